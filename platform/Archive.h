@@ -2,7 +2,8 @@
 // CArchive: the buffered stream that every saved record goes through. Integers are little-endian
 // of their own width; no class tags. Strings: a length below 255 is one byte; up to 65,533 it is
 // 0xFF and a 16-bit length; from 65,534 it is 0xFF, 0xFFFF and a 32-bit length; then the bytes
-// without a terminator. Reading past the end throws CArchiveException(endOfFile).
+// without a terminator. Reading past the end throws CArchiveException(endOfFile); a 16-bit length
+// of 0xFFFE (the framework's wide-string marker, never written here) throws badIndex.
 #include <cstdint>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // The framework arrays the game uses. They hold what they are given and delete nothing: owning
 // arrays of game objects add that on top (model/OwningArrays.h).
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/Object.h"
@@ -27,20 +28,28 @@ public:
     const T* GetData() const { return m_data.data(); }
 
     // Grows the array when index is past the end.
+    // The value is copied before growing: it may be one of our own elements.
     void SetAtGrow(int index, const T& value) {
+        T copy = value;
         if (index >= GetSize()) SetSize(index + 1);
-        m_data[static_cast<size_t>(index)] = value;
+        m_data[static_cast<size_t>(index)] = std::move(copy);
     }
     int Add(const T& value) { m_data.push_back(value); return GetSize() - 1; }
     void InsertAt(int index, const T& value, int count = 1) {
+        T copy = value;
         if (index >= GetSize()) SetSize(index);
-        m_data.insert(m_data.begin() + index, static_cast<size_t>(count), value);
+        m_data.insert(m_data.begin() + index, static_cast<size_t>(count), copy);
     }
     void RemoveAt(int index, int count = 1) { m_data.erase(m_data.begin() + index, m_data.begin() + index + count); }
     void RemoveAll() { m_data.clear(); }
     int Append(const CSimpleArray& other) {
         int first = GetSize();
-        m_data.insert(m_data.end(), other.m_data.begin(), other.m_data.end());
+        if (&other == this) {
+            std::vector<T> copy(m_data); // inserting a vector's own range into it is undefined
+            m_data.insert(m_data.end(), copy.begin(), copy.end());
+        } else {
+            m_data.insert(m_data.end(), other.m_data.begin(), other.m_data.end());
+        }
         return first;
     }
     void Copy(const CSimpleArray& other) { m_data = other.m_data; }

@@ -1,0 +1,421 @@
+#include "model/DibOps.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+// The keyed and fill row loops treat runs of pixel bytes as little-endian words.
+static_assert(std::endian::native == std::endian::little, "the 24-bit row loops assume a little-endian host");
+
+namespace {
+
+constexpr std::uint32_t kRgbMask = 0xFFFFFF;
+
+// Row y of a run that starts at `start`; computed afresh so that no pointer steps past the
+// block after the last row.
+template <typename T> inline T* Row(T* start, int y, int stride) { return start + std::ptrdiff_t(y) * stride; }
+
+inline void Store32(BYTE* p, std::uint32_t v) { std::memcpy(p, &v, sizeof v); }
+
+inline std::uint64_t Load64(const BYTE* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void Store64(BYTE* p, std::uint64_t v) { std::memcpy(p, &v, sizeof v); }
+
+inline std::uint32_t ReadPixel(const BYTE* p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16;
+}
+
+inline void WritePixel(BYTE* p, std::uint32_t color) {
+    p[0] = BYTE(color);
+    p[1] = BYTE(color >> 8);
+    p[2] = BYTE(color >> 16);
+}
+
+// Only the three colour bytes count; a caller's stray high byte must not make a colour unequal.
+inline std::uint32_t Rgb(int color) { return std::uint32_t(color) & kRgbMask; }
+
+// True when writing the destination row would overwrite source bytes of the same row that are
+// still to be read: the one overlap where a bulk copy differs from copying pixel by pixel.
+inline bool WritesAheadOfReads(const BYTE* src, const BYTE* dst, std::size_t rowBytes) {
+    const auto s = reinterpret_cast<std::uintptr_t>(src);
+    const auto d = reinterpret_cast<std::uintptr_t>(dst);
+    return d > s && d - s < rowBytes;
+}
+
+// A keyed copy of one row. kStencil = false: source pixels of the key colour are transparent;
+// kStencil = true: only destination pixels of the key colour take the source pixel.
+//
+// Eight pixels at a time, without a call or a branch per pixel. The tested bitmap is read as
+// four 64-bit lanes of two pixels each (at byte offsets 0, 6, 12, 18; the last lane reads two
+// bytes of the following pixel, so the loop stops one pixel early). XOR with the key leaves a
+// pixel's 24 bits zero exactly where it has the key colour; adding 0x7FFFFF to the low 23 bits
+// and OR-ing the pixel puts "not zero" into its bit 23 without carrying into the other pixel.
+// Runs of all-copy and all-keep blocks, the inside and outside of a sprite, skip the blend.
+// In a mixed block each pixel keeps its old bytes through the mask, rewritten unchanged.
+template <bool kStencil> void KeyedRow(const BYTE* s, BYTE* d, int width, std::uint32_t key) {
+    constexpr std::uint64_t kLow = 0x7FFFFF7FFFFF;
+    constexpr std::uint64_t kHigh = 0x800000800000;
+    const std::uint64_t keyPair = std::uint64_t(key) | std::uint64_t(key) << 24;
+    // Bit 23 of each pixel of a lane set where the source pixel is to be copied.
+    auto copyFlags = [&](const BYTE* lane) {
+        const std::uint64_t t = Load64(lane) ^ keyPair;
+        const std::uint64_t nonKey = (((t & kLow) + kLow) | t) & kHigh;
+        return kStencil ? nonKey ^ kHigh : nonKey;
+    };
+    // Widens the flags to all 24 bits of their pixels.
+    auto widen = [](std::uint64_t flags) { return (flags >> 23) * 0xFFFFFF; };
+    const BYTE* tested = kStencil ? d : s;
+    int x = 0;
+    for (; x + 9 <= width; x += 8, s += 24, d += 24, tested += 24) {
+        const std::uint64_t f0 = copyFlags(tested);
+        const std::uint64_t f1 = copyFlags(tested + 6);
+        const std::uint64_t f2 = copyFlags(tested + 12);
+        const std::uint64_t f3 = copyFlags(tested + 18);
+        const std::uint64_t s0 = Load64(s), s1 = Load64(s + 8), s2 = Load64(s + 16);
+        if ((f0 & f1 & f2 & f3) == kHigh) {
+            Store64(d, s0);
+            Store64(d + 8, s1);
+            Store64(d + 16, s2);
+            continue;
+        }
+        if ((f0 | f1 | f2 | f3) == 0) { continue; }
+        const std::uint64_t c0 = widen(f0), c1 = widen(f1), c2 = widen(f2), c3 = widen(f3);
+        // The lanes' masks regrouped into the three words of the block.
+        const std::uint64_t m0 = c0 | c1 << 48;
+        const std::uint64_t m1 = c1 >> 16 | c2 << 32;
+        const std::uint64_t m2 = c2 >> 32 | c3 << 16;
+        const std::uint64_t d0 = Load64(d), d1 = Load64(d + 8), d2 = Load64(d + 16);
+        Store64(d, d0 ^ ((d0 ^ s0) & m0));
+        Store64(d + 8, d1 ^ ((d1 ^ s1) & m1));
+        Store64(d + 16, d2 ^ ((d2 ^ s2) & m2));
+    }
+    for (; x < width; ++x, s += 3, d += 3) {
+        const std::uint32_t test = ReadPixel(kStencil ? d : s);
+        if ((test == key) == kStencil) { WritePixel(d, ReadPixel(s)); }
+    }
+}
+
+// The same, strictly one pixel after the other, for a row whose writes run into its own
+// unread source.
+template <bool kStencil> void KeyedRowInOrder(const BYTE* s, BYTE* d, int width, std::uint32_t key) {
+    for (int x = 0; x < width; ++x, s += 3, d += 3) {
+        const std::uint32_t pixel = ReadPixel(s);
+        const std::uint32_t test = kStencil ? ReadPixel(d) : pixel;
+        if ((test == key) == kStencil) { WritePixel(d, pixel); }
+    }
+}
+
+template <bool kStencil>
+void CopyKeyedRows(const BYTE* src, BYTE* dst, int srcStride, int dstStride, int width, int rows, int key) {
+    if (width <= 0) { return; }
+    const std::size_t rowBytes = std::size_t(width) * 3;
+    const std::uint32_t k = Rgb(key);
+    for (int y = 0; y < rows; ++y) {
+        const BYTE* s = Row(src, y, srcStride);
+        BYTE* d = Row(dst, y, dstStride);
+        if (WritesAheadOfReads(s, d, rowBytes)) {
+            KeyedRowInOrder<kStencil>(s, d, width, k);
+        } else {
+            KeyedRow<kStencil>(s, d, width, k);
+        }
+    }
+}
+
+inline BYTE* RectStart(const BITMAPINFOHEADER* header, BYTE* bits, const CRect& rect) {
+    return bits + GetDibRectOffset(header, rect);
+}
+
+inline const BYTE* RectStart(const BITMAPINFOHEADER* header, const BYTE* bits, const CRect& rect) {
+    return bits + GetDibRectOffset(header, rect);
+}
+
+} // namespace
+
+// --- address arithmetic
+
+int GetDibStride(const BITMAPINFOHEADER* header) {
+    // A zero or negative (top-down) height gives no quotient, as the unsigned division of the
+    // two header fields does for any negative height, and the padded width is used.
+    if (header->biHeight > 0) {
+        const int quotient = int(header->biSizeImage / std::uint32_t(header->biHeight));
+        if (quotient != 0) { return quotient; }
+    }
+    switch (header->biBitCount) {
+    case 24:
+        return (header->biWidth * 3 + 3) & ~3;
+    case 8:
+        return (header->biWidth + 3) & ~3;
+    default:
+        return 0;
+    }
+}
+
+int GetDibRectOffset(const BITMAPINFOHEADER* header, const CRect& rect) {
+    return GetDibStride(header) * (header->biHeight - rect.bottom) + rect.left * 3;
+}
+
+int GetDibPixelOffset(const BITMAPINFOHEADER* header, CPoint point) {
+    return GetDibStride(header) * (header->biHeight - point.y - 1) + point.x * 3;
+}
+
+int GetDibBandOffset(int height, int stride, int band, int bandHeight) {
+    return stride * (height - (band + 1) * bandHeight);
+}
+
+// --- rectangle operations
+
+void CopyDibRect(const BITMAPINFOHEADER* srcHeader, const BITMAPINFOHEADER* dstHeader, const BYTE* srcBits,
+                 BYTE* dstBits, const CRect& srcRect, const CRect& dstRect) {
+    CopyPixels24(RectStart(srcHeader, srcBits, srcRect), RectStart(dstHeader, dstBits, dstRect),
+                 GetDibStride(srcHeader), GetDibStride(dstHeader), srcRect.Width(), srcRect.Height());
+}
+
+void CopyDibRectWithin(const BITMAPINFOHEADER* header, BYTE* bits, const CRect& srcRect, const CRect& dstRect) {
+    CopyDibRect(header, header, bits, bits, srcRect, dstRect);
+}
+
+void CopyDibRectKeyed(const BITMAPINFOHEADER* srcHeader, const BITMAPINFOHEADER* dstHeader, const BYTE* srcBits,
+                      BYTE* dstBits, const CRect& srcRect, const CRect& dstRect, int key) {
+    CopyPixels24Keyed(RectStart(srcHeader, srcBits, srcRect), RectStart(dstHeader, dstBits, dstRect),
+                      GetDibStride(srcHeader), GetDibStride(dstHeader), srcRect.Width(), srcRect.Height(), key);
+}
+
+void CopyDibRectKeyedWithin(const BITMAPINFOHEADER* header, BYTE* bits, const CRect& srcRect, const CRect& dstRect,
+                            int key) {
+    CopyDibRectKeyed(header, header, bits, bits, srcRect, dstRect, key);
+}
+
+void CopyDibRectKeyedTo(const BITMAPINFOHEADER* srcHeader, const BITMAPINFOHEADER* dstHeader, const BYTE* srcBits,
+                        BYTE* dstBits, const CRect& srcRect, CPoint dstPoint, int key) {
+    CopyDibRectKeyed(srcHeader, dstHeader, srcBits, dstBits, srcRect, CRect(dstPoint, srcRect.Size()), key);
+}
+
+void CopyDibRectKeyedFrom(const BITMAPINFOHEADER* srcHeader, const BITMAPINFOHEADER* dstHeader, const BYTE* srcBits,
+                          BYTE* dstBits, CPoint srcPoint, const CRect& dstRect, int key) {
+    CopyDibRectKeyed(srcHeader, dstHeader, srcBits, dstBits, CRect(srcPoint, dstRect.Size()), dstRect, key);
+}
+
+void CopyDibRectIntoKey(const BITMAPINFOHEADER* srcHeader, const BITMAPINFOHEADER* dstHeader, const BYTE* srcBits,
+                        BYTE* dstBits, const CRect& srcRect, const CRect& dstRect, int key) {
+    CopyPixels24IntoKey(RectStart(srcHeader, srcBits, srcRect), RectStart(dstHeader, dstBits, dstRect),
+                        GetDibStride(srcHeader), GetDibStride(dstHeader), srcRect.Width(), srcRect.Height(), key);
+}
+
+void ClearDibRect(const BITMAPINFOHEADER* header, BYTE* bits, const CRect& rect) {
+    ClearPixels24(RectStart(header, bits, rect), rect.Width(), rect.Height(), GetDibStride(header));
+}
+
+void FillDibRect(const BITMAPINFOHEADER* header, BYTE* bits, const CRect& rect, int color) {
+    if (rect.IsRectEmpty()) { return; }
+    FillPixels24(RectStart(header, bits, rect), rect.Width(), rect.Height(), GetDibStride(header), color);
+}
+
+void ReplaceDibColor(const BITMAPINFOHEADER* header, BYTE* bits, const CRect& rect, int oldColor, int newColor) {
+    if (rect.IsRectEmpty()) { return; }
+    ReplacePixels24(RectStart(header, bits, rect), rect.Width(), rect.Height(), GetDibStride(header), oldColor,
+                    newColor);
+}
+
+void DarkenDibRect(const BITMAPINFOHEADER* header, BYTE* bits, const CRect& rect) {
+    HalvePixels24(RectStart(header, bits, rect), rect.Width(), GetDibStride(header), rect.Height());
+}
+
+void FrameDibRect(const BITMAPINFOHEADER* header, BYTE* bits, const CRect& rect, int color) {
+    const int stride = GetDibStride(header);
+    const int width = rect.Width();
+    const int height = rect.Height();
+    DrawHLine24(bits + GetDibPixelOffset(header, CPoint(rect.left, rect.top)), width, color);
+    DrawHLine24(bits + GetDibPixelOffset(header, CPoint(rect.left, rect.bottom - 1)), width, color);
+    DrawVLine24(bits + GetDibPixelOffset(header, CPoint(rect.left, rect.bottom - 1)), height, stride, color);
+    DrawVLine24(bits + GetDibPixelOffset(header, CPoint(rect.right - 1, rect.bottom - 1)), height, stride, color);
+}
+
+void MirrorDib(const BITMAPINFOHEADER* header, BYTE* bits) {
+    MirrorPixels24(bits, header->biWidth, header->biHeight, GetDibStride(header));
+}
+
+BYTE* SaveDibRect(const BITMAPINFOHEADER* header, const BYTE* bits, const CRect& rect, BYTE* buffer) {
+    const int width = rect.Width();
+    const int height = rect.Height();
+    if (buffer == nullptr) {
+        buffer = static_cast<BYTE*>(std::malloc(std::size_t(width) * 3 * std::size_t(height)));
+        if (buffer == nullptr) { return nullptr; }
+    }
+    ReadPixels24(RectStart(header, bits, rect), width, GetDibStride(header), height, buffer);
+    return buffer;
+}
+
+void RestoreDibRect(const BITMAPINFOHEADER* header, BYTE* bits, const CRect& rect, const BYTE* buffer) {
+    WritePixels24(RectStart(header, bits, rect), rect.Width(), GetDibStride(header), rect.Height(), buffer);
+}
+
+bool IsDibPixelColor(const BITMAPINFOHEADER* header, const BYTE* bits, CPoint point, int color) {
+    return IsPixel24Color(bits + GetDibPixelOffset(header, point), color);
+}
+
+void FillDibTableRow(const BITMAPINFOHEADER* header, BYTE* bits, const CRect& rect, bool skipFirstLine) {
+    CRect fill = rect;
+    if (skipFirstLine) { fill.top += 1; }
+    FillDibRect(header, bits, fill, kTableRowColor);
+}
+
+void EraseDibTableRow(const BITMAPINFOHEADER* header, BYTE* bits, const CRect& rect, bool skipFirstLine) {
+    FillDibTableRow(header, bits, rect, skipFirstLine);
+    const CRect inner(rect.left, rect.top + 2, rect.right, rect.bottom - 2);
+    if (!inner.IsRectEmpty()) { ClearDibRect(header, bits, inner); }
+}
+
+// --- row loops
+
+void CopyPixels24(const BYTE* src, BYTE* dst, int srcStride, int dstStride, int width, int rows) {
+    if (width <= 0) { return; }
+    const std::size_t rowBytes = std::size_t(width) * 3;
+    // Rows without padding between them, as in a whole screen of 800 pixels: one block.
+    if (rows > 1 && srcStride == dstStride && std::size_t(srcStride) == rowBytes) {
+        const std::size_t blockBytes = rowBytes * std::size_t(rows);
+        if (!WritesAheadOfReads(src, dst, blockBytes)) {
+            std::memmove(dst, src, blockBytes);
+            return;
+        }
+    }
+    for (int y = 0; y < rows; ++y) {
+        const BYTE* s = Row(src, y, srcStride);
+        BYTE* d = Row(dst, y, dstStride);
+        if (WritesAheadOfReads(s, d, rowBytes)) {
+            for (int x = 0; x < width; ++x, s += 3, d += 3) {
+                WritePixel(d, ReadPixel(s));
+            }
+        } else {
+            // memmove: a destination just behind its source in the same row is a plain shift.
+            std::memmove(d, s, rowBytes);
+        }
+    }
+}
+
+void CopyPixels24Keyed(const BYTE* src, BYTE* dst, int srcStride, int dstStride, int width, int rows, int key) {
+    CopyKeyedRows<false>(src, dst, srcStride, dstStride, width, rows, key);
+}
+
+void CopyPixels24IntoKey(const BYTE* src, BYTE* dst, int srcStride, int dstStride, int width, int rows, int key) {
+    CopyKeyedRows<true>(src, dst, srcStride, dstStride, width, rows, key);
+}
+
+void ClearPixels24(BYTE* start, int width, int rows, int stride) {
+    if (width <= 0) { return; }
+    for (int y = 0; y < rows; ++y) {
+        std::memset(Row(start, y, stride), 0, std::size_t(width) * 3);
+    }
+}
+
+void FillPixels24(BYTE* start, int width, int rows, int stride, int color) {
+    const std::uint32_t c = Rgb(color);
+    // Four pixels of the colour as three words.
+    const std::uint32_t w0 = c | c << 24;
+    const std::uint32_t w1 = c >> 8 | c << 16;
+    const std::uint32_t w2 = c >> 16 | c << 8;
+    for (int y = 0; y < rows; ++y) {
+        BYTE* p = Row(start, y, stride);
+        int x = 0;
+        for (; x + 4 <= width; x += 4, p += 12) {
+            Store32(p, w0);
+            Store32(p + 4, w1);
+            Store32(p + 8, w2);
+        }
+        for (; x < width; ++x, p += 3) {
+            WritePixel(p, c);
+        }
+    }
+}
+
+void ReplacePixels24(BYTE* start, int width, int rows, int stride, int oldColor, int newColor) {
+    const std::uint32_t from = Rgb(oldColor);
+    const std::uint32_t to = Rgb(newColor);
+    for (int y = 0; y < rows; ++y) {
+        BYTE* p = Row(start, y, stride);
+        for (int x = 0; x < width; ++x, p += 3) {
+            if (ReadPixel(p) == from) { WritePixel(p, to); }
+        }
+    }
+}
+
+void HalvePixels24(BYTE* start, int width, int stride, int rows) {
+    const int rowBytes = width * 3;
+    for (int y = 0; y < rows; ++y) {
+        BYTE* p = Row(start, y, stride);
+        for (int i = 0; i < rowBytes; ++i) {
+            p[i] = BYTE(p[i] >> 1);
+        }
+    }
+}
+
+void MirrorPixels24(BYTE* bits, int width, int rows, int stride) {
+    for (int y = 0; y < rows; ++y) {
+        BYTE* left = Row(bits, y, stride);
+        BYTE* right = left + (width - 1) * 3;
+        for (; left < right; left += 3, right -= 3) {
+            const std::uint32_t l = ReadPixel(left);
+            WritePixel(left, ReadPixel(right));
+            WritePixel(right, l);
+        }
+    }
+}
+
+void ReadPixels24(const BYTE* start, int width, int stride, int rows, BYTE* buffer) {
+    if (width <= 0) { return; }
+    const std::size_t rowBytes = std::size_t(width) * 3;
+    for (int y = 0; y < rows; ++y) {
+        std::memcpy(buffer + y * rowBytes, Row(start, y, stride), rowBytes);
+    }
+}
+
+void WritePixels24(BYTE* start, int width, int stride, int rows, const BYTE* buffer) {
+    if (width <= 0) { return; }
+    const std::size_t rowBytes = std::size_t(width) * 3;
+    for (int y = 0; y < rows; ++y) {
+        std::memcpy(Row(start, y, stride), buffer + y * rowBytes, rowBytes);
+    }
+}
+
+void DrawHLine24(BYTE* start, int count, int color) {
+    const std::uint32_t c = Rgb(color);
+    for (int i = 0; i < count; ++i, start += 3) {
+        WritePixel(start, c);
+    }
+}
+
+void DrawVLine24(BYTE* start, int count, int stride, int color) {
+    const std::uint32_t c = Rgb(color);
+    for (int i = 0; i < count; ++i) {
+        WritePixel(Row(start, i, stride), c);
+    }
+}
+
+bool IsPixel24Color(const BYTE* pixel, int color) { return ReadPixel(pixel) == Rgb(color); }
+
+// --- other
+
+void CopyDwords(const void* src, void* dst, std::size_t count) { std::memmove(dst, src, count * 4); }
+
+void BlitMarker6x6(const BYTE* src, BYTE* dst, int srcStride, int dstStride, int dstLength, BYTE* dstStart) {
+    constexpr int kSize = 6;
+    // Compared as integers: a marker hanging over the bitmap's first or last row has `dst`
+    // pointing outside the block, and only addresses inside it may become pointers again.
+    const auto low = reinterpret_cast<std::uintptr_t>(dstStart);
+    const std::uintptr_t high = low + std::uintptr_t(dstLength);
+    const auto base = reinterpret_cast<std::uintptr_t>(dst);
+    for (int y = 0; y < kSize; ++y) {
+        const BYTE* s = Row(src, y, srcStride);
+        for (int x = 0; x < kSize; ++x, s += 3) {
+            const std::uint32_t pixel = ReadPixel(s);
+            if (pixel == 0) { continue; }
+            // A pixel straddling the end would spill its last bytes past the block.
+            const std::uintptr_t at = base + std::uintptr_t(std::intptr_t(y) * dstStride + x * 3);
+            if (at >= low && at + 3 <= high) { WritePixel(dstStart + (at - low), pixel); }
+        }
+    }
+}

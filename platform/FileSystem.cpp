@@ -1,0 +1,230 @@
+#include "platform/FileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Sjis.h"
+
+using namespace std::string_view_literals;
+
+namespace {
+
+bool IsDotEntry(std::string_view name) { return name == "."sv || name == ".."sv; }
+
+struct DirCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
+class FdHandle {
+public:
+    explicit FdHandle(int fd) : m_fd(fd) {}
+    ~FdHandle() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FdHandle(const FdHandle&) = delete;
+    FdHandle& operator=(const FdHandle&) = delete;
+    int get() const { return m_fd; }
+    // Closes now and tells whether the last writes reached the file.
+    bool Close() {
+        int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0 || errno == EINTR;
+    }
+
+private:
+    int m_fd;
+};
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    // Character-aware: the trail byte 0x41 of "ア" is no letter 'A'.
+    return a.size() == b.size() && CString(a).CompareNoCase(CString(b)) == 0;
+}
+
+// The folder's entry that equals name ignoring ASCII case, the first in name order; empty when none.
+std::string FindEntryIgnoringCase(const std::string& folder, std::string_view name) {
+    DirHandle dir(::opendir(folder.empty() ? "." : folder.c_str()));
+    if (!dir) return {};
+    std::string best;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        std::string_view candidate = entry->d_name;
+        if (IsDotEntry(candidate)) continue;
+        if (!EqualIgnoringAsciiCase(candidate, name)) continue;
+        if (best.empty() || candidate < best) best = candidate;
+    }
+    return best;
+}
+
+bool IsEntryOfType(DIR* dir, const dirent* entry, mode_t type) {
+    if (entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK)
+        return (type == S_IFDIR && entry->d_type == DT_DIR) || (type == S_IFREG && entry->d_type == DT_REG);
+    struct stat info {};
+    return ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == type;
+}
+
+bool EndsWithIgnoringCase(std::string_view name, std::string_view suffix) {
+    if (suffix.size() > name.size()) return false;
+    size_t start = name.size() - suffix.size();
+    size_t pos = 0;
+    while (pos < start)
+        pos = SjisNextChar(name, pos);
+    return pos == start && EqualIgnoringAsciiCase(name.substr(start), suffix);
+}
+
+template <typename Accept> CStringArray ListEntries(const char* path, mode_t type, Accept accept) {
+    CStringArray result;
+    if (!path) return result;
+    DirHandle dir(::opendir(ResolvePath(path)));
+    if (!dir) return result;
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        std::string_view name = entry->d_name;
+        if (IsDotEntry(name)) continue;
+        if (accept(name) && IsEntryOfType(dir.get(), entry, type)) names.emplace_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    for (auto& name : names)
+        result.Add(CString(std::move(name)));
+    return result;
+}
+
+bool StatResolved(const char* path, mode_t type) {
+    if (!path || !*path) return false;
+    struct stat info {};
+    return ::stat(ResolvePath(path), &info) == 0 && (info.st_mode & S_IFMT) == type;
+}
+
+bool CopyBytes(int from, int to) {
+    std::vector<unsigned char> buffer(64 * 1024);
+    for (;;) {
+        ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (got == 0) return true;
+        ssize_t done = 0;
+        while (done < got) {
+            ssize_t put = ::write(to, buffer.data() + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) return false;
+            done += put;
+        }
+    }
+}
+
+} // namespace
+
+CString GetCurrentFolder() {
+    std::string buffer(256, '\0');
+    while (!::getcwd(buffer.data(), buffer.size())) {
+        // The folder may have been removed under us; "." still names it for the calls that follow.
+        if (errno != ERANGE) return CString(".");
+        buffer.resize(buffer.size() * 2);
+    }
+    buffer.resize(buffer.find('\0'));
+    if (buffer.size() > 1 && buffer.back() == '/') buffer.pop_back();
+    return CString(std::move(buffer));
+}
+
+CString JoinPath(const char* folder, const char* name) {
+    std::string_view a = folder ? folder : "";
+    std::string_view b = name ? name : "";
+    if (a.empty()) return CString(b);
+    std::string joined(a);
+    if (joined.back() != '/') joined += '/';
+    joined += b;
+    return CString(std::move(joined));
+}
+
+CString ResolvePath(const char* path) {
+    if (!path) return CString();
+    std::string_view in = path;
+    std::string out;
+    out.reserve(in.size());
+    // Once a component is missing, nothing below it can exist either.
+    bool lookUp = true;
+    size_t pos = 0;
+    while (pos < in.size()) {
+        if (in[pos] == '/') {
+            out += '/';
+            ++pos;
+            continue;
+        }
+        size_t next = std::min(in.find('/', pos), in.size());
+        std::string_view name = in.substr(pos, next - pos);
+        pos = next;
+        if (!lookUp || IsDotEntry(name)) {
+            out += name;
+            continue;
+        }
+        std::string written = out;
+        written += name;
+        struct stat info {};
+        if (::lstat(written.c_str(), &info) == 0) {
+            out = std::move(written);
+            continue;
+        }
+        std::string match = FindEntryIgnoringCase(out, name);
+        if (match.empty()) {
+            lookUp = false;
+            out += name;
+        } else {
+            out += match;
+        }
+    }
+    return CString(std::move(out));
+}
+
+bool FileExists(const char* path) { return StatResolved(path, S_IFREG); }
+
+bool FolderExists(const char* path) { return StatResolved(path, S_IFDIR); }
+
+bool CopyFilePath(const char* source, const char* target, bool overwrite) {
+    if (!source || !target || !*source || !*target) return false;
+    FdHandle from(::open(ResolvePath(source), O_RDONLY | O_CLOEXEC));
+    struct stat sourceInfo {};
+    if (from.get() < 0 || ::fstat(from.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode)) return false;
+
+    CString targetPath = ResolvePath(target);
+    // Not truncated at open: copying a file onto itself must fail, not empty it.
+    FdHandle to(::open(targetPath, O_WRONLY | O_CREAT | O_CLOEXEC | (overwrite ? 0 : O_EXCL), 0666));
+    if (to.get() < 0) return false;
+    struct stat targetInfo {};
+    if (::fstat(to.get(), &targetInfo) != 0) return false;
+    if (targetInfo.st_dev == sourceInfo.st_dev && targetInfo.st_ino == sourceInfo.st_ino) return false;
+
+    bool copied = ::ftruncate(to.get(), 0) == 0 && CopyBytes(from.get(), to.get());
+    copied = to.Close() && copied;
+    // A half-written copy is worse than none: whoever reads it next would take it for the whole file.
+    if (!copied) ::unlink(targetPath);
+    return copied;
+}
+
+bool DeleteFilePath(const char* path) {
+    if (!path || !*path) return false;
+    return ::unlink(ResolvePath(path)) == 0;
+}
+
+bool CreateFolder(const char* path) {
+    if (!path || !*path) return false;
+    return ::mkdir(ResolvePath(path), 0755) == 0;
+}
+
+CStringArray ListSubfolders(const char* path) {
+    return ListEntries(path, S_IFDIR, [](std::string_view) { return true; });
+}
+
+CStringArray ListFiles(const char* path, const char* extension) {
+    std::string_view suffix = extension ? extension : "";
+    return ListEntries(path, S_IFREG, [suffix](std::string_view name) { return EndsWithIgnoringCase(name, suffix); });
+}

@@ -1,0 +1,240 @@
+#include "platform/Profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "platform/Sjis.h"
+
+namespace {
+
+// The original settings files were written on Windows, so new lines get CR LF too.
+constexpr std::string_view kNewLine = "\r\n";
+
+struct Line {
+    std::string text;
+    std::string end; // "\r\n", "\n", or "" for a last line without one
+};
+
+std::string_view Trim(std::string_view text) {
+    size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CString(a).CompareNoCase(CString(b)) == 0;
+}
+
+std::vector<Line> SplitLines(const std::string& content) {
+    std::vector<Line> lines;
+    size_t pos = 0;
+    while (pos < content.size()) {
+        size_t lf = content.find('\n', pos);
+        if (lf == std::string::npos) {
+            lines.push_back({content.substr(pos), ""});
+            break;
+        }
+        size_t textEnd = lf > pos && content[lf - 1] == '\r' ? lf - 1 : lf;
+        lines.push_back({content.substr(pos, textEnd - pos), content.substr(textEnd, lf + 1 - textEnd)});
+        pos = lf + 1;
+    }
+    return lines;
+}
+
+// The name of a "[NAME]" line. The ']' is searched character by character: 0x5D is also the
+// trail byte of "ゾ".
+std::optional<std::string_view> SectionOf(const Line& line) {
+    std::string_view text = Trim(line.text);
+    if (text.empty() || text[0] != '[') return std::nullopt;
+    for (size_t pos = 1; pos < text.size(); pos = SjisNextChar(text, pos)) {
+        if (text[pos] == ']' && SjisCharLength(text, pos) == 1) return Trim(text.substr(1, pos - 1));
+    }
+    return std::nullopt;
+}
+
+// Offset of the '=' of a "KEY=value" line; comments and lines without a key have none.
+std::optional<size_t> EqualsOf(const Line& line) {
+    std::string_view text = line.text;
+    size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos || text[first] == ';' || text[first] == '[') return std::nullopt;
+    size_t equals = text.find('=');
+    if (equals == std::string_view::npos || Trim(text.substr(0, equals)).empty()) return std::nullopt;
+    return equals;
+}
+
+std::string_view KeyOf(const Line& line, size_t equals) { return Trim(std::string_view(line.text).substr(0, equals)); }
+
+struct Position {
+    std::optional<size_t> keyLine;     // the key's line, wherever the section appears first with it
+    std::optional<size_t> appendAfter; // the first matching section's last key line (or its header)
+};
+
+Position Locate(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+    Position found;
+    bool inSection = false;
+    bool inFirstSection = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (auto name = SectionOf(lines[i])) {
+            inSection = SameName(*name, section);
+            inFirstSection = inSection && !found.appendAfter;
+            if (inFirstSection) found.appendAfter = i;
+            continue;
+        }
+        if (!inSection) continue;
+        auto equals = EqualsOf(lines[i]);
+        if (!equals) continue;
+        if (inFirstSection) found.appendAfter = i;
+        if (!found.keyLine && SameName(KeyOf(lines[i], *equals), key)) found.keyLine = i;
+    }
+    return found;
+}
+
+enum class ReadResult { ok, missing, failed };
+
+ReadResult ReadWholeFile(const CString& path, std::string& content) {
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::missing : ReadResult::failed;
+    content.clear();
+    char buffer[4096];
+    ReadResult result = ReadResult::ok;
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) result = ReadResult::failed;
+        if (got <= 0) break;
+        content.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return result;
+}
+
+bool WriteAll(int fd, const std::string& content) {
+    size_t done = 0;
+    while (done < content.size()) {
+        ssize_t put = ::write(fd, content.data() + done, content.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        done += static_cast<size_t>(put);
+    }
+    return true;
+}
+
+// Writes a sibling file and renames it over the old one, so a crash leaves either the old
+// settings or the new ones, never half a file.
+bool ReplaceFile(const CString& path, const std::string& content) {
+    static std::atomic<unsigned> s_serial{0};
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = std::string(path.str()) + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(s_serial++);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    struct stat old {};
+    if (::stat(path, &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+    written = (::close(fd) == 0 || errno == EINTR) && written;
+    if (!written || ::rename(temp.c_str(), path) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Makes the rename itself durable; the settings are already safe if this fails.
+    std::string_view folder = path.str();
+    size_t slash = folder.rfind('/');
+    std::string folderPath = slash == std::string_view::npos ? "."
+                             : slash == 0                    ? "/"
+                                                             : std::string(folder.substr(0, slash));
+    int dirFd = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+} // namespace
+
+CString CProfileFile::GetProfileString(const char* section, const char* key, const char* defaultValue) const {
+    CString fallback(defaultValue);
+    if (!section || !key) return fallback;
+    std::string content;
+    if (ReadWholeFile(ResolvePath(m_strPath), content) != ReadResult::ok) return fallback;
+    std::vector<Line> lines = SplitLines(content);
+    Position found = Locate(lines, section, key);
+    if (!found.keyLine) return fallback;
+    const Line& line = lines[*found.keyLine];
+    return CString(Trim(std::string_view(line.text).substr(*EqualsOf(line) + 1)));
+}
+
+int CProfileFile::GetProfileInt(const char* section, const char* key, int defaultValue) const {
+    // No stored value can hold a line break, so "\n" can only mean the key is missing.
+    CString value = GetProfileString(section, key, "\n");
+    if (value == "\n") return defaultValue;
+    std::string_view text = value.str();
+    size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) negative = text[pos++] == '-';
+    // Wraps at 32 bits like the system's reader instead of overflowing.
+    std::uint32_t result = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
+        result = result * 10u + static_cast<std::uint32_t>(text[pos] - '0');
+    if (negative) result = 0u - result;
+    return static_cast<int>(result);
+}
+
+bool CProfileFile::WriteProfileInt(const char* section, const char* key, int value) {
+    CString text;
+    text.Format("%d", value);
+    return WriteProfileString(section, key, text);
+}
+
+bool CProfileFile::WriteProfileString(const char* section, const char* key, const char* value) {
+    if (!section || !key || !value || !*key || Trim(key).empty()) return false;
+    // A line break inside a name or value would smuggle new lines into the file.
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+
+    CString path = ResolvePath(m_strPath);
+    std::string content;
+    // A file that exists but cannot be read must not be replaced by one holding a single key.
+    if (ReadWholeFile(path, content) == ReadResult::failed) return false;
+    std::vector<Line> lines = SplitLines(content);
+    Position found = Locate(lines, section, key);
+
+    if (found.keyLine) {
+        Line& line = lines[*found.keyLine];
+        line.text = line.text.substr(0, *EqualsOf(line) + 1) + value;
+    } else {
+        std::string keyLine = std::string(key) + "=" + value;
+        if (found.appendAfter) {
+            size_t at = *found.appendAfter;
+            if (lines[at].end.empty()) lines[at].end = kNewLine;
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at + 1), Line{keyLine, std::string(kNewLine)});
+        } else {
+            if (!lines.empty() && lines.back().end.empty()) lines.back().end = kNewLine;
+            lines.push_back({"[" + std::string(section) + "]", std::string(kNewLine)});
+            lines.push_back({keyLine, std::string(kNewLine)});
+        }
+    }
+
+    std::string output;
+    output.reserve(content.size() + 64);
+    for (const Line& line : lines)
+        output += line.text + line.end;
+    return ReplaceFile(path, output);
+}

@@ -1,0 +1,5 @@
+#include "tests/support/Printers.h"
+
+#include "platform/Sjis.h"
+
+void PrintTo(const CString& s, std::ostream* os) { *os << '"' << Cp932ToUtf8(s.str()) << '"'; }
