@@ -363,7 +363,7 @@ TEST_F(AppFolderTest, RootFolderStoresNothingBeforeTheSlash) {
 // --- bitmap files
 
 // The parts of a .bmp file; Bytes() lays them out as a file.
-struct BmpSpec {
+struct BmpLayout {
     int32_t width = 5;
     int32_t height = 3;
     uint16_t bitCount = 24;
@@ -442,17 +442,17 @@ protected:
         return path;
     }
     // The file's palette sits behind the header in the header block; its pixels open the bits block.
-    void ExpectLoaded(const BmpSpec& spec, int paletteEntries) {
+    void ExpectLoaded(const BmpLayout& layout, int paletteEntries) {
         ASSERT_NE(m_header, nullptr);
         ASSERT_NE(m_bits, nullptr);
-        std::vector<uint8_t> file = spec.Bytes();
+        std::vector<uint8_t> file = layout.Bytes();
         EXPECT_EQ(std::memcmp(m_header, file.data() + 14, 40), 0);
-        std::vector<uint8_t> palette = spec.Palette();
+        std::vector<uint8_t> palette = layout.Palette();
         ASSERT_GE(palette.size(), static_cast<size_t>(paletteEntries) * 4);
         EXPECT_TRUE(std::equal(palette.begin(), palette.begin() + paletteEntries * 4,
                                reinterpret_cast<const uint8_t*>(m_header) + 40));
-        std::vector<uint8_t> pixels = spec.Pixels();
-        size_t rows = static_cast<size_t>(spec.Stride()) * static_cast<size_t>(std::abs(spec.height));
+        std::vector<uint8_t> pixels = layout.Pixels();
+        size_t rows = static_cast<size_t>(layout.Stride()) * static_cast<size_t>(std::abs(layout.height));
         size_t compared = std::min(pixels.size(), rows);
         EXPECT_EQ(std::memcmp(m_bits, pixels.data(), compared), 0);
         // Every row is there to touch (the sanitizer build checks the block really is this long).
@@ -466,10 +466,10 @@ protected:
 };
 
 TEST_F(BitmapFileTest, Loads24BitFile) {
-    BmpSpec spec;
+    BmpLayout layout;
     BITMAPFILEHEADER fileHeader{};
-    ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(spec.Bytes()).c_str(), &fileHeader), 1);
-    ExpectLoaded(spec, 0);
+    ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(layout.Bytes()).c_str(), &fileHeader), 1);
+    ExpectLoaded(layout, 0);
     EXPECT_EQ(m_header->biWidth, 5);
     EXPECT_EQ(m_header->biHeight, 3);
     EXPECT_EQ(m_header->biBitCount, 24);
@@ -487,14 +487,14 @@ TEST_F(BitmapFileTest, Loads8BitFilesWithTheirPalettes) {
     const Case cases[] = {{0, 256}, {4, 4}, {256, 256}, {1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clrUsed);
-        BmpSpec spec;
-        spec.bitCount = 8;
-        spec.width = 5;
-        spec.height = 2;
-        spec.clrUsed = c.clrUsed;
-        spec.paletteEntries = c.entries;
-        ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(spec.Bytes()).c_str()), 1);
-        ExpectLoaded(spec, c.entries);
+        BmpLayout layout;
+        layout.bitCount = 8;
+        layout.width = 5;
+        layout.height = 2;
+        layout.clrUsed = c.clrUsed;
+        layout.paletteEntries = c.entries;
+        ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(layout.Bytes()).c_str()), 1);
+        ExpectLoaded(layout, c.entries);
         EXPECT_EQ(GetDibPaletteSize(m_header), c.entries);
         FreeAndNull(&m_header);
         FreeAndNull(&m_bits);
@@ -510,139 +510,139 @@ TEST_F(BitmapFileTest, LoadsOtherDepthsAndTopDownRows) {
     const Case cases[] = {{1, 9, 2, 2}, {4, 3, 3, 16}, {16, 3, 2, 0}, {32, 2, 2, 0}, {24, 4, -3, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bitCount);
-        BmpSpec spec;
-        spec.bitCount = c.bitCount;
-        spec.width = c.width;
-        spec.height = c.height;
-        spec.paletteEntries = c.paletteEntries;
-        ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(spec.Bytes()).c_str()), 1);
-        ExpectLoaded(spec, c.paletteEntries);
+        BmpLayout layout;
+        layout.bitCount = c.bitCount;
+        layout.width = c.width;
+        layout.height = c.height;
+        layout.paletteEntries = c.paletteEntries;
+        ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(layout.Bytes()).c_str()), 1);
+        ExpectLoaded(layout, c.paletteEntries);
         FreeAndNull(&m_header);
         FreeAndNull(&m_bits);
     }
 }
 
 TEST_F(BitmapFileTest, TrueColourFileIgnoresColoursUsed) {
-    BmpSpec spec;
-    spec.clrUsed = 5; // no palette in the file: the pixels follow the header at once
-    ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(spec.Bytes()).c_str()), 1);
-    ExpectLoaded(spec, 0);
+    BmpLayout layout;
+    layout.clrUsed = 5; // no palette in the file: the pixels follow the header at once
+    ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(layout.Bytes()).c_str()), 1);
+    ExpectLoaded(layout, 0);
     EXPECT_EQ(m_header->biClrUsed, 5u);
     EXPECT_EQ(GetDibPaletteSize(m_header), -2);
 }
 
 TEST_F(BitmapFileTest, PixelsComeFromBehindThePaletteNotFromTheOffset) {
-    BmpSpec spec;
-    spec.offBitsDelta = 8; // the offset claims a gap that is not there
-    spec.fileSizeDelta = 8;
-    ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(spec.Bytes()).c_str()), 1);
-    ExpectLoaded(spec, 0);
+    BmpLayout layout;
+    layout.offBitsDelta = 8; // the offset claims a gap that is not there
+    layout.fileSizeDelta = 8;
+    ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(layout.Bytes()).c_str()), 1);
+    ExpectLoaded(layout, 0);
 }
 
 TEST_F(BitmapFileTest, BitsBlockCoversImageSizeAndAllRows) {
     {
         // The image size (a row length of image size / height for the bitmap operations) is larger
         // than the rows: the block must cover it, and the file's extra bytes are kept.
-        BmpSpec spec;
-        spec.pixelBytes = 48 + 6;
-        spec.sizeImage = 54;
-        ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(spec.Bytes()).c_str()), 1);
-        std::vector<uint8_t> pixels = spec.Pixels();
+        BmpLayout layout;
+        layout.pixelBytes = 48 + 6;
+        layout.sizeImage = 54;
+        ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(layout.Bytes()).c_str()), 1);
+        std::vector<uint8_t> pixels = layout.Pixels();
         EXPECT_EQ(std::memcmp(m_bits, pixels.data(), 54), 0);
         FreeAndNull(&m_header);
         FreeAndNull(&m_bits);
     }
     {
         // The file size says fewer pixel bytes than the rows take; the rows are in the file.
-        BmpSpec spec;
-        spec.fileSizeDelta = -40;
-        ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(spec.Bytes()).c_str()), 1);
-        ExpectLoaded(spec, 0);
+        BmpLayout layout;
+        layout.fileSizeDelta = -40;
+        ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(layout.Bytes()).c_str()), 1);
+        ExpectLoaded(layout, 0);
         FreeAndNull(&m_header);
         FreeAndNull(&m_bits);
     }
     {
         // A file size of 4 GB over a small file: only what the file holds is read.
-        BmpSpec spec;
-        spec.fileSizeDelta = 0xFFFFFF00LL - 102;
-        ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(spec.Bytes()).c_str()), 1);
-        ExpectLoaded(spec, 0);
+        BmpLayout layout;
+        layout.fileSizeDelta = 0xFFFFFF00LL - 102;
+        ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(layout.Bytes()).c_str()), 1);
+        ExpectLoaded(layout, 0);
     }
 }
 
 TEST_F(BitmapFileTest, DamagedFilesAreRefused) {
     struct Case {
         const char* what;
-        BmpSpec spec;
+        BmpLayout layout;
         size_t keep; // bytes of the file kept; 0 = all
     };
-    auto spec = [](auto change) {
-        BmpSpec s;
+    auto layout = [](auto change) {
+        BmpLayout s;
         change(s);
         return s;
     };
     const Case cases[] = {
-        {"empty", BmpSpec{}, 1},
-        {"truncated file header", BmpSpec{}, 10},
-        {"truncated info header", BmpSpec{}, 30},
-        {"headers only", BmpSpec{}, 54},
-        {"pixels one byte short", BmpSpec{}, 54 + 47},
-        {"bad signature", spec([](BmpSpec& s) { s.type = 0x4142; }), 0},
-        {"core header", spec([](BmpSpec& s) { s.infoSize = 12; }), 0},
-        {"v5 header", spec([](BmpSpec& s) { s.infoSize = 124; }), 0},
-        {"bit count 7", spec([](BmpSpec& s) { s.bitCount = 7; }), 0},
-        {"bit count 0", spec([](BmpSpec& s) { s.bitCount = 0; }), 0},
-        {"rle8", spec([](BmpSpec& s) {
+        {"empty", BmpLayout{}, 1},
+        {"truncated file header", BmpLayout{}, 10},
+        {"truncated info header", BmpLayout{}, 30},
+        {"headers only", BmpLayout{}, 54},
+        {"pixels one byte short", BmpLayout{}, 54 + 47},
+        {"bad signature", layout([](BmpLayout& s) { s.type = 0x4142; }), 0},
+        {"core header", layout([](BmpLayout& s) { s.infoSize = 12; }), 0},
+        {"v5 header", layout([](BmpLayout& s) { s.infoSize = 124; }), 0},
+        {"bit count 7", layout([](BmpLayout& s) { s.bitCount = 7; }), 0},
+        {"bit count 0", layout([](BmpLayout& s) { s.bitCount = 0; }), 0},
+        {"rle8", layout([](BmpLayout& s) {
              s.bitCount = 8;
              s.paletteEntries = 256;
              s.compression = 1;
          }),
          0},
-        {"bitfields", spec([](BmpSpec& s) { s.compression = 3; }), 0},
-        {"zero width", spec([](BmpSpec& s) { s.width = 0; }), 0},
-        {"zero height", spec([](BmpSpec& s) { s.height = 0; }), 0},
-        {"negative width", spec([](BmpSpec& s) {
+        {"bitfields", layout([](BmpLayout& s) { s.compression = 3; }), 0},
+        {"zero width", layout([](BmpLayout& s) { s.width = 0; }), 0},
+        {"zero height", layout([](BmpLayout& s) { s.height = 0; }), 0},
+        {"negative width", layout([](BmpLayout& s) {
              s.width = -5;
              s.pixelBytes = 48;
          }),
          0},
-        {"huge width", spec([](BmpSpec& s) {
+        {"huge width", layout([](BmpLayout& s) {
              s.width = 40000;
              s.pixelBytes = 64;
          }),
          0},
-        {"huge height", spec([](BmpSpec& s) {
+        {"huge height", layout([](BmpLayout& s) {
              s.height = -40000;
              s.pixelBytes = 64;
          }),
          0},
-        {"most negative height", spec([](BmpSpec& s) {
+        {"most negative height", layout([](BmpLayout& s) {
              s.height = INT32_MIN;
              s.pixelBytes = 64;
          }),
          0},
-        {"big picture in a small file", spec([](BmpSpec& s) {
+        {"big picture in a small file", layout([](BmpLayout& s) {
              s.width = 32768;
              s.height = 32768;
              s.pixelBytes = 64;
          }),
          0},
-        {"too many colours", spec([](BmpSpec& s) {
+        {"too many colours", layout([](BmpLayout& s) {
              s.bitCount = 8;
              s.clrUsed = 257;
              s.paletteEntries = 257;
          }),
          0},
-        {"truncated palette", spec([](BmpSpec& s) {
+        {"truncated palette", layout([](BmpLayout& s) {
              s.bitCount = 8;
              s.paletteEntries = 100;
              s.pixelBytes = 48;
          }),
          0},
-        {"no pixel data by its sizes", spec([](BmpSpec& s) { s.fileSizeDelta = -48; }), 0},
-        {"offset past the file size", spec([](BmpSpec& s) { s.offBitsDelta = 1000; }), 0},
-        {"image size past the file", spec([](BmpSpec& s) { s.sizeImage = 0x7FFFFFF0; }), 0},
-        {"file size claims 4 GB, rows short", spec([](BmpSpec& s) {
+        {"no pixel data by its sizes", layout([](BmpLayout& s) { s.fileSizeDelta = -48; }), 0},
+        {"offset past the file size", layout([](BmpLayout& s) { s.offBitsDelta = 1000; }), 0},
+        {"image size past the file", layout([](BmpLayout& s) { s.sizeImage = 0x7FFFFFF0; }), 0},
+        {"file size claims 4 GB, rows short", layout([](BmpLayout& s) {
              s.fileSizeDelta = 0xFFFFFF00LL - 102;
              s.pixelBytes = 40;
          }),
@@ -650,7 +650,7 @@ TEST_F(BitmapFileTest, DamagedFilesAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<uint8_t> bytes = c.spec.Bytes();
+        std::vector<uint8_t> bytes = c.layout.Bytes();
         if (c.keep != 0) bytes.resize(std::min(bytes.size(), c.keep));
         if (std::string(c.what) == "empty") bytes.clear();
         std::string path = Write(bytes);
@@ -674,60 +674,60 @@ TEST_F(BitmapFileTest, MissingFileAllocatesNothing) {
 }
 
 TEST_F(BitmapFileTest, LoadIntoReplacesAPictureOfTheSameSize) {
-    BmpSpec first;
+    BmpLayout first;
     first.bitCount = 8;
     first.paletteEntries = 256;
     first.width = 6;
     ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(first.Bytes(), "a.bmp").c_str()), 1);
-    BmpSpec second = first;
+    BmpLayout second = first;
     second.seed = 5;
     ASSERT_EQ(LoadBitmapFileInto(m_header, m_bits, Write(second.Bytes(), "b.bmp").c_str()), 1);
     ExpectLoaded(second, 256);
 }
 
 TEST_F(BitmapFileTest, LoadIntoRefusesOtherSizesAndDamage) {
-    BmpSpec held;
+    BmpLayout held;
     held.sizeImage = 48;
     ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(held.Bytes(), "held.bmp").c_str()), 1);
     auto changed = [&held](auto change) {
-        BmpSpec s = held;
+        BmpLayout s = held;
         s.seed = 9;
         change(s);
         return s;
     };
-    const std::pair<const char*, BmpSpec> cases[] = {
-        {"wider", changed([](BmpSpec& s) { s.width = 6; })},
-        {"taller", changed([](BmpSpec& s) { s.height = 4; })},
-        {"flipped", changed([](BmpSpec& s) { s.height = -3; })},
-        {"other depth", changed([](BmpSpec& s) { s.bitCount = 32; })},
-        {"larger image size", changed([](BmpSpec& s) {
+    const std::pair<const char*, BmpLayout> cases[] = {
+        {"wider", changed([](BmpLayout& s) { s.width = 6; })},
+        {"taller", changed([](BmpLayout& s) { s.height = 4; })},
+        {"flipped", changed([](BmpLayout& s) { s.height = -3; })},
+        {"other depth", changed([](BmpLayout& s) { s.bitCount = 32; })},
+        {"larger image size", changed([](BmpLayout& s) {
              s.sizeImage = 60;
              s.pixelBytes = 60;
          })},
-        {"bad signature", changed([](BmpSpec& s) { s.type = 0; })},
+        {"bad signature", changed([](BmpLayout& s) { s.type = 0; })},
     };
     const std::vector<uint8_t> before(m_bits, m_bits + 48);
     const BITMAPINFOHEADER headerBefore = *m_header;
-    for (const auto& [what, spec] : cases) {
+    for (const auto& [what, layout] : cases) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(LoadBitmapFileInto(m_header, m_bits, Write(spec.Bytes(), "other.bmp").c_str()), 0);
+        EXPECT_EQ(LoadBitmapFileInto(m_header, m_bits, Write(layout.Bytes(), "other.bmp").c_str()), 0);
         EXPECT_EQ(std::memcmp(m_bits, before.data(), 48), 0);
         EXPECT_EQ(std::memcmp(m_header, &headerBefore, 40), 0);
     }
     EXPECT_EQ(LoadBitmapFileInto(m_header, m_bits, (m_folder / "none.bmp").c_str()), 0);
-    std::vector<uint8_t> truncated = changed([](BmpSpec&) {}).Bytes();
+    std::vector<uint8_t> truncated = changed([](BmpLayout&) {}).Bytes();
     truncated.resize(truncated.size() - 1);
     EXPECT_EQ(LoadBitmapFileInto(m_header, m_bits, Write(truncated, "short.bmp").c_str()), 0);
     EXPECT_EQ(std::memcmp(m_bits, before.data(), 48), 0);
 }
 
 TEST_F(BitmapFileTest, LoadIntoRefusesAnotherPaletteLength) {
-    BmpSpec held;
+    BmpLayout held;
     held.bitCount = 8;
     held.clrUsed = 4;
     held.paletteEntries = 4;
     ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(held.Bytes(), "held.bmp").c_str()), 1);
-    BmpSpec longer = held;
+    BmpLayout longer = held;
     longer.clrUsed = 0;
     longer.paletteEntries = 256;
     EXPECT_EQ(LoadBitmapFileInto(m_header, m_bits, Write(longer.Bytes(), "other.bmp").c_str()), 0);
