@@ -1,0 +1,239 @@
+#pragma once
+// CWnd: the game's windows. The window itself (rectangle, styles, tree, state) lives in the window
+// manager under its handle; CWnd wraps the handle and receives the messages through WindowProc,
+// which calls the virtual handlers below. A class overrides the handlers it needs; the base ones
+// do what the system does by default (Default()).
+//
+// Registered messages (ids from RegisterWindowMessage) arrive in OnRegisteredMessage; other
+// messages without a handler can be taken in an override of WindowProc.
+#include "platform/Cursor.h"
+#include "platform/Geometry.h"
+#include "platform/Object.h"
+#include "platform/String.h"
+#include "platform/WindowDefs.h"
+
+class CDC;
+class CFont;
+class CBrush;
+using HBRUSH = CBrush*;
+class CScrollBar;
+class CMenu;
+class CFrameWnd;
+
+#define afx_msg
+
+class CWnd : public CObject {
+    DECLARE_DYNAMIC(CWnd)
+public:
+    CWnd();
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    HWND m_hWnd = nullptr;
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    operator HWND() const { return GetSafeHwnd(); }
+    // The object of a live window; null for a dead or unknown handle.
+    static CWnd* FromHandle(HWND hwnd);
+
+    // ---- creation
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    // parent: the parent of a WS_CHILD window, else the owner. nID: child id.
+    virtual BOOL Create(const char* className, const char* windowName, DWORD style, const CRect& rect, CWnd* parent,
+                        UINT nID, void* context = nullptr);
+    BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, const CRect& rect,
+                  CWnd* parent, UINT nID, void* context = nullptr);
+    BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int cx,
+                  int cy, HWND parent, void* menuOrId, void* context = nullptr);
+    virtual BOOL DestroyWindow();
+
+    // ---- messages
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // deep: grandchildren too. The messages are sent, not posted.
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE);
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The system's handling of the message now being handled.
+    LRESULT Default();
+    // Before a queued message of this window or a child of it is dispatched; TRUE eats it.
+    virtual BOOL PreTranslateMessage(MSG* msg);
+
+    // ---- tree
+    CWnd* GetParent() const;
+    CWnd* GetOwner() const;
+    CWnd* GetTopLevelParent() const;
+    // The nearest ancestor that is a frame window.
+    CFrameWnd* GetParentFrame() const;
+    virtual BOOL IsFrameWnd() const { return FALSE; }
+    int GetDlgCtrlID() const;
+    int SetDlgCtrlID(int id);
+    CWnd* GetDlgItem(int id) const;
+    CWnd* GetWindow(UINT cmd) const;
+    CWnd* GetNextWindow(UINT cmd = GW_HWNDNEXT) const;
+    CWnd* GetTopWindow() const; // the topmost child
+    BOOL IsChild(const CWnd* wnd) const;
+    static CWnd* WindowFromPoint(CPoint screenPt);
+    CWnd* ChildWindowFromPoint(CPoint clientPt) const;
+
+    // ---- geometry
+    void GetWindowRect(CRect* rect) const;
+    void GetClientRect(CRect* rect) const;
+    void ClientToScreen(CPoint* point) const;
+    void ClientToScreen(CRect* rect) const;
+    void ScreenToClient(CPoint* point) const;
+    void ScreenToClient(CRect* rect) const;
+    void MapWindowPoints(CWnd* to, CRect* rect) const;
+    void MapWindowPoints(CWnd* to, CPoint* points, int count) const;
+    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+    void MoveWindow(const CRect& rect, BOOL repaint = TRUE);
+    BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+    BOOL SetWindowPos(HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+    // Centres on the alternate owner, else the owner (the parent for children), else the work area.
+    void CenterWindow(CWnd* alternateOwner = nullptr);
+    // The window's frame has a menu bar area (the menu itself draws there).
+    void SetHasMenuBar(BOOL hasMenuBar);
+    BOOL HasMenuBar() const;
+
+    // ---- state
+    BOOL ShowWindow(int cmd);
+    BOOL IsWindowVisible() const;
+    BOOL IsIconic() const;
+    BOOL EnableWindow(BOOL enable = TRUE);
+    BOOL IsWindowEnabled() const;
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+    CWnd* SetActiveWindow();
+    static CWnd* GetActiveWindow();
+    static CWnd* GetForegroundWindow();
+    BOOL SetForegroundWindow();
+    void BringWindowToTop();
+    DWORD GetStyle() const;
+    DWORD GetExStyle() const;
+    BOOL ModifyStyle(DWORD remove, DWORD add, UINT swpFlags = 0);
+    BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT swpFlags = 0);
+    void SetWindowText(const char* text);
+    void GetWindowText(CString& text) const;
+    int GetWindowText(char* buffer, int maxCount) const;
+    int GetWindowTextLength() const;
+    void SetFont(CFont* font, BOOL redraw = TRUE);
+    CFont* GetFont() const;
+
+    // ---- painting
+    void Invalidate(BOOL erase = TRUE);
+    void InvalidateRect(const CRect* rect, BOOL erase = TRUE);
+    void ValidateRect(const CRect* rect);
+    void UpdateWindow();
+    BOOL RedrawWindow(const CRect* rect = nullptr, void* region = nullptr,
+                      UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    BOOL GetUpdateRect(CRect* rect, BOOL erase = FALSE);
+    // Moves the client area's pixels (and children) and invalidates what comes into view.
+    void ScrollWindow(int dx, int dy, const CRect* scrollRect = nullptr, const CRect* clipRect = nullptr);
+    // A drawing context on the client area outside WM_PAINT; give it back with ReleaseDC.
+    CDC* GetDC();
+    int ReleaseDC(CDC* dc);
+
+    // ---- timers and scroll bars
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs, void* callback = nullptr);
+    BOOL KillTimer(UINT_PTR id);
+    BOOL SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw = TRUE);
+    BOOL GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask = SIF_ALL) const;
+    int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
+    int GetScrollPos(int bar) const;
+    void SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw = TRUE);
+    void GetScrollRange(int bar, int* minPos, int* maxPos) const;
+    int GetScrollLimit(int bar) const;
+
+    // ---- modal loops
+    // Runs a nested loop until EndModalLoop; the owner chain of this window is disabled meanwhile
+    // and every other window keeps getting its messages. Returns the EndModalLoop code, or -1
+    // when the program is quitting (the quit request stays queued) or nothing can ever end it.
+    int RunModalLoop(DWORD flags = 0);
+    virtual BOOL ContinueModal();
+    virtual void EndModalLoop(int result);
+
+    static constexpr UINT WF_CONTINUEMODAL = 0x0001;
+    static constexpr UINT WF_MODALLOOP = 0x0002;
+    UINT m_nFlags = 0;
+    int m_nModalResult = -1;
+
+protected:
+    // ---- handlers (their names and arguments as the game's code writes them)
+    afx_msg virtual int OnCreate(LPCREATESTRUCT cs);
+    afx_msg virtual void OnDestroy();
+    afx_msg virtual void OnNcDestroy();
+    // After the window is gone; self-deleting windows delete themselves here.
+    virtual void PostNcDestroy();
+    afx_msg virtual void OnPaint();
+    afx_msg virtual BOOL OnEraseBkgnd(CDC* dc);
+    afx_msg virtual void OnNcPaint();
+    afx_msg virtual void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg virtual void OnLButtonUp(UINT flags, CPoint point);
+    afx_msg virtual void OnLButtonDblClk(UINT flags, CPoint point);
+    afx_msg virtual void OnRButtonDown(UINT flags, CPoint point);
+    afx_msg virtual void OnRButtonUp(UINT flags, CPoint point);
+    afx_msg virtual void OnRButtonDblClk(UINT flags, CPoint point);
+    afx_msg virtual void OnMouseMove(UINT flags, CPoint point);
+    // pt in screen coordinates. TRUE when handled; the base passes the wheel to the parent.
+    afx_msg virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint pt);
+    // point (-1,-1) when the keyboard asked for the menu.
+    afx_msg virtual void OnContextMenu(CWnd* wnd, CPoint point);
+    afx_msg virtual void OnKeyDown(UINT nChar, UINT repeatCount, UINT flags);
+    afx_msg virtual void OnKeyUp(UINT nChar, UINT repeatCount, UINT flags);
+    afx_msg virtual void OnChar(UINT nChar, UINT repeatCount, UINT flags);
+    afx_msg virtual void OnSysKeyDown(UINT nChar, UINT repeatCount, UINT flags);
+    afx_msg virtual void OnSysKeyUp(UINT nChar, UINT repeatCount, UINT flags);
+    afx_msg virtual void OnTimer(UINT_PTR idEvent);
+    afx_msg virtual void OnSize(UINT type, int cx, int cy);
+    afx_msg virtual void OnMove(int x, int y);
+    afx_msg virtual void OnActivate(UINT state, CWnd* other, BOOL minimized);
+    afx_msg virtual BOOL OnNcActivate(BOOL active);
+    afx_msg virtual int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
+    afx_msg virtual void OnSetFocus(CWnd* oldWnd);
+    afx_msg virtual void OnKillFocus(CWnd* newWnd);
+    afx_msg virtual void OnClose();
+    afx_msg virtual BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    afx_msg virtual void OnCaptureChanged(CWnd* wnd);
+    afx_msg virtual void OnShowWindow(BOOL show, UINT status);
+    afx_msg virtual void OnEnable(BOOL enable);
+    afx_msg virtual void OnSysCommand(UINT id, LPARAM lParam);
+    afx_msg virtual void OnHScroll(UINT code, UINT pos, CScrollBar* scrollBar);
+    afx_msg virtual void OnVScroll(UINT code, UINT pos, CScrollBar* scrollBar);
+    // TRUE when handled; FALSE lets the system have it.
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // Messages with ids from RegisterWindowMessage. The base returns 0.
+    virtual LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    friend class CWindowManager;
+};
+
+// The classic free functions on handles.
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+void PostQuitMessage(int exitCode);
+// Equal names give equal ids, from 0xC000 up.
+UINT RegisterWindowMessage(const char* name);
+BOOL IsWindow(HWND hwnd);
+// Removes every queued message with this id, whatever its window; returns how many.
+int RemoveQueuedMessages(UINT message);
+int GetSystemMetrics(int index);
+// High bit set while the key (VK_SHIFT, VK_CONTROL, VK_LBUTTON, VK_RBUTTON …) is down.
+short GetKeyState(int vk);
+BOOL ReleaseCapture();
+HWND GetCapture();
+HWND GetFocus();
+HWND GetActiveWindow();
+HWND SetFocus(HWND hwnd);
+BOOL EnableWindow(HWND hwnd, BOOL enable);
+BOOL IsWindowVisible(HWND hwnd);
+BOOL IsWindowEnabled(HWND hwnd);
+BOOL InvalidateRect(HWND hwnd, const CRect* rect, BOOL erase);
+BOOL UpdateWindow(HWND hwnd);
+BOOL ShowWindow(HWND hwnd, int cmd);
+// Registers a window class with these settings and returns its name (the same settings give the
+// same name). background: the brush the class erases with (its colour is kept); null or a hollow
+// brush leaves erasing to the window.
+const char* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH background = nullptr);
