@@ -90,12 +90,19 @@ struct TEXTMETRIC {
     BYTE tmCharSet = 0;
 };
 
+class CDC;
+// A raw device-context handle is the DC object's address, as with the other drawing objects.
+using HDC = CDC*;
+
 class CDC : public CObject {
 public:
     CDC();
     ~CDC() override;
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
+
+    static CDC* FromHandle(HDC dc) { return dc; }
+    HDC GetSafeHdc() { return this; }
 
     // ---- targets
     // Draw into surface with logical (0,0) at origin and nothing outside clip (both in surface

@@ -135,7 +135,7 @@ void DrawFrameBand(CDC& dc, CRect& rect, int width) {
 }
 
 void DrawCaption(CDC& dc, const CRect& caption, const CString& title, bool active, bool smallCaption,
-                 const CRect& closeBox, bool closePressed) {
+                 const CRect& closeBox, bool closePressed, bool closeDisabled) {
     if (caption.IsRectEmpty()) return;
     CSavedDC saved(dc);
     CRect bar = caption;
@@ -161,8 +161,8 @@ void DrawCaption(CDC& dc, const CRect& caption, const CString& title, bool activ
         const int x0 = closeBox.left + (closeBox.Width() - size - 1) / 2 + nudge;
         const int y0 = closeBox.top + (closeBox.Height() - size) / 2 + nudge;
         for (int i = 0; i < size; ++i) {
-            dc.FillSolidRect(x0 + i, y0 + i, 2, 1, kNcArrow);
-            dc.FillSolidRect(x0 + size - 1 - i, y0 + i, 2, 1, kNcArrow);
+            dc.FillSolidRect(x0 + i, y0 + i, 2, 1, closeDisabled ? kNcShadow : kNcArrow);
+            dc.FillSolidRect(x0 + size - 1 - i, y0 + i, 2, 1, closeDisabled ? kNcShadow : kNcArrow);
         }
     }
 }
@@ -204,7 +204,7 @@ void PaintNonClientArea(CSurface& surface, CPoint windowOrigin, const CRect& cli
         DrawFrameBand(dc, rest, layout.frame);
     }
     DrawCaption(dc, layout.caption, state.title, state.active, layout.smallCaption, layout.closeBox,
-                state.closePressed);
+                state.closePressed, state.closeDisabled);
     DrawMenuBarBackground(dc, layout.menuBar);
     CRect edge = layout.edgeRect;
     if (layout.staticEdge) DrawStaticEdge(dc, edge);

@@ -34,6 +34,7 @@ struct NonClientState {
     DWORD style = 0;
     DWORD exStyle = 0;
     bool closePressed = false;
+    bool closeDisabled = false;
 };
 
 // The whole frame of one window: windowOrigin is the window's top-left corner in the surface, clip
@@ -52,7 +53,7 @@ void DrawFrameBand(CDC& dc, CRect& rect, int width); // the face-coloured dialog
 // The caption strip; its last row is the face-coloured line that parts it from what lies below.
 // The title is cut short of the close box; an empty closeBox draws no box.
 void DrawCaption(CDC& dc, const CRect& caption, const CString& title, bool active, bool smallCaption,
-                 const CRect& closeBox, bool closePressed = false);
+                 const CRect& closeBox, bool closePressed = false, bool closeDisabled = false);
 
 void DrawMenuBarBackground(CDC& dc, const CRect& menuBar);
 

@@ -1225,13 +1225,25 @@ void CWindowManager::UpdateTitle() {
 
 void CWindowManager::Compose() {
     CSize screen = m_backend.GetScreenSize();
-    if (m_canvas.Width() != screen.cx || m_canvas.Height() != screen.cy) m_canvas.Resize(screen.cx, screen.cy);
-    m_canvas.Fill(m_canvas.Bounds(), kDesktopColour);
+    bool fresh = false;
+    if (m_canvas.Width() != screen.cx || m_canvas.Height() != screen.cy) {
+        m_canvas.Resize(screen.cx, screen.cy);
+        fresh = true;
+    }
+    std::vector<std::pair<HWND, CRect>> layout;
+    layout.reserve(m_zorder.size());
     for (auto it = m_zorder.rbegin(); it != m_zorder.rend(); ++it) {
         const Window* w = Find(*it);
         if (!w || !(w->style & WS_VISIBLE) || w->minimized || !w->surface) continue;
-        m_canvas.Blit(*w->surface, w->surface->Bounds(), w->rect.TopLeft());
+        layout.emplace_back(*it, CRect(w->rect.TopLeft(), CSize(w->surface->Width(), w->surface->Height())));
     }
+    // Every surface is opaque over its whole rectangle, so with the same windows in the same
+    // places the background between them is still what the last frame left: only a window that
+    // moved, appeared or went away uncovers desktop.
+    if (fresh || layout != m_composedLayout) m_canvas.Fill(m_canvas.Bounds(), kDesktopColour);
+    for (const auto& [hwnd, rect] : layout)
+        m_canvas.Blit(*Find(hwnd)->surface, CRect(CPoint(), rect.Size()), rect.TopLeft());
+    m_composedLayout = std::move(layout);
 }
 
 void CWindowManager::Present(bool force) {
@@ -1633,7 +1645,7 @@ bool CWindowManager::TrackNonClient(const InputEvent& event) {
             SendScroll(track.hwnd, track.bar, up ? SB_THUMBPOSITION : SB_THUMBTRACK, pos);
         }
         if (up && IsWindow(track.hwnd)) SendScroll(track.hwnd, track.bar, SB_ENDSCROLL, 0);
-    } else if (track.hit == HTCLOSE && up) {
+    } else if (track.hit == HTCLOSE && up && !w->closeDisabled) {
         FrameLayout layout = Layout(*w);
         if ((layout.closeBox + w->rect.TopLeft()).PtInRect(event.pt)) {
             PostMessage(track.hwnd, WM_SYSCOMMAND, SC_CLOSE, PointParam(event.pt));
@@ -1675,7 +1687,8 @@ void CWindowManager::PaintNonClient(HWND hwnd) {
     state.scroll[1] = w->scroll[1];
     state.style = w->style;
     state.exStyle = w->exStyle;
-    state.closePressed = m_track.active && m_track.hwnd == hwnd && m_track.hit == HTCLOSE;
+    state.closePressed = m_track.active && m_track.hwnd == hwnd && m_track.hit == HTCLOSE && !w->closeDisabled;
+    state.closeDisabled = w->closeDisabled;
     PaintNonClientArea(*t.surface, t.origin, t.clip, layout, state);
     MarkDirty();
 }
@@ -1770,7 +1783,7 @@ LRESULT CWindowManager::DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LP
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0) {
         case SC_CLOSE:
-            SendMessage(hwnd, WM_CLOSE, 0, 0);
+            if (!w->closeDisabled) SendMessage(hwnd, WM_CLOSE, 0, 0);
             break;
         case SC_MINIMIZE:
             ShowWindow(hwnd, SW_MINIMIZE);
@@ -1817,4 +1830,16 @@ LRESULT CWindowManager::SendEraseBackground(HWND hwnd, WPARAM dc, const CRect& s
     LRESULT r = SendMessage(hwnd, WM_ERASEBKGND, dc, 0);
     m_eraseAreas.pop_back();
     return r;
+}
+
+void CWindowManager::EnableCloseCommand(HWND hwnd, bool enable) {
+    Window* w = Find(hwnd);
+    if (!w || w->closeDisabled == !enable) return;
+    w->closeDisabled = !enable;
+    InvalidateFrame(hwnd);
+}
+
+bool CWindowManager::IsCloseCommandEnabled(HWND hwnd) const {
+    const Window* w = Find(hwnd);
+    return w && !w->closeDisabled;
 }

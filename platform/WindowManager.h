@@ -50,6 +50,7 @@ public:
         CRect update; // invalid part of the client area, client coordinates
         bool erase = false;
         bool ncDirty = false;
+        bool closeDisabled = false; // the Close command greyed: the close box neither works nor looks live
         CFont* font = nullptr;
         std::array<SCROLLINFO, 2> scroll{}; // SB_HORZ, SB_VERT
         std::unique_ptr<CSurface> surface;  // top-level windows only: the backing store
@@ -146,6 +147,8 @@ public:
     void InvalidateRect(HWND hwnd, const CRect* clientRect, bool erase);
     void ValidateRect(HWND hwnd, const CRect* clientRect);
     void InvalidateFrame(HWND hwnd);
+    void EnableCloseCommand(HWND hwnd, bool enable);
+    bool IsCloseCommandEnabled(HWND hwnd) const;
     bool UpdateWindow(HWND hwnd);
     bool GetUpdateRect(HWND hwnd, CRect& rect) const;
     // Where a window's drawing lands: its top-level's surface, the surface position of its
@@ -306,6 +309,9 @@ private:
 
     // Compositor
     CSurface m_canvas;
+    // The windows composed last time, bottom to top, with their rectangles: while they stay the
+    // same, the desktop between them needs no fresh background.
+    std::vector<std::pair<HWND, CRect>> m_composedLayout;
     bool m_dirty = true;
     std::uint64_t m_lastPresentMs = 0;
     CString m_lastTitle;

@@ -158,6 +158,24 @@ TEST_F(CompositorTest, HidingAWindowKeepsItsSurfaceForWhenItComesBack) {
     EXPECT_EQ(At(30, 30), S(kBlue));
 }
 
+TEST_F(CompositorTest, AMovedWindowUncoversTheDesktopAndAStillOneKeepsItsBackground) {
+    CLogWnd w(&log, "w");
+    w.m_paintFill = true;
+    w.m_fill = kBlue;
+    w.CreateTop(WS_POPUP | WS_VISIBLE, CRect(10, 10, 60, 60));
+    h.PumpUntilIdle();
+    EXPECT_EQ(At(5, 5), CWindowManager::kDesktopColour);
+    w.MoveWindow(200, 200, 50, 50);
+    h.PumpUntilIdle();
+    EXPECT_EQ(At(30, 30), CWindowManager::kDesktopColour);
+    EXPECT_EQ(At(220, 220), S(kBlue));
+    // Frames composed with the windows where they were repaint only what changed.
+    w.Invalidate(FALSE);
+    h.PumpUntilIdle();
+    EXPECT_EQ(At(30, 30), CWindowManager::kDesktopColour);
+    EXPECT_EQ(At(220, 220), S(kBlue));
+}
+
 TEST_F(CompositorTest, ChildrenOfAClipChildrenParentSurviveItsPainting) {
     CSpillWnd parent(&log, "parent");
     parent.m_spill = CRect(0, 0, 100, 100);

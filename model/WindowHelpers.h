@@ -1,0 +1,24 @@
+#pragma once
+// The small window helpers the screens share: the character cell of a font, the usable screen
+// area, the Close command of a window, and a wait that keeps messages flowing.
+#include "platform/DC.h"
+#include "platform/Geometry.h"
+
+class CFont;
+class CWnd;
+
+// The extent of the one-character text "0" in the font (the DC's current one when null); the
+// DC's state is restored afterwards. Screens lay out their text in multiples of this cell.
+void MeasureZeroDigitDC(CDC* dc, CFont* font, CSize& size);
+void MeasureZeroDigit(CWnd* window, CFont* font, CSize& size);
+void MeasureZeroDigitHdc(HDC dc, CFont* font, CSize& size);
+
+// The screen less the task bar, when the task bar covers a whole side of it.
+void GetWorkAreaRect(CWnd* window, CRect& rect);
+
+// Greys (or enables again) the Close command of the window: its close box stops working.
+void EnableCloseCommand(CWnd* window, BOOL enable);
+
+// Pumps messages and idle time until the flag is non-zero (1). 0 when the application is
+// quitting; the quit request stays queued for the outer loop.
+int WaitWithMessagePump(const volatile int& flag);
