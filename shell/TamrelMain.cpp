@@ -6,6 +6,7 @@
 #include "model/TurnDate.h"
 #include "platform/Profile.h"
 #include "platform/Sjis.h"
+#include "platform/VersionBlock.h"
 #include "shell/CheckFlags.h"
 
 namespace {
@@ -15,6 +16,8 @@ void Say(const char* cp932) { std::printf("%s\n", Cp932ToUtf8(cp932).c_str()); }
 } // namespace
 
 int main(int, char**) {
+    // Keeps the version block in the program file, where the updater reads it.
+    (void)OwnVersionBlock();
     StoreAppFolder();
     SeedRandom(0);
     CProfileFile profile(MakeAppPath("TAMREL.INI"));
