@@ -5,6 +5,7 @@
 #include <limits>
 #include <thread>
 
+#include "platform/ClassProc.h"
 #include "platform/NonClientPainter.h"
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
@@ -52,7 +53,7 @@ CWindowManager::~CWindowManager() {
         if (!DestroyWindow(h)) {
             Window* w = Find(h);
             if (w) Unlink(*w);
-            m_windows.erase(HandleKey(h));
+            m_windows.extract(HandleKey(h)); // the record dies after it left the table
         }
     }
     m_queue.SetWakeHandler(nullptr);
@@ -81,8 +82,29 @@ CWnd* CWindowManager::FromHandle(HWND hwnd) const {
     return w ? w->wnd : nullptr;
 }
 
-void CWindowManager::DetachObject(HWND hwnd) {
-    if (Window* w = Find(hwnd)) w->wnd = nullptr;
+void CWindowManager::DetachObject(HWND hwnd, const CWnd* object) {
+    Window* w = Find(hwnd);
+    if (w && w->wnd == object) w->wnd = nullptr;
+}
+
+bool CWindowManager::AttachObject(HWND hwnd, CWnd* object) {
+    Window* w = Find(hwnd);
+    if (!w) return false;
+    w->wnd = object;
+    object->m_hWnd = hwnd;
+    return true;
+}
+
+CWnd* CWindowManager::FromHandleOrTemporary(HWND hwnd) {
+    Window* w = Find(hwnd);
+    if (!w) return nullptr;
+    if (w->wnd) return w->wnd;
+    // A temporary object only wraps the handle: messages still go straight to the class.
+    if (!w->tempObject) {
+        w->tempObject = std::make_unique<CWnd>();
+        w->tempObject->m_hWnd = hwnd;
+    }
+    return w->tempObject.get();
 }
 
 HWND CWindowManager::MainWindow() const {
@@ -136,7 +158,14 @@ HWND CWindowManager::CreateWindowFor(CWnd* wnd, CREATESTRUCT& cs) {
     // Unknown names (and none) get the plain default class: double clicks, arrow, no background.
     w.classStyle = CS_DBLCLKS;
     w.classCursor = LoadCursor(nullptr, IDC_ARROW);
-    FindClass(cs.lpszClass, w.classStyle, w.classCursor, w.classBackground);
+    if (!FindClass(cs.lpszClass, w.classStyle, w.classCursor, w.classBackground) && cs.lpszClass) {
+        if (const SystemClassInfo* sys = FindSystemClass(cs.lpszClass)) {
+            w.classStyle = sys->classStyle;
+            if (sys->cursor) w.classCursor = sys->cursor;
+            if (sys->hasBackground) w.classBackground = sys->background;
+            if (sys->factory) w.classProc = sys->factory();
+        }
+    }
     w.style = static_cast<DWORD>(cs.style) & ~WS_VISIBLE;
     w.exStyle = EffectiveExStyle(w.style, cs.dwExStyle);
     w.text = cs.lpszName ? cs.lpszName : "";
@@ -172,7 +201,7 @@ HWND CWindowManager::CreateWindowFor(CWnd* wnd, CREATESTRUCT& cs) {
     } else {
         m_zorder.insert(m_zorder.begin(), h);
     }
-    wnd->m_hWnd = h;
+    if (wnd) wnd->m_hWnd = h;
 
     if (!SendMessage(h, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
         DestroyWindow(h);
@@ -276,7 +305,9 @@ void CWindowManager::FinishDestroyTree(HWND hwnd) {
         if (other->owner == hwnd) other->owner = nullptr;
     }
     m_queue.RemoveWindowMessages(hwnd);
-    m_windows.erase(HandleKey(hwnd));
+    // The record (its class procedure, a temporary object) dies after it left the table, so
+    // nothing in its destructors finds the handle alive.
+    m_windows.extract(HandleKey(hwnd));
 }
 
 void CWindowManager::Unlink(Window& w) {
@@ -1697,6 +1728,12 @@ void CWindowManager::PaintNonClient(HWND hwnd) {
 // The system's default handling
 
 LRESULT CWindowManager::DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* w = Find(hwnd);
+    if (w && w->classProc) return w->classProc->WindowProc(hwnd, message, wParam, lParam);
+    return SystemDefWindowProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT CWindowManager::SystemDefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = Find(hwnd);
     if (!w) return 0;
     const bool child = (w->style & WS_CHILD) != 0;

@@ -26,6 +26,7 @@
 
 class CWnd;
 class CFont;
+class CClassProc;
 
 class CWindowManager {
 public:
@@ -54,6 +55,8 @@ public:
         CFont* font = nullptr;
         std::array<SCROLLINFO, 2> scroll{}; // SB_HORZ, SB_VERT
         std::unique_ptr<CSurface> surface;  // top-level windows only: the backing store
+        std::unique_ptr<CClassProc> classProc; // system classes only
+        std::unique_ptr<CWnd> tempObject;      // what FromHandle hands out for a window without an object
     };
 
     explicit CWindowManager(IBackend& backend);
@@ -74,7 +77,7 @@ public:
     bool FindClass(const char* name, UINT& classStyle, HCURSOR& cursor, std::optional<COLORREF>& background) const;
 
     // ---- creation and destruction
-    // Creates the window for wnd from cs (after PreCreateWindow): WM_NCCREATE, WM_CREATE, WM_SIZE,
+    // Creates the window for wnd (null: a window without an object, run by its class) from cs (after PreCreateWindow): WM_NCCREATE, WM_CREATE, WM_SIZE,
     // WM_MOVE, then shows it when WS_VISIBLE is set. Null when the window refused to be created.
     HWND CreateWindowFor(CWnd* wnd, CREATESTRUCT& cs);
     // Owned windows first; then WM_DESTROY to the window and down its children; then WM_NCDESTROY
@@ -85,7 +88,11 @@ public:
     const Window* Find(HWND hwnd) const;
     CWnd* FromHandle(HWND hwnd) const;
     // A live window that lost its CWnd (the object was deleted without destroying it).
-    void DetachObject(HWND hwnd);
+    void DetachObject(HWND hwnd, const CWnd* object);
+    // Makes object the window's object (subclassing); false for a dead window.
+    bool AttachObject(HWND hwnd, CWnd* object);
+    // FromHandle, with a temporary object for a live window that has none of its own.
+    CWnd* FromHandleOrTemporary(HWND hwnd);
 
     // ---- messages
     LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -93,7 +100,9 @@ public:
     void PostQuitMessage(int exitCode);
     UINT RegisterWindowMessage(const char* name);
     int RemoveQueuedMessages(UINT message) { return m_queue.RemoveMessages(message); }
+    // The window's class procedure, if it has one, else the system's default handling.
     LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT SystemDefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     enum class GetResult { Message, Quit, Starved };
     // The next message by the classic priorities: posted, input, quit, paint, timer. With wait,

@@ -1,6 +1,7 @@
 #include "platform/Wnd.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
@@ -27,17 +28,37 @@ CWnd::~CWnd() {
     const CWindowManager::Window* w = wm->Find(m_hWnd);
     if (w && w->destroying) {
         // Deleted in the middle of its own destruction: the rest goes on without the object.
-        wm->DetachObject(m_hWnd);
+        wm->DetachObject(m_hWnd, this);
         return;
     }
     // Only this class's handlers can run now; the derived parts are gone.
     wm->DestroyWindow(m_hWnd);
-    if (m_hWnd) wm->DetachObject(m_hWnd);
+    if (m_hWnd) wm->DetachObject(m_hWnd, this);
 }
 
 CWnd* CWnd::FromHandle(HWND hwnd) {
     CWindowManager* wm = Wm();
-    return wm ? wm->FromHandle(hwnd) : nullptr;
+    return wm ? wm->FromHandleOrTemporary(hwnd) : nullptr;
+}
+
+BOOL CWnd::SubclassWindow(HWND hwnd) {
+    CWindowManager* wm = Wm();
+    if (m_hWnd || !wm || !wm->IsWindow(hwnd)) return FALSE;
+    // A previous object lets go, or its destructor would destroy the window under us.
+    if (CWnd* old = wm->FromHandle(hwnd); old && old != this) old->m_hWnd = nullptr;
+    return wm->AttachObject(hwnd, this) ? TRUE : FALSE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
+    CWnd* item = parent ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
+    return item && SubclassWindow(item->m_hWnd);
+}
+
+HWND CWnd::UnsubclassWindow() {
+    HWND hwnd = m_hWnd;
+    if (CWindowManager* wm = Wm(); wm && hwnd) wm->DetachObject(hwnd, this);
+    m_hWnd = nullptr;
+    return hwnd;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -81,6 +102,29 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     return h != nullptr;
 }
 
+HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int cx,
+                    int cy, HWND parent, UINT id) {
+    CWindowManager* wm = Wm();
+    if (!wm) return nullptr;
+    CREATESTRUCT cs;
+    cs.dwExStyle = exStyle;
+    cs.lpszClass = className;
+    cs.lpszName = windowName;
+    cs.style = static_cast<LONG>(style);
+    cs.x = x;
+    cs.y = y;
+    cs.cx = cx;
+    cs.cy = cy;
+    cs.hwndParent = parent;
+    cs.hMenu = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+    return wm->CreateWindowFor(nullptr, cs);
+}
+
+BOOL DestroyWindow(HWND hwnd) {
+    CWindowManager* wm = Wm();
+    return wm && wm->DestroyWindow(hwnd) ? TRUE : FALSE;
+}
+
 BOOL CWnd::DestroyWindow() {
     CWindowManager* wm = Wm();
     if (!wm || !m_hWnd) return FALSE;
@@ -111,7 +155,8 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
         if (!wm->IsWindow(c)) continue;
         wm->SendMessage(c, message, wParam, lParam);
         if (deep) {
-            if (CWnd* child = wm->FromHandle(c)) child->SendMessageToDescendants(message, wParam, lParam, TRUE);
+            if (CWnd* child = wm->FromHandleOrTemporary(c))
+                child->SendMessageToDescendants(message, wParam, lParam, TRUE);
         }
     }
 }
@@ -322,25 +367,25 @@ CWnd* CWnd::GetParent() const {
     if (!wm) return nullptr;
     // Like the system's GetParent: a top-level window answers its owner.
     HWND h = wm->IsChild(m_hWnd) ? wm->GetParent(m_hWnd) : wm->GetOwner(m_hWnd);
-    return wm->FromHandle(h);
+    return wm->FromHandleOrTemporary(h);
 }
 
 CWnd* CWnd::GetOwner() const {
     CWindowManager* wm = Wm();
     if (!wm) return nullptr;
-    return wm->FromHandle(wm->IsChild(m_hWnd) ? wm->GetParent(m_hWnd) : wm->GetOwner(m_hWnd));
+    return wm->FromHandleOrTemporary(wm->IsChild(m_hWnd) ? wm->GetParent(m_hWnd) : wm->GetOwner(m_hWnd));
 }
 
 CWnd* CWnd::GetTopLevelParent() const {
     CWindowManager* wm = Wm();
-    return wm ? wm->FromHandle(wm->GetTopLevel(m_hWnd)) : nullptr;
+    return wm ? wm->FromHandleOrTemporary(wm->GetTopLevel(m_hWnd)) : nullptr;
 }
 
 CFrameWnd* CWnd::GetParentFrame() const {
     CWindowManager* wm = Wm();
     if (!wm) return nullptr;
     for (HWND h = wm->GetParent(m_hWnd); h; h = wm->GetParent(h)) {
-        CWnd* w = wm->FromHandle(h);
+        CWnd* w = wm->FromHandleOrTemporary(h);
         if (w && w->IsFrameWnd()) return static_cast<CFrameWnd*>(w);
     }
     return nullptr;
@@ -367,14 +412,14 @@ CWnd* CWnd::GetDlgItem(int id) const {
     if (!w) return nullptr;
     for (HWND c : w->children) {
         const CWindowManager::Window* cw = wm->Find(c);
-        if (cw && cw->id == id) return cw->wnd;
+        if (cw && cw->id == id) return wm->FromHandleOrTemporary(c);
     }
     return nullptr;
 }
 
 CWnd* CWnd::GetWindow(UINT cmd) const {
     CWindowManager* wm = Wm();
-    return wm ? wm->FromHandle(wm->GetWindow(m_hWnd, cmd)) : nullptr;
+    return wm ? wm->FromHandleOrTemporary(wm->GetWindow(m_hWnd, cmd)) : nullptr;
 }
 
 CWnd* CWnd::GetNextWindow(UINT cmd) const { return GetWindow(cmd); }
@@ -391,12 +436,12 @@ BOOL CWnd::IsChild(const CWnd* wnd) const {
 
 CWnd* CWnd::WindowFromPoint(CPoint screenPt) {
     CWindowManager* wm = Wm();
-    return wm ? wm->FromHandle(wm->WindowFromPoint(screenPt)) : nullptr;
+    return wm ? wm->FromHandleOrTemporary(wm->WindowFromPoint(screenPt)) : nullptr;
 }
 
 CWnd* CWnd::ChildWindowFromPoint(CPoint clientPt) const {
     CWindowManager* wm = Wm();
-    return wm ? wm->FromHandle(wm->ChildWindowFromPoint(m_hWnd, clientPt)) : nullptr;
+    return wm ? wm->FromHandleOrTemporary(wm->ChildWindowFromPoint(m_hWnd, clientPt)) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -539,32 +584,32 @@ BOOL CWnd::IsWindowEnabled() const {
 
 CWnd* CWnd::SetFocus() {
     CWindowManager* wm = Wm();
-    return wm ? wm->FromHandle(wm->SetFocus(m_hWnd)) : nullptr;
+    return wm ? wm->FromHandleOrTemporary(wm->SetFocus(m_hWnd)) : nullptr;
 }
 
 CWnd* CWnd::GetFocus() {
     CWindowManager* wm = Wm();
-    return wm ? wm->FromHandle(wm->GetFocus()) : nullptr;
+    return wm ? wm->FromHandleOrTemporary(wm->GetFocus()) : nullptr;
 }
 
 CWnd* CWnd::SetCapture() {
     CWindowManager* wm = Wm();
-    return wm ? wm->FromHandle(wm->SetCapture(m_hWnd)) : nullptr;
+    return wm ? wm->FromHandleOrTemporary(wm->SetCapture(m_hWnd)) : nullptr;
 }
 
 CWnd* CWnd::GetCapture() {
     CWindowManager* wm = Wm();
-    return wm ? wm->FromHandle(wm->GetCapture()) : nullptr;
+    return wm ? wm->FromHandleOrTemporary(wm->GetCapture()) : nullptr;
 }
 
 CWnd* CWnd::SetActiveWindow() {
     CWindowManager* wm = Wm();
-    return wm ? wm->FromHandle(wm->SetActiveWindow(m_hWnd)) : nullptr;
+    return wm ? wm->FromHandleOrTemporary(wm->SetActiveWindow(m_hWnd)) : nullptr;
 }
 
 CWnd* CWnd::GetActiveWindow() {
     CWindowManager* wm = Wm();
-    return wm ? wm->FromHandle(wm->GetActiveWindow()) : nullptr;
+    return wm ? wm->FromHandleOrTemporary(wm->GetActiveWindow()) : nullptr;
 }
 
 // One program on the desktop: the foreground window is the active one.

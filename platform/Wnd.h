@@ -33,8 +33,15 @@ public:
     HWND m_hWnd = nullptr;
     HWND GetSafeHwnd() const { return m_hWnd; }
     operator HWND() const { return GetSafeHwnd(); }
-    // The object of a live window; null for a dead or unknown handle.
+    // The object of a live window (a temporary one that only wraps the handle when the window has
+    // none of its own, as controls made from a dialog template); null for a dead handle.
     static CWnd* FromHandle(HWND hwnd);
+    // Takes over an existing window: its messages come to this object first, and what it leaves
+    // (Default) goes to the window's class. FALSE when this object has a window already.
+    BOOL SubclassWindow(HWND hwnd);
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
+    // Lets the window go on without this object; returns its handle.
+    HWND UnsubclassWindow();
 
     // ---- creation
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
@@ -211,12 +218,17 @@ protected:
 };
 
 // The classic free functions on handles.
+// A window without an object of its own, run by its class (a system class such as "BUTTON"); id
+// is the child id of a WS_CHILD window. Null when it could not be created.
+HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int cx,
+                    int cy, HWND parent, UINT id);
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 void PostQuitMessage(int exitCode);
 // Equal names give equal ids, from 0xC000 up.
 UINT RegisterWindowMessage(const char* name);
 BOOL IsWindow(HWND hwnd);
+BOOL DestroyWindow(HWND hwnd);
 // Removes every queued message with this id, whatever its window; returns how many.
 int RemoveQueuedMessages(UINT message);
 int GetSystemMetrics(int index);
