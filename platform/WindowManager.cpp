@@ -7,6 +7,7 @@
 
 #include "platform/ClassProc.h"
 #include "platform/NonClientPainter.h"
+#include "platform/SoundDevices.h"
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
 
@@ -406,6 +407,8 @@ LRESULT CWindowManager::DispatchMessage(const MSG& msg) {
 CWindowManager::GetResult CWindowManager::GetMessage(MSG& msg, bool wait) {
     for (;;) {
         FireDueTimers();
+        // End-of-music notices wait for the GUI thread; their owner posts them as messages.
+        AfxDeliverSoundNotifications();
 
         MSG posted;
         bool gotPosted = false;

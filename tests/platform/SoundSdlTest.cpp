@@ -1,0 +1,275 @@
+// The devices on the real SDL2_mixer engine. SDL's disk driver writes the mixed output to a file
+// as fast as it is asked to, so these tests hear the output without a sound card and without
+// playing in real time.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/SdlAudioBackend.h"
+#include "platform/SoundDevices.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+void PutLe(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+void PutBe(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// 16-bit mono PCM: a 440 Hz tone.
+std::string ToneWav(int milliseconds) {
+    constexpr int kRate = 22050;
+    const int samples = kRate * milliseconds / 1000;
+    std::string data;
+    for (int i = 0; i < samples; ++i) {
+        auto sample = static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * i / kRate));
+        PutLe(data, static_cast<std::uint16_t>(sample), 2);
+    }
+    std::string wav = "RIFF";
+    PutLe(wav, static_cast<std::uint32_t>(36 + data.size()), 4);
+    wav += "WAVEfmt ";
+    PutLe(wav, 16, 4);
+    PutLe(wav, 1, 2); // PCM
+    PutLe(wav, 1, 2); // mono
+    PutLe(wav, kRate, 4);
+    PutLe(wav, kRate * 2, 4);
+    PutLe(wav, 2, 2);
+    PutLe(wav, 16, 2);
+    wav += "data";
+    PutLe(wav, static_cast<std::uint32_t>(data.size()), 4);
+    return wav + data;
+}
+
+// One track, a piano playing C, E, G, an eighth note each at the default tempo.
+std::string ShortMidi() {
+    std::string track = {0x00, static_cast<char>(0xC0), 0x00};
+    for (int note : {60, 64, 67}) {
+        track += {0x00, static_cast<char>(0x90), static_cast<char>(note), 0x64};
+        track += {0x30, static_cast<char>(0x80), static_cast<char>(note), 0x40};
+    }
+    track += {0x00, static_cast<char>(0xFF), 0x2F, 0x00};
+    std::string midi = "MThd";
+    PutBe(midi, 6, 4);
+    PutBe(midi, 0, 2); // one track
+    PutBe(midi, 1, 2);
+    PutBe(midi, 96, 2); // ticks per quarter note
+    midi += "MTrk";
+    PutBe(midi, static_cast<std::uint32_t>(track.size()), 4);
+    return midi + track;
+}
+
+// Generous: only a broken engine comes near it. Nothing here waits for time to pass; the loops
+// wait for the audio thread, which runs as fast as the disk driver lets it.
+constexpr std::uint64_t kGiveUpMs = 20000;
+
+class GiveUp {
+public:
+    GiveUp() : m_at(m_clock.NowMs() + kGiveUpMs) {}
+    bool Now() const { return m_clock.NowMs() > m_at; }
+
+private:
+    CMonotonicClock m_clock;
+    std::uint64_t m_at;
+};
+
+// The mixed output written so far, read as it grows.
+class OutputFile {
+public:
+    explicit OutputFile(std::string path) : m_path(std::move(path)) {}
+    ~OutputFile() {
+        if (m_file) std::fclose(m_file);
+    }
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    size_t Size() {
+        ReadMore();
+        return m_bytes.size();
+    }
+    // Waits until a sample at or after byte 'from' is not silence (S16 silence is all zero).
+    bool WaitForSoundAfter(size_t from) {
+        GiveUp giveUp;
+        for (;;) {
+            ReadMore();
+            for (size_t i = from; i < m_bytes.size(); ++i) {
+                if (m_bytes[i] != 0) return true;
+            }
+            from = std::max(from, m_bytes.size());
+            if (giveUp.Now()) return false;
+            std::this_thread::yield();
+        }
+    }
+
+private:
+    void ReadMore() {
+        if (!m_file) m_file = std::fopen(m_path.c_str(), "rb");
+        if (!m_file) return;
+        char buffer[65536];
+        size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, m_file)) > 0)
+            m_bytes.append(buffer, got);
+        std::clearerr(m_file);
+    }
+
+    std::string m_path;
+    FILE* m_file = nullptr;
+    std::string m_bytes;
+};
+
+struct Note {
+    UINT id;
+    UINT code;
+    bool operator==(const Note&) const = default;
+};
+
+class SoundSdlTest : public ::testing::Test {
+protected:
+    // Before the engine opens: SDL reads the driver's settings when its audio starts.
+    SoundSdlTest()
+        : driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", folder / "out.raw"),
+          delay("SDL_DISKAUDIODELAY", "1"), output(folder / "out.raw") {}
+
+    std::string Write(const char* name, const std::string& bytes) {
+        folder.WriteFile(name, bytes);
+        return folder / name;
+    }
+
+    TempFolder folder;
+    ScopedEnv driver, file, delay;
+    OutputFile output;
+};
+
+TEST_F(SoundSdlTest, AnEffectSoundsAndStopsOnClose) {
+    std::string path = Write("se1a.wav", ToneWav(100));
+    CSoundDevices devices(std::make_unique<CSdlAudioBackend>());
+    UINT id = 0;
+    ASSERT_EQ(devices.OpenWave(path.c_str(), id), 0u);
+    ASSERT_EQ(devices.PlayWave(id), 0u);
+    EXPECT_TRUE(output.WaitForSoundAfter(0)) << "the tone never reached the output";
+    EXPECT_EQ(devices.PlayWave(id), 0u) << "replay";
+    EXPECT_EQ(devices.Close(id), 0u);
+    EXPECT_EQ(devices.DeliverNotifications(), 0);
+}
+
+TEST_F(SoundSdlTest, MusicEndsByItselfIsNotifiedAndPlaysAgainFromTheStart) {
+    if (FindSoundFont().IsEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    std::string path = Write("kvrmsc1.MID", ShortMidi());
+    CSoundDevices devices(std::make_unique<CSdlAudioBackend>());
+    std::atomic<int> wakes{0};
+    std::vector<Note> notes;
+    devices.SetWakeHandler([&] { ++wakes; });
+    devices.SetNotifyHandler([&](UINT id, UINT code) { notes.push_back({id, code}); });
+    // What the GUI loop does: a pass whenever it is woken, until the test has what it waits for.
+    auto passUntil = [&](size_t count) {
+        GiveUp giveUp;
+        while (notes.size() < count) {
+            int seen = wakes.load();
+            devices.DeliverNotifications();
+            while (notes.size() < count && wakes.load() == seen) {
+                if (giveUp.Now()) return false;
+                std::this_thread::yield();
+            }
+        }
+        return true;
+    };
+
+    UINT id = 0;
+    ASSERT_EQ(devices.OpenSequencer(path.c_str(), id), 0u);
+    ASSERT_EQ(devices.PlaySequencer(id, true), 0u);
+    ASSERT_TRUE(passUntil(1)) << "the tune never ended";
+    EXPECT_EQ(notes[0], (Note{id, MCI_NOTIFY_SUCCESSFUL}));
+    EXPECT_TRUE(output.WaitForSoundAfter(0)) << "the tune made no sound";
+
+    // The game's loop: the same device again from the start, after a played-out tune.
+    // Anything the first play left in the writer's buffers lies well inside this margin.
+    const size_t replayFrom = output.Size() + 64 * 1024;
+    ASSERT_EQ(devices.PlaySequencer(id, true), 0u);
+    ASSERT_TRUE(passUntil(2)) << "the replay never ended";
+    EXPECT_EQ(notes[1], (Note{id, MCI_NOTIFY_SUCCESSFUL}));
+    EXPECT_TRUE(output.WaitForSoundAfter(replayFrom)) << "the replay made no sound";
+
+    ASSERT_EQ(devices.PlaySequencer(id, true), 0u);
+    EXPECT_EQ(devices.Close(id), 0u);
+    ASSERT_TRUE(passUntil(3));
+    EXPECT_EQ(notes[2], (Note{id, MCI_NOTIFY_ABORTED}));
+    EXPECT_EQ(devices.DeliverNotifications(), 0) << "a tune cut off by its close never ends by itself";
+}
+
+TEST(SoundSdlNoOutputTest, WithoutAnAudioDeviceBothPartsGoQuietWithTheirOwnCodes) {
+    TempFolder folder;
+    folder.WriteFile("se1a.wav", ToneWav(10));
+    folder.WriteFile("kvrmsc1.MID", ShortMidi());
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    const struct {
+        bool sequencer;
+        const char* file;
+        DWORD expected;
+    } cases[] = {
+        {false, "se1a.wav", MCIERR_WAVE_OUTPUTSUNSUITABLE},
+        {true, "kvrmsc1.MID", MMSYSERR_BADDEVICEID},
+    };
+    for (const auto& c : cases) {
+        CSoundDevices devices(std::make_unique<CSdlAudioBackend>());
+        UINT id = 7;
+        std::string path = folder / c.file;
+        DWORD code = c.sequencer ? devices.OpenSequencer(path.c_str(), id) : devices.OpenWave(path.c_str(), id);
+        EXPECT_EQ(code, c.expected) << c.file;
+        EXPECT_EQ(id, 0u);
+    }
+}
+
+TEST_F(SoundSdlTest, TheSequencerRefusesFilesThatAreNotMidi) {
+    if (FindSoundFont().IsEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"tone.mid", ToneWav(10)},
+        {"junk.mid", "not a sound at all"},
+    };
+    CSoundDevices devices(std::make_unique<CSdlAudioBackend>());
+    for (const auto& c : cases) {
+        std::string path = Write(c.name, c.bytes);
+        UINT id = 7;
+        EXPECT_EQ(devices.OpenSequencer(path.c_str(), id), MCIERR_INVALID_FILE) << c.name;
+        EXPECT_EQ(id, 0u);
+    }
+}
+
+} // namespace
