@@ -18,8 +18,8 @@ public:
     virtual bool IsWaveUsable() = 0;
     virtual bool IsMidiUsable() = 0;
 
-    // Loads are given a path that exists; they answer 0 or an MCI error code. The id is the
-    // device's, chosen by the caller and not in use.
+    // Loads are given the system's path (UTF-8, see platform/OsPath.h) of a file that exists; they
+    // answer 0 or an MCI error code. The id is the device's, chosen by the caller and not in use.
     virtual DWORD LoadWave(UINT id, const char* path) = 0;
     // From the start on the one effect channel, cutting off whatever sounds there.
     virtual DWORD PlayWave(UINT id) = 0;

@@ -10,7 +10,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "platform/FileSystem.h"
+#include "platform/OsPath.h"
 
 IMPLEMENT_DYNAMIC(CFile, CObject)
 IMPLEMENT_DYNAMIC(CMemFile, CFile)
@@ -58,8 +58,8 @@ bool CFile::Open(const char* path, unsigned int flags, CFileException* error) {
     }
 
     // Resolving for writing too: saving over "Save1.DAT" must replace that file, not add "save1.dat".
-    CString resolved = ResolvePath(path);
-    int fd = ::open(resolved, osFlags, 0666);
+    ResolvedPath resolved = ResolveOsPath(path);
+    int fd = ::open(resolved.os.c_str(), osFlags, 0666);
     if (fd < 0) {
         int osError = errno;
         return fail(CFileException::OsErrorToCause(osError), osError);
@@ -71,7 +71,7 @@ bool CFile::Open(const char* path, unsigned int flags, CFileException* error) {
         return fail(CFileException::accessDenied, EISDIR);
     }
     m_fd = fd;
-    m_strFilePath = resolved;
+    m_strFilePath = resolved.name;
     return true;
 }
 

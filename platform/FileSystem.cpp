@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/OsPath.h"
 #include "platform/Sjis.h"
 
 using namespace std::string_view_literals;
@@ -50,20 +51,6 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CString(a).CompareNoCase(CString(b)) == 0;
 }
 
-// The folder's entry that equals name ignoring ASCII case, the first in name order; empty when none.
-std::string FindEntryIgnoringCase(const std::string& folder, std::string_view name) {
-    DirHandle dir(::opendir(folder.empty() ? "." : folder.c_str()));
-    if (!dir) return {};
-    std::string best;
-    while (const dirent* entry = ::readdir(dir.get())) {
-        std::string_view candidate = entry->d_name;
-        if (IsDotEntry(candidate)) continue;
-        if (!EqualIgnoringAsciiCase(candidate, name)) continue;
-        if (best.empty() || candidate < best) best = candidate;
-    }
-    return best;
-}
-
 bool IsEntryOfType(DIR* dir, const dirent* entry, mode_t type) {
     if (entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK)
         return (type == S_IFDIR && entry->d_type == DT_DIR) || (type == S_IFREG && entry->d_type == DT_REG);
@@ -83,24 +70,25 @@ bool EndsWithIgnoringCase(std::string_view name, std::string_view suffix) {
 template <typename Accept> CStringArray ListEntries(const char* path, mode_t type, Accept accept) {
     CStringArray result;
     if (!path) return result;
-    DirHandle dir(::opendir(ResolvePath(path)));
+    DirHandle dir(::opendir(ResolveOsPath(path).os.c_str()));
     if (!dir) return result;
-    std::vector<std::string> names;
+    std::vector<CString> names;
     while (const dirent* entry = ::readdir(dir.get())) {
-        std::string_view name = entry->d_name;
-        if (IsDotEntry(name)) continue;
-        if (accept(name) && IsEntryOfType(dir.get(), entry, type)) names.emplace_back(name);
+        if (IsDotEntry(entry->d_name)) continue;
+        CString name = FromOsPath(entry->d_name);
+        if (accept(name.str()) && IsEntryOfType(dir.get(), entry, type)) names.push_back(std::move(name));
     }
-    std::sort(names.begin(), names.end());
+    // In the game's own encoding, the order it would see on any disk.
+    std::sort(names.begin(), names.end(), [](const CString& a, const CString& b) { return a.str() < b.str(); });
     for (auto& name : names)
-        result.Add(CString(std::move(name)));
+        result.Add(std::move(name));
     return result;
 }
 
 bool StatResolved(const char* path, mode_t type) {
     if (!path || !*path) return false;
     struct stat info {};
-    return ::stat(ResolvePath(path), &info) == 0 && (info.st_mode & S_IFMT) == type;
+    return ::stat(ResolveOsPath(path).os.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == type;
 }
 
 bool CopyBytes(int from, int to) {
@@ -133,7 +121,7 @@ CString GetCurrentFolder() {
     }
     buffer.resize(buffer.find('\0'));
     if (buffer.size() > 1 && buffer.back() == '/') buffer.pop_back();
-    return CString(std::move(buffer));
+    return FromOsPath(buffer.c_str());
 }
 
 CString JoinPath(const char* folder, const char* name) {
@@ -146,44 +134,7 @@ CString JoinPath(const char* folder, const char* name) {
     return CString(std::move(joined));
 }
 
-CString ResolvePath(const char* path) {
-    if (!path) return CString();
-    std::string_view in = path;
-    std::string out;
-    out.reserve(in.size());
-    // Once a component is missing, nothing below it can exist either.
-    bool lookUp = true;
-    size_t pos = 0;
-    while (pos < in.size()) {
-        if (in[pos] == '/') {
-            out += '/';
-            ++pos;
-            continue;
-        }
-        size_t next = std::min(in.find('/', pos), in.size());
-        std::string_view name = in.substr(pos, next - pos);
-        pos = next;
-        if (!lookUp || IsDotEntry(name)) {
-            out += name;
-            continue;
-        }
-        std::string written = out;
-        written += name;
-        struct stat info {};
-        if (::lstat(written.c_str(), &info) == 0) {
-            out = std::move(written);
-            continue;
-        }
-        std::string match = FindEntryIgnoringCase(out, name);
-        if (match.empty()) {
-            lookUp = false;
-            out += name;
-        } else {
-            out += match;
-        }
-    }
-    return CString(std::move(out));
-}
+CString ResolvePath(const char* path) { return ResolveOsPath(path).name; }
 
 bool FileExists(const char* path) { return StatResolved(path, S_IFREG); }
 
@@ -191,13 +142,13 @@ bool FolderExists(const char* path) { return StatResolved(path, S_IFDIR); }
 
 bool CopyFilePath(const char* source, const char* target, bool overwrite) {
     if (!source || !target || !*source || !*target) return false;
-    FdHandle from(::open(ResolvePath(source), O_RDONLY | O_CLOEXEC));
+    FdHandle from(::open(ResolveOsPath(source).os.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat sourceInfo {};
     if (from.get() < 0 || ::fstat(from.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode)) return false;
 
-    CString targetPath = ResolvePath(target);
+    std::string targetPath = ResolveOsPath(target).os;
     // Not truncated at open: copying a file onto itself must fail, not empty it.
-    FdHandle to(::open(targetPath, O_WRONLY | O_CREAT | O_CLOEXEC | (overwrite ? 0 : O_EXCL), 0666));
+    FdHandle to(::open(targetPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (overwrite ? 0 : O_EXCL), 0666));
     if (to.get() < 0) return false;
     struct stat targetInfo {};
     if (::fstat(to.get(), &targetInfo) != 0) return false;
@@ -206,18 +157,18 @@ bool CopyFilePath(const char* source, const char* target, bool overwrite) {
     bool copied = ::ftruncate(to.get(), 0) == 0 && CopyBytes(from.get(), to.get());
     copied = to.Close() && copied;
     // A half-written copy is worse than none: whoever reads it next would take it for the whole file.
-    if (!copied) ::unlink(targetPath);
+    if (!copied) ::unlink(targetPath.c_str());
     return copied;
 }
 
 bool DeleteFilePath(const char* path) {
     if (!path || !*path) return false;
-    return ::unlink(ResolvePath(path)) == 0;
+    return ::unlink(ResolveOsPath(path).os.c_str()) == 0;
 }
 
 bool CreateFolder(const char* path) {
     if (!path || !*path) return false;
-    return ::mkdir(ResolvePath(path), 0755) == 0;
+    return ::mkdir(ResolveOsPath(path).os.c_str(), 0755) == 0;
 }
 
 CStringArray ListSubfolders(const char* path) {

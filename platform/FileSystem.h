@@ -2,6 +2,7 @@
 // Files and folders of the program folder. Paths use '/'. The game's file names mix cases
 // ("kvrmsc1.MID", "GndMap1.bmp" next to "GNDMAP5.bmp"), as Windows allowed; ResolvePath finds a
 // name that is not there as written by looking it up ignoring ASCII case, folder by folder.
+// Paths and names are CP932 here as everywhere in the game; on disk they are UTF-8 (platform/OsPath.h).
 #include "platform/Collections.h"
 #include "platform/String.h"
 

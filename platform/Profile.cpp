@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FileSystem.h"
+#include "platform/OsPath.h"
 #include "platform/Sjis.h"
 
 namespace {
@@ -102,8 +102,8 @@ Position Locate(const std::vector<Line>& lines, std::string_view section, std::s
 
 enum class ReadResult { ok, missing, failed };
 
-ReadResult ReadWholeFile(const CString& path, std::string& content) {
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+ReadResult ReadWholeFile(const std::string& path, std::string& content) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::missing : ReadResult::failed;
     content.clear();
     char buffer[4096];
@@ -132,26 +132,26 @@ bool WriteAll(int fd, const std::string& content) {
 
 // Writes a sibling file and renames it over the old one, so a crash leaves either the old
 // settings or the new ones, never half a file.
-bool ReplaceFile(const CString& path, const std::string& content) {
+bool ReplaceFile(const std::string& path, const std::string& content) {
     static std::atomic<unsigned> s_serial{0};
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = std::string(path.str()) + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(s_serial++);
+        temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(s_serial++);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return false;
     }
     if (fd < 0) return false;
     struct stat old {};
-    if (::stat(path, &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
     bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
     written = (::close(fd) == 0 || errno == EINTR) && written;
-    if (!written || ::rename(temp.c_str(), path) != 0) {
+    if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
     // Makes the rename itself durable; the settings are already safe if this fails.
-    std::string_view folder = path.str();
+    std::string_view folder = path;
     size_t slash = folder.rfind('/');
     std::string folderPath = slash == std::string_view::npos ? "."
                              : slash == 0                    ? "/"
@@ -172,7 +172,7 @@ CString CProfileFile::GetProfileString(const char* section, const char* key, con
     CString fallback(defaultValue);
     if (!section || !key) return fallback;
     std::string content;
-    if (ReadWholeFile(ResolvePath(m_strPath), content) != ReadResult::ok) return fallback;
+    if (ReadWholeFile(ResolveOsPath(m_strPath).os, content) != ReadResult::ok) return fallback;
     std::vector<Line> lines = SplitLines(content);
     Position found = Locate(lines, section, key);
     if (!found.keyLine) return fallback;
@@ -209,7 +209,7 @@ bool CProfileFile::WriteProfileString(const char* section, const char* key, cons
     // A line break inside a name or value would smuggle new lines into the file.
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
 
-    CString path = ResolvePath(m_strPath);
+    std::string path = ResolveOsPath(m_strPath).os;
     std::string content;
     // A file that exists but cannot be read must not be replaced by one holding a single key.
     if (ReadWholeFile(path, content) == ReadResult::failed) return false;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "platform/Sjis.h"
+#include "platform/OsPath.h"
 
 namespace {
 
@@ -182,7 +182,7 @@ void SetShellOpener(const char* program) { Opener() = program && *program ? prog
 
 bool ShellOpen(const char* pathOrUrl) {
     if (!pathOrUrl || !*pathOrUrl) return false;
-    std::string argument = Cp932ToUtf8(pathOrUrl);
+    std::string argument = ToOsPath(pathOrUrl);
     if (argument[0] == '-') {
         struct stat info {};
         if (::stat(argument.c_str(), &info) != 0) return false;
@@ -195,6 +195,7 @@ bool ShellOpen(const char* pathOrUrl) {
 CString GetDesktopPath(const char* appFolder) {
     CString desktop;
     std::string found = FindDesktop();
-    if (!found.empty() && Utf8ToCp932(found, desktop)) return desktop;
+    // A folder the player would see under a garbled name is no place to offer.
+    if (!found.empty() && TryFromOsPath(found.c_str(), desktop)) return desktop;
     return appFolder && *appFolder ? CString(appFolder) : GetCurrentFolder();
 }

@@ -1,8 +1,11 @@
 #include "platform/SoundDevices.h"
 
-#include <algorithm>
+#include <sys/stat.h>
 
-#include "platform/FileSystem.h"
+#include <algorithm>
+#include <string>
+
+#include "platform/OsPath.h"
 #include "platform/SdlAudioBackend.h"
 #include "platform/WindowManager.h"
 
@@ -38,11 +41,13 @@ DWORD CSoundDevices::Open(Kind kind, const char* path, UINT& deviceId) {
     const bool wave = kind == Kind::Wave;
     if (wave ? !m_backend->IsWaveUsable() : !m_backend->IsMidiUsable())
         return wave ? MCIERR_WAVE_OUTPUTSUNSUITABLE : MMSYSERR_BADDEVICEID;
-    CString resolved = ResolvePath(path);
-    if (!FileExists(resolved)) return MCIERR_FILE_NOT_FOUND;
+    // The engines hand the path to SDL, which wants the system's bytes.
+    std::string file = ResolveOsPath(path).os;
+    struct stat info {};
+    if (!path || ::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return MCIERR_FILE_NOT_FOUND;
     // Ids are never reused, so a late notification cannot be taken for a newer device's.
     UINT id = ++m_lastId;
-    DWORD error = wave ? m_backend->LoadWave(id, resolved) : m_backend->LoadMidi(id, resolved);
+    DWORD error = wave ? m_backend->LoadWave(id, file.c_str()) : m_backend->LoadMidi(id, file.c_str());
     if (error) return error;
     m_devices[id] = Device{kind};
     deviceId = id;

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FileSystem.h"
+#include "platform/OsPath.h"
 
 // The build passes the project version; "+ 0" turns a part the project version leaves out into 0.
 #if !defined(TAMREL_VERSION_MAJOR) || !defined(TAMREL_VERSION_MINOR) || !defined(TAMREL_VERSION_PATCH) ||              \
@@ -165,7 +165,7 @@ const VersionBlock& OwnVersionBlock() { return g_ownBlock; }
 
 bool ReadVersionBlock(const char* path, VersionInfo& out) {
     if (!path || !*path) return false;
-    ProgramFile file(ResolvePath(path));
+    ProgramFile file(ResolveOsPath(path).os.c_str());
     unsigned char ident[EI_NIDENT];
     if (!file.Read(0, ident, sizeof(ident))) return false;
     if (std::memcmp(ident, ELFMAG, SELFMAG) != 0 || ident[EI_DATA] != ELFDATA2LSB) return false;
