@@ -21,6 +21,10 @@ public:
 };
 
 using ClassProcFactory = std::unique_ptr<CClassProc> (*)();
+class CWnd;
+// The wrapper a window of the class is seen through when it has no object of its own (CEdit for
+// "Edit" …), so that the game's casts of GetDlgItem to the wrapper type name a real object.
+using WrapperFactory = std::unique_ptr<CWnd> (*)();
 
 struct SystemClassInfo {
     UINT classStyle = 0;
@@ -28,6 +32,7 @@ struct SystemClassInfo {
     bool hasBackground = false; // erase with background, else leave erasing to the window
     COLORREF background = 0;
     ClassProcFactory factory = nullptr;
+    WrapperFactory wrapper = nullptr; // null: a plain CWnd
 };
 
 // Registers a class under a name (compared ignoring ASCII case, like the system's class names).

@@ -6,7 +6,7 @@
 #include "platform/FrameWnd.h"
 #include "platform/View.h"
 
-IMPLEMENT_DYNAMIC(CDocument, CObject)
+IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
 CDocument::CDocument() = default;
 

@@ -4,6 +4,7 @@
 // frame closes.
 #include <vector>
 
+#include "platform/CmdTarget.h"
 #include "platform/Object.h"
 #include "platform/String.h"
 #include "platform/Types.h"
@@ -11,7 +12,7 @@
 class CView;
 class CDocTemplate;
 
-class CDocument : public CObject {
+class CDocument : public CCmdTarget {
     DECLARE_DYNAMIC(CDocument)
 public:
     CDocument();

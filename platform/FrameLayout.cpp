@@ -62,6 +62,12 @@ FrameLayout ComputeFrameLayout(CSize windowSize, DWORD style, DWORD exStyle, boo
             int side = in.caption - 4;
             layout.closeBox = CRect(layout.caption.right - 2 - side - 2, layout.caption.top + 2,
                                     layout.caption.right - 2, layout.caption.top + 2 + side);
+            // Overlapped frames carry their icon at the left end; a click there opens the system
+            // menu. Pop-ups, tool windows and modal-frame dialogs have none.
+            if (!(style & WS_POPUP) && !layout.smallCaption && !(exStyle & WS_EX_DLGMODALFRAME)) {
+                layout.sysMenuBox = CRect(layout.caption.left, layout.caption.top, layout.caption.left + in.caption,
+                                          layout.caption.bottom);
+            }
         }
     }
     if (in.menu) {

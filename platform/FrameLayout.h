@@ -12,6 +12,7 @@ struct FrameLayout {
     CRect caption;      // empty when the window has no caption
     bool smallCaption = false;
     CRect closeBox;     // empty without a system menu
+    CRect sysMenuBox;   // the caption's left square that opens the system menu; empty without one
     CRect menuBar;      // empty without a menu bar
     int clientEdge = 0; // sunken edge around scroll bars and client area
     int staticEdge = 0;

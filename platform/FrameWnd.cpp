@@ -29,7 +29,50 @@ BOOL CFrameWnd::Create(const char* className, const char* windowName, DWORD styl
 BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context) {
     m_nIDHelp = resourceId;
     static const char kMenuMarker[] = "";
-    return Create(nullptr, nullptr, style, rectDefault, parent, kMenuMarker, 0, context);
+    if (!Create(nullptr, nullptr, style, rectDefault, parent, kMenuMarker, 0, context)) return FALSE;
+    if (HMENU menu = ::LoadMenu(resourceId)) {
+        ::SetMenu(m_hWnd, menu);
+        m_hMenuDefault = menu;
+    }
+    LoadAccelTable(resourceId);
+    return TRUE;
+}
+
+BOOL CFrameWnd::LoadAccelTable(UINT resourceId) {
+    if (m_hAccelTable) return FALSE;
+    m_hAccelTable = ::LoadAccelerators(resourceId);
+    return m_hAccelTable != nullptr;
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
+    if (msg->message >= WM_KEYDOWN && msg->message <= WM_SYSCHAR && m_hAccelTable &&
+        ::TranslateAccelerator(m_hWnd, m_hAccelTable, msg))
+        return TRUE;
+    return CWnd::PreTranslateMessage(msg);
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (m_pViewActive && ::IsWindow(m_pViewActive->m_hWnd) &&
+        m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CFrameWnd::OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu) {
+    CWnd::OnInitMenuPopup(popup, index, sysMenu);
+    if (sysMenu || !popup) return;
+    CCmdUI state;
+    state.m_pMenu = popup;
+    // Re-read the count every time: a handler may add or remove items.
+    for (state.m_nIndex = 0; static_cast<int>(state.m_nIndex) < popup->GetMenuItemCount(); ++state.m_nIndex) {
+        state.m_nIndexMax = static_cast<UINT>(popup->GetMenuItemCount());
+        state.m_nID = popup->GetMenuItemID(static_cast<int>(state.m_nIndex));
+        // Separators and sub-menus have nothing to ask; a sub-menu's items are asked when it opens.
+        if (state.m_nID == 0 || state.m_nID == kMenuError) continue;
+        state.DoUpdate(this);
+    }
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT cs) {
@@ -141,6 +184,8 @@ void CFrameWnd::OnClose() { DestroyWindow(); }
 
 void CFrameWnd::OnDestroy() {
     m_pViewActive = nullptr;
+    if (m_hMenuDefault && ::GetMenu(m_hWnd) != m_hMenuDefault) ::DestroyMenu(m_hMenuDefault);
+    m_hMenuDefault = nullptr;
     CWnd::OnDestroy();
 }
 

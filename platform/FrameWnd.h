@@ -2,6 +2,8 @@
 // CFrameWnd: a top-level window that lays out one view (pane id AFX_IDW_PANE_FIRST) over its
 // client area and keeps track of the active view. Frames delete themselves after their window is
 // destroyed; closing the main frame ends the program.
+#include "platform/Accelerator.h"
+#include "platform/Menu.h"
 #include "platform/Wnd.h"
 
 class CView;
@@ -24,7 +26,8 @@ public:
     virtual BOOL Create(const char* className, const char* windowName, DWORD style = WS_OVERLAPPEDWINDOW,
                         const CRect& rect = rectDefault, CWnd* parent = nullptr, const char* menuName = nullptr,
                         DWORD exStyle = 0, CCreateContext* context = nullptr);
-    // The frame of a document template: resource resourceId's menu bar, no title yet.
+    // The frame of a document template: resource resourceId's menu in its bar and its accelerator
+    // table, no title yet.
     virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, CWnd* parent = nullptr,
                            CCreateContext* context = nullptr);
 
@@ -42,9 +45,22 @@ public:
     CWnd* CreateView(CCreateContext* context, UINT id = AFX_IDW_PANE_FIRST);
     BOOL IsFrameWnd() const override { return TRUE; }
 
+    // The frame's own menu (LoadFrame's, or the one the program switched to); destroyed with the
+    // frame when it is not in the bar by then (the bar's menu goes with the window anyway).
+    HMENU m_hMenuDefault = nullptr;
+    // Keys translated before any window of the frame sees them.
+    HACCEL m_hAccelTable = nullptr;
+    BOOL LoadAccelTable(UINT resourceId);
+    BOOL PreTranslateMessage(MSG* msg) override;
+    // Commands go to the active view (and its document) first, then to the frame, then to the
+    // application.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
 protected:
     virtual BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context);
     int OnCreate(LPCREATESTRUCT cs) override;
+    // Runs the update handlers of the pop-up's items along the command chain.
+    void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnSetFocus(CWnd* oldWnd) override;
     void OnClose() override;

@@ -1,16 +1,29 @@
 #include "platform/HeadlessHarness.h"
 
+#include <stdexcept>
+
 #include "platform/PngWriter.h"
+#include "platform/StandardControls.h"
 #include "platform/Wnd.h"
 
 CHeadlessHarness::CHeadlessHarness(std::unique_ptr<CWinApp> app, CSize screen)
-    : m_app(app ? std::move(app) : std::make_unique<CWinApp>()), m_backend(std::make_unique<CHeadlessBackend>(screen)),
-      m_wm(std::make_unique<CWindowManager>(*m_backend)) {}
+    : CHeadlessHarness(std::make_unique<CHeadlessBackend>(screen), std::move(app)) {}
+
+CHeadlessHarness::CHeadlessHarness(std::unique_ptr<IBackend> backend, std::unique_ptr<CWinApp> app)
+    : m_app(app ? std::move(app) : std::make_unique<CWinApp>()), m_backend(std::move(backend)),
+      m_headless(dynamic_cast<CHeadlessBackend*>(m_backend.get())), m_wm(std::make_unique<CWindowManager>(*m_backend)) {
+    RegisterStandardControls();
+}
 
 CHeadlessHarness::~CHeadlessHarness() {
     // Windows first (their documents reach back to the templates the application owns).
     m_wm.reset();
     m_app.reset();
+}
+
+CHeadlessBackend& CHeadlessHarness::Headless() const {
+    if (!m_headless) throw std::logic_error("this needs the headless back end");
+    return *m_headless;
 }
 
 void CHeadlessHarness::PumpUntilIdle() {
@@ -35,7 +48,7 @@ void CHeadlessHarness::PumpUntilIdle() {
 }
 
 void CHeadlessHarness::AdvanceTime(std::uint64_t ms) {
-    CVirtualClock& clock = m_backend->VirtualClock();
+    CVirtualClock& clock = Headless().VirtualClock();
     const std::uint64_t target = clock.NowMs() + ms;
     PumpUntilIdle();
     for (;;) {
@@ -49,60 +62,60 @@ void CHeadlessHarness::AdvanceTime(std::uint64_t ms) {
 }
 
 void CHeadlessHarness::MoveMouse(CPoint pt) {
-    m_backend->InjectMouseMove(pt);
+    Headless().InjectMouseMove(pt);
     PumpUntilIdle();
 }
 
 void CHeadlessHarness::ButtonDown(CPoint pt, int button) {
-    m_backend->InjectMouseMove(pt);
-    m_backend->InjectButton(button, true, pt);
+    Headless().InjectMouseMove(pt);
+    Headless().InjectButton(button, true, pt);
     PumpUntilIdle();
 }
 
 void CHeadlessHarness::ButtonUp(CPoint pt, int button) {
-    m_backend->InjectButton(button, false, pt);
+    Headless().InjectButton(button, false, pt);
     PumpUntilIdle();
 }
 
 void CHeadlessHarness::Click(CPoint pt, int button) {
-    m_backend->InjectMouseMove(pt);
-    m_backend->InjectButton(button, true, pt);
-    m_backend->InjectButton(button, false, pt);
+    Headless().InjectMouseMove(pt);
+    Headless().InjectButton(button, true, pt);
+    Headless().InjectButton(button, false, pt);
     PumpUntilIdle();
 }
 
 void CHeadlessHarness::DoubleClick(CPoint pt, int button) {
-    m_backend->InjectMouseMove(pt);
+    Headless().InjectMouseMove(pt);
     for (int i = 0; i < 2; ++i) {
-        m_backend->InjectButton(button, true, pt);
-        m_backend->InjectButton(button, false, pt);
+        Headless().InjectButton(button, true, pt);
+        Headless().InjectButton(button, false, pt);
     }
     PumpUntilIdle();
 }
 
 void CHeadlessHarness::Wheel(CPoint pt, int delta) {
-    m_backend->InjectWheel(delta, pt);
+    Headless().InjectWheel(delta, pt);
     PumpUntilIdle();
 }
 
 void CHeadlessHarness::KeyDown(UINT vk) {
-    m_backend->InjectKey(vk, true);
+    Headless().InjectKey(vk, true);
     PumpUntilIdle();
 }
 
 void CHeadlessHarness::KeyUp(UINT vk) {
-    m_backend->InjectKey(vk, false);
+    Headless().InjectKey(vk, false);
     PumpUntilIdle();
 }
 
 void CHeadlessHarness::Key(UINT vk) {
-    m_backend->InjectKey(vk, true);
-    m_backend->InjectKey(vk, false);
+    Headless().InjectKey(vk, true);
+    Headless().InjectKey(vk, false);
     PumpUntilIdle();
 }
 
 void CHeadlessHarness::Type(const CString& text) {
-    m_backend->InjectText(text);
+    Headless().InjectText(text);
     PumpUntilIdle();
 }
 

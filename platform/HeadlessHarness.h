@@ -22,14 +22,18 @@ public:
     // window, so documents and templates die in the right order.
     explicit CHeadlessHarness(std::unique_ptr<CWinApp> app = nullptr,
                               CSize screen = CHeadlessBackend::kDefaultScreenSize);
+    // The same window system on another back end (the real display's). Pumping, pixels and
+    // coordinates work as on the headless one; the members that need a virtual clock or injected
+    // input (Backend, AdvanceTime, the input helpers, AddStep) throw std::logic_error.
+    explicit CHeadlessHarness(std::unique_ptr<IBackend> backend, std::unique_ptr<CWinApp> app = nullptr);
     ~CHeadlessHarness();
     CHeadlessHarness(const CHeadlessHarness&) = delete;
     CHeadlessHarness& operator=(const CHeadlessHarness&) = delete;
 
-    CHeadlessBackend& Backend() { return *m_backend; }
+    CHeadlessBackend& Backend() { return Headless(); }
     CWindowManager& Wm() { return *m_wm; }
     CWinApp& App() { return *m_app; }
-    std::uint64_t Now() const { return m_backend->VirtualClock().NowMs(); }
+    std::uint64_t Now() const { return m_backend->Clock().NowMs(); }
 
     // Dispatches everything waiting, runs idle processing, repeats until nothing is left, and
     // presents. Stops at WM_QUIT (QuitReceived).
@@ -61,7 +65,7 @@ public:
     void RightClick(const CWnd* wnd, CPoint client) { RightClick(ToScreen(wnd, client)); }
 
     // ---- a scripted step for a waiting loop (run from the back end's wait)
-    void AddStep(std::function<void()> step) { m_backend->AddStep(std::move(step)); }
+    void AddStep(std::function<void()> step) { Headless().AddStep(std::move(step)); }
 
     // ---- pixels, 0x00RRGGBB
     const CSurface& Canvas() const { return m_wm->Canvas(); }
@@ -73,8 +77,11 @@ public:
     std::string SaveCanvasPng(const std::string& name) const;
 
 private:
+    CHeadlessBackend& Headless() const;
+
     std::unique_ptr<CWinApp> m_app;
-    std::unique_ptr<CHeadlessBackend> m_backend;
+    std::unique_ptr<IBackend> m_backend;
+    CHeadlessBackend* m_headless = nullptr; // m_backend when it is the headless one
     std::unique_ptr<CWindowManager> m_wm;
     bool m_quit = false;
     int m_quitCode = 0;

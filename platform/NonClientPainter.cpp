@@ -135,7 +135,7 @@ void DrawFrameBand(CDC& dc, CRect& rect, int width) {
 }
 
 void DrawCaption(CDC& dc, const CRect& caption, const CString& title, bool active, bool smallCaption,
-                 const CRect& closeBox, bool closePressed, bool closeDisabled) {
+                 const CRect& closeBox, bool closePressed, bool closeDisabled, const CRect& iconBox) {
     if (caption.IsRectEmpty()) return;
     CSavedDC saved(dc);
     CRect bar = caption;
@@ -145,7 +145,17 @@ void DrawCaption(CDC& dc, const CRect& caption, const CString& title, bool activ
     }
     dc.FillSolidRect(bar, active ? kNcActiveCaption : kNcInactiveCaption);
 
-    CRect text(bar.left + 3, bar.top, (closeBox.IsRectEmpty() ? bar.right : closeBox.left) - 2, bar.bottom);
+    if (!iconBox.IsRectEmpty()) {
+        // A small window: white with a blue title strip and a dark outline.
+        CRect icon(0, 0, 12, 10);
+        icon.OffsetRect(iconBox.left + (iconBox.Width() - icon.Width()) / 2,
+                        iconBox.top + (std::min(iconBox.bottom, bar.bottom) - iconBox.top - icon.Height()) / 2);
+        dc.FillSolidRect(icon, kNcDarkShadow);
+        dc.FillSolidRect(CRect(icon.left + 1, icon.top + 1, icon.right - 1, icon.top + 3), kNcActiveCaption);
+        dc.FillSolidRect(CRect(icon.left + 1, icon.top + 3, icon.right - 1, icon.bottom - 1), kNcHighlight);
+    }
+    const int textLeft = iconBox.IsRectEmpty() ? bar.left + 3 : iconBox.right + 1;
+    CRect text(textLeft, bar.top, (closeBox.IsRectEmpty() ? bar.right : closeBox.left) - 2, bar.bottom);
     if (!title.IsEmpty() && !text.IsRectEmpty()) {
         dc.SelectObject(&CaptionFont(smallCaption));
         dc.SetBkMode(TRANSPARENT);
@@ -204,7 +214,7 @@ void PaintNonClientArea(CSurface& surface, CPoint windowOrigin, const CRect& cli
         DrawFrameBand(dc, rest, layout.frame);
     }
     DrawCaption(dc, layout.caption, state.title, state.active, layout.smallCaption, layout.closeBox,
-                state.closePressed, state.closeDisabled);
+                state.closePressed, state.closeDisabled, layout.sysMenuBox);
     DrawMenuBarBackground(dc, layout.menuBar);
     CRect edge = layout.edgeRect;
     if (layout.staticEdge) DrawStaticEdge(dc, edge);

@@ -51,9 +51,11 @@ void DrawBorder(CDC& dc, CRect& rect);               // a dark line, 1 pixel
 void DrawFrameBand(CDC& dc, CRect& rect, int width); // the face-coloured dialog or sizing frame
 
 // The caption strip; its last row is the face-coloured line that parts it from what lies below.
-// The title is cut short of the close box; an empty closeBox draws no box.
+// The title is cut short of the close box; an empty closeBox draws no box. A non-empty iconBox
+// shows the window's icon there (the system-menu box) and the title starts after it.
 void DrawCaption(CDC& dc, const CRect& caption, const CString& title, bool active, bool smallCaption,
-                 const CRect& closeBox, bool closePressed = false, bool closeDisabled = false);
+                 const CRect& closeBox, bool closePressed = false, bool closeDisabled = false,
+                 const CRect& iconBox = CRect());
 
 void DrawMenuBarBackground(CDC& dc, const CRect& menuBar);
 

@@ -14,6 +14,7 @@ using COLORREF = std::uint32_t; // 0x00BBGGRR
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t; // must hold a pointer
 using LRESULT = std::intptr_t;
+using DWORD_PTR = std::uintptr_t; // item data: holds a pointer
 
 #ifndef TRUE
 #define TRUE 1

@@ -24,6 +24,8 @@ public:
     virtual void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView);
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The view's own handlers, then its document's.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;

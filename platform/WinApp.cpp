@@ -5,6 +5,7 @@
 
 #include "platform/Backend.h"
 #include "platform/DocTemplate.h"
+#include "platform/StandardControls.h"
 #include "platform/WindowManager.h"
 #include "platform/Wnd.h"
 
@@ -50,7 +51,18 @@ BOOL CWinApp::PreTranslateMessage(MSG* msg) {
         if (wnd && wnd->PreTranslateMessage(msg)) return TRUE;
         if (h == top) break;
     }
+    // A pop-up frame or a modeless window: the main window's accelerators still apply.
+    if (m_pMainWnd && m_pMainWnd->m_hWnd && top && top != m_pMainWnd->m_hWnd && wm->IsWindow(m_pMainWnd->m_hWnd))
+        return m_pMainWnd->PreTranslateMessage(msg);
     return FALSE;
+}
+
+BEGIN_COMMAND_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND(ID_APP_EXIT, OnAppExit)
+END_COMMAND_MAP()
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd && m_pMainWnd->m_hWnd) m_pMainWnd->SendMessage(WM_CLOSE);
 }
 
 BOOL CWinApp::PumpMessage() {
@@ -194,6 +206,7 @@ int AfxWinMain(int argc, char** argv) {
     std::unique_ptr<IBackend> backend = CreateBackend(headless);
     if (!backend) return 1;
     CWindowManager wm(*backend);
+    RegisterStandardControls();
     app->SetCommandLine(static_cast<int>(args.size()), args.data());
     if (!app->InitInstance()) return app->ExitInstance();
     return app->Run();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/CmdTarget.h"
 #include "platform/Cursor.h"
 #include "platform/Object.h"
 #include "platform/String.h"
@@ -25,7 +26,7 @@ public:
     CString m_strFileName;
 };
 
-class CWinApp : public CObject {
+class CWinApp : public CCmdTarget {
 public:
     explicit CWinApp(const char* appName = nullptr);
     ~CWinApp() override;
@@ -43,7 +44,9 @@ public:
     virtual BOOL OnIdle(LONG count);
     // The main loop; returns ExitInstance's code once WM_QUIT arrives.
     virtual int Run();
-    // Walks from the message's window up to its top-level window; TRUE when someone ate it.
+    // Walks from the message's window up to its top-level window; then, for a message of another
+    // top-level window, the main window gets its turn too (its accelerators work everywhere).
+    // TRUE when someone ate it.
     virtual BOOL PreTranslateMessage(MSG* msg);
     // Messages after which idle processing starts again from count 0.
     virtual BOOL IsIdleMessage(MSG* msg);
@@ -74,8 +77,20 @@ public:
     void EndWaitCursor();
     void RestoreWaitCursor();
 
+    // Every framework message box (AfxMessageBox, data exchange) comes here: the box is owned by
+    // m_pMsgBoxOwner when set (it is cleared after each box), else by the active window or the
+    // main window, and captioned with m_pszAppName. Without an icon, OK, OK/Cancel, Yes/No/Cancel
+    // and Yes/No boxes get the exclamation mark.
+    virtual int DoMessageBox(const char* prompt, UINT type, UINT helpId);
+    CWnd* m_pMsgBoxOwner = nullptr;
+
     // Sets m_lpCmdLine from main's arguments (argv[0] is the program).
     void SetCommandLine(int argc, char** argv);
+
+protected:
+    // ID_APP_EXIT: closes the main window the way its system menu does.
+    afx_msg void OnAppExit();
+    DECLARE_COMMAND_MAP()
 
 private:
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "platform/ClassProc.h"
+#include "platform/MenuBar.h"
+#include "platform/MenuStore.h"
 #include "platform/NonClientPainter.h"
 #include "platform/SoundDevices.h"
 #include "platform/WinApp.h"
@@ -102,7 +104,7 @@ CWnd* CWindowManager::FromHandleOrTemporary(HWND hwnd) {
     if (w->wnd) return w->wnd;
     // A temporary object only wraps the handle: messages still go straight to the class.
     if (!w->tempObject) {
-        w->tempObject = std::make_unique<CWnd>();
+        w->tempObject = w->wrapperFactory ? w->wrapperFactory() : std::make_unique<CWnd>();
         w->tempObject->m_hWnd = hwnd;
     }
     return w->tempObject.get();
@@ -165,6 +167,7 @@ HWND CWindowManager::CreateWindowFor(CWnd* wnd, CREATESTRUCT& cs) {
             if (sys->cursor) w.classCursor = sys->cursor;
             if (sys->hasBackground) w.classBackground = sys->background;
             if (sys->factory) w.classProc = sys->factory();
+            w.wrapperFactory = sys->wrapper;
         }
     }
     w.style = static_cast<DWORD>(cs.style) & ~WS_VISIBLE;
@@ -298,6 +301,8 @@ void CWindowManager::FinishDestroyTree(HWND hwnd) {
 
     // The handle stays valid through WM_NCDESTROY; the object may delete itself in there.
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
+    // Its menu bar and system menu go with it.
+    menustore::WindowDestroyed(hwnd);
 
     w = Find(hwnd);
     if (!w) return;
@@ -847,6 +852,19 @@ HWND CWindowManager::ChildFromPointDeep(HWND parent, CPoint screenPt) const {
         if (GetWindowRectScreen(c).PtInRect(screenPt)) return ChildFromPointDeep(c, screenPt);
     }
     return parent;
+}
+
+HWND CWindowManager::WindowBelowPoint(HWND child, CPoint screenPt) const {
+    const Window* w = Find(child);
+    const Window* p = w ? Find(w->parent) : nullptr;
+    if (!p) return nullptr;
+    auto it = std::find(p->children.begin(), p->children.end(), child);
+    for (++it; it < p->children.end(); ++it) {
+        const Window* cw = Find(*it);
+        if (!cw || !(cw->style & WS_VISIBLE) || (cw->style & WS_DISABLED)) continue;
+        if (GetWindowRectScreen(*it).PtInRect(screenPt)) return ChildFromPointDeep(*it, screenPt);
+    }
+    return w->parent;
 }
 
 HWND CWindowManager::WindowFromPoint(CPoint screenPt) const {
@@ -1542,6 +1560,13 @@ bool CWindowManager::RouteMouse(UINT clientMessage, CPoint pt, MSG& msg) {
         if (IsInputBlocked(target)) return false;
         hit = static_cast<int>(SendMessage(target, WM_NCHITTEST, 0, PointParam(pt)));
         if (!IsWindow(target)) return false;
+        // A transparent child (a group box, a label) lets the mouse through to what lies beneath.
+        while (hit == HTTRANSPARENT && IsChild(target)) {
+            target = WindowBelowPoint(target, pt);
+            if (!target || IsInputBlocked(target)) return false;
+            hit = static_cast<int>(SendMessage(target, WM_NCHITTEST, 0, PointParam(pt)));
+            if (!IsWindow(target)) return false;
+        }
         if (m_waitCount > 0) {
             m_backend.SetCursorShape(CursorShape::Wait);
         } else {
@@ -1701,6 +1726,7 @@ int CWindowManager::HitTest(HWND hwnd, CPoint screenPt) const {
     FrameLayout layout = Layout(*w);
     if (layout.client.PtInRect(p)) return HTCLIENT;
     if (layout.closeBox.PtInRect(p)) return HTCLOSE;
+    if (layout.sysMenuBox.PtInRect(p)) return HTSYSMENU;
     if (layout.caption.PtInRect(p)) return HTCAPTION;
     if (layout.menuBar.PtInRect(p)) return HTMENU;
     if (layout.vscroll.PtInRect(p)) return HTVSCROLL;
@@ -1724,6 +1750,7 @@ void CWindowManager::PaintNonClient(HWND hwnd) {
     state.closePressed = m_track.active && m_track.hwnd == hwnd && m_track.hit == HTCLOSE && !w->closeDisabled;
     state.closeDisabled = w->closeDisabled;
     PaintNonClientArea(*t.surface, t.origin, t.clip, layout, state);
+    menubar::Paint(hwnd, *t.surface, t.origin, t.clip, layout);
     MarkDirty();
 }
 
@@ -1739,8 +1766,15 @@ LRESULT CWindowManager::DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LP
 LRESULT CWindowManager::SystemDefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = Find(hwnd);
     if (!w) return 0;
+    // Clicks and keys that open menus (the bar, the system menu) are the menu module's.
+    if (LRESULT result = 0; menubar::DefWindowProc(hwnd, message, wParam, lParam, result)) return result;
+    w = Find(hwnd);
+    if (!w) return 0;
     const bool child = (w->style & WS_CHILD) != 0;
     switch (message) {
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+        return -1; // the list box's own handling of the key
     case WM_NCCREATE:
         return TRUE;
     case WM_CLOSE:

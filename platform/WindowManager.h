@@ -56,6 +56,7 @@ public:
         std::array<SCROLLINFO, 2> scroll{}; // SB_HORZ, SB_VERT
         std::unique_ptr<CSurface> surface;  // top-level windows only: the backing store
         std::unique_ptr<CClassProc> classProc; // system classes only
+        std::unique_ptr<CWnd> (*wrapperFactory)() = nullptr;
         std::unique_ptr<CWnd> tempObject;      // what FromHandle hands out for a window without an object
     };
 
@@ -258,6 +259,8 @@ private:
     HWND FindPaintTarget() const;
     HWND FindPaintTargetIn(HWND hwnd) const;
     HWND ChildFromPointDeep(HWND parent, CPoint screenPt) const;
+    // What the point finds when child is transparent: a sibling below it, else the parent.
+    HWND WindowBelowPoint(HWND child, CPoint screenPt) const;
     CRect WindowRectInSurface(HWND hwnd) const;
     CRect ClientClipInSurface(HWND hwnd) const;
 

@@ -3,17 +3,23 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/ControlDefs.h"
 #include "platform/DC.h"
+#include "platform/DataExchange.h"
 #include "platform/FrameWnd.h"
+#include "platform/Menu.h"
 #include "platform/SurfaceColor.h"
 #include "platform/WinApp.h"
 #include "platform/WindowManager.h"
 
-IMPLEMENT_DYNAMIC(CWnd, CObject)
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 namespace {
 
 CWindowManager* Wm() { return CWindowManager::Current(); }
+
+// How many EN_KILLFOCUS notifications are being handled right now.
+int s_killFocusDepth = 0;
 
 CPoint PointFrom(LPARAM lParam) { return CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); }
 HWND HwndFrom(std::uintptr_t v) { return reinterpret_cast<HWND>(v); }
@@ -283,20 +289,67 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
         OnSysCommand(static_cast<UINT>(wParam), lParam);
         return 0;
+    case WM_INITMENUPOPUP:
+        OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)),
+                        static_cast<UINT>(LOWORD(static_cast<std::uintptr_t>(lParam))),
+                        HIWORD(static_cast<std::uintptr_t>(lParam)) != 0);
+        return 0;
     case WM_HSCROLL:
         OnHScroll(static_cast<UINT>(LOWORD(wParam)), static_cast<UINT>(static_cast<short>(HIWORD(wParam))), nullptr);
         return 0;
     case WM_VSCROLL:
         OnVScroll(static_cast<UINT>(LOWORD(wParam)), static_cast<UINT>(static_cast<short>(HIWORD(wParam))), nullptr);
         return 0;
-    case WM_COMMAND:
+    case WM_COMMAND: {
+        HWND control = HwndFrom(static_cast<std::uintptr_t>(lParam));
+        if (control) {
+            // A data exchange is filling the controls: what they report now is not the user's doing.
+            if (IsNotifyLockedOut(m_hWnd)) return 0;
+            // An edit that validates as it loses the focus shows a box and takes the focus back;
+            // the edits that lose the focus meanwhile must not start the same, or two bad values
+            // would bounce the focus between them for ever.
+            if (HIWORD(wParam) == EN_KILLFOCUS) {
+                if (s_killFocusDepth > 0) return 0;
+                ++s_killFocusDepth;
+                struct Leave {
+                    ~Leave() { --s_killFocusDepth; }
+                } leave;
+                LRESULT result = 0;
+                if (ReflectToChild(control, message, wParam, lParam, &result)) return result;
+                if (OnCommand(wParam, lParam)) return 0;
+                return DefWindowProc(message, wParam, lParam);
+            }
+            LRESULT result = 0;
+            if (ReflectToChild(control, message, wParam, lParam, &result)) return result;
+        }
         if (OnCommand(wParam, lParam)) return 0;
         return DefWindowProc(message, wParam, lParam);
+    }
     case WM_NOTIFY: {
         LRESULT result = 0;
+        const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header && header->hwndFrom) {
+            if (IsNotifyLockedOut(m_hWnd)) return 0;
+            if (ReflectToChild(header->hwndFrom, message, wParam, lParam, &result)) return result;
+        }
         if (OnNotify(wParam, lParam, &result)) return result;
         return DefWindowProc(message, wParam, lParam);
     }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<LRESULT>(OnCtlColor(reinterpret_cast<CDC*>(wParam),
+                                                    FromHandle(HwndFrom(static_cast<std::uintptr_t>(lParam))),
+                                                    message - WM_CTLCOLOREDIT + CTLCOLOR_EDIT));
+    case WM_DRAWITEM:
+        OnDrawItem(static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    case WM_MEASUREITEM:
+        OnMeasureItem(static_cast<int>(wParam), reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+        return TRUE;
     default:
         if (message >= WM_REGISTERED_FIRST && message <= 0xFFFF) return OnRegisteredMessage(message, wParam, lParam);
         return DefWindowProc(message, wParam, lParam);
@@ -355,7 +408,56 @@ void CWnd::OnEnable(BOOL) { Default(); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }
 void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
-BOOL CWnd::OnCommand(WPARAM, LPARAM) { return FALSE; }
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT id = static_cast<UINT>(LOWORD(wParam));
+    int code = HIWORD(wParam);
+    if (lParam == 0) {
+        if (id == 0) return FALSE;
+        // A menu or accelerator command may have been greyed since it was offered.
+        if (!AfxIsCommandEnabled(this, id)) return TRUE;
+        code = CN_COMMAND;
+    }
+    return OnCmdMsg(id, code, nullptr, nullptr);
+}
+
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
+
+BOOL CWnd::ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    CWindowManager* wm = Wm();
+    // Only a control with an object of its own can take it; a bare one leaves it to us.
+    CWnd* object = wm && child != m_hWnd ? wm->FromHandle(child) : nullptr;
+    return object && object->OnChildNotify(message, wParam, lParam, result);
+}
+
+HBRUSH CWnd::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
+    const UINT message = WM_CTLCOLOREDIT + ctlType - CTLCOLOR_EDIT;
+    const auto wParam = reinterpret_cast<WPARAM>(dc);
+    const auto lParam = reinterpret_cast<LPARAM>(wnd ? wnd->m_hWnd : nullptr);
+    LRESULT result = 0;
+    if (wnd && ReflectToChild(wnd->m_hWnd, message, wParam, lParam, &result)) return reinterpret_cast<HBRUSH>(result);
+    return reinterpret_cast<HBRUSH>(DefWindowProc(message, wParam, lParam));
+}
+
+void CWnd::OnDrawItem(int, DRAWITEMSTRUCT* drawItem) {
+    LRESULT result = 0;
+    if (drawItem && drawItem->CtlType != ODT_MENU &&
+        ReflectToChild(drawItem->hwndItem, WM_DRAWITEM, drawItem->CtlID, reinterpret_cast<LPARAM>(drawItem), &result))
+        return;
+    Default();
+}
+
+void CWnd::OnMeasureItem(int, MEASUREITEMSTRUCT* measureItem) {
+    LRESULT result = 0;
+    if (measureItem && measureItem->CtlType != ODT_MENU) {
+        CWnd* item = GetDlgItem(static_cast<int>(measureItem->CtlID));
+        if (item && ReflectToChild(item->m_hWnd, WM_MEASUREITEM, measureItem->CtlID,
+                                   reinterpret_cast<LPARAM>(measureItem), &result))
+            return;
+    }
+    Default();
+}
+
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
 BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*) { return FALSE; }
 LRESULT CWnd::OnRegisteredMessage(UINT, WPARAM, LPARAM) { return 0; }
 
@@ -873,7 +975,8 @@ int CWnd::RunModalLoop(DWORD) {
             break;
         }
         if (got == CWindowManager::GetResult::Starved) {
-            m_nModalResult = -1;
+            // A scripted step may have pumped the messages that ended the loop itself.
+            if (ContinueModal()) m_nModalResult = -1;
             break;
         }
         if (!app || !app->PreTranslateMessage(&msg)) wm->DispatchMessage(msg);

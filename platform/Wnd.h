@@ -6,6 +6,7 @@
 //
 // Registered messages (ids from RegisterWindowMessage) arrive in OnRegisteredMessage; other
 // messages without a handler can be taken in an override of WindowProc.
+#include "platform/CmdTarget.h"
 #include "platform/Cursor.h"
 #include "platform/Geometry.h"
 #include "platform/Object.h"
@@ -19,10 +20,51 @@ using HBRUSH = CBrush*;
 class CScrollBar;
 class CMenu;
 class CFrameWnd;
+class CDataExchange;
+struct DRAWITEMSTRUCT;
+struct MEASUREITEMSTRUCT;
 
 #define afx_msg
 
-class CWnd : public CObject {
+// Message box types, icons, default buttons and modality (CWnd::MessageBox, AfxMessageBox).
+enum : UINT {
+    MB_OK = 0x0000,
+    MB_OKCANCEL = 0x0001,
+    MB_ABORTRETRYIGNORE = 0x0002,
+    MB_YESNOCANCEL = 0x0003,
+    MB_YESNO = 0x0004,
+    MB_RETRYCANCEL = 0x0005,
+    MB_TYPEMASK = 0x000F,
+    MB_ICONHAND = 0x0010,
+    MB_ICONERROR = MB_ICONHAND,
+    MB_ICONSTOP = MB_ICONHAND,
+    MB_ICONQUESTION = 0x0020,
+    MB_ICONEXCLAMATION = 0x0030,
+    MB_ICONWARNING = MB_ICONEXCLAMATION,
+    MB_ICONASTERISK = 0x0040,
+    MB_ICONINFORMATION = MB_ICONASTERISK,
+    MB_ICONMASK = 0x00F0,
+    MB_DEFBUTTON1 = 0x0000,
+    MB_DEFBUTTON2 = 0x0100,
+    MB_DEFBUTTON3 = 0x0200,
+    MB_DEFMASK = 0x0F00,
+    MB_APPLMODAL = 0x0000,
+    MB_SYSTEMMODAL = 0x1000,
+    MB_TASKMODAL = 0x2000,
+};
+
+// The kind of control asking in WM_CTLCOLOR<kind> (OnCtlColor's ctlType).
+enum : UINT {
+    CTLCOLOR_MSGBOX = 0,
+    CTLCOLOR_EDIT = 1,
+    CTLCOLOR_LISTBOX = 2,
+    CTLCOLOR_BTN = 3,
+    CTLCOLOR_DLG = 4,
+    CTLCOLOR_SCROLLBAR = 5,
+    CTLCOLOR_STATIC = 6,
+};
+
+class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
 public:
     CWnd();
@@ -101,6 +143,15 @@ public:
     // The window's frame has a menu bar area (the menu itself draws there).
     void SetHasMenuBar(BOOL hasMenuBar);
     BOOL HasMenuBar() const;
+    // ---- menus (Menu.h)
+    // The menu in the window's bar (a temporary object when no CMenu holds it), or null.
+    CMenu* GetMenu() const;
+    // Puts menu in the window's bar (null takes the bar away); the old menu is the caller's.
+    BOOL SetMenu(CMenu* menu);
+    // Shows the bar's items as they are now.
+    void DrawMenuBar();
+    // The window's system menu (see ::GetSystemMenu).
+    CMenu* GetSystemMenu(BOOL revert) const;
 
     // ---- state
     BOOL ShowWindow(int cmd);
@@ -152,6 +203,34 @@ public:
     void SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw = TRUE);
     void GetScrollRange(int bar, int* minPos, int* maxPos) const;
     int GetScrollLimit(int bar) const;
+
+    // ---- children by id, as dialogs and form views use them
+    void SetDlgItemText(int id, const char* text);
+    int GetDlgItemText(int id, CString& text) const;
+    int GetDlgItemText(int id, char* buffer, int maxCount) const;
+    void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
+    // Blanks, a sign ('-' only when signed), then digits up to the first other character; no
+    // digit at all, a number out of range or no such child gives 0 with *translated FALSE.
+    UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
+    void CheckDlgButton(int id, UINT check);
+    UINT IsDlgButtonChecked(int id) const;
+    // Checks checkId and unchecks the other buttons with ids in [firstId, lastId].
+    void CheckRadioButton(int firstId, int lastId, int checkId);
+    int GetCheckedRadioButton(int firstId, int lastId);
+    LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // The next (previous) visible, enabled WS_TABSTOP control after ctl among this window's
+    // children, wrapping around; ctl itself when there is no other; null when there is none.
+    CWnd* GetNextDlgTabItem(CWnd* ctl, BOOL previous = FALSE) const;
+    // The next (previous) visible, enabled control of ctl's WS_GROUP group, wrapping inside it.
+    CWnd* GetNextDlgGroupItem(CWnd* ctl, BOOL previous = FALSE) const;
+
+    // ---- data exchange (DataExchange.h)
+    // Moves data between the controls and the members DoDataExchange binds: save TRUE reads the
+    // controls (and validates), FALSE fills them. FALSE when a value was refused.
+    virtual BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
+    // ---- message boxes (MessageBox.h); caption null: the application's name
+    int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
 
     // ---- modal loops
     // Runs a nested loop until EndModalLoop; the owner chain of this window is disabled meanwhile
@@ -208,9 +287,26 @@ protected:
     afx_msg virtual void OnSysCommand(UINT id, LPARAM lParam);
     afx_msg virtual void OnHScroll(UINT code, UINT pos, CScrollBar* scrollBar);
     afx_msg virtual void OnVScroll(UINT code, UINT pos, CScrollBar* scrollBar);
-    // TRUE when handled; FALSE lets the system have it.
+    // Before a pop-up menu of this window opens: its items may still change (update-UI).
+    afx_msg virtual void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
+    // TRUE when handled; FALSE lets the system have it. The base hands the command to OnCmdMsg,
+    // after checking that a menu or accelerator command is not greyed by its update handler.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // The colours a child control paints with (WM_CTLCOLOR<kind>): a brush for its background, or
+    // null for the control's own. The base offers the message to the control's object first
+    // (OnChildNotify), then to the system.
+    afx_msg virtual HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType);
+    // Owner-drawn children; the base offers them to the control's object first.
+    afx_msg virtual void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem);
+    afx_msg virtual void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem);
+    // A message that a child sent its parent (WM_COMMAND, WM_NOTIFY, WM_CTLCOLOR…, WM_DRAWITEM,
+    // WM_MEASUREITEM), reflected to the child's own object: TRUE (with *result) when it took it,
+    // and then the parent does not handle it.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    virtual void DoDataExchange(CDataExchange* dx);
+    // Offers a child's message to the child's object (OnChildNotify).
+    BOOL ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     // Messages with ids from RegisterWindowMessage. The base returns 0.
     virtual LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam);
 

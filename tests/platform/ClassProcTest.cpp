@@ -36,10 +36,17 @@ private:
     int m_count = 0;
 };
 
+// The thin wrapper of the counter class: no data, only its messages.
+class CCounter : public CWnd {
+public:
+    int Add(int n) { return static_cast<int>(SendMessage(kAdd, static_cast<WPARAM>(n))); }
+};
+
 void RegisterCounterClass() {
     SystemClassInfo info;
     info.classStyle = CS_DBLCLKS;
     info.factory = [] { return std::unique_ptr<CClassProc>(std::make_unique<CCounterProc>()); };
+    info.wrapper = [] { return std::unique_ptr<CWnd>(std::make_unique<CCounter>()); };
     RegisterSystemClass("TamrelCounter", info);
 }
 
@@ -92,6 +99,15 @@ TEST_F(ClassProcTest, AWindowWithoutAnObjectIsRunByItsClassFoundIgnoringCase) {
     ::DestroyWindow(counter);
     EXPECT_EQ(g_liveProcs, before);
     EXPECT_EQ(CWnd::FromHandle(counter), nullptr);
+}
+
+TEST_F(ClassProcTest, TheStandInForAWindowWithoutAnObjectIsOfItsClassesWrapperType) {
+    MakeCounter(7);
+    // The game casts GetDlgItem to the wrapper type; the stand-in must really be one.
+    auto* counter = dynamic_cast<CCounter*>(m_parent.GetDlgItem(7));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->Add(2), 2);
+    EXPECT_EQ(dynamic_cast<CCounter*>(&m_parent), nullptr);
 }
 
 TEST_F(ClassProcTest, SubclassingPutsAnObjectInFrontOfTheClassWhichKeepsItsState) {
