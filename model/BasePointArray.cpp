@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "model/AirMissionTargets.h"
 #include "model/AppHelpers.h"
 #include "model/RefusalTexts.h"
 #include "shell/DebugTrace.h"
@@ -17,6 +18,69 @@ int SearchDistance(CPoint a, CPoint b) {
 }
 
 void CBasePointArray::AllocReasonCodes() { m_nReasonCodes.assign(static_cast<size_t>(GetSize()), kRefusalAllowed); }
+
+namespace {
+
+constexpr int kOutOfRange = 4;         // "航続範囲オーバー"
+constexpr int kNotAlliedBase = 10;     // "連合軍根拠地ではありません"
+constexpr int kNotJapaneseBase = 11;   // "日本軍根拠地ではありません"
+constexpr int kAlreadyScouted = 25;    // "偵察済です"
+constexpr int kBattleContinues = 221;  // "継戦根拠地不可"
+constexpr int kNoJapaneseNeighbour = 234; // "日本軍根拠地が隣接していません"
+
+bool LandBattleContinues(const CBasePoint& item) {
+    const auto* facts = dynamic_cast<const ILandTargetFacts*>(&item);
+    return IsBase(&item) && facts && facts->IsLandBattleContinuing();
+}
+
+bool CutOffFromJapan(const CBasePoint& item) {
+    const auto* facts = dynamic_cast<const ILandTargetFacts*>(&item);
+    return IsBase(&item) && facts && facts->HasNeighboursButNoneJapanese();
+}
+
+int TargetCode(const IAirMissionOrganiser& organiser, CBasePoint& item, CPoint origin, int reach) {
+    const bool outOfReach = SearchDistance(origin, item.GetPosition()) > reach;
+    switch (organiser.GetMissionCode()) {
+    case 0: // move: a force at anchor lands at its port, wherever that is
+        if (!(IsForce(&item) && item.GetPortBase()) && outOfReach) return kOutOfRange;
+        if (!item.IsFriendly()) return kNotJapaneseBase;
+        return organiser.CheckLanding(item);
+    case 2:
+    case 3:
+    case 4: // bombing
+        if (outOfReach) return kOutOfRange;
+        if (!item.IsAllied()) return kNotAlliedBase;
+        if (LandBattleContinues(item)) return kBattleContinues;
+        return kRefusalAllowed;
+    case 9: // reconnaissance
+        if (outOfReach) return kOutOfRange;
+        if (item.GetSide() != kSideAllied) return kNotAlliedBase;
+        if (item.IsScouted()) return kAlreadyScouted;
+        return kRefusalAllowed;
+    case 10: // airborne
+        if (outOfReach) return kOutOfRange;
+        if (!IsBase(&item) || item.GetSide() != kSideAllied) return kNotAlliedBase;
+        if (LandBattleContinues(item)) return kBattleContinues;
+        if (CutOffFromJapan(item)) return kNoJapaneseNeighbour;
+        return kRefusalAllowed;
+    default:
+        return kRefusalAllowed;
+    }
+}
+
+} // namespace
+
+void CBasePointArray::FillReasonCodes(const IAirMissionOrganiser& organiser) {
+    AllocReasonCodes();
+    const CBasePoint* source = organiser.GetSource();
+    // Without a source nothing is in reach: every rule that measures refuses.
+    const CPoint origin = source ? source->GetPosition() : CPoint(kNotPlaced, kNotPlaced);
+    const int reach = organiser.GetRange() / 16;
+    for (int i = 0; i < GetSize(); ++i) {
+        CBasePoint* item = GetAtOrNull(i);
+        if (item) m_nReasonCodes[static_cast<size_t>(i)] = TargetCode(organiser, *item, origin, reach);
+    }
+}
 
 int CBasePointArray::GetReasonCode(int index) const {
     if (index < 0 || index >= static_cast<int>(m_nReasonCodes.size())) return kRefusalCodeError;

@@ -7,6 +7,8 @@
 #include "model/BasePoint.h"
 #include "model/OwningArrays.h"
 
+class IAirMissionOrganiser;
+
 class CBasePointArray : public TypedObArrayOwner<CBasePoint> {
     DECLARE_SERIAL(CBasePointArray)
 public:
@@ -15,6 +17,8 @@ public:
 
     // One code per current item, all 0; earlier codes are dropped.
     void AllocReasonCodes();
+    // The refusal code of every item as a target of the organiser's mission (0 = allowed).
+    void FillReasonCodes(const IAirMissionOrganiser& organiser);
     // The code error for an index the codes do not cover: an unknown item is never allowed.
     int GetReasonCode(int index) const;
 
