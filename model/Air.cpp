@@ -16,7 +16,6 @@ namespace {
 // "データフリー": the developer sees enemy data in full.
 constexpr int kDataFreeFlag = 3;
 constexpr int kHiddenTextLength = 8;
-constexpr const char* kMonths = "ヶ月";
 
 template <int N> const char* NameOf(const char* const (&names)[N], int code) {
     return code >= 0 && code < N ? names[code] : "";
@@ -442,12 +441,5 @@ void CAir::GetDevelopmentTimeText(CString& text) const {
         SetDashes(text, kHiddenTextLength);
         return;
     }
-    // Remaining points are tenths of a month.
-    if (m_nDevelopment % 10 != 0) {
-        text.Format("%2.1f", m_nDevelopment * 0.1);
-    } else {
-        text.Empty();
-        AppendFullWidthNumber(text, m_nDevelopment / 10);
-    }
-    text += kMonths;
+    SetMonthsFromTenths(text, m_nDevelopment);
 }

@@ -580,12 +580,5 @@ void CClass::GetDevelopmentTimeText(CString& text) const {
         text = "－－－－";
         return;
     }
-    // Remaining points are tenths of a month.
-    if (m_nDevelopmentRemaining % 10 != 0) {
-        text.Format("%2.1f", m_nDevelopmentRemaining * 0.1);
-    } else {
-        text.Empty();
-        AppendFullWidthNumber(text, m_nDevelopmentRemaining / 10);
-    }
-    text += "ヶ月";
+    SetMonthsFromTenths(text, m_nDevelopmentRemaining);
 }

@@ -213,14 +213,7 @@ void CCorps::GetDevelopmentTimeText(CString& text) const {
         SetDashes(text, kHiddenTextLength);
         return;
     }
-    // Remaining points are tenths of a month.
-    if (m_nDevelopmentPoints % 10 != 0) {
-        text.Format("%2.1f", m_nDevelopmentPoints * 0.1);
-    } else {
-        text.Empty();
-        AppendFullWidthNumber(text, m_nDevelopmentPoints / 10);
-    }
-    text += kMonths;
+    SetMonthsFromTenths(text, m_nDevelopmentPoints);
 }
 
 void CCorps::GetDevelopmentStateText(CString& text) const {

@@ -26,3 +26,13 @@ void SetDashes(CString& text, int n) { text = CString('-', FillerLength(n)); }
 void AppendQuestionMarks(CString& text, int n) { text += CString('?', FillerLength(n)); }
 
 void SetQuestionMarks(CString& text, int n) { text = CString('?', FillerLength(n)); }
+
+void SetMonthsFromTenths(CString& text, int tenths) {
+    if (tenths % 10 != 0) {
+        text.Format("%2.1f", tenths * 0.1);
+    } else {
+        text.Empty();
+        AppendFullWidthNumber(text, tenths / 10);
+    }
+    text += "ヶ月";
+}

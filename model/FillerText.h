@@ -12,3 +12,7 @@ void AppendDashes(CString& text, int n);
 void SetDashes(CString& text, int n);
 void AppendQuestionMarks(CString& text, int n);
 void SetQuestionMarks(CString& text, int n);
+
+// A development time kept in tenths of a month, as the development screens show it: "1.5ヶ月"
+// with a fraction, "２ヶ月" (full-width) without.
+void SetMonthsFromTenths(CString& text, int tenths);

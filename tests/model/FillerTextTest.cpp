@@ -56,4 +56,17 @@ TEST(FillerTextTest, RunsStopAtTheLongestFiller) {
     EXPECT_EQ(text.GetLength(), 2 * kMaxFillerLength);
 }
 
+TEST(FillerTextTest, DevelopmentTimesInTenthsOfAMonth) {
+    struct Case {
+        int tenths;
+        const char* text;
+    };
+    const Case cases[] = {{15, "1.5ヶ月"}, {20, "２ヶ月"}, {5, "0.5ヶ月"}, {0, "０ヶ月"}, {120, "１２ヶ月"}};
+    for (const Case& c : cases) {
+        CString text = "old";
+        SetMonthsFromTenths(text, c.tenths);
+        EXPECT_EQ(text, CString(c.text)) << c.tenths;
+    }
+}
+
 } // namespace
