@@ -1,0 +1,256 @@
+#include "model/CorpsListPlus.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/CarryList.h"
+#include "model/Materials.h"
+#include "platform/Archive.h"
+#include "platform/Exceptions.h"
+#include "shell/CheckFlags.h"
+#include "shell/DebugTrace.h"
+#include "tests/model/CorpsListFixture.h"
+#include "tests/model/RecordBytes.h"
+#include "tests/support/Printers.h"
+
+namespace {
+
+constexpr int N = CCorpsList::kNotMoved;
+constexpr int M = CCorpsList::kMoved;
+constexpr int B = CCorpsList::kBoth;
+
+std::vector<std::string> g_traces;
+int CollectTrace(const TraceRecord& record) {
+    g_traces.emplace_back(record.text ? record.text : "");
+    return 1;
+}
+
+class CorpsListPlusTest : public ::testing::Test, public CorpsListFixture {
+protected:
+    CorpsListPlusTest() {
+        g_traces.clear();
+        m_previous = SetTraceRecordHandler(CollectTrace);
+        attack->m_nAntiPersonnelFire = 30;
+        attack->m_nAntiTankFire = 5;
+        attack->m_nExtraAntiTankFire = 10;
+        tankA->m_nAntiPersonnelFire = 15;
+        tankA->m_nAntiTankFire = 40;
+        tankA->m_nExtraAntiTankFire = 20;
+    }
+    ~CorpsListPlusTest() override {
+        SetTraceRecordHandler(m_previous);
+        CheckFlags[20] = 0;
+    }
+
+    CCorpsListPlus Force(const std::vector<CorpsSlot>& slots, int ammo) {
+        CCorpsListPlus force;
+        Load(force, slots);
+        force.SetAmmo(ammo);
+        return force;
+    }
+
+    TraceRecordHandler m_previous;
+};
+
+TEST_F(CorpsListPlusTest, FirepowerInWholePoints) {
+    const CCorpsListPlus force = Force({{attack, 3, 1}, {tankA, 1, 2}, {guard, 50, 50}}, 0);
+    EXPECT_EQ(force.GetAntiPersonnelPower(N), (3 * 30 + 15) / 10);
+    EXPECT_EQ(force.GetAntiPersonnelPower(B), (4 * 30 + 3 * 15) / 10);
+    struct Case {
+        int k, a, b, c, want;
+    };
+    const Case cases[] = {
+        {N, 0, 0, 0, (3 * 5 + 40) / 10},
+        {N, 1, 1, 0, (3 * 25 + 40) / 10},
+        {M, 0, 0, 1, (1 * 5 + 2 * 60) / 10},
+        {B, 1, 0, 1, (4 * 15 + 3 * 60) / 10},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(force.GetAntiTankPower(c.k, c.a, c.b, c.c), c.want) << c.k << c.a << c.b << c.c;
+}
+
+TEST_F(CorpsListPlusTest, AmmunitionFactor) {
+    struct Case {
+        int units, ammo, factor;
+    };
+    const Case cases[] = {
+        {10, 10, 4}, {10, -1, 4}, {10, 11, 4}, {10, 5, 2}, {10, 4, 1}, {10, 0, 1}, {5, 2, 2}, {0, 0, 4},
+    };
+    for (const Case& c : cases) {
+        const CCorpsListPlus force = Force({{attack, c.units, 0}}, c.ammo);
+        EXPECT_EQ(force.GetAntiPersonnelPowerWithAmmo(N), 3 * c.units * c.factor) << c.units << " " << c.ammo;
+        EXPECT_EQ(force.GetAntiTankPowerWithAmmo(N, 0, 0, 0), c.units * 5 / 10 * c.factor) << c.units << " " << c.ammo;
+    }
+}
+
+TEST_F(CorpsListPlusTest, SupplyLevelAndFireMode) {
+    // 20 units of 30 tenths: power 60, P = 240.
+    struct Case {
+        int units, ammo;
+        int want[6]; // modes 0-5
+    };
+    const Case cases[] = {
+        {20, 4, {240, 48, 60, 80, 120, 240}},     {20, 5, {240, 60, 80, 120, 240, 240}},
+        {20, 9, {240, 60, 80, 120, 240, 240}},    {20, 10, {240, 80, 120, 240, 240, 240}},
+        {20, 19, {240, 80, 120, 240, 240, 240}},  {20, 20, {240, 240, 240, 240, 240, 240}},
+        {20, -1, {240, 240, 240, 240, 240, 240}}, {7, 1, {84, 21, 28, 42, 84, 84}},
+    };
+    for (const Case& c : cases) {
+        const CCorpsListPlus force = Force({{attack, c.units, 0}}, c.ammo);
+        for (int mode = 0; mode < 6; ++mode) {
+            EXPECT_EQ(force.GetAntiPersonnelPowerForMode(N, mode), c.want[mode]) << c.ammo << " mode " << mode;
+        }
+    }
+}
+
+TEST_F(CorpsListPlusTest, AntiTankFollowsTheSameModeTable) {
+    // 20 units of 5 tenths: power 10, P = 40.
+    const int want[] = {40, 8, 10, 13, 20, 40};
+    for (int mode = 0; mode < 6; ++mode) {
+        EXPECT_EQ(Force({{attack, 20, 0}}, 4).GetAntiTankPowerForMode(N, 0, 0, 0, mode), want[mode]) << mode;
+        EXPECT_EQ(Force({{attack, 20, 0}}, -1).GetAntiTankPowerForMode(N, 0, 0, 0, mode), 40) << mode;
+    }
+}
+
+TEST_F(CorpsListPlusTest, SupplyLevelTraceUnderItsFlag) {
+    const CCorpsListPlus force = Force({{attack, 20, 0}}, 6);
+    force.GetAntiPersonnelPowerForMode(N, 1);
+    EXPECT_TRUE(g_traces.empty());
+    CheckFlags[20] = 1;
+    force.GetAntiPersonnelPowerForMode(N, 1);
+    Force({{attack, 20, 0}}, 2).GetAntiPersonnelPowerForMode(N, 1);
+    Force({{attack, 20, 0}}, -1).GetAntiPersonnelPowerForMode(N, 1);
+    force.GetAntiTankPowerForMode(N, 0, 0, 0, 1);
+    EXPECT_EQ(g_traces, (std::vector<std::string>{"     弾6 総数20", "レベル2", "     弾2 総数20", "レベル１"}));
+}
+
+TEST_F(CorpsListPlusTest, CopyMergeAndAmmunition) {
+    CCorpsListPlus source = Force({{attack, 2, 1}}, 30);
+    source.m_bJapanContinued = 1;
+    source.m_bAlliedContinued = 1;
+    CCorpsListPlus copy;
+    copy.Copy(source);
+    EXPECT_EQ(Contents(copy), Contents(source));
+    EXPECT_EQ(copy.GetAmmo(), 30);
+    EXPECT_EQ(copy.m_bJapanContinued + copy.m_bAlliedContinued, 0);
+
+    copy.Merge(Force({{attack, 1, 1}, {tankA, 2, 0}}, 12));
+    EXPECT_EQ(Contents(copy), (std::vector<CorpsSlot>{{attack, 3, 2}, {tankA, 2, 0}}));
+    EXPECT_EQ(copy.GetAmmo(), 42);
+    copy.MergeList(Stack({{guard, 1, 0}}));
+    copy.UseAmmo(50);
+    EXPECT_EQ(copy.GetAmmo(), -8);
+    EXPECT_EQ(copy.FindType(guard), 2);
+
+    copy.CopyFromList(Stack({{tankB, 4, 0}}));
+    EXPECT_EQ(Contents(copy), (std::vector<CorpsSlot>{{tankB, 4, 0}}));
+    EXPECT_EQ(copy.GetAmmo(), 0);
+
+    // An unlimited supply stays unlimited, whichever side of a merge it comes from.
+    struct Case {
+        int mine, theirs, want;
+    };
+    for (const Case& c : {Case{-1, 10, -1}, Case{10, -1, -1}, Case{-1, -1, -1}}) {
+        CCorpsListPlus force = Force({}, c.mine);
+        force.Merge(Force({}, c.theirs));
+        force.AddAmmo(5);
+        force.UseAmmo(100);
+        EXPECT_EQ(force.GetAmmo(), c.want) << c.mine << " " << c.theirs;
+    }
+
+    source.ClearContinueFlags();
+    EXPECT_EQ(source.m_bJapanContinued + source.m_bAlliedContinued, 0);
+    source.Clear();
+    EXPECT_EQ(Contents(source), std::vector<CorpsSlot>{});
+    EXPECT_EQ(source.GetAmmo(), 0);
+}
+
+TEST_F(CorpsListPlusTest, AmmoTexts) {
+    CString text;
+    for (auto [ammo, want] :
+         {std::pair{-1, "-------"}, std::pair{0, "0"}, std::pair{-2, "-2"}, std::pair{1234, "1234"}}) {
+        Force({}, ammo).FormatAmmo(text);
+        EXPECT_EQ(text, want);
+    }
+    Force({{attack, 3, 1}}, -1).TraceContents(4, 1);
+    EXPECT_EQ(g_traces, (std::vector<std::string>{" 歩兵            3   1", " 弾薬 -1"}));
+}
+
+TEST_F(CorpsListPlusTest, AddCargoTakesUnitsAndAmmunitionOnly) {
+    CCarryList cargo;
+    cargo.AddAmount(cargo.FindOrAddMaterial(kMaterialIron), N, 9);
+    cargo.AddAmount(cargo.FindOrAddCorps(tankA), N, 4);
+    const int ammo = cargo.FindOrAddMaterial(kMaterialAmmunition);
+    cargo.AddAmount(ammo, N, 50);
+    cargo.AddAmount(ammo, M, 70);
+    CCorpsListPlus force = Force({{attack, 1, 0}}, 5);
+    force.AddCargo(cargo);
+    EXPECT_EQ(Contents(force), (std::vector<CorpsSlot>{{attack, 1, 0}, {tankA, 4, 0}}));
+    EXPECT_EQ(force.GetAmmo(), 55);
+}
+
+TEST_F(CorpsListPlusTest, RecordRoundTrip) {
+    CCorpsListPlus force = Force({{tankA, 3, 1}, {guard, 2, 0}}, 777);
+    force.m_bAlliedContinued = 1;
+    const RecordBytes bytes = WriteRecord([&](CArchive& ar) {
+        force.SerializeLinks(ar, m_types);
+        force.Serialize(ar);
+    });
+    ASSERT_EQ(bytes.size(), 4u + 8 * 12 + 16);
+    CCorpsListPlus loaded;
+    loaded.m_bJapanContinued = 1;
+    ReadRecord(WithSentinel(bytes), [&](CArchive& ar) {
+        loaded.Serialize(ar);
+        EXPECT_EQ(ReadInt(ar), kRecordSentinel);
+        loaded.SerializeLinks(ar, m_types);
+    });
+    EXPECT_EQ(Contents(loaded), Contents(force));
+    EXPECT_EQ(loaded.GetAmmo(), 777);
+    EXPECT_EQ(loaded.m_bJapanContinued, 0);
+    EXPECT_EQ(loaded.m_bAlliedContinued, 1);
+}
+
+TEST_F(CorpsListPlusTest, OldRecordAndTruncations) {
+    // Version 1: the stack, then the version and the ammunition, no flags.
+    const RecordBytes bytes = WriteRecord([&](CArchive& ar) {
+        ar << std::int32_t{1};
+        for (int slot = 0; slot < 8; ++slot)
+            ar << std::int32_t{slot == 0 ? guard->m_nPicture : -1} << std::int32_t{slot == 0 ? 6 : 0}
+               << std::int32_t{0};
+        ar << std::int32_t{1} << std::int32_t{-1};
+    });
+    CCorpsListPlus loaded;
+    loaded.m_bJapanContinued = 1;
+    loaded.m_bAlliedContinued = 1;
+    ReadRecord(WithSentinel(bytes), [&](CArchive& ar) {
+        loaded.Serialize(ar);
+        EXPECT_EQ(ReadInt(ar), kRecordSentinel);
+        loaded.SerializeLinks(ar, m_types);
+    });
+    EXPECT_EQ(Contents(loaded), (std::vector<CorpsSlot>{{guard, 6, 0}}));
+    EXPECT_EQ(loaded.GetAmmo(), -1);
+    EXPECT_EQ(loaded.m_bJapanContinued + loaded.m_bAlliedContinued, 0);
+
+    CCorpsListPlus current = Force({{tankA, 3, 1}}, 9);
+    current.m_bJapanContinued = 1;
+    const RecordBytes full = WriteRecord([&](CArchive& ar) {
+        current.SerializeLinks(ar, m_types);
+        current.Serialize(ar);
+    });
+    for (const RecordBytes* record : {&bytes, &full}) {
+        for (size_t cut : {size_t{0}, size_t{60}, size_t{100}, size_t{104}, record->size() - 4, record->size() - 1}) {
+            CCorpsListPlus keep = Force({{attack, 1, 2}}, 3);
+            keep.m_bAlliedContinued = 1;
+            const RecordBytes shortBytes(record->begin(), record->begin() + static_cast<long>(cut));
+            EXPECT_THROW(ReadRecord(shortBytes, [&](CArchive& ar) { keep.Serialize(ar); }), CArchiveException) << cut;
+            EXPECT_EQ(Contents(keep), (std::vector<CorpsSlot>{{attack, 1, 2}})) << cut;
+            EXPECT_EQ(keep.GetAmmo(), 3) << cut;
+            EXPECT_EQ(keep.m_bAlliedContinued, 1) << cut;
+        }
+    }
+}
+
+} // namespace
