@@ -1,0 +1,230 @@
+#pragma once
+// One base (根拠地): a place on the map with its settlement, mine, factory, port, airfield, stocks
+// of the seven materials, garrison and aircraft, the sea routes that start there and the settings
+// the Allied computer player reads. Other objects refer to a base by its point index in files and
+// by pointer at run time; the base's own references to other bases are restored by its link pass.
+#include <cstdint>
+#include <memory>
+
+#include "model/AirList.h"
+#include "model/AirMissionTargets.h"
+#include "model/BasePoint.h"
+#include "model/CorpsList.h"
+#include "model/CorpsListPlus.h"
+#include "model/Materials.h"
+#include "model/Weather.h"
+#include "naval/RuteArray.h"
+
+class CAirArray;
+class CCarryList;
+class CCorpsArray;
+
+class CBase : public CBasePoint, public ILandTargetFacts, public IWestCoastSite {
+    DECLARE_SERIAL(CBase)
+public:
+    // The weather over the base; a west-coast base reads its own coastal zone (see CWeather).
+    bool IsOnWestCoast() const override { return m_bWestCoast != 0; }
+    int GetWeather(const CWeather& weather) { return weather.AtUnit(*this); }
+    void GetWeatherText(const CWeather& weather, CString& text) { weather.GetNameAtUnit(*this, text); }
+    bool IsWeatherNoWorseThan(const CWeather& weather, int limit) { return weather.IsNoWorseThan(*this, limit); }
+
+    static constexpr int kRecordVersion = 14;
+    static constexpr int kPartialTag = 13;
+    // The main map's bases; point indices from here on are US-mainland bases and the rest.
+    static constexpr int kMainBaseCount = 185;
+    static constexpr int kNeighbourCount = 4;
+    static constexpr int kAdvanceCount = 3;
+    static constexpr int kMemberCount = 11;
+    // A stock half never grows past this through AddStock: the screens print seven digits.
+    static constexpr int kMaxStock = 9999999;
+    static constexpr int kMaxFactoryScale = 999;
+    // Stock halves; kBoth only where reading.
+    static constexpr int kNotMoved = 0;
+    static constexpr int kMoved = 1;
+    static constexpr int kBoth = 2;
+    // The predecessor game's fixed record.
+    static constexpr int kPredecessorRecordSize = 168;
+    // Land-weapon kinds in the order the predecessor import enters them.
+    static constexpr int kPredecessorCorpsKinds = 5;
+
+    CBase();
+    ~CBase() override;
+    CBase(const CBase&) = delete;
+    CBase& operator=(const CBase&) = delete;
+
+    // A record of a later version reads as version 14; one that breaks off throws
+    // CArchiveException and leaves the base as it was. The references to other bases stay null
+    // until the link pass.
+    void Serialize(CArchive& ar) override;
+    // The base master-data files' requirement record: tag 13, settlement, port size. Another tag
+    // leaves the base alone.
+    void SerializePartial(CArchive& ar) override;
+    // Storing: fills the saved indices (run before Serialize). Loading: resolves them (run after
+    // every array is loaded). Neighbours, advance bases, the retreat preference and the battle-area
+    // members are main-map bases only; the west base may be any base or country.
+    void SerializeLinks(CArchive& ar, const IPointIndex& points, const CAirArray& airTypes,
+                        const CCorpsArray& corpsTypes);
+
+    // The predecessor's 168-byte record; the types of the garrison are taken by kind from corpsTypes
+    // and, like the aircraft types, resolved by the link pass the import runs afterwards.
+    void ImportPredecessorRecord(const unsigned char (&record)[kPredecessorRecordSize], const CCorpsArray& corpsTypes);
+    // Before an import. The battle-area and fleet-interception settings are kept.
+    void Reset();
+    // The coordinate tables of the main-map bases; an index the tables do not know changes nothing.
+    void SetPositionFromTable(int index);
+    void SetOffshorePointFromTable(int index);
+
+    // --- the virtual operations of a map object
+    CPoint GetOffshorePoint() const override { return m_ptOffshore; }
+    void GetOffshorePointText(CString& text) override;
+    void GetShipStepsText(CString& text) override;
+    void GetAircraftCountText(CString& text) override;
+    void GetLocationText(CString& text) override;
+    // The eleven aircraft kinds, both counts.
+    virtual void GetAircraftCountsByKind(int counts[11]);
+
+    // --- ILandTargetFacts
+    bool IsLandBattleContinuing() const override { return m_pAttacker != nullptr; }
+    bool HasNeighboursButNoneJapanese() const override;
+
+    // --- names and texts
+    void GetRegionName(CString& text) const;
+    void GetTerrainName(CString& text) const;
+    void GetSettlementName(CString& text) const;
+    void GetAreaName(CString& text) const;
+    void GetPortSizeName(CString& text) const;
+    void GetResourceName(CString& text) const;
+    void GetResourceNameOrNone(CString& text) const;
+    void GetResourceShortName(CString& text) const;
+    void FormatResource(CString& text) const;
+    void FormatMiningScale(CString& text) const;
+    void GetFactoryName(CString& text) const;
+    void GetFactoryNameOrNone(CString& text) const;
+    void FormatFactory(CString& text) const;
+    void FormatFactoryScale(CString& text) const;
+    void FormatPublicOrder(CString& text) const;
+    int GetRequiredOrderPower() const;
+    void FormatRequiredOrderPower(CString& text) const;
+    void FormatCurrentOrderPower(CString& text, bool includeMoved) const;
+    void FormatOrderFirepower(CString& text) const;
+    void FormatAirfield(CString& text) const { text.Format("%d", m_nAirfield); }
+    void FormatAirfieldValue(CString& text) const { text.Format("%d", m_nAirfield); }
+    // maxAirfield is the largest airfield the base can have.
+    void FormatAirfieldAndMax(CString& text, int maxAirfield) const;
+    void FormatFortification(CString& text) const;
+    void FormatFortificationScale(CString& text) const { text.Format("%d", m_nFortification); }
+    void GetConstructionTaskName(CString& text) const;
+    void FormatMorale(CString& text) const { text.Format("%d", m_nMorale); }
+    void FormatStock(int material, int half, CString& text) const { text.Format("%d", GetStock(material, half)); }
+    // In km, rounded up to hundreds.
+    void GetPatrolRadiusText(CString& text) const;
+
+    // --- stocks; a material or half out of range reads 0 and changes nothing
+    int GetStock(int material, int half) const;
+    void AddStock(int material, int half, int n);
+    void SubStock(int material, int half, int n);
+    // What the half cannot give comes off the other half, which may go negative.
+    void UseStock(int material, int half, int n);
+    void SpendFuelAndAmmo(int fuel, int ammunition);
+    int GetStockRoom(int material, int half) const;
+    void ClearStocks();
+    void ClampStocks();
+    // Material-major: material 0 not moved, material 0 moved, material 1 ...
+    void CopyStocksTo(int out[kMaterialCount * 2]) const;
+    void CopyStocksFrom(const int in[kMaterialCount * 2]);
+    // Whether the first amount of every material slot of the cargo fits into the not-moved stocks.
+    bool CanAddCargoMaterials(const CCarryList& cargo) const;
+
+    // --- other accessors
+    int GetAirfield() const { return m_nAirfield; }
+    void AddFactoryScale(int delta);
+    void LowerPublicOrder(int n);
+    int LowerMorale();
+    // 0 (or 1 for the OrOne form) when neighbour is not one of this base's neighbours.
+    int GetRoadGrade(const CBase* neighbour) const;
+    int GetRoadGradeOrOne(const CBase* neighbour) const;
+    bool IsBattleAreaMember(const CBase* base) const;
+    void RemoveAirType(const CAir* type) { m_AirList.RemoveType(type); }
+    void RemoveCorpsType(const CCorps* type) { m_CorpsList.RemoveType(type); }
+    void ClampUnitCounts();
+    void ClampAircraftCounts();
+    // firstBase is the document's base 0, to which old scenarios tie their loose routes.
+    void NormalizeRoutes(CBasePoint* firstBase);
+    void ClearBattleAttacker() { m_pAttacker.reset(); }
+    void EnsureBattleAttacker();
+    CCorpsListPlus* GetBattleAttacker() const { return m_pAttacker.get(); }
+
+    int m_nRegion = 0;
+    int m_nTerrain = 0;
+    int m_nSettlement = 0;
+    int m_nResource = kMaterialNone;
+    int m_nMiningScale = 0;
+    int m_nFactory = -1;
+    int m_nPortSize = 0;
+    CPoint m_ptOffshore{0, 0};
+    CBase* m_pNeighbour[kNeighbourCount] = {}; // not owned
+    int m_nRoadGrade[kNeighbourCount] = {};
+    int m_nFactoryScale = 0;
+    int m_nStock[kMaterialCount][2] = {};
+    int m_nAirfield = 0;
+    int m_nFortification = 0;
+    int m_nPublicOrder = 0;
+    int m_nConstruction = 0;
+    CAirList m_AirList;
+    CCorpsList m_CorpsList;
+    int m_nPatrolRadius = 0; // cells
+    int m_nArea = 0;
+    CRuteArray m_RegisteredRutes;
+    int m_nMorale = 1;
+    int m_nBombingLevel = 0;
+    int m_bConfusion = 0;
+    int m_nNumber = -1;
+    int m_bArmyAirPlant = 0;
+    int m_bNavyAirPlant = 0;
+    int m_bWestCoast = 0;
+    int m_bOffMap = 0;
+    int m_bPbyRelay = 0;
+    int m_bPbyResident = 0;
+    CRuteArray m_SurfaceRutes;
+    CRuteArray m_SubmarineRutes;
+    int m_nEmergence = 0;
+    int m_bSovietEntryCheck = 0;
+    CBasePoint* m_pWestBase = nullptr; // not owned
+    CBase* m_pAirAdvance[kAdvanceCount] = {};
+    CBase* m_pLandAdvance[kAdvanceCount] = {};
+    int m_nRequiredRange = 0;
+    int m_nAirEstablishment[2] = {};  // fighters, bombers
+    int m_nLandEstablishment[4] = {}; // combat units, tanks, maintenance units, engineers
+    CBase* m_pRetreat = nullptr;
+    int m_bBattleAreaCentre = 0;
+    int m_nBattleAreaNumber = -1;
+    CBase* m_pMember[kMemberCount] = {};
+    int m_nReinforceLevel = 0;
+    int m_nLandingLevel = 0;
+    int m_bFleetIntercept = 0;
+    int m_nFleetInterceptRange = 0;
+    CPoint m_ptFleetInterceptCentre{0, 0};
+
+    // Point indices of the references, only around save and load.
+    int m_nNeighbourIndex[kNeighbourCount] = {-1, -1, -1, -1};
+    int m_nWestBaseIndex = -1;
+    int m_nAirAdvanceIndex[kAdvanceCount] = {-1, -1, -1};
+    int m_nLandAdvanceIndex[kAdvanceCount] = {-1, -1, -1};
+    int m_nRetreatIndex = -1;
+    int m_nMemberIndex[kMemberCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+private:
+    static bool IsStockIndex(int material, int half) {
+        return material >= 0 && material < kMaterialCount && half >= 0 && half < 2;
+    }
+    // Japan's own or demilitarised, or the developer sees everything.
+    bool IsShown() const;
+    // Japan's own, or the developer sees everything.
+    bool IsOwn() const;
+    bool IsJapaneseOutsideJapan() const { return GetSide() == kSideJapan && m_nRegion != 0; }
+    void ReadRecord(CArchive& ar);
+    void AdoptLoaded(CBase& loaded);
+    void ClearReferences();
+
+    std::unique_ptr<CCorpsListPlus> m_pAttacker; // 継戦中の攻撃側
+};
