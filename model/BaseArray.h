@@ -1,0 +1,108 @@
+#pragma once
+// The bases of one map (the main map, or the US mainland) and the operations the turn rules, the
+// screens and the Allied computer player run over all of them. Filters hand back arrays that do
+// not own their bases: the caller deletes the array, never the bases.
+#include "model/Base.h"
+#include "model/BasePointArray.h"
+#include "model/OwningArrays.h"
+
+class CAirArray;
+class CCorpsArray;
+class CWeather;
+class IPointIndex;
+
+class CBaseArray : public TypedObArrayOwner<CBase> {
+    DECLARE_SERIAL(CBaseArray)
+public:
+    // Cells within which a base counts as near a point.
+    static constexpr int kNearCells = 3;
+    // Cells within which a friendly base covers a point whatever its patrol radius.
+    static constexpr int kCoverCells = 6;
+    // Kilometres per map cell.
+    static constexpr int kCellKm = 16;
+
+    CBaseArray() = default;
+    ~CBaseArray() override;
+
+    void Serialize(CArchive& ar) override { SerializeElements(ar); }
+    // The base data files' record. A file naming more bases than the array holds is refused with
+    // CArchiveException before any base is touched: its extra records have nowhere to go.
+    void SerializePartial(CArchive& ar);
+    // The bases' own links (neighbours, advance bases, routes, aircraft and weapon types).
+    void SerializeLinks(CArchive& ar, const IPointIndex& points, const CAirArray& airTypes,
+                        const CCorpsArray& corpsTypes);
+    // The link pass of any array of map objects (countries, fleets, submarine forces).
+    static void SerializeLinksOf(CObArray& objects, CArchive& ar);
+
+    // --- list handling; none of these copies ownership
+    void CopyFrom(const CBaseArray& other);
+    int AddUnique(CBase* base);
+    void RemoveListed(const CBaseArray& other);
+    CBase* FindByName(const char* name) const;
+    void TraceList(int channel, int indent) const;
+    // Equal required ranges come out in random order.
+    void SortByRequiredRange();
+    void SortBySectorNumber();
+    void RemoveNonJapanese();
+    void RemoveBasesWithoutNeighbours();
+
+    // --- passes over every base
+    void LowerPublicOrderAll(int n);
+    void SetMoraleBySide(int japaneseMorale, int alliedMorale);
+    void MarkBattleBasesScouted();
+    void ReplaceConstructionTask(int from, int to);
+    // Old saves lack Osaka's roads; a neighbour missing from the data leaves its entry empty.
+    void FixOsakaLinks();
+    // Negative counts of flying-boat slots are zeroed and the lists compacted.
+    void CleanFlyingBoatCounts();
+    void RepairGarrisonsAll();
+    void RepairAirListsAll();
+    // firstBase: the document's base 0, which old scenarios tie their loose routes to.
+    void NormalizeRoutesAll(CBasePoint* firstBase);
+    void RepairStocksAll();
+
+    // --- counts, sums and lookups
+    int CountJapaneseBases() const;
+    int CountJapaneseHome() const;
+    int CountEmergence1NotAllied() const;
+    int CountAlliedInRegions() const;
+    bool HasAlliedBase() const;
+    int CountNear(CPoint point, bool all) const;
+    int SumHomeFactoryScale() const;
+    int SumRegion0FactoryScale() const;
+    int SumFactoryScaleByType(int factory) const;
+    int SumWestCoastFactoryScale() const;
+    int GetFactoryScaleByType(int factory) const;
+    void SetFactoryScaleByType(int factory, int value);
+    void AddFactoryScaleByType(int factory, int delta);
+    CBase* FindByFactoryType(int factory, const CBase* excluded) const;
+    // Ties at the smallest distance are broken at random.
+    CBase* FindNearestInRange(const CBasePoint& object, int rangeKm) const;
+    bool HasJapaneseOffshorePoint(CPoint point) const;
+    bool IsJapaneseBaseNear(CPoint point) const;
+    bool IsJapaneseBaseCovering(CPoint point, bool ignorePatrol) const;
+
+    // --- filters: out, or a new non-owning array when out is null; returns the array filled
+    CBaseArray* CollectByEmergence(int emergence, CBaseArray* out) const;
+    CBaseArray* CollectAlliedByEmergence(int emergence, CBaseArray* out) const;
+    CBaseArray* CollectPbyRelayBases(CBaseArray* out) const;
+    CBaseArray* CollectBySide(int side, CBaseArray* out) const;
+    CBaseArray* CollectJapaneseOwned(CBaseArray* out) const;
+    CBaseArray* CollectJapaneseInRegion(int region, CBaseArray* out) const;
+    CBaseArray* CollectJapaneseYards(CBaseArray* out) const;
+    CBaseArray* CollectWestCoastBases(CBaseArray* out) const;
+    CBaseArray* CollectBattleBases(CBaseArray* out) const;
+    CBaseArray* CollectAlliedFairWeather(const CWeather& weather, CBaseArray* out) const;
+    CBasePointArray* CollectInRange(CPoint point, int rangeKm, CBasePointArray* out) const;
+    CBaseArray* CollectFriendlyNear(CPoint point, CBaseArray* out) const;
+    CBaseArray* CollectNear(CPoint point, CBaseArray* out) const;
+    // Both halves of the material in the two value lists, in step with the bases.
+    void CollectStockHolders(int material, CBaseArray& bases, CDWordArray& notMoved, CDWordArray& moved) const;
+    void CollectAircraftHolders(const CAir* type, CBaseArray& bases, CDWordArray& notMoved,
+                                CDWordArray& moved) const;
+    void CollectCorpsHolders(const CCorps* type, CBaseArray& bases, CDWordArray& notMoved,
+                             CDWordArray& moved) const;
+
+private:
+    template <class Pred> CBaseArray* CollectIf(CBaseArray* out, Pred&& pred) const;
+};

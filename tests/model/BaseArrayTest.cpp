@@ -1,0 +1,447 @@
+#include "model/BaseArray.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/Air.h"
+#include "model/AirArray.h"
+#include "model/AppHelpers.h"
+#include "model/CorpsArray.h"
+#include "model/ObjectChangedNotice.h"
+#include "model/PointIndex.h"
+#include "platform/Exceptions.h"
+#include "tests/model/RecordBytes.h"
+#include "tests/support/Printers.h"
+
+namespace {
+
+// The document's index space as the bases of one array: index = position.
+class ArrayIndex : public IPointIndex {
+public:
+    explicit ArrayIndex(const CBaseArray& bases) : m_bases(bases) {}
+    int GetPointIndex(const CBasePoint* point) const override {
+        return point ? m_bases.IndexOfObject(point) : -1;
+    }
+    CBasePoint* GetPointByIndex(int index) const override { return m_bases.GetAtOrNull(index); }
+
+private:
+    const CBaseArray& m_bases;
+};
+
+// A small map of owned bases, added in order.
+class BaseArrayTest : public ::testing::Test {
+protected:
+    BaseArrayTest() { m_bases.m_bOwnsElements = 1; }
+
+    CBase* Add(const char* name, int x = 0, int y = 0, int side = kSideJapan) {
+        auto base = std::make_unique<CBase>();
+        base->SetName(name);
+        base->SetPosition(CPoint(x, y));
+        base->SetOwner(side);
+        m_bases.Add(base.get());
+        return base.release();
+    }
+
+    std::string NamesOf(const CBaseArray& bases) const {
+        std::string names;
+        for (int i = 0; i < bases.GetSize(); ++i)
+            names += std::string(i ? "," : "") + bases.GetAtOrNull(i)->GetName().GetString();
+        return names;
+    }
+
+    CBaseArray m_bases;
+};
+
+TEST_F(BaseArrayTest, RecordRoundTripReplacesTheHeldBases) {
+    Add("A", 3, 4)->m_nFactoryScale = 17;
+    Add("B", 5, 6, kSideAllied)->m_nRequiredRange = 800;
+    const RecordBytes bytes = WithSentinel(WriteRecord([&](CArchive& ar) { m_bases.Serialize(ar); }));
+
+    CBaseArray loaded;
+    loaded.m_bOwnsElements = 1;
+    loaded.Add(new CBase);
+    ReadRecord(bytes, [&](CArchive& ar) {
+        loaded.Serialize(ar);
+        EXPECT_EQ(ReadInt(ar), kRecordSentinel);
+    });
+    ASSERT_EQ(loaded.GetSize(), 2);
+    EXPECT_EQ(NamesOf(loaded), "A,B");
+    EXPECT_EQ(loaded.GetAtOrNull(0)->m_nFactoryScale, 17);
+    EXPECT_EQ(loaded.GetAtOrNull(1)->GetPosition(), CPoint(5, 6));
+    EXPECT_EQ(loaded.GetAtOrNull(1)->GetSide(), kSideAllied);
+    EXPECT_EQ(loaded.GetAtOrNull(1)->m_nRequiredRange, 800);
+}
+
+RecordBytes PartialFile(std::vector<std::vector<std::int32_t>> records) {
+    return WithSentinel(WriteRecord([&](CArchive& ar) {
+        ar << std::int32_t{1} << static_cast<std::int32_t>(records.size());
+        for (const auto& record : records)
+            for (std::int32_t value : record)
+                ar << value;
+    }));
+}
+
+TEST_F(BaseArrayTest, PartialPassReadsLeadingBasesAndSkipsForeignTags) {
+    CBase* a = Add("A");
+    CBase* b = Add("B");
+    b->m_nSettlement = 9;
+    ReadRecord(PartialFile({{CBase::kPartialTag, 2, 3}}), [&](CArchive& ar) {
+        m_bases.SerializePartial(ar);
+        EXPECT_EQ(ReadInt(ar), kRecordSentinel);
+    });
+    EXPECT_EQ(a->m_nSettlement, 2);
+    EXPECT_EQ(a->m_nPortSize, 3);
+    EXPECT_EQ(b->m_nSettlement, 9);
+
+    ReadRecord(PartialFile({{CBase::kPartialTag - 1}}), [&](CArchive& ar) { m_bases.SerializePartial(ar); });
+    EXPECT_EQ(a->m_nSettlement, 2);
+    EXPECT_EQ(a->m_nPortSize, 3);
+}
+
+TEST_F(BaseArrayTest, PartialFileWithMoreRecordsThanBasesIsRefusedUntouched) {
+    CBase* a = Add("A");
+    a->m_nSettlement = 5;
+    const RecordBytes bytes = PartialFile({{CBase::kPartialTag, 1, 1}, {CBase::kPartialTag, 2, 2}});
+    EXPECT_THROW(ReadRecord(bytes, [&](CArchive& ar) { m_bases.SerializePartial(ar); }), CArchiveException);
+    EXPECT_EQ(m_bases.GetSize(), 1);
+    EXPECT_EQ(a->m_nSettlement, 5);
+}
+
+TEST_F(BaseArrayTest, PartialStoreAndLoadRoundTrip) {
+    Add("A")->m_nPortSize = 4;
+    Add("B")->m_nSettlement = 6;
+    const RecordBytes bytes = WriteRecord([&](CArchive& ar) { m_bases.SerializePartial(ar); });
+    CBaseArray other;
+    other.m_bOwnsElements = 1;
+    other.Add(new CBase);
+    other.Add(new CBase);
+    ReadRecord(bytes, [&](CArchive& ar) { other.SerializePartial(ar); });
+    EXPECT_EQ(other.GetAtOrNull(0)->m_nPortSize, 4);
+    EXPECT_EQ(other.GetAtOrNull(1)->m_nSettlement, 6);
+}
+
+TEST_F(BaseArrayTest, LinkPassRoundTripOverASmallWorld) {
+    CBase* a = Add("A");
+    CBase* b = Add("B");
+    CBase* c = Add("C");
+    a->m_pNeighbour[0] = b;
+    a->m_nRoadGrade[0] = 2;
+    a->m_pNeighbour[1] = c;
+    b->m_pAirAdvance[0] = a;
+    c->m_pWestBase = b;
+    CAirArray airTypes;
+    CCorpsArray corpsTypes;
+    RecordBytes bytes = WriteRecord([&](CArchive& ar) {
+        m_bases.SerializeLinks(ar, ArrayIndex(m_bases), airTypes, corpsTypes);
+        m_bases.Serialize(ar);
+    });
+
+    CBaseArray loaded;
+    loaded.m_bOwnsElements = 1;
+    ReadRecord(bytes, [&](CArchive& ar) {
+        loaded.Serialize(ar);
+        loaded.SerializeLinks(ar, ArrayIndex(loaded), airTypes, corpsTypes);
+    });
+    ASSERT_EQ(loaded.GetSize(), 3);
+    CBase* la = loaded.GetAtOrNull(0);
+    CBase* lb = loaded.GetAtOrNull(1);
+    CBase* lc = loaded.GetAtOrNull(2);
+    EXPECT_EQ(la->m_pNeighbour[0], lb);
+    EXPECT_EQ(la->m_nRoadGrade[0], 2);
+    EXPECT_EQ(la->m_pNeighbour[1], lc);
+    EXPECT_EQ(la->m_pNeighbour[2], nullptr);
+    EXPECT_EQ(lb->m_pAirAdvance[0], la);
+    EXPECT_EQ(lc->m_pWestBase, lb);
+}
+
+TEST_F(BaseArrayTest, GenericLinkPassResolvesThroughTheArchiveDocument) {
+    class IndexedDocument : public CDocument, public ArrayIndex {
+    public:
+        using ArrayIndex::ArrayIndex;
+    };
+    CBase* a = Add("A");
+    CBase* b = Add("B");
+    a->m_pLink = b;
+    IndexedDocument document(m_bases);
+    WriteRecord([&](CArchive& ar) {
+        ar.m_pDocument = &document;
+        CBaseArray::SerializeLinksOf(m_bases, ar);
+    });
+    EXPECT_EQ(a->m_nLinkIndex, 1);
+    a->m_pLink = nullptr;
+    ReadRecord(WriteRecord([](CArchive&) {}), [&](CArchive& ar) {
+        ar.m_pDocument = &document;
+        CBaseArray::SerializeLinksOf(m_bases, ar);
+    });
+    EXPECT_EQ(a->m_pLink, b);
+}
+
+TEST_F(BaseArrayTest, SortByRequiredRangeOrdersKeysAndBreaksTiesBothWays) {
+    Add("far")->m_nRequiredRange = 900;
+    Add("tie1")->m_nRequiredRange = 300;
+    Add("near")->m_nRequiredRange = 100;
+    Add("tie2")->m_nRequiredRange = 300;
+    std::set<std::string> orders;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SeedRandom(seed);
+        CBaseArray copy;
+        copy.CopyFrom(m_bases);
+        copy.SortByRequiredRange();
+        const std::string names = NamesOf(copy);
+        EXPECT_TRUE(names == "near,tie1,tie2,far" || names == "near,tie2,tie1,far") << names;
+        orders.insert(names);
+    }
+    EXPECT_EQ(orders.size(), 2u);
+
+    CBaseArray single;
+    single.Add(m_bases.GetAtOrNull(0));
+    single.SortByRequiredRange();
+    EXPECT_EQ(NamesOf(single), "far");
+}
+
+TEST_F(BaseArrayTest, SortBySectorNumberKeepsEqualsInOrder) {
+    Add("c")->m_nBattleAreaNumber = 7;
+    Add("a1")->m_nBattleAreaNumber = 2;
+    Add("b")->m_nBattleAreaNumber = 5;
+    Add("a2")->m_nBattleAreaNumber = 2;
+    m_bases.SortBySectorNumber();
+    EXPECT_EQ(NamesOf(m_bases), "a1,a2,b,c");
+}
+
+TEST_F(BaseArrayTest, NearestInRange) {
+    CBasePoint object;
+    object.SetPosition(CPoint(10, 10));
+    Add("east", 12, 10);
+    Add("west", 8, 10);
+    Add("far", 30, 10);
+    EXPECT_EQ(m_bases.FindNearestInRange(object, 31), nullptr) << "two cells are 32 km";
+    EXPECT_EQ(m_bases.FindNearestInRange(object, 0), nullptr);
+    std::set<std::string> picked;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SeedRandom(seed);
+        picked.insert(m_bases.FindNearestInRange(object, 1000)->GetName().GetString());
+    }
+    EXPECT_EQ(picked, (std::set<std::string>{"east", "west"}));
+
+    Add("here", 10, 10);
+    EXPECT_EQ(m_bases.FindNearestInRange(object, 0)->GetName(), CString("here"));
+}
+
+TEST_F(BaseArrayTest, JapaneseBaseCoveringByDistanceAndPatrolRadius) {
+    struct Case {
+        int distance;
+        int patrolRadius;
+        bool ignorePatrol;
+        bool covers;
+    };
+    const Case cases[] = {
+        {5, 0, true, true},   {5, 0, false, true},  {0, 0, true, true},   {8, 8, false, true},
+        {8, 8, true, false},  {8, 7, false, false}, {8, 7, true, false},
+    };
+    for (const Case& c : cases) {
+        CBaseArray bases;
+        bases.m_bOwnsElements = 1;
+        auto* base = new CBase;
+        base->SetPosition(CPoint(c.distance, 0));
+        base->m_nPatrolRadius = c.patrolRadius;
+        bases.Add(base);
+        EXPECT_EQ(bases.IsJapaneseBaseCovering(CPoint(0, 0), c.ignorePatrol), c.covers)
+            << "distance " << c.distance << " radius " << c.patrolRadius << " ignore " << c.ignorePatrol;
+        base->SetOwner(kSideAllied);
+        EXPECT_FALSE(bases.IsJapaneseBaseCovering(CPoint(0, 0), c.ignorePatrol));
+    }
+}
+
+TEST_F(BaseArrayTest, ListHandlingNeverTakesOwnership) {
+    CBase* a = Add("A");
+    CBase* b = Add("B");
+    CBaseArray list;
+    EXPECT_EQ(list.AddUnique(a), 0);
+    EXPECT_EQ(list.AddUnique(b), 1);
+    EXPECT_EQ(list.AddUnique(a), 0);
+    EXPECT_EQ(list.GetSize(), 2);
+
+    list.Add(a);
+    CBaseArray twice;
+    twice.Add(a);
+    twice.Add(a);
+    list.RemoveListed(twice);
+    EXPECT_EQ(NamesOf(list), "B");
+
+    CBaseArray copy;
+    copy.CopyFrom(m_bases);
+    EXPECT_EQ(copy.m_bOwnsElements, 0);
+    EXPECT_EQ(NamesOf(copy), "A,B");
+    copy.RemoveNonJapanese();
+    b->SetOwner(kSideAllied);
+    copy.RemoveNonJapanese();
+    EXPECT_EQ(NamesOf(copy), "A");
+    EXPECT_EQ(m_bases.GetSize(), 2);
+}
+
+TEST_F(BaseArrayTest, FindByNameComparesCp932Text) {
+    Add("呉");
+    Add("大阪");
+    EXPECT_EQ(m_bases.FindByName("大阪"), m_bases.GetAtOrNull(1));
+    EXPECT_EQ(m_bases.FindByName("大"), nullptr);
+}
+
+TEST_F(BaseArrayTest, OsakaLinksLeaveMissingNeighboursEmpty) {
+    m_bases.FixOsakaLinks(); // no Osaka at all
+    CBase* osaka = Add("大阪");
+    CBase* kure = Add("呉");
+    CBase* maizuru = Add("舞鶴");
+    osaka->m_pNeighbour[1] = kure;
+    m_bases.FixOsakaLinks();
+    EXPECT_EQ(osaka->m_pNeighbour[0], maizuru);
+    EXPECT_EQ(osaka->m_pNeighbour[1], nullptr) << "名古屋 is not in the data";
+    EXPECT_EQ(osaka->m_pNeighbour[2], kure);
+    EXPECT_EQ(osaka->m_nRoadGrade[0], 2);
+    EXPECT_EQ(osaka->m_nRoadGrade[1], 1);
+    EXPECT_EQ(osaka->m_nRoadGrade[2], 1);
+}
+
+TEST_F(BaseArrayTest, CountsAndFactorySumsByRegionOwnerAndType) {
+    CBase* home = Add("home");
+    home->m_nFactory = 3;
+    home->m_nFactoryScale = 10;
+    CBase* lostHome = Add("lostHome", 0, 0, kSideAllied);
+    lostHome->m_nFactory = 3;
+    lostHome->m_nFactoryScale = 20;
+    CBase* coast = Add("coast", 0, 0, kSideAllied);
+    coast->m_nRegion = 5;
+    coast->m_bWestCoast = 1;
+    coast->m_nFactory = 4;
+    coast->m_nFactoryScale = 40;
+    Add("demil", 0, 0, kSideDemilitarised)->m_nRegion = 6;
+
+    EXPECT_EQ(m_bases.CountJapaneseBases(), 1);
+    EXPECT_EQ(m_bases.CountJapaneseHome(), 1);
+    EXPECT_EQ(m_bases.CountAlliedInRegions(), 1);
+    EXPECT_TRUE(m_bases.HasAlliedBase());
+    EXPECT_EQ(m_bases.SumHomeFactoryScale(), 10);
+    EXPECT_EQ(m_bases.SumRegion0FactoryScale(), 30);
+    EXPECT_EQ(m_bases.SumFactoryScaleByType(3), 30);
+    EXPECT_EQ(m_bases.SumWestCoastFactoryScale(), 40);
+    EXPECT_EQ(m_bases.GetFactoryScaleByType(3), 10);
+    EXPECT_EQ(m_bases.GetFactoryScaleByType(9), 0);
+    EXPECT_EQ(m_bases.FindByFactoryType(3, home), lostHome);
+
+    m_bases.AddFactoryScaleByType(3, 985);
+    EXPECT_EQ(home->m_nFactoryScale, 995);
+    EXPECT_EQ(lostHome->m_nFactoryScale, CBase::kMaxFactoryScale);
+
+    std::unique_ptr<CBaseArray> yards(m_bases.CollectJapaneseYards(nullptr));
+    EXPECT_EQ(NamesOf(*yards), "home");
+    EXPECT_EQ(yards->m_bOwnsElements, 0);
+
+    CBaseArray empty;
+    EXPECT_EQ(empty.CountJapaneseBases(), 0);
+    EXPECT_EQ(empty.SumFactoryScaleByType(3), 0);
+    EXPECT_FALSE(empty.HasAlliedBase());
+}
+
+TEST_F(BaseArrayTest, NearnessCountsFriendlyOrAll) {
+    Add("own", 3, 0);
+    Add("demil", 0, 3, kSideDemilitarised);
+    Add("enemy", 1, 1, kSideAllied);
+    Add("beyond", 4, 0);
+    const CPoint origin(0, 0);
+    EXPECT_EQ(m_bases.CountNear(origin, true), 3);
+    EXPECT_EQ(m_bases.CountNear(origin, false), 2);
+    EXPECT_TRUE(m_bases.IsJapaneseBaseNear(origin));
+    std::unique_ptr<CBaseArray> friendly(m_bases.CollectFriendlyNear(origin, nullptr));
+    EXPECT_EQ(NamesOf(*friendly), "own,demil");
+    std::unique_ptr<CBasePointArray> inRange(m_bases.CollectInRange(origin, 48, nullptr));
+    EXPECT_EQ(inRange->GetSize(), 3) << "3 cells are 48 km";
+    EXPECT_FALSE(m_bases.IsJapaneseBaseNear(CPoint(100, 100)));
+}
+
+TEST_F(BaseArrayTest, PassesOverEveryBase) {
+    CBase* own = Add("own");
+    CBase* enemy = Add("enemy", 0, 0, kSideAllied);
+    CBase* neutral = Add("neutral", 0, 0, kSideNeutral);
+    own->m_nPublicOrder = 5;
+    enemy->m_nPublicOrder = 1;
+    m_bases.LowerPublicOrderAll(2);
+    EXPECT_EQ(own->m_nPublicOrder, 3);
+    EXPECT_EQ(enemy->m_nPublicOrder, 0);
+
+    m_bases.SetMoraleBySide(8, 6);
+    EXPECT_EQ(own->m_nMorale, 8);
+    EXPECT_EQ(enemy->m_nMorale, 6);
+    EXPECT_EQ(neutral->m_nMorale, 3);
+
+    own->AddStock(0, CBase::kNotMoved, 5);
+    own->UseStock(0, CBase::kNotMoved, 9);
+    m_bases.RepairStocksAll();
+    EXPECT_EQ(own->GetStock(0, CBase::kMoved), 0);
+
+    enemy->EnsureBattleAttacker();
+    m_bases.MarkBattleBasesScouted();
+    EXPECT_TRUE(enemy->IsScouted());
+    EXPECT_FALSE(own->IsScouted());
+    std::unique_ptr<CBaseArray> battles(m_bases.CollectBattleBases(nullptr));
+    EXPECT_EQ(NamesOf(*battles), "enemy");
+}
+
+TEST_F(BaseArrayTest, StockHoldersListBothHalvesOfFriendlyBases) {
+    CBase* a = Add("a");
+    a->AddStock(2, CBase::kNotMoved, 7);
+    a->AddStock(2, CBase::kMoved, 3);
+    Add("dry");
+    Add("enemy", 0, 0, kSideAllied)->AddStock(2, CBase::kNotMoved, 4);
+    CBaseArray bases;
+    CDWordArray notMoved, moved;
+    m_bases.CollectStockHolders(2, bases, notMoved, moved);
+    EXPECT_EQ(NamesOf(bases), "a");
+    ASSERT_EQ(notMoved.GetSize(), 1);
+    EXPECT_EQ(notMoved[0], 7u);
+    EXPECT_EQ(moved[0], 3u);
+}
+
+TEST_F(BaseArrayTest, FlyingBoatSlotsWithANegativeCountAreEmptied) {
+    CAir boat;
+    boat.m_bSunderland = 1;
+    CAir fighter;
+    CBase* base = Add("A");
+    CAirList& list = base->m_AirList;
+    const int boatSlot = list.FindOrAddSlot(&boat);
+    list.AddCount(boatSlot, CBase::kNotMoved, 4);
+    list.RemoveAircraft(boatSlot, CBase::kNotMoved, 5); // the moved count goes negative
+    const int fighterSlot = list.FindOrAddSlot(&fighter);
+    list.AddCount(fighterSlot, CBase::kNotMoved, 2);
+    list.RemoveAircraft(fighterSlot, CBase::kNotMoved, 3);
+    m_bases.CleanFlyingBoatCounts();
+    EXPECT_LT(list.FindSlot(&boat), 0);
+    ASSERT_EQ(list.FindSlot(&fighter), 0) << "only flying boats are cleaned, and the list is compacted";
+    EXPECT_EQ(list.GetCount(0, CBase::kMoved), -1);
+}
+
+std::vector<CObject*> g_changed;
+
+TEST_F(BaseArrayTest, ReplaceConstructionTaskOnJapaneseBasesAnnouncesThem) {
+    CBase* own = Add("own");
+    own->m_nConstruction = 1;
+    CBase* other = Add("other");
+    other->m_nConstruction = 2;
+    CBase* enemy = Add("enemy", 0, 0, kSideAllied);
+    enemy->m_nConstruction = 1;
+    g_changed.clear();
+    const ObjectChangedHandler previous = SetObjectChangedHandler([](int kind, CObject* object, int) {
+        if (kind == kObjectChangedBase) g_changed.push_back(object);
+    });
+    m_bases.ReplaceConstructionTask(1, 3);
+    SetObjectChangedHandler(previous);
+    EXPECT_EQ(own->m_nConstruction, 3);
+    EXPECT_EQ(other->m_nConstruction, 2);
+    EXPECT_EQ(enemy->m_nConstruction, 1);
+    EXPECT_EQ(g_changed, (std::vector<CObject*>{own, other}));
+}
+
+} // namespace
