@@ -6,16 +6,11 @@
 
 #include "model/AirMissionTargets.h"
 #include "model/BasePointArray.h"
+#include "tests/model/FakeKind.h"
 
 namespace {
 
-template <const char* Name> class FakeKind : public CBasePoint {
-public:
-    const CRuntimeClass* GetRuntimeClass() const override { return &s_class; }
-
-private:
-    static inline const CRuntimeClass s_class{Name, 0, 1, nullptr, RUNTIME_CLASS(CBasePoint)};
-};
+using fakes::FakeKind;
 constexpr char kBaseName[] = "CBase";
 constexpr char kFleetName[] = "CTF";
 

@@ -6,17 +6,12 @@
 #include "model/AppHelpers.h"
 #include "model/BasePoint.h"
 #include "model/SinarioHeader.h"
+#include "tests/model/FakeKind.h"
 #include "tests/support/Printers.h"
 
 namespace {
 
-template <const char* Name> class FakeKind : public CBasePoint {
-public:
-    const CRuntimeClass* GetRuntimeClass() const override { return &s_class; }
-
-private:
-    static inline const CRuntimeClass s_class{Name, 0, 1, nullptr, RUNTIME_CLASS(CBasePoint)};
-};
+using fakes::FakeKind;
 constexpr char kBaseName[] = "CBase";
 using FakeBase = FakeKind<kBaseName>;
 

@@ -9,18 +9,13 @@
 #include "model/BasePoint.h"
 #include "model/PointIndex.h"
 #include "platform/Document.h"
+#include "tests/model/FakeKind.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
 
 namespace {
 
-template <const char* Name> class FakeKind : public CBasePoint {
-public:
-    const CRuntimeClass* GetRuntimeClass() const override { return &s_class; }
-
-private:
-    static inline const CRuntimeClass s_class{Name, 0, 1, nullptr, RUNTIME_CLASS(CBasePoint)};
-};
+using fakes::FakeKind;
 constexpr char kBaseName[] = "CBase";
 constexpr char kCountryName[] = "CCountry";
 constexpr char kFleetName[] = "CTF";
