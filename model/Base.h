@@ -18,6 +18,7 @@
 class CAirArray;
 class CCarryList;
 class CCorpsArray;
+class CMoveStock;
 
 class CBase : public CBasePoint, public ILandTargetFacts, public IWestCoastSite {
     DECLARE_SERIAL(CBase)
@@ -129,6 +130,9 @@ public:
     int GetStockRoom(int material, int half) const;
     void ClearStocks();
     void ClampStocks();
+    // A regular transport from this base: what the not-moved halves hold, up to the order's
+    // amounts, into the destination's moved halves.
+    void ExecuteMoveStock(const CMoveStock* order);
     // Material-major: material 0 not moved, material 0 moved, material 1 ...
     void CopyStocksTo(int out[kMaterialCount * 2]) const;
     void CopyStocksFrom(const int in[kMaterialCount * 2]);

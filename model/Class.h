@@ -123,10 +123,12 @@ public:
     int m_nDevelopmentStatus = kClassStatusFinished;
     int m_bLargeEscort = 0; // 護衛大型艦
 
+    // The ship category of the class's type (carrier, submarine, ...).
+    int GetRoleCategory() const;
+
 private:
     const ShipTypeSpec* GetTypeSpec() const;
     const ShipWeaponSpec* GetSlotWeapon(int slot) const;
-    int GetRoleCategory() const;
     bool IsCarrier() const { return GetRoleCategory() == kShipCategoryCarrier; }
     // Carriers, the aircraft transport and the auxiliary carrier: the decks that take carrier aircraft.
     bool HasFlightDeck() const;

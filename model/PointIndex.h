@@ -6,6 +6,7 @@
 #include "platform/Archive.h"
 #include "platform/Document.h"
 
+class CBase;
 class CBasePoint;
 
 class IPointIndex {
@@ -24,3 +25,10 @@ protected:
 inline const IPointIndex* GetPointIndexOf(const CArchive& ar) {
     return dynamic_cast<const IPointIndex*>(ar.m_pDocument);
 }
+
+// The records that name a main-map base save its index 0-184; anything else is -1 or null.
+CBase* GetMainBaseAt(const IPointIndex& points, int index);
+int GetMainBaseIndexOf(const IPointIndex& points, const CBasePoint* base);
+// The subjects of history entries: a main-map or US-mainland base, or a country.
+CBasePoint* GetBaseOrCountryAt(const IPointIndex& points, int index);
+int GetBaseOrCountryIndexOf(const IPointIndex& points, const CBasePoint* point);

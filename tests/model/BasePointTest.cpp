@@ -14,26 +14,10 @@
 #include "model/RefusalTexts.h"
 #include "platform/Document.h"
 #include "tests/model/RecordBytes.h"
+#include "tests/support/PointList.h"
 #include "tests/support/Printers.h"
 
 namespace {
-
-// The document's index space reduced to one list: index = position in the list.
-class FakeWorld : public CDocument, public IPointIndex {
-public:
-    explicit FakeWorld(std::vector<CBasePoint*> points) : m_points(std::move(points)) {}
-    int GetPointIndex(const CBasePoint* point) const override {
-        for (size_t i = 0; i < m_points.size(); ++i)
-            if (point && m_points[i] == point) return static_cast<int>(i);
-        return -1;
-    }
-    CBasePoint* GetPointByIndex(int index) const override {
-        return index >= 0 && index < static_cast<int>(m_points.size()) ? m_points[static_cast<size_t>(index)] : nullptr;
-    }
-
-private:
-    std::vector<CBasePoint*> m_points;
-};
 
 TEST(BasePointTest, SideTestsAndNames) {
     struct Case {
@@ -116,7 +100,7 @@ TEST(BasePointTest, PartialRecordCarriesNamePositionAndSideOnly) {
 
 TEST(BasePointTest, LinkPassTurnsLinksIntoPointIndicesAndBack) {
     CBasePoint a, b, c;
-    FakeWorld world({&a, &b, &c});
+    CPointList world({&a, &b, &c});
     CBasePoint outside;
     struct Case {
         CBasePoint* link;

@@ -1,0 +1,135 @@
+#include "industry/UsaShipProductArray.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "model/AppHelpers.h"
+#include "model/Class.h"
+#include "model/ClassArray.h"
+#include "model/TurnDate.h"
+#include "shell/CheckFlags.h"
+#include "shell/DebugTrace.h"
+
+IMPLEMENT_SERIAL(CUsaShipProductArray, CObArrayOwner, 1)
+
+namespace {
+
+constexpr int kDockTraceChannel = 10;
+
+// Name index, class index, two-digit year, month, period.
+struct ScheduleRow {
+    int name, classIndex, year, month, period;
+};
+
+// The predecessor's schedules as far as we have them: their leading rows. The rest of each
+// table belongs to the predecessor's data, which we do not have.
+constexpr ScheduleRow kUsA[] = {{463, 153, 42, 3, 7}, {464, 153, 42, 4, 10}, {465, 153, 42, 5, 5}};
+constexpr ScheduleRow kUsB[] = {{-1, 168, 42, 3, 7}, {-1, 168, 42, 4, 10}, {-1, 168, 42, 5, 5}};
+constexpr ScheduleRow kUsC[] = {{528, 171, 42, 8, 5}};
+constexpr ScheduleRow kUsD[] = {{469, 154, 44, 6, 1}};
+constexpr ScheduleRow kBritishShips[] = {{1024, 161, 42, 1, 9}};
+constexpr ScheduleRow kBritishSubmarines[] = {{1142, 231, 42, 4, 2}};
+
+std::span<const ScheduleRow> ScheduleFor(int code) {
+    switch (code) {
+    case 1:
+    case 6: return kUsA;
+    case 7: return kUsB;
+    case 3: return kUsC;
+    case 4: return kUsD;
+    case 101:
+    case 106:
+    case 107: return kBritishShips;
+    case 201:
+    case 206:
+    case 207: return kBritishSubmarines;
+    default: return {};
+    }
+}
+
+void Trace(int indent, const CString& text) {
+    CString line;
+    line.Format("%*s%s", indent, "", text.GetString());
+    DebugTrace(kDockTraceChannel, line);
+}
+
+} // namespace
+
+void CUsaShipProductArray::FixupPointers(CArchive& ar, const CClassArray& classes) {
+    for (int i = 0; i < GetSize(); ++i)
+        if (CUsaShipProduct* entry = GetAtOrNull(i)) entry->FixupClass(ar, classes);
+}
+
+void CUsaShipProductArray::SkipRecord(CArchive& ar) {
+    std::int32_t version = 0;
+    ar >> version;
+    const int count = ReadArrayCount(ar);
+    CUsaShipProduct scratch;
+    for (int i = 0; i < count; ++i)
+        scratch.ReadRecord(ar);
+}
+
+void CUsaShipProductArray::ForgetClass(const CClass* type) {
+    for (int i = 0; i < GetSize(); ++i)
+        if (CUsaShipProduct* entry = GetAtOrNull(i)) entry->ForgetClass(type);
+}
+
+void CUsaShipProductArray::ImportSchedule(int code, const CClassArray& classes) {
+    DeleteOwnedElements();
+    for (const ScheduleRow& row : ScheduleFor(code)) {
+        auto entry = std::make_unique<CUsaShipProduct>();
+        entry->m_nShipNameIndex = row.name;
+        entry->m_pClass = classes.GetAtOrNull(row.classIndex);
+        entry->m_nTurn = DateToTurn(row.year, row.month, row.period);
+        Add(entry.release());
+    }
+}
+
+CUsaShipProduct* CUsaShipProductArray::SelectShipsInDock() {
+    const bool trace = CheckFlags[CFBASEBOMB] != 0;
+    // An entry without a class has no steps to lose and cannot be built: it takes no part.
+    std::vector<CUsaShipProduct*> open;
+    int total = 0;
+    for (int i = 0; i < GetSize(); ++i) {
+        CUsaShipProduct* entry = GetAtOrNull(i);
+        if (!entry || entry->m_bBuilt || !entry->m_pClass) continue;
+        open.push_back(entry);
+        total += entry->GetFullSteps();
+    }
+    int budget = total / 27;
+    if (trace) {
+        Trace(0, "☆入渠艦選定処理");
+        CString text;
+        text.Format("残り全ｽﾃｯﾌﾟ%d DPX%d", total, budget);
+        Trace(2, text);
+    }
+    std::vector<CUsaShipProduct*> taken;
+    for (;;) {
+        std::vector<CUsaShipProduct*> eligible;
+        for (CUsaShipProduct* entry : open)
+            if (entry->GetFullSteps() <= budget) eligible.push_back(entry);
+        if (eligible.empty()) break;
+        CUsaShipProduct* entry = eligible[static_cast<size_t>(RandomBelow(static_cast<int>(eligible.size())))];
+        taken.push_back(entry);
+        budget -= entry->GetFullSteps();
+        if (trace) {
+            CString text;
+            text.Format("DPX以下の建造予定%s", entry->m_pClass->m_strName.GetString());
+            Trace(2, text);
+            text.Format("残りDPX%d", budget);
+            Trace(2, text);
+        }
+        // A class of no steps would fit for ever; one take of it is all a dock can hold.
+        if (entry->GetFullSteps() <= 0) break;
+    }
+    if (trace) Trace(2, "終わり");
+    if (taken.empty()) return nullptr;
+    CUsaShipProduct* first = taken.front();
+    for (CUsaShipProduct* entry : taken) {
+        entry->m_bBuilt = 1;
+        if (entry->m_nTurn < first->m_nTurn) first = entry;
+    }
+    return first;
+}
