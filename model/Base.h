@@ -16,9 +16,17 @@
 #include "naval/RuteArray.h"
 
 class CAirArray;
+class CBaseArray;
 class CCarryList;
 class CCorpsArray;
+class CDWordArray;
+class CBasePointArray;
 class CMoveStock;
+class CRute;
+class CShip;
+class CShipArray;
+class IBaseOwnerServices;
+class ILandingAirForce;
 
 class CBase : public CBasePoint, public ILandTargetFacts, public IWestCoastSite {
     DECLARE_SERIAL(CBase)
@@ -157,6 +165,129 @@ public:
     void ClearBattleAttacker() { m_pAttacker.reset(); }
     void EnsureBattleAttacker();
     CCorpsListPlus* GetBattleAttacker() const { return m_pAttacker.get(); }
+
+    // --- capacities
+    int GetUnitCapacity() const;
+    int GetPortStepCapacity() const;
+    int GetMaxAirfield() const;
+
+    // --- deliveries and withdrawals (BaseEconomy.cpp)
+    // What finds no slot or no room is broken up into iron and aluminium.
+    void ReceiveAircraft(const CAirList& list);
+    // Land units without room become iron.
+    void ReceiveCargo(const CCarryList& cargo);
+    // The Allies' supply run: units join the garrison, materials are used up on the spot.
+    bool UnloadAlliedCargo(CCarryList& cargo);
+    void TakeAirTransportLoad(const CCarryList& cargo);
+    void ReceiveAirTransportLoad(const CCarryList& cargo);
+    void AddRegisteredRoute(const CRute& route);
+
+    // --- factory
+    int GetProcessingInput() const;
+    int GetFactoryMaterial() const;
+    void GetProcessingInputName(CString& text) const;
+    void GetFactoryMaterialName(CString& text) const;
+    // syntheticOilLevel: the scenario's synthetic-oil level, which only a synthetic-oil plant reads.
+    int GetProcessingOutput(int syntheticOilLevel) const;
+    void FormatProcessingOutput(int syntheticOilLevel, CString& text) const;
+    void ConsumeProcessingInput(int output);
+    int GetExtensionIron() const;
+    int GetExtensionStep() const;
+
+    // --- turn bookkeeping
+    void EndTurn();
+    void ResetTurnFlags();
+
+    // --- construction; -1 without engineers, else the new scale before its caps
+    int BuildAirfield(const CWeather& weather);
+    int BuildFortification(const CWeather& weather);
+    // The Allied choice of what the engineers build, carried out at once.
+    void ChooseConstructionTask(int level, const CWeather& weather);
+
+    // --- aircraft (BaseAir.cpp)
+    int CheckAirLanding(const CAirList* incoming) override;
+    void LandAircraft(const ILandingAirForce& force);
+    void LandAircraftWithTypeLimit(const ILandingAirForce& force);
+    // flagIndex -1: no traces.
+    void DeployAircraft(CAir* type, int n, int flagIndex, int channel, int indent);
+    bool HasEnoughMaintenance(int currentTurn);
+    void SortAlliedAirList(const CAirArray& types);
+    void ScrapObsoleteAircraft(int turn);
+    void ThinOutAircraft(int currentTurn);
+    void DiscardOldBombers();
+    void DiscardOldFighters();
+    // Follows the air advance bases, each base once.
+    void RemoveSunderlands();
+    int GetPbyRoom() const;
+    bool HasMinimumMaintenance() const;
+    void AddSpecialDeployment(CCorps* a, CCorps* b, CCorps* c, CAir* fighter, CAir* secondBomber, CAir* firstBomber,
+                              CCorps* d);
+    void RecomputeEstablishment();
+    int CheckLandEstablishment() const;
+    // Adds to both counters; neither is cleared first.
+    void CountUsAircraft(int& total, int& heavy) const;
+    void CollectAircraftHolding(const CAir* type, CBaseArray& bases, CDWordArray& notMoved, CDWordArray& moved);
+    void CollectCorpsHolding(const CCorps* type, CBaseArray& bases, CDWordArray& notMoved, CDWordArray& moved);
+    int GetAntiAirFire() const;
+    bool HasStrategicBombers() const;
+    bool IsAirborneReady() const;
+    bool TakeParatroops(int limit, CCorpsList& stack, int n);
+    bool CanFlyPatrol(const CWeather& weather);
+    // Pairs (base, advance base) along the Allied advance links, each pair once.
+    void CollectAirAdvanceLinks(CBaseArray& from, CBaseArray& to);
+
+    // --- port (BasePort.cpp)
+    // The force's ships come into port: placed at the base when it dissolves, else the force
+    // anchors here.
+    void ReceiveForce(CBasePoint& force, bool dissolve, CShipArray& ships);
+    // 0 undone (or nothing to undo), -1 only the steps went back, else a refusal code.
+    int UndoPortAction(CShip& ship);
+
+    // --- neighbours (BaseLand.cpp); a null list makes a new one, which the caller deletes
+    CBasePointArray* GetNeighbours(CBasePointArray* list) const;
+    CBasePointArray* GetNeighboursOfSide(int side, CBasePointArray* list) const;
+    CBasePointArray* GetOpenNeighboursOfSide(int side, CBasePointArray* list) const;
+    CBaseArray* GetJapaneseNeighbours(CBaseArray* list) const;
+    bool HasAttackableNeighbour() const;
+    bool HasJapaneseNeighbour() const;
+    bool HasAlliedNeighbour() const;
+
+    // --- defence values of a land battle here
+    // attacker: a neighbour base, a fleet landing, or null.
+    void GetApproachText(const CBasePoint* attacker, CString& text) const;
+    int GetApproachBonus(const CBasePoint* attacker) const;
+    // units -1: the garrison's troops.
+    int GetFortificationRatio(int units) const;
+    static int GetFortificationDefence(int ratio);
+    static int GetFortificationShelter(int ratio);
+    // -1: no land battle in this weather.
+    int GetTerrainBonus(const CWeather& weather);
+    int GetTerrainBonusFor(int weather) const;
+
+    // --- garrison moves
+    void DetachCorps(const CCorpsListPlus& force);
+    void SubtractFromGarrison(const CCorpsList& stack);
+    // 0 moved in; a Japanese garrison refuses with -1 (no slot for a type) or -2 (over capacity).
+    // An Allied garrison makes room, which may drop units of incoming.
+    int MoveCorpsIn(CCorpsList& incoming);
+    // The Allied planner's move from a neighbour; source is a working copy that loses what moved.
+    bool TransferCorpsIn(CCorpsList& source, bool cancel);
+    void MergeIntoAttacker(const CCorpsListPlus& force);
+    CBase* ChooseRetreatBase(const CBase* excluded);
+
+    // --- change of owner (BaseCapture.cpp)
+    // keep: the captor meant to take the factory whole (it keeps 60-100 %, else 10-50 %).
+    void Capture(int newSide, bool keep, bool skipAirfieldAndFactory, bool skipFactory, IBaseOwnerServices& world);
+    void Demilitarise(IBaseOwnerServices& world);
+    void Neutralise(IBaseOwnerServices& world);
+
+    // --- public order
+    bool CheckUprising() const;
+    int GetUprisingStrength() const;
+    void RaisePublicOrder();
+    bool IsPacificRegion() const;
+    bool IsVtFuzeRegion() const;
+    bool IsNorthernBase();
 
     int m_nRegion = 0;
     int m_nTerrain = 0;

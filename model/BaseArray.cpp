@@ -243,6 +243,50 @@ void CBaseArray::CleanFlyingBoatCounts() {
     }
 }
 
+void CBaseArray::CleanFlyingBoatLists() {
+    CleanFlyingBoatCounts();
+    for (const char* name : {"ﾊﾙﾏﾍﾗ", "ﾀﾞﾊﾞｵ"})
+        if (CBase* base = FindByName(name)) base->RemoveSunderlands();
+}
+
+void CBaseArray::RecomputeQuotasAll() {
+    for (int i = 0; i < GetSize(); ++i)
+        if (CBase* base = GetAtOrNull(i)) base->RecomputeEstablishment();
+}
+
+void CBaseArray::ReorderAlliedAirLists(const CAirArray& types) {
+    for (int i = 0; i < GetSize(); ++i) {
+        CBase* base = GetAtOrNull(i);
+        if (base && base->GetOwner() != kSideJapan) base->SortAlliedAirList(types);
+    }
+}
+
+void CBaseArray::EndTurnAll() {
+    for (int i = 0; i < GetSize(); ++i)
+        if (CBase* base = GetAtOrNull(i)) base->EndTurn();
+}
+
+void CBaseArray::ResetTurnFlagsAll() {
+    for (int i = 0; i < GetSize(); ++i)
+        if (CBase* base = GetAtOrNull(i)) base->ResetTurnFlags();
+}
+
+void CBaseArray::RaisePublicOrderAll() {
+    for (int i = 0; i < GetSize(); ++i)
+        if (CBase* base = GetAtOrNull(i)) base->RaisePublicOrder();
+}
+
+void CBaseArray::ConstructionStepAll(const CWeather& weather) {
+    for (int i = 0; i < GetSize(); ++i) {
+        CBase* base = GetAtOrNull(i);
+        if (!base || base->GetSide() != kSideJapan) continue;
+        if (base->m_nConstruction == kConstructionAirfield)
+            base->BuildAirfield(weather);
+        else if (base->m_nConstruction == kConstructionFortification)
+            base->BuildFortification(weather);
+    }
+}
+
 void CBaseArray::RepairGarrisonsAll() {
     for (int i = 0; i < GetSize(); ++i)
         if (CBase* base = GetAtOrNull(i)) base->ClampUnitCounts();

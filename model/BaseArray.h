@@ -55,6 +55,18 @@ public:
     void FixOsakaLinks();
     // Negative counts of flying-boat slots are zeroed and the lists compacted.
     void CleanFlyingBoatCounts();
+    // The counts above, then the Sunderlands leave the two Allied flying-boat bases of the south
+    // and the advance bases they feed.
+    void CleanFlyingBoatLists();
+    // After loading: the establishments follow the data's region table again.
+    void RecomputeQuotasAll();
+    // Turn end, Allied and neutral bases: the air lists in the Allied order of use.
+    void ReorderAlliedAirLists(const CAirArray& types);
+    void EndTurnAll();
+    void ResetTurnFlagsAll();
+    void RaisePublicOrderAll();
+    // Japan's engineers carry out each base's standing construction task.
+    void ConstructionStepAll(const CWeather& weather);
     void RepairGarrisonsAll();
     void RepairAirListsAll();
     // firstBase: the document's base 0, which old scenarios tie their loose routes to.

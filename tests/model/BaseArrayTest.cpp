@@ -11,6 +11,7 @@
 #include "model/Air.h"
 #include "model/AirArray.h"
 #include "model/AppHelpers.h"
+#include "model/Corps.h"
 #include "model/CorpsArray.h"
 #include "model/ObjectChangedNotice.h"
 #include "model/PointIndex.h"
@@ -442,6 +443,122 @@ TEST_F(BaseArrayTest, ReplaceConstructionTaskOnJapaneseBasesAnnouncesThem) {
     EXPECT_EQ(other->m_nConstruction, 2);
     EXPECT_EQ(enemy->m_nConstruction, 1);
     EXPECT_EQ(g_changed, (std::vector<CObject*>{own, other}));
+}
+
+TEST_F(BaseArrayTest, TurnEndPassesRunOnEveryBase) {
+    CBase* own = Add("own");
+    CBase* enemy = Add("enemy", 0, 0, kSideAllied);
+    for (CBase* base : {own, enemy}) {
+        base->AddStock(kMaterialFuel, CBase::kMoved, 30);
+        base->SetScouted(1);
+        base->m_nPatrolRadius = 9;
+    }
+    m_bases.EndTurnAll();
+    m_bases.ResetTurnFlagsAll();
+    for (CBase* base : {own, enemy}) {
+        EXPECT_EQ(base->GetStock(kMaterialFuel, CBase::kNotMoved), 30);
+        EXPECT_FALSE(base->IsScouted());
+        EXPECT_EQ(base->m_nPatrolRadius, 0);
+    }
+}
+
+TEST_F(BaseArrayTest, PublicOrderRisesAtJapaneseBasesWithEnoughFirepower) {
+    CCorps police;
+    police.m_nKind = 6;
+    police.m_nSecurityFire = 10;
+    CBase* guarded = Add("guarded");
+    CBase* bare = Add("bare");
+    CBase* enemy = Add("enemy", 0, 0, kSideAllied);
+    for (CBase* base : {guarded, bare, enemy}) {
+        base->m_nSettlement = 1; // needs 10, so 20 to raise
+        base->m_nPublicOrder = 60;
+    }
+    guarded->m_CorpsList.AddCount(guarded->m_CorpsList.FindOrAdd(&police), CBase::kNotMoved, 2);
+    enemy->m_CorpsList.AddCount(enemy->m_CorpsList.FindOrAdd(&police), CBase::kNotMoved, 2);
+    m_bases.RaisePublicOrderAll();
+    EXPECT_EQ(guarded->m_nPublicOrder, 65);
+    EXPECT_EQ(bare->m_nPublicOrder, 60);
+    EXPECT_EQ(enemy->m_nPublicOrder, 60);
+}
+
+TEST_F(BaseArrayTest, ConstructionStepBuildsTheStandingTaskAtJapaneseBasesOnly) {
+    CCorps engineer;
+    engineer.m_nKind = 2;
+    engineer.m_nTankKind = 4;
+    CWeather weather;
+    const unsigned char fine[kWeatherZoneCount] = {};
+    weather.SetFromBytes(fine);
+    struct Case {
+        const char* name;
+        int side, task;
+        int airfield, fortification;
+    };
+    // 10 engineers on a plain in fine weather: 10 airfield or 10 fortification (cap 50).
+    const Case cases[] = {{"airfield", kSideJapan, 1, 10, 0},
+                          {"positions", kSideJapan, 2, 0, 10},
+                          {"railway", kSideJapan, 3, 0, 0},
+                          {"Allied", kSideAllied, 1, 0, 0}};
+    for (const Case& c : cases) {
+        CBase* base = Add(c.name, 0, 0, c.side);
+        base->m_nArea = 1;
+        base->m_nConstruction = c.task;
+        base->m_CorpsList.AddCount(base->m_CorpsList.FindOrAdd(&engineer), CBase::kNotMoved, 10);
+    }
+    m_bases.ConstructionStepAll(weather);
+    for (int i = 0; i < 4; ++i) {
+        const CBase* base = m_bases.GetAtOrNull(i);
+        EXPECT_EQ(base->m_nAirfield, cases[i].airfield) << cases[i].name;
+        EXPECT_EQ(base->m_nFortification, cases[i].fortification) << cases[i].name;
+    }
+}
+
+TEST_F(BaseArrayTest, AlliedAirListsAreReorderedJapaneseOnesLeftAlone) {
+    CAirArray types;
+    auto* fighter = new CAir;
+    fighter->m_nKind = 1;
+    auto* pby = new CAir;
+    pby->m_bPby = 1;
+    types.m_bOwnsElements = 1;
+    types.Add(fighter);
+    types.Add(pby);
+    CBase* own = Add("own");
+    CBase* enemy = Add("enemy", 0, 0, kSideAllied);
+    for (CBase* base : {own, enemy}) {
+        base->m_AirList.AddCount(base->m_AirList.FindOrAddSlot(fighter), CBase::kNotMoved, 3);
+        base->m_AirList.AddCount(base->m_AirList.FindOrAddSlot(pby), CBase::kNotMoved, 2);
+    }
+    m_bases.ReorderAlliedAirLists(types);
+    EXPECT_EQ(own->m_AirList.GetAir(0), fighter);
+    EXPECT_EQ(enemy->m_AirList.GetAir(0), pby) << "the patrol boats lead an Allied list";
+}
+
+TEST_F(BaseArrayTest, EstablishmentsAreRecomputedForEveryBase) {
+    CBase* china = Add("china");
+    china->m_nRegion = 7;
+    china->m_nEmergence = 3;
+    CBase* japan = Add("japan");
+    japan->m_nTerrain = 2; // 100 at most: class 2
+    m_bases.RecomputeQuotasAll();
+    EXPECT_EQ(china->m_nAirEstablishment[0], 50);
+    EXPECT_EQ(china->m_nAirEstablishment[1], 20);
+    EXPECT_EQ(japan->m_nAirEstablishment[0], 10);
+    EXPECT_EQ(japan->m_nLandEstablishment[2], 10);
+}
+
+TEST_F(BaseArrayTest, SunderlandsLeaveHalmaheraAndItsAdvanceBasesEvenWithoutDavao) {
+    CAir boat;
+    boat.m_bSunderland = 1;
+    CBase* halmahera = Add("ﾊﾙﾏﾍﾗ");
+    CBase* advance = Add("ﾓﾛﾀｲ");
+    CBase* other = Add("ｱﾝﾎﾞﾝ");
+    halmahera->m_pAirAdvance[0] = advance;
+    advance->m_pAirAdvance[0] = halmahera; // edited data may close a ring
+    for (CBase* base : {halmahera, advance, other})
+        base->m_AirList.AddCount(base->m_AirList.FindOrAddSlot(&boat), CBase::kNotMoved, 6);
+    m_bases.CleanFlyingBoatLists();
+    EXPECT_EQ(halmahera->m_AirList.FindSlot(&boat), -1);
+    EXPECT_EQ(advance->m_AirList.FindSlot(&boat), -1);
+    EXPECT_EQ(other->m_AirList.GetCount(0, CBase::kNotMoved), 6);
 }
 
 } // namespace

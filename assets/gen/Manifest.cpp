@@ -1,0 +1,117 @@
+#include "assets/gen/Manifest.h"
+
+#include <array>
+
+#include "assets/gen/Pictures.h"
+#include "assets/gen/SheetLayouts.h"
+
+namespace assetgen {
+
+namespace {
+
+// Face k of the button sheet: normal at 25k, lit at 225 + 25k. The message box shows 1 as OK,
+// 7 as Yes and 8 as No; the battle and event screens use 1 as their OK or continue button.
+constexpr std::array<const char*, kButtonFaceCount> kButtonCaptions{
+    "閉じる", "OK", "戻る", "次へ", "決定", "中止", "終了", "はい", "いいえ",
+};
+
+constexpr auto kButtonCells = [] {
+    std::array<CRect, 2 * kButtonFaceCount> cells{};
+    for (int k = 0; k < kButtonFaceCount; ++k) {
+        cells[k] = CRect(CPoint(0, kButtonFace.cy * k), kButtonFace);
+        cells[kButtonFaceCount + k] = CRect(CPoint(0, kButtonLitTop + kButtonFace.cy * k), kButtonFace);
+    }
+    return cells;
+}();
+
+// Page captions of the overview lists, in page order.
+constexpr std::array<const char*, 6> kBaseListPages{"土地・住民", "施設", "物資", "陸上部隊", "艦船", "航空機"};
+constexpr std::array<const char*, 3> kClassListPages{"船体・防御", "移動・搭載", "武装"};
+constexpr std::array<const char*, 4> kAirListPages{"基本", "武装・能力", "移動/迎撃/偵察", "爆撃/空挺"};
+constexpr std::array<const char*, 3> kShipListPages{"状態", "燃料・搭載", "武装"};
+constexpr std::array<const char*, 3> kFleetListPages{"移動", "艦船", "搭載"};
+constexpr std::array<const char*, 7> kStockListPages{"原油", "鉄鉱石", "ﾎﾞｰｷｻｲﾄ", "鉄", "アルミ", "燃料", "弾薬"};
+
+template <size_t Pages> constexpr auto SwitchCells() {
+    std::array<CRect, Pages * kSwitchStates> cells{};
+    for (size_t c = 0; c < Pages; ++c)
+        for (int r = 0; r < kSwitchStates; ++r)
+            cells[c * kSwitchStates + r] =
+                CRect(CPoint(kSwitchCell.cx * static_cast<int>(c), kSwitchCell.cy * r), kSwitchCell);
+    return cells;
+}
+constexpr auto kSwitch7Cells = SwitchCells<7>();
+
+// A sheet of n page buttons is n columns wide; its cells are the first 3n of the seven-column grid.
+constexpr std::span<const CRect> SwitchCellsOf(size_t pages) {
+    return std::span<const CRect>(kSwitch7Cells).first(pages * kSwitchStates);
+}
+constexpr CSize SwitchSheetSize(size_t pages) {
+    return CSize(kSwitchCell.cx * static_cast<int>(pages), kSwitchCell.cy * kSwitchStates);
+}
+
+constexpr auto kWeatherCells = [] {
+    std::array<CRect, kWeatherCount> cells{};
+    for (int i = 0; i < kWeatherCount; ++i)
+        cells[i] = CRect(CPoint(kWeatherCell.cx * i, 0), kWeatherCell);
+    return cells;
+}();
+
+constexpr auto kOrgSubCells = [] {
+    std::array<CRect, kOrgSubCount> cells{};
+    for (int i = 0; i < kOrgSubCount; ++i)
+        cells[i] = CRect(CPoint(kOrgSubCell.cx * i, 0), kOrgSubCell);
+    return cells;
+}();
+
+constexpr auto kMissionTitleCells = [] {
+    std::array<CRect, kMissionTitleWidths.size()> cells{};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int top = kMissionTitlePitch * static_cast<int>(i);
+        cells[i] = CRect(0, top, kMissionTitleWidths[i], top + kMissionTitleHeight);
+    }
+    return cells;
+}();
+constexpr int kMissionTitleSheetWidth = 265;
+constexpr int kMissionTitleSheetHeight =
+    kMissionTitlePitch * (static_cast<int>(kMissionTitleWidths.size()) - 1) + kMissionTitleHeight;
+
+constexpr auto kFlagCells = [] {
+    std::array<CRect, kFlagCount> cells{};
+    for (int i = 0; i < kFlagCount; ++i)
+        cells[i] = CRect(CPoint(0, kFlagCell.cy * i), kFlagCell);
+    return cells;
+}();
+
+constexpr CSize kAppIconSize{32, 32};
+constexpr std::array<CRect, 1> kAppIconCells{{CRect(CPoint(0, 0), kAppIconSize)}};
+
+const PictureEntry kPictures[] = {
+    {"title1.bmp", CSize(800, 519), DrawTitlePicture, {}},
+    {"appicon.bmp", kAppIconSize, DrawAppIcon, kAppIconCells},
+    {"button1.bmp", CSize(kButtonFace.cx, 2 * kButtonLitTop), [](CSurface& s) { DrawButtonFaces(s, kButtonCaptions); },
+     kButtonCells},
+    {"switch1.bmp", SwitchSheetSize(kBaseListPages.size()), [](CSurface& s) { DrawSwitchSheet(s, kBaseListPages); },
+     SwitchCellsOf(kBaseListPages.size())},
+    {"switch2.bmp", SwitchSheetSize(kClassListPages.size()), [](CSurface& s) { DrawSwitchSheet(s, kClassListPages); },
+     SwitchCellsOf(kClassListPages.size())},
+    {"switch3.bmp", SwitchSheetSize(kAirListPages.size()), [](CSurface& s) { DrawSwitchSheet(s, kAirListPages); },
+     SwitchCellsOf(kAirListPages.size())},
+    {"switch4.bmp", SwitchSheetSize(kShipListPages.size()), [](CSurface& s) { DrawSwitchSheet(s, kShipListPages); },
+     SwitchCellsOf(kShipListPages.size())},
+    {"switch5.bmp", SwitchSheetSize(kFleetListPages.size()), [](CSurface& s) { DrawSwitchSheet(s, kFleetListPages); },
+     SwitchCellsOf(kFleetListPages.size())},
+    {"switch6.bmp", SwitchSheetSize(kStockListPages.size()), [](CSurface& s) { DrawSwitchSheet(s, kStockListPages); },
+     SwitchCellsOf(kStockListPages.size())},
+    {"weather1.bmp", CSize(kWeatherCell.cx* kWeatherCount, kWeatherCell.cy), DrawWeatherSymbols, kWeatherCells},
+    {"bombmarker.bmp", CSize(71, 53), DrawBombMarkers, kBombMarkerCells},
+    {"orgsub3.bmp", CSize(kOrgSubCell.cx* kOrgSubCount, kOrgSubCell.cy), DrawOrgSubIcons, kOrgSubCells},
+    {"orgtit1.bmp", CSize(kMissionTitleSheetWidth, kMissionTitleSheetHeight), DrawMissionTitles, kMissionTitleCells},
+    {"flag1.bmp", CSize(kFlagCell.cx, kFlagCell.cy* kFlagCount), DrawFlags, kFlagCells},
+};
+
+} // namespace
+
+std::span<const PictureEntry> PictureManifest() { return kPictures; }
+
+} // namespace assetgen

@@ -1,0 +1,22 @@
+#pragma once
+// Every picture the generator writes into the program folder: its file name as the game asks for
+// it, its exact size, how it is drawn, and the cells the screens copy out of it.
+#include <span>
+
+#include "platform/Geometry.h"
+#include "platform/Surface.h"
+
+namespace assetgen {
+
+struct PictureEntry {
+    const char* name;
+    CSize size;
+    // Draws into a surface of exactly that size.
+    void (*draw)(CSurface& surface);
+    // Each must lie inside the picture and show something; empty for whole pictures.
+    std::span<const CRect> cells;
+};
+
+std::span<const PictureEntry> PictureManifest();
+
+} // namespace assetgen

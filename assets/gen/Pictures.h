@@ -1,0 +1,23 @@
+#pragma once
+// The drawing routines behind the manifest's entries.
+#include <span>
+
+#include "platform/Surface.h"
+
+namespace assetgen {
+
+void DrawTitlePicture(CSurface& surface);
+void DrawAppIcon(CSurface& surface);
+
+// captions[k] on face k, in its normal and its lit image.
+void DrawButtonFaces(CSurface& surface, std::span<const char* const> captions);
+// One column of page buttons per caption.
+void DrawSwitchSheet(CSurface& surface, std::span<const char* const> captions);
+void DrawMissionTitles(CSurface& surface);
+void DrawOrgSubIcons(CSurface& surface);
+
+void DrawWeatherSymbols(CSurface& surface);
+void DrawBombMarkers(CSurface& surface);
+void DrawFlags(CSurface& surface);
+
+} // namespace assetgen

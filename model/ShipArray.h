@@ -1,0 +1,224 @@
+#pragma once
+// The ships. The document's instance owns every ship of the game; every other instance is a
+// working list that only points to them (the ships at a point, the ships picked for a fleet, a
+// battle line, the rows of a list screen), and the caller owns such a list, never its ships.
+// Every query walks the array in index order and appends in that order. Working lists may hold
+// null entries where a battle keeps a line position free; the queries step over them.
+#include "model/Materials.h"
+#include "model/OwningArrays.h"
+#include "model/Ship.h"
+
+class CAir;
+class CBasePoint;
+class CClass;
+class CClassArray;
+class CCorps;
+class CShipTypeCount;
+
+class CShipArray : public TypedObArrayOwner<CShip> {
+    DECLARE_SERIAL(CShipArray)
+public:
+    // A shipyard base has nine docks, numbered from 0.
+    static constexpr int kDockCount = 9;
+    // Calibre classes of the ship guns.
+    static constexpr int kCalibreCount = 20;
+    // Aircraft kinds not moved, then moved.
+    static constexpr int kAircraftKindSplitCount = 22;
+    // What the minimum speed of a list starts from, and a point's speed and range when no ship lies there.
+    static constexpr int kNoSpeed = 10000;
+    static constexpr int kNoShipAtPoint = 100000;
+    static constexpr int kNoRange = 100000;
+    // A battleship line without guns in its first slot.
+    static constexpr int kNoCalibre = 100;
+
+    CShipArray() = default;
+    ~CShipArray() override;
+
+    // --- class and persistence
+    void Serialize(CArchive& ar) override { SerializeElements(ar); }
+    // Every ship's link pass in index order: before the records are written, after they are read.
+    void SerializeLinks(CArchive& ar);
+    void SerializeLinks(CArchive& ar, const ShipLinkTargets& targets);
+    // Deletes the ship when the array owns it. A ship the array does not hold is left alone.
+    void RemoveAndDelete(CShip* ship);
+    // The first entry of the ship goes; the ship is not deleted.
+    void RemoveShip(const CShip* ship);
+    // Null, and nothing removed, for an index outside the array.
+    CShip* TakeAt(int index);
+    // The entry becomes null and the gap stays; -1 when the ship is not held.
+    int NullEntry(const CShip* ship);
+    void CopyList(const CShipArray& other);
+    // Returns how many were appended.
+    int AppendList(const CShipArray& other);
+    // One entry per entry of other, as RemoveShip.
+    void RemoveListed(const CShipArray& other);
+
+    // --- maintenance after edits of master data; each walks the whole array
+    void SetSidesFromClasses();
+    void RemoveAirType(const CAir* type);
+    void RemoveCargoType(const CCorps* type);
+    void ReplaceDeletedClass(const CClass* deleted, const CClassArray& classes);
+    void ReinitShipsOfClass(const CClass* shipClass);
+    void DetachFromPoint(const CBasePoint* point);
+    void ClearRepairRegistrations(const CShip* ship);
+    void CreateMissingLoadLists();
+    void NormaliseAirLists();
+    CShip* FindByNameAndClass(int nameId, const CClass* shipClass) const;
+
+    // --- ships at a point. The list forms take a list or null; null makes a new non-owning array
+    // that the caller owns. Each returns the list.
+    // Empties the list first.
+    CShipArray* CollectShipsAt(const CBasePoint* point, CShipArray* list) const;
+    // Append: the afloat ships at the base itself or in a fleet or submarine force in its port.
+    CShipArray* CollectShipsAtBase(const CBasePoint* base, CShipArray* list) const;
+    CShipArray* CollectSideShipsAtBase(int allegiance, const CBasePoint* base, CShipArray* list) const;
+    CShipArray* CollectDockedAt(const CBasePoint* base, CShipArray* list) const;
+    void CollectJapaneseAfloatAt(const CBasePoint* point, CShipArray& list) const;
+    bool HasShipAt(const CBasePoint* point) const;
+    bool HasShipUsingBase(const CBasePoint* base) const;
+    // table[dock number] = the ship in that dock; entries of empty docks are left as they are.
+    void FillDockTable(const CBasePoint* base, CShip* table[kDockCount]) const;
+    int GetMinBattleSpeedAt(const CBasePoint* point) const;
+    int GetMinCruiseSpeedAt(const CBasePoint* point) const;
+    void FormatMinBattleSpeedAt(const CBasePoint* point, CString& text) const;
+    void FormatMinCruiseSpeedAt(const CBasePoint* point, CString& text) const;
+    int GetMinRangeAt(const CBasePoint* point) const;
+    // Hidden unless the point is Japanese or the developer sees all data.
+    void FormatMinRangeAt(const CBasePoint* point, CString& text) const;
+    // Class full steps: a damaged ship weighs as much as a fresh one.
+    int GetTotalStepsAt(const CBasePoint* point) const;
+    void FormatTotalStepsAt(const CBasePoint* point, CString& text) const;
+    // Adds to what amounts holds.
+    void SumCargoAt(const CBasePoint* point, int amounts[kMaterialCount]) const;
+    // Troops, vehicles; zeroed first.
+    void SumEmbarkedCorpsAt(const CBasePoint* point, int counts[2]) const;
+    // Adds to what counts holds.
+    void TallyAircraftKindsAt(const CBasePoint* point, int counts[kAircraftKindSplitCount]) const;
+    // Fighters, bombers, seaplanes; zeroed first.
+    void AddAircraftByKindAt(const CBasePoint* point, int counts[3]) const;
+    void FormatAircraftByKindAt(const CBasePoint* point, CString& fighters, CString& bombers, CString& seaplanes) const;
+    int GetFirepowerAt(const CBasePoint* point) const;
+    int GetTargetValueAt(const CBasePoint* point) const;
+    bool CanFlyAntiSubPatrolAt(const CBasePoint* point) const;
+    // True when no ship lies there.
+    bool IsAllRo500At(const CBasePoint* point) const;
+    // Escorts with depth charges at a, and every ship at b.
+    int CountDepthChargeShipsAt(const CBasePoint* a, const CBasePoint* b) const;
+
+    // --- force summaries: each ship lying in a fleet (or a submarine force) reports to it
+    // Returns how many ships reported.
+    int UpdateFleetSpeeds() const;
+    int UpdateSubForceSpeeds() const;
+    void UpdateFleetRanges() const;
+    void UpdateSubForceRanges() const;
+    void AddFleetAircraft() const;
+    void AddSubForceAircraft() const;
+    void AddFleetCargo() const;
+    void AddSubForceCargo() const;
+    // Afloat ships only. Null: every ship counts at its location and at that location's port
+    // base; otherwise only at object, whether it is the location or the port base.
+    void TallyAfloatShips(const CBasePoint* object) const;
+
+    // --- totals and tests over the whole list
+    void CountTypes(CShipTypeCount& tally) const;
+    int GetTotalSteps() const;
+    void FormatTotalSteps(CString& text) const;
+    int GetMinBattleSpeed() const;
+    int GetMinCruiseSpeed() const;
+    void FormatMinBattleSpeed(CString& text) const;
+    void FormatMinCruiseSpeed(CString& text) const;
+    int GetMinRange() const;
+    void FormatMinRange(CString& text) const;
+    int GetMinRangeStepsRoundedUp() const;
+    // The array forms below zero their counts first.
+    void SumCargo(int amounts[kMaterialCount]) const;
+    void SumEmbarkedCorps(int counts[2]) const;
+    void CountAircraftByRole(int counts[2]) const;
+    void AddAircraftByKind(int counts[3]) const;
+    void FormatAircraftByKind(CString& fighters, CString& bombers, CString& seaplanes) const;
+    // Ready aircraft that could take off from the deck they stand on.
+    int CountEmbarkedAircraft() const;
+    int CountCarrierAircraft() const;
+    int GetCarrierCapacity() const;
+    void CountByGroups(int counts[4]) const;
+    int CountByGroup(int group) const;
+    int CountLargeShips() const;
+    int CountOfCategory(int category) const;
+    int CountBattleships() const;
+    int CountCruisers() const;
+    int CountSmallShips() const;
+    int CountMerchantShips() const;
+    int CountCarriers() const;
+    int CountFlightDeckShips() const;
+    int CountOfType(int type) const;
+    int CountOfTypeAndLevel(int type, int transportLevel) const;
+    int CountSideArmourBelow(int value) const;
+    bool HasCategoryWithSideArmourBelow(int category, int value) const;
+    // category -1: any.
+    int CountDeckArmourBelow(int value, int category) const;
+    int GetLightlyArmouredSteps() const;
+    bool HasCruiser() const;
+    bool HasSmallShip() const;
+    bool HasMovedShip() const;
+    // True for an empty list.
+    bool IsAllMerchant() const;
+    bool IsAnyLowOnFuel() const;
+    bool HasAmmunitionCargo() const;
+    bool CanFlyAntiSubPatrol() const;
+    bool HasCarrierBombers() const;
+    bool HasEnoughShipPlanes() const;
+    int GetFirepower() const;
+    int GetTargetValue() const;
+    int GetMinBattleshipCalibre() const;
+    // Adds to what counts holds.
+    void CountGunsByCalibre(int counts[kCalibreCount]) const;
+    void TallyWeapons(int calibreClass, IWeaponTally& weapons) const;
+    int CountHighAngleGuns() const;
+    int CountReadyRepairShips() const;
+    CShip* FindReadyRepairShip() const;
+
+    // --- filters remove entries in place and delete no ship
+    void KeepAfloatOnly();
+    void RemoveDocked();
+    void KeepCargoCapable();
+    void KeepFlightDeckShips();
+    void RemoveTankersAndAuxCarriers();
+    void RemoveSubmarines();
+    void KeepSubmarines();
+    void KeepNationalities(int a, int b);
+    void KeepUndamagedMerchants();
+
+    // --- selections into out: SelectByGroup and SelectJapaneseShips overwrite it, the others append
+    void SelectByGroup(int group, CShipArray& out) const;
+    void SelectLargeShips(CShipArray& out) const;
+    void SelectSmallShips(CShipArray& out) const;
+    void SelectMerchantShips(CShipArray& out) const;
+    void SelectJapaneseShips(CShipArray& out) const;
+    void SelectFuelCarriers(CShipArray& out) const;
+    void CollectShipsOfClass(const CClass* shipClass, CShipArray& out) const;
+
+    // --- changes to every ship listed; the counting forms return how many ships changed
+    int SetLocationAll(CBasePoint* point);
+    int SetAllStates(int state);
+    void RestoreAllToClass();
+    // The sea command of the force is done.
+    int SetAllMoved();
+    void TraceNames(int channel, int indent) const;
+
+    // --- sorting. The class order is the class's index in the document's class array.
+    void SortByClass(const CClassArray& classes);
+    // Largest first; ships of 0 full steps end up behind the others. Not stable.
+    void SortByMaxSteps();
+    // Largest aircraft capacity first.
+    void SortByClassKey();
+    // Before the first ship of a later class, at the end when there is none; returns the position.
+    int InsertByClassOrder(CShip* ship, const CClassArray& classes);
+
+    // --- texts
+    // Class speed : battle speed : slowest battle speed of this list's ships in the same force.
+    void FormatShipSpeeds(const CShip& ship, CString& text) const;
+
+private:
+    template <class Pred> void RemoveIf(Pred&& pred);
+    template <class Pred> void AppendIf(CShipArray& out, Pred&& pred) const;
+};

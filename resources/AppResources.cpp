@@ -1,0 +1,58 @@
+#include "resources/AppResources.h"
+
+#include "platform/ControlDefs.h"
+#include "platform/ResourceTypes.h"
+#include "platform/WinTypes.h"
+#include "resources/Menus.h"
+#include "resources/ResourceIds.h"
+
+namespace {
+
+#define TAMREL_STR2(x) #x
+#define TAMREL_STR(x) TAMREL_STR2(x)
+
+// The first field is the window title; the frame adds no document name to it.
+constexpr StringResource kStrings[] = {
+    {IDR_MAINFRAME, "Ostrevo２\n\nOstrevo２\n\n\nTamrel.Document\nOstrevo２ Document"},
+};
+
+constexpr DialogItem kAboutItems[] = {
+    {IDC_ABOUT_ICON, WC_STATIC, "#128", SS_ICON | SS_NOTIFY, 0, {11, 10, 20, 20}},
+    {static_cast<UINT>(-1),
+     WC_STATIC,
+     "Ostrevo２ Version " TAMREL_STR(TAMREL_VERSION_MAJOR) "." TAMREL_STR(TAMREL_VERSION_MINOR) "." TAMREL_STR(
+         TAMREL_VERSION_PATCH),
+     SS_LEFT,
+     0,
+     {40, 10, 165, 10}},
+    {static_cast<UINT>(-1),
+     WC_STATIC,
+     "Tamrel: Linux 版の移植。原作の画像・音声は含みません。",
+     SS_LEFT,
+     0,
+     {40, 30, 165, 30}},
+    {static_cast<UINT>(-1),
+     WC_STATIC,
+     "絵・音・曲: プログラムが生成した代替素材\n文字: IPA フォント",
+     SS_LEFT,
+     0,
+     {40, 70, 165, 40}},
+    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {158, 136, 50, 14}},
+};
+
+constexpr DialogTemplate kAboutBox{IDD_ABOUTBOX,
+                                   {0, 0, 215, 157},
+                                   "ＭＳ 明朝",
+                                   12,
+                                   "ﾊﾞｰｼﾞｮﾝ情報",
+                                   DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                   0,
+                                   kAboutItems};
+
+} // namespace
+
+void RegisterAppResources() {
+    RegisterStringTable(kStrings);
+    RegisterDialogTemplate(kAboutBox);
+    RegisterMenus();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Numeric ids of the program's own resources: menus, accelerators, strings, dialogs and icons.
+// Command ids stay literal in the menu tables, next to their texts.
+#include "platform/Types.h"
+
+// The document template's resource: the developer title menu, accelerator table 128 and the
+// window title string.
+inline constexpr UINT IDR_MAINFRAME = 128;
+
+// Menu bars come in pairs, the developer variant first.
+inline constexpr UINT IDR_MENU_TITLE_DEVELOPER = 128;
+inline constexpr UINT IDR_MENU_TITLE = 266;
+
+inline constexpr UINT IDD_ABOUTBOX = 100;
+// The about box's program icon, a static that reports clicks.
+inline constexpr UINT IDC_ABOUT_ICON = 1527;
+inline constexpr UINT IDI_PROGRAM = 128;
+
+inline constexpr UINT ID_HELP_ABOUT = 57664;
+inline constexpr UINT ID_FILE_EXIT = 57665;
+inline constexpr UINT ID_MEMO = 32816;
+inline constexpr UINT ID_FULL_STRENGTH = 32838;

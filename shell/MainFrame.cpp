@@ -1,0 +1,254 @@
+#include "shell/MainFrame.h"
+
+#include <algorithm>
+
+#include "document/TamrelDoc.h"
+#include "model/WindowHelpers.h"
+#include "platform/Menu.h"
+#include "platform/ResourceTypes.h"
+#include "platform/SoundDevices.h"
+#include "platform/View.h"
+#include "platform/WinApp.h"
+#include "shell/MessageDlg.h"
+#include "shell/RegisteredMessages.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
+
+// In the order CLOSE looks them up and the frame's end destroys them.
+const CMainFrame::PopupSlotInfo CMainFrame::kPopupSlots[kPopupSlotCount] = {
+    {&CMainFrame::m_pBaseEditFrame, false},
+    {&CMainFrame::m_pUsaBaseEditFrame, false},
+    {&CMainFrame::m_pAirEditFrame, false},
+    {&CMainFrame::m_pClassEditFrame, false},
+    {&CMainFrame::m_pCorpsEditFrame, false},
+    {&CMainFrame::m_pShipEditFrame, false},
+    {&CMainFrame::m_pSinarioEditFrame, false},
+    {&CMainFrame::m_pTaskForceEditFrame, false},
+    {&CMainFrame::m_pSubMarineForceEditFrame, false},
+    {&CMainFrame::m_pShipNameEditFrame, false},
+    {&CMainFrame::m_pUsaShipProductEditFrame, false},
+    {&CMainFrame::m_pUkShipProductEditFrame, false},
+    {&CMainFrame::m_pUkSubmarineProductEditFrame, false},
+    {&CMainFrame::m_pTrainEditFrame, false},
+    {&CMainFrame::m_pTechnologyEditFrame, false},
+    {&CMainFrame::m_pLargeMapFrame, false}, // closed by CloseAllPopups on its own
+    {&CMainFrame::m_pCountryBaseEditFrame, false},
+    {&CMainFrame::m_pCheckFlagFrame, false},
+    {&CMainFrame::m_pAirDataFrame, true},
+    {&CMainFrame::m_pClassListFrame, true},
+    {&CMainFrame::m_pClassDataFrame, true},
+    {&CMainFrame::m_pAirListFrame, true},
+    {&CMainFrame::m_pShipListFrame, true},
+    {&CMainFrame::m_pShipDataFrame, true},
+    {&CMainFrame::m_pBaseDataFrame, true},
+    {&CMainFrame::m_pBaseListFrame, true},
+    {&CMainFrame::m_pTFListFrame, true},
+    {&CMainFrame::m_pSFListFrame, true},
+    {&CMainFrame::m_pTFDataFrame, true},
+    {&CMainFrame::m_pSFDataFrame, true},
+    {&CMainFrame::m_pWeatherEditFrame, false},
+    {&CMainFrame::m_pCorpsDataFrame, true},
+    {&CMainFrame::m_pCorpsListFrame, true},
+    {&CMainFrame::m_pStockListFrame, true},
+    {&CMainFrame::m_pAirPositionListFrame, true},
+    {&CMainFrame::m_pCorpsPositionListFrame, true},
+    {&CMainFrame::m_pClassPositionListFrame, true},
+    {&CMainFrame::m_pClassSpecFrame, true},
+    {&CMainFrame::m_pTankSpecFrame, true},
+    {&CMainFrame::m_pAirSpecFrame, true},
+    {&CMainFrame::m_pHistoryFrame, true},
+};
+
+CMainFrame* GetMainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
+
+CMainFrame::CMainFrame() : m_sound(this) {}
+
+CMainFrame::~CMainFrame() { m_sound.CloseDevices(); }
+
+CTamrelDoc* CMainFrame::GetTamrelDoc() const { return dynamic_cast<CTamrelDoc*>(GetActiveDocument()); }
+
+// ---- window
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!CFrameWnd::PreCreateWindow(cs)) return FALSE;
+    // A fixed 800 x 519 board: no sizing border, no maximise, and no document name in the title.
+    cs.style &= ~(WS_THICKFRAME | WS_MAXIMIZEBOX | FWS_ADDTOTITLE);
+    return TRUE;
+}
+
+BOOL CMainFrame::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context) {
+    if (!CFrameWnd::LoadFrame(resourceId, style, parent, context)) return FALSE;
+    // The title is the first field of the template's string.
+    CString title;
+    if (LoadStringResource(resourceId, title)) {
+        const int end = title.Find('\n');
+        SetWindowText(end < 0 ? title.GetString() : title.Left(end).GetString());
+    }
+    return TRUE;
+}
+
+void CMainFrame::FitToScreen() {
+    CRect work;
+    GetWorkAreaRect(this, work);
+    const int sideX = GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXDLGFRAME);
+    const int width = kClientWidth + 2 * sideX;
+    const int height = kClientHeight + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
+                       2 * (GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYEDGE));
+    if (work.Width() > kClientWidth) {
+        // Centred on the whole screen, then kept inside the work area, as centring on the desktop
+        // window does.
+        int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+        int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+        x = std::max(std::min(x, work.right - width), static_cast<int>(work.left));
+        y = std::max(std::min(y, work.bottom - height), static_cast<int>(work.top));
+        SetWindowPos(static_cast<const CWnd*>(nullptr), x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+        // An 800-pixel screen has no room for the borders: the client area starts at its left edge.
+        SetWindowPos(static_cast<const CWnd*>(nullptr), -sideX, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+BOOL CMainFrame::SwitchMenu(UINT menuId) {
+    HMENU menu = ::LoadMenu(menuId);
+    if (!menu) return FALSE;
+    HMENU old = ::GetMenu(m_hWnd);
+    ::SetMenu(m_hWnd, menu);
+    if (m_hMenuDefault && m_hMenuDefault != old) ::DestroyMenu(m_hMenuDefault);
+    m_hMenuDefault = menu;
+    if (old) ::DestroyMenu(old);
+    return TRUE;
+}
+
+BOOL CMainFrame::DestroyWindow() {
+    // Each pop-up sends CLOSE back from its DestroyWindow and so empties its own slot.
+    if (m_pPointPanel) m_pPointPanel->DestroyWindow();
+    if (m_pAirGroupWnd) m_pAirGroupWnd->DestroyWindow();
+    for (const PopupSlotInfo& info : kPopupSlots) {
+        if (CFrameWnd* frame = this->*info.slot) frame->DestroyWindow();
+    }
+    return CFrameWnd::DestroyWindow();
+}
+
+void CMainFrame::OnClose() {
+    CMessageDlg dlg(this);
+    dlg.m_nStyle = 1;
+    dlg.m_strCaption = "終了";
+    dlg.m_strText = "ゲームを終了しますか？";
+    dlg.m_nDefaultButton = IDNO;
+    if (dlg.DoModal() != IDYES) return;
+    // The main map would veto the end during a screen transition; until it exists, nothing does.
+    CFrameWnd::OnClose();
+}
+
+BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    if (nCode != CN_UPDATE_COMMAND_UI || pHandlerInfo || !pExtra) return FALSE;
+    AFX_CMDHANDLERINFO handler;
+    if (CFrameWnd::OnCmdMsg(nID, CN_COMMAND, nullptr, &handler)) return FALSE;
+    static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
+    return TRUE;
+}
+
+// ---- registered messages
+
+LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == MM_MCINOTIFY && m_sound.OnMciNotify(wParam, lParam)) return 0;
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CMainFrame::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == GetCloseMessage()) return OnPopupClosed(wParam, lParam);
+    if (message == GetTriggerMessage()) return OnTrigger(wParam, lParam);
+    return CFrameWnd::OnRegisteredMessage(message, wParam, lParam);
+}
+
+LRESULT CMainFrame::OnPopupClosed(WPARAM, LPARAM lParam) {
+    const HWND closing = reinterpret_cast<HWND>(lParam);
+    if (m_pPointPanel && m_pPointPanel->GetSafeHwnd() == closing) {
+        m_pPointPanel = nullptr;
+        return 1;
+    }
+    if (m_pAirGroupWnd && m_pAirGroupWnd->GetSafeHwnd() == closing) {
+        m_pAirGroupWnd = nullptr;
+        return 1;
+    }
+    for (const PopupSlotInfo& info : kPopupSlots) {
+        CFrameWnd*& frame = this->*info.slot;
+        if (frame && frame->GetSafeHwnd() == closing) {
+            frame = nullptr;
+            return 1;
+        }
+    }
+    // The debug report windows are looked up here once they exist.
+    return 0;
+}
+
+LRESULT CMainFrame::OnTrigger(WPARAM, LPARAM) { return 0; }
+
+// ---- state
+
+void CMainFrame::RefreshAllWindows() {
+    const UINT trigger = GetTriggerMessage();
+    SendMessageToDescendants(trigger, kTriggerRepaint, 0, TRUE);
+    // Top-level pop-ups, not descendants of the frame, that show game state too.
+    for (CFrameWnd* frame : {m_pBaseDataFrame, m_pShipDataFrame, m_pTFDataFrame, m_pSFDataFrame}) {
+        if (frame && frame->GetSafeHwnd()) frame->SendMessageToDescendants(trigger, kTriggerRepaint, 0, TRUE);
+    }
+}
+
+BOOL CMainFrame::IsBusy() const {
+    if (m_bStepRunning || m_bDataWindowBusy || m_bDialogBusy || m_bScaleMode) return TRUE;
+    const CTamrelDoc* doc = GetTamrelDoc();
+    if (!doc) return TRUE;
+    switch (doc->m_SinarioHeader.m_nPhase) {
+    case 300: // patrol
+    case 400: // operation
+    case 600: // materials
+    case 700: // construction
+    case 900: // maintenance
+        return FALSE;
+    default:
+        return TRUE;
+    }
+}
+
+void CMainFrame::SetStepRunning(int value) {
+    m_bStepRunning = value;
+    RefreshAllWindows();
+}
+
+void CMainFrame::SetDialogBusy(int value) {
+    m_bDialogBusy = value;
+    RefreshAllWindows();
+}
+
+void CMainFrame::SetDataWindowBusy(int value) {
+    m_bDataWindowBusy = value;
+    RefreshAllWindows();
+}
+
+void CMainFrame::SetScaleMode(int value) {
+    m_bScaleMode = value;
+    RefreshAllWindows();
+}
+
+// ---- pop-ups
+
+void CMainFrame::ClosePointPanels() {
+    // The large map's own panel goes with the large map's code.
+    if (m_pPointPanel) m_pPointPanel->DestroyWindow();
+}
+
+void CMainFrame::CloseLargeMap() {
+    if (m_pLargeMapFrame) m_pLargeMapFrame->DestroyWindow();
+}
+
+void CMainFrame::CloseAllPopups() {
+    ClosePointPanels();
+    if (m_pAirGroupWnd) m_pAirGroupWnd->DestroyWindow();
+    CloseLargeMap();
+    for (const PopupSlotInfo& info : kPopupSlots) {
+        if (!info.information) continue;
+        if (CFrameWnd* frame = this->*info.slot) frame->DestroyWindow();
+    }
+}

@@ -1,0 +1,192 @@
+#pragma once
+// The program's one top-level window. It hosts one full-screen view at a time, keeps the pop-up
+// frames that float above it (at most one of each kind), swaps the whole menu bar when the screen
+// changes, carries the turn's state between steps and plays the music and sound effects.
+//
+// Pop-up protocol: every pop-up frame of a slot sends CLOSE (wParam itself, lParam its window
+// handle) to the main window from its own DestroyWindow, before its window goes; the frame then
+// empties the slot, so the next opener makes a fresh frame.
+#include "platform/FrameWnd.h"
+#include "shell/Sound.h"
+
+class CDialog;
+class CTamrelDoc;
+class CView;
+
+class CMainFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // The client area every screen is drawn for.
+    static constexpr int kClientWidth = 800;
+    static constexpr int kClientHeight = 519;
+
+    // ---- pop-up frames, null while closed (kinds and openers: the menu commands)
+    CFrameWnd* m_pBaseEditFrame = nullptr;
+    CFrameWnd* m_pUsaBaseEditFrame = nullptr;
+    CFrameWnd* m_pAirEditFrame = nullptr;
+    CFrameWnd* m_pClassEditFrame = nullptr;
+    CFrameWnd* m_pCorpsEditFrame = nullptr;
+    CFrameWnd* m_pShipEditFrame = nullptr;
+    CFrameWnd* m_pSinarioEditFrame = nullptr;
+    CFrameWnd* m_pTaskForceEditFrame = nullptr;
+    CFrameWnd* m_pSubMarineForceEditFrame = nullptr;
+    CFrameWnd* m_pShipNameEditFrame = nullptr;
+    CFrameWnd* m_pUsaShipProductEditFrame = nullptr;
+    CFrameWnd* m_pUkShipProductEditFrame = nullptr;
+    CFrameWnd* m_pUkSubmarineProductEditFrame = nullptr;
+    CFrameWnd* m_pTrainEditFrame = nullptr;
+    CFrameWnd* m_pTechnologyEditFrame = nullptr;
+    CFrameWnd* m_pLargeMapFrame = nullptr;
+    CFrameWnd* m_pCountryBaseEditFrame = nullptr;
+    CFrameWnd* m_pCheckFlagFrame = nullptr;
+    CFrameWnd* m_pAirDataFrame = nullptr;
+    CFrameWnd* m_pClassListFrame = nullptr;
+    CFrameWnd* m_pClassDataFrame = nullptr;
+    CFrameWnd* m_pAirListFrame = nullptr;
+    CFrameWnd* m_pShipListFrame = nullptr;
+    CFrameWnd* m_pShipDataFrame = nullptr;
+    CFrameWnd* m_pBaseDataFrame = nullptr;
+    CFrameWnd* m_pBaseListFrame = nullptr;
+    CFrameWnd* m_pTFListFrame = nullptr;
+    CFrameWnd* m_pSFListFrame = nullptr;
+    CFrameWnd* m_pTFDataFrame = nullptr;
+    CFrameWnd* m_pSFDataFrame = nullptr;
+    CFrameWnd* m_pWeatherEditFrame = nullptr;
+    CFrameWnd* m_pCorpsDataFrame = nullptr;
+    CFrameWnd* m_pCorpsListFrame = nullptr;
+    CFrameWnd* m_pStockListFrame = nullptr;
+    CFrameWnd* m_pAirPositionListFrame = nullptr;
+    CFrameWnd* m_pCorpsPositionListFrame = nullptr;
+    CFrameWnd* m_pClassPositionListFrame = nullptr;
+    CFrameWnd* m_pClassSpecFrame = nullptr;
+    CFrameWnd* m_pTankSpecFrame = nullptr;
+    CFrameWnd* m_pAirSpecFrame = nullptr;
+    CFrameWnd* m_pHistoryFrame = nullptr;
+    static constexpr int kPopupSlotCount = 41;
+
+    // ---- full-screen views, one slot per screen kind, null when that screen does not exist
+    CView* m_pTitleView = nullptr;
+    CView* m_pMainMapView = nullptr;
+    CView* m_pAirDevelopmentView = nullptr;
+    CView* m_pDogFightView = nullptr;
+    CView* m_pAirProductView = nullptr;
+    CView* m_pInfProView = nullptr;
+    CView* m_pShipBuildView = nullptr;
+    CView* m_pMineProductView = nullptr;
+    CView* m_pMakeProductView = nullptr;
+    CView* m_pBombingForceView = nullptr;
+    CView* m_pBombingBaseView = nullptr;
+    CView* m_pOptionView = nullptr;
+    CView* m_pLandBattleView = nullptr;
+    CView* m_pSeaBattleView = nullptr;
+    CView* m_pSinarioSelectView = nullptr;
+    CView* m_pSinarioInfoView = nullptr;
+    CView* m_pLandCannonView = nullptr;
+    CView* m_pSSBattleView = nullptr;
+    CView* m_pDataFileView = nullptr;
+    CView* m_pUsaMapView = nullptr;
+    CView* m_pSSOperationView = nullptr;
+    CView* m_pTankDevelopmentView = nullptr;
+    CView* m_pClassDevelopmentView = nullptr;
+    CView* m_pTechnologyDevelopmentView = nullptr;
+    CView* m_pTankProductView = nullptr;
+    CView* m_pDiplomacyView = nullptr;
+    CView* m_pEventView = nullptr;
+    CView* m_pEndingView = nullptr;
+    CView* m_pManualEditView = nullptr;
+    CView* m_pManualAirEditView = nullptr;
+    CView* m_pManualCorpsEditView = nullptr;
+    CView* m_pManualClassEditView = nullptr;
+    CView* m_pManualShipEditView = nullptr;
+    CView* m_pManualBaseEditView = nullptr;
+
+    // ---- the main map's panels
+    CWnd* m_pPointPanel = nullptr;
+    CWnd* m_pAirGroupWnd = nullptr;
+
+    // ---- the turn between steps
+    // The Allied computer player acts at the next operation step.
+    int m_bAlliedToMove = 0;
+    // Busy flags: an automatic step runs; a modal command dialog is open; a command started from a
+    // data window runs; the line or circle scale is on.
+    int m_bStepRunning = 0;
+    int m_bDialogBusy = 0;
+    int m_bDataWindowBusy = 0;
+    int m_bScaleMode = 0;
+    // The operation command in progress on the main map, -1 none.
+    int m_nOperationCommand = -1;
+    // The dock list while it runs modally.
+    CDialog* m_pDockListDlg = nullptr;
+    // The player ended the operation phase; the Allied side acts until the commands run out.
+    int m_bPhaseEndRequested = 0;
+    // The large map was the active window when it was hidden.
+    int m_bLargeMapWasActive = 0;
+
+    CSound m_sound;
+
+    // ---- window
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, CWnd* parent = nullptr,
+                   CCreateContext* context = nullptr) override;
+    // Closes every pop-up first (each empties its slot through CLOSE), then the frame.
+    BOOL DestroyWindow() override;
+    // Sizes the window for the 800 x 519 client area: centred when the work area is wider than
+    // 800, else with the client area at the screen's left edge.
+    void FitToScreen();
+    // Loads the menu bar resource, makes it the window's and the frame's menu and destroys the
+    // old one. The caller redraws the bar.
+    BOOL SwitchMenu(UINT menuId);
+
+    // ---- the registered messages
+    // CLOSE: 1 when the window was the point panel, the air group window or a slot.
+    LRESULT OnPopupClosed(WPARAM wParam, LPARAM lParam);
+    // TRIGGER: the turn's step dispatcher. No step is dispatched by the shell itself.
+    LRESULT OnTrigger(WPARAM wParam, LPARAM lParam);
+
+    // ---- state
+    // TRIGGER 44 to every window that shows game state.
+    void RefreshAllWindows();
+    // A busy flag is set, or the phase is not one in which the player may act.
+    BOOL IsBusy() const;
+    void SetStepRunning(int value);
+    void SetDialogBusy(int value);
+    void SetDataWindowBusy(int value);
+    void SetScaleMode(int value);
+
+    // ---- pop-ups
+    void ClosePointPanels();
+    // The panels, the air group window, the large map and every information frame; editors stay.
+    void CloseAllPopups();
+    void CloseLargeMap();
+    void SetTitleView(CView* view) { m_pTitleView = view; }
+
+    CTamrelDoc* GetTamrelDoc() const;
+
+    // ---- music and sound effects
+    void PlaySoundEffect(int index) { m_sound.PlaySoundEffect(index); }
+    void PlayMusic(int music) { m_sound.PlayMusic(music); }
+    void StopMusic() { m_sound.StopMusic(); }
+    void CloseEffect() { m_sound.CloseEffect(); }
+    void ShowMciError(DWORD error, const char* fileName) { m_sound.ShowMciError(error, fileName); }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Asks "ゲームを終了しますか？" before the game ends.
+    void OnClose() override;
+    // A menu item that no one handles yet is greyed rather than offered for nothing.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+private:
+    using PopupSlot = CFrameWnd* CMainFrame::*;
+    struct PopupSlotInfo {
+        PopupSlot slot;
+        bool information; // closed by CloseAllPopups
+    };
+    static const PopupSlotInfo kPopupSlots[kPopupSlotCount];
+};
+
+CMainFrame* GetMainFrame();

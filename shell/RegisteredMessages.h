@@ -1,0 +1,21 @@
+#pragma once
+// The window messages the screens and the main frame talk on. Ids come from the window system, so
+// they are looked up by name; RegisterFrameMessages fixes their order at start-up.
+#include "platform/Types.h"
+
+// "Velmora_QELT_CMainFrame_CLOSE": a closing pop-up to the window that keeps its pointer
+// (wParam the pop-up object, lParam its window handle), sent from the pop-up's DestroyWindow.
+UINT GetCloseMessage();
+// "Velmora_QELT_CMainFrame_TRIGGER": turn steps and notifications (wParam the code, lParam an
+// object or a value).
+UINT GetTriggerMessage();
+// "Velmora_QELT_CMainFrame_NEXT_STEP": registered, never sent.
+UINT GetNextStepMessage();
+// Registers the three in the order above.
+void RegisterFrameMessages();
+
+// TRIGGER codes the shell itself sends or relies on.
+inline constexpr int kTriggerRepaint = 44;
+inline constexpr int kTriggerObjectChanged = 45;
+inline constexpr int kTriggerAnimationTick = 99;
+inline constexpr int kTriggerMessageBoxContent = 109;

@@ -1,0 +1,76 @@
+#include "shell/TamrelView.h"
+
+#include <cstdlib>
+
+#include "model/AppHelpers.h"
+#include "platform/DC.h"
+#include "resources/ResourceIds.h"
+#include "shell/MainFrame.h"
+#include "shell/TamrelApp.h"
+
+IMPLEMENT_DYNCREATE(CTamrelView, CView)
+
+int CTamrelView::s_bFirstSetupDone = 0;
+
+namespace {
+
+constexpr const char* kTitlePicture = "title1.bmp";
+constexpr int kTitleMusic = 0;
+
+} // namespace
+
+CTamrelView::CTamrelView() = default;
+
+CTamrelView::~CTamrelView() {
+    FreeAndNull(&m_pTitleHeader);
+    FreeAndNull(&m_pTitleBits);
+}
+
+void CTamrelView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame());
+    if (frame && !s_bFirstSetupDone) {
+        s_bFirstSetupDone = 1;
+        frame->SetTitleView(this);
+        frame->FitToScreen();
+        frame->PlayMusic(kTitleMusic);
+    }
+    if (frame) {
+        frame->SwitchMenu(DeveloperMode ? IDR_MENU_TITLE_DEVELOPER : IDR_MENU_TITLE);
+        frame->DrawMenuBar();
+    }
+    FreeAndNull(&m_pTitleHeader);
+    FreeAndNull(&m_pTitleBits);
+    LoadBitmapFile(&m_pTitleHeader, &m_pTitleBits, MakeAppPath(kTitlePicture));
+}
+
+void CTamrelView::OnDraw(CDC* dc) {
+    if (!m_pTitleHeader || !m_pTitleBits) return;
+    CBitmap picture;
+    if (!picture.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_pTitleHeader), m_pTitleBits)) return;
+    CDC memory;
+    memory.CreateCompatibleDC(dc);
+    CBitmap* old = memory.SelectObject(&picture);
+    CRect client;
+    GetClientRect(&client);
+    dc->BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(old);
+}
+
+BOOL CTamrelView::OnEraseBkgnd(CDC*) {
+    // The picture covers the view; erasing first would only flicker.
+    return TRUE;
+}
+
+void CTamrelView::OnContextMenu(CWnd* wnd, CPoint point) {
+    CRect client;
+    GetClientRect(&client);
+    CPoint inside = point;
+    ScreenToClient(&inside);
+    if (client.PtInRect(inside)) {
+        // The frame asks before the game ends.
+        if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
+        return;
+    }
+    CView::OnContextMenu(wnd, point);
+}

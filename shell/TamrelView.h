@@ -1,0 +1,29 @@
+#pragma once
+// The title screen: the first screen the player sees, the view class of the document template.
+// Its first set-up in the process finishes the main frame's start-up (the frame learns its title
+// view, takes its 800 x 519 client size and starts the music). The player leaves it through the
+// File menu or ends the game with a right click.
+#include "model/BitmapFile.h"
+#include "platform/View.h"
+
+class CTamrelView : public CView {
+    DECLARE_DYNCREATE(CTamrelView)
+public:
+    CTamrelView();
+    ~CTamrelView() override;
+
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* dc) override;
+
+    // Set once the first set-up of a title view has run in this process; later title views (back
+    // from the save-slot screen) only switch the menu and load their picture.
+    static int s_bFirstSetupDone;
+
+protected:
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnContextMenu(CWnd* wnd, CPoint point) override;
+
+private:
+    BITMAPINFOHEADER* m_pTitleHeader = nullptr; // owned
+    BYTE* m_pTitleBits = nullptr;               // owned
+};

@@ -1,0 +1,140 @@
+#include "industry/TrainArray.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "industry/RailSections.h"
+#include "model/Base.h"
+#include "tests/model/RecordBytes.h"
+#include "tests/support/PointList.h"
+#include "tests/support/Printers.h"
+
+namespace {
+
+// Bases named after rows of the section table, with point indices in this order.
+class TrainArrayTest : public ::testing::Test {
+protected:
+    TrainArrayTest() {
+        for (const char* name : {"ﾗｴ", "ﾎﾟｰﾄﾓﾚｽﾋﾞｰ", "牡丹江", "東安", "ﾄﾗｯｸ"}) {
+            m_bases.push_back(std::make_unique<CBase>());
+            m_bases.back()->SetName(name);
+            m_world.Add(m_bases.back().get());
+        }
+        m_trains.m_bOwnsElements = 1;
+    }
+    CBase* B(int i) { return m_bases[static_cast<size_t>(i)].get(); }
+
+    std::vector<std::unique_ptr<CBase>> m_bases;
+    CPointList m_world;
+    CTrainArray m_trains;
+};
+
+TEST_F(TrainArrayTest, RailwaysJoinTheirBasesInEitherOrder) {
+    EXPECT_FALSE(m_trains.HasRailway(B(0), B(1)));
+    m_trains.AddRailway(B(0), B(1)); // ﾗｴ - ﾎﾟｰﾄﾓﾚｽﾋﾞｰ is the last row
+    m_trains.AddRailway(B(2), B(3)); // the table lists 東安 first
+    m_trains.AddRailway(B(0), B(4)); // no section: nothing is laid
+    ASSERT_EQ(m_trains.GetSize(), 2);
+    EXPECT_EQ(m_trains.GetAtOrNull(0)->m_nSection, 41);
+    EXPECT_EQ(m_trains.GetAtOrNull(1)->m_nSection, 7);
+    EXPECT_TRUE(m_trains.HasRailway(B(1), B(0)));
+    EXPECT_TRUE(m_trains.HasRailway(B(3), B(2)));
+    EXPECT_FALSE(m_trains.HasRailway(B(0), B(4)));
+    CString text;
+    m_trains.FormatRailwayText(B(1), B(0), text);
+    EXPECT_EQ(text, CString("有り"));
+    m_trains.FormatRailwayText(B(4), B(0), text);
+    EXPECT_EQ(text, CString("無し"));
+}
+
+TEST_F(TrainArrayTest, SectionPicturesStandOneUnderAnother) {
+    const auto sections = GetRailSections();
+    ASSERT_EQ(sections.size(), 42u);
+    EXPECT_EQ(sections[0].m_ptPicture, CPoint(0, 0));
+    EXPECT_EQ(sections[1].m_ptPicture, CPoint(0, 8));  // 7 high + one empty row
+    EXPECT_EQ(sections[2].m_ptPicture, CPoint(0, 25)); // + 16 + 1
+    m_trains.AddRailway(B(3), B(2));
+    CPoint map, picture;
+    CSize size;
+    m_trains.GetSectionPlacement(m_trains.GetAtOrNull(0), map, size, picture);
+    EXPECT_EQ(map, CPoint(333, 56));
+    EXPECT_EQ(size, CSize(15, 8));
+    EXPECT_EQ(picture, sections[7].m_ptPicture);
+}
+
+TEST_F(TrainArrayTest, ConstructionOfOneLineAtATime) {
+    m_trains.StartConstruction(B(0), B(1));
+    EXPECT_EQ(B(0)->m_nConstruction, 3);
+    EXPECT_EQ(B(1)->m_nConstruction, 3);
+    m_trains.m_nBuildProgress = 40;
+    // The same pair in the other order keeps the line as it is.
+    m_trains.StartConstruction(B(1), B(0));
+    EXPECT_EQ(m_trains.m_pBuildBase1, B(0));
+    EXPECT_EQ(m_trains.m_nBuildProgress, 40);
+    EXPECT_EQ(m_trains.GetConstructionPartner(B(1)), B(0));
+    EXPECT_EQ(m_trains.GetConstructionPartner(B(2)), nullptr);
+    // Another pair ends the first line.
+    m_trains.StartConstruction(B(2), B(3));
+    EXPECT_EQ(B(0)->m_nConstruction, 0);
+    EXPECT_EQ(B(1)->m_nConstruction, 0);
+    EXPECT_EQ(B(2)->m_nConstruction, 3);
+    EXPECT_EQ(m_trains.m_nBuildProgress, 0);
+    EXPECT_TRUE(m_trains.IsUnderConstruction(B(3), B(2)));
+    m_trains.CancelConstruction();
+    EXPECT_EQ(B(2)->m_nConstruction, 0);
+    EXPECT_EQ(m_trains.m_pBuildBase1, nullptr);
+    EXPECT_EQ(m_trains.OnBaseCaptured(B(2)), 0); // no line: nothing to tell
+}
+
+TEST_F(TrainArrayTest, RecordRoundTripThroughTheLinkPass) {
+    m_trains.AddRailway(B(0), B(1));
+    auto imported = std::make_unique<CTrain>(); // no section, as imported railways have
+    imported->m_pBase1 = B(4);
+    imported->m_pBase2 = B(2);
+    m_trains.Add(imported.release());
+    m_trains.StartConstruction(B(2), B(3));
+    m_trains.m_nBuildProgress = 55;
+
+    RecordBytes bytes = WriteRecord([&](CArchive& ar) {
+        m_trains.FixupPointers(ar, m_world);
+        m_trains.Serialize(ar);
+    });
+    CTrainArray back;
+    back.m_bOwnsElements = 1;
+    ReadRecord(bytes, [&](CArchive& ar) {
+        back.Serialize(ar);
+        back.FixupPointers(ar, m_world);
+    });
+    ASSERT_EQ(back.GetSize(), 2);
+    EXPECT_TRUE(back.HasRailway(B(1), B(0)));
+    EXPECT_TRUE(back.HasRailway(B(2), B(4)));
+    EXPECT_TRUE(back.IsUnderConstruction(B(2), B(3)));
+    EXPECT_EQ(back.m_nBuildProgress, 55);
+    back.m_nEnumPos = 0;
+    EXPECT_EQ(back.NextDrawableRailway(), back.GetAtOrNull(0));
+    EXPECT_EQ(back.NextDrawableRailway(), nullptr);
+}
+
+TEST_F(TrainArrayTest, VersionOneRailwayHasNoSectionAndBadIndicesNoBase) {
+    // Array: version, count 1; railway version 1 with bases 0 and 999; no line; progress 0.
+    const RecordBytes bytes = WriteRecord([](CArchive& ar) {
+        for (int v : {1, 1, 1, 0, 999, -1, -1, 0})
+            ar << std::int32_t{v};
+    });
+    CTrainArray back;
+    back.m_bOwnsElements = 1;
+    ReadRecord(bytes, [&](CArchive& ar) {
+        back.Serialize(ar);
+        back.FixupPointers(ar, m_world);
+    });
+    ASSERT_EQ(back.GetSize(), 1);
+    EXPECT_EQ(back.GetAtOrNull(0)->m_nSection, -1);
+    EXPECT_EQ(back.GetAtOrNull(0)->m_pBase1, B(0));
+    EXPECT_EQ(back.GetAtOrNull(0)->m_pBase2, nullptr);
+    back.m_nEnumPos = 0;
+    EXPECT_EQ(back.NextDrawableRailway(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// Starts the whole program headless in a fresh program folder: the application object, the
+// document, the main frame and the title view, with silent sound. The pictures and the music are
+// copied from the built program folder (./game, beside the tests) when they are there.
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "model/AppHelpers.h"
+#include "platform/HeadlessHarness.h"
+#include "platform/MessageBox.h"
+#include "platform/NullAudioBackend.h"
+#include "platform/SoundDevices.h"
+#include "shell/CheckFlags.h"
+#include "shell/MainFrame.h"
+#include "shell/Sound.h"
+#include "shell/TamrelApp.h"
+#include "shell/TamrelView.h"
+#include "tests/support/TempFolder.h"
+
+class AppStart {
+public:
+    explicit AppStart(CSize screen = CHeadlessBackend::kDefaultScreenSize)
+        : AppStart(std::make_unique<CHeadlessBackend>(screen)) {}
+    // On another back end (the real display's).
+    explicit AppStart(std::unique_ptr<IBackend> backend) : m_home(std::filesystem::current_path()) {
+        for (const char* name : {"title1.bmp", "button1.bmp", "kvrmsc1.MID", "appicon.bmp"}) {
+            std::error_code ignored;
+            std::filesystem::copy_file(m_home / "game" / name, folder / name, ignored);
+        }
+        std::filesystem::current_path(folder.Path());
+        auto audio = std::make_unique<CNullAudioBackend>();
+        m_audio = audio.get();
+        AfxSetSoundBackend(std::move(audio));
+        // What a fresh process starts with.
+        DeveloperMode = 0;
+        AboutIconClicks = 0;
+        CTamrelView::s_bFirstSetupDone = 0;
+        MusicDeviceUsable = 1;
+        WaveDeviceUsable = 1;
+        CurrentMusic = -1;
+        ClearMessageBoxScript();
+        ClearShownMessageBoxes();
+        auto app = std::make_unique<CTamrelApp>();
+        m_app = app.get();
+        m_harness = std::make_unique<CHeadlessHarness>(std::move(backend), std::move(app));
+    }
+    ~AppStart() {
+        m_harness.reset();
+        std::filesystem::current_path(m_home);
+        StoreAppFolder();
+    }
+    AppStart(const AppStart&) = delete;
+    AppStart& operator=(const AppStart&) = delete;
+
+    // InitInstance with this command line, then everything it set going.
+    BOOL Start(const char* commandLine = "") {
+        m_app->m_lpCmdLine = commandLine;
+        BOOL ok = m_app->InitInstance();
+        m_harness->PumpUntilIdle();
+        return ok;
+    }
+    // The main window goes without the end question, and the program exits as after the loop.
+    int Exit() {
+        if (CWnd* main = AfxGetMainWnd()) main->DestroyWindow();
+        m_harness->PumpUntilIdle();
+        return m_app->ExitInstance();
+    }
+
+    CHeadlessHarness& H() { return *m_harness; }
+    CTamrelApp& App() { return *m_app; }
+    CMainFrame* Frame() const { return GetMainFrame(); }
+    CNullAudioBackend& Audio() { return *m_audio; }
+    std::string Ini() const { return folder.ReadFile("TAMREL.INI"); }
+
+    TempFolder folder;
+
+private:
+    std::filesystem::path m_home;
+    CTamrelApp* m_app = nullptr;
+    CNullAudioBackend* m_audio = nullptr;
+    std::unique_ptr<CHeadlessHarness> m_harness;
+};

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/Wnd.h"
+#include "resources/ResourceIds.h"
+#include "shell/RegisteredMessages.h"
+#include "tests/shell/AppStart.h"
+#include "tests/support/Printers.h"
+
+namespace {
+
+TEST(AppTest, OnlyTheExactSwitchTurnsOnDeveloperMode) {
+    const struct {
+        const char* line;
+        int developer;
+    } cases[] = {
+        {"-qelt", 1}, {"", 0}, {"-qelt ", 0}, {" -qelt", 0}, {"-QELT", 0}, {"/qelt", 0}, {"-qelt x", 0}, {"-qel", 0},
+    };
+    for (const auto& c : cases) {
+        AppStart app;
+        ASSERT_TRUE(app.Start(c.line)) << c.line;
+        EXPECT_EQ(DeveloperMode, c.developer) << '"' << c.line << '"';
+        app.Exit();
+    }
+}
+
+TEST(AppTest, WithoutASettingsFileTheOptionsAreOnesDefaultsAndExitWritesOnlyThem) {
+    AppStart app;
+    ASSERT_TRUE(app.Start());
+    EXPECT_EQ(OptionMidi, 1);
+    EXPECT_EQ(OptionWave, 1);
+    EXPECT_EQ(OptionAnimationSkipBitmap, 0);
+    EXPECT_EQ(OptionAnimationSkipEffect, 0);
+    EXPECT_EQ(OptionAnimationSkipShipDamage, 0);
+    EXPECT_EQ(OptionLargeMarker, 0);
+    EXPECT_EQ(CString(IniPath), CString((app.folder / "TAMREL.INI").c_str()));
+    EXPECT_TRUE(app.Ini().empty()) << "nothing is written before the exit";
+
+    app.Exit();
+    const std::string ini = app.Ini();
+    EXPECT_EQ(ini.find("[CHECK3]"), std::string::npos) << ini;
+    // In the order they are written.
+    const char* keys[] = {
+        "MIDI=1",       "WAVE=1", "ANIMATIONSKIPBITMAP=0", "ANIMATIONSKIPEFFECT=0", "ANIMATIONSKIPSHIPDAMAGE=0",
+        "LARGEMARKER=0"};
+    size_t at = ini.find("[OPTION]");
+    ASSERT_NE(at, std::string::npos) << ini;
+    for (const char* key : keys) {
+        const size_t next = ini.find(key, at);
+        EXPECT_NE(next, std::string::npos) << key << " after position " << at << " in\n" << ini;
+        if (next != std::string::npos) at = next;
+    }
+}
+
+TEST(AppTest, OptionsAreTakenAsWrittenAndWrittenBackAsTheyStandAtExit) {
+    AppStart app;
+    app.folder.WriteFile("TAMREL.INI", "[option]\r\nmidi=0\r\nWAVE=-3\r\nLARGEMARKER=7\r\n");
+    ASSERT_TRUE(app.Start());
+    EXPECT_EQ(OptionMidi, 0);
+    EXPECT_EQ(OptionWave, -3);
+    EXPECT_EQ(OptionLargeMarker, 7);
+    EXPECT_EQ(OptionAnimationSkipEffect, 0);
+
+    OptionAnimationSkipEffect = 1;
+    app.Exit();
+    CProfileFile ini((app.folder / "TAMREL.INI").c_str());
+    EXPECT_EQ(ini.GetProfileInt("OPTION", "ANIMATIONSKIPEFFECT", -1), 1);
+    EXPECT_EQ(ini.GetProfileInt("OPTION", "WAVE", 0), -3);
+}
+
+TEST(AppTest, AHandSetCheckFlagIsHonouredButOnlyADeveloperRunWritesFlagsBack) {
+    // The first flag that the settings file keeps.
+    int index = 0;
+    while (!GetCheckFlagKey(index))
+        ++index;
+    const char* key = GetCheckFlagKey(index);
+    for (const char* line : {"", "-qelt"}) {
+        AppStart app;
+        app.folder.WriteFile("TAMREL.INI", std::string("[CHECK3]\r\n") + key + "=1\r\n");
+        ASSERT_TRUE(app.Start(line));
+        EXPECT_EQ(CheckFlags[index], 1) << '"' << line << '"';
+
+        CheckFlags[index] = 0;
+        app.Exit();
+        CProfileFile ini((app.folder / "TAMREL.INI").c_str());
+        const int expected = DeveloperMode ? 0 : 1;
+        EXPECT_EQ(ini.GetProfileInt("CHECK3", key, -1), expected) << '"' << line << '"';
+    }
+}
+
+// A window that counts the TRIGGER messages it gets.
+class CCountingWnd : public CWnd {
+public:
+    int m_triggers = 0;
+    WPARAM m_lastCode = 0;
+
+protected:
+    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == GetTriggerMessage()) {
+            ++m_triggers;
+            m_lastCode = wParam;
+        }
+        return CWnd::OnRegisteredMessage(message, wParam, lParam);
+    }
+};
+
+TEST(AppTest, OneMessageWaitsForIdleTimeAndASecondIsRefused) {
+    AppStart app;
+    ASSERT_TRUE(app.Start());
+    CCountingWnd target;
+    ASSERT_TRUE(target.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+
+    EXPECT_EQ(app.App().PostAtIdle(&target, GetTriggerMessage(), 58, 0), TRUE);
+    EXPECT_EQ(app.App().PostAtIdle(&target, GetTriggerMessage(), 63, 0), FALSE);
+    // Handled completely first: nothing is posted while messages are still being dispatched.
+    target.SendMessage(WM_NULL);
+    EXPECT_EQ(target.m_triggers, 0);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(target.m_triggers, 1);
+    EXPECT_EQ(target.m_lastCode, 58u);
+    // The slot is free again.
+    EXPECT_EQ(app.App().PostAtIdle(&target, GetTriggerMessage(), 111, 0), TRUE);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(target.m_triggers, 2);
+    target.DestroyWindow();
+    app.Exit();
+}
+
+TEST(AppTest, AMessageDeferredToAWindowThatWasDestroyedIsDropped) {
+    AppStart app;
+    ASSERT_TRUE(app.Start());
+    auto* doomed = new CCountingWnd;
+    ASSERT_TRUE(doomed->CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_EQ(app.App().PostAtIdle(doomed, GetTriggerMessage(), 58, 0), TRUE);
+    doomed->DestroyWindow();
+    delete doomed;
+    app.H().PumpUntilIdle();
+    EXPECT_FALSE(app.App().IsIdlePostPending());
+    // Dropped, not kept: the next one is taken.
+    CCountingWnd target;
+    ASSERT_TRUE(target.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_EQ(app.App().PostAtIdle(&target, GetTriggerMessage(), 63, 0), TRUE);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(target.m_triggers, 1);
+    target.DestroyWindow();
+    app.Exit();
+}
+
+TEST(AppTest, AFrameworkBoxGoesToTheChosenOwnerOnceUnderTheProgramsTitle) {
+    AppStart app;
+    ASSERT_TRUE(app.Start());
+    CCountingWnd editor;
+    ASSERT_TRUE(editor.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    ScriptMessageBoxAnswers({IDOK, IDOK});
+    app.App().m_pMsgBoxOwner = &editor;
+    AfxMessageBox("整数を入力してください。");
+    EXPECT_EQ(app.App().m_pMsgBoxOwner, nullptr);
+    AfxMessageBox("整数を入力してください。");
+    const auto& shown = ShownMessageBoxes();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].owner, editor.m_hWnd);
+    EXPECT_EQ(shown[1].owner, app.Frame()->m_hWnd) << "the usual owner again";
+    EXPECT_EQ(shown[0].caption, CString("Ostrevo２"));
+    EXPECT_EQ(shown[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
+    editor.DestroyWindow();
+    app.Exit();
+}
+
+// Clicks the about box's icon n times while the box is open, then closes it with OK.
+void ClickAboutIcon(AppStart& app, int n) {
+    for (int i = 0; i < n; ++i) {
+        app.H().AddStep([&app] {
+            CWnd* box = CWnd::GetActiveWindow();
+            ASSERT_NE(box, nullptr);
+            CWnd* icon = box->GetDlgItem(IDC_ABOUT_ICON);
+            ASSERT_NE(icon, nullptr);
+            CRect r;
+            icon->GetWindowRect(&r);
+            // Apart in time, so that no two clicks make a double click.
+            app.H().Backend().VirtualClock().Set(app.H().Now() + 1000);
+            app.H().Backend().InjectMouseMove(r.CenterPoint());
+            app.H().Backend().InjectButton(0, true, r.CenterPoint());
+            app.H().Backend().InjectButton(0, false, r.CenterPoint());
+        });
+    }
+    app.H().AddStep([&app] {
+        app.H().Backend().InjectKey(VK_RETURN, true);
+        app.H().Backend().InjectKey(VK_RETURN, false);
+    });
+    app.Frame()->SendMessage(WM_COMMAND, ID_HELP_ABOUT);
+    EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the about box closed before every click was made";
+}
+
+TEST(AppTest, TheSeventyThirdIconClickTogglesDeveloperModeAcrossOpeningsOfTheAboutBox) {
+    AppStart app;
+    ASSERT_TRUE(app.Start());
+    ClickAboutIcon(app, 40);
+    EXPECT_EQ(AboutIconClicks, 40);
+    ClickAboutIcon(app, 32);
+    EXPECT_EQ(DeveloperMode, 0) << "72 clicks change nothing";
+    ClickAboutIcon(app, 1);
+    EXPECT_EQ(DeveloperMode, 1);
+    EXPECT_EQ(AboutIconClicks, 0);
+    ClickAboutIcon(app, 73);
+    EXPECT_EQ(DeveloperMode, 0) << "and back";
+    app.Exit();
+}
+
+TEST(AppTest, TheSharedFontsAreMadeAtStartUpWithTheirFacesAndHeights) {
+    AppStart app;
+    ASSERT_TRUE(app.Start());
+    const struct {
+        CFont* font;
+        const char* face;
+        int height;
+        int weight;
+    } cases[] = {
+        {&FontGothic16, "ＭＳ ゴシック", -16, 0},       {&FontPGothic16, "ＭＳ Ｐゴシック", -16, 0},
+        {&FontPMincho16, "ＭＳ Ｐ明朝", -16, 0},        {&FontGothic12, "ＭＳ ゴシック", -12, 0},
+        {&FontGothic14, "ＭＳ ゴシック", -14, 0},       {&FontGothic15, "ＭＳ ゴシック", -15, 0},
+        {&FontGothic15Bold, "ＭＳ ゴシック", -15, 700}, {&FontGothic18, "ＭＳ ゴシック", -18, 0},
+    };
+    for (const auto& c : cases) {
+        LOGFONT lf;
+        ASSERT_NE(c.font->GetLogFont(&lf), 0) << c.face << c.height;
+        EXPECT_STREQ(lf.lfFaceName, c.face);
+        EXPECT_EQ(lf.lfHeight, c.height);
+        EXPECT_EQ(lf.lfWeight, c.weight);
+    }
+    app.Exit();
+}
+
+TEST(AppTest, SpriteSheetCellsFollowTheirSheetsGrids) {
+    const SpriteSheetLayoutTable& t = SpriteSheetLayouts;
+    EXPECT_EQ(t.buttonFaceNormal[7], CPoint(0, 175));
+    EXPECT_EQ(t.buttonFaceLit[8], CPoint(0, 425));
+    EXPECT_EQ(t.switchCells[2][6], CRect(564, 50, 658, 75));
+    EXPECT_EQ(t.weatherCells[8], CRect(376, 0, 423, 29));
+    EXPECT_EQ(t.bombMarkerCells[4], CRect(0, 27, 71, 53));
+    EXPECT_EQ(t.orgSubButtons[2], CRect(42, 0, 63, 17));
+    EXPECT_EQ(t.orgTitleStrips[2], CRect(0, 74, 265, 112));
+    EXPECT_EQ(t.orgTitleStrips[14], CRect(0, 518, 212, 556));
+    EXPECT_EQ(t.flagCells[3], CRect(0, 48, 23, 64));
+}
+
+} // namespace
