@@ -1,6 +1,4 @@
 // What the ships' link passes and the fleets and submarine forces ask of the document.
-#include <cstdlib>
-
 #include "document/TamrelDoc.h"
 #include "maps/LineStepper.h"
 #include "model/AppHelpers.h"
@@ -14,7 +12,20 @@
 namespace {
 
 constexpr const char* kLandMaskFile = "mapbase1.bmp";
-constexpr int kSeaIndex = 0;
+
+// One pixel a cell: palette index 0 (or black in a true-colour mask) is sea. A cell off the mask
+// is off the map, where no ship sails.
+bool IsSeaCell(const BITMAPINFOHEADER* header, const BYTE* bits, CPoint cell) {
+    const int height = header->biHeight;
+    if (cell.x < 0 || cell.y < 0 || cell.x >= header->biWidth || cell.y >= height) return false;
+    const BYTE* row = bits + static_cast<size_t>(GetDibStride(header)) * static_cast<size_t>(height - 1 - cell.y);
+    if (header->biBitCount == 8) return row[cell.x] == 0;
+    if (header->biBitCount == 24) {
+        const BYTE* pixel = row + 3 * cell.x;
+        return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -67,10 +78,7 @@ bool CTamrelDoc::IsSeaSegment(CPoint from, CPoint to) {
         stepper.Advance();
         const CPoint cell = stepper.GetPoint();
         if (cell.x == kNoPointCoord) return true;
-        const bool inside = cell.x >= 0 && cell.y >= 0 && cell.x < m_pLandMaskHeader->biWidth &&
-                            cell.y < std::abs(m_pLandMaskHeader->biHeight);
-        // Off the mask is off the map: no ship sails there.
-        if (!inside || !IsDibPixelColor(m_pLandMaskHeader, m_pLandMaskBits, cell, kSeaIndex)) return false;
+        if (!IsSeaCell(m_pLandMaskHeader, m_pLandMaskBits, cell)) return false;
         if (cell == to) return true;
     }
 }

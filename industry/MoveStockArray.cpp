@@ -19,7 +19,7 @@ void CMoveStockArray::FixupPointers(CArchive& ar, const IPointIndex& points) {
 void CMoveStockArray::ExecuteAll() {
     for (int i = 0; i < GetSize(); ++i) {
         const CMoveStock* order = GetAtOrNull(i);
-        if (order && order->m_pSource) order->m_pSource->ExecuteMoveStock(order);
+        if (order && order->m_pSource) order->m_pSource->RunRegularTransport(order);
     }
 }
 

@@ -116,6 +116,12 @@ CAirList& CAirList::Copy(const CAirList& other) {
     return *this;
 }
 
+void CAirList::CopyRecord(const CAirList& other) {
+    Copy(other);
+    for (int slot = 0; slot < kMaxSlots; ++slot)
+        m_nSavedIndex[slot] = other.m_nSavedIndex[slot];
+}
+
 void CAirList::Clear() {
     for (int slot = 0; slot < kMaxSlots; ++slot)
         EmptySlot(slot);

@@ -38,6 +38,9 @@ public:
     CAirList& operator=(const CAirList& other) { return Copy(other); }
     ~CAirList() override = default;
 
+    // A record just read, saved indices included, so that the link pass can still resolve them.
+    void CopyRecord(const CAirList& other);
+
     // int version 1, int capacity, then for each of the nine slots its saved index and both counts.
     // The types come back with SerializeLinks. A record whose capacity lies outside 0-9, or that
     // breaks off, throws CArchiveException and leaves the list as it was.

@@ -9,6 +9,7 @@
 #include "model/CarryList.h"
 #include "model/Corps.h"
 #include "model/CorpsArray.h"
+#include "model/Country.h"
 #include "model/PointIndex.h"
 #include "platform/Archive.h"
 #include "platform/File.h"
@@ -65,27 +66,6 @@ void MoveRoutes(CRuteArray& to, CRuteArray& from) {
     for (int i = 0; i < from.GetSize(); ++i)
         to.Add(from[i]);
     from.RemoveAll();
-}
-
-CBase* MainBase(const IPointIndex& points, int index) {
-    if (index < 0 || index >= CBase::kMainBaseCount) return nullptr;
-    CBasePoint* point = points.GetPointByIndex(index);
-    return IsBase(point) ? static_cast<CBase*>(point) : nullptr;
-}
-
-int MainBaseIndex(const IPointIndex& points, const CBasePoint* base) {
-    if (!base) return -1;
-    const int index = points.GetPointIndex(base);
-    return index >= 0 && index < CBase::kMainBaseCount ? index : -1;
-}
-
-CBasePoint* BaseOrCountry(const IPointIndex& points, int index) {
-    CBasePoint* point = index >= 0 ? points.GetPointByIndex(index) : nullptr;
-    return IsBase(point) || IsCountry(point) ? point : nullptr;
-}
-
-int BaseOrCountryIndex(const IPointIndex& points, const CBasePoint* point) {
-    return IsBase(point) || IsCountry(point) ? points.GetPointIndex(point) : -1;
 }
 
 } // namespace
@@ -263,7 +243,7 @@ void CBase::AdoptLoaded(CBase& loaded) {
     m_nFortification = loaded.m_nFortification;
     m_nPublicOrder = loaded.m_nPublicOrder;
     m_nConstruction = loaded.m_nConstruction;
-    m_AirList = loaded.m_AirList;
+    m_AirList.CopyRecord(loaded.m_AirList);
     m_CorpsList = loaded.m_CorpsList;
     m_nPatrolRadius = loaded.m_nPatrolRadius;
     m_nArea = loaded.m_nArea;
@@ -324,6 +304,12 @@ void CBase::SerializePartial(CArchive& ar) {
     m_nPortSize = portSize;
 }
 
+void CBase::SerializeLinks(CArchive& ar) {
+    const IPointIndex* points = GetPointIndexOf(ar);
+    const auto* types = dynamic_cast<const ICountryStockTypes*>(ar.m_pDocument);
+    if (points && types) SerializeLinks(ar, *points, types->GetStockAirTypes(), types->GetStockCorpsTypes());
+}
+
 void CBase::SerializeLinks(CArchive& ar, const IPointIndex& points, const CAirArray& airTypes,
                            const CCorpsArray& corpsTypes) {
     m_AirList.SerializeLinks(ar, airTypes);
@@ -334,27 +320,27 @@ void CBase::SerializeLinks(CArchive& ar, const IPointIndex& points, const CAirAr
     if (m_pAttacker) m_pAttacker->SerializeLinks(ar, corpsTypes);
     if (ar.IsStoring()) {
         for (int i = 0; i < kNeighbourCount; ++i)
-            m_nNeighbourIndex[i] = MainBaseIndex(points, m_pNeighbour[i]);
+            m_nNeighbourIndex[i] = GetMainBaseIndexOf(points, m_pNeighbour[i]);
         for (int i = 0; i < kAdvanceCount; ++i) {
-            m_nAirAdvanceIndex[i] = MainBaseIndex(points, m_pAirAdvance[i]);
-            m_nLandAdvanceIndex[i] = MainBaseIndex(points, m_pLandAdvance[i]);
+            m_nAirAdvanceIndex[i] = GetMainBaseIndexOf(points, m_pAirAdvance[i]);
+            m_nLandAdvanceIndex[i] = GetMainBaseIndexOf(points, m_pLandAdvance[i]);
         }
-        m_nRetreatIndex = MainBaseIndex(points, m_pRetreat);
+        m_nRetreatIndex = GetMainBaseIndexOf(points, m_pRetreat);
         for (int i = 0; i < kMemberCount; ++i)
-            m_nMemberIndex[i] = MainBaseIndex(points, m_pMember[i]);
-        m_nWestBaseIndex = BaseOrCountryIndex(points, m_pWestBase);
+            m_nMemberIndex[i] = GetMainBaseIndexOf(points, m_pMember[i]);
+        m_nWestBaseIndex = GetBaseOrCountryIndexOf(points, m_pWestBase);
         return;
     }
     for (int i = 0; i < kNeighbourCount; ++i)
-        m_pNeighbour[i] = MainBase(points, m_nNeighbourIndex[i]);
+        m_pNeighbour[i] = GetMainBaseAt(points, m_nNeighbourIndex[i]);
     for (int i = 0; i < kAdvanceCount; ++i) {
-        m_pAirAdvance[i] = MainBase(points, m_nAirAdvanceIndex[i]);
-        m_pLandAdvance[i] = MainBase(points, m_nLandAdvanceIndex[i]);
+        m_pAirAdvance[i] = GetMainBaseAt(points, m_nAirAdvanceIndex[i]);
+        m_pLandAdvance[i] = GetMainBaseAt(points, m_nLandAdvanceIndex[i]);
     }
-    m_pRetreat = MainBase(points, m_nRetreatIndex);
+    m_pRetreat = GetMainBaseAt(points, m_nRetreatIndex);
     for (int i = 0; i < kMemberCount; ++i)
-        m_pMember[i] = MainBase(points, m_nMemberIndex[i]);
-    m_pWestBase = BaseOrCountry(points, m_nWestBaseIndex);
+        m_pMember[i] = GetMainBaseAt(points, m_nMemberIndex[i]);
+    m_pWestBase = GetBaseOrCountryAt(points, m_nWestBaseIndex);
 }
 
 void CBase::Reset() {

@@ -71,6 +71,9 @@ public:
     // Storing: fills the saved indices (run before Serialize). Loading: resolves them (run after
     // every array is loaded). Neighbours, advance bases, the retreat preference and the battle-area
     // members are main-map bases only; the west base may be any base or country.
+    // Through the archive's document, whose point index and type arrays the links resolve in; an
+    // archive without such a document links nothing.
+    void SerializeLinks(CArchive& ar) override;
     void SerializeLinks(CArchive& ar, const IPointIndex& points, const CAirArray& airTypes,
                         const CCorpsArray& corpsTypes);
 
@@ -140,7 +143,7 @@ public:
     void ClampStocks();
     // A regular transport from this base: what the not-moved halves hold, up to the order's
     // amounts, into the destination's moved halves.
-    void ExecuteMoveStock(const CMoveStock* order);
+    void RunRegularTransport(const CMoveStock* order);
     // Material-major: material 0 not moved, material 0 moved, material 1 ...
     void CopyStocksTo(int out[kMaterialCount * 2]) const;
     void CopyStocksFrom(const int in[kMaterialCount * 2]);

@@ -12,6 +12,11 @@
 class CCarryList;
 class CClass;
 class CCorpsList;
+class CCorps;
+class CShip;
+class CShipArray;
+class CWeather;
+class IBaseOwnerServices;
 
 // The document's type arrays, as the stock link passes need them. The document answers it; a
 // country loaded through an archive whose document does not leaves its stocks unresolved.
@@ -63,11 +68,24 @@ public:
     void LoadVehiclesInto(CCarryList& cargo, const CClass& shipClass);
     // out gains what ships of the class would carry, up to the vehicle limit; returns 1.
     int PlanVehicleTransport(int ships, int vehicleLimit, const CClass& shipClass, CCorpsList& out);
+    void LoadShipWithVehicles(CShip& ship);
+    // Loads the ships in order while the limit lasts, at most 14; out gains each ship loaded.
+    // Returns the number loaded.
+    int LoadTransportsWithVehicles(const CShipArray& ships, CShipArray& out, int vehicleLimit);
+    // Transports take units of the type and ammunition, tankers fuel; other ships stay as they are.
+    void LoadConvoy(const CShipArray& ships, CCorps* type);
+    // The land units aboard every cargo ship go into the home stock.
+    void UnloadShipsIntoStock(const CShipArray& ships);
+    // A force home from sea: its ships lie at the country from now on, Thai ships leave the game,
+    // and the force is dissolved.
+    void ReceiveForce(CBasePoint* force, IBaseOwnerServices& world);
 
     // 1 on every second sinking: the submarine battle then strengthens the escorts.
     int CountSunkMerchant();
     // The weather zone of the theatre, -1 where the weather is always fair.
     int GetWeatherZone() const;
+    int GetWeather(const CWeather& weather) const;
+    void GetWeatherText(const CWeather& weather, CString& text) const;
 
     void NormalizeRoutes(CBasePoint* firstBase) { m_SurfaceRoutes.NormalizeAll(firstBase); }
 

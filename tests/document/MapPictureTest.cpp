@@ -8,6 +8,7 @@
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/DibOps.h"
+#include "tests/document/BmpFiles.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -16,36 +17,6 @@ constexpr int kRed = 0xFF0000;
 constexpr int kGreen = 0x00FF00;
 constexpr int kBlue = 0x0000FF;
 constexpr int kGround = 0x336699;
-
-// A 24-bit bottom-up .bmp file; colorAt(x, y) in image coordinates (y down).
-std::string MakeBmp(int width, int height, const std::function<int(int, int)>& colorAt) {
-    const int stride = (width * 3 + 3) & ~3;
-    const uint32_t imageSize = static_cast<uint32_t>(stride * height);
-    BITMAPFILEHEADER file{};
-    file.bfType = kBitmapFileType;
-    file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-    file.bfSize = file.bfOffBits + imageSize;
-    BITMAPINFOHEADER info{};
-    info.biSize = sizeof(BITMAPINFOHEADER);
-    info.biWidth = width;
-    info.biHeight = height;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    info.biSizeImage = imageSize;
-    std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
-    bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
-    for (int row = height - 1; row >= 0; --row) {
-        std::string line(static_cast<size_t>(stride), '\0');
-        for (int x = 0; x < width; ++x) {
-            const int color = colorAt(x, row);
-            line[static_cast<size_t>(3 * x)] = static_cast<char>(color & 0xFF);
-            line[static_cast<size_t>(3 * x + 1)] = static_cast<char>((color >> 8) & 0xFF);
-            line[static_cast<size_t>(3 * x + 2)] = static_cast<char>((color >> 16) & 0xFF);
-        }
-        bytes += line;
-    }
-    return bytes;
-}
 
 std::string Plain(int color, int width = 4, int height = 4) {
     return MakeBmp(width, height, [color](int, int) { return color; });

@@ -58,7 +58,7 @@ TEST_F(MoveStockTest, OrdersTakeNotMovedAndDeliverMoved) {
         order.m_pSource = &from;
         order.m_pDest = &to;
         order.m_nAmount[kIron] = c.amount;
-        from.ExecuteMoveStock(&order);
+        from.RunRegularTransport(&order);
         EXPECT_EQ(from.GetStock(kIron, kNotMoved), c.sourceNotMoved - c.moved) << c.amount;
         EXPECT_EQ(from.GetStock(kIron, kMoved), c.sourceMoved);
         EXPECT_EQ(to.GetStock(kIron, kMoved), c.destMoved + c.moved);

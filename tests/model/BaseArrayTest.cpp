@@ -160,26 +160,45 @@ TEST_F(BaseArrayTest, LinkPassRoundTripOverASmallWorld) {
     EXPECT_EQ(lc->m_pWestBase, lb);
 }
 
+// The generic pass serves the arrays of countries, fleets and submarine forces: their map-object
+// link resolves through the archive's document. A base leaves that link alone.
 TEST_F(BaseArrayTest, GenericLinkPassResolvesThroughTheArchiveDocument) {
-    class IndexedDocument : public CDocument, public ArrayIndex {
+    class IndexedDocument : public CDocument, public IPointIndex {
     public:
-        using ArrayIndex::ArrayIndex;
+        explicit IndexedDocument(const CObArray& points) : m_points(points) {}
+        int GetPointIndex(const CBasePoint* point) const override {
+            for (int i = 0; i < m_points.GetSize(); ++i)
+                if (point && m_points.GetAt(i) == point) return i;
+            return -1;
+        }
+        CBasePoint* GetPointByIndex(int index) const override {
+            return index >= 0 && index < m_points.GetSize() ? static_cast<CBasePoint*>(m_points.GetAt(index)) : nullptr;
+        }
+
+    private:
+        const CObArray& m_points;
     };
-    CBase* a = Add("A");
-    CBase* b = Add("B");
-    a->m_pLink = b;
-    IndexedDocument document(m_bases);
+    CBasePoint a, b;
+    CBase* base = Add("A");
+    CObArray forces;
+    forces.Add(&a);
+    forces.Add(&b);
+    forces.Add(base);
+    a.m_pLink = &b;
+    base->m_pLink = &a;
+    IndexedDocument document(forces);
     WriteRecord([&](CArchive& ar) {
         ar.m_pDocument = &document;
-        CBaseArray::SerializeLinksOf(m_bases, ar);
+        CBaseArray::SerializeLinksOf(forces, ar);
     });
-    EXPECT_EQ(a->m_nLinkIndex, 1);
-    a->m_pLink = nullptr;
+    EXPECT_EQ(a.m_nLinkIndex, 1);
+    EXPECT_EQ(base->m_nLinkIndex, -1);
+    a.m_pLink = nullptr;
     ReadRecord(WriteRecord([](CArchive&) {}), [&](CArchive& ar) {
         ar.m_pDocument = &document;
-        CBaseArray::SerializeLinksOf(m_bases, ar);
+        CBaseArray::SerializeLinksOf(forces, ar);
     });
-    EXPECT_EQ(a->m_pLink, b);
+    EXPECT_EQ(a.m_pLink, &b);
 }
 
 TEST_F(BaseArrayTest, SortByRequiredRangeOrdersKeysAndBreaksTiesBothWays) {

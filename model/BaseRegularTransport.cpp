@@ -3,7 +3,7 @@
 #include "industry/MoveStock.h"
 #include "model/Base.h"
 
-void CBase::ExecuteMoveStock(const CMoveStock* order) {
+void CBase::RunRegularTransport(const CMoveStock* order) {
     if (!order || !order->m_pDest) return;
     CBase* dest = order->m_pDest;
     for (int i = 0; i < kMaterialCount; ++i) {
