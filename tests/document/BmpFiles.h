@@ -4,7 +4,31 @@
 #include <functional>
 #include <string>
 
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "model/AppHelpers.h"
 #include "platform/Dib.h"
+#include "tests/support/TempFolder.h"
+
+// The program folder is a fresh folder per test, where the test writes the files it needs.
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = std::filesystem::current_path();
+        std::filesystem::current_path(m_folder.Path());
+        StoreAppFolder();
+    }
+    void TearDown() override {
+        std::filesystem::current_path(m_saved);
+        StoreAppFolder();
+    }
+    void Write(const char* name, const std::string& bytes) { m_folder.WriteFile(name, bytes); }
+
+    TempFolder m_folder;
+    std::filesystem::path m_saved;
+};
 
 // A 24-bit bottom-up .bmp file; colorAt(x, y) in image coordinates (y down).
 inline std::string MakeBmp(int width, int height, const std::function<int(int, int)>& colorAt) {

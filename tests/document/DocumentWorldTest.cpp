@@ -98,23 +98,10 @@ TEST(DocumentWorldTest, TheWorldOfTheForcesGoesWithTheDocument) {
 }
 
 // Sea with a wall of land at x = 4 in the 8 × 8 mask.
-class SeaCheckTest : public ::testing::Test {
+class SeaCheckTest : public ProgramFolderTest {
 protected:
-    void SetUp() override {
-        m_saved = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder.Path());
-        StoreAppFolder();
-    }
-    void TearDown() override {
-        std::filesystem::current_path(m_saved);
-        StoreAppFolder();
-    }
-    void WriteMask() {
-        m_folder.WriteFile("mapbase1.bmp", MakeBmp(8, 8, [](int x, int) { return x == 4 ? 0x00A000 : 0; }));
-    }
+    void WriteMask() { Write("mapbase1.bmp", MakeBmp(8, 8, [](int x, int) { return x == 4 ? 0x00A000 : 0; })); }
 
-    TempFolder m_folder;
-    std::filesystem::path m_saved;
     CTamrelDoc m_doc;
 };
 

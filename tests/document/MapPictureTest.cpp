@@ -33,19 +33,8 @@ struct Picture {
     int Pixel(int x, int y) const { return PixelAt(header, bits, x, y); }
 };
 
-// The program folder is a fresh folder per test.
-class MapPictureTest : public ::testing::Test {
+class MapPictureTest : public ProgramFolderTest {
 protected:
-    void SetUp() override {
-        m_saved = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder.Path());
-        StoreAppFolder();
-    }
-    void TearDown() override {
-        std::filesystem::current_path(m_saved);
-        StoreAppFolder();
-    }
-    void Write(const char* name, const std::string& bytes) { m_folder.WriteFile(name, bytes); }
 
     Picture Map() {
         Picture picture;
@@ -58,8 +47,6 @@ protected:
         return picture;
     }
 
-    TempFolder m_folder;
-    std::filesystem::path m_saved;
     CTamrelDoc m_doc;
 };
 

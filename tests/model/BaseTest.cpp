@@ -17,28 +17,12 @@
 #include "platform/Exceptions.h"
 #include "shell/CheckFlags.h"
 #include "tests/model/RecordBytes.h"
+#include "tests/support/PointList.h"
 #include "tests/support/Printers.h"
 
 namespace {
 
 constexpr int kDataFreeFlag = 3;
-
-// The document's index space as one list: index = position in the list.
-class FakeWorld : public CDocument, public IPointIndex {
-public:
-    explicit FakeWorld(std::vector<CBasePoint*> points) : m_points(std::move(points)) {}
-    int GetPointIndex(const CBasePoint* point) const override {
-        for (size_t i = 0; i < m_points.size(); ++i)
-            if (point && m_points[i] == point) return static_cast<int>(i);
-        return -1;
-    }
-    CBasePoint* GetPointByIndex(int index) const override {
-        return index >= 0 && index < static_cast<int>(m_points.size()) ? m_points[static_cast<size_t>(index)] : nullptr;
-    }
-
-private:
-    std::vector<CBasePoint*> m_points;
-};
 
 class BaseTest : public ::testing::Test {
 protected:
@@ -257,7 +241,7 @@ TEST_F(BaseTest, LinkPassKeepsMainBasesOnlyExceptForTheWestBase) {
         bases.push_back(std::make_unique<CBase>());
         points.push_back(bases.back().get());
     }
-    FakeWorld world(points);
+    CPointList world(points);
     CAirArray airTypes;
     CCorpsArray corpsTypes;
     CBase& mainland = *bases[185];

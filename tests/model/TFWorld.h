@@ -18,6 +18,7 @@
 #include "model/ShipArray.h"
 #include "model/Weather.h"
 #include "platform/Document.h"
+#include "tests/support/PointList.h"
 
 namespace fleets {
 
@@ -90,21 +91,6 @@ private:
     std::set<std::pair<int, int>> m_landLocked;
 };
 
-// The document's index space as one list: index = position in the list.
-class PointList : public CDocument, public IPointIndex {
-public:
-    explicit PointList(std::vector<CBasePoint*> points) : m_points(std::move(points)) {}
-    int GetPointIndex(const CBasePoint* point) const override {
-        for (size_t i = 0; i < m_points.size(); ++i)
-            if (point && m_points[i] == point) return static_cast<int>(i);
-        return -1;
-    }
-    CBasePoint* GetPointByIndex(int index) const override {
-        return index >= 0 && index < static_cast<int>(m_points.size()) ? m_points[static_cast<size_t>(index)] : nullptr;
-    }
-
-private:
-    std::vector<CBasePoint*> m_points;
-};
+using PointList = CPointList;
 
 } // namespace fleets
