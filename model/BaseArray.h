@@ -8,7 +8,11 @@
 
 class CAirArray;
 class CCorpsArray;
+class CShipArray;
+class CSinarioHeader;
+class CTamrelDoc;
 class CWeather;
+class IBaseOwnerServices;
 class IPointIndex;
 
 class CBaseArray : public TypedObArrayOwner<CBase> {
@@ -90,6 +94,11 @@ public:
     CBase* FindByFactoryType(int factory, const CBase* excluded) const;
     // Ties at the smallest distance are broken at random.
     CBase* FindNearestInRange(const CBasePoint& object, int rangeKm) const;
+    // The factory scale of a factory type over these bases, cut by the commerce raiding off the
+    // American coast (the merchant ships anchored at country 8) and by American public opinion,
+    // then divided by divisor. The steps are traced on channel while the check flag is on.
+    int IndustrialPower(int factoryType, int divisor, int flagIndex, int channel, int indent,
+                        const CTamrelDoc& doc) const;
     bool HasJapaneseOffshorePoint(CPoint point) const;
     bool IsJapaneseBaseNear(CPoint point) const;
     bool IsJapaneseBaseCovering(CPoint point, bool ignorePatrol) const;
@@ -114,6 +123,74 @@ public:
                                 CDWordArray& moved) const;
     void CollectCorpsHolders(const CCorps* type, CBaseArray& bases, CDWordArray& notMoved,
                              CDWordArray& moved) const;
+
+    // --- the Allied computer player's air deployment (BaseArrayAllied.cpp). PBY counts are both
+    // halves of the first flying-boat slot.
+    bool AllEmergence1PbyFull() const;
+    bool AllPbyRelaysFull() const;
+    int CountAlliedPby() const;
+    int GetPbyRequirement() const;
+    CBaseArray* CollectPbyShortBases(const CWeather& weather, CBaseArray* out) const;
+    // Every base is a candidate, the target too: ChoosePbySource drops it.
+    CBaseArray* CollectPbySources(const CBase& target, const CWeather& weather, CBaseArray* out) const;
+    // Over this list of candidates, from which the target is removed (never deleted).
+    CBase* ChoosePbySource(CBase* target);
+    // Over this list, in order.
+    CBase* FindAirborneBase(const CBasePoint& target, const CWeather& weather) const;
+    CBaseArray* CollectAlliedAirfieldsInReach(const CBasePoint& object, const CWeather& weather, CBaseArray* out) const;
+    CBaseArray* CollectAirAdvanceNetwork(CBaseArray* out) const;
+    CBaseArray* CollectAdvanceRouteBases(bool alliedOnly, CBaseArray* out) const;
+    void CollectAlliedAdvanceLinks(CBaseArray& from, CBaseArray& to) const;
+
+    // --- Allied land operations and construction
+    // Empties out first.
+    CBaseArray* CollectAttackReadyBases(const CWeather& weather, CBaseArray* out) const;
+    void CollectLandAdvanceLinks(CBaseArray& from, CBaseArray& to) const;
+    CBaseArray* CollectSovietReinforcementBases(CBaseArray* out) const;
+    // levels becomes one level (1-5) per base, in step with the array.
+    void AssignConstructionLevels(CDWordArray& levels) const;
+    void ThinkConstruction(const CWeather& weather);
+    void ThinkWestCoastConstruction(const CWeather& weather);
+
+    // --- Allied sea operations
+    CBaseArray* CollectSectorCentres(CBaseArray* out) const;
+    CBaseArray* CollectSectorMembers(int sectorNumber, CBaseArray* out) const;
+    CBaseArray* CollectFleetInterceptionBases(CBaseArray* out, bool withoutCentres) const;
+    // Indices into this list; -1 when nothing qualifies.
+    int PickRandomSectorMember(const CBase& base) const;
+    int PickRandomSectorCentre() const;
+    CBaseArray* CollectReinforcementTargetsAscending(CBaseArray* out) const;
+    CBaseArray* CollectReinforcementTargetsDescending(CBaseArray* out) const;
+    CBase* SearchTarget(const CBase& base, const CWeather& weather) const;
+    CBase* SearchFastTarget() const;
+    CBase* SearchSlowTarget() const;
+    CBaseArray* CollectReconTargets(const CBasePoint& object, int rangeKm, const CWeather& weather,
+                                    CBaseArray* out) const;
+    // ships: the document's ship array.
+    void RepairAtAlliedBases(CShipArray& ships) const;
+
+    // --- diplomacy and war state over whole regions
+    bool IsSovietFrontWeak(const CSinarioHeader& header) const;
+    void MakeSovietBasesAllied();
+    bool IsSovietRegionJapanese() const;
+    // kind 0, 1 or 2: how much of the Soviet Far East Japan keeps.
+    void ApplySovietSettlement(int kind, IBaseOwnerServices& world);
+    void ApplyIndiaSettlement(IBaseOwnerServices& world);
+    bool IsChinaRegionJapanese() const;
+    void ApplyChinaSettlement(int kind, IBaseOwnerServices& world);
+    void NeutraliseAustralia(IBaseOwnerServices& world);
+    void DemilitariseRegion(int region, IBaseOwnerServices& world);
+    void MakeThaiBasesAllied();
+    void MakeThaiBasesJapanese(int morale, bool clear);
+    bool IsThailandSecure() const;
+    bool IsIndochinaSecure() const;
+    bool IsManchuriaSecure() const;
+    bool HasNoJapaneseInThailand() const;
+    bool HasNoJapaneseInIndochina() const;
+    bool HasNoJapaneseInManchuria() const;
+    void CapPublicOrderThailand();
+    void CapPublicOrderIndochina();
+    void CapPublicOrderManchuria();
 
 private:
     template <class Pred> CBaseArray* CollectIf(CBaseArray* out, Pred&& pred) const;

@@ -9,11 +9,33 @@
 #include "model/Ship.h"
 
 class CAir;
+class CAirArray;
+class CAirList;
 class CBasePoint;
 class CClass;
 class CClassArray;
 class CCorps;
+class CCorpsList;
+class CCorpsListPlus;
 class CShipTypeCount;
+class CWeather;
+
+// Takes a ship out of the game: the document clears every reference to it, drops it from its
+// ship array and deletes it.
+class IShipRemover {
+public:
+    virtual void RemoveShip(CShip* ship) = 0;
+
+protected:
+    ~IShipRemover() = default;
+};
+
+// What a carrier's air group is measured against: the scenario header's id and the document's
+// aircraft types.
+struct AirGroupRules {
+    int scenarioId;
+    const CAirArray& airTypes;
+};
 
 class CShipArray : public TypedObArrayOwner<CShip> {
     DECLARE_SERIAL(CShipArray)
@@ -213,6 +235,150 @@ public:
     void SortByClassKey();
     // Before the first ship of a later class, at the end when there is none; returns the position.
     int InsertByClassOrder(CShip* ship, const CClassArray& classes);
+
+    // --- turn processing, on the document's array
+    // Allied ships fully fuelled at home (countries 0 and 2) are patched up and left dry.
+    void RepairAlliedShipsAtHome();
+    // Turn end for Allied ships at home or in a base; damaged transports at home leave the game.
+    void ServiceAlliedShips(const CWeather& weather, IShipRemover& remover);
+    void ResetMovedCounts();
+    // Moved ships may move again.
+    void ResetMoved();
+    // One turn of the wait at the Panama Canal for the listed ships; the last waiting turn takes
+    // them on to the destination.
+    void AdvancePanamaWait(CBasePoint* destination);
+    // One range step's fuel; the ships left dry are appended to outOfFuel.
+    void ConsumeFuel(CShipArray& outOfFuel);
+    // Fuel may go below 0.
+    void ConsumeFuelForDistance(int km);
+    // A typhoon batters every ship but sinks none.
+    void ApplyTyphoonDamage();
+
+    // --- repairs
+    // The smallest damaged ship not moved this turn, the least damaged among equals; null when none.
+    CShip* FindRepairTarget() const;
+    // Appends Japanese damaged ships not moved, in port, with a repair ship registered.
+    void CollectRepairCandidates(CShipArray& out) const;
+    // From the back: the repair ship that moved only to do a repair since its snapshot.
+    CShip* FindUsedRepairShip() const;
+    void DropSnapshots();
+    void RevertToSnapshots();
+
+    // --- selections of the Allied player. Each replaces out with the fully fuelled ships that
+    // qualify, in list order; onlyFresh leaves out ships above damage level 0. A ready carrier lies
+    // at home or has half its air group aboard (rules).
+    void SelectCapitalShips(bool onlyFresh, CShipArray& out) const;
+    void SelectFastCapitalShips(bool onlyFresh, CShipArray& out) const;
+    void SelectSlowCapitalShips(bool onlyFresh, CShipArray& out) const;
+    void SelectDamagedCapitalShips(CShipArray& out) const;
+    void SelectBattleships(bool onlyFresh, CShipArray& out) const;
+    void SelectCruisers(bool onlyFresh, CShipArray& out) const;
+    void SelectReadyCarriers(bool onlyFresh, CShipArray& out, const AirGroupRules& rules) const;
+    void SelectFastCarriers(bool onlyFresh, CShipArray& out, const AirGroupRules& rules) const;
+    void SelectFastStrikeCarriers(bool onlyFresh, CShipArray& out, const AirGroupRules& rules) const;
+    void SelectSlowCarriers(bool onlyFresh, CShipArray& out, const AirGroupRules& rules) const;
+    void SelectSlowStrikeCarriers(bool onlyFresh, CShipArray& out, const AirGroupRules& rules) const;
+    void SelectFleetCarriers(bool onlyFresh, CShipArray& out, const AirGroupRules& rules) const;
+    void SelectEscortCarriers(bool onlyFresh, CShipArray& out, const AirGroupRules& rules) const;
+    void SelectEscortFlaggedShips(bool onlyFresh, CShipArray& out, const AirGroupRules& rules) const;
+    // Damaged, short of half an air group even at home, or kept for escort work.
+    void SelectUnfitCarriers(CShipArray& out, const AirGroupRules& rules) const;
+    void SelectUsableSmallWarships(bool onlyFresh, CShipArray& out) const;
+    void SelectDamagedSmallShips(CShipArray& out) const;
+    void SelectUsableSubmarines(bool onlyFresh, CShipArray& out) const;
+    void SelectUsableMerchantHulls(bool onlyFresh, CShipArray& out) const;
+    void SelectTransportsOfSpeed(bool onlyFresh, int transportLevel, CShipArray& out) const;
+    void SelectTankers(bool onlyFresh, CShipArray& out) const;
+    void SelectLargeTransports(bool onlyFresh, CShipArray& out) const;
+    void SelectRepairShips(bool onlyFresh, CShipArray& out) const;
+    void SelectIntactRepairShips(CShipArray& out) const;
+    void SelectDamagedRepairShips(CShipArray& out) const;
+
+    // --- fleet building and force tests of the Allied player. The picks move ships out of this
+    // list into out and return how many moved; the first of equal scores goes first.
+    // Strongest, weakest, strongest ... ; traced under the sea-sailing check flag.
+    int PickAlternating(int n, CShipArray& out);
+    int PickStrongest(int n, CShipArray& out);
+    int PickWeakest(int n, CShipArray& out);
+    // Smallest ships first while their full steps add up to no more than the budget.
+    int PickWithinStepBudget(int budget, CShipArray& out);
+    // Taken out of the list; null when it is empty.
+    CShip* GetRandomShip();
+    void TakeRandomShips(int n, CShipArray& out);
+    // More than 7 ships with a battleship or 100 carrier aircraft; carrierOnly is set only when
+    // the answer is true.
+    bool IsMajorForce(int& carrierOnly) const;
+    int CountEscortSurplus(const AirGroupRules& rules) const;
+    int CountUndamagedSmallShips() const;
+    int CountArmedBattleships() const;
+    bool NeedsReturnToPort() const;
+    // Replaces out with the Allied ships of the Pacific: at a base, in a force or on the US west coast.
+    void SelectAlliedPacificShips(CShipArray& out) const;
+    // Appends the fully fuelled surface ships (surface) or submarines at the point.
+    void CollectSurfaceOrSubmarinesAt(const CBasePoint* point, CShipArray& out, bool surface) const;
+    void EmbarkAircraftFrom(CAirList& source);
+
+    // --- battle helpers
+    // The raid-on-fleet screen shows at most this many ships.
+    static constexpr int kRaidFleetShips = 60;
+    // Slots of a sea or submarine battle line, and of its short form.
+    static constexpr int kBattleLineSlots = 20;
+    static constexpr int kShortLineSlots = 10;
+    // The ship-kind codes of the target picks.
+    static constexpr int kTargetBattleships = 0;
+    static constexpr int kTargetCarriers = 1;
+    static constexpr int kTargetCruisers = 2;
+    static constexpr int kTargetSmallShips = 3;
+    static constexpr int kTargetSubmarines = 4;
+    static constexpr int kTargetWarships = 5;
+    static constexpr int kTargetAny = 6;
+
+    // The high-angle mounts that fired, ships taken in random order until need is met.
+    int FireHighAngleGuns(int need);
+    // Per ship of the list (the first kRaidFleetShips): the frame its guns open fire in, 0-8, or
+    // -1 without high-angle guns, and whether it is drawn small; entries past the list are -1.
+    void PlanAntiAircraftFire(int startFrames[kRaidFleetShips], int smallFlags[kRaidFleetShips]) const;
+    // The raid-on-base scene: three big ships in front, three behind, six small ones, merchant
+    // hulls filling the big rows; each row in class order.
+    void ArrangeRaidScene(CShipArray& front, CShipArray& middle, CShipArray& small, const CClassArray& classes) const;
+    // Returns the ships left.
+    int FilterByTargetKind(int kind);
+    // Replaces out with up to n targets, mostly of the kind, sometimes any ship.
+    void PickRandomTargets(CShipArray& out, int kind, int n) const;
+    // Fire orders of the sea battle: 0 battleships, 1 cruisers, 2 small ships, others any.
+    void PickGunneryTargets(CShipArray& out, int order, int n) const;
+    // Submarine attacks: 0 carriers, 1 battleships, 2 cruisers, 3 small ships, 4 warships, others any.
+    void PickSubmarineTargets(CShipArray& out, int order, int n) const;
+    // The source's first 20 ships into slots first .. first + 19, the rest of them null; the list
+    // grows to hold the slots. A negative first slot changes nothing.
+    void SetTwentySlots(int firstSlot, const CShipArray& source);
+    void SetTenSlots(const CShipArray& source);
+    int CountSpecialFloatplanes() const;
+    // n drops by what was taken.
+    void TakeSpecialFloatplanes(int& n);
+    void CollectAircraftType(const CAir* type, CObArray& ships, CDWordArray& notMoved, CDWordArray& moved) const;
+    void CollectCargoCorps(const CCorps* type, CObArray& ships, CDWordArray& first, CDWordArray& second) const;
+    // Japanese ships carrying the material, the amount not moved, and a null entry in spare.
+    void CollectMaterialCargo(int material, CShipArray& ships, CDWordArray& amounts, CPtrArray& spare) const;
+    void AddCargoToCorpsList(CCorpsList& list) const;
+    void AddCargoToCorpsListPlus(CCorpsListPlus& list) const;
+    // The troops have gone ashore.
+    void ClearEmbarkedCorps();
+
+    // --- diplomacy, on the document's array
+    void SetSovietShipsAllied();
+    // Submarines stay unless all is set.
+    void RemoveSovietShips(bool all, IShipRemover& remover);
+    void RemoveBritishShips(IShipRemover& remover);
+    void MakeThaiShipsAllied();
+    void CollectNeutralThaiShips(CShipArray& out) const;
+    bool HasNeutralThaiShips() const;
+    void MakeNeutralThaiShipsJapanese();
+    void RemoveNeutralThaiShips(IShipRemover& remover);
+    void CollectNeutralIndochinaShips(CShipArray& out) const;
+    bool HasNeutralFrenchShips() const;
+    void MakeNeutralFrenchShipsJapanese();
+    void RemoveNeutralFrenchShips(IShipRemover& remover);
 
     // --- texts
     // Class speed : battle speed : slowest battle speed of this list's ships in the same force.
