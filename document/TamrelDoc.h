@@ -2,6 +2,8 @@
 // The one document of the game: it owns every game object from start-up to exit, names every map
 // object by its point index, and keeps the map pictures that several screens draw from. Nothing is
 // saved through the framework; the game, scenario and master-data files have routines of their own.
+#include <memory>
+
 #include "air/PatrolArray.h"
 #include "industry/AirProductHistory.h"
 #include "industry/MoveStockArray.h"
@@ -70,6 +72,23 @@ public:
     // Fresh copies of the aircraft types, land-weapon types and ship classes, index for index,
     // as the reference values of the player's scenario editor.
     void SnapshotMasterData();
+
+    // --- saved games and scenario files: a load that fails leaves the game as it was and
+    // returns 0; a save that fails keeps the file that was there and returns false
+    void WriteGameArchive(CArchive& ar);
+    BOOL ReadGameArchive(CArchive& ar);
+    bool SaveGameFile(const char* path);
+    bool SaveSaveSlot(int slot);
+    bool SaveScenarioFile(const char* path);
+    int LoadGameFile(const char* path);
+    int LoadSaveSlot(int slot);
+    int LoadScenarioFile(const char* path);
+    int LoadScenarioNumber(int number);
+    // Only the header of the file; null when it cannot be read. The caller owns the header.
+    std::unique_ptr<CSinarioHeader> ReadGameFileHeader(const char* path);
+    std::unique_ptr<CSinarioHeader> ReadSaveHeader(int slot);
+    // Tells the player when the slot could not be deleted.
+    bool DeleteSaveSlot(int slot);
 
     // --- point index: main bases 0-184, then US-mainland bases, countries, fleets, submarine forces
 

@@ -730,8 +730,9 @@ void CBase::ClampUnitCounts() {
     for (int slot = 0; slot < CCorpsList::kMaxSlots; ++slot) {
         if (!m_CorpsList.GetCorps(slot)) continue;
         for (int k : {kNotMoved, kMoved}) {
+            // Taking the count from itself: negating the most negative int would overflow.
             const int n = m_CorpsList.GetCount(slot, k);
-            if (n < 0) m_CorpsList.AddCount(slot, k, -n);
+            if (n < 0) m_CorpsList.SubCount(slot, k, n);
         }
     }
     m_CorpsList.Compact();
@@ -742,7 +743,7 @@ void CBase::ClampAircraftCounts() {
         if (!m_AirList.GetAir(slot)) continue;
         for (int k : {kNotMoved, kMoved}) {
             const int n = m_AirList.GetCount(slot, k);
-            if (n < 0) m_AirList.AddCount(slot, k, -n);
+            if (n < 0) m_AirList.SubtractCount(slot, k, n);
         }
     }
     m_AirList.Compact();

@@ -237,7 +237,7 @@ void CBaseArray::CleanFlyingBoatCounts() {
             if (!type || !type->m_bSunderland) continue;
             if (list.GetCount(slot, CBase::kNotMoved) >= 0 && list.GetCount(slot, CBase::kMoved) >= 0) continue;
             for (int k : {CBase::kNotMoved, CBase::kMoved})
-                list.AddCount(slot, k, -list.GetCount(slot, k));
+                list.SubtractCount(slot, k, list.GetCount(slot, k));
         }
         list.Compact();
     }

@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include <cstdio>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -164,6 +166,11 @@ bool CopyFilePath(const char* source, const char* target, bool overwrite) {
 bool DeleteFilePath(const char* path) {
     if (!path || !*path) return false;
     return ::unlink(ResolveOsPath(path).os.c_str()) == 0;
+}
+
+bool RenameFilePath(const char* source, const char* target) {
+    if (!source || !*source || !target || !*target) return false;
+    return std::rename(ResolveOsPath(source).os.c_str(), ResolveOsPath(target).os.c_str()) == 0;
 }
 
 bool CreateFolder(const char* path) {

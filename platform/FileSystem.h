@@ -24,6 +24,9 @@ bool FolderExists(const char* path); // a directory, through the resolver
 bool CopyFilePath(const char* source, const char* target, bool overwrite = true);
 // False when the file could not be deleted (missing included).
 bool DeleteFilePath(const char* path);
+// Puts source in target's place in one step: target is the old file or the new one, never a
+// mixture. False when it cannot be done.
+bool RenameFilePath(const char* source, const char* target);
 // Creates one folder level; false when it exists already or cannot be made.
 bool CreateFolder(const char* path);
 // The names (not paths) of the sub-folders of a folder, without "." and "..", sorted by name.

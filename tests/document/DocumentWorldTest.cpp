@@ -157,3 +157,23 @@ TEST(DocumentMembersTest, ProductionPatternsAndHistoryFollowTheDocument) {
 }
 
 } // namespace
+
+namespace {
+
+class DocumentFilesTest : public ProgramFolderTest {};
+
+TEST_F(DocumentFilesTest, TheDocumentSavesLoadsAndDeletesItsSlots) {
+    CTamrelDoc saved;
+    saved.m_SinarioHeader.m_nTurn = 33;
+    ASSERT_TRUE(saved.SaveSaveSlot(7));
+    EXPECT_EQ(saved.ReadSaveHeader(7)->m_nTurn, 33);
+    CTamrelDoc loaded;
+    EXPECT_EQ(loaded.LoadSaveSlot(7), 1);
+    EXPECT_EQ(loaded.m_SinarioHeader.m_nTurn, 33);
+    EXPECT_EQ(loaded.LoadScenarioNumber(7), 0); // a save is no scenario
+    EXPECT_TRUE(loaded.DeleteSaveSlot(7));
+    EXPECT_EQ(loaded.LoadSaveSlot(7), 0);
+    EXPECT_EQ(loaded.ReadSaveHeader(7), nullptr);
+}
+
+} // namespace

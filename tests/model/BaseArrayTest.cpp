@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -437,7 +439,16 @@ TEST_F(BaseArrayTest, FlyingBoatSlotsWithANegativeCountAreEmptied) {
     const int fighterSlot = list.FindOrAddSlot(&fighter);
     list.AddCount(fighterSlot, CBase::kNotMoved, 2);
     list.RemoveAircraft(fighterSlot, CBase::kNotMoved, 3);
+    // A damaged file can hold the most negative count there is: it must not overflow on the way to 0.
+    CAir secondBoat;
+    secondBoat.m_bSunderland = 1;
+    CBase* other = Add("B");
+    const int extreme = other->m_AirList.FindOrAddSlot(&secondBoat);
+    other->m_AirList.RemoveAircraft(extreme, CBase::kNotMoved, INT_MAX); // the deficit lands in the moved count
+    other->m_AirList.RemoveAircraft(extreme, CBase::kNotMoved, 1);
+    ASSERT_EQ(other->m_AirList.GetCount(extreme, CBase::kMoved), INT_MIN);
     m_bases.CleanFlyingBoatCounts();
+    EXPECT_LT(other->m_AirList.FindSlot(&secondBoat), 0);
     EXPECT_LT(list.FindSlot(&boat), 0);
     ASSERT_EQ(list.FindSlot(&fighter), 0) << "only flying boats are cleaned, and the list is compacted";
     EXPECT_EQ(list.GetCount(0, CBase::kMoved), -1);

@@ -150,6 +150,17 @@ TEST_F(FileSystemTest, DeletesFilesOnly) {
     EXPECT_TRUE(std::filesystem::is_directory(m_folder / "Folder"));
 }
 
+TEST_F(FileSystemTest, RenamingReplacesTheTargetWhateverItsCase) {
+    m_folder.WriteFile("Slot.DAT", "old");
+    m_folder.WriteFile("slot.tmp", "new");
+    EXPECT_TRUE(RenameFilePath((m_folder / "SLOT.TMP").c_str(), (m_folder / "slot.dat").c_str()));
+    EXPECT_EQ(m_folder.ReadFile("Slot.DAT"), "new");
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "slot.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "slot.dat")) << "one file, under its old name";
+    EXPECT_FALSE(RenameFilePath((m_folder / "missing.tmp").c_str(), (m_folder / "slot.dat").c_str()));
+    EXPECT_EQ(m_folder.ReadFile("Slot.DAT"), "new");
+}
+
 TEST_F(FileSystemTest, CreatesOneFolderLevel) {
     m_folder.MakeFolder("Data");
     EXPECT_TRUE(CreateFolder((m_folder / "New").c_str()));

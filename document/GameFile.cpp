@@ -1,0 +1,403 @@
+#include "document/GameFile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "document/TamrelDoc.h"
+#include "model/AppHelpers.h"
+#include "model/ObjectChangedNotice.h"
+#include "model/ShipNameArray.h"
+#include "model/TurnDate.h"
+#include "platform/FileSystem.h"
+#include "platform/WinApp.h"
+#include "shell/MessageDlg.h"
+
+namespace {
+
+constexpr int kArchiveBufferSize = 4096;
+
+// Members that came into the record after the first version, by the version that brought them.
+constexpr int kVersionUnitNames = 2;
+constexpr int kVersionMoveStocks = 3;
+constexpr int kVersionTankPattern = 4;
+constexpr int kVersionPatrols = 5;
+constexpr int kVersionHistory = 6;
+
+// Germany gives up on 1945 April period 9; a force still on its way there has nowhere to go.
+constexpr CTurnDate kGermanSurrender{1945, 4, 9};
+// The country of the Germany dispatch.
+constexpr int kGermanyCountryIndex = 7;
+
+constexpr const char* kDeleteFailedText = "ファイルの削除に失敗しました";
+
+// The magic with its NUL. Only the bytes before the NUL are compared: whatever stands in the
+// NUL's place is overwritten before the comparison, and a file too short for it fails.
+void WriteMagic(CArchive& ar, const char* magic) { ar.Write(magic, static_cast<unsigned int>(std::strlen(magic) + 1)); }
+
+bool ReadMagic(CArchive& ar, const char* magic) {
+    const size_t size = std::strlen(magic) + 1;
+    std::vector<char> read(size);
+    if (ar.Read(read.data(), static_cast<unsigned int>(size)) < size) return false;
+    read[size - 1] = '\0';
+    return std::strcmp(read.data(), magic) == 0;
+}
+
+// --- writing
+
+void WriteRecords(CTamrelDoc& doc, CShipNameArray& pool, CArchive& ar) {
+    ar.m_pDocument = &doc;
+    const IPointIndex& points = doc;
+    // Each member turns its pointers into indices just before its record; the pointers stay.
+    doc.m_SinarioHeader.FixupPointers(ar, points);
+    doc.m_SinarioHeader.Serialize(ar);
+    ar << std::int32_t{kGameFileVersion};
+    for (CUsaShipProductArray* schedule : {&doc.m_UsShipSchedule, &doc.m_UkShipSchedule, &doc.m_UkSubmarineSchedule}) {
+        schedule->FixupPointers(ar, doc.m_ClassArray);
+        schedule->Serialize(ar);
+    }
+    doc.m_AirArray.Serialize(ar);
+    doc.m_BaseArray.SerializeLinks(ar, points, doc.m_AirArray, doc.m_CorpsArray);
+    doc.m_BaseArray.Serialize(ar);
+    doc.m_CorpsArray.Serialize(ar);
+    doc.m_ClassArray.Serialize(ar);
+    doc.m_ShipArray.SerializeLinks(ar, doc.GetShipLinkTargets());
+    doc.m_ShipArray.Serialize(ar);
+    pool.Serialize(ar);
+    CBaseArray::SerializeLinksOf(doc.m_TFArray, ar);
+    doc.m_TFArray.Serialize(ar);
+    CBaseArray::SerializeLinksOf(doc.m_SFArray, ar);
+    doc.m_SFArray.Serialize(ar);
+    doc.m_Weather.Serialize(ar);
+    doc.m_Technology.Serialize(ar);
+    doc.m_TrainArray.FixupPointers(ar, points);
+    doc.m_TrainArray.Serialize(ar);
+    CBaseArray::SerializeLinksOf(doc.m_CountryArray, ar);
+    doc.m_CountryArray.Serialize(ar);
+    doc.m_AirProductHistory[0].FixupPointers(ar, doc.m_AirArray);
+    doc.m_AirProductHistory[1].FixupPointers(ar, doc.m_AirArray);
+    doc.m_AirProductHistory[0].Serialize(ar);
+    doc.m_AirProductHistory[1].Serialize(ar);
+    doc.m_ShipNameList.Serialize(ar);
+    doc.m_Report.Serialize(ar);
+    CBaseArray::SerializeLinksOf(doc.m_UsMainlandBaseArray, ar);
+    doc.m_UsMainlandBaseArray.Serialize(ar);
+    doc.m_UnitNameList.Serialize(ar);
+    doc.m_MoveStockArray.FixupPointers(ar, points);
+    doc.m_MoveStockArray.Serialize(ar);
+    doc.m_CorpsProductHistory.SerializeLinks(ar, doc.m_CorpsArray);
+    doc.m_CorpsProductHistory.Serialize(ar);
+    doc.m_PatrolArray.FixupPointers(ar, points, doc.m_AirArray);
+    doc.m_PatrolArray.Serialize(ar);
+    doc.m_HistoryArray.FixupPointers(ar, points, doc.m_ClassArray, doc.m_AirArray, doc.m_CorpsArray);
+    doc.m_HistoryArray.Serialize(ar);
+}
+
+// --- reading
+
+// Fleets point to bases and ships to fleets, so no reference is resolved before every record is in.
+void LinkLoaded(CTamrelDoc& doc, CArchive& ar) {
+    const IPointIndex& points = doc;
+    doc.m_SinarioHeader.FixupPointers(ar, points);
+    for (CUsaShipProductArray* schedule : {&doc.m_UsShipSchedule, &doc.m_UkShipSchedule, &doc.m_UkSubmarineSchedule})
+        schedule->FixupPointers(ar, doc.m_ClassArray);
+    doc.m_BaseArray.SerializeLinks(ar, points, doc.m_AirArray, doc.m_CorpsArray);
+    doc.m_ShipArray.SerializeLinks(ar, doc.GetShipLinkTargets());
+    CBaseArray::SerializeLinksOf(doc.m_TFArray, ar);
+    CBaseArray::SerializeLinksOf(doc.m_SFArray, ar);
+    doc.m_TrainArray.FixupPointers(ar, points);
+    CBaseArray::SerializeLinksOf(doc.m_CountryArray, ar);
+    doc.m_AirProductHistory[0].FixupPointers(ar, doc.m_AirArray);
+    doc.m_AirProductHistory[1].FixupPointers(ar, doc.m_AirArray);
+    CBaseArray::SerializeLinksOf(doc.m_UsMainlandBaseArray, ar);
+    doc.m_MoveStockArray.FixupPointers(ar, points);
+    doc.m_CorpsProductHistory.SerializeLinks(ar, doc.m_CorpsArray);
+    doc.m_PatrolArray.FixupPointers(ar, points, doc.m_AirArray);
+    doc.m_HistoryArray.FixupPointers(ar, points, doc.m_ClassArray, doc.m_AirArray, doc.m_CorpsArray);
+}
+
+// The ship leaves the game: the windows let go of it, and no ship keeps it as its repair ship.
+void RemoveShipFromGame(CTamrelDoc& doc, CShip* ship) {
+    ship->m_pLocation = nullptr;
+    NotifyObjectChanged(kObjectChangedShipRemoving, ship, 0);
+    doc.m_ShipArray.ClearRepairRegistrations(ship);
+    doc.m_ShipArray.RemoveAndDelete(ship);
+}
+
+// The turn-event screen sends the Germany dispatch home on the day itself; a game saved later than
+// that, by a version without that event, is brought into line here. Loading it again finds the
+// U-boat list empty and no force on its way out, so nothing changes twice.
+void ApplyGermanSurrender(CTamrelDoc& doc) {
+    CSinarioHeader& header = doc.m_SinarioHeader;
+    if (header.m_bGermanSovietPeace || !IsTurnOnOrAfterDate(header.m_nTurn, kGermanSurrender)) return;
+    header.m_aUboatList.RemoveAll();
+    CCountry* germany = doc.m_CountryArray.GetAtOrNull(kGermanyCountryIndex);
+    // Without the country no force can lie there; a null port would be every force at sea.
+    if (!germany) return;
+    for (int i = 0; i < doc.m_SFArray.GetSize(); ++i) {
+        CSF* force = doc.m_SFArray.GetAtOrNull(i);
+        if (!force || force->m_pPortBase != germany) continue;
+        if (force->m_nMissionState == kMissionOutbound) {
+            CShipArray ships;
+            doc.m_ShipArray.CollectShipsAt(force, &ships);
+            for (int s = 0; s < ships.GetSize(); ++s)
+                RemoveShipFromGame(doc, ships.GetAtOrNull(s));
+            NotifyObjectChanged(kObjectChangedForceRemoving, force, 0);
+            doc.m_SFArray.RemoveAndDelete(force);
+            --i;
+        } else if (force->m_nMissionState == kMissionAction) {
+            force->m_nMissionState = kMissionReturn;
+            force->m_nMissionTurns = 1;
+        }
+    }
+}
+
+// Every load runs these, so games saved by older versions of the game meet today's rules. Each
+// leaves an already repaired game as it is.
+void RepairLoaded(CTamrelDoc& doc) {
+    doc.m_TFArray.RenamePatrolFleets();
+    doc.m_BaseArray.FixOsakaLinks();
+    doc.m_BaseArray.CleanFlyingBoatLists();
+    doc.m_BaseArray.RepairGarrisonsAll();
+    doc.m_BaseArray.RepairAirListsAll();
+    doc.m_BaseArray.RecomputeQuotasAll();
+    doc.m_ShipArray.NormaliseAirLists();
+    // Old scenarios tie their loose routes to the first base.
+    CBasePoint* firstBase = doc.m_BaseArray.GetAtOrNull(0);
+    doc.m_CountryArray.NormalizeAllRoutes(firstBase);
+    doc.m_BaseArray.NormalizeRoutesAll(firstBase);
+    doc.m_TFArray.NormalizeRoutes(firstBase);
+    doc.m_BaseArray.RepairStocksAll();
+    ApplyGermanSurrender(doc);
+    doc.m_SFArray.ClearMissionsAtSea();
+    doc.m_ClassArray.ApplyLoadFixup();
+    if (doc.m_SinarioHeader.m_anCountryState[kCountrySoviet] == kStateAllied) doc.m_ShipArray.SetSovietShipsAllied();
+}
+
+void ReadRecords(CTamrelDoc& doc, CShipNameArray& pool, CArchive& ar) {
+    ar.m_pDocument = &doc;
+    doc.m_SinarioHeader.Serialize(ar);
+    std::int32_t version = 0;
+    ar >> version;
+    for (CUsaShipProductArray* schedule : {&doc.m_UsShipSchedule, &doc.m_UkShipSchedule, &doc.m_UkSubmarineSchedule})
+        schedule->Serialize(ar);
+    doc.m_AirArray.Serialize(ar);
+    doc.m_BaseArray.Serialize(ar);
+    doc.m_CorpsArray.Serialize(ar);
+    doc.m_ClassArray.Serialize(ar);
+    doc.m_ShipArray.Serialize(ar);
+    pool.Serialize(ar);
+    doc.m_TFArray.Serialize(ar);
+    doc.m_SFArray.Serialize(ar);
+    doc.m_Weather.Serialize(ar);
+    doc.m_Technology.Serialize(ar);
+    doc.m_TrainArray.Serialize(ar);
+    doc.m_CountryArray.Serialize(ar);
+    doc.m_AirProductHistory[0].Serialize(ar);
+    doc.m_AirProductHistory[1].Serialize(ar);
+    doc.m_ShipNameList.Serialize(ar);
+    doc.m_Report.Serialize(ar);
+    doc.m_UsMainlandBaseArray.Serialize(ar);
+    if (version >= kVersionUnitNames)
+        doc.m_UnitNameList.Serialize(ar);
+    else
+        doc.m_UnitNameList.Clear();
+    if (version >= kVersionMoveStocks)
+        doc.m_MoveStockArray.Serialize(ar);
+    else
+        doc.m_MoveStockArray.DeleteOwnedElements();
+    if (version >= kVersionTankPattern)
+        doc.m_CorpsProductHistory.Serialize(ar);
+    else
+        doc.m_CorpsProductHistory.Clear();
+    if (version >= kVersionPatrols) {
+        doc.m_PatrolArray.Serialize(ar);
+    } else {
+        doc.m_PatrolArray.ClearQueue();
+        doc.m_PatrolArray.DeleteOwnedElements();
+    }
+    if (version >= kVersionHistory)
+        doc.m_HistoryArray.Serialize(ar);
+    else
+        doc.m_HistoryArray.DeleteAll();
+    LinkLoaded(doc, ar);
+    RepairLoaded(doc);
+}
+
+void ReadRecordBytes(CTamrelDoc& doc, CShipNameArray& pool, const std::vector<unsigned char>& bytes) {
+    CMemFile file(bytes.data(), bytes.size());
+    CArchive ar(&file, CArchive::load, kArchiveBufferSize);
+    ReadRecords(doc, pool, ar);
+}
+
+std::vector<unsigned char> ReadRemainingBytes(CArchive& ar) {
+    std::vector<unsigned char> bytes;
+    unsigned char chunk[kArchiveBufferSize];
+    for (;;) {
+        const unsigned int got = ar.Read(chunk, sizeof chunk);
+        bytes.insert(bytes.end(), chunk, chunk + got);
+        if (got < sizeof chunk) return bytes;
+    }
+}
+
+// A scratch document registers itself as the forces' world while it lives and unregisters when
+// it goes; the running game's registration has to come back afterwards.
+class ForceWorldKeeper {
+public:
+    ForceWorldKeeper() : m_pWorld(&GetForceWorld()) {}
+    ~ForceWorldKeeper() { SetForceWorld(m_pWorld); }
+    ForceWorldKeeper(const ForceWorldKeeper&) = delete;
+    ForceWorldKeeper& operator=(const ForceWorldKeeper&) = delete;
+
+private:
+    IForceWorld* m_pWorld;
+};
+
+// No window shows anything of a scratch document, so its removals are nobody's business.
+class NoticeSilencer {
+public:
+    NoticeSilencer() : m_handler(SetObjectChangedHandler(nullptr)) {}
+    ~NoticeSilencer() { SetObjectChangedHandler(m_handler); }
+    NoticeSilencer(const NoticeSilencer&) = delete;
+    NoticeSilencer& operator=(const NoticeSilencer&) = delete;
+
+private:
+    ObjectChangedHandler m_handler;
+};
+
+// Whether the whole record reads, with every link pass and repair, into a document and pool of
+// its own.
+bool TryReadRecordBytes(const std::vector<unsigned char>& bytes, CString* error) {
+    ForceWorldKeeper keeper;
+    NoticeSilencer silencer;
+    CTamrelDoc scratch;
+    CShipNameArray scratchPool;
+    scratchPool.m_bOwnsElements = 1;
+    try {
+        ReadRecordBytes(scratch, scratchPool, bytes);
+    } catch (const CException& e) {
+        if (error) *error = e.GetErrorMessage();
+        return false;
+    }
+    return true;
+}
+
+// --- files
+
+// The name of the file a save is written to before it takes the slot's name.
+CString MakeScratchPath(const char* path) { return CString(path) + ".tmp"; }
+
+
+bool SaveWithMagic(CTamrelDoc& doc, const char* path, const char* magic) {
+    if (!path || !*path) return false;
+    const CString scratch = MakeScratchPath(path);
+    CFile file;
+    if (!file.Open(scratch, CFile::modeCreate | CFile::modeWrite)) return false;
+    try {
+        CArchive ar(&file, CArchive::store, kArchiveBufferSize);
+        WriteMagic(ar, magic);
+        WriteGameArchive(doc, ar);
+        ar.Close();
+        // On the disk before it replaces the slot: a crash must not leave an empty slot behind.
+        file.Flush();
+        file.Close();
+    } catch (const CException&) {
+        file.Abort();
+        DeleteFilePath(scratch);
+        return false;
+    }
+    if (!RenameFilePath(scratch, path)) {
+        DeleteFilePath(scratch);
+        return false;
+    }
+    return true;
+}
+
+int LoadWithMagic(CTamrelDoc& doc, const char* path, const char* magic, CString* damage) {
+    CFile file;
+    if (!path || !file.Open(path, CFile::modeRead)) return 0;
+    try {
+        CArchive ar(&file, CArchive::load, kArchiveBufferSize);
+        if (!ReadMagic(ar, magic)) return 0;
+        return ReadGameArchive(doc, ar, damage) ? 1 : 0;
+    } catch (const CException& e) {
+        // A read error of the file itself, before the record is in memory.
+        if (damage) *damage = e.GetErrorMessage();
+        return 0;
+    }
+}
+
+} // namespace
+
+CString MakeSaveSlotPath(int slot) {
+    CString name;
+    name.Format("kvr%d.save", slot);
+    return MakeAppPath(name);
+}
+
+CString MakeScenarioPath(int number) {
+    CString name;
+    name.Format("kvrsnr%d.snr", number);
+    return MakeAppPath(name);
+}
+
+void WriteGameArchive(CTamrelDoc& doc, CArchive& ar) { WriteGameArchive(doc, GetShipNamePool(), ar); }
+
+void WriteGameArchive(CTamrelDoc& doc, CShipNameArray& pool, CArchive& ar) { WriteRecords(doc, pool, ar); }
+
+bool ReadGameArchive(CTamrelDoc& doc, CArchive& ar, CString* error) {
+    return ReadGameArchive(doc, GetShipNamePool(), ar, error);
+}
+
+bool ReadGameArchive(CTamrelDoc& doc, CShipNameArray& pool, CArchive& ar, CString* error) {
+    const std::vector<unsigned char> bytes = ReadRemainingBytes(ar);
+    if (!TryReadRecordBytes(bytes, error)) return false;
+    // The same bytes, the same code: what read into the scratch document reads here too.
+    ReadRecordBytes(doc, pool, bytes);
+    return true;
+}
+
+bool SaveGameFile(CTamrelDoc& doc, const char* path) { return SaveWithMagic(doc, path, kSaveFileMagic); }
+
+bool SaveScenarioFile(CTamrelDoc& doc, const char* path) { return SaveWithMagic(doc, path, kScenarioFileMagic); }
+
+bool SaveSaveSlot(CTamrelDoc& doc, int slot) { return SaveGameFile(doc, MakeSaveSlotPath(slot)); }
+
+int LoadGameFile(CTamrelDoc& doc, const char* path, CString* damage) {
+    return LoadWithMagic(doc, path, kSaveFileMagic, damage);
+}
+
+int LoadScenarioFile(CTamrelDoc& doc, const char* path, CString* damage) {
+    return LoadWithMagic(doc, path, kScenarioFileMagic, damage);
+}
+
+int LoadSaveSlot(CTamrelDoc& doc, int slot, CString* damage) {
+    return LoadGameFile(doc, MakeSaveSlotPath(slot), damage);
+}
+
+int LoadScenarioNumber(CTamrelDoc& doc, int number, CString* damage) {
+    return LoadScenarioFile(doc, MakeScenarioPath(number), damage);
+}
+
+std::unique_ptr<CSinarioHeader> ReadGameFileHeader(const char* path) {
+    CFile file;
+    if (!path || !file.Open(path, CFile::modeRead)) return nullptr;
+    try {
+        CArchive ar(&file, CArchive::load, kArchiveBufferSize);
+        if (!ReadMagic(ar, kSaveFileMagic)) return nullptr;
+        auto header = std::make_unique<CSinarioHeader>();
+        header->Serialize(ar);
+        return header;
+    } catch (const CException&) { return nullptr; }
+}
+
+std::unique_ptr<CSinarioHeader> ReadSaveHeader(int slot) { return ReadGameFileHeader(MakeSaveSlotPath(slot)); }
+
+bool DeleteSaveSlot(int slot) {
+    if (DeleteFilePath(MakeSaveSlotPath(slot))) return true;
+    CMessageDlg dlg(AfxGetMainWnd());
+    dlg.m_strText = kDeleteFailedText;
+    dlg.DoModal();
+    return false;
+}

@@ -1,0 +1,532 @@
+#include "document/GameFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/TamrelDoc.h"
+#include "model/ClassTables.h"
+#include "model/ObjectChangedNotice.h"
+#include "model/ShipNameArray.h"
+#include "model/TurnDate.h"
+#include "platform/GdiObjects.h"
+#include "platform/HeadlessHarness.h"
+#include "shell/MessageDlg.h"
+#include "shell/TamrelApp.h"
+#include "tests/document/BmpFiles.h"
+#include "tests/document/GameFileWorld.h"
+#include "tests/model/RecordBytes.h"
+#include "tests/support/Printers.h"
+
+namespace {
+
+// A running game: the document and the ship-name pool that its saves carry.
+struct Game {
+    Game() { pool.m_bOwnsElements = 1; }
+    explicit Game(const GameWorldSize& size) : Game() { BuildGameWorld(doc, pool, size); }
+
+    CTamrelDoc doc;
+    CShipNameArray pool;
+};
+
+RecordBytes Save(Game& game) {
+    return WriteRecord([&](CArchive& ar) { WriteGameArchive(game.doc, game.pool, ar); });
+}
+
+bool Load(Game& game, const RecordBytes& bytes, CString* error = nullptr) {
+    bool loaded = false;
+    ReadRecord(bytes, [&](CArchive& ar) { loaded = ReadGameArchive(game.doc, game.pool, ar, error); });
+    return loaded;
+}
+
+RecordBytes WithMagic(const char* magic, const RecordBytes& record) {
+    RecordBytes bytes(magic, magic + std::strlen(magic) + 1);
+    bytes.insert(bytes.end(), record.begin(), record.end());
+    return bytes;
+}
+
+std::string AsString(const RecordBytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// Where the format version stands: right behind the header record.
+size_t VersionOffset(Game& game) {
+    return WriteRecord([&](CArchive& ar) {
+               ar.m_pDocument = &game.doc;
+               game.doc.m_SinarioHeader.FixupPointers(ar, game.doc);
+               game.doc.m_SinarioHeader.Serialize(ar);
+           })
+        .size();
+}
+
+std::int32_t VersionOf(Game& game, const RecordBytes& record) {
+    const size_t at = VersionOffset(game);
+    std::int32_t version = 0;
+    std::memcpy(&version, record.data() + at, sizeof version);
+    return version;
+}
+
+TEST(GameFileTest, ALoadedGameSavesToTheSameBytes) {
+    Game saved{GameWorldSize{}};
+    const RecordBytes bytes = Save(saved);
+    // Loaded over another game, which has to go completely.
+    Game loaded{GameWorldSize{.bases = 5, .usMainlandBases = 1, .ships = 50, .fleets = 7, .history = 2}};
+    ASSERT_TRUE(Load(loaded, bytes));
+    EXPECT_EQ(Save(loaded), bytes);
+    EXPECT_EQ(VersionOf(saved, bytes), kGameFileVersion);
+
+    // The references point into the loaded game's own arrays.
+    CTamrelDoc& doc = loaded.doc;
+    ASSERT_EQ(doc.m_BaseArray.GetSize(), 12);
+    ASSERT_EQ(doc.m_ShipArray.GetSize(), 30);
+    EXPECT_EQ(doc.m_BaseArray.GetAtOrNull(3)->m_pNeighbour[0], doc.m_BaseArray.GetAtOrNull(4));
+    EXPECT_EQ(doc.m_BaseArray.GetAtOrNull(3)->m_pWestBase, doc.m_UsMainlandBaseArray.GetAtOrNull(0));
+    EXPECT_EQ(doc.m_ShipArray.GetAtOrNull(5)->m_pLocation, doc.m_TFArray.GetAtOrNull(1));
+    EXPECT_EQ(doc.m_ShipArray.GetAtOrNull(6)->m_pLocation, doc.m_SFArray.GetAtOrNull(0));
+    EXPECT_EQ(doc.m_ShipArray.GetAtOrNull(7)->m_pLocation, doc.m_CountryArray.GetAtOrNull(7));
+    EXPECT_EQ(doc.m_ShipArray.GetAtOrNull(7)->m_pRepairShip, doc.m_ShipArray.GetAtOrNull(6));
+    EXPECT_EQ(doc.m_TFArray.GetAtOrNull(2)->m_pPortBase, doc.m_BaseArray.GetAtOrNull(2));
+    EXPECT_EQ(doc.m_SinarioHeader.m_pBattleArea, doc.m_BaseArray.GetAtOrNull(1));
+    EXPECT_EQ(doc.m_SinarioHeader.m_strSaveName, "ミッドウェー前");
+    EXPECT_EQ(doc.m_PatrolArray.GetAtOrNull(0)->m_pAir, doc.m_AirArray.GetAtOrNull(1));
+    EXPECT_EQ(doc.m_HistoryArray.GetAtOrNull(4)->m_pSubject, doc.m_BaseArray.GetAtOrNull(4));
+    EXPECT_EQ(doc.m_TrainArray.m_pBuildBase2, doc.m_BaseArray.GetAtOrNull(11));
+    ASSERT_EQ(loaded.pool.GetSize(), 20);
+    EXPECT_EQ(loaded.pool.GetAtOrNull(19)->m_strName, "艦名19");
+}
+
+// The members that came later, by the version that brought them: an older file lacks them, and
+// loading it leaves them empty whatever the game held before.
+TEST(GameFileTest, OlderVersionsLoadWithTheLaterMembersEmptied) {
+    Game source{GameWorldSize{}};
+    CTamrelDoc& doc = source.doc;
+    using Piece = std::function<void(CArchive&)>;
+    const Piece pieces[] = {
+        [&](CArchive& ar) { doc.m_UnitNameList.Serialize(ar); },
+        [&](CArchive& ar) {
+            doc.m_MoveStockArray.FixupPointers(ar, doc);
+            doc.m_MoveStockArray.Serialize(ar);
+        },
+        [&](CArchive& ar) {
+            doc.m_CorpsProductHistory.SerializeLinks(ar, doc.m_CorpsArray);
+            doc.m_CorpsProductHistory.Serialize(ar);
+        },
+        [&](CArchive& ar) {
+            doc.m_PatrolArray.FixupPointers(ar, doc, doc.m_AirArray);
+            doc.m_PatrolArray.Serialize(ar);
+        },
+        [&](CArchive& ar) {
+            doc.m_HistoryArray.FixupPointers(ar, doc, doc.m_ClassArray, doc.m_AirArray, doc.m_CorpsArray);
+            doc.m_HistoryArray.Serialize(ar);
+        },
+    };
+    const RecordBytes full = Save(source);
+    std::vector<RecordBytes> tail;
+    size_t tailSize = 0;
+    for (const Piece& piece : pieces) {
+        tail.push_back(WriteRecord([&](CArchive& ar) {
+            ar.m_pDocument = &doc;
+            piece(ar);
+        }));
+        tailSize += tail.back().size();
+    }
+    ASSERT_LT(tailSize, full.size());
+    const RecordBytes prefix(full.begin(), full.end() - static_cast<std::ptrdiff_t>(tailSize));
+    const size_t versionAt = VersionOffset(source);
+
+    for (std::int32_t version = 1; version <= kGameFileVersion; ++version) {
+        SCOPED_TRACE(testing::Message() << "version " << version);
+        RecordBytes file = prefix;
+        std::memcpy(file.data() + versionAt, &version, sizeof version);
+        for (int member = 0; member + 2 <= version; ++member)
+            file.insert(file.end(), tail[static_cast<size_t>(member)].begin(), tail[static_cast<size_t>(member)].end());
+        Game game{GameWorldSize{.history = 2}};
+        ASSERT_TRUE(Load(game, file));
+        CTamrelDoc& loaded = game.doc;
+        EXPECT_EQ(loaded.m_UnitNameList.GetSize(), version >= 2 ? 1 : 0);
+        EXPECT_EQ(loaded.m_MoveStockArray.GetSize(), version >= 3 ? 1 : 0);
+        EXPECT_EQ(loaded.m_CorpsProductHistory.GetType(0), version >= 4 ? loaded.m_CorpsArray.GetAtOrNull(2) : nullptr);
+        EXPECT_EQ(loaded.m_CorpsProductHistory.GetCount(0), version >= 4 ? 12 : 0);
+        EXPECT_EQ(loaded.m_PatrolArray.GetSize(), version >= 5 ? 1 : 0);
+        EXPECT_EQ(loaded.m_HistoryArray.GetSize(), version >= 6 ? 6 : 0);
+        EXPECT_EQ(loaded.m_BaseArray.GetSize(), 12);
+        if (version == kGameFileVersion) { EXPECT_EQ(file, full); }
+        EXPECT_EQ(VersionOf(game, Save(game)), kGameFileVersion);
+    }
+}
+
+// Every shorter piece of a record breaks off inside some member; none may leave a trace.
+TEST(GameFileTest, ATruncatedRecordIsRefusedAndTheGameStaysAsItWas) {
+    Game source{GameWorldSize{.bases = 3,
+                              .usMainlandBases = 1,
+                              .airTypes = 2,
+                              .corpsTypes = 2,
+                              .classes = 2,
+                              .ships = 5,
+                              .fleets = 2,
+                              .subForces = 1,
+                              .history = 2,
+                              .poolNames = 3}};
+    const RecordBytes record = Save(source);
+    Game game{GameWorldSize{.bases = 4, .ships = 3}};
+    const RecordBytes before = Save(game);
+    for (size_t length = 0; length < record.size(); ++length) {
+        SCOPED_TRACE(testing::Message() << "length " << length << " of " << record.size());
+        CString error;
+        ASSERT_FALSE(
+            Load(game, RecordBytes(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(length)), &error));
+        EXPECT_FALSE(error.IsEmpty());
+        if (length % 97 == 0) { ASSERT_EQ(Save(game), before); }
+    }
+    EXPECT_EQ(Save(game), before);
+    ASSERT_TRUE(Load(game, record));
+    EXPECT_EQ(Save(game), record);
+}
+
+// Gives a loaded game one of the faults that older saves carry, and sees it repaired.
+struct Repair {
+    const char* what;
+    std::function<void(Game&)> spoil;
+    std::function<void(Game&)> check;
+};
+
+TEST(GameFileTest, LoadingRepairsWhatOlderSavesGotWrong) {
+    const Repair repairs[] = {
+        {"a negative stock becomes 0",
+         [](Game& g) { g.doc.m_BaseArray.GetAtOrNull(2)->m_nStock[5][CBase::kMoved] = -40; },
+         [](Game& g) { EXPECT_EQ(g.doc.m_BaseArray.GetAtOrNull(2)->m_nStock[5][CBase::kMoved], 0); }},
+        {"the old patrol fleet names", [](Game& g) { g.doc.m_TFArray.GetAtOrNull(1)->m_strName = "米太平洋哨戒部隊"; },
+         [](Game& g) { EXPECT_EQ(g.doc.m_TFArray.GetAtOrNull(1)->m_strName, "米太平洋哨戒隊"); }},
+        {"Osaka's roads",
+         [](Game& g) {
+             g.doc.m_BaseArray.GetAtOrNull(0)->m_strName = "大阪";
+             g.doc.m_BaseArray.GetAtOrNull(5)->m_strName = "舞鶴";
+             g.doc.m_BaseArray.GetAtOrNull(6)->m_strName = "名古屋";
+             g.doc.m_BaseArray.GetAtOrNull(7)->m_strName = "呉";
+         },
+         [](Game& g) {
+             const CBase* osaka = g.doc.m_BaseArray.GetAtOrNull(0);
+             EXPECT_EQ(osaka->m_pNeighbour[0], g.doc.m_BaseArray.GetAtOrNull(5));
+             EXPECT_EQ(osaka->m_pNeighbour[1], g.doc.m_BaseArray.GetAtOrNull(6));
+             EXPECT_EQ(osaka->m_pNeighbour[2], g.doc.m_BaseArray.GetAtOrNull(7));
+             EXPECT_EQ(osaka->m_nRoadGrade[0], 2);
+             EXPECT_EQ(osaka->m_nRoadGrade[2], 1);
+         }},
+        {"a mission of a force at sea is dropped",
+         [](Game& g) {
+             CSF* force = g.doc.m_SFArray.GetAtOrNull(1);
+             force->m_pPortBase = nullptr;
+             force->m_nMissionState = kMissionReturn;
+         },
+         [](Game& g) { EXPECT_EQ(g.doc.m_SFArray.GetAtOrNull(1)->m_nMissionState, kMissionNone); }},
+        {"Soviet ships join the Allies once the Soviet Union does",
+         [](Game& g) {
+             g.doc.m_SinarioHeader.m_anCountryState[kCountrySoviet] = kStateAllied;
+             g.doc.m_ClassArray.GetAtOrNull(2)->m_nNationality = kClassNationSoviet;
+         },
+         [](Game& g) {
+             for (int i = 2; i < g.doc.m_ShipArray.GetSize(); i += 8)
+                 EXPECT_EQ(g.doc.m_ShipArray.GetAtOrNull(i)->m_nAllegiance, kSideAllied) << "ship " << i;
+         }},
+        {"the establishment follows the region table",
+         [](Game& g) { g.doc.m_BaseArray.GetAtOrNull(4)->m_nAirEstablishment[0] = 999; },
+         [](Game& g) {
+             const Game fresh{GameWorldSize{}};
+             EXPECT_EQ(g.doc.m_BaseArray.GetAtOrNull(4)->m_nAirEstablishment[0],
+                       fresh.doc.m_BaseArray.GetAtOrNull(4)->m_nAirEstablishment[0]);
+         }},
+    };
+    for (const Repair& repair : repairs) {
+        SCOPED_TRACE(repair.what);
+        Game game{GameWorldSize{}};
+        repair.spoil(game);
+        const RecordBytes spoiled = Save(game);
+        Game loaded;
+        ASSERT_TRUE(Load(loaded, spoiled));
+        repair.check(loaded);
+        // Repaired once is repaired for good.
+        const RecordBytes repaired = Save(loaded);
+        EXPECT_NE(repaired, spoiled);
+        ASSERT_TRUE(Load(loaded, repaired));
+        EXPECT_EQ(Save(loaded), repaired);
+    }
+}
+
+std::vector<int> g_notices;
+void RecordNotice(int kind, CObject*, int) { g_notices.push_back(kind); }
+
+// A submarine force at Germany, with two ships named "伊" and the numbers from firstNumber.
+CSF* SendToGermany(Game& game, int missionState, int firstNumber) {
+    CTamrelDoc& doc = game.doc;
+    auto force = std::make_unique<CSF>();
+    force->m_strName = "遣独潜水隊";
+    force->m_pPortBase = doc.m_CountryArray.GetAtOrNull(7);
+    force->m_nMissionState = missionState;
+    force->m_nMissionTurns = 12;
+    CSF* placed = force.get();
+    doc.m_SFArray.Add(force.release());
+    for (int i = 0; i < 2; ++i) {
+        auto ship = std::make_unique<CShip>();
+        ship->m_pClass = doc.m_ClassArray.GetAtOrNull(i);
+        ship->m_nState = kShipStateNotMoved;
+        ship->m_nNameId = -1;
+        ship->m_strOwnName.Format("伊%d", firstNumber + i);
+        ship->m_pLocation = placed;
+        doc.m_ShipArray.Add(ship.release());
+    }
+    return placed;
+}
+
+TEST(GameFileTest, TheGermanyDispatchEndsWithGermanysSurrender) {
+    const int surrender = DateToTurn(1945, 4, 9);
+    struct Case {
+        const char* what;
+        int turn;
+        int peace;
+        bool surrendered;
+    };
+    const Case cases[] = {
+        {"the day itself", surrender, 0, true},
+        {"a year later", surrender + 120, 0, true},
+        {"the day before", surrender - 1, 0, false},
+        {"Germany made peace with the Soviet Union", surrender + 5, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game game{GameWorldSize{}};
+        game.doc.m_SinarioHeader.m_nTurn = c.turn;
+        game.doc.m_SinarioHeader.m_bGermanSovietPeace = c.peace;
+        SendToGermany(game, kMissionOutbound, 29);
+        SendToGermany(game, kMissionAction, 31);
+        const int forces = game.doc.m_SFArray.GetSize();
+        const int ships = game.doc.m_ShipArray.GetSize();
+        const RecordBytes saved = Save(game);
+
+        Game loaded;
+        g_notices.clear();
+        const ObjectChangedHandler previous = SetObjectChangedHandler(RecordNotice);
+        const bool ok = Load(loaded, saved);
+        SetObjectChangedHandler(previous);
+        ASSERT_TRUE(ok);
+        const CSFArray& subForces = loaded.doc.m_SFArray;
+        if (!c.surrendered) {
+            EXPECT_EQ(subForces.GetSize(), forces);
+            EXPECT_EQ(loaded.doc.m_ShipArray.GetSize(), ships);
+            EXPECT_EQ(loaded.doc.m_SinarioHeader.m_aUboatList.GetSize(), 2);
+            EXPECT_EQ(subForces.GetAtOrNull(forces - 1)->m_nMissionState, kMissionAction);
+            EXPECT_TRUE(g_notices.empty());
+            continue;
+        }
+        // The force on its way out is gone with its ships; the one there turns for home.
+        ASSERT_EQ(subForces.GetSize(), forces - 1);
+        EXPECT_EQ(loaded.doc.m_ShipArray.GetSize(), ships - 2);
+        EXPECT_EQ(loaded.doc.m_SinarioHeader.m_aUboatList.GetSize(), 0);
+        const CSF* homeward = subForces.GetAtOrNull(forces - 2);
+        EXPECT_EQ(homeward->m_nMissionState, kMissionReturn);
+        EXPECT_EQ(homeward->m_nMissionTurns, 1);
+        EXPECT_EQ(homeward->m_pPortBase, loaded.doc.m_CountryArray.GetAtOrNull(7));
+        CStringArray names;
+        for (int i = ships - 4; i < loaded.doc.m_ShipArray.GetSize(); ++i)
+            names.Add(loaded.doc.m_ShipArray.GetAtOrNull(i)->m_strOwnName);
+        ASSERT_EQ(names.GetSize(), 2);
+        EXPECT_EQ(names[0], "伊31");
+        EXPECT_EQ(names[1], "伊32");
+        EXPECT_EQ(loaded.doc.m_ShipArray.GetAtOrNull(ships - 3)->m_pLocation, homeward);
+        // Only the running game's objects are announced, not those of the trial read.
+        EXPECT_EQ(g_notices, (std::vector<int>{kObjectChangedShipRemoving, kObjectChangedShipRemoving,
+                                               kObjectChangedForceRemoving}));
+
+        const RecordBytes repaired = Save(loaded);
+        g_notices.clear();
+        SetObjectChangedHandler(RecordNotice);
+        ASSERT_TRUE(Load(loaded, repaired));
+        SetObjectChangedHandler(previous);
+        EXPECT_EQ(Save(loaded), repaired);
+        EXPECT_TRUE(g_notices.empty());
+    }
+}
+
+TEST(GameFileTest, TheForcesWorldStaysWithTheRunningGame) {
+    Game source{GameWorldSize{}};
+    const RecordBytes bytes = Save(source);
+    Game game;
+    ASSERT_EQ(&GetForceWorld(), static_cast<IForceWorld*>(&game.doc));
+    ASSERT_TRUE(Load(game, bytes));
+    EXPECT_EQ(&GetForceWorld(), static_cast<IForceWorld*>(&game.doc));
+    ASSERT_FALSE(Load(game, RecordBytes(bytes.begin(), bytes.begin() + 100)));
+    EXPECT_EQ(&GetForceWorld(), static_cast<IForceWorld*>(&game.doc));
+}
+
+// --- files in the program folder
+
+class GameFileFolderTest : public ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        // The files carry the program's own pool; it belongs to the test while it runs.
+        m_bPoolOwned = GetShipNamePool().m_bOwnsElements;
+        GetShipNamePool().m_bOwnsElements = 1;
+        BuildGameWorld(m_saved.doc, GetShipNamePool(), GameWorldSize{});
+        m_record = WriteRecord([&](CArchive& ar) { WriteGameArchive(m_saved.doc, ar); });
+    }
+    void TearDown() override {
+        GetShipNamePool().DeleteOwnedElements();
+        GetShipNamePool().m_bOwnsElements = m_bPoolOwned;
+        ProgramFolderTest::TearDown();
+    }
+    bool Exists(const char* name) const { return std::filesystem::exists(m_folder / name); }
+    std::string Read(const char* name) const { return m_folder.ReadFile(name); }
+
+    Game m_saved;
+    RecordBytes m_record;
+    int m_bPoolOwned = 0;
+};
+
+TEST_F(GameFileFolderTest, SaveAndScenarioFilesAreToldApartByTheirMagic) {
+    Write("kvr3.save", AsString(WithMagic(kSaveFileMagic, m_record)));
+    Write("kvrsnr4.snr", AsString(WithMagic(kScenarioFileMagic, m_record)));
+    RecordBytes otherTerminator = WithMagic(kSaveFileMagic, m_record);
+    otherTerminator[std::strlen(kSaveFileMagic)] = '!';
+    Write("terminator.save", AsString(otherTerminator));
+    Write("short.save", std::string(kSaveFileMagic));
+    Write("lower.save", AsString(WithMagic("tamrel datafile", m_record)));
+    RecordBytes truncated = WithMagic(kSaveFileMagic, m_record);
+    truncated.resize(truncated.size() / 2);
+    Write("truncated.save", AsString(truncated));
+
+    struct Case {
+        const char* file;
+        int asSave;
+        int asScenario;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"kvr3.save", 1, 0, false},
+        {"kvrsnr4.snr", 0, 1, false},
+        // The byte in the NUL's place is never looked at.
+        {"terminator.save", 1, 0, false},
+        {"short.save", 0, 0, false},
+        {"lower.save", 0, 0, false},
+        {"missing.save", 0, 0, false},
+        {"truncated.save", 0, 0, true},
+    };
+    const RecordBytes empty = [] {
+        Game nothing;
+        return Save(nothing);
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const CString path = MakeAppPath(c.file);
+        for (bool scenario : {false, true}) {
+            Game game;
+            CString damage;
+            // One name only: a load that fails leaves the pool alone, one that works replaces it.
+            GetShipNamePool().DeleteOwnedElements();
+            GetShipNamePool().AppendEmpty();
+            const int loaded =
+                scenario ? LoadScenarioFile(game.doc, path, &damage) : LoadGameFile(game.doc, path, &damage);
+            EXPECT_EQ(loaded, scenario ? c.asScenario : c.asSave) << (scenario ? "as scenario" : "as save");
+            const RecordBytes now = WriteRecord([&](CArchive& ar) { WriteGameArchive(game.doc, game.pool, ar); });
+            if (loaded) {
+                EXPECT_EQ(game.doc.m_BaseArray.GetSize(), 12);
+                EXPECT_EQ(GetShipNamePool().GetSize(), 20);
+            } else {
+                EXPECT_EQ(now, empty);
+                EXPECT_EQ(GetShipNamePool().GetSize(), 1);
+            }
+            EXPECT_EQ(!damage.IsEmpty(), c.damaged && !scenario);
+        }
+        const std::unique_ptr<CSinarioHeader> header = ReadGameFileHeader(path);
+        EXPECT_EQ(header != nullptr, c.asSave == 1 || c.damaged);
+    }
+}
+
+TEST_F(GameFileFolderTest, SlotsAndScenariosLiveUnderTheirNumbers) {
+    ASSERT_TRUE(SaveSaveSlot(m_saved.doc, 7));
+    ASSERT_TRUE(SaveScenarioFile(m_saved.doc, MakeScenarioPath(3)));
+    EXPECT_EQ(Read("kvr7.save"), AsString(WithMagic(kSaveFileMagic, m_record)));
+    EXPECT_EQ(Read("kvrsnr3.snr"), AsString(WithMagic(kScenarioFileMagic, m_record)));
+    EXPECT_FALSE(Exists("kvr7.save.tmp"));
+
+    const std::unique_ptr<CSinarioHeader> header = ReadSaveHeader(7);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->m_strSaveName, "ミッドウェー前");
+    EXPECT_EQ(header->m_nTurn, 250);
+    EXPECT_FALSE(ReadSaveHeader(8));
+
+    Game game;
+    EXPECT_EQ(LoadSaveSlot(game.doc, 8), 0);
+    EXPECT_EQ(LoadScenarioNumber(game.doc, 7), 0);
+    ASSERT_EQ(LoadSaveSlot(game.doc, 7), 1);
+    EXPECT_EQ(WriteRecord([&](CArchive& ar) { WriteGameArchive(game.doc, ar); }), m_record);
+    ASSERT_EQ(LoadScenarioNumber(game.doc, 3), 1);
+    EXPECT_EQ(game.doc.m_ShipArray.GetSize(), 30);
+}
+
+TEST_F(GameFileFolderTest, ASaveThatCannotBeWrittenKeepsTheSlotsGame) {
+    struct Case {
+        const char* what;
+        std::function<void()> obstruct;
+    };
+    const Case cases[] = {
+        {"the file the save goes to first cannot be made", [&] { m_folder.MakeFolder("kvr1.save.tmp"); }},
+        {"the disk fills up half-way",
+         [&] { std::filesystem::create_symlink("/dev/full", m_folder / "kvr1.save.tmp"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(SaveSaveSlot(m_saved.doc, 1));
+        const std::string before = Read("kvr1.save");
+        Game other{GameWorldSize{.bases = 2}};
+        c.obstruct();
+        EXPECT_FALSE(SaveSaveSlot(other.doc, 1));
+        EXPECT_EQ(Read("kvr1.save"), before);
+        std::filesystem::remove_all(m_folder / "kvr1.save.tmp");
+    }
+    EXPECT_FALSE(SaveGameFile(m_saved.doc, MakeAppPath("no/such/folder/kvr2.save")));
+    EXPECT_FALSE(Exists("no"));
+}
+
+class DeleteSlotTest : public GameFileFolderTest {
+protected:
+    DeleteSlotTest() {
+        if (!FontGothic16.GetSafeHandle())
+            FontGothic16.CreateFont(-16, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "ＭＳ ゴシック");
+        main.CreateEx(0, AfxRegisterWndClass(0), "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
+        h.App().m_pMainWnd = &main;
+        h.PumpUntilIdle();
+    }
+    ~DeleteSlotTest() override { h.App().m_pMainWnd = nullptr; }
+
+    CHeadlessHarness h{std::make_unique<CWinApp>("Ostrevo２")};
+    CWnd main;
+};
+
+TEST_F(DeleteSlotTest, DeletingASlotWithoutAFileTellsThePlayer) {
+    ASSERT_TRUE(SaveSaveSlot(m_saved.doc, 0));
+    EXPECT_TRUE(DeleteSaveSlot(0));
+    EXPECT_FALSE(Exists("kvr0.save"));
+    EXPECT_EQ(h.StarvedCount(), 0) << "a box for a deletion that worked";
+
+    CString text;
+    CWnd* owner = nullptr;
+    h.AddStep([&] {
+        auto* box = dynamic_cast<CMessageDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(box, nullptr) << "no message box is waiting";
+        text = box->m_strText;
+        owner = box->GetParent();
+        h.Backend().InjectKey(VK_RETURN, true);
+        h.Backend().InjectKey(VK_RETURN, false);
+    });
+    EXPECT_FALSE(DeleteSaveSlot(0));
+    EXPECT_EQ(text, "ファイルの削除に失敗しました");
+    EXPECT_EQ(owner, &main);
+    EXPECT_EQ(h.StarvedCount(), 0);
+}
+
+} // namespace
