@@ -277,6 +277,9 @@ public:
     bool TransferCorpsIn(CCorpsList& source, bool cancel);
     void MergeIntoAttacker(const CCorpsListPlus& force);
     CBase* ChooseRetreatBase(const CBase* excluded);
+    // The Allied planner's test whether attacker, landing here, is strong enough against the
+    // garrison (BaseLandAttack.cpp). bazooka: the scenario's バズーカ flag.
+    bool IsAlliedAttackWorthwhile(const CCorpsListPlus& attacker, const CWeather& weather, int bazooka);
 
     // --- change of owner (BaseCapture.cpp)
     // keep: the captor meant to take the factory whole (it keeps 60-100 %, else 10-50 %).
