@@ -117,14 +117,6 @@ void LinkLoaded(CTamrelDoc& doc, CArchive& ar) {
     doc.m_HistoryArray.FixupPointers(ar, points, doc.m_ClassArray, doc.m_AirArray, doc.m_CorpsArray);
 }
 
-// The ship leaves the game: the windows let go of it, and no ship keeps it as its repair ship.
-void RemoveShipFromGame(CTamrelDoc& doc, CShip* ship) {
-    ship->m_pLocation = nullptr;
-    NotifyObjectChanged(kObjectChangedShipRemoving, ship, 0);
-    doc.m_ShipArray.ClearRepairRegistrations(ship);
-    doc.m_ShipArray.RemoveAndDelete(ship);
-}
-
 // The turn-event screen sends the Germany dispatch home on the day itself; a game saved later than
 // that, by a version without that event, is brought into line here. Loading it again finds the
 // U-boat list empty and no force on its way out, so nothing changes twice.
@@ -141,10 +133,8 @@ void ApplyGermanSurrender(CTamrelDoc& doc) {
         if (force->m_nMissionState == kMissionOutbound) {
             CShipArray ships;
             doc.m_ShipArray.CollectShipsAt(force, &ships);
-            for (int s = 0; s < ships.GetSize(); ++s)
-                RemoveShipFromGame(doc, ships.GetAtOrNull(s));
-            NotifyObjectChanged(kObjectChangedForceRemoving, force, 0);
-            doc.m_SFArray.RemoveAndDelete(force);
+            doc.RemoveShips(ships);
+            doc.RemoveForce(force);
             --i;
         } else if (force->m_nMissionState == kMissionAction) {
             force->m_nMissionState = kMissionReturn;

@@ -13,6 +13,7 @@
 #include "model/AirArray.h"
 #include "model/BaseArray.h"
 #include "model/BaseFlag.h"
+#include "model/BaseOwnerServices.h"
 #include "model/BitmapFile.h"
 #include "model/ClassArray.h"
 #include "model/CorpsArray.h"
@@ -49,7 +50,9 @@ class CTamrelDoc : public CDocument,
                    public IPointIndex,
                    public ICountryStockTypes,
                    public IShipLinkSource,
-                   public IForceWorld {
+                   public IForceWorld,
+                   public IBaseOwnerServices,
+                   public IShipRemover {
     DECLARE_DYNCREATE(CTamrelDoc)
 public:
     CTamrelDoc();
@@ -89,6 +92,245 @@ public:
     std::unique_ptr<CSinarioHeader> ReadSaveHeader(int slot);
     // Tells the player when the slot could not be deleted.
     bool DeleteSaveSlot(int slot);
+
+    // --- world queries and force bookkeeping (TamrelDocForces.cpp)
+
+    // Lists: a query appends to the list it is given; given none it makes a new list, which the
+    // caller owns (never the objects in it). Side 4 is any side. A force lying in port (x -1) or not
+    // placed stands nowhere on the map and is near nothing.
+    static constexpr int kAnySide = 4;
+
+    // --- creating and removing forces. Every removal clears what still points at the force: ship
+    // locations, fleet targets and departures, submarine destinations, map links and the header's
+    // memories.
+    CTF* CreateFleet();
+    void AddFleet(CTF* fleet);
+    CSF* CreateSubForce();
+    void AddSubForce(CSF* force);
+    // The editors' removal: the main frame is not told.
+    void RemoveFleetAt(int index);
+    void RemoveSubForceAt(int index);
+    // The main frame is told first; the ships that lay in it stay where the game has them, without
+    // a location.
+    void RemoveForce(CBasePoint* force) override;
+    void EnterPort(CBase* base, CBasePoint* force, int dissolve);
+    void SendForceHome(CCountry* country, CBasePoint* force);
+    // An empty Allied fleet anchored at a country is kept: it is the home fleet waiting for ships.
+    void RemoveEmptyForces() override;
+    void RemoveOneEmptyForce();
+    // Numbers 0-98 free on the Japanese side, ascending; fleets when fleets is non-zero.
+    void ListFreeForceNumbers(int fleets, CDWordArray& numbers) const;
+    void ClearEncounters();
+
+    // --- ships and other records
+    void AddShip(CShip* ship);
+    void AddMoveStock(CMoveStock* order);
+    // Takes the ship out of the game: the windows let go of it, no ship keeps it as its repair
+    // ship, then it is deleted.
+    void RemoveShip(CShip* ship) override;
+    void RemoveShips(const CShipArray& ships);
+    // 11000 + the next free number after the last one handed out; 11000, with the header
+    // unchanged, when all 999 are borne.
+    int NextAlliedMerchantNumber();
+    int NextLstNumber();
+    void MarkUsedShipNames();
+    // A ship of the next entry of the US schedule, at "ｼｱﾄﾙ", so an air raid can catch it in its
+    // dock; null when the schedule has none, no name is free or the scenario lacks the base.
+    CShip* CreateScheduledUsShip();
+
+    // What the unloading of a landing needs of the landing force: its ships and each ship's load.
+    class ILandingShips {
+    public:
+        virtual int GetLandingShipCount() const = 0;
+        virtual CShip* GetLandingShip(int index) const = 0;
+        // The amount the force puts ashore from cargo slot 0 or 1 of the ship.
+        virtual int GetLandingLoad(int index, int slot) const = 0;
+
+    protected:
+        ~ILandingShips() = default;
+    };
+    // The troops and ammunition put ashore, as a new stack the caller owns.
+    std::unique_ptr<CCorpsListPlus> UnloadLandingForce(const ILandingShips& landing);
+
+    // --- force totals counted again from the ships
+    // Null: every object a ship can lie at.
+    void RecountShipSteps(CBasePoint* object);
+    void RecountShipTypes(CBasePoint* object);
+    void UpdateFleetSpeeds();
+    void UpdateSubForceSpeeds();
+    void UpdateFleetRanges();
+    void UpdateSubForceRanges();
+    void RecountFleetAircraft();
+    void RecountSubForceAircraft();
+    void RecountFleetCargo();
+    void RecountSubForceCargo();
+
+    // --- queries
+    CBasePointArray* GetBasesNear(CPoint point, int side, CBasePointArray* out = nullptr) const;
+    CBasePointArray* GetFleetsNear(CPoint point, int side, CBasePointArray* out = nullptr) const;
+    // Only the fleets detected or scouted.
+    CBasePointArray* GetVisibleFleetsNear(CPoint point, int side, CBasePointArray* out = nullptr) const;
+    CBasePointArray* GetSubForcesNear(CPoint point, int side, CBasePointArray* out = nullptr) const;
+    // Forces anchored at the base or country.
+    CBasePointArray* GetFleetsAtBase(const CBasePoint* base, CBasePointArray* out = nullptr) const;
+    CBasePointArray* GetSubForcesAtBase(const CBasePoint* base, CBasePointArray* out = nullptr) const;
+    // Within 10 cells of the object, of its side.
+    CBasePointArray* GetSameSideBasesNear(const CBasePoint& object, CBasePointArray* out = nullptr) const;
+    CBasePointArray* GetSameSideFleetsNear(const CBasePoint& object, CBasePointArray* out = nullptr) const;
+    CBasePointArray* GetBasesInRange(CPoint point, int rangeKm, CBasePointArray* out = nullptr) const;
+    CBaseArray* GetFriendlyBasesNear(CPoint point, CBaseArray* out = nullptr) const;
+    int CountBasesNear(CPoint point, int all) const;
+    CBaseArray* GetHomeBases(CBaseArray* out = nullptr) const;
+    void GetHomeTownBases(CBaseArray& size4, CBaseArray& size3) const;
+    CBaseArray* GetHomeTownBasesBySize(CBaseArray* out = nullptr) const;
+    CBaseArray* GetMiningBases(CBaseArray* out = nullptr) const;
+    CBaseArray* GetFactoryBases(CBaseArray* out = nullptr) const;
+    CBase* FindAircraftPlantBase(int army) const;
+    void GetDockedShips(const CBasePoint* yard, CShip* table[CShipArray::kDockCount]) const;
+    CClassArray* GetSameHullClasses(const CClass* shipClass, CClassArray* out = nullptr) const;
+    CClassArray* GetBuildableClasses(int mode, CClassArray* out = nullptr) const;
+    void SumCargoAt(const CBasePoint* point, int amounts[kMaterialCount]) const;
+    void TallyAircraftKindsAt(const CBasePoint* point, int counts[CShipArray::kAircraftKindSplitCount]) const;
+    // Troops and vehicles aboard the ships at the point, as "%d".
+    void FormatEmbarkedCorpsAt(const CBasePoint* point, CString& troops, CString& tanks) const;
+    // Parallel lists: the objects holding it (bases, then ships), the not-moved and moved amounts;
+    // a ship's moved amount is 0.
+    void FindMaterial(int material, CObArray& objects, CDWordArray& notMoved, CDWordArray& moved) const;
+    void FindAircraftType(const CAir* type, CObArray& objects, CDWordArray& notMoved, CDWordArray& moved) const;
+    void FindCorpsType(const CCorps* type, CObArray& objects, CDWordArray& notMoved, CDWordArray& moved) const;
+    void CollectEnemiesNear(const CBasePoint& mover, CObArray& out) const;
+    int CanEnterPort(const CBase* base, const CBasePoint* force) const;
+    bool HasShipUsingBase(const CBasePoint* base) const;
+    // A main-map or US-mainland base, a fleet or a submarine force still held by the document.
+    int IsLiveObject(const CObject* object) const;
+
+    // What the choice of landing places needs of a strike group in flight.
+    class ILandingStrikeGroup {
+    public:
+        virtual int GetStrikeSide() const = 0;
+        virtual int GetStrikeMissionCode() const = 0;
+        virtual CBasePoint* GetStrikeOrigin() const = 0;
+        // The group's own list of landing candidates.
+        virtual CBasePointArray& GetLandingCandidates() = 0;
+
+    protected:
+        ~ILandingStrikeGroup() = default;
+    };
+    // Refills the group's landing candidates and returns its origin's position.
+    CPoint PrepareLandingCandidates(ILandingStrikeGroup& group) const;
+
+    // --- what a change of a base's owner reaches (the rest of IBaseOwnerServices is above)
+    int GetBaseMorale(int side) const override { return m_SinarioHeader.GetBaseMorale(side); }
+    void CancelRailwaysAt(CBase& base) override;
+    void RemovePatrolOf(CBase& base) override;
+    void RemoveTransportOf(CBase& base) override;
+    void RecordLostShip(CShip& ship, int cause) override;
+    // Fleets, then submarine forces.
+    void CollectForcesOfSide(int side, CBasePointArray& out) override;
+    void RemoveSovietShips(int all) override;
+
+    // --- detection and the construction phase (TamrelDocDetection.cpp)
+
+    // Every fleet's detected flag afresh: what the enemy's bases and the fleets and submarine
+    // forces it has at sea can see of it in the weather of the moment.
+    void UpdateFleetDetection();
+    // The chances in per cent (0-100) that the fleet finds the submarine force when the force
+    // attacks and when it evades.
+    void CalcDetectionRates(CTF& fleet, CSF& force, int& attackRate, int& evadeRate);
+    // The convoy escorts of the submarine missions for the current date; null when the scenario
+    // has no class of that name.
+    CClass* GetUkEscortClass() const;
+    CClass* GetUsEscortClass() const;
+    // The header's combat-unit requirement factor (tenfold) for the current turn.
+    void UpdateCombatUnitFactor();
+    void EndConstructionPhase();
+    void RunConstructionWork();
+    void AdvanceRailwayConstruction();
+
+    // --- new game set-up (TamrelDocSetup.cpp)
+
+    // Varies the start of a freshly loaded scenario by its type, 1 to 5 (any other is left as
+    // loaded): the Allied submarine forces go out on random patrols, chosen Allied fleets are put
+    // under way, a few header values are drawn. A named base, route or force that the scenario lacks
+    // skips its own step and nothing else.
+    void SetupNewGame();
+    // The force sails a random patrol route of a country's submarine routes, from a random start
+    // cell of the area that route serves. The route is drawn before the cell. Without the route
+    // the force is left as it was.
+    void PlaceSubForceA(CSF& force);
+    void PlaceSubForceB(CSF& force);
+    void PlaceSubForceC(CSF& force);
+    void PlaceSubForceD(CSF& force);
+    void PlaceSubForceE(CSF& force);
+
+    // --- turn start (TamrelDocTurnStart.cpp)
+
+    // The Allied computer player's army mobilisation, region by region; the computer player
+    // installs it. While none is installed the mobilisation steps are skipped.
+    class IAlliedMobilization {
+    public:
+        virtual void MobilizeUsMainland() = 0;
+        virtual void MobilizeChina() = 0;
+        virtual void MobilizeSoviet() = 0;
+        virtual void MobilizeBritain() = 0;
+
+    protected:
+        ~IAlliedMobilization() = default;
+    };
+    IAlliedMobilization* m_pAlliedMobilization = nullptr; // not owned
+
+    // The chance of intelligence reports this turn, into the header.
+    void ComputeIntelligenceRate();
+    // The event screen's Allied ship steps, in this order.
+    void CompleteRefitsAtHome();
+    void RunAlliedRepairs();
+    void RunScenarioEvents();
+    void MoveEastCoastShips();
+    // Moves up to the counts of ready ships from the reinforcement source towards the Pacific.
+    void TransferAlliedShips(int battleships, int carriers, int cruisers, int smallShips);
+    void MoveUsShipsFromBritain();
+    void MoveBritishShipsWest();
+    // The player's seven materials, both halves, at friendly bases and aboard Japanese ships.
+    void CollectMaterialTotals(int out[kMaterialCount]);
+    void RunAlliedArmyMobilization();
+
+    // --- turn end, phase steps and end of scenario (TamrelDocTurnEnd.cpp)
+
+    // What these rules need of the air missions, the main frame and the Allied computer player;
+    // they install it. While none is installed no patrol flies and no campaign ship is made.
+    class IAlliedTurnServices {
+    public:
+        // Makes a patrol mission of the base (or the fleet) and lets it assign its aircraft; when
+        // that succeeds, the mission goes to the main frame with TRIGGER 91 and the answer is true,
+        // otherwise the mission is dropped.
+        virtual bool LaunchBasePatrol(CBase& base) = 0;
+        virtual bool LaunchFleetPatrol(CTF& fleet) = 0;
+        // A new Allied ship of the class at the location, named from the pool entry or, when that
+        // is in use or -1, from a free name for the class; null when no name is left.
+        virtual CShip* CreateAlliedShipNamed(int poolIndex, CClass* shipClass, CBasePoint* location) = 0;
+
+    protected:
+        ~IAlliedTurnServices() = default;
+    };
+    IAlliedTurnServices* m_pAlliedTurnServices = nullptr; // not owned
+
+    // The turn-end command runs these in this order.
+    void ScrapObsoleteAircraft();
+    void RetireHomeTypes();
+    void ReorderAlliedAirLists();
+    void EndTurnForBases();
+    void EndTurnForAlliedShips();
+    void EndTurnForShips();
+    void ResetTurnFlags();
+    // Phase steps.
+    void UpdateBaseMorale();
+    // 1 when one Allied patrol flight started, 0 when none is left.
+    int LaunchAlliedPatrol();
+    void RunScheduledTransports();
+    void RaiseUprising(CBase& base);
+    // 2 Tokyo lost, 3 home industry broken, 4 last turn over, -1 the game goes on.
+    int CheckScenarioEnd();
+    void ConvertToCampaign();
 
     // --- point index: main bases 0-184, then US-mainland bases, countries, fleets, submarine forces
 

@@ -553,7 +553,7 @@ void CBaseArray::CollectCorpsHolders(const CCorps* type, CBaseArray& bases, CDWo
     for (int i = 0; i < GetSize(); ++i) {
         CBase* base = GetAtOrNull(i);
         if (!base || !(base->IsFriendly() || CheckFlags[kDataFreeFlag])) continue;
-        const int slot = type ? base->m_CorpsList.FindSlot(type) : -1;
+        const int slot = type ? base->m_CorpsList.FindType(type) : -1;
         if (slot < 0) continue;
         bases.Add(base);
         notMoved.Add(static_cast<DWORD>(base->m_CorpsList.GetCount(slot, CBase::kNotMoved)));

@@ -427,6 +427,22 @@ TEST_F(BaseArrayTest, StockHoldersListBothHalvesOfFriendlyBases) {
     EXPECT_EQ(moved[0], 3u);
 }
 
+TEST_F(BaseArrayTest, UnitHoldersAreTheBasesThatHoldTheType) {
+    CCorps infantry, tanks;
+    CBase* holder = Add("holder");
+    holder->m_CorpsList.AddCount(holder->m_CorpsList.FindOrAdd(&tanks), CBase::kNotMoved, 1);
+    holder->m_CorpsList.AddCount(holder->m_CorpsList.FindOrAdd(&infantry), CBase::kMoved, 5);
+    CBase* roomy = Add("roomy"); // room for the type, but none of it
+    roomy->m_CorpsList.AddCount(roomy->m_CorpsList.FindOrAdd(&tanks), CBase::kNotMoved, 2);
+    CBaseArray bases;
+    CDWordArray notMoved, moved;
+    m_bases.CollectCorpsHolders(&infantry, bases, notMoved, moved);
+    EXPECT_EQ(NamesOf(bases), "holder");
+    ASSERT_EQ(moved.GetSize(), 1);
+    EXPECT_EQ(notMoved[0], 0u);
+    EXPECT_EQ(moved[0], 5u);
+}
+
 TEST_F(BaseArrayTest, FlyingBoatSlotsWithANegativeCountAreEmptied) {
     CAir boat;
     boat.m_bSunderland = 1;
