@@ -1,0 +1,44 @@
+// Writes the main map's land mask and the ground pictures of both maps into the program folder
+// from the committed land raster.
+//   tamrel_genmap <land.png> <program folder>
+#include <cstdio>
+#include <string>
+
+#include "assets/map/GroundPictures.h"
+#include "assets/map/LandMask.h"
+#include "assets/map/LandRaster.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <land raster .png> <program folder>\n", argv[0]);
+        return 2;
+    }
+    mapgen::LandRaster raster;
+    if (!raster.Read(argv[1])) {
+        std::fprintf(stderr, "%s: cannot read the land raster %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    const std::vector<std::uint8_t> mask = mapgen::BuildLandMask(raster);
+    if (mask.empty()) {
+        std::fprintf(stderr, "%s: %s is %d x %d, not the map's 3200 x 2000\n", argv[0], argv[1], raster.Width(),
+                     raster.Height());
+        return 1;
+    }
+    const std::string folder = std::string(argv[2]) + "/";
+    if (!mapgen::WriteLandMask(mask, folder + mapgen::kLandMaskFile)) {
+        std::fprintf(stderr, "%s: cannot write %s%s\n", argv[0], folder.c_str(), mapgen::kLandMaskFile);
+        return 1;
+    }
+    for (const mapgen::GroundFile& ground : mapgen::kGroundFiles) {
+        // The main map's pictures are true colour, since weather symbols are copied onto them; the
+        // enlarged ones are 256 colours, which its view uses as they are.
+        const std::vector<std::uint8_t> bytes =
+            ground.enlarged ? mapgen::EncodeBmp8(mapgen::DrawLargeGround(raster, mask, ground.kind))
+                            : mapgen::EncodeBmp24(mapgen::DrawMainGround(mask, ground.kind));
+        if (!mapgen::WriteFile(bytes, folder + ground.name)) {
+            std::fprintf(stderr, "%s: cannot draw or write %s%s\n", argv[0], folder.c_str(), ground.name);
+            return 1;
+        }
+    }
+    return 0;
+}
