@@ -8,6 +8,7 @@
 #include "maps/LineStepper.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "model/CorpsTables.h"
 #include "model/DibOps.h"
 #include "model/FlaggedTrace.h"
 #include "model/Materials.h"
@@ -129,7 +130,6 @@ constexpr const char* kUsDestroyerEscortClass = "ｴﾊﾞｰﾂ型";
 constexpr int kMinRailwayPublicOrder = 90;
 constexpr int kSteelPerRailwayPoint = 60;
 constexpr int kRailwayComplete = 100;
-constexpr int kEngineerKind = 2; // 工兵部隊
 constexpr int kRoadGradeCount = 5;
 
 // Engineer units for one point of progress at one end, by road grade (1-5) and the weather code
@@ -150,7 +150,7 @@ int GetRailwayWork(int grade, int weather) {
 }
 
 int GetNotMovedEngineers(const CBase& base, int& slot) {
-    slot = base.m_CorpsList.FindKind(kEngineerKind);
+    slot = base.m_CorpsList.FindKind(kCorpsKindEngineer);
     return slot < 0 ? 0 : base.m_CorpsList.GetCount(slot, CCorpsList::kNotMoved);
 }
 

@@ -3,6 +3,7 @@
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "model/CorpsTables.h"
 #include "model/FlaggedTrace.h"
 #include "model/ShipNameArray.h"
 #include "shell/CheckFlags.h"
@@ -14,7 +15,6 @@ constexpr int kAirSortChannel = 4;
 constexpr int kAirOperationChannel = 21;
 
 // The kind of land unit that rises with the population.
-constexpr int kMilitiaKind = 4;
 // A base that is neither Japanese nor Allied keeps the morale of an unsure garrison.
 constexpr int kNeutralMorale = 3;
 
@@ -151,7 +151,7 @@ void CTamrelDoc::RaiseUprising(CBase& base) {
     const int strength = base.GetUprisingStrength();
     // Risings take the place as it stands: no factory or airfield is wrecked in the fighting.
     base.Capture(kSideAllied, false, true, true, *this);
-    CCorps* militia = m_CorpsArray.FindByKind(kMilitiaKind);
+    CCorps* militia = m_CorpsArray.FindByKind(kCorpsKindMilitia);
     if (!militia) return;
     const int slot = base.m_CorpsList.FindOrAdd(militia);
     if (slot >= 0) base.m_CorpsList.AddCount(slot, CCorpsList::kMoved, strength);

@@ -13,8 +13,6 @@ IMPLEMENT_SERIAL(CCorpsListBattle, CCorpsListPlus, 1)
 
 namespace {
 
-constexpr int kKindEngineer = 2;
-constexpr int kKindMaintenance = 3;
 constexpr int kTroopTankKind = 4; // "部隊": a foot unit, not a tank
 constexpr int kPointsPerHit = 10;
 
@@ -103,7 +101,7 @@ int CCorpsListBattle::GetUnitDefence(bool withoutServiceUnits) const {
     for (int slot = 0; slot < kMaxSlots; ++slot) {
         const CCorps* type = m_pCorps[slot];
         if (!type || !IsTroop(type) || type->m_nKind < 0 || type->m_nKind >= kCorpsKindArmour) continue;
-        if (withoutServiceUnits && (type->m_nKind == kKindEngineer || type->m_nKind == kKindMaintenance)) continue;
+        if (withoutServiceUnits && (type->m_nKind == kCorpsKindEngineer || type->m_nKind == kCorpsKindMaintenance)) continue;
         defence += static_cast<long long>(CountOf(slot, kBoth)) * m_nDurability[slot];
     }
     return Wrap(defence);

@@ -8,15 +8,13 @@
 #include "model/Base.h"
 #include "model/BaseArray.h"
 #include "model/Corps.h"
+#include "model/CorpsTables.h"
 #include "model/FlaggedTrace.h"
 #include "model/LandingAirForce.h"
 #include "shell/CheckFlags.h"
 
 namespace {
 
-constexpr int kKindEngineer = 2;
-constexpr int kKindMaintenance = 3;
-constexpr int kKindAirborne = 5;
 constexpr int kMaintenanceChannel = 3;
 constexpr int kSortChannel = 4;
 constexpr int kAirOperationChannel = 21;
@@ -138,7 +136,7 @@ bool CBase::HasEnoughMaintenance(int currentTurn) {
         if (type->m_nCompletionTurn >= currentTurn - kMaintainedTurns || type->m_bPby || type->m_bSunderland)
             needed += type->m_nMaintenancePoints * m_AirList.GetCount(slot, CAirList::kBoth);
     }
-    const int available = 30 * BothCounts(m_CorpsList, m_CorpsList.FindKind(kKindMaintenance));
+    const int available = 30 * BothCounts(m_CorpsList, m_CorpsList.FindKind(kCorpsKindMaintenance));
     const CString name = GetDisplayName();
     FlaggedTrace(CFUSAAIRROUND, kMaintenanceChannel, "%*s%s整備ポイント%d 必要整備ポイント%d", 2, "", name.GetString(),
                  available, needed);
@@ -278,7 +276,7 @@ int CBase::GetPbyRoom() const {
 }
 
 bool CBase::HasMinimumMaintenance() const {
-    return BothCounts(m_CorpsList, m_CorpsList.FindKind(kKindMaintenance)) >= 4;
+    return BothCounts(m_CorpsList, m_CorpsList.FindKind(kCorpsKindMaintenance)) >= 4;
 }
 
 void CBase::AddSpecialDeployment(CCorps* a, CCorps* b, CCorps* c, CAir* fighter, CAir* secondBomber, CAir* firstBomber,
@@ -318,8 +316,8 @@ void CBase::RecomputeEstablishment() {
 }
 
 int CBase::CheckLandEstablishment() const {
-    if (m_CorpsList.GetKindTotal(kKindMaintenance) < m_nLandEstablishment[2] ||
-        m_CorpsList.GetKindTotal(kKindEngineer) < m_nLandEstablishment[3])
+    if (m_CorpsList.GetKindTotal(kCorpsKindMaintenance) < m_nLandEstablishment[2] ||
+        m_CorpsList.GetKindTotal(kCorpsKindEngineer) < m_nLandEstablishment[3])
         return 2;
     return m_CorpsList.GetDefenceTroopTotal(CCorpsList::kBoth) < m_nLandEstablishment[0] ? 1 : 0;
 }
@@ -375,7 +373,7 @@ bool CBase::IsAirborneReady() const {
         FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s輸送機なし", 10, "");
         return false;
     }
-    const int slot = m_CorpsList.FindKind(kKindAirborne);
+    const int slot = m_CorpsList.FindKind(kCorpsKindAirborne);
     if (slot < 0) {
         FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s空挺なし", 10, "");
         return false;
@@ -388,7 +386,7 @@ bool CBase::IsAirborneReady() const {
 }
 
 bool CBase::TakeParatroops(int limit, CCorpsList& stack, int n) {
-    const int slot = m_CorpsList.FindKind(kKindAirborne);
+    const int slot = m_CorpsList.FindKind(kCorpsKindAirborne);
     if (slot < 0) return false;
     // A stack with no room for the airborne type takes nobody, and the troops stay.
     const int into = stack.FindOrAdd(m_CorpsList.GetCorps(slot));

@@ -8,14 +8,13 @@
 #include "model/BaseTables.h"
 #include "model/CarryList.h"
 #include "model/Corps.h"
+#include "model/CorpsTables.h"
 #include "model/FlaggedTrace.h"
 #include "naval/Rute.h"
 #include "shell/CheckFlags.h"
 
 namespace {
 
-constexpr int kKindEngineer = 2;
-constexpr int kKindMaintenance = 3;
 constexpr int kConstructionAirfield = 1;
 constexpr int kConstructionFortification = 2;
 // What the engineers will not raise a fortification past, whatever the garrison.
@@ -299,7 +298,7 @@ int CBase::GetExtensionStep() const {
 // --- turn bookkeeping
 
 void CBase::EndTurn() {
-    const int maintenance = m_CorpsList.FindKind(kKindMaintenance);
+    const int maintenance = m_CorpsList.FindKind(kCorpsKindMaintenance);
     const int points = maintenance < 0 ? 0 : 10 * m_CorpsList.GetCount(maintenance, kNotMoved);
     m_AirList.RestoreWithMaintenance(points);
     for (auto& stock : m_nStock) {
@@ -339,7 +338,7 @@ int SpendEngineers(CCorpsList& corps, int slot, int side) {
 } // namespace
 
 int CBase::BuildAirfield(const CWeather& weather) {
-    const int engineers = m_CorpsList.FindKind(kKindEngineer);
+    const int engineers = m_CorpsList.FindKind(kCorpsKindEngineer);
     if (engineers < 0) return -1;
     const int d = Divisor(kAirfieldDivisor, m_nTerrain, GetWeather(weather));
     if (d == 0) return 0;
@@ -350,7 +349,7 @@ int CBase::BuildAirfield(const CWeather& weather) {
 }
 
 int CBase::BuildFortification(const CWeather& weather) {
-    const int engineers = m_CorpsList.FindKind(kKindEngineer);
+    const int engineers = m_CorpsList.FindKind(kCorpsKindEngineer);
     if (engineers < 0) return -1;
     const int d = Divisor(kFortificationDivisor, m_nTerrain, GetWeather(weather));
     if (d == 0) return 0;
@@ -366,7 +365,7 @@ int CBase::BuildFortification(const CWeather& weather) {
 void CBase::ChooseConstructionTask(int level, const CWeather& weather) {
     const CString name = GetDisplayName();
     FlaggedTrace(CFUSASETTING, kSettingChannel, "%*s☆%s設営", 0, "", name.GetString());
-    const int engineers = m_CorpsList.FindKind(kKindEngineer);
+    const int engineers = m_CorpsList.FindKind(kCorpsKindEngineer);
     if (engineers < 0) {
         FlaggedTrace(CFUSASETTING, kSettingChannel, "%*s設営なし", 2, "");
         return;

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kKindEngineer = 2;
-constexpr int kKindMaintenance = 3;
 constexpr int kLandOperationChannel = 9;
 
 // Approach bonus of an attack along a road, by road grade 0-5; a landing from the sea counts 10.
@@ -43,7 +41,7 @@ constexpr int kTerrainBonus[kTerrainCount][9] = {
 
 // Kinds in the order the Allied planner moves them; armour follows, one vehicle type at a time.
 // Militia and airborne troops stay where they are.
-constexpr int kTransferKinds[] = {kKindEngineer, kKindMaintenance, kCorpsKindAttack, 1, kCorpsKindSecurity};
+constexpr int kTransferKinds[] = {kCorpsKindEngineer, kCorpsKindMaintenance, kCorpsKindAttack, 1, kCorpsKindSecurity};
 // Engineers and maintenance units beyond this are of no use to one base.
 constexpr int kMaxSupportUnits = 70;
 // A transfer of fewer units is not worth the move.
@@ -228,7 +226,7 @@ bool CBase::TransferCorpsIn(CCorpsList& source, bool cancel) {
             room = capacity - m_CorpsList.GetTotal(CCorpsList::kBoth);
             if (slot < 0) return;
         }
-        if (type->m_nKind == kKindEngineer || type->m_nKind == kKindMaintenance)
+        if (type->m_nKind == kCorpsKindEngineer || type->m_nKind == kCorpsKindMaintenance)
             room = std::min(room, kMaxSupportUnits - m_CorpsList.GetCount(slot, CCorpsList::kBoth));
         // A negative room stays for the next entry, which then tries to make room first.
         if (room < 0) return;

@@ -9,6 +9,8 @@ constexpr int kClassNationUsa = 1;
 constexpr int kClassNationBritain = 2;
 constexpr int kClassNationDutch = 3;
 constexpr int kClassNationSoviet = 4;
+constexpr int kClassNationFrance = 5;
+constexpr int kClassNationThai = 6;
 // The Allies' common merchant hulls: transports and tankers any Allied yard may build.
 constexpr int kClassNationAllied = 7;
 constexpr const char* kClassNationNames[] = {"日本", "米国", "英国", "ｵﾗﾝﾀﾞ", "ソ連", "ﾌﾗﾝｽ", "ﾀｲ", "連合軍"};

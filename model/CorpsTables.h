@@ -4,6 +4,10 @@
 
 // Kinds 0-6 are infantry counted in units (部隊); kind 7 is armour counted in vehicles (両).
 constexpr int kCorpsKindAttack = 0;
+constexpr int kCorpsKindDefence = 1;
+constexpr int kCorpsKindEngineer = 2;
+constexpr int kCorpsKindMaintenance = 3;
+constexpr int kCorpsKindMilitia = 4;
 constexpr int kCorpsKindAirborne = 5;
 constexpr int kCorpsKindSecurity = 6;
 constexpr int kCorpsKindArmour = 7;

@@ -19,7 +19,6 @@ constexpr int kMaxLoadedTransports = 14;
 constexpr int kShipTypeCargoShip = kShipTypeTransport;
 constexpr int kAmmunition = 6;
 constexpr int kFuel = 5;
-constexpr int kThaiNationality = 6;
 
 } // namespace
 
@@ -87,7 +86,7 @@ void CCountry::ReceiveForce(CBasePoint* force, IBaseOwnerServices& world) {
     aboard.SetLocationAll(this);
     for (int i = 0; i < aboard.GetSize(); ++i) {
         CShip* ship = aboard.GetAtOrNull(i);
-        if (ship && ship->m_pClass && ship->m_pClass->m_nNationality == kThaiNationality) world.RemoveShip(ship);
+        if (ship && ship->m_pClass && ship->m_pClass->m_nNationality == kClassNationThai) world.RemoveShip(ship);
     }
     world.RemoveForce(force);
 }

@@ -28,10 +28,6 @@ namespace {
 constexpr int kShipProductChannel = 26;
 constexpr int kSeaSailChannel = 14;
 
-// Nationalities of the classes that only diplomacy touches.
-constexpr int kClassNationFrance = 5;
-constexpr int kClassNationThai = 6;
-
 // Ship types the rules name.
 constexpr int kShipTypeArmouredCarrier = 0;
 constexpr int kShipTypeLightCarrier = 2;
