@@ -26,6 +26,8 @@ public:
     // Stops the sound if it is the one on the channel.
     virtual void FreeWave(UINT id) = 0;
 
+    // An engine may build the tune after answering and start a play only once it is built; a tune
+    // that then proves unplayable ends at once, and the next PlayMidi answers why.
     virtual DWORD LoadMidi(UINT id, const char* path) = 0;
     // From the start, once, in place of any tune that plays.
     virtual DWORD PlayMidi(UINT id) = 0;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -20,10 +21,12 @@ namespace {
 // The original settings files were written on Windows, so new lines get CR LF too.
 constexpr std::string_view kNewLine = "\r\n";
 
-struct Line {
-    std::string text;
-    std::string end; // "\r\n", "\n", or "" for a last line without one
-};
+using Line = CProfileFile::Line;
+
+// A version of the file modified less than this before it was read may still be rewritten without
+// its stamp changing: timestamps advance in clock ticks (two seconds on FAT) and the size can stay
+// the same. Such a version serves the call that read it, and the next call reads the file again.
+constexpr std::int64_t kSettleNs = 3'000'000'000;
 
 std::string_view Trim(std::string_view text) {
     size_t first = text.find_first_not_of(" \t");
@@ -100,23 +103,8 @@ Position Locate(const std::vector<Line>& lines, std::string_view section, std::s
     return found;
 }
 
-enum class ReadResult { ok, missing, failed };
-
-ReadResult ReadWholeFile(const std::string& path, std::string& content) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::missing : ReadResult::failed;
-    content.clear();
-    char buffer[4096];
-    ReadResult result = ReadResult::ok;
-    for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) result = ReadResult::failed;
-        if (got <= 0) break;
-        content.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return result;
+std::int64_t Nanoseconds(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
 bool WriteAll(int fd, const std::string& content) {
@@ -131,7 +119,9 @@ bool WriteAll(int fd, const std::string& content) {
 }
 
 // Writes a sibling file and renames it over the old one, so a crash leaves either the old
-// settings or the new ones, never half a file.
+// settings or the new ones, never half a file. Not forced to the disk here: Flush does that once
+// for a whole burst of writes (meanwhile ext4, by default, writes out a file that replaces another
+// by rename before the rename itself).
 bool ReplaceFile(const std::string& path, const std::string& content) {
     static std::atomic<unsigned> s_serial{0};
     std::string temp;
@@ -144,39 +134,95 @@ bool ReplaceFile(const std::string& path, const std::string& content) {
     if (fd < 0) return false;
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-    bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+    bool written = WriteAll(fd, content);
     written = (::close(fd) == 0 || errno == EINTR) && written;
     if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
-    // Makes the rename itself durable; the settings are already safe if this fails.
-    std::string_view folder = path;
-    size_t slash = folder.rfind('/');
-    std::string folderPath = slash == std::string_view::npos ? "."
-                             : slash == 0                    ? "/"
-                                                             : std::string(folder.substr(0, slash));
-    int dirFd = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
     return true;
+}
+
+bool SyncPath(const std::string& path, int flags) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+    if (fd < 0) return false;
+    bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// The file's data first, then the folder that holds its latest rename.
+bool SyncFileAndFolder(const std::string& path) {
+    std::string_view file = path;
+    size_t slash = file.rfind('/');
+    std::string folder = slash == std::string_view::npos ? "." : slash == 0 ? "/" : std::string(file.substr(0, slash));
+    return SyncPath(path, 0) && SyncPath(folder, O_DIRECTORY);
 }
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 } // namespace
 
+CProfileFile::~CProfileFile() { Flush(); }
+
+CProfileFile::Stamp CProfileFile::StampOf(const struct stat& info) {
+    return Stamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                 static_cast<std::int64_t>(info.st_size), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+}
+
+void CProfileFile::Remember(const std::string& osPath, const struct stat& info, std::vector<Line> lines) const {
+    const Stamp stamp = StampOf(info);
+    m_lines = std::move(lines);
+    m_cachedStamp = stamp;
+    m_cachedPath.clear();
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t settled = Nanoseconds(now) - kSettleNs;
+    if (stamp.modifiedNs < settled) m_cachedPath = osPath;
+}
+
+CProfileFile::State CProfileFile::Refresh(const std::string& osPath) const {
+    struct stat info {};
+    if (::stat(osPath.c_str(), &info) != 0) {
+        m_lines.clear();
+        m_cachedPath.clear();
+        return errno == ENOENT || errno == ENOTDIR ? State::missing : State::unreadable;
+    }
+    if (m_cachedPath == osPath && m_cachedStamp == StampOf(info)) return State::present;
+
+    m_cachedPath.clear();
+    int fd = ::open(osPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        m_lines.clear();
+        return errno == ENOENT || errno == ENOTDIR ? State::missing : State::unreadable;
+    }
+    // The stamp of what is read, taken before reading: a change while reading moves the stamp on.
+    bool readable = ::fstat(fd, &info) == 0;
+    std::string content;
+    char buffer[4096];
+    while (readable) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) readable = false;
+        if (got <= 0) break;
+        content.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    if (!readable) {
+        m_lines.clear();
+        return State::unreadable;
+    }
+    Remember(osPath, info, SplitLines(content));
+    return State::present;
+}
+
 CString CProfileFile::GetProfileString(const char* section, const char* key, const char* defaultValue) const {
     CString fallback(defaultValue);
     if (!section || !key) return fallback;
-    std::string content;
-    if (ReadWholeFile(ResolveOsPath(m_strPath).os, content) != ReadResult::ok) return fallback;
-    std::vector<Line> lines = SplitLines(content);
-    Position found = Locate(lines, section, key);
+    if (Refresh(ResolveOsPath(m_strPath).os) != State::present) return fallback;
+    Position found = Locate(m_lines, section, key);
     if (!found.keyLine) return fallback;
-    const Line& line = lines[*found.keyLine];
+    const Line& line = m_lines[*found.keyLine];
     return CString(Trim(std::string_view(line.text).substr(*EqualsOf(line) + 1)));
 }
 
@@ -210,10 +256,9 @@ bool CProfileFile::WriteProfileString(const char* section, const char* key, cons
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
 
     std::string path = ResolveOsPath(m_strPath).os;
-    std::string content;
     // A file that exists but cannot be read must not be replaced by one holding a single key.
-    if (ReadWholeFile(path, content) == ReadResult::failed) return false;
-    std::vector<Line> lines = SplitLines(content);
+    if (Refresh(path) == State::unreadable) return false;
+    std::vector<Line> lines = m_lines;
     Position found = Locate(lines, section, key);
 
     if (found.keyLine) {
@@ -233,8 +278,22 @@ bool CProfileFile::WriteProfileString(const char* section, const char* key, cons
     }
 
     std::string output;
-    output.reserve(content.size() + 64);
     for (const Line& line : lines)
         output += line.text + line.end;
-    return ReplaceFile(path, output);
+    if (!ReplaceFile(path, output)) return false;
+    m_unflushed = true;
+    // What was just written is what the next call would read, as long as nobody changes it meanwhile.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        Remember(path, info, std::move(lines));
+    } else {
+        m_cachedPath.clear();
+    }
+    return true;
+}
+
+bool CProfileFile::Flush() {
+    if (!m_unflushed) return true;
+    m_unflushed = false;
+    return SyncFileAndFolder(ResolveOsPath(m_strPath).os);
 }

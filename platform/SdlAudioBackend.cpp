@@ -4,12 +4,15 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <string>
+#include <thread>
 
 #include "platform/FileSystem.h"
 #include "platform/MciError.h"
@@ -54,13 +57,22 @@ struct MusicFree {
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 };
 
-bool IsStandardMidiFile(const char* path) {
+void RaiseEndSignal() {
+    std::lock_guard<std::mutex> lock(g_hook.mutex);
+    if (g_hook.signal && *g_hook.signal) (*g_hook.signal)();
+}
+
+// The whole file; false when it cannot be read.
+bool ReadWholeFile(const char* path, std::string& bytes) {
     std::FILE* file = std::fopen(path, "rb");
     if (!file) return false;
-    char header[4] = {};
-    bool midi = std::fread(header, 1, sizeof header, file) == sizeof header && std::memcmp(header, "MThd", 4) == 0;
+    char buffer[16384];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, got);
+    const bool read = !std::ferror(file);
     std::fclose(file);
-    return midi;
+    return read;
 }
 
 } // namespace
@@ -74,25 +86,110 @@ CString FindSoundFont() {
     return CString();
 }
 
+// A synthesiser loads the whole soundfont when SDL_mixer builds a tune: tens of milliseconds when
+// everything is warm, a third of a second in a fresh process on a busy machine. Far too long for
+// the GUI thread, which would paint the title screen only after it. So a
+// loader thread builds the tunes, a tune played before it is built starts once it is, and a built
+// tune is shared by every device opened on the same bytes and kept after its last close, for the
+// game reopens the same file whenever it restarts the music.
 struct CSdlAudioBackend::Impl {
+    struct Tune {
+        std::string bytes; // the file as read at the open; never changed afterwards
+        std::unique_ptr<Mix_Music, MusicFree> music;
+        bool built = false; // the loader is done with it: music, or error
+        DWORD error = 0;
+    };
+    using TunePtr = std::shared_ptr<Tune>;
+
     enum class Output { Unopened, Open, Failed };
     Output output = Output::Unopened;
     bool subsystem = false;
     bool mixer = false;
     bool midi = false;
     std::map<UINT, std::unique_ptr<Mix_Chunk, ChunkFree>> waves;
-    std::map<UINT, std::unique_ptr<Mix_Music, MusicFree>> tunes;
     UINT playingWave = 0;
+    std::function<void()> signal;
+
+    // The loader shares everything below; it takes the mutex before the mixer's audio lock, as the
+    // GUI thread does.
+    std::mutex mutex;
+    std::map<UINT, TunePtr> tunes;
+    TunePtr spare; // the tune closed last, until another takes its place
+    // The device that plays, or waits for its tune to be built to start.
     UINT playingMidi = 0;
+    bool started = false;
+    // Its tune could not be built or started after PlayMidi said yes: it counts as ended at once,
+    // and the replay that follows answers the error.
+    bool cutShort = false;
     // The hook's count when playingMidi started; any stop after it is that tune's end, since
     // nothing else plays on the stream and our own halts clear playingMidi first.
     std::uint64_t stopsAtStart = 0;
-    std::function<void()> signal;
+    std::deque<TunePtr> queue;
+    bool stopping = false;
+    std::condition_variable queued;
+    std::thread loader;
+
+    bool Start(Tune& tune) {
+        stopsAtStart = g_hook.stops.load();
+        started = Mix_PlayMusic(tune.music.get(), 0) == 0;
+        return started;
+    }
+    void StopPlaying() {
+        playingMidi = 0;
+        started = false;
+        cutShort = false;
+        Mix_HaltMusic();
+    }
+    bool UsedByDevice(const TunePtr& tune) const {
+        for (const auto& [id, used] : tunes) {
+            if (used == tune) return true;
+        }
+        return false;
+    }
+    void Load();
 };
+
+void CSdlAudioBackend::Impl::Load() {
+    for (;;) {
+        TunePtr tune;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            queued.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (stopping) return;
+            tune = std::move(queue.front());
+            queue.pop_front();
+            // Closed before its turn came.
+            if (!UsedByDevice(tune) && tune != spare) continue;
+        }
+        std::unique_ptr<Mix_Music, MusicFree> music;
+        if (SDL_RWops* source = SDL_RWFromConstMem(tune->bytes.data(), static_cast<int>(tune->bytes.size())))
+            music.reset(Mix_LoadMUSType_RW(source, MUS_MID, 1));
+        if (music && Mix_GetMusicType(music.get()) != MUS_MID) music.reset();
+
+        std::lock_guard<std::mutex> lock(mutex);
+        tune->built = true;
+        tune->music = std::move(music);
+        if (!tune->music) tune->error = MCIERR_INVALID_FILE;
+        auto waiting = tunes.find(playingMidi);
+        if (waiting == tunes.end() || waiting->second != tune || started || cutShort) continue;
+        if (!tune->music || !Start(*tune)) {
+            cutShort = true;
+            RaiseEndSignal();
+        }
+    }
+}
 
 CSdlAudioBackend::CSdlAudioBackend() : m(std::make_unique<Impl>()) {}
 
 CSdlAudioBackend::~CSdlAudioBackend() {
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        m->stopping = true;
+        m->queue.clear();
+    }
+    m->queued.notify_all();
+    // A tune being built is waited for: SDL_mixer must stay open under it.
+    if (m->loader.joinable()) m->loader.join();
     {
         std::lock_guard<std::mutex> lock(g_hook.mutex);
         if (g_hook.signal == &m->signal) g_hook.signal = nullptr;
@@ -103,6 +200,7 @@ CSdlAudioBackend::~CSdlAudioBackend() {
         Mix_HaltChannel(-1);
     }
     m->tunes.clear();
+    m->spare.reset();
     m->waves.clear();
     if (m->mixer) {
         Mix_CloseAudio();
@@ -177,40 +275,67 @@ DWORD CSdlAudioBackend::LoadMidi(UINT id, const char* path) {
     if (!IsMidiUsable()) return MMSYSERR_BADDEVICEID;
     // SDL_mixer takes anything named .mid for MIDI and FluidSynth parses it only once it plays,
     // where a bad file would "end" at once and loop for ever; refuse it here, as a sequencer does.
-    if (!IsStandardMidiFile(path)) return MCIERR_INVALID_FILE;
-    std::unique_ptr<Mix_Music, MusicFree> music(Mix_LoadMUS(path));
-    if (!music || Mix_GetMusicType(music.get()) != MUS_MID) return MCIERR_INVALID_FILE;
-    m->tunes[id] = std::move(music);
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes) || bytes.compare(0, 4, "MThd") != 0) return MCIERR_INVALID_FILE;
+
+    std::lock_guard<std::mutex> lock(m->mutex);
+    Impl::TunePtr tune;
+    if (m->spare && m->spare->bytes == bytes) tune = m->spare;
+    for (const auto& [other, used] : m->tunes) {
+        if (!tune && used->bytes == bytes) tune = used;
+    }
+    if (tune && tune->built && !tune->music) return tune->error;
+    if (!tune) {
+        tune = std::make_shared<Impl::Tune>();
+        tune->bytes = std::move(bytes);
+        m->queue.push_back(tune);
+        if (!m->loader.joinable()) m->loader = std::thread([impl = m.get()] {
+            impl->Load();
+            // SDL keeps per-thread error state for threads it did not start; free it here.
+            SDL_TLSCleanup();
+        });
+        m->queued.notify_one();
+    }
+    m->tunes[id] = std::move(tune);
     return 0;
 }
 
 DWORD CSdlAudioBackend::PlayMidi(UINT id) {
+    std::lock_guard<std::mutex> lock(m->mutex);
     auto it = m->tunes.find(id);
     if (it == m->tunes.end()) return MCIERR_INVALID_DEVICE_ID;
-    // Halt first: this halt raises the hook for the old tune, so the count taken afterwards
+    Impl::Tune& tune = *it->second;
+    if (tune.built && !tune.music) return tune.error;
+    // Halt first: this halt raises the hook for the old tune, so the count taken at the start
     // belongs to the new one alone.
-    m->playingMidi = 0;
-    Mix_HaltMusic();
-    m->stopsAtStart = g_hook.stops.load();
-    if (Mix_PlayMusic(it->second.get(), 0) != 0) return MCIERR_HARDWARE;
+    m->StopPlaying();
     m->playingMidi = id;
+    if (!tune.built) return 0; // the loader starts it
+    if (!m->Start(tune)) {
+        m->playingMidi = 0;
+        return MCIERR_HARDWARE;
+    }
     return 0;
 }
 
 void CSdlAudioBackend::FreeMidi(UINT id) {
+    std::lock_guard<std::mutex> lock(m->mutex);
     auto it = m->tunes.find(id);
     if (it == m->tunes.end()) return;
-    if (m->playingMidi == id) {
-        m->playingMidi = 0;
-        Mix_HaltMusic();
-    }
+    if (m->playingMidi == id) m->StopPlaying();
+    Impl::TunePtr tune = std::move(it->second);
     m->tunes.erase(it);
+    if (!m->UsedByDevice(tune) && !(tune->built && !tune->music)) m->spare = std::move(tune);
 }
 
 UINT CSdlAudioBackend::TakeEndedMidi() {
-    if (!m->playingMidi || g_hook.stops.load() == m->stopsAtStart) return 0;
+    std::lock_guard<std::mutex> lock(m->mutex);
+    if (!m->playingMidi) return 0;
+    if (!m->cutShort && !(m->started && g_hook.stops.load() != m->stopsAtStart)) return 0;
     UINT id = m->playingMidi;
     m->playingMidi = 0;
+    m->started = false;
+    m->cutShort = false;
     return id;
 }
 

@@ -2,6 +2,8 @@
 // The audio engine on SDL2_mixer: effects on one mixer channel, MIDI music through SDL_mixer's
 // FluidSynth back end with a General MIDI soundfont. The output opens on the first question,
 // once; without an audio device neither part is usable, without a soundfont the music is not.
+// Tunes are built on a loader thread of the engine's own, so opening the music never waits for the
+// synthesiser to load its soundfont; destroying the engine waits for a tune being built.
 //
 // One at a time: SDL_mixer has a single output and a single music-finished hook.
 #include <memory>

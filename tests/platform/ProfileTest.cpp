@@ -186,3 +186,63 @@ TEST_F(ProfileTest, RefusesWritesThatWouldDamageTheFile) {
     CProfileFile lostProfile((m_folder / "missing/TAMREL.INI").c_str());
     EXPECT_FALSE(lostProfile.WriteProfileInt("OPTION", "Sound", 1));
 }
+
+// The file may change under a profile between two calls (another copy of the game, an editor);
+// every call must answer from the file as it is then, whether the version read before was just
+// written or had long settled.
+TEST_F(ProfileTest, EveryCallSeesTheFileAsItIsNow) {
+    namespace fs = std::filesystem;
+    struct Change {
+        const char* what;
+        void (*apply)(const TempFolder& folder);
+        int expected;
+    };
+    const Change changes[] = {
+        {"rewritten in place, same size",
+         [](const TempFolder& f) {
+             f.WriteFile("TAMREL.INI", Lines({"[OPTION]", "Sound=2"}));
+         },
+         2},
+        {"rewritten in place, longer",
+         [](const TempFolder& f) {
+             f.WriteFile("TAMREL.INI", Lines({"[OPTION]", "Sound=10"}));
+         },
+         10},
+        {"replaced by another file",
+         [](const TempFolder& f) {
+             f.WriteFile("new.ini", Lines({"[OPTION]", "Sound=3"}));
+             fs::rename(f / "new.ini", f / "TAMREL.INI");
+         },
+         3},
+        {"deleted", [](const TempFolder& f) { fs::remove(f / "TAMREL.INI"); }, 7},
+    };
+    for (bool settled : {false, true}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(testing::Message() << change.what << (settled ? ", after the read version settled" : ""));
+            Store(Lines({"[OPTION]", "Sound=1"}));
+            if (settled) fs::last_write_time(Path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+            CProfileFile profile(Path().c_str());
+            ASSERT_EQ(profile.GetProfileInt("OPTION", "Sound", 7), 1);
+            change.apply(m_folder);
+            EXPECT_EQ(profile.GetProfileInt("OPTION", "Sound", 7), change.expected);
+        }
+    }
+}
+
+TEST_F(ProfileTest, AWriteKeepsWhatOthersChangedSinceTheLastCall) {
+    namespace fs = std::filesystem;
+    for (bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "settled" : "fresh");
+        Store(Lines({"[OPTION]", "Sound=1"}));
+        if (settled) fs::last_write_time(Path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+        CProfileFile profile(Path().c_str());
+        ASSERT_EQ(profile.GetProfileInt("OPTION", "Sound", 0), 1);
+        Store(Lines({"[OPTION]", "Sound=1", "Music=5"}));
+        EXPECT_TRUE(profile.WriteProfileInt("OPTION", "Speed", 3));
+        EXPECT_EQ(Content(), Lines({"[OPTION]", "Sound=1", "Music=5", "Speed=3"}));
+        // And after its own write.
+        Store(Lines({"[OPTION]", "Sound=9", "Music=5", "Speed=3"}));
+        EXPECT_TRUE(profile.WriteProfileInt("OPTION", "Music", 6));
+        EXPECT_EQ(Content(), Lines({"[OPTION]", "Sound=9", "Music=6", "Speed=3"}));
+    }
+}

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,10 +77,11 @@ std::string ToneWav(int milliseconds) {
     return wav + data;
 }
 
-// One track, a piano playing C, E, G, an eighth note each at the default tempo.
-std::string ShortMidi() {
+// One track, a piano playing a major chord's notes from 'root' up (middle C by default), an eighth
+// note each at the default tempo.
+std::string ShortMidi(int root = 60) {
     std::string track = {0x00, static_cast<char>(0xC0), 0x00};
-    for (int note : {60, 64, 67}) {
+    for (int note : {root, root + 4, root + 7}) {
         track += {0x00, static_cast<char>(0x90), static_cast<char>(note), 0x64};
         track += {0x30, static_cast<char>(0x80), static_cast<char>(note), 0x40};
     }
@@ -158,6 +160,45 @@ struct Note {
     bool operator==(const Note&) const = default;
 };
 
+std::ostream& operator<<(std::ostream& out, const Note& note) {
+    return out << "{" << note.id << ", " << (note.code == MCI_NOTIFY_SUCCESSFUL ? "SUCCESSFUL" : "ABORTED") << "}";
+}
+
+// The music devices on the real engine, driven as the GUI loop drives them: a pass whenever the
+// engine wakes it.
+class MusicLoop {
+public:
+    MusicLoop() : devices(std::make_unique<CSdlAudioBackend>()) {
+        devices.SetWakeHandler([this] { ++m_wakes; });
+        devices.SetNotifyHandler([this](UINT id, UINT code) { notes.push_back({id, code}); });
+    }
+    // Passes until 'count' notifications have come in all; false when they never do.
+    bool PassUntil(size_t count) {
+        GiveUp giveUp;
+        while (notes.size() < count) {
+            int seen = m_wakes.load();
+            devices.DeliverNotifications();
+            while (notes.size() < count && m_wakes.load() == seen) {
+                if (giveUp.Now()) return false;
+                std::this_thread::yield();
+            }
+        }
+        return true;
+    }
+    UINT Open(const std::string& path) {
+        UINT id = 0;
+        EXPECT_EQ(devices.OpenSequencer(path.c_str(), id), 0u) << path;
+        return id;
+    }
+
+private:
+    std::atomic<int> m_wakes{0}; // first, so the devices' last closes can still wake it
+
+public:
+    std::vector<Note> notes;
+    CSoundDevices devices;
+};
+
 class SoundSdlTest : public ::testing::Test {
 protected:
     // Before the engine opens: SDL reads the driver's settings when its audio starts.
@@ -190,29 +231,14 @@ TEST_F(SoundSdlTest, AnEffectSoundsAndStopsOnClose) {
 TEST_F(SoundSdlTest, MusicEndsByItselfIsNotifiedAndPlaysAgainFromTheStart) {
     if (FindSoundFont().IsEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
     std::string path = Write("kvrmsc1.MID", ShortMidi());
-    CSoundDevices devices(std::make_unique<CSdlAudioBackend>());
-    std::atomic<int> wakes{0};
-    std::vector<Note> notes;
-    devices.SetWakeHandler([&] { ++wakes; });
-    devices.SetNotifyHandler([&](UINT id, UINT code) { notes.push_back({id, code}); });
-    // What the GUI loop does: a pass whenever it is woken, until the test has what it waits for.
-    auto passUntil = [&](size_t count) {
-        GiveUp giveUp;
-        while (notes.size() < count) {
-            int seen = wakes.load();
-            devices.DeliverNotifications();
-            while (notes.size() < count && wakes.load() == seen) {
-                if (giveUp.Now()) return false;
-                std::this_thread::yield();
-            }
-        }
-        return true;
-    };
+    MusicLoop loop;
+    CSoundDevices& devices = loop.devices;
+    const std::vector<Note>& notes = loop.notes;
 
     UINT id = 0;
     ASSERT_EQ(devices.OpenSequencer(path.c_str(), id), 0u);
     ASSERT_EQ(devices.PlaySequencer(id, true), 0u);
-    ASSERT_TRUE(passUntil(1)) << "the tune never ended";
+    ASSERT_TRUE(loop.PassUntil(1)) << "the tune never ended";
     EXPECT_EQ(notes[0], (Note{id, MCI_NOTIFY_SUCCESSFUL}));
     EXPECT_TRUE(output.WaitForSoundAfter(0)) << "the tune made no sound";
 
@@ -220,15 +246,69 @@ TEST_F(SoundSdlTest, MusicEndsByItselfIsNotifiedAndPlaysAgainFromTheStart) {
     // Anything the first play left in the writer's buffers lies well inside this margin.
     const size_t replayFrom = output.Size() + 64 * 1024;
     ASSERT_EQ(devices.PlaySequencer(id, true), 0u);
-    ASSERT_TRUE(passUntil(2)) << "the replay never ended";
+    ASSERT_TRUE(loop.PassUntil(2)) << "the replay never ended";
     EXPECT_EQ(notes[1], (Note{id, MCI_NOTIFY_SUCCESSFUL}));
     EXPECT_TRUE(output.WaitForSoundAfter(replayFrom)) << "the replay made no sound";
 
     ASSERT_EQ(devices.PlaySequencer(id, true), 0u);
     EXPECT_EQ(devices.Close(id), 0u);
-    ASSERT_TRUE(passUntil(3));
+    ASSERT_TRUE(loop.PassUntil(3));
     EXPECT_EQ(notes[2], (Note{id, MCI_NOTIFY_ABORTED}));
     EXPECT_EQ(devices.DeliverNotifications(), 0) << "a tune cut off by its close never ends by itself";
+}
+
+// Opening and playing answer before the synthesiser has its soundfont; whatever the engine is
+// still building, only the tune played last may start, and only its end may be told.
+TEST_F(SoundSdlTest, OnlyTheTunePlayedLastStartsOnceBuilt) {
+    if (FindSoundFont().IsEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    std::string title = Write("kvrmsc1.MID", ShortMidi(60));
+    std::string other = Write("kvrmsc2.MID", ShortMidi(72));
+    MusicLoop loop;
+    CSoundDevices& devices = loop.devices;
+
+    const UINT closed = loop.Open(title);
+    ASSERT_EQ(devices.PlaySequencer(closed, true), 0u);
+    ASSERT_EQ(devices.Close(closed), 0u);
+    const UINT replaced = loop.Open(other);
+    ASSERT_EQ(devices.PlaySequencer(replaced, true), 0u);
+    // The same file as the closed device's, so possibly the very tune still being built for it.
+    const UINT last = loop.Open(title);
+    ASSERT_EQ(devices.PlaySequencer(last, true), 0u);
+
+    ASSERT_TRUE(loop.PassUntil(2)) << "the tune played last never ended";
+    EXPECT_TRUE(output.WaitForSoundAfter(0)) << "nothing sounded";
+    EXPECT_EQ(devices.Close(replaced), 0u);
+    ASSERT_TRUE(loop.PassUntil(3));
+    EXPECT_EQ(devices.DeliverNotifications(), 0);
+    const std::vector<Note> expected = {
+        {closed, MCI_NOTIFY_ABORTED}, {last, MCI_NOTIFY_SUCCESSFUL}, {replaced, MCI_NOTIFY_ABORTED}};
+    EXPECT_EQ(loop.notes, expected);
+
+    // Destroyed while a tune may still be in the making.
+    ASSERT_EQ(devices.PlaySequencer(loop.Open(Write("kvrmsc3.MID", ShortMidi(48))), true), 0u);
+}
+
+// The game reopens its music file whenever it restarts the music, and may hold it open twice.
+TEST_F(SoundSdlTest, DevicesOnTheSameFileShareItsTuneAndOutliveEachOther) {
+    if (FindSoundFont().IsEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    std::string path = Write("kvrmsc1.MID", ShortMidi());
+    MusicLoop loop;
+    CSoundDevices& devices = loop.devices;
+
+    const UINT playing = loop.Open(path);
+    const UINT twin = loop.Open(path);
+    ASSERT_EQ(devices.PlaySequencer(playing, true), 0u);
+    EXPECT_EQ(devices.Close(twin), 0u);
+    ASSERT_TRUE(loop.PassUntil(1)) << "closing the twin stopped the tune";
+    EXPECT_EQ(loop.notes[0], (Note{playing, MCI_NOTIFY_SUCCESSFUL}));
+    EXPECT_EQ(devices.Close(playing), 0u);
+
+    const size_t reopenFrom = output.Size() + 64 * 1024;
+    const UINT reopened = loop.Open(path);
+    ASSERT_EQ(devices.PlaySequencer(reopened, true), 0u);
+    ASSERT_TRUE(loop.PassUntil(2)) << "the reopened file never ended";
+    EXPECT_EQ(loop.notes[1], (Note{reopened, MCI_NOTIFY_SUCCESSFUL}));
+    EXPECT_TRUE(output.WaitForSoundAfter(reopenFrom)) << "the reopened file made no sound";
 }
 
 TEST(SoundSdlNoOutputTest, WithoutAnAudioDeviceBothPartsGoQuietWithTheirOwnCodes) {
