@@ -1,0 +1,73 @@
+// Builds the scenario files from the tables: tamrel_buildscenarios <tables folder> <program folder>.
+// Each file is read back with the game's own loader before the build counts it as made, so a table
+// the game cannot load fails the build, not the first new game.
+#include <cstdio>
+#include <string>
+
+#include "assets/scenario/HullRows.h"
+#include "assets/scenario/ScenarioHeaders.h"
+#include "assets/scenario/Table.h"
+#include "document/TamrelDoc.h"
+#include "model/ShipNameArray.h"
+#include "platform/String.h"
+
+namespace {
+
+// The files carry the program's ship-name pool, and a load replaces it; while the builder runs
+// the pool is the builder's, elements and all.
+class PoolOwner {
+public:
+    PoolOwner() { GetShipNamePool().m_bOwnsElements = 1; }
+    ~PoolOwner() { GetShipNamePool().DeleteOwnedElements(); }
+    PoolOwner(const PoolOwner&) = delete;
+    PoolOwner& operator=(const PoolOwner&) = delete;
+};
+
+bool BuildScenario(const CTable& headers, int row, const std::string& folder) {
+    CString name;
+    name.Format("kvrsnr%d.snr", GetScenarioNumber(headers, row));
+    const std::string path = folder + "/" + name.GetString();
+    {
+        CTamrelDoc doc;
+        ApplyScenarioHeader(headers, row, doc.m_SinarioHeader);
+        if (!doc.SaveScenarioFile(path.c_str())) {
+            std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+            return false;
+        }
+    }
+    CTamrelDoc check;
+    if (check.LoadScenarioFile(path.c_str()) != 1) {
+        std::fprintf(stderr, "%s: written, but the game refuses to load it\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <tables folder> <program folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string tables = argv[1];
+    const std::string folder = argv[2];
+    try {
+        // A ship takes its full lower steps from its class's hull, so the hulls are in force before any
+        // class or ship is made.
+        const CTable hullTable = CTable::ReadFile(tables + "/hulls.tsv");
+        const CHullRows hulls(hullTable);
+        SetHullTable(hulls.GetSpecs());
+
+        const CTable headers = CTable::ReadFile(tables + "/scenarios.tsv");
+        CheckScenarioHeaders(headers);
+        PoolOwner pool;
+        for (int row = 0; row < headers.GetRowCount(); ++row)
+            if (!BuildScenario(headers, row, folder)) return 1;
+        SetHullTable({});
+    } catch (const CTableError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
