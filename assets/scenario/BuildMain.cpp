@@ -6,6 +6,7 @@
 
 #include "assets/scenario/HullRows.h"
 #include "assets/scenario/ScenarioHeaders.h"
+#include "assets/scenario/ShipNameRows.h"
 #include "assets/scenario/Table.h"
 #include "document/TamrelDoc.h"
 #include "model/ShipNameArray.h"
@@ -23,11 +24,13 @@ public:
     PoolOwner& operator=(const PoolOwner&) = delete;
 };
 
-bool BuildScenario(const CTable& headers, int row, const std::string& folder) {
+bool BuildScenario(const CTable& headers, int row, const CShipNameRows& names, const std::string& folder) {
     CString name;
     name.Format("kvrsnr%d.snr", GetScenarioNumber(headers, row));
     const std::string path = folder + "/" + name.GetString();
     {
+        // The check of the file before replaced the pool with the one it read.
+        names.FillPool();
         CTamrelDoc doc;
         ApplyScenarioHeader(headers, row, doc.m_SinarioHeader);
         if (!doc.SaveScenarioFile(path.c_str())) {
@@ -61,9 +64,10 @@ int main(int argc, char** argv) {
 
         const CTable headers = CTable::ReadFile(tables + "/scenarios.tsv");
         CheckScenarioHeaders(headers);
+        const CShipNameRows names(CTable::ReadFile(tables + "/shipnames.tsv"));
         PoolOwner pool;
         for (int row = 0; row < headers.GetRowCount(); ++row)
-            if (!BuildScenario(headers, row, folder)) return 1;
+            if (!BuildScenario(headers, row, names, folder)) return 1;
         SetHullTable({});
     } catch (const CTableError& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -3,14 +3,18 @@
 // with the reason, so the check switches itself on when the rows arrive.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "assets/scenario/HullRows.h"
 #include "assets/scenario/ScenarioHeaders.h"
+#include "assets/scenario/ShipNameRows.h"
 #include "assets/scenario/Table.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
+#include "model/ShipName.h"
 #include "model/ShipNameArray.h"
 #include "tests/assets/AssetFiles.h"
 #include "tests/support/Printers.h"
@@ -113,6 +117,80 @@ TEST(ScenarioHullTableTest, EveryHullIdHasARow) {
     EXPECT_EQ(table.GetRowCount(), kHullCount);
     for (int row = 0; row < table.GetRowCount(); ++row)
         EXPECT_FALSE(table.GetCell(row, "name").empty()) << "hull " << row << " has no name";
+}
+
+// Entries the rules name by index, with the type each must have: the ships the campaign adds, and
+// the arrivals the schedules name (US battleships and an escort carrier, a British ship and a
+// British submarine).
+struct FixedShipName {
+    int first;
+    int last;
+    int nameType;
+};
+constexpr FixedShipName kFixedShipNames[] = {
+    {445, 447, kShipNameTypeAlliedBattleship}, {463, 466, kShipNameTypeAlliedBattleship},
+    {469, 469, kShipNameTypeAlliedBattleship}, {528, 528, kShipNameTypeAlliedEscortCarrier},
+    {579, 579, kShipNameTypeAlliedCruiser},    {585, 585, kShipNameTypeAlliedCruiser},
+    {600, 602, kShipNameTypeAlliedCruiser},    {723, 727, kShipNameTypeAlliedDestroyer},
+    {743, 748, kShipNameTypeAlliedDestroyer},  {761, 761, kShipNameTypeAlliedDestroyer},
+    {772, 773, kShipNameTypeAlliedDestroyer},  {1024, 1024, kShipNameTypeReserved},
+    {1142, 1142, kShipNameTypeReserved},
+};
+// A British convoy escort needs a free Hunt name for every escort afloat at once, and US
+// destroyers outnumber the built-in range.
+constexpr int kMinAppendedHuntNames = 60;
+constexpr int kMinAppendedDestroyerNames = 150;
+// What a ship's own name may take in Shift-JIS.
+constexpr int kMaxShipNameBytes = 12;
+
+TEST(ScenarioShipNameTableTest, FixedEntriesAreNamedAndTheAppendedTypesSuffice) {
+    const CTable table = ReadTable("shipnames.tsv");
+    ASSERT_NO_THROW(CShipNameRows check(table));
+    const CShipNameRows rows(table);
+    ASSERT_GE(rows.GetCount(), kBuiltInShipNameCount);
+    for (const FixedShipName& fixed : kFixedShipNames)
+        for (int i = fixed.first; i <= fixed.last; ++i) {
+            EXPECT_FALSE(rows.GetName(i).IsEmpty()) << "entry " << i << " is named by a rule";
+            EXPECT_EQ(rows.GetType(i), fixed.nameType) << "entry " << i;
+        }
+    std::map<int, int> appended;
+    for (int i = kBuiltInShipNameCount; i < rows.GetCount(); ++i)
+        if (!rows.GetName(i).IsEmpty()) ++appended[rows.GetType(i)];
+    EXPECT_GE(appended[kShipNameTypeHunt], kMinAppendedHuntNames);
+    EXPECT_GE(appended[kShipNameTypeAlliedDestroyer], kMinAppendedDestroyerNames);
+    EXPECT_GT(appended[kShipNameTypeReserved], 0);
+}
+
+TEST(ScenarioShipNameTableTest, NamesAreShortAndOncePerType) {
+    const CShipNameRows rows(ReadTable("shipnames.tsv"));
+    std::set<std::pair<int, std::string>> seen;
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const CString& name = rows.GetName(i);
+        if (name.IsEmpty()) continue;
+        EXPECT_LE(name.GetLength(), kMaxShipNameBytes) << "entry " << i << " " << name;
+        EXPECT_TRUE(seen.insert({rows.GetType(i), name.GetString()}).second)
+            << "entry " << i << " " << name << " appears twice in type " << rows.GetType(i);
+    }
+}
+
+TEST_F(ScenarioFilesTest, EveryFileCarriesThePoolOfTheNameTable) {
+    const CShipNameRows rows(ReadTable("shipnames.tsv"));
+    for (int row = 0; row < m_headers.GetRowCount(); ++row) {
+        const std::string file = ScenarioFileName(GetScenarioNumber(m_headers, row));
+        SCOPED_TRACE(file);
+        GetShipNamePool().DeleteOwnedElements();
+        CTamrelDoc doc;
+        ASSERT_EQ(doc.LoadScenarioFile(GameFilePath(file).c_str()), 1);
+        ASSERT_EQ(GetShipNamePoolSize(), rows.GetCount());
+        for (int i = 0; i < rows.GetCount(); ++i) {
+            const CShipName* entry = GetShipNamePool().GetAtOrNull(i);
+            ASSERT_NE(entry, nullptr) << i;
+            EXPECT_EQ(entry->m_strName, rows.GetName(i).IsEmpty() ? CString(CShipName::kFreeName) : rows.GetName(i))
+                << "entry " << i;
+            EXPECT_EQ(entry->m_nNameType, rows.GetType(i)) << "entry " << i;
+            EXPECT_EQ(entry->m_nUseCount, 0) << "entry " << i;
+        }
+    }
 }
 
 } // namespace

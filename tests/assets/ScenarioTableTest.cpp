@@ -7,7 +7,10 @@
 
 #include "assets/scenario/HullRows.h"
 #include "assets/scenario/ScenarioHeaders.h"
+#include "assets/scenario/ShipNameRows.h"
 #include "assets/scenario/Table.h"
+#include "model/ShipName.h"
+#include "model/ShipNameArray.h"
 #include "model/SinarioHeader.h"
 #include "tests/support/Printers.h"
 
@@ -189,6 +192,79 @@ TEST(ScenarioHeadersTest, RefusesRowsNoScenarioFileCanHave) {
     }
     EXPECT_EQ(Refusal([] { CheckScenarioHeaders(CTable::Parse("scenario\ttype\tfirst\tlast\n", "s.tsv")); }),
               "s.tsv:1: no column 'campaign'");
+}
+
+// The built-in layout as name rows, every entry named "n<index>", then the extra rows.
+std::string ShipNameTable(const std::string& extra) {
+    std::string text = "index\ttype\tname\n";
+    for (const ShipNameTypeRange& range : kBuiltInShipNameRanges)
+        for (int i = range.first; i <= range.last; ++i)
+            text += std::to_string(i) + "\t" + std::to_string(range.nameType) + "\tn" + std::to_string(i) + "\n";
+    return text + extra;
+}
+
+// Filling the pool replaces the program's pool; while the test runs the pool is the test's.
+class ScenarioShipNameRowsTest : public testing::Test {
+protected:
+    void TearDown() override { GetShipNamePool().DeleteOwnedElements(); }
+};
+
+TEST_F(ScenarioShipNameRowsTest, RowsBecomeThePoolWithAppendedEntriesBehindTheBuiltInList) {
+    const CShipNameRows rows(CTable::Parse(ShipNameTable(Utf8(u8"1240\t15\tｱｻｰｽﾄｰﾝ\n1241\t13\t\n")), "n.tsv"));
+    ASSERT_EQ(rows.GetCount(), kBuiltInShipNameCount + 2);
+    rows.FillPool();
+    ASSERT_EQ(GetShipNamePoolSize(), kBuiltInShipNameCount + 2);
+    CShipNameArray& pool = GetShipNamePool();
+    EXPECT_EQ(pool.GetAtOrNull(0)->m_strName, "n0");
+    EXPECT_EQ(pool.GetAtOrNull(1142)->m_strName, "n1142");
+    EXPECT_EQ(pool.GetAtOrNull(1142)->m_nNameType, kShipNameTypeReserved);
+    EXPECT_EQ(pool.GetAtOrNull(1240)->m_strName, "ｱｻｰｽﾄｰﾝ");
+    EXPECT_EQ(pool.GetAtOrNull(1240)->m_nNameType, kShipNameTypeHunt);
+    // An empty name is an entry left free.
+    EXPECT_EQ(pool.GetAtOrNull(1241)->m_strName, CShipName::kFreeName);
+    EXPECT_EQ(pool.GetAtOrNull(1241)->m_nNameType, kShipNameTypeAlliedDestroyer);
+    for (int i = 0; i < pool.GetSize(); ++i) {
+        EXPECT_EQ(pool.GetAtOrNull(i)->m_bInUse, 0) << i;
+        EXPECT_EQ(pool.GetAtOrNull(i)->m_nUseCount, 0) << i;
+    }
+}
+
+TEST_F(ScenarioShipNameRowsTest, ShortListLeavesTheRestFreeAndTheBuiltInListUntouched) {
+    const char* const outer[] = {"outer"};
+    const auto before = SetBuiltInShipNames(outer);
+    const CShipNameRows rows(CTable::Parse(Utf8(u8"index\ttype\tname\n0\t0\t大和\n1\t0\t\n"), "n.tsv"));
+    rows.FillPool();
+    EXPECT_EQ(GetShipNamePoolSize(), kBuiltInShipNameCount);
+    EXPECT_EQ(GetShipNamePoolText(0), "大和");
+    EXPECT_EQ(GetShipNamePoolText(1), CShipName::kFreeName);
+    EXPECT_EQ(GetShipNamePoolText(2), CShipName::kFreeName);
+    // The rows own their texts only while they live: the list in force before is back.
+    const auto after = SetBuiltInShipNames(before);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0], outer[0]);
+}
+
+TEST(ScenarioShipNameRowsRefusalTest, RefusesRowsTheGameCannotUse) {
+    struct Case {
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"index\ttype\n", "n.tsv:1: no column 'name'"},
+        {"index\ttype\tname\n1\t0\tx\n", "n.tsv:2: column 'index': indices run 0, 1, 2, ... without gaps"},
+        {"index\ttype\tname\n0\t0\tx\n0\t0\ty\n", "n.tsv:3: column 'index': indices run 0, 1, 2,"},
+        {"index\ttype\tname\n0\t17\tx\n", "n.tsv:2: column 'type': 17 lies outside 0..16"},
+        {"index\ttype\tname\n0\t-1\tx\n", "n.tsv:2: column 'type': -1 lies outside 0..16"},
+        // The campaign and schedules find Allied names by index; a Japanese name there would not do.
+        {"index\ttype\tname\n0\t1\tx\n", "n.tsv:2: column 'type': built-in entry 0 lies in the range of type 0"},
+        {ShipNameTable("").replace(ShipNameTable("").find("\n1239\t14\t"), 9, "\n1239\t15\t"),
+         "n.tsv:1241: column 'type': built-in entry 1239 lies in the range of type 14"},
+        {Utf8(u8"index\ttype\tname\n0\t0\t한\n"), "n.tsv:2: column 'name':"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = Refusal([&] { CShipNameRows rows(CTable::Parse(c.text, "n.tsv")); });
+        EXPECT_TRUE(message.starts_with(c.expected)) << "wanted " << c.expected << "\ngot " << message;
+    }
 }
 
 } // namespace
