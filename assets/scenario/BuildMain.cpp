@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "assets/scenario/CorpsRows.h"
 #include "assets/scenario/HullRows.h"
 #include "assets/scenario/ScenarioHeaders.h"
 #include "assets/scenario/ShipNameRows.h"
@@ -24,7 +25,8 @@ public:
     PoolOwner& operator=(const PoolOwner&) = delete;
 };
 
-bool BuildScenario(const CTable& headers, int row, const CShipNameRows& names, const std::string& folder) {
+bool BuildScenario(const CTable& headers, int row, const CShipNameRows& names, const CCorpsRows& corps,
+                   const std::string& folder) {
     CString name;
     name.Format("kvrsnr%d.snr", GetScenarioNumber(headers, row));
     const std::string path = folder + "/" + name.GetString();
@@ -33,6 +35,7 @@ bool BuildScenario(const CTable& headers, int row, const CShipNameRows& names, c
         names.FillPool();
         CTamrelDoc doc;
         ApplyScenarioHeader(headers, row, doc.m_SinarioHeader);
+        corps.FillArray(doc.m_CorpsArray);
         if (!doc.SaveScenarioFile(path.c_str())) {
             std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
             return false;
@@ -65,9 +68,10 @@ int main(int argc, char** argv) {
         const CTable headers = CTable::ReadFile(tables + "/scenarios.tsv");
         CheckScenarioHeaders(headers);
         const CShipNameRows names(CTable::ReadFile(tables + "/shipnames.tsv"));
+        const CCorpsRows corps(CTable::ReadFile(tables + "/corps.tsv"));
         PoolOwner pool;
         for (int row = 0; row < headers.GetRowCount(); ++row)
-            if (!BuildScenario(headers, row, names, folder)) return 1;
+            if (!BuildScenario(headers, row, names, corps, folder)) return 1;
         SetHullTable({});
     } catch (const CTableError& e) {
         std::fprintf(stderr, "%s\n", e.what());

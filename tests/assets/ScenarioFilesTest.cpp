@@ -3,17 +3,21 @@
 // with the reason, so the check switches itself on when the rows arrive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "assets/scenario/CorpsRows.h"
 #include "assets/scenario/HullRows.h"
 #include "assets/scenario/ScenarioHeaders.h"
 #include "assets/scenario/ShipNameRows.h"
 #include "assets/scenario/Table.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
+#include "model/CorpsArray.h"
 #include "model/ShipName.h"
 #include "model/ShipNameArray.h"
 #include "tests/assets/AssetFiles.h"
@@ -190,6 +194,145 @@ TEST_F(ScenarioFilesTest, EveryFileCarriesThePoolOfTheNameTable) {
             EXPECT_EQ(entry->m_nNameType, rows.GetType(i)) << "entry " << i;
             EXPECT_EQ(entry->m_nUseCount, 0) << "entry " << i;
         }
+    }
+}
+
+// Land-weapon types the rules find by index: the first type of each kind stands for that kind on
+// both sides, 13 gates the secret-weapon offer, and 26-29 leave the US stock on fixed dates.
+constexpr int kSecretGateType = 13;
+constexpr int kFirstRetiredUsType = 26;
+constexpr int kLastRetiredUsType = 29;
+// The Allied production lines: the category each nation's produced tanks stand in.
+struct ProductionLine {
+    int category;
+    int nation;
+};
+constexpr ProductionLine kProductionLines[] = {{3, 1}, {4, 3}, {5, 2}};
+// The category of types that stand in no development line.
+constexpr int kOutsideEveryLine = static_cast<int>(std::size(kCorpsCategoryNames)) - 1;
+
+// Every field a rule reads, in one list, so a row and a loaded type compare at once.
+std::vector<int> CorpsFields(const CCorps& t) {
+    return {t.m_nKind,
+            t.m_nTankKind,
+            t.m_nAntiPersonnelFire,
+            t.m_nAntiTankFire,
+            t.m_nExtraAntiTankFire,
+            t.m_nSecurityFire,
+            t.m_nAntiAirFire,
+            t.m_nDurability,
+            t.m_nIron,
+            t.m_nMobilization,
+            t.m_nNationality,
+            t.m_bAmphibious,
+            t.m_nWeight,
+            t.m_nAirTransportWeight,
+            t.m_nDevelopmentCategory,
+            t.m_nDevelopmentOrder,
+            t.m_nDevelopmentPoints,
+            t.m_nDevelopmentCost,
+            t.m_nCompletionTurn,
+            t.m_nDevelopmentStatus,
+            t.m_nPicture,
+            t.m_bSecret,
+            t.m_nHistory,
+            t.m_nTotalProduction};
+}
+
+TEST(ScenarioCorpsTableTest, FixedIndicesHoldTheirTypes) {
+    const CTable table = ReadTable("corps.tsv");
+    ASSERT_NO_THROW(CCorpsRows check(table));
+    const CCorpsRows rows(table);
+    ASSERT_GT(rows.GetCount(), kLastRetiredUsType);
+    for (int kind = kCorpsKindAttack; kind <= kCorpsKindSecurity; ++kind) {
+        EXPECT_EQ(rows.GetType(kind).m_nKind, kind) << "type " << kind;
+        EXPECT_EQ(rows.GetType(kind).m_strShortName, kCorpsKindNames[kind]) << "type " << kind;
+        EXPECT_EQ(rows.GetType(kind).m_nNationality, kCorpsNationCommon) << "type " << kind;
+    }
+    EXPECT_EQ(rows.GetType(kSecretGateType).m_nNationality, kCorpsNationJapan);
+    for (int i = kFirstRetiredUsType; i <= kLastRetiredUsType; ++i) {
+        EXPECT_TRUE(rows.GetType(i).IsVehicle()) << "type " << i;
+        EXPECT_EQ(rows.GetType(i).m_nNationality, 1) << "type " << i << " is retired from the US stock";
+    }
+    int secret = 0;
+    for (int i = 0; i < rows.GetCount(); ++i)
+        secret += rows.GetType(i).m_bSecret;
+    EXPECT_GT(secret, 0) << "the secret-weapon offer releases a secret type";
+}
+
+// A foreign type already due at the opening turn but stored as undeveloped would be announced as
+// a new enemy type at the first turn; one not yet due must wait for its date.
+TEST(ScenarioCorpsTableTest, VehiclesWeighAndForeignStatusFitsTheDate) {
+    const CCorpsRows rows(ReadTable("corps.tsv"));
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const CCorps& type = rows.GetType(i);
+        if (type.IsVehicle()) { EXPECT_GT(type.m_nWeight, 0) << "vehicle " << i << " " << type.m_strShortName; }
+        if (type.m_nNationality == kCorpsNationJapan) continue;
+        if (type.m_nCompletionTurn == 0) {
+            EXPECT_GE(type.m_nDevelopmentStatus, kCorpsStatusOldModel) << "type " << i << " " << type.m_strShortName;
+        } else {
+            EXPECT_EQ(type.m_nDevelopmentStatus, kCorpsStatusUndeveloped) << "type " << i << " " << type.m_strShortName;
+        }
+    }
+}
+
+// Development lines run 0, 1, 2, ... within a category (the next type is order + 1). An Allied line
+// has exactly one new model at the opening and, with its dates in order, one at every later turn.
+TEST(ScenarioCorpsTableTest, DevelopmentLinesAreUnbrokenAndAlliedLinesAlwaysHaveANewModel) {
+    const CCorpsRows rows(ReadTable("corps.tsv"));
+    std::map<int, std::map<int, const CCorps*>> lines; // category -> order -> type
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const CCorps& type = rows.GetType(i);
+        if (type.m_nDevelopmentCategory == kOutsideEveryLine || !type.IsVehicle()) continue;
+        EXPECT_TRUE(lines[type.m_nDevelopmentCategory].emplace(type.m_nDevelopmentOrder, &type).second)
+            << "type " << i << ": order " << type.m_nDevelopmentOrder << " twice in category "
+            << type.m_nDevelopmentCategory;
+    }
+    for (const auto& [category, line] : lines) {
+        int expected = 0;
+        for (const auto& [order, type] : line)
+            EXPECT_EQ(order, expected++) << "category " << category;
+    }
+    for (const ProductionLine& production : kProductionLines) {
+        SCOPED_TRACE("category " + std::to_string(production.category));
+        const auto& line = lines[production.category];
+        ASSERT_FALSE(line.empty());
+        int newModels = 0;
+        int lastTurn = 0;
+        for (const auto& [order, type] : line) {
+            EXPECT_EQ(type->m_nNationality, production.nation) << type->m_strShortName;
+            EXPECT_GE(type->m_nCompletionTurn, lastTurn) << type->m_strShortName << " comes before its predecessor";
+            lastTurn = type->m_nCompletionTurn;
+            newModels += type->m_nDevelopmentStatus == kCorpsStatusNewModel;
+        }
+        EXPECT_EQ(newModels, 1);
+        const auto newest = std::find_if(line.begin(), line.end(), [](const auto& entry) {
+            return entry.second->m_nDevelopmentStatus == kCorpsStatusNewModel;
+        });
+        ASSERT_NE(newest, line.end());
+        const auto next = std::next(newest);
+        EXPECT_TRUE(next == line.end() || next->second->m_nCompletionTurn > 0)
+            << "the new model is not the newest type already due";
+    }
+}
+
+TEST_F(ScenarioFilesTest, EveryFileCarriesTheLandWeaponTypes) {
+    const CCorpsRows rows(ReadTable("corps.tsv"));
+    for (int row = 0; row < m_headers.GetRowCount(); ++row) {
+        const std::string file = ScenarioFileName(GetScenarioNumber(m_headers, row));
+        SCOPED_TRACE(file);
+        CTamrelDoc doc;
+        ASSERT_EQ(doc.LoadScenarioFile(GameFilePath(file).c_str()), 1);
+        ASSERT_EQ(doc.m_CorpsArray.GetSize(), rows.GetCount());
+        for (int i = 0; i < rows.GetCount(); ++i) {
+            const CCorps* type = doc.m_CorpsArray.GetAtOrNull(i);
+            ASSERT_NE(type, nullptr) << i;
+            EXPECT_EQ(type->m_strShortName, rows.GetType(i).m_strShortName) << "type " << i;
+            EXPECT_EQ(type->m_strName, rows.GetType(i).m_strName) << "type " << i;
+            EXPECT_EQ(CorpsFields(*type), CorpsFields(rows.GetType(i))) << "type " << i;
+        }
+        EXPECT_EQ(doc.m_CorpsArray.FindByKind(kCorpsKindAttack), doc.m_CorpsArray.GetAtOrNull(0))
+            << "landing troops are the first type of the array";
     }
 }
 

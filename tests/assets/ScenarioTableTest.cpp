@@ -1,14 +1,18 @@
 // The scenario tables as the builder reads them: the table format, the conversions of its cells,
-// and the readers of the hull and header tables. A refusal must point at file, line and column.
+// and the readers of the hull, header, ship-name and land-weapon tables. A refusal must point at file, line and column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "assets/scenario/CorpsRows.h"
 #include "assets/scenario/HullRows.h"
 #include "assets/scenario/ScenarioHeaders.h"
 #include "assets/scenario/ShipNameRows.h"
 #include "assets/scenario/Table.h"
+#include "model/CorpsArray.h"
 #include "model/ShipName.h"
 #include "model/ShipNameArray.h"
 #include "model/SinarioHeader.h"
@@ -263,6 +267,114 @@ TEST(ScenarioShipNameRowsRefusalTest, RefusesRowsTheGameCannotUse) {
     };
     for (const Case& c : cases) {
         const std::string message = Refusal([&] { CShipNameRows rows(CTable::Parse(c.text, "n.tsv")); });
+        EXPECT_TRUE(message.starts_with(c.expected)) << "wanted " << c.expected << "\ngot " << message;
+    }
+}
+
+// Land-weapon rows: an infantry kind that weighs nothing and a vehicle, every column in the order
+// of the real table.
+const std::string kCorpsHeader =
+    "index\tshort_name\tname\tkind\ttank_kind\tanti_personnel\tanti_tank\textra_anti_tank\tsecurity\t"
+    "anti_air\tdurability\tiron\tmobilization\tnation\tamphibious\tweight\tair_transport\tcategory\torder\t"
+    "dev_points\tdev_cost\tcompletion\tstatus\tsecret\n";
+const std::string kCorpsInfantry =
+    Utf8(u8"0\t攻撃部隊\t攻撃部隊\t0\t4\t3\t2\t1\t4\t2\t20\t200\t10\t4\t0\t0\t-1\t6\t0\t0\t0\t"
+         u8"1941-12-1\t6\t0\n");
+const std::string kCorpsVehicle =
+    Utf8(u8"1\tM5軽戦\tM5軽戦車 スチュアート\t7\t3\t10\t11\t0\t-1\t0\t29\t15\t12\t1\t1\t16\t"
+         u8"85\t3\t2\t40\t7\t1942-04-1\t0\t1\n");
+
+TEST(ScenarioCorpsRowsTest, RowsBecomeTypesInArrayOrder) {
+    const CCorpsRows rows(CTable::Parse(kCorpsHeader + kCorpsInfantry + kCorpsVehicle, "c.tsv"));
+    ASSERT_EQ(rows.GetCount(), 2);
+    const CCorps& infantry = rows.GetType(0);
+    EXPECT_EQ(infantry.m_strShortName, "攻撃部隊");
+    EXPECT_EQ(infantry.m_nKind, kCorpsKindAttack);
+    EXPECT_EQ(infantry.m_nExtraAntiTankFire, 1);
+    EXPECT_EQ(infantry.m_nSecurityFire, 4);
+    EXPECT_EQ(infantry.m_nNationality, kCorpsNationCommon);
+    EXPECT_EQ(infantry.m_nWeight, 0);
+    EXPECT_EQ(infantry.m_nAirTransportWeight, -1);
+    EXPECT_EQ(infantry.m_nDevelopmentStatus, kCorpsStatusNewModel);
+
+    const CCorps& vehicle = rows.GetType(1);
+    EXPECT_EQ(vehicle.m_strShortName, "M5軽戦");
+    EXPECT_EQ(vehicle.m_strName, "M5軽戦車 スチュアート");
+    const int fields[] = {vehicle.m_nKind,
+                          vehicle.m_nTankKind,
+                          vehicle.m_nAntiPersonnelFire,
+                          vehicle.m_nAntiTankFire,
+                          vehicle.m_nSecurityFire,
+                          vehicle.m_nAntiAirFire,
+                          vehicle.m_nDurability,
+                          vehicle.m_nIron,
+                          vehicle.m_nMobilization,
+                          vehicle.m_nNationality,
+                          vehicle.m_bAmphibious,
+                          vehicle.m_nWeight,
+                          vehicle.m_nAirTransportWeight,
+                          vehicle.m_nDevelopmentCategory,
+                          vehicle.m_nDevelopmentOrder,
+                          vehicle.m_nDevelopmentPoints,
+                          vehicle.m_nDevelopmentCost,
+                          vehicle.m_nCompletionTurn,
+                          vehicle.m_nDevelopmentStatus,
+                          vehicle.m_bSecret};
+    const int wanted[] = {7, 3, 10, 11, -1, 0, 29, 15, 12, 1, 1, 16, 85, 3, 2, 40, 7, 40, 0, 1};
+    EXPECT_TRUE(std::equal(std::begin(fields), std::end(fields), std::begin(wanted)));
+    // Fields no column brings keep the values of a new type.
+    EXPECT_EQ(vehicle.m_nPicture, -1);
+    EXPECT_EQ(vehicle.m_nHistory, -1);
+    EXPECT_EQ(vehicle.m_nTotalProduction, 0);
+}
+
+TEST(ScenarioCorpsRowsTest, FillReplacesWhatTheArrayHeld) {
+    const CCorpsRows rows(CTable::Parse(kCorpsHeader + kCorpsInfantry + kCorpsVehicle, "c.tsv"));
+    CCorpsArray array;
+    array.m_bOwnsElements = 1;
+    array.CreateDefaultKinds();
+    rows.FillArray(array);
+    ASSERT_EQ(array.GetSize(), 2);
+    EXPECT_EQ(array.GetAtOrNull(1)->m_strName, "M5軽戦車 スチュアート");
+    EXPECT_EQ(array.FindByKind(kCorpsKindArmour), array.GetAtOrNull(1));
+    EXPECT_NE(array.GetAtOrNull(0), &rows.GetType(0)) << "the array owns copies, not the rows' types";
+}
+
+TEST(ScenarioCorpsRowsTest, RefusesRowsTheGameCannotUse) {
+    // The vehicle row with one cell changed; cells are counted from 0.
+    const auto vehicleWith = [](int cell, const char8_t* value) {
+        std::string row = "0" + kCorpsVehicle.substr(1);
+        size_t begin = 0;
+        for (int i = 0; i < cell; ++i)
+            begin = row.find('\t', begin) + 1;
+        const size_t end = row.find_first_of("\t\n", begin);
+        return kCorpsHeader + row.replace(begin, end - begin, Utf8(value));
+    };
+    struct Case {
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"index\tshort_name\n", "c.tsv:1: no column 'name'"},
+        {kCorpsHeader + kCorpsVehicle, "c.tsv:2: column 'index': indices run 0, 1, 2, ... without gaps"},
+        {vehicleWith(1, u8"M5軽戦車AB"), "c.tsv:2: column 'short_name': 10 bytes in Shift-JIS; the game holds 9"},
+        {vehicleWith(2, u8"M5軽戦車 スチュアート改良型ABCD"),
+         "c.tsv:2: column 'name': 31 bytes in Shift-JIS; the game holds 30"},
+        {vehicleWith(3, u8"8"), "c.tsv:2: column 'kind': 8 lies outside 0..7"},
+        {vehicleWith(4, u8"5"), "c.tsv:2: column 'tank_kind': 5 lies outside 0..4"},
+        {vehicleWith(8, u8"-2"), "c.tsv:2: column 'security': -2 lies outside -1.."},
+        {vehicleWith(13, u8"5"), "c.tsv:2: column 'nation': 5 lies outside 0..4"},
+        {vehicleWith(14, u8"2"), "c.tsv:2: column 'amphibious': 2 lies outside 0..1"},
+        // Loading divides a ship's cargo by a vehicle's weight.
+        {vehicleWith(15, u8"0"), "c.tsv:2: column 'weight': 0 lies outside 1.."},
+        {vehicleWith(16, u8"-2"), "c.tsv:2: column 'air_transport': -2 lies outside -1.."},
+        {vehicleWith(17, u8"7"), "c.tsv:2: column 'category': 7 lies outside 0..6"},
+        {vehicleWith(21, u8"1941-11-10"), "c.tsv:2: column 'completion': '1941-11-10' lies before"},
+        {vehicleWith(22, u8"7"), "c.tsv:2: column 'status': 7 lies outside 0..6"},
+        {vehicleWith(23, u8"2"), "c.tsv:2: column 'secret': 2 lies outside 0..1"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = Refusal([&] { CCorpsRows rows(CTable::Parse(c.text, "c.tsv")); });
         EXPECT_TRUE(message.starts_with(c.expected)) << "wanted " << c.expected << "\ngot " << message;
     }
 }

@@ -1,0 +1,74 @@
+#include "assets/scenario/CorpsRows.h"
+
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "model/CorpsArray.h"
+
+namespace {
+
+// The editor's fields hold no more bytes than these.
+constexpr int kMaxShortNameBytes = 9;
+constexpr int kMaxNameBytes = 30;
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+
+template <typename T, size_t N> constexpr int LastCode(const T (&)[N]) { return static_cast<int>(N) - 1; }
+
+CString GetName(const CTable& table, int row, const char* column, int maxBytes) {
+    CString text = table.GetText(row, column);
+    if (text.GetLength() > maxBytes)
+        table.Fail(row, column,
+                   std::to_string(text.GetLength()) + " bytes in Shift-JIS; the game holds " +
+                       std::to_string(maxBytes));
+    return text;
+}
+
+} // namespace
+
+CCorpsRows::CCorpsRows(const CTable& table) {
+    table.RequireColumns(
+        {"index",        "short_name",      "name",       "kind",       "tank_kind",     "anti_personnel",
+         "anti_tank",    "extra_anti_tank", "security",   "anti_air",   "durability",    "iron",
+         "mobilization", "nation",          "amphibious", "weight",     "air_transport", "category",
+         "order",        "dev_points",      "dev_cost",   "completion", "status",        "secret"});
+    const int count = table.GetRowCount();
+    m_types.reserve(static_cast<size_t>(count));
+    for (int row = 0; row < count; ++row) {
+        if (table.GetInt(row, "index", 0, kMaxInt) != row)
+            table.Fail(row, "index", "indices run 0, 1, 2, ... without gaps; this row is index " + std::to_string(row));
+        CCorps type;
+        type.m_strShortName = GetName(table, row, "short_name", kMaxShortNameBytes);
+        type.m_strName = GetName(table, row, "name", kMaxNameBytes);
+        type.m_nKind = table.GetInt(row, "kind", 0, LastCode(kCorpsKindNames));
+        type.m_nTankKind = table.GetInt(row, "tank_kind", 0, LastCode(kCorpsTankKindNames));
+        type.m_nAntiPersonnelFire = table.GetInt(row, "anti_personnel", 0, kMaxInt);
+        type.m_nAntiTankFire = table.GetInt(row, "anti_tank", 0, kMaxInt);
+        type.m_nExtraAntiTankFire = table.GetInt(row, "extra_anti_tank", 0, kMaxInt);
+        type.m_nSecurityFire = table.GetInt(row, "security", -1, kMaxInt);
+        type.m_nAntiAirFire = table.GetInt(row, "anti_air", 0, kMaxInt);
+        type.m_nDurability = table.GetInt(row, "durability", 0, kMaxInt);
+        type.m_nIron = table.GetInt(row, "iron", 0, kMaxInt);
+        type.m_nMobilization = table.GetInt(row, "mobilization", 0, kMaxInt);
+        type.m_nNationality = table.GetInt(row, "nation", 0, LastCode(kCorpsNationNames));
+        type.m_bAmphibious = table.GetInt(row, "amphibious", 0, 1);
+        // A ship's load of a vehicle type is its cargo divided by the weight.
+        type.m_nWeight = table.GetInt(row, "weight", type.IsVehicle() ? 1 : 0, kMaxInt);
+        type.m_nAirTransportWeight = table.GetInt(row, "air_transport", -1, kMaxInt);
+        type.m_nDevelopmentCategory = table.GetInt(row, "category", 0, LastCode(kCorpsCategoryNames));
+        type.m_nDevelopmentOrder = table.GetInt(row, "order", 0, kMaxInt);
+        type.m_nDevelopmentPoints = table.GetInt(row, "dev_points", 0, kMaxInt);
+        type.m_nDevelopmentCost = table.GetInt(row, "dev_cost", 0, kMaxInt);
+        type.m_nCompletionTurn = table.GetTurn(row, "completion");
+        type.m_nDevelopmentStatus = table.GetInt(row, "status", 0, LastCode(kCorpsStatusNames));
+        type.m_bSecret = table.GetInt(row, "secret", 0, 1);
+        m_types.push_back(type);
+    }
+}
+
+void CCorpsRows::FillArray(CCorpsArray& array) const {
+    array.DeleteOwnedElementsAndValues();
+    for (const CCorps& type : m_types)
+        array.Add(std::make_unique<CCorps>(type).release());
+}
