@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "assets/scenario/AirRows.h"
 #include "assets/scenario/CorpsRows.h"
 #include "assets/scenario/HullRows.h"
 #include "assets/scenario/ScenarioHeaders.h"
@@ -26,7 +27,7 @@ public:
 };
 
 bool BuildScenario(const CTable& headers, int row, const CShipNameRows& names, const CCorpsRows& corps,
-                   const std::string& folder) {
+                   const CAirRows& air, const std::string& folder) {
     CString name;
     name.Format("kvrsnr%d.snr", GetScenarioNumber(headers, row));
     const std::string path = folder + "/" + name.GetString();
@@ -36,6 +37,7 @@ bool BuildScenario(const CTable& headers, int row, const CShipNameRows& names, c
         CTamrelDoc doc;
         ApplyScenarioHeader(headers, row, doc.m_SinarioHeader);
         corps.FillArray(doc.m_CorpsArray);
+        air.FillArray(doc.m_AirArray);
         if (!doc.SaveScenarioFile(path.c_str())) {
             std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
             return false;
@@ -69,9 +71,10 @@ int main(int argc, char** argv) {
         CheckScenarioHeaders(headers);
         const CShipNameRows names(CTable::ReadFile(tables + "/shipnames.tsv"));
         const CCorpsRows corps(CTable::ReadFile(tables + "/corps.tsv"));
+        const CAirRows air(CTable::ReadFile(tables + "/air.tsv"));
         PoolOwner pool;
         for (int row = 0; row < headers.GetRowCount(); ++row)
-            if (!BuildScenario(headers, row, names, corps, folder)) return 1;
+            if (!BuildScenario(headers, row, names, corps, air, folder)) return 1;
         SetHullTable({});
     } catch (const CTableError& e) {
         std::fprintf(stderr, "%s\n", e.what());

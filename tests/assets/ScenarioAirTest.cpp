@@ -1,0 +1,312 @@
+// The aircraft-type table against the rules that find types by index, flag or name, and the
+// built scenario files against the table.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/scenario/AirRows.h"
+#include "assets/scenario/ScenarioHeaders.h"
+#include "assets/scenario/Table.h"
+#include "document/TamrelDoc.h"
+#include "model/AirArray.h"
+#include "model/ShipNameArray.h"
+#include "tests/assets/AssetFiles.h"
+#include "tests/support/Printers.h"
+
+#ifndef TAMREL_SCENARIO_TABLE_DIR
+#define TAMREL_SCENARIO_TABLE_DIR "../assets/scenario"
+#endif
+
+namespace {
+
+CTable ReadTable(const char* name) { return CTable::ReadFile(std::string(TAMREL_SCENARIO_TABLE_DIR) + "/" + name); }
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream in(line);
+    for (std::string cell; std::getline(in, cell, '\t');)
+        cells.push_back(cell);
+    return cells;
+}
+
+bool IsJapanese(const CAir& type) { return type.m_nNationality <= kAirNationArmy; }
+
+bool CarriesTorpedo(const CAir& type) {
+    for (int row = 0; row < kMissionCount; ++row)
+        if (type.GetMission(row).m_nMobility > 0 && type.GetMission(row).m_nBombType == kBombTorpedo) return true;
+    return false;
+}
+
+std::vector<int> AirFields(const CAir& t) {
+    std::vector<int> fields = {t.m_nNationality,
+                               t.m_nKind,
+                               t.m_nTakeoffClass,
+                               t.m_nRole,
+                               t.m_nManHours,
+                               t.m_nIron,
+                               t.m_nAluminium,
+                               t.m_nFailureRate,
+                               t.m_nMaintenancePoints,
+                               t.m_nFuel,
+                               t.m_nFixedGunPower,
+                               t.m_nFixedCannonPower,
+                               t.m_nTurretGunPower,
+                               t.m_nDefence,
+                               t.m_bNightFlight,
+                               t.m_bHighAltitude,
+                               t.m_bDiveBomber,
+                               t.m_nTransportCapacity,
+                               t.m_nStrategicBombingLevel,
+                               t.m_nSize,
+                               t.m_nTotalProduced,
+                               t.m_nLimitedScrapTurn,
+                               t.m_nFullScrapTurn,
+                               t.m_bPby,
+                               t.m_bB36,
+                               t.m_bSunderland,
+                               t.m_bC47,
+                               t.m_nCarrierAttackerGrade,
+                               t.m_nCarrierBomberGrade,
+                               t.m_nPriorityDeletion,
+                               t.m_nDevelopment,
+                               t.m_nDevelopmentCategory,
+                               t.m_nDevelopmentOrder,
+                               t.m_nDevelopmentPoints,
+                               t.m_nCompletionTurn,
+                               t.m_nPicture,
+                               t.m_nHistoryText};
+    for (const AirMissionRow& row : t.m_missions)
+        fields.insert(fields.end(), {row.m_nMobility, row.m_nBombType, row.m_nBombCount, row.m_nRange});
+    return fields;
+}
+
+class ScenarioAirTableTest : public testing::Test {
+protected:
+    const CAirRows m_rows{ReadTable("air.tsv")};
+};
+
+// Scenario 7's ship-class choice fills carriers with types 1, 52 and 51 and other aircraft-carrying
+// ships with 25 or, on an aviation battleship, 27; 0 is never a previous model.
+TEST_F(ScenarioAirTableTest, FixedIndicesHoldFittingJapaneseTypes) {
+    ASSERT_GE(m_rows.GetCount(), 53);
+    struct Case {
+        int index;
+        int takeoff;
+        int role;
+        const char* why;
+    };
+    const Case cases[] = {{1, 0, kAirRoleFighter, "carrier fighter"},
+                          {52, 0, kAirRoleBomber, "carrier dive bomber"},
+                          {51, 0, kAirRoleBomber, "carrier torpedo bomber"},
+                          {25, kAirTakeoffShipSeaplane, kAirRoleBomber, "ship-borne seaplane"},
+                          {27, kAirTakeoffShipSeaplane, kAirRoleBomber, "aviation battleship's seaplane"}};
+    EXPECT_TRUE(IsJapanese(m_rows.GetType(0)));
+    for (const Case& c : cases) {
+        const CAir& type = m_rows.GetType(c.index);
+        EXPECT_EQ(type.m_nNationality, kAirNationNavy) << c.why;
+        EXPECT_EQ(type.m_nTakeoffClass, c.takeoff) << c.why;
+        EXPECT_EQ(type.m_nRole, c.role) << c.why;
+    }
+    EXPECT_EQ(m_rows.GetType(52).m_bDiveBomber, 1);
+    EXPECT_TRUE(CarriesTorpedo(m_rows.GetType(51)));
+}
+
+TEST_F(ScenarioAirTableTest, SpecialTypesAndNamesAreUniqueAndFitting) {
+    struct Flagged {
+        const char* flag;
+        int CAir::*member;
+        int nation; // -1: any
+    };
+    const Flagged flags[] = {{"PBY", &CAir::m_bPby, kAirNationUsa},
+                             {"B36", &CAir::m_bB36, -1},
+                             {"Sunderland", &CAir::m_bSunderland, kAirNationBritain},
+                             {"C47", &CAir::m_bC47, kAirNationUsa}};
+    for (const Flagged& flag : flags) {
+        int found = 0;
+        for (int i = 0; i < m_rows.GetCount(); ++i) {
+            const CAir& type = m_rows.GetType(i);
+            if (type.*flag.member == 0) continue;
+            ++found;
+            if (flag.nation >= 0) { EXPECT_EQ(type.m_nNationality, flag.nation) << flag.flag; }
+            EXPECT_GE(type.m_nPriorityDeletion, 99) << flag.flag << " types are never dropped from a base";
+        }
+        EXPECT_EQ(found, 1) << flag.flag;
+    }
+    // The C47 carries the airborne drops.
+    for (int i = 0; i < m_rows.GetCount(); ++i)
+        if (m_rows.GetType(i).m_bC47) {
+            EXPECT_GT(m_rows.GetType(i).m_nTransportCapacity, 0);
+            EXPECT_GT(m_rows.GetType(i).GetMission(kMissionAirborne).m_nMobility, 0);
+        }
+
+    const char* shortNames[] = {"晴嵐水攻", "B29重爆", "ﾌﾞﾚﾆﾑ軽爆", "ﾓｽｷｰﾄ4軽爆", "ﾓｽｷｰﾄ6軽爆"};
+    const char* fullNames[] = {"SBD艦爆", "SB2C1艦爆", "SB2C3艦爆", "AD1艦攻", "TBD艦攻", "TBF1艦攻", "TBF3艦攻"};
+    std::map<CString, int> shortCount;
+    std::map<CString, int> fullCount;
+    for (int i = 0; i < m_rows.GetCount(); ++i) {
+        ++shortCount[m_rows.GetType(i).m_strShortName];
+        ++fullCount[m_rows.GetType(i).m_strName];
+    }
+    for (const char* name : shortNames)
+        EXPECT_EQ(shortCount[CString(name)], 1) << name;
+    for (const char* name : fullNames)
+        EXPECT_EQ(fullCount[CString(name)], 1) << name;
+    for (int i = 0; i < m_rows.GetCount(); ++i)
+        if (m_rows.GetType(i).m_strShortName == CString("晴嵐水攻")) {
+            EXPECT_EQ(m_rows.GetType(i).m_nTakeoffClass, static_cast<int>(std::size(kAirTakeoffNames)) - 1)
+                << "the Panama raid's special seaplane";
+        }
+}
+
+// Allied cruisers, battleships and submarines carry the ship-borne seaplane of their nation; US
+// carriers load the best carrier bomber and attacker that is in service.
+TEST_F(ScenarioAirTableTest, AlliedShipsFindTheirAircraft) {
+    for (int nation = kAirNationUsa; nation <= kAirNationDutch; ++nation) {
+        int seaplanes = 0;
+        for (int i = 0; i < m_rows.GetCount(); ++i)
+            seaplanes += m_rows.GetType(i).m_nNationality == nation &&
+                         m_rows.GetType(i).m_nTakeoffClass == kAirTakeoffShipSeaplane;
+        EXPECT_GT(seaplanes, 0) << kAirNationNames[nation];
+    }
+    int bombers = 0;
+    int attackers = 0;
+    for (int i = 0; i < m_rows.GetCount(); ++i) {
+        const CAir& type = m_rows.GetType(i);
+        if (type.m_nDevelopment == kAirStateUndeveloped || type.m_nNationality != kAirNationUsa) continue;
+        bombers += type.m_nCarrierBomberGrade >= 0;
+        attackers += type.m_nCarrierAttackerGrade >= 0;
+    }
+    EXPECT_GT(bombers, 0);
+    EXPECT_GT(attackers, 0);
+}
+
+// Lines run 0, 1, 2, ... in each category; Japanese lines are Japanese and Allied lines Allied.
+// The game promotes an Allied type only on the very turn of its date, so a type due at the opening
+// must already be stored in service, one new model per line, and every later type must wait.
+TEST_F(ScenarioAirTableTest, DevelopmentLinesAreUnbrokenAndAlliedLinesHaveANewModel) {
+    std::map<int, std::map<int, const CAir*>> lines; // category -> order -> type
+    for (int i = 0; i < m_rows.GetCount(); ++i) {
+        const CAir& type = m_rows.GetType(i);
+        EXPECT_TRUE(lines[type.m_nDevelopmentCategory].emplace(type.m_nDevelopmentOrder, &type).second)
+            << "type " << i << ": order " << type.m_nDevelopmentOrder << " twice";
+        const bool alliedLine = type.m_nDevelopmentCategory >= kAirFirstAlliedCategory;
+        EXPECT_EQ(alliedLine, !IsJapanese(type)) << "type " << i << " " << type.m_strShortName;
+        if (IsJapanese(type)) {
+            EXPECT_GE(type.m_nPriorityDeletion, 99) << type.m_strShortName;
+            EXPECT_LE(type.m_nDevelopment, type.m_nDevelopmentPoints) << type.m_strShortName;
+        } else if (type.m_nCompletionTurn == 0) {
+            EXPECT_NE(type.m_nDevelopment, kAirStateUndeveloped) << type.m_strShortName;
+        } else {
+            EXPECT_EQ(type.m_nDevelopment, kAirStateUndeveloped) << type.m_strShortName;
+        }
+    }
+    for (int category = 0; category < static_cast<int>(std::size(kAirDevelopmentCategoryNames)); ++category) {
+        SCOPED_TRACE(kAirDevelopmentCategoryNames[category]);
+        const auto& line = lines[category];
+        ASSERT_FALSE(line.empty());
+        int expected = 0;
+        for (const auto& [order, type] : line)
+            EXPECT_EQ(order, expected++);
+        if (category < kAirFirstAlliedCategory) continue;
+        int newModels = 0;
+        int lastTurn = 0;
+        for (const auto& [order, type] : line) {
+            newModels += type->m_nDevelopment == kAirStateNewModel;
+            if (type->m_nCompletionTurn < 0) continue;
+            EXPECT_GE(type->m_nCompletionTurn, lastTurn) << type->m_strShortName << " comes before its predecessor";
+            lastTurn = type->m_nCompletionTurn;
+        }
+        EXPECT_EQ(newModels, 1);
+    }
+}
+
+// One row of the real table, one cell changed at a time: each fault names its line and column.
+TEST(ScenarioAirRowsTest, RefusesRowsTheGameCannotUse) {
+    // The header and the F4F's row, an Allied type in service, straight from the file.
+    std::ifstream in(std::string(TAMREL_SCENARIO_TABLE_DIR) + "/air.tsv");
+    std::vector<std::string> columns;
+    std::vector<std::string> cells;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("index\t", 0) == 0) columns = SplitTabs(line);
+        if (line.rfind("29\t", 0) == 0) cells = SplitTabs(line);
+    }
+    ASSERT_EQ(columns.size(), cells.size());
+    cells[0] = "0";
+    auto parse = [&](const char* column, const std::string& value) {
+        std::string header;
+        std::string row;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            header += (i ? "\t" : "") + columns[i];
+            row += (i ? "\t" : "") + (columns[i] == column ? value : cells[i]);
+        }
+        return CTable::Parse(header + "\n" + row + "\n", "air.tsv");
+    };
+    struct Case {
+        const char* column;
+        const char* value;
+    };
+    const Case faults[] = {{"index", "1"},           {"short_name", "ﾓｽｷｰﾄ4軽爆x"}, {"maintenance", "0"},
+                           {"intercept_range", "0"}, {"bomb1_bomb", "4"},           {"bomb1_count", "0"},
+                           {"development", "3"},     {"completion", "1941-13-1"}};
+    for (const Case& fault : faults) {
+        try {
+            const CAirRows rows(parse(fault.column, fault.value));
+            ADD_FAILURE() << fault.column << " = " << fault.value << " was accepted";
+        } catch (const CTableError& e) {
+            EXPECT_NE(std::string(e.what()).find("air.tsv:2: column '" + std::string(fault.column) + "'"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    const CAirRows never(parse("completion", "-"));
+    EXPECT_EQ(never.GetType(0).m_nCompletionTurn, -1);
+}
+
+class ScenarioAirFilesTest : public testing::Test {
+protected:
+    // A load replaces the program's ship-name pool; while the test runs the pool is the test's.
+    void SetUp() override {
+        m_bPoolOwned = GetShipNamePool().m_bOwnsElements;
+        GetShipNamePool().m_bOwnsElements = 1;
+    }
+    void TearDown() override {
+        GetShipNamePool().DeleteOwnedElements();
+        GetShipNamePool().m_bOwnsElements = m_bPoolOwned;
+    }
+
+    int m_bPoolOwned = 0;
+};
+
+TEST_F(ScenarioAirFilesTest, EveryFileCarriesTheAircraftTypes) {
+    const CTable headers = ReadTable("scenarios.tsv");
+    const CAirRows rows(ReadTable("air.tsv"));
+    ASSERT_GT(headers.GetRowCount(), 0);
+    for (int row = 0; row < headers.GetRowCount(); ++row) {
+        const std::string file = "kvrsnr" + std::to_string(GetScenarioNumber(headers, row)) + ".snr";
+        SCOPED_TRACE(file);
+        CTamrelDoc doc;
+        ASSERT_EQ(doc.LoadScenarioFile(GameFilePath(file).c_str()), 1);
+        ASSERT_EQ(doc.m_AirArray.GetSize(), rows.GetCount());
+        for (int i = 0; i < rows.GetCount(); ++i) {
+            const CAir* type = doc.m_AirArray.GetAtOrNull(i);
+            ASSERT_NE(type, nullptr) << i;
+            EXPECT_EQ(type->m_strShortName, rows.GetType(i).m_strShortName) << "type " << i;
+            EXPECT_EQ(type->m_strName, rows.GetType(i).m_strName) << "type " << i;
+            EXPECT_EQ(AirFields(*type), AirFields(rows.GetType(i))) << "type " << i;
+        }
+        // What the Allied production and ship loading ask the loaded array for.
+        for (int category = kAirFirstAlliedCategory;
+             category < static_cast<int>(std::size(kAirDevelopmentCategoryNames)); ++category)
+            EXPECT_NE(doc.m_AirArray.FindNewModel(category), nullptr) << kAirDevelopmentCategoryNames[category];
+        for (int nation = 1; nation <= 4; ++nation)
+            EXPECT_NE(doc.m_AirArray.FindShipSeaplane(nation), nullptr) << "Allied nation " << nation;
+        EXPECT_NE(doc.m_AirArray.FindBestCarrierBomber(), nullptr);
+        EXPECT_NE(doc.m_AirArray.FindBestCarrierAttacker(), nullptr);
+    }
+}
+
+} // namespace
