@@ -39,6 +39,8 @@ CCorpsRows::CCorpsRows(const CTable& table) {
         if (table.GetInt(row, "index", 0, kMaxInt) != row)
             table.Fail(row, "index", "indices run 0, 1, 2, ... without gaps; this row is index " + std::to_string(row));
         CCorps type;
+        // The history window finds a type's text as the section of its index in "takhis.txt".
+        type.m_nHistory = row;
         type.m_strShortName = GetName(table, row, "short_name", kMaxShortNameBytes);
         type.m_strName = GetName(table, row, "name", kMaxNameBytes);
         type.m_nKind = table.GetInt(row, "kind", 0, LastCode(kCorpsKindNames));

@@ -324,8 +324,9 @@ TEST(ScenarioCorpsRowsTest, RowsBecomeTypesInArrayOrder) {
     EXPECT_TRUE(std::equal(std::begin(fields), std::end(fields), std::begin(wanted)));
     // Fields no column brings keep the values of a new type.
     EXPECT_EQ(vehicle.m_nPicture, -1);
-    EXPECT_EQ(vehicle.m_nHistory, -1);
     EXPECT_EQ(vehicle.m_nTotalProduction, 0);
+    // The history text is the section of the type's own row.
+    EXPECT_EQ(vehicle.m_nHistory, 1);
 }
 
 TEST(ScenarioCorpsRowsTest, FillReplacesWhatTheArrayHeld) {
