@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "model/AppHelpers.h"
+#include "model/FlaggedTrace.h"
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CTechnology, CObject, 1)
 
@@ -36,11 +36,7 @@ CTechnology::AlliedItem ImportAlliedItem(const unsigned char* p) {
     return item;
 }
 
-void TraceCounted(const char* name) {
-    CString line;
-    line.Format("%*s%sで＋１", 2, "", name);
-    DebugTrace(kRadarTraceChannel, line);
-}
+void TraceCounted(const char* name) { FlaggedTrace(CFDOGFIGHT, kRadarTraceChannel, "%*s%sで＋１", 2, "", name); }
 
 } // namespace
 
@@ -113,30 +109,30 @@ void CTechnology::CompleteAlliedTechnologies(const CSinarioHeader& header, CDWor
     }
 }
 
-int CTechnology::CountResearched(const int (&list)[3], bool trace) const {
+int CTechnology::CountResearched(const int (&list)[3]) const {
     int n = 0;
     for (int i : list) {
         if (m_Research[0][i].m_nRemaining != 0) continue;
         ++n;
-        if (trace) TraceCounted(GetJapaneseItemName(0, i));
+        TraceCounted(GetJapaneseItemName(0, i));
     }
     return n;
 }
 
-int CTechnology::CountAllied(const int (&list)[3], bool trace) const {
+int CTechnology::CountAllied(const int (&list)[3]) const {
     int n = 0;
     for (int i : list) {
         if (!m_Allied[0][i].m_bDone) continue;
         ++n;
-        if (trace) TraceCounted(GetAlliedItemName(0, i));
+        TraceCounted(GetAlliedItemName(0, i));
     }
     return n;
 }
 
-int CTechnology::CountJapaneseLandRadars() const { return CountResearched({0, 2, 4}, CheckFlags[CFDOGFIGHT] != 0); }
-int CTechnology::CountJapaneseShipRadars() const { return CountResearched({1, 3, 5}, CheckFlags[CFDOGFIGHT] != 0); }
-int CTechnology::CountLandRadars() const { return CountAllied({1, 4, 6}, CheckFlags[CFDOGFIGHT] != 0); }
-int CTechnology::CountShipRadars() const { return CountAllied({0, 2, 5}, CheckFlags[CFDOGFIGHT] != 0); }
+int CTechnology::CountJapaneseLandRadars() const { return CountResearched({0, 2, 4}); }
+int CTechnology::CountJapaneseShipRadars() const { return CountResearched({1, 3, 5}); }
+int CTechnology::CountLandRadars() const { return CountAllied({1, 4, 6}); }
+int CTechnology::CountShipRadars() const { return CountAllied({0, 2, 5}); }
 
 void CTechnology::ImportResearchPoints(const unsigned char entries[kGroupCount * kJapaneseItemCount * 4]) {
     for (int k = 0; k < kGroupCount * kJapaneseItemCount; ++k) {

@@ -59,6 +59,6 @@ public:
     AlliedItem m_AtomicBomb;
 
 private:
-    int CountResearched(const int (&items)[3], bool trace) const;
-    int CountAllied(const int (&items)[3], bool trace) const;
+    int CountResearched(const int (&items)[3]) const;
+    int CountAllied(const int (&items)[3]) const;
 };

@@ -8,9 +8,9 @@
 #include "model/AppHelpers.h"
 #include "model/Class.h"
 #include "model/ClassArray.h"
+#include "model/FlaggedTrace.h"
 #include "model/TurnDate.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CUsaShipProductArray, CObArrayOwner, 1)
 
@@ -49,12 +49,6 @@ std::span<const ScheduleRow> ScheduleFor(int code) {
     }
 }
 
-void Trace(int indent, const CString& text) {
-    CString line;
-    line.Format("%*s%s", indent, "", text.GetString());
-    DebugTrace(kDockTraceChannel, line);
-}
-
 } // namespace
 
 void CUsaShipProductArray::FixupPointers(CArchive& ar, const CClassArray& classes) {
@@ -88,7 +82,6 @@ void CUsaShipProductArray::ImportSchedule(int code, const CClassArray& classes) 
 }
 
 CUsaShipProduct* CUsaShipProductArray::SelectShipsInDock() {
-    const bool trace = CheckFlags[CFBASEBOMB] != 0;
     // An entry without a class has no steps to lose and cannot be built: it takes no part.
     std::vector<CUsaShipProduct*> open;
     int total = 0;
@@ -99,12 +92,8 @@ CUsaShipProduct* CUsaShipProductArray::SelectShipsInDock() {
         total += entry->GetFullSteps();
     }
     int budget = total / 27;
-    if (trace) {
-        Trace(0, "☆入渠艦選定処理");
-        CString text;
-        text.Format("残り全ｽﾃｯﾌﾟ%d DPX%d", total, budget);
-        Trace(2, text);
-    }
+    FlaggedTrace(CFBASEBOMB, kDockTraceChannel, "%*s☆入渠艦選定処理", 0, "");
+    FlaggedTrace(CFBASEBOMB, kDockTraceChannel, "%*s残り全ｽﾃｯﾌﾟ%d DPX%d", 2, "", total, budget);
     std::vector<CUsaShipProduct*> taken;
     for (;;) {
         std::vector<CUsaShipProduct*> eligible;
@@ -114,17 +103,13 @@ CUsaShipProduct* CUsaShipProductArray::SelectShipsInDock() {
         CUsaShipProduct* entry = eligible[static_cast<size_t>(RandomBelow(static_cast<int>(eligible.size())))];
         taken.push_back(entry);
         budget -= entry->GetFullSteps();
-        if (trace) {
-            CString text;
-            text.Format("DPX以下の建造予定%s", entry->m_pClass->m_strName.GetString());
-            Trace(2, text);
-            text.Format("残りDPX%d", budget);
-            Trace(2, text);
-        }
+        FlaggedTrace(CFBASEBOMB, kDockTraceChannel, "%*sDPX以下の建造予定%s", 2, "",
+                     entry->m_pClass->m_strName.GetString());
+        FlaggedTrace(CFBASEBOMB, kDockTraceChannel, "%*s残りDPX%d", 2, "", budget);
         // A class of no steps would fit for ever; one take of it is all a dock can hold.
         if (entry->GetFullSteps() <= 0) break;
     }
-    if (trace) Trace(2, "終わり");
+    FlaggedTrace(CFBASEBOMB, kDockTraceChannel, "%*s終わり", 2, "");
     if (taken.empty()) return nullptr;
     CUsaShipProduct* first = taken.front();
     for (CUsaShipProduct* entry : taken) {

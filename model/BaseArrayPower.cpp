@@ -1,34 +1,26 @@
 #include "document/TamrelDoc.h"
 #include "model/BaseArray.h"
+#include "model/FlaggedTrace.h"
 #include "model/TF.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 namespace {
 
 constexpr int kCommerceCountryIndex = 8;
 constexpr int kMerchantsWithoutFleet = 40;
 
-void Trace(bool on, int channel, const CString& line) {
-    if (on) DebugTrace(channel, line);
-}
-
 } // namespace
 
 int CBaseArray::IndustrialPower(int factoryType, int divisor, int flagIndex, int channel, int indent,
                                 const CTamrelDoc& doc) const {
-    const bool trace = flagIndex >= 0 && flagIndex < kCheckFlagCount && CheckFlags[flagIndex] != 0;
-    CString line;
     int sum = 0;
     for (int i = 0; i < GetSize(); ++i) {
         CBase* base = GetAtOrNull(i);
         if (!base || base->m_nFactory != factoryType) continue;
         sum += base->m_nFactoryScale;
-        line.Format("%*s%s 工業力 %d", indent, "", base->GetDisplayName().GetString(), base->m_nFactoryScale);
-        Trace(trace, channel, line);
+        FlaggedTrace(flagIndex, channel, "%*s%s 工業力 %d", indent, "", base->GetDisplayName().GetString(),
+                     base->m_nFactoryScale);
     }
-    line.Format("%*s 工業力合計 %d", indent, "", sum);
-    Trace(trace, channel, line);
+    FlaggedTrace(flagIndex, channel, "%*s 工業力合計 %d", indent, "", sum);
 
     int merchants = kMerchantsWithoutFleet;
     if (const CBasePoint* country = doc.m_CountryArray.GetAtOrNull(kCommerceCountryIndex)) {
@@ -46,12 +38,10 @@ int CBaseArray::IndustrialPower(int factoryType, int divisor, int flagIndex, int
     }
     int value = sum;
     if (merchants + 60 != 100) value = (merchants + 60) * sum / 100;
-    line.Format("%*s 通商破壊修正後 %d", indent, "", value);
-    Trace(trace, channel, line);
+    FlaggedTrace(flagIndex, channel, "%*s 通商破壊修正後 %d", indent, "", value);
 
     // A divisor of 0 would end the program; no power is the sound answer.
     const int power = divisor != 0 ? value * doc.m_SinarioHeader.m_nUsCivicLevel / 100 / divisor : 0;
-    line.Format("%*s 民度修正後 %d", indent, "", power);
-    Trace(trace, channel, line);
+    FlaggedTrace(flagIndex, channel, "%*s 民度修正後 %d", indent, "", power);
     return power;
 }
