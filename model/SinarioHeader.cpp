@@ -61,11 +61,6 @@ void StoreDWordList(CArchive& ar, const CDWordArray& list) {
 // The main-map bases are the first range of the index space.
 constexpr int kMainBaseCount = 185;
 
-int GetMainBaseIndex(const IPointIndex& world, const CBasePoint* point) {
-    const int index = world.GetPointIndex(point);
-    return index >= 0 && index < kMainBaseCount ? index : -1;
-}
-
 CBasePoint* GetMainBase(const IPointIndex& world, int index) {
     return index >= 0 && index < kMainBaseCount ? world.GetPointByIndex(index) : nullptr;
 }
@@ -624,16 +619,16 @@ void CSinarioHeader::FixupPointers(CArchive& ar) {
 
 void CSinarioHeader::FixupPointers(CArchive& ar, const IPointIndex& world) {
     if (ar.IsStoring()) {
-        m_anLandingIndex[0] = GetMainBaseIndex(world, m_pLastLandingTarget);
-        m_anLandingIndex[1] = GetMainBaseIndex(world, m_pPrevLandingTarget);
+        m_anLandingIndex[0] = GetMainBaseIndexOf(world, m_pLastLandingTarget);
+        m_anLandingIndex[1] = GetMainBaseIndexOf(world, m_pPrevLandingTarget);
         if (m_pBattleArea == nullptr)
             m_nBattleAreaIndex = -1;
         else if (IsCountry(m_pBattleArea))
             m_nBattleAreaIndex = kBattleAreaCountryIndex;
         else
-            m_nBattleAreaIndex = GetMainBaseIndex(world, m_pBattleArea);
+            m_nBattleAreaIndex = GetMainBaseIndexOf(world, m_pBattleArea);
         for (int i = 0; i < kReconMemory; ++i)
-            m_anReconIndex[i] = GetMainBaseIndex(world, m_apPastRecon[i]);
+            m_anReconIndex[i] = GetMainBaseIndexOf(world, m_apPastRecon[i]);
         for (int i = 0; i < kLostMemory; ++i) {
             m_anLostRaidOriginIndex[i] = world.GetPointIndex(m_aLostRaids[i].m_pOrigin);
             m_anLostRaidTargetIndex[i] = world.GetPointIndex(m_aLostRaids[i].m_pTarget);
