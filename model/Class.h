@@ -111,7 +111,7 @@ public:
     int m_nMaxCargoKinds = 0;     // 0: carries neither cargo nor troops
     int m_nBaseShipNameId = 0;    // new ships of the class take their names from here
     int m_bLandingAfterMove = 0;  // troops may land after the ship has moved
-    int m_nHistorical = -1;       // 史実
+    int m_nHistorical = -1;       // 史実: the section of "clshis.txt" with the class's history; -1 none
     int m_nModelPicture = -1;     // "shpmdl%d.bmp"; -1 none
     int m_nTransportLevel = 0;    // 0 none, 1 slow, 2 medium, 3 fast
     int m_bRo500 = 0;

@@ -58,6 +58,7 @@ constexpr ShipTypeSpec kShipTypes[kShipTypeCount] = {
     {"補助空母", "補空", 5, 8},   {"特設巡洋艦", "特巡", 5, 8},
 };
 
+constexpr int kShipTypeEscortCarrier = 3;
 constexpr int kShipTypeLargeTransport = 12;
 constexpr int kShipTypeAircraftTransport = 13;
 constexpr int kShipTypeSmallTransport = 21;

@@ -21,6 +21,10 @@ std::span<const HullSpec> GetHullTable();
 // must outlive their use.
 std::span<const HullSpec> SetHullTable(std::span<const HullSpec> rows);
 
+// The program's own rows, compiled in from the game data's hull table; the program puts them in
+// force when it starts.
+std::span<const HullSpec> GetBuiltInHullTable();
+
 // An empty name for an id outside the table.
 const char* GetHullName(int hullId);
 // 0 for an id outside the table: an unknown hull adds no strength.

@@ -31,7 +31,6 @@ constexpr int kSeaSailChannel = 14;
 // Ship types the rules name.
 constexpr int kShipTypeArmouredCarrier = 0;
 constexpr int kShipTypeLightCarrier = 2;
-constexpr int kShipTypeEscortCarrier = 3;
 constexpr int kShipTypeRepairShip = 15; // 工作艦
 
 // Countries by data id: where the Allies repair their ships, and the US west coast.

@@ -60,7 +60,7 @@ int GetNameTypeOfClass(const CClass& shipClass) {
     const int category = type >= 0 && type < kShipTypeCount ? kShipTypes[type].roleCategory : -1;
     switch (category) {
     case kShipCategoryCarrier:
-        return type == 3 /* 護衛空母 */ ? kShipNameTypeAlliedEscortCarrier : kShipNameTypeAlliedCarrier;
+        return type == kShipTypeEscortCarrier ? kShipNameTypeAlliedEscortCarrier : kShipNameTypeAlliedCarrier;
     case kShipCategoryBattleship:
         return kShipNameTypeAlliedBattleship;
     case kShipCategoryCruiser:

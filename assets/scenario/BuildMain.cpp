@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/scenario/AirRows.h"
+#include "assets/scenario/ClassRows.h"
 #include "assets/scenario/CorpsRows.h"
 #include "assets/scenario/HullRows.h"
 #include "assets/scenario/ScenarioHeaders.h"
@@ -26,18 +27,26 @@ public:
     PoolOwner& operator=(const PoolOwner&) = delete;
 };
 
-bool BuildScenario(const CTable& headers, int row, const CShipNameRows& names, const CCorpsRows& corps,
-                   const CAirRows& air, const std::string& folder) {
+// The type data every scenario shares.
+struct TypeRows {
+    const CShipNameRows& names;
+    const CCorpsRows& corps;
+    const CAirRows& air;
+    const CClassRows& classes;
+};
+
+bool BuildScenario(const CTable& headers, int row, const TypeRows& types, const std::string& folder) {
     CString name;
     name.Format("kvrsnr%d.snr", GetScenarioNumber(headers, row));
     const std::string path = folder + "/" + name.GetString();
     {
         // The check of the file before replaced the pool with the one it read.
-        names.FillPool();
+        types.names.FillPool();
         CTamrelDoc doc;
         ApplyScenarioHeader(headers, row, doc.m_SinarioHeader);
-        corps.FillArray(doc.m_CorpsArray);
-        air.FillArray(doc.m_AirArray);
+        types.corps.FillArray(doc.m_CorpsArray);
+        types.air.FillArray(doc.m_AirArray);
+        types.classes.FillArray(doc.m_ClassArray);
         if (!doc.SaveScenarioFile(path.c_str())) {
             std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
             return false;
@@ -72,9 +81,11 @@ int main(int argc, char** argv) {
         const CShipNameRows names(CTable::ReadFile(tables + "/shipnames.tsv"));
         const CCorpsRows corps(CTable::ReadFile(tables + "/corps.tsv"));
         const CAirRows air(CTable::ReadFile(tables + "/air.tsv"));
+        const CClassRows classes(CTable::ReadFile(tables + "/classes.tsv"), hulls.GetSpecs());
+        const TypeRows types{names, corps, air, classes};
         PoolOwner pool;
         for (int row = 0; row < headers.GetRowCount(); ++row)
-            if (!BuildScenario(headers, row, names, corps, air, folder)) return 1;
+            if (!BuildScenario(headers, row, types, folder)) return 1;
         SetHullTable({});
     } catch (const CTableError& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -9,6 +9,9 @@
 #define TAMREL_ASSET_GAME_DIR "game" // ctest runs in the build folder
 #endif
 
+// Test texts in UTF-8, as the tables are written; plain literals are compiled to Shift-JIS.
+inline std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
 inline std::string GameFilePath(const std::string& name) { return std::string(TAMREL_ASSET_GAME_DIR) + "/" + name; }
 
 // Empty when the file is missing.

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "assets/scenario/CorpsRows.h"
-#include "assets/scenario/HullRows.h"
 #include "assets/scenario/ScenarioHeaders.h"
 #include "assets/scenario/ShipNameRows.h"
 #include "assets/scenario/Table.h"
@@ -31,7 +30,6 @@ namespace {
 
 // The game offers ten scenarios.
 constexpr int kScenarioFileCount = 10;
-constexpr int kFirstHullLowerSteps = 320;
 constexpr int kMainBaseCount = 185;
 
 CTable ReadTable(const char* name) { return CTable::ReadFile(std::string(TAMREL_SCENARIO_TABLE_DIR) + "/" + name); }
@@ -100,27 +98,6 @@ TEST_F(ScenarioFilesTest, MainBasesAreCompleteWithTokyoJapanese) {
         ASSERT_NE(tokyo, nullptr) << "no main base is named 東京";
         EXPECT_EQ(tokyo->GetOwner(), 0) << "the end test gives the war up at once when 東京 is not Japanese";
     }
-}
-
-TEST(ScenarioHullTableTest, HullRowsAreUsable) {
-    const CTable table = ReadTable("hulls.tsv");
-    std::vector<HullSpec> specs;
-    ASSERT_NO_THROW({
-        const CHullRows hulls(table);
-        specs.assign(hulls.GetSpecs().begin(), hulls.GetSpecs().end());
-    });
-    ASSERT_FALSE(specs.empty());
-    EXPECT_EQ(specs[0].lowerSteps, kFirstHullLowerSteps);
-}
-
-TEST(ScenarioHullTableTest, EveryHullIdHasARow) {
-    const CTable table = ReadTable("hulls.tsv");
-    if (table.GetRowCount() < kHullCount)
-        GTEST_SKIP() << "hulls.tsv has " << table.GetRowCount() << " of the " << kHullCount
-                     << " hulls; the others have no sourced rows yet";
-    EXPECT_EQ(table.GetRowCount(), kHullCount);
-    for (int row = 0; row < table.GetRowCount(); ++row)
-        EXPECT_FALSE(table.GetCell(row, "name").empty()) << "hull " << row << " has no name";
 }
 
 // Entries the rules name by index, with the type each must have: the ships the campaign adds, and

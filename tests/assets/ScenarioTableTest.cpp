@@ -16,12 +16,12 @@
 #include "model/ShipName.h"
 #include "model/ShipNameArray.h"
 #include "model/SinarioHeader.h"
+#include "tests/assets/AssetFiles.h"
 #include "tests/support/Printers.h"
 
 namespace {
 
 // Tables are UTF-8 files, while every plain literal here becomes Shift-JIS.
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 // The message of the refusal, or "accepted".
 template <typename Action> std::string Refusal(Action action) {
