@@ -61,6 +61,8 @@ constexpr ShipTypeSpec kShipTypes[kShipTypeCount] = {
 constexpr int kShipTypeEscortCarrier = 3;
 constexpr int kShipTypeLargeTransport = 12;
 constexpr int kShipTypeAircraftTransport = 13;
+constexpr int kShipTypeDestroyer = 16;
+constexpr int kShipTypeEscortDestroyer = 19;
 constexpr int kShipTypeSmallTransport = 21;
 constexpr int kShipTypeTransportSubmarine = 24;
 constexpr int kShipTypeTransport = 25;
@@ -101,6 +103,7 @@ constexpr ShipWeaponSpec kShipWeapons[kShipWeaponCount] = {
 };
 
 constexpr int kWeaponNone = -1;
+constexpr int kWeaponDepthCharge = 28;
 constexpr const char* kWeaponNoneName = "なし";
 
 // --- transport speed levels of the merchant hulls

@@ -52,7 +52,6 @@ constexpr int kArrivedHalf = 1;
 
 // Guns and machine guns run out of ammunition; torpedoes and depth charges are counted apart.
 constexpr int kFirstNonGunWeapon = 25;
-constexpr int kWeaponDepthCharge = 28;
 constexpr int kShortOfAmmunitionBelow = 3;
 
 // Ship types the refit rules tell apart.

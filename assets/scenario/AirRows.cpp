@@ -17,15 +17,6 @@ constexpr int kMaxManHours = 99;
 
 template <typename T, size_t N> constexpr int LastCode(const T (&)[N]) { return static_cast<int>(N) - 1; }
 
-CString GetName(const CTable& table, int row, const char* column, int maxBytes) {
-    CString text = table.GetText(row, column);
-    if (text.GetLength() > maxBytes)
-        table.Fail(row, column,
-                   std::to_string(text.GetLength()) + " bytes in Shift-JIS; the game holds " +
-                       std::to_string(maxBytes));
-    return text;
-}
-
 // "-" for a type that never comes into service by date.
 int GetCompletionTurn(const CTable& table, int row, const char* column) {
     return table.GetCell(row, column) == "-" ? -1 : table.GetTurn(row, column);
@@ -69,11 +60,10 @@ CAirRows::CAirRows(const CTable& table) {
     const int count = table.GetRowCount();
     m_types.reserve(static_cast<size_t>(count));
     for (int row = 0; row < count; ++row) {
-        if (table.GetInt(row, "index", 0, kMaxInt) != row)
-            table.Fail(row, "index", "indices run 0, 1, 2, ... without gaps; this row is index " + std::to_string(row));
+        table.CheckRowIndex(row, "index");
         CAir type;
-        type.m_strShortName = GetName(table, row, "short_name", kMaxShortNameBytes);
-        type.m_strName = GetName(table, row, "name", kMaxNameBytes);
+        type.m_strShortName = table.GetText(row, "short_name", kMaxShortNameBytes);
+        type.m_strName = table.GetText(row, "name", kMaxNameBytes);
         type.m_nNationality = table.GetInt(row, "nation", 0, LastCode(kAirNationNames));
         type.m_nKind = table.GetInt(row, "kind", 0, LastCode(kAirKindNames));
         type.m_nTakeoffClass = table.GetInt(row, "takeoff", 0, LastCode(kAirTakeoffNames));

@@ -46,17 +46,12 @@ CClassRows::CClassRows(const CTable& table, std::span<const HullSpec> hulls) {
     const int count = table.GetRowCount();
     m_classes.reserve(static_cast<size_t>(count));
     for (int row = 0; row < count; ++row) {
-        if (table.GetInt(row, "index", 0, kMaxInt) != row)
-            table.Fail(row, "index", "indices run 0, 1, 2, ... without gaps; this row is index " + std::to_string(row));
+        table.CheckRowIndex(row, "index");
         CClass shipClass;
         // The data sheet shows section n of "clshis.txt" for the class whose history index is n.
         shipClass.m_nHistorical = row;
-        shipClass.m_strName = table.GetText(row, "name");
+        shipClass.m_strName = table.GetText(row, "name", kMaxNameBytes);
         if (shipClass.m_strName.IsEmpty()) table.Fail(row, "name", "a class needs a name");
-        if (shipClass.m_strName.GetLength() > kMaxNameBytes)
-            table.Fail(row, "name",
-                       std::to_string(shipClass.m_strName.GetLength()) + " bytes in Shift-JIS; the game holds " +
-                           std::to_string(kMaxNameBytes));
         shipClass.m_nNationality = table.GetInt(row, "nation", 0, LastCode(kClassNationNames));
         shipClass.m_nType = table.GetInt(row, "type", 0, kShipTypeCount - 1);
         shipClass.m_nHullId = table.GetInt(row, "hull", 0, kHullCount - 1);

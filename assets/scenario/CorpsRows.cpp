@@ -16,15 +16,6 @@ constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 template <typename T, size_t N> constexpr int LastCode(const T (&)[N]) { return static_cast<int>(N) - 1; }
 
-CString GetName(const CTable& table, int row, const char* column, int maxBytes) {
-    CString text = table.GetText(row, column);
-    if (text.GetLength() > maxBytes)
-        table.Fail(row, column,
-                   std::to_string(text.GetLength()) + " bytes in Shift-JIS; the game holds " +
-                       std::to_string(maxBytes));
-    return text;
-}
-
 } // namespace
 
 CCorpsRows::CCorpsRows(const CTable& table) {
@@ -36,13 +27,12 @@ CCorpsRows::CCorpsRows(const CTable& table) {
     const int count = table.GetRowCount();
     m_types.reserve(static_cast<size_t>(count));
     for (int row = 0; row < count; ++row) {
-        if (table.GetInt(row, "index", 0, kMaxInt) != row)
-            table.Fail(row, "index", "indices run 0, 1, 2, ... without gaps; this row is index " + std::to_string(row));
+        table.CheckRowIndex(row, "index");
         CCorps type;
         // The history window finds a type's text as the section of its index in "takhis.txt".
         type.m_nHistory = row;
-        type.m_strShortName = GetName(table, row, "short_name", kMaxShortNameBytes);
-        type.m_strName = GetName(table, row, "name", kMaxNameBytes);
+        type.m_strShortName = table.GetText(row, "short_name", kMaxShortNameBytes);
+        type.m_strName = table.GetText(row, "name", kMaxNameBytes);
         type.m_nKind = table.GetInt(row, "kind", 0, LastCode(kCorpsKindNames));
         type.m_nTankKind = table.GetInt(row, "tank_kind", 0, LastCode(kCorpsTankKindNames));
         type.m_nAntiPersonnelFire = table.GetInt(row, "anti_personnel", 0, kMaxInt);

@@ -10,8 +10,7 @@ CHullRows::CHullRows(const CTable& table) {
         table.Fail(kHullCount, "hull", "the game has only " + std::to_string(kHullCount) + " hull ids");
     m_names.reserve(static_cast<size_t>(count));
     for (int row = 0; row < count; ++row) {
-        if (table.GetInt(row, "hull", 0, kHullCount - 1) != row)
-            table.Fail(row, "hull", "hull ids run 0, 1, 2, ... without gaps; this row is hull " + std::to_string(row));
+        table.CheckRowIndex(row, "hull");
         m_names.push_back(table.GetText(row, "name"));
         const int steps = table.GetInt(row, "lower_steps", 1, std::numeric_limits<int>::max());
         m_specs.push_back(HullSpec{nullptr, steps});

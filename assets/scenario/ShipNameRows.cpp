@@ -1,6 +1,5 @@
 #include "assets/scenario/ShipNameRows.h"
 
-#include <limits>
 #include <string>
 
 #include "model/ShipName.h"
@@ -23,8 +22,7 @@ CShipNameRows::CShipNameRows(const CTable& table) {
     m_names.reserve(static_cast<size_t>(count));
     m_types.reserve(static_cast<size_t>(count));
     for (int row = 0; row < count; ++row) {
-        if (table.GetInt(row, "index", 0, std::numeric_limits<int>::max()) != row)
-            table.Fail(row, "index", "indices run 0, 1, 2, ... without gaps; this row is index " + std::to_string(row));
+        table.CheckRowIndex(row, "index");
         const int type = table.GetInt(row, "type", 0, kShipNameTypeCount - 1);
         const int builtIn = GetBuiltInType(row);
         if (builtIn >= 0 && type != builtIn)

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "model/TurnDate.h"
 #include "platform/Sjis.h"
@@ -92,6 +93,19 @@ CString CTable::GetText(int row, const char* column) const {
     CString text;
     if (!Utf8ToCp932(cell, text)) Fail(row, column, "'" + cell + "' is not UTF-8 text that Shift-JIS (CP932) can hold");
     return text;
+}
+
+CString CTable::GetText(int row, const char* column, int maxBytes) const {
+    CString text = GetText(row, column);
+    if (text.GetLength() > maxBytes)
+        Fail(row, column,
+             std::to_string(text.GetLength()) + " bytes in Shift-JIS; the game holds " + std::to_string(maxBytes));
+    return text;
+}
+
+void CTable::CheckRowIndex(int row, const char* column) const {
+    if (GetInt(row, column, 0, std::numeric_limits<int>::max()) != row)
+        Fail(row, column, "indices run 0, 1, 2, ... without gaps; this row is index " + std::to_string(row));
 }
 
 int CTable::GetInt(int row, const char* column, int min, int max) const {

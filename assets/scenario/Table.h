@@ -34,11 +34,17 @@ public:
     const std::string& GetCell(int row, const char* column) const;
     // The cell in CP932; refuses text that CP932 cannot encode.
     CString GetText(int row, const char* column) const;
+    // The same, refused when it takes more than maxBytes in CP932 (the editors' field sizes).
+    CString GetText(int row, const char* column, int maxBytes) const;
     // A whole decimal number, optionally negative, inside [min, max].
     int GetInt(int row, const char* column, int min, int max) const;
     // A date of the war written "1941-12-1" (year, month 1-12, period of the month 1-10), as the
     // game turn it falls on; dates before the opening turn are refused.
     int GetTurn(int row, const char* column) const;
+
+    // Refuses a row whose number in the column is not its place: tables whose records are kept by
+    // index count 0, 1, 2, ... without gaps.
+    void CheckRowIndex(int row, const char* column) const;
 
     // "name:line: column 'c': what", for errors of the callers' own checks.
     [[noreturn]] void Fail(int row, const char* column, const std::string& what) const;

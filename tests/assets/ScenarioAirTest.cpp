@@ -15,15 +15,10 @@
 #include "model/AirArray.h"
 #include "model/ShipNameArray.h"
 #include "tests/assets/AssetFiles.h"
+#include "tests/assets/ScenarioFiles.h"
 #include "tests/support/Printers.h"
 
-#ifndef TAMREL_SCENARIO_TABLE_DIR
-#define TAMREL_SCENARIO_TABLE_DIR "../assets/scenario"
-#endif
-
 namespace {
-
-CTable ReadTable(const char* name) { return CTable::ReadFile(std::string(TAMREL_SCENARIO_TABLE_DIR) + "/" + name); }
 
 std::vector<std::string> SplitTabs(const std::string& line) {
     std::vector<std::string> cells;
@@ -86,7 +81,7 @@ std::vector<int> AirFields(const CAir& t) {
 
 class ScenarioAirTableTest : public testing::Test {
 protected:
-    const CAirRows m_rows{ReadTable("air.tsv")};
+    const CAirRows m_rows{ReadScenarioTable("air.tsv")};
 };
 
 // Scenario 7's ship-class choice fills carriers with types 1, 52 and 51 and other aircraft-carrying
@@ -266,30 +261,13 @@ TEST(ScenarioAirRowsTest, RefusesRowsTheGameCannotUse) {
     EXPECT_EQ(never.GetType(0).m_nCompletionTurn, -1);
 }
 
-class ScenarioAirFilesTest : public testing::Test {
+class ScenarioAirFilesTest : public ScenarioPoolTest {
 protected:
-    // A load replaces the program's ship-name pool; while the test runs the pool is the test's.
-    void SetUp() override {
-        m_bPoolOwned = GetShipNamePool().m_bOwnsElements;
-        GetShipNamePool().m_bOwnsElements = 1;
-    }
-    void TearDown() override {
-        GetShipNamePool().DeleteOwnedElements();
-        GetShipNamePool().m_bOwnsElements = m_bPoolOwned;
-    }
-
-    int m_bPoolOwned = 0;
 };
 
 TEST_F(ScenarioAirFilesTest, EveryFileCarriesTheAircraftTypes) {
-    const CTable headers = ReadTable("scenarios.tsv");
-    const CAirRows rows(ReadTable("air.tsv"));
-    ASSERT_GT(headers.GetRowCount(), 0);
-    for (int row = 0; row < headers.GetRowCount(); ++row) {
-        const std::string file = "kvrsnr" + std::to_string(GetScenarioNumber(headers, row)) + ".snr";
-        SCOPED_TRACE(file);
-        CTamrelDoc doc;
-        ASSERT_EQ(doc.LoadScenarioFile(GameFilePath(file).c_str()), 1);
+    const CAirRows rows(ReadScenarioTable("air.tsv"));
+    ForEachScenarioFile(ReadScenarioTable("scenarios.tsv"), [&](CTamrelDoc& doc, int) {
         ASSERT_EQ(doc.m_AirArray.GetSize(), rows.GetCount());
         for (int i = 0; i < rows.GetCount(); ++i) {
             const CAir* type = doc.m_AirArray.GetAtOrNull(i);
@@ -306,7 +284,7 @@ TEST_F(ScenarioAirFilesTest, EveryFileCarriesTheAircraftTypes) {
             EXPECT_NE(doc.m_AirArray.FindShipSeaplane(nation), nullptr) << "Allied nation " << nation;
         EXPECT_NE(doc.m_AirArray.FindBestCarrierBomber(), nullptr);
         EXPECT_NE(doc.m_AirArray.FindBestCarrierAttacker(), nullptr);
-    }
+    });
 }
 
 } // namespace

@@ -20,15 +20,10 @@
 #include "model/ShipName.h"
 #include "model/ShipNameArray.h"
 #include "tests/assets/AssetFiles.h"
+#include "tests/assets/ScenarioFiles.h"
 #include "tests/support/Printers.h"
 
-#ifndef TAMREL_SCENARIO_TABLE_DIR
-#define TAMREL_SCENARIO_TABLE_DIR "../assets/scenario"
-#endif
-
 namespace {
-
-CTable ReadTable(const char* name) { return CTable::ReadFile(std::string(TAMREL_SCENARIO_TABLE_DIR) + "/" + name); }
 
 // Scenario 7's ship-class choice indexes the class array up to 59; the campaign and the US
 // schedule's substitutes up to 241.
@@ -39,12 +34,14 @@ constexpr int kLstNameSeries = 16000;
 constexpr int kSmallSubmarineClass = 152;
 constexpr int kSpecialSubmarineFallback = 149;
 constexpr int kSubstituteCarrierClass = 190;
+// Turns from the opening to the end of the long campaign (1947-12, period 10).
+constexpr int kTurnsOfTheLongCampaign = 729;
 
 int RoleCategory(const CClass& shipClass) { return kShipTypes[shipClass.m_nType].roleCategory; }
 bool IsJapanese(const CClass& shipClass) { return shipClass.m_nNationality == kClassNationJapan; }
 
 // Every class in array order, owned, as the game holds them after a load.
-class ScenarioClassTableTest : public testing::Test {
+class ScenarioClassTableTest : public ScenarioPoolTest {
 protected:
     ScenarioClassTableTest() : m_previousHulls(SetHullTable(m_hulls.GetSpecs())) {
         m_classes.m_bOwnsElements = 1;
@@ -54,9 +51,9 @@ protected:
 
     const CClass& At(int index) const { return *m_classes.GetAtOrNull(index); }
 
-    const CHullRows m_hulls{ReadTable("hulls.tsv")};
+    const CHullRows m_hulls{ReadScenarioTable("hulls.tsv")};
     const std::span<const HullSpec> m_previousHulls;
-    const CClassRows m_rows{ReadTable("classes.tsv"), m_hulls.GetSpecs()};
+    const CClassRows m_rows{ReadScenarioTable("classes.tsv"), m_hulls.GetSpecs()};
     CClassArray m_classes;
 };
 
@@ -233,6 +230,10 @@ TEST_F(ScenarioClassTableTest, AlliedRefitStatesFollowTheirClassOnTheSameHull) {
         ++refits;
         EXPECT_EQ(At(i - 1).m_nHullId, next.m_nHullId) << "class " << i << " " << next.m_strName;
         EXPECT_EQ(At(i - 1).m_nNationality, next.m_nNationality) << "class " << i << " " << next.m_strName;
+        const std::string base = name.substr(0, name.size() - std::string("改").size());
+        const CClass* original = m_classes.FindByName(base.c_str());
+        ASSERT_NE(original, nullptr) << "class " << i << " " << next.m_strName << " refits no class";
+        EXPECT_EQ(original->m_nHullId, next.m_nHullId) << "class " << i << " " << next.m_strName;
     }
     EXPECT_GT(refits, 0);
 }
@@ -240,9 +241,7 @@ TEST_F(ScenarioClassTableTest, AlliedRefitStatesFollowTheirClassOnTheSameHull) {
 // Every Allied class the Allies build by name finds a free name in the pool; merchant hulls and
 // the numbered series need none.
 TEST_F(ScenarioClassTableTest, AlliedWarshipsFindANameInThePool) {
-    const bool owned = GetShipNamePool().m_bOwnsElements;
-    GetShipNamePool().m_bOwnsElements = 1;
-    const CShipNameRows names(ReadTable("shipnames.tsv"));
+    const CShipNameRows names(ReadScenarioTable("shipnames.tsv"));
     names.FillPool();
     for (int i = 0; i < m_classes.GetSize(); ++i) {
         const CClass& shipClass = At(i);
@@ -254,8 +253,6 @@ TEST_F(ScenarioClassTableTest, AlliedWarshipsFindANameInThePool) {
             continue; // these categories draw Japanese name types; the US build none of them by name
         EXPECT_GE(GetShipNamePool().PickName(shipClass), 0) << "class " << i << " " << shipClass.m_strName;
     }
-    GetShipNamePool().DeleteOwnedElements();
-    GetShipNamePool().m_bOwnsElements = owned;
 }
 
 TEST_F(ScenarioClassTableTest, ClassesAreConsistentWithTheirType) {
@@ -264,10 +261,19 @@ TEST_F(ScenarioClassTableTest, ClassesAreConsistentWithTheirType) {
         const CClass& c = At(i);
         SCOPED_TRACE(testing::Message() << "class " << i << " " << c.m_strName);
         EXPECT_TRUE(names.insert(c.m_strName.GetString()).second) << "a class name the lookups would shadow";
-        EXPECT_GT(GetHullLowerSteps(c.m_nHullId), 0);
+        // Both step counts come from the displacement, the hull's at twice the rate.
+        EXPECT_GE(GetHullLowerSteps(c.m_nHullId), c.m_nUpperSteps) << "a hull of another size";
+        EXPECT_LE(GetHullLowerSteps(c.m_nHullId), 4 * c.m_nUpperSteps) << "a hull of another size";
         EXPECT_GT(c.GetRangeUnits(), 0) << "a class that cannot leave port";
         const int role = RoleCategory(c);
         EXPECT_EQ(c.m_nDivingDepth >= 0, role == kShipCategorySubmarine);
+        // Submarine hunting and detection count the depth charges of the escorting ships.
+        if (c.m_nType >= kShipTypeDestroyer && c.m_nType <= kShipTypeEscortDestroyer) {
+            bool depthCharges = false;
+            for (int slot = 0; slot < CClass::kSlotCount; ++slot)
+                depthCharges = depthCharges || c.m_nWeapon[slot] == kWeaponDepthCharge;
+            EXPECT_TRUE(depthCharges) << "a destroyer or escort without depth charges";
+        }
         if (role == kShipCategoryCarrier) {
             EXPECT_GT(c.m_nMaxAircraft, 0);
             EXPECT_EQ(c.m_nMaxAircraftTypes, 5);
@@ -285,43 +291,47 @@ TEST_F(ScenarioClassTableTest, ClassesAreConsistentWithTheirType) {
     }
 }
 
-// Japanese lines: orders 0, 1, 2 ... without gaps, so the next class of a line is always found,
-// and yards have something to build at the opening.
+// Japanese lines: orders 0, 1, 2 ... without gaps, so the next class of a line is always found;
+// finished classes first, then the one class the screen develops, then the classes still to come,
+// at a pace that fits the war; and yards have something to build at the opening.
 TEST_F(ScenarioClassTableTest, JapaneseDevelopmentLinesAreUnbroken) {
-    std::map<int, std::set<int>> orders;
+    // The statuses of each line in order.
+    std::map<int, std::map<int, int>> lines;
+    std::map<int, int> points;
     for (int i = 0; i < m_classes.GetSize(); ++i) {
         const CClass& c = At(i);
         if (!IsJapanese(c) || c.m_nDevelopmentCategory > kClassDevelopmentSubmarine) continue;
-        EXPECT_TRUE(orders[c.m_nDevelopmentCategory].insert(c.m_nDevelopmentOrder).second)
+        EXPECT_TRUE(lines[c.m_nDevelopmentCategory].emplace(c.m_nDevelopmentOrder, c.m_nDevelopmentStatus).second)
             << "class " << i << " " << c.m_strName << " repeats an order of its line";
+        points[c.m_nDevelopmentCategory] += c.m_nDevelopmentRemaining;
         if (c.m_nDevelopmentStatus != kClassStatusFinished) {
             EXPECT_GT(c.m_nDevelopmentRemaining, 0) << "class " << i << " " << c.m_strName;
         }
     }
     for (int category : {kClassDevelopmentWarship, kClassDevelopmentTransport, kClassDevelopmentSubmarine}) {
-        const std::set<int>& line = orders[category];
-        ASSERT_FALSE(line.empty()) << kClassDevelopmentCategoryNames[category];
-        EXPECT_EQ(*line.rbegin(), static_cast<int>(line.size()) - 1)
-            << kClassDevelopmentCategoryNames[category] << " has a gap";
+        SCOPED_TRACE(kClassDevelopmentCategoryNames[category]);
+        const std::map<int, int>& line = lines[category];
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(line.rbegin()->first, static_cast<int>(line.size()) - 1) << "a gap in the orders";
+        std::string statuses;
+        for (const auto& [order, status] : line)
+            statuses += static_cast<char>('0' + status);
+        EXPECT_EQ(statuses.find_first_not_of('3'), statuses.find('1')) << statuses;
+        EXPECT_EQ(statuses.find_first_not_of('3', statuses.find('1') + 1), statuses.find('0')) << statuses;
+        EXPECT_EQ(statuses.find_first_not_of('0', statuses.find('0')), std::string::npos) << statuses;
+        EXPECT_NE(m_classes.FindFirstInDevelopment(category), nullptr) << "the development screen has nothing to develop";
+        EXPECT_LE(points[category], kTurnsOfTheLongCampaign) << "the line could not be developed in the war";
     }
     std::unique_ptr<CClassArray> merchants(m_classes.CollectBuildable(0, nullptr));
     std::unique_ptr<CClassArray> warships(m_classes.CollectBuildable(4, nullptr));
     EXPECT_GT(merchants->GetSize(), 0);
     EXPECT_GT(warships->GetSize(), 0);
+    for (int i = 0; i < warships->GetSize(); ++i)
+        EXPECT_NE(warships->GetAtOrNull(i)->m_nDevelopmentCategory, kClassDevelopmentSpecialSubmarine)
+            << "the special submarine is built only after its event";
 }
 
-class ScenarioClassFilesTest : public testing::Test {
-protected:
-    void SetUp() override {
-        m_bPoolOwned = GetShipNamePool().m_bOwnsElements;
-        GetShipNamePool().m_bOwnsElements = 1;
-    }
-    void TearDown() override {
-        GetShipNamePool().DeleteOwnedElements();
-        GetShipNamePool().m_bOwnsElements = m_bPoolOwned;
-    }
-    int m_bPoolOwned = 0;
-};
+class ScenarioClassFilesTest : public ScenarioPoolTest {};
 
 std::vector<int> ClassFields(const CClass& c) {
     std::vector<int> fields = {c.m_nNationality,   c.m_nType,           c.m_nHullId,
@@ -341,15 +351,9 @@ std::vector<int> ClassFields(const CClass& c) {
 }
 
 TEST_F(ScenarioClassFilesTest, EveryFileCarriesTheClasses) {
-    const CTable headers = ReadTable("scenarios.tsv");
-    const CHullRows hulls(ReadTable("hulls.tsv"));
-    const CClassRows rows(ReadTable("classes.tsv"), hulls.GetSpecs());
-    ASSERT_GT(headers.GetRowCount(), 0);
-    for (int row = 0; row < headers.GetRowCount(); ++row) {
-        const std::string file = "kvrsnr" + std::to_string(GetScenarioNumber(headers, row)) + ".snr";
-        SCOPED_TRACE(file);
-        CTamrelDoc doc;
-        ASSERT_EQ(doc.LoadScenarioFile(GameFilePath(file).c_str()), 1);
+    const CHullRows hulls(ReadScenarioTable("hulls.tsv"));
+    const CClassRows rows(ReadScenarioTable("classes.tsv"), hulls.GetSpecs());
+    ForEachScenarioFile(ReadScenarioTable("scenarios.tsv"), [&](CTamrelDoc& doc, int) {
         ASSERT_EQ(doc.m_ClassArray.GetSize(), rows.GetCount());
         for (int i = 0; i < rows.GetCount(); ++i) {
             const CClass* shipClass = doc.m_ClassArray.GetAtOrNull(i);
@@ -357,11 +361,11 @@ TEST_F(ScenarioClassFilesTest, EveryFileCarriesTheClasses) {
             EXPECT_EQ(shipClass->m_strName, rows.GetClass(i).m_strName) << "class " << i;
             EXPECT_EQ(ClassFields(*shipClass), ClassFields(rows.GetClass(i))) << "class " << i;
         }
-    }
+    });
 }
 
 TEST(ScenarioClassRowsTest, RefusesRowsTheGameCannotUse) {
-    const CHullRows hulls(ReadTable("hulls.tsv"));
+    const CHullRows hulls(ReadScenarioTable("hulls.tsv"));
     const std::string header =
         "index\tname\tnation\ttype\thull\tupper_steps\tspeed\tmax_fuel\tconsumption\tdeck_armour\tside_armour\t"
         "w1\tn1\tu1\tw2\tn2\tu2\tw3\tn3\tu3\tw4\tn4\tu4\tmax_aircraft\taircraft_types\tmax_cargo\tcargo_kinds\t"

@@ -20,11 +20,8 @@
 #include "model/ShipName.h"
 #include "model/ShipNameArray.h"
 #include "tests/assets/AssetFiles.h"
+#include "tests/assets/ScenarioFiles.h"
 #include "tests/support/Printers.h"
-
-#ifndef TAMREL_SCENARIO_TABLE_DIR
-#define TAMREL_SCENARIO_TABLE_DIR "../assets/scenario"
-#endif
 
 namespace {
 
@@ -32,34 +29,14 @@ namespace {
 constexpr int kScenarioFileCount = 10;
 constexpr int kMainBaseCount = 185;
 
-CTable ReadTable(const char* name) { return CTable::ReadFile(std::string(TAMREL_SCENARIO_TABLE_DIR) + "/" + name); }
-
-std::string ScenarioFileName(int number) { return "kvrsnr" + std::to_string(number) + ".snr"; }
-
-class ScenarioFilesTest : public testing::Test {
+class ScenarioFilesTest : public ScenarioPoolTest {
 protected:
-    // A load replaces the program's ship-name pool; while the test runs the pool is the test's.
-    void SetUp() override {
-        m_bPoolOwned = GetShipNamePool().m_bOwnsElements;
-        GetShipNamePool().m_bOwnsElements = 1;
-    }
-    void TearDown() override {
-        GetShipNamePool().DeleteOwnedElements();
-        GetShipNamePool().m_bOwnsElements = m_bPoolOwned;
-    }
-
-    const CTable m_headers = ReadTable("scenarios.tsv");
-    int m_bPoolOwned = 0;
+    const CTable m_headers = ReadScenarioTable("scenarios.tsv");
 };
 
 TEST_F(ScenarioFilesTest, EveryFileLoadsWithTheHeaderOfItsRow) {
     ASSERT_NO_THROW(CheckScenarioHeaders(m_headers));
-    ASSERT_GT(m_headers.GetRowCount(), 0);
-    for (int row = 0; row < m_headers.GetRowCount(); ++row) {
-        const std::string file = ScenarioFileName(GetScenarioNumber(m_headers, row));
-        SCOPED_TRACE(file);
-        CTamrelDoc doc;
-        ASSERT_EQ(doc.LoadScenarioFile(GameFilePath(file).c_str()), 1);
+    ForEachScenarioFile(m_headers, [&](CTamrelDoc& doc, int row) {
         CSinarioHeader wanted;
         ApplyScenarioHeader(m_headers, row, wanted);
         const CSinarioHeader& loaded = doc.m_SinarioHeader;
@@ -71,7 +48,7 @@ TEST_F(ScenarioFilesTest, EveryFileLoadsWithTheHeaderOfItsRow) {
         EXPECT_EQ(loaded.m_bCampaignCapable, wanted.m_bCampaignCapable);
         EXPECT_EQ(loaded.m_nPreCampaignId, -1);
         EXPECT_EQ(loaded.m_nPreCampaignType, -1);
-    }
+    });
 }
 
 TEST_F(ScenarioFilesTest, AllTenScenariosExist) {
@@ -125,7 +102,7 @@ constexpr int kMinAppendedDestroyerNames = 150;
 constexpr int kMaxShipNameBytes = 12;
 
 TEST(ScenarioShipNameTableTest, FixedEntriesAreNamedAndTheAppendedTypesSuffice) {
-    const CTable table = ReadTable("shipnames.tsv");
+    const CTable table = ReadScenarioTable("shipnames.tsv");
     ASSERT_NO_THROW(CShipNameRows check(table));
     const CShipNameRows rows(table);
     ASSERT_GE(rows.GetCount(), kBuiltInShipNameCount);
@@ -143,7 +120,7 @@ TEST(ScenarioShipNameTableTest, FixedEntriesAreNamedAndTheAppendedTypesSuffice) 
 }
 
 TEST(ScenarioShipNameTableTest, NamesAreShortAndOncePerType) {
-    const CShipNameRows rows(ReadTable("shipnames.tsv"));
+    const CShipNameRows rows(ReadScenarioTable("shipnames.tsv"));
     std::set<std::pair<int, std::string>> seen;
     for (int i = 0; i < rows.GetCount(); ++i) {
         const CString& name = rows.GetName(i);
@@ -155,13 +132,10 @@ TEST(ScenarioShipNameTableTest, NamesAreShortAndOncePerType) {
 }
 
 TEST_F(ScenarioFilesTest, EveryFileCarriesThePoolOfTheNameTable) {
-    const CShipNameRows rows(ReadTable("shipnames.tsv"));
-    for (int row = 0; row < m_headers.GetRowCount(); ++row) {
-        const std::string file = ScenarioFileName(GetScenarioNumber(m_headers, row));
-        SCOPED_TRACE(file);
-        GetShipNamePool().DeleteOwnedElements();
-        CTamrelDoc doc;
-        ASSERT_EQ(doc.LoadScenarioFile(GameFilePath(file).c_str()), 1);
+    const CShipNameRows rows(ReadScenarioTable("shipnames.tsv"));
+    // Each load must bring the whole pool: it finds the pool empty.
+    GetShipNamePool().DeleteOwnedElements();
+    ForEachScenarioFile(m_headers, [&](CTamrelDoc&, int) {
         ASSERT_EQ(GetShipNamePoolSize(), rows.GetCount());
         for (int i = 0; i < rows.GetCount(); ++i) {
             const CShipName* entry = GetShipNamePool().GetAtOrNull(i);
@@ -171,7 +145,8 @@ TEST_F(ScenarioFilesTest, EveryFileCarriesThePoolOfTheNameTable) {
             EXPECT_EQ(entry->m_nNameType, rows.GetType(i)) << "entry " << i;
             EXPECT_EQ(entry->m_nUseCount, 0) << "entry " << i;
         }
-    }
+        GetShipNamePool().DeleteOwnedElements();
+    });
 }
 
 // Land-weapon types the rules find by index: the first type of each kind stands for that kind on
@@ -217,7 +192,7 @@ std::vector<int> CorpsFields(const CCorps& t) {
 }
 
 TEST(ScenarioCorpsTableTest, FixedIndicesHoldTheirTypes) {
-    const CTable table = ReadTable("corps.tsv");
+    const CTable table = ReadScenarioTable("corps.tsv");
     ASSERT_NO_THROW(CCorpsRows check(table));
     const CCorpsRows rows(table);
     ASSERT_GT(rows.GetCount(), kLastRetiredUsType);
@@ -240,7 +215,7 @@ TEST(ScenarioCorpsTableTest, FixedIndicesHoldTheirTypes) {
 // A foreign type already due at the opening turn but stored as undeveloped would be announced as
 // a new enemy type at the first turn; one not yet due must wait for its date.
 TEST(ScenarioCorpsTableTest, VehiclesWeighAndForeignStatusFitsTheDate) {
-    const CCorpsRows rows(ReadTable("corps.tsv"));
+    const CCorpsRows rows(ReadScenarioTable("corps.tsv"));
     for (int i = 0; i < rows.GetCount(); ++i) {
         const CCorps& type = rows.GetType(i);
         if (type.IsVehicle()) { EXPECT_GT(type.m_nWeight, 0) << "vehicle " << i << " " << type.m_strShortName; }
@@ -256,7 +231,7 @@ TEST(ScenarioCorpsTableTest, VehiclesWeighAndForeignStatusFitsTheDate) {
 // Development lines run 0, 1, 2, ... within a category (the next type is order + 1). An Allied line
 // has exactly one new model at the opening and, with its dates in order, one at every later turn.
 TEST(ScenarioCorpsTableTest, DevelopmentLinesAreUnbrokenAndAlliedLinesAlwaysHaveANewModel) {
-    const CCorpsRows rows(ReadTable("corps.tsv"));
+    const CCorpsRows rows(ReadScenarioTable("corps.tsv"));
     std::map<int, std::map<int, const CCorps*>> lines; // category -> order -> type
     for (int i = 0; i < rows.GetCount(); ++i) {
         const CCorps& type = rows.GetType(i);
@@ -294,12 +269,8 @@ TEST(ScenarioCorpsTableTest, DevelopmentLinesAreUnbrokenAndAlliedLinesAlwaysHave
 }
 
 TEST_F(ScenarioFilesTest, EveryFileCarriesTheLandWeaponTypes) {
-    const CCorpsRows rows(ReadTable("corps.tsv"));
-    for (int row = 0; row < m_headers.GetRowCount(); ++row) {
-        const std::string file = ScenarioFileName(GetScenarioNumber(m_headers, row));
-        SCOPED_TRACE(file);
-        CTamrelDoc doc;
-        ASSERT_EQ(doc.LoadScenarioFile(GameFilePath(file).c_str()), 1);
+    const CCorpsRows rows(ReadScenarioTable("corps.tsv"));
+    ForEachScenarioFile(m_headers, [&](CTamrelDoc& doc, int) {
         ASSERT_EQ(doc.m_CorpsArray.GetSize(), rows.GetCount());
         for (int i = 0; i < rows.GetCount(); ++i) {
             const CCorps* type = doc.m_CorpsArray.GetAtOrNull(i);
@@ -310,7 +281,7 @@ TEST_F(ScenarioFilesTest, EveryFileCarriesTheLandWeaponTypes) {
         }
         EXPECT_EQ(doc.m_CorpsArray.FindByKind(kCorpsKindAttack), doc.m_CorpsArray.GetAtOrNull(0))
             << "landing troops are the first type of the array";
-    }
+    });
 }
 
 } // namespace

@@ -145,7 +145,7 @@ TEST(ScenarioHullRowsTest, RefusesRowsTheGameCannotUse) {
     };
     const Case cases[] = {
         {"hull\tname\n", "h.tsv:1: no column 'lower_steps'"},
-        {"hull\tname\tlower_steps\n1\tx\t5\n", "h.tsv:2: column 'hull': hull ids run 0, 1, 2, ... without gaps"},
+        {"hull\tname\tlower_steps\n1\tx\t5\n", "h.tsv:2: column 'hull': indices run 0, 1, 2, ... without gaps"},
         {"hull\tname\tlower_steps\n0\tx\t0\n", "h.tsv:2: column 'lower_steps': 0 lies outside"},
         {tooMany, "h.tsv:179: column 'hull': the game has only 177 hull ids"},
     };

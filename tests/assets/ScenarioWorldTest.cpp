@@ -16,18 +16,18 @@
 #include "industry/RailSections.h"
 #include "model/Base.h"
 #include "model/BaseArray.h"
+#include "model/ClassArray.h"
 #include "model/Country.h"
 #include "model/ShipNameArray.h"
 #include "model/SF.h"
+#include "model/Ship.h"
+#include "model/ShipArray.h"
 #include "model/SFArray.h"
 #include "model/TF.h"
 #include "model/TFArray.h"
 #include "tests/assets/AssetFiles.h"
+#include "tests/assets/ScenarioFiles.h"
 #include "tests/support/Printers.h"
-
-#ifndef TAMREL_SCENARIO_TABLE_DIR
-#define TAMREL_SCENARIO_TABLE_DIR "../assets/scenario"
-#endif
 
 namespace {
 
@@ -42,8 +42,13 @@ constexpr int kPacificEmergence = 1;
 constexpr int kTankPlantFactory = 8;
 constexpr int kUsBombingTargets = 7;
 constexpr int kFirstDecisionlessScenario = 6;
-
-CTable ReadTable(const char* name) { return CTable::ReadFile(std::string(TAMREL_SCENARIO_TABLE_DIR) + "/" + name); }
+constexpr int kAircraftPlantFactory = 5;
+constexpr int kBritishEmergence = 5;
+// Below this the Allies' western industry despairs as soon as Japan bombs the US.
+constexpr int kMinWestCoastFactoryScale = 1000;
+// Scenario 7's ship-class choice completes ships up to index 344.
+constexpr int kWhatIfScenario = 7;
+constexpr int kWhatIfShipCount = 345;
 
 // Bases a rule finds by name, and the side a rule needs at the start where it needs one.
 struct NamedBase {
@@ -93,40 +98,42 @@ struct ForceNeeds {
 };
 constexpr ForceNeeds kForceNeeds[] = {{1, 17, 0}, {2, 10, 0}, {3, 13, 2}, {4, 15, 9}, {5, 10, 12}};
 
-class ScenarioWorldTest : public testing::Test {
-protected:
-    void SetUp() override {
-        m_bPoolOwned = GetShipNamePool().m_bOwnsElements;
-        GetShipNamePool().m_bOwnsElements = 1;
+// Whether some path along the air-advance links (all three of each base) leads back to the base.
+bool AirAdvanceReturns(const CBase* start) {
+    std::set<const CBase*> seen;
+    std::vector<const CBase*> open{start};
+    while (!open.empty()) {
+        const CBase* base = open.back();
+        open.pop_back();
+        for (const CBase* next : base->m_pAirAdvance) {
+            if (next == start) return true;
+            if (next && seen.insert(next).second) open.push_back(next);
+        }
     }
-    void TearDown() override {
-        GetShipNamePool().DeleteOwnedElements();
-        GetShipNamePool().m_bOwnsElements = m_bPoolOwned;
-    }
+    return false;
+}
 
+class ScenarioWorldTest : public ScenarioPoolTest {
+protected:
     // Calls check with every scenario file that holds a world; skips when none does.
     template <typename Check> void ForEachWorld(Check check) {
-        const CTable headers = ReadTable("scenarios.tsv");
+        const CTable headers = ReadScenarioTable("scenarios.tsv");
         int worlds = 0;
         std::string missing;
-        for (int row = 0; row < headers.GetRowCount(); ++row) {
+        ForEachScenarioFile(headers, [&](CTamrelDoc& doc, int row) {
             const int number = GetScenarioNumber(headers, row);
-            const std::string file = "kvrsnr" + std::to_string(number) + ".snr";
-            SCOPED_TRACE(file);
-            CTamrelDoc doc;
-            ASSERT_EQ(doc.LoadScenarioFile(GameFilePath(file).c_str()), 1);
             if (doc.m_BaseArray.GetSize() == 0) {
-                missing += " " + file;
-                continue;
+                missing += " " + ScenarioFileName(number);
+                return;
             }
             ++worlds;
             check(doc, number);
-        }
+        });
         if (worlds == 0)
             GTEST_SKIP() << "no scenario file holds a world yet (no base table):" << missing;
+        EXPECT_EQ(missing, "") << "these scenario files hold no world";
     }
 
-    int m_bPoolOwned = 0;
 };
 
 TEST_F(ScenarioWorldTest, NamedBasesExistWithTheSidesTheRulesNeed) {
@@ -149,10 +156,21 @@ TEST_F(ScenarioWorldTest, NamedBasesExistWithTheSidesTheRulesNeed) {
             EXPECT_NE(doc.m_BaseArray.FindByName(section.m_pszBase1), nullptr) << section.m_pszBase1;
             EXPECT_NE(doc.m_BaseArray.FindByName(section.m_pszBase2), nullptr) << section.m_pszBase2;
         }
-        const CBase* nagoya = doc.m_BaseArray.FindByName("名古屋");
-        const CBase* utsunomiya = doc.m_BaseArray.FindByName("宇都宮");
-        EXPECT_EQ(nagoya->m_bNavyAirPlant, 1);
-        EXPECT_EQ(utsunomiya->m_bArmyAirPlant, 1);
+        // The plant screens use the first flagged base; the notices name these two.
+        int navyPlants = 0;
+        int armyPlants = 0;
+        for (int i = 0; i < doc.m_BaseArray.GetSize(); ++i) {
+            navyPlants += doc.m_BaseArray.GetAtOrNull(i)->m_bNavyAirPlant;
+            armyPlants += doc.m_BaseArray.GetAtOrNull(i)->m_bArmyAirPlant;
+        }
+        EXPECT_EQ(navyPlants, 1);
+        EXPECT_EQ(armyPlants, 1);
+        for (const char* name : {"名古屋", "宇都宮"})
+            EXPECT_EQ(doc.m_BaseArray.FindByName(name)->m_nFactory, kAircraftPlantFactory) << name;
+        EXPECT_EQ(doc.m_BaseArray.FindByName("名古屋")->m_bNavyAirPlant, 1);
+        EXPECT_EQ(doc.m_BaseArray.FindByName("宇都宮")->m_bArmyAirPlant, 1);
+        for (const char* name : {"ﾏﾄﾞﾗｽ", "ｺﾛﾝﾎﾞ", "ｱｯｽﾞ"})
+            EXPECT_EQ(doc.m_BaseArray.FindByName(name)->m_nEmergence, kBritishEmergence) << name;
     });
 }
 
@@ -192,12 +210,8 @@ TEST_F(ScenarioWorldTest, ReinforcementLevelsAndAdvanceLinksAreWalkable) {
                 ++pacific;
                 EXPECT_NE(base->m_pWestBase, nullptr) << base->GetName() << " has no western base";
             }
-            // Walking the air-advance links from any base must end.
-            std::set<const CBase*> seen{base};
-            const CBase* step = base->m_pAirAdvance[0];
-            while (step && seen.insert(step).second)
-                step = step->m_pAirAdvance[0];
-            EXPECT_EQ(step, nullptr) << "the air-advance links from " << base->GetName() << " run in a circle";
+            EXPECT_FALSE(AirAdvanceReturns(base)) << "the air-advance links from " << base->GetName()
+                                                  << " run in a circle";
         }
         ASSERT_FALSE(levels.empty());
         EXPECT_EQ(*levels.begin(), 1);
@@ -212,8 +226,13 @@ TEST_F(ScenarioWorldTest, UsMainlandAndCountriesHoldTheirRoles) {
         ASSERT_GE(doc.m_UsMainlandBaseArray.GetSize(), kUsBombingTargets);
         for (int i = 0; i < kUsBombingTargets; ++i)
             EXPECT_EQ(doc.m_UsMainlandBaseArray.GetAtOrNull(i)->m_bWestCoast, 1) << "bombing target " << i;
-        for (int i = 0; i < doc.m_UsMainlandBaseArray.GetSize(); ++i)
-            EXPECT_EQ(doc.m_UsMainlandBaseArray.GetAtOrNull(i)->m_bOffMap, 1);
+        int westCoastScale = 0;
+        for (int i = 0; i < doc.m_UsMainlandBaseArray.GetSize(); ++i) {
+            const CBase* base = doc.m_UsMainlandBaseArray.GetAtOrNull(i);
+            EXPECT_EQ(base->m_bOffMap, 1);
+            if (base->m_bWestCoast) westCoastScale += base->m_nFactoryScale;
+        }
+        EXPECT_GE(westCoastScale, kMinWestCoastFactoryScale);
         for (const UsBase& named : kUsBases) {
             const CBase* base = doc.m_UsMainlandBaseArray.FindByName(named.name);
             ASSERT_NE(base, nullptr) << named.name;
@@ -252,6 +271,24 @@ TEST_F(ScenarioWorldTest, OpeningForcesAndClockFitTheScenarioType) {
                 EXPECT_GE(alliedSubmarineForces, needs.submarineForces);
                 EXPECT_GE(alliedFleets, needs.fleets);
             }
+    });
+}
+
+// A refit at the US home turns a ship's class i into i + 1, which must be the same hull refitted.
+TEST_F(ScenarioWorldTest, ShipsDueForARefitHaveTheirRefitClass) {
+    ForEachWorld([](CTamrelDoc& doc, int number) {
+        if (number == kWhatIfScenario) {
+            EXPECT_GE(doc.m_ShipArray.GetSize(), kWhatIfShipCount) << "the ship-class choice names ships up to 344";
+        }
+        for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i) {
+            const CShip* ship = doc.m_ShipArray.GetAtOrNull(i);
+            if (ship->m_nRefitPermissionTurn == 0 || ship->m_nAllegiance == kSideJapan) continue;
+            const int index = doc.m_ClassArray.IndexOfObject(ship->m_pClass);
+            const CClass* next = doc.m_ClassArray.GetAtOrNull(index + 1);
+            ASSERT_NE(next, nullptr) << "ship " << i;
+            EXPECT_EQ(next->m_nHullId, ship->m_pClass->m_nHullId) << "ship " << i << " " << ship->m_pClass->m_strName;
+            EXPECT_EQ(next->m_nNationality, ship->m_pClass->m_nNationality) << "ship " << i;
+        }
     });
 }
 

@@ -212,7 +212,6 @@ constexpr int kQjaSonar = 1 << 4;      // ＱＪＡソナー
 constexpr int kQhaSonar = 1 << 5;      // ＱＨＡソナー
 constexpr int kAlliedSnorkel = 1 << 6; // シュノーケル
 
-constexpr int kWeaponDepthCharge = 28;
 constexpr int kTypeCarrier = 1;
 constexpr int kTypeCruiser = 7;
 constexpr int kTypeDestroyer = 16;

@@ -77,7 +77,6 @@ constexpr int kTakeoffLand = 1;
 constexpr int kTakeoffShipSeaplane = 3;
 constexpr int kWeapon46cm = 1; // calibre class 18
 constexpr int kWeapon38cm = 4; // calibre class 15
-constexpr int kWeaponDepthCharge = 28;
 constexpr int kDataFreeFlag = 3; // データフリー
 
 class ShipArrayTest : public ::testing::Test {

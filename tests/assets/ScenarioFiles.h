@@ -1,0 +1,51 @@
+#pragma once
+// The scenario tables and the files the build made from them, for the tests that hold one against
+// the other.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "assets/scenario/ScenarioHeaders.h"
+#include "assets/scenario/Table.h"
+#include "document/TamrelDoc.h"
+#include "model/ShipNameArray.h"
+#include "tests/assets/AssetFiles.h"
+
+#ifndef TAMREL_SCENARIO_TABLE_DIR
+#define TAMREL_SCENARIO_TABLE_DIR "../assets/scenario"
+#endif
+
+inline CTable ReadScenarioTable(const char* name) {
+    return CTable::ReadFile(std::string(TAMREL_SCENARIO_TABLE_DIR) + "/" + name);
+}
+
+inline std::string ScenarioFileName(int number) { return "kvrsnr" + std::to_string(number) + ".snr"; }
+
+// Loads every scenario file the headers table lists, as a new game loads it, and hands it to
+// check(doc, row); a file the game refuses fails the test.
+template <typename Check> void ForEachScenarioFile(const CTable& headers, Check check) {
+    ASSERT_GT(headers.GetRowCount(), 0);
+    for (int row = 0; row < headers.GetRowCount(); ++row) {
+        const std::string file = ScenarioFileName(GetScenarioNumber(headers, row));
+        SCOPED_TRACE(file);
+        CTamrelDoc doc;
+        ASSERT_EQ(doc.LoadScenarioFile(GameFilePath(file).c_str()), 1);
+        check(doc, row);
+    }
+}
+
+// A load replaces the program's ship-name pool; while such a test runs the pool is the test's.
+class ScenarioPoolTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_bPoolOwned = GetShipNamePool().m_bOwnsElements;
+        GetShipNamePool().m_bOwnsElements = 1;
+    }
+    void TearDown() override {
+        GetShipNamePool().DeleteOwnedElements();
+        GetShipNamePool().m_bOwnsElements = m_bPoolOwned;
+    }
+
+private:
+    int m_bPoolOwned = 0;
+};
