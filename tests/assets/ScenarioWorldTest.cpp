@@ -49,6 +49,7 @@ constexpr int kMinWestCoastFactoryScale = 1000;
 // Scenario 7's ship-class choice completes ships up to index 344.
 constexpr int kWhatIfScenario = 7;
 constexpr int kWhatIfShipCount = 345;
+constexpr int kMaxAlliedForces = 80;
 
 // Bases a rule finds by name, and the side a rule needs at the start where it needs one.
 struct NamedBase {
@@ -271,6 +272,17 @@ TEST_F(ScenarioWorldTest, OpeningForcesAndClockFitTheScenarioType) {
                 EXPECT_GE(alliedSubmarineForces, needs.submarineForces);
                 EXPECT_GE(alliedFleets, needs.fleets);
             }
+        // Numbers 0-98 name the Allied forces of each kind, and the set-up removes forces without
+        // ships before it uses them.
+        EXPECT_LE(alliedSubmarineForces, kMaxAlliedForces);
+        EXPECT_LE(alliedFleets, kMaxAlliedForces);
+        std::set<const CBasePoint*> manned;
+        for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i)
+            manned.insert(doc.m_ShipArray.GetAtOrNull(i)->m_pLocation);
+        for (int i = 0; i < doc.m_SFArray.GetSize(); ++i)
+            EXPECT_TRUE(manned.contains(doc.m_SFArray.GetAtOrNull(i))) << "submarine force " << i << " has no ship";
+        for (int i = 0; i < doc.m_TFArray.GetSize(); ++i)
+            EXPECT_TRUE(manned.contains(doc.m_TFArray.GetAtOrNull(i))) << "fleet " << i << " has no ship";
     });
 }
 

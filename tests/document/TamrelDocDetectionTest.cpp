@@ -21,44 +21,37 @@
 #include "platform/GdiObjects.h"
 #include "platform/HeadlessHarness.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 #include "shell/MessageDlg.h"
 #include "shell/TamrelApp.h"
 #include "tests/document/BmpFiles.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
 // Trace lines of one channel while a test runs, with the check flag it needs switched on.
-class TraceCapture {
+class ChannelTrace {
 public:
-    TraceCapture(int flag, int channel) : m_flag(flag), m_saved(CheckFlags[flag]) {
-        s_channel = channel;
-        s_lines.clear();
+    ChannelTrace(int flag, int channel) : m_flag(flag), m_saved(CheckFlags[flag]), m_channel(channel) {
         CheckFlags[flag] = 1;
-        m_previous = SetTraceRecordHandler(&Receive);
     }
-    ~TraceCapture() {
-        SetTraceRecordHandler(m_previous);
-        CheckFlags[m_flag] = m_saved;
-    }
-    TraceCapture(const TraceCapture&) = delete;
-    TraceCapture& operator=(const TraceCapture&) = delete;
+    ~ChannelTrace() { CheckFlags[m_flag] = m_saved; }
+    ChannelTrace(const ChannelTrace&) = delete;
+    ChannelTrace& operator=(const ChannelTrace&) = delete;
 
-    static std::vector<CString>& Lines() { return s_lines; }
+    std::vector<CString> Lines() const {
+        std::vector<CString> lines;
+        for (const std::string& line : m_capture.Lines(m_channel))
+            lines.emplace_back(line);
+        return lines;
+    }
+    void Clear() { m_capture.Clear(); }
 
 private:
-    static int Receive(const TraceRecord& record) {
-        if (record.kind == kTraceAppendLine && record.channel == s_channel && record.text)
-            s_lines.emplace_back(record.text);
-        return 1;
-    }
-
     int m_flag;
     int m_saved;
-    TraceRecordHandler m_previous = nullptr;
-    static inline int s_channel = 0;
-    static inline std::vector<CString> s_lines;
+    int m_channel;
+    TraceCapture m_capture{TraceCapture::Keep::TextLines};
 };
 
 // --- detection
@@ -348,7 +341,7 @@ TEST(DetectionRateTest, AFleetInPortTakesTheWeatherOfItsAnchorage) {
 }
 
 TEST(DetectionRateTest, TheDeveloperTraceFollowsEveryStep) {
-    TraceCapture trace(CFSSBATTLE, 15);
+    ChannelTrace trace(CFSSBATTLE, 15);
     {
         RateWorld world(kSideAllied, kSideJapan);
         world.doc.m_SinarioHeader.m_bShowEnemyNames = 0;
@@ -369,29 +362,29 @@ TEST(DetectionRateTest, TheDeveloperTraceFollowsEveryStep) {
             " 駆逐艦・潜水艦加算後 攻撃 27 退避 9",
             " 最終発見率 攻撃 27 退避 9",
         };
-        EXPECT_EQ(TraceCapture::Lines(), expected);
+        EXPECT_EQ(trace.Lines(), expected);
     }
     // The sums are traced before the cut; the patrol's line comes only when it flies.
     {
-        TraceCapture::Lines().clear();
+        trace.Clear();
         RateWorld world(kSideJapan, kSideAllied);
         world.AddEscorts(80);
         world.AddSubmarines(1, false);
         int attack = 0, evade = 0;
         world.doc.CalcDetectionRates(*world.fleet, *world.force, attack, evade);
-        const std::vector<CString>& lines = TraceCapture::Lines();
+        const std::vector<CString> lines = trace.Lines();
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(lines[lines.size() - 2], " 駆逐艦・潜水艦加算後 攻撃 111 退避 90");
         EXPECT_EQ(lines.back(), " 最終発見率 攻撃 100 退避 90");
     }
     {
-        TraceCapture::Lines().clear();
+        trace.Clear();
         RateWorld world(kSideJapan, kSideAllied);
         world.AddPatrolCarrier();
         world.AddSubmarines(1, false);
         int attack = 0, evade = 0;
         world.doc.CalcDetectionRates(*world.fleet, *world.force, attack, evade);
-        const std::vector<CString>& lines = TraceCapture::Lines();
+        const std::vector<CString> lines = trace.Lines();
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(lines[lines.size() - 2], " 対潜哨戒修正後 攻撃 100 退避 100");
         EXPECT_EQ(lines.back(), " 最終発見率 攻撃 100 退避 100");
@@ -788,7 +781,7 @@ TEST_F(ConstructionPhaseTest, ThePhaseEndRunsJapaneseWorkThenAlliedDecisions) {
         base->m_bWestCoast = westCoast;
         world.doc.m_UsMainlandBaseArray.Add(base);
     }
-    TraceCapture trace(CFUSASETTING, 19);
+    ChannelTrace trace(CFUSASETTING, 19);
     world.doc.EndConstructionPhase();
     EXPECT_EQ(world.Moved(airfield), 12);
     EXPECT_EQ(world.doc.m_TrainArray.m_nBuildProgress, 4);
@@ -796,7 +789,7 @@ TEST_F(ConstructionPhaseTest, ThePhaseEndRunsJapaneseWorkThenAlliedDecisions) {
     const std::string heading = CString("☆").GetString();
     const std::string decision = CString("設営").GetString();
     std::vector<CString> decisions;
-    for (const CString& line : TraceCapture::Lines()) {
+    for (const CString& line : trace.Lines()) {
         const std::string text = line.GetString();
         if (text.starts_with(heading) && text.ends_with(decision)) decisions.push_back(line);
     }

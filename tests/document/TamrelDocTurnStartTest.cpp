@@ -15,8 +15,8 @@
 #include "model/Corps.h"
 #include "model/TurnDate.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -41,24 +41,22 @@ private:
     int m_index;
 };
 
-// Every trace record of a test, in order.
-std::vector<std::string> g_traces;
-int RecordTrace(const TraceRecord& record) {
-    std::string line = std::to_string(record.channel) + (record.kind == kTraceRefresh ? " refresh" : "");
-    if (record.title) line += std::string(" [") + record.title + "]";
-    if (record.text) line += std::string(" ") + record.text;
-    g_traces.push_back(line);
-    return 0;
+// Every record of a capture in order: the channel, whether a refresh, the title, the text; a
+// note as it stands.
+std::vector<std::string> Described(const TraceCapture& trace) {
+    std::vector<std::string> lines;
+    for (const CapturedTrace& record : trace.Records()) {
+        if (record.kind == kTraceNote) {
+            lines.push_back(record.text.value_or(""));
+            continue;
+        }
+        std::string line = std::to_string(record.channel) + (record.kind == kTraceRefresh ? " refresh" : "");
+        if (record.title) line += " [" + *record.title + "]";
+        if (record.text) line += " " + *record.text;
+        lines.push_back(line);
+    }
+    return lines;
 }
-
-class TracesRecorded {
-public:
-    TracesRecorded() : m_previous(SetTraceRecordHandler(RecordTrace)) { g_traces.clear(); }
-    ~TracesRecorded() { SetTraceRecordHandler(m_previous); }
-
-private:
-    TraceRecordHandler m_previous;
-};
 
 // The twelve countries of a scenario, their data ids equal to their indices.
 class TamrelDocTurnStartTest : public ::testing::Test {
@@ -447,39 +445,44 @@ TEST_F(TamrelDocTurnStartTest, MaterialTotalsCountFriendlyStocksAndJapaneseCargo
 
 // --- the event screen's Allied steps and their traces
 
+// Notes each region among the trace records, so that the order of the two shows.
 class RecordingMobilization : public CTamrelDoc::IAlliedMobilization {
 public:
-    void MobilizeUsMainland() override { g_traces.push_back("US"); }
-    void MobilizeChina() override { g_traces.push_back("China"); }
-    void MobilizeSoviet() override { g_traces.push_back("Soviet"); }
-    void MobilizeBritain() override { g_traces.push_back("Britain"); }
+    void MobilizeUsMainland() override { trace->Note("US"); }
+    void MobilizeChina() override { trace->Note("China"); }
+    void MobilizeSoviet() override { trace->Note("Soviet"); }
+    void MobilizeBritain() override { trace->Note("Britain"); }
+
+    TraceCapture* trace = nullptr;
 };
 
 TEST_F(TamrelDocTurnStartTest, ArmyMobilizationRunsTheRegionsInOrderInsideItsTrace) {
     RecordingMobilization mobilization;
     m_doc.m_pAlliedMobilization = &mobilization;
     {
-        TracesRecorded traces;
+        TraceCapture traces;
+        mobilization.trace = &traces;
         m_doc.RunAlliedArmyMobilization();
-        EXPECT_EQ(g_traces, (std::vector<std::string>{"US", "China", "Soviet", "Britain"}));
+        EXPECT_EQ(Described(traces), (std::vector<std::string>{"US", "China", "Soviet", "Britain"}));
     }
-    TracesRecorded traces;
+    TraceCapture traces;
+    mobilization.trace = &traces;
     FlagOn flag(CFUSALANDPRODUCT);
     m_doc.RunAlliedArmyMobilization();
-    EXPECT_EQ(g_traces,
+    EXPECT_EQ(Described(traces),
               (std::vector<std::string>{"12 [連合軍陸軍生産]", "US", "China", "Soviet", "12 refresh", "Britain"}));
 }
 
 TEST_F(TamrelDocTurnStartTest, ShipStepsTraceUnderTheShipProductionFlag) {
-    TracesRecorded traces;
+    TraceCapture traces;
     m_doc.RunAlliedRepairs();
     m_doc.RunScenarioEvents();
-    EXPECT_TRUE(g_traces.empty());
+    EXPECT_TRUE(traces.Records().empty());
     FlagOn flag(CFUSASHIPPRODUCT);
     m_doc.RunAlliedRepairs();
     m_doc.RunScenarioEvents();
-    EXPECT_EQ(g_traces, (std::vector<std::string>{"26 ☆艦船修理", "26 ☆英本土ー＞米本土東部回航処理",
-                                                  "26 ☆英本土ー＞米本土東部回航処理"}));
+    EXPECT_EQ(Described(traces), (std::vector<std::string>{"26 ☆艦船修理", "26 ☆英本土ー＞米本土東部回航処理",
+                                                           "26 ☆英本土ー＞米本土東部回航処理"}));
 }
 
 TEST_F(TamrelDocTurnStartTest, RepairsPatchUpFuelledAlliedShipsAtHome) {

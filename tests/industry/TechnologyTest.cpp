@@ -3,23 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "model/AppHelpers.h"
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
 #include "platform/Exceptions.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
-
-std::vector<CString> g_lines;
-int Collect(const TraceRecord& record) {
-    if (record.kind == kTraceAppendLine && record.text) g_lines.emplace_back(record.text);
-    return 1;
-}
 
 // A state whose every field differs from the others, so a field read into the wrong place shows.
 CTechnology Numbered() {
@@ -135,18 +131,17 @@ TEST(TechnologyTest, RadarCountsAndTheirTraces) {
     t.m_Allied[0][5].m_bDone = 1;        // ship
     t.m_Allied[0][3].m_bDone = 1;        // the fuse is no radar
 
-    g_lines.clear();
-    TraceRecordHandler old = SetTraceRecordHandler(Collect);
+    TraceCapture trace(TraceCapture::Keep::TextLines);
     CheckFlags[CFDOGFIGHT] = 1;
     EXPECT_EQ(t.CountJapaneseLandRadars(), 2);
     EXPECT_EQ(t.CountJapaneseShipRadars(), 1);
     EXPECT_EQ(t.CountLandRadars(), 1);
     EXPECT_EQ(t.CountShipRadars(), 3);
     CheckFlags[CFDOGFIGHT] = 0;
-    SetTraceRecordHandler(old);
-    ASSERT_EQ(g_lines.size(), 7u);
-    EXPECT_EQ(g_lines[0], CString("  乙型電波警戒機で＋１"));
-    EXPECT_EQ(g_lines[3], CString("  ＳＣＲ５８４レーダーで＋１"));
+    const std::vector<std::string>& lines = trace.Lines();
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(CString(lines[0]), CString("  乙型電波警戒機で＋１"));
+    EXPECT_EQ(CString(lines[3]), CString("  ＳＣＲ５８４レーダーで＋１"));
 }
 
 TEST(TechnologyTest, PredecessorImport) {

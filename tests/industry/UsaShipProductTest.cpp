@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "model/AppHelpers.h"
 #include "model/Class.h"
@@ -10,16 +12,10 @@
 #include "model/HullTable.h"
 #include "model/TurnDate.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 #include "tests/model/RecordBytes.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
-
-int g_takes = 0;
-int CountTakes(const TraceRecord& record) {
-    if (record.text && CString(record.text).Find("DPX以下の建造予定") >= 0) ++g_takes;
-    return 1;
-}
 
 class UsaShipProductTest : public ::testing::Test {
 protected:
@@ -62,13 +58,13 @@ TEST_F(UsaShipProductTest, OneFittingEntryIsTakenTwice) {
     CUsaShipProduct* big1 = Plan(ClassOf(1330), 10);
     CUsaShipProduct* big2 = Plan(ClassOf(1330), 20);
     SeedRandom(3);
-    g_takes = 0;
-    const TraceRecordHandler old = SetTraceRecordHandler(CountTakes);
+    TraceCapture trace;
     CheckFlags[CFBASEBOMB] = 1;
     EXPECT_EQ(m_schedule.SelectShipsInDock(), small);
     CheckFlags[CFBASEBOMB] = 0;
-    SetTraceRecordHandler(old);
-    EXPECT_EQ(g_takes, 2); // 100, then 60 left; 20 is too little
+    const auto takes = std::ranges::count_if(
+        trace.Lines(), [](const std::string& line) { return CString(line).Find("DPX以下の建造予定") >= 0; });
+    EXPECT_EQ(takes, 2); // 100, then 60 left; 20 is too little
     EXPECT_EQ(small->m_bBuilt, 1);
     EXPECT_EQ(big1->m_bBuilt, 0);
     EXPECT_EQ(big2->m_bBuilt, 0);

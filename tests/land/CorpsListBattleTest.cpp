@@ -13,22 +13,16 @@
 #include "model/AppHelpers.h"
 #include "platform/Archive.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 #include "tests/model/CorpsListFixture.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
 constexpr int N = CCorpsList::kNotMoved;
 constexpr int M = CCorpsList::kMoved;
 constexpr int B = CCorpsList::kBoth;
-
-std::vector<std::string> g_traces;
-int CollectTrace(const TraceRecord& record) {
-    g_traces.emplace_back(record.text ? record.text : "");
-    return 1;
-}
 
 // What RandomBelow will give for each bound in turn after SeedRandom(seed); the generator is left
 // seeded as before, so the code under test draws the same numbers.
@@ -50,8 +44,6 @@ unsigned SeedEndingIn(std::initializer_list<int> bounds, int want) {
 class CorpsListBattleTest : public ::testing::Test, public CorpsListFixture {
 protected:
     CorpsListBattleTest() {
-        g_traces.clear();
-        m_previous = SetTraceRecordHandler(CollectTrace);
         attack->m_nDurability = 50;
         guard->m_nDurability = 60;
         airborne->m_nDurability = 45;
@@ -59,10 +51,7 @@ protected:
         tankB->m_nDurability = 80;
         amphibious->m_bAmphibious = 1;
     }
-    ~CorpsListBattleTest() override {
-        SetTraceRecordHandler(m_previous);
-        CheckFlags[CFLANDBATTLE] = 0;
-    }
+    ~CorpsListBattleTest() override { CheckFlags[CFLANDBATTLE] = 0; }
 
     static CCorpsListBattle Side(const std::vector<CorpsSlot>& slots, int ammo = 0) {
         CCorpsListBattle side;
@@ -85,7 +74,7 @@ protected:
     }
 
     CCorps* amphibious = Make("特二", kCorpsKindArmour, 15);
-    TraceRecordHandler m_previous;
+    TraceCapture m_trace;
 };
 
 TEST_F(CorpsListBattleTest, CopyCarriesTheRoundValuesButNotTheHitCounters) {
@@ -401,7 +390,7 @@ TEST_F(CorpsListBattleTest, HitTracesUnderTheLandBattleFlag) {
     quiet.m_nDurability[0] = 30;
     CCorpsListBattle traced = quiet;
     quiet.HitUnits(false);
-    EXPECT_TRUE(g_traces.empty());
+    EXPECT_TRUE(m_trace.Lines().empty());
 
     CheckFlags[CFLANDBATTLE] = 1;
     SeedRandom(seed);
@@ -409,8 +398,8 @@ TEST_F(CorpsListBattleTest, HitTracesUnderTheLandBattleFlag) {
     EXPECT_EQ(Contents(traced), Contents(quiet));
     CCorpsListBattle empty;
     empty.HitTanks();
-    EXPECT_EQ(g_traces, (std::vector<std::string>{"  部隊残5", "    乱数" + std::to_string(r),
-                                                  "    守備に命中 耐久30 乱数42", "    守備撃破", "  戦車残0"}));
+    EXPECT_EQ(m_trace.Lines(), (std::vector<std::string>{"  部隊残5", "    乱数" + std::to_string(r),
+                                                         "    守備に命中 耐久30 乱数42", "    守備撃破", "  戦車残0"}));
 }
 
 TEST_F(CorpsListBattleTest, LossesOfARoundStayInTheirBand) {
@@ -449,7 +438,7 @@ TEST_F(CorpsListBattleTest, LossesOfARoundStayInTheirBand) {
     side.m_nHits[1] = 1;
     side.m_nStartCount[1] = 5;
     side.LimitLosses();
-    EXPECT_EQ(g_traces,
+    EXPECT_EQ(m_trace.Lines(),
               (std::vector<std::string>{"守備 損害数9 耐久50 命中数10 撃破期待値5 MAX6 MIN3",
                                         "チハ 損害数5 耐久50 命中数1 撃破期待値1 MAX1 MIN0", "全滅のため補正なし"}));
 }
@@ -562,9 +551,10 @@ TEST_F(CorpsListBattleTest, TextsAndTraceList) {
     EXPECT_EQ(text, "前\n歩兵     ×  2    チハ     × 11\n民兵     ×  1");
 
     side.TraceList(5, 2);
-    EXPECT_EQ(g_traces, (std::vector<std::string>{"  歩兵            3   2 耐 50", "  守備            4   0 耐 60",
-                                                  "  チハ            1  11 耐 70", "  民兵            0   1 耐  0",
-                                                  "  弾薬      -1"}));
+    EXPECT_EQ(
+        m_trace.Lines(),
+        (std::vector<std::string>{"  歩兵            3   2 耐 50", "  守備            4   0 耐 60",
+                                  "  チハ            1  11 耐 70", "  民兵            0   1 耐  0", "  弾薬      -1"}));
 }
 
 } // namespace

@@ -10,19 +10,12 @@
 #include "model/SinarioHeader.h"
 #include "model/StringArrayPlus.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
 constexpr int kDogfightFlag = 14;
-
-std::vector<std::string> g_traced;
-
-int CollectTrace(const TraceRecord& record) {
-    g_traced.emplace_back(record.text ? record.text : "");
-    return 1;
-}
 
 class AirListPlusTest : public ::testing::Test {
 protected:
@@ -235,18 +228,16 @@ TEST_F(AirListPlusTest, DogfightTraces) {
     Load(fight, {{m_zero, kMissionIntercept, 3}, {m_val, kMissionBomb1, 2}});
     fight.ShootDown(1);
     CheckFlags[kDogfightFlag] = 1;
-    g_traced.clear();
-    const TraceRecordHandler previous = SetTraceRecordHandler(&CollectTrace);
+    TraceCapture trace;
     fight.DecideInitiative(false, m_header);
     fight.TraceCombat(9, 1);
-    SetTraceRecordHandler(previous);
-    EXPECT_EQ(g_traced, (std::vector<std::string>{
-                            "☆イニシアティブ決定",
-                            "          零戦 7601",
-                            "      九九艦爆 -1",
-                            "         零戦 未  3 済  0 墜  0 退  0 INI7601 operation 迎撃",
-                            "     九九艦爆 未  1 済  0 墜  1 退  0 INI -1 operation 爆撃１",
-                        }));
+    EXPECT_EQ(trace.Lines(), (std::vector<std::string>{
+                                 "☆イニシアティブ決定",
+                                 "          零戦 7601",
+                                 "      九九艦爆 -1",
+                                 "         零戦 未  3 済  0 墜  0 退  0 INI7601 operation 迎撃",
+                                 "     九九艦爆 未  1 済  0 墜  1 退  0 INI -1 operation 爆撃１",
+                             }));
 }
 
 TEST_F(AirListPlusTest, CopyAndCompactCarryTheSlotExtras) {

@@ -15,9 +15,9 @@
 #include "platform/Exceptions.h"
 #include "platform/File.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -33,13 +33,6 @@ std::ostream& operator<<(std::ostream& os, const Slot& s) {
     os << "{";
     PrintTo(s.type ? s.type->m_strShortName : CString("-"), &os);
     return os << ", " << s.notMoved << ", " << s.moved << "}";
-}
-
-std::vector<std::string> g_traced;
-
-int CollectTrace(const TraceRecord& record) {
-    g_traced.emplace_back(record.text ? record.text : "");
-    return 1;
 }
 
 class AirListTest : public ::testing::Test {
@@ -410,13 +403,11 @@ TEST_F(AirListTest, SovietOldModelsBecomeTheNextNewModel) {
     CAirList list;
     Load(list, {{i16, 4, 1}, {yak1, 3, 2}, {m_p40, 1, 0}});
     CheckFlags[11] = 1;
-    g_traced.clear();
-    const TraceRecordHandler previous = SetTraceRecordHandler(&CollectTrace);
+    TraceCapture trace;
     list.UpgradeSovietTypes(m_types);
-    SetTraceRecordHandler(previous);
     CheckFlags[11] = 0;
     EXPECT_EQ(SlotsOf(list), Padded({{i16, 4, 1}, {yak9, 3, 2}, {m_p40, 1, 0}})) << "Yak1 is old: I16 stays";
-    EXPECT_EQ(g_traced, (std::vector<std::string>{"Yak1をYak9に変更"}));
+    EXPECT_EQ(trace.Lines(), (std::vector<std::string>{"Yak1をYak9に変更"}));
 
     yak1->m_nDevelopment = kAirStateNewModel;
     CAirList both;
@@ -572,11 +563,9 @@ TEST_F(AirListTest, CompositionAndReportTexts) {
     list.FormatTotal(total);
     EXPECT_EQ(total, "120");
 
-    g_traced.clear();
-    const TraceRecordHandler previous = SetTraceRecordHandler(&CollectTrace);
+    TraceCapture trace;
     list.TraceList(7, 2);
-    SetTraceRecordHandler(previous);
-    EXPECT_EQ(g_traced, (std::vector<std::string>{"          零戦 未 12 済  3", "           B17 未105 済  0"}));
+    EXPECT_EQ(trace.Lines(), (std::vector<std::string>{"          零戦 未 12 済  3", "           B17 未105 済  0"}));
 }
 
 // --- records

@@ -98,7 +98,7 @@ protected:
             owners += static_cast<char>('0' + bases.GetAtOrNull(i)->GetOwner());
         return owners;
     }
-    static std::vector<std::string> Tail(size_t n) {
+    std::vector<std::string> Tail(size_t n) const {
         const std::vector<std::string>& all = Traced();
         return {all.end() - static_cast<std::ptrdiff_t>(std::min(n, all.size())), all.end()};
     }
@@ -291,7 +291,7 @@ TEST_F(BaseArrayAlliedTest, PbySourcesAreDroppedForTheirReasons) {
         CBase* source = AddTo(all, "ｴｽﾋﾟﾘﾄｻﾝﾄ", kSideAllied, CPoint(362, 100));
         AddAir(*source, pby, 13, 0);
         c.change(*target, *source);
-        Traced().clear();
+        ClearTraced();
         CBaseArray found;
         all.CollectPbySources(*target, m_weather, &found);
         EXPECT_EQ(found.IndexOfObject(source), c.reason ? -1 : found.GetSize() - 1);
@@ -354,7 +354,7 @@ TEST_F(BaseArrayAlliedTest, AirborneBaseWithin1200Km) {
         AddAir(*base, c47, 2, 0);
         AddUnits(*base, airborne, 4);
         c.change(*base);
-        Traced().clear();
+        ClearTraced();
         EXPECT_EQ(list.FindAirborneBase(target, m_weather), c.reason ? nullptr : base);
         // A base that gets as far as the readiness check is traced there, whatever the answer.
         const std::string second = c.reason && *c.reason ? c.reason : "        空挺可能チェック";
@@ -506,7 +506,7 @@ TEST_F(BaseArrayAlliedTest, AttackReadyBasesAndWhyOthersAreNot) {
         c.change(*base, *neighbour);
         CBaseArray out;
         out.Add(neighbour);
-        Traced().clear();
+        ClearTraced();
         EXPECT_EQ(one.CollectAttackReadyBases(m_weather, &out), &out);
         EXPECT_EQ(Names(out), std::string(c.trace) == "  XはＯＫ" ? "X" : "");
         EXPECT_EQ(Traced(), std::vector<std::string>{c.trace});
@@ -612,28 +612,22 @@ TEST_F(BaseArrayAlliedConstructionTest, LevelsByPlaceOnTheAdvanceRoutes) {
 }
 
 TEST_F(BaseArrayAlliedConstructionTest, ThinkingTracesTheLevelsAndLetsOnlyAlliedBasesDecide) {
-    struct Line {
-        std::string text, title;
-    };
-    static std::vector<Line> lines;
-    lines.clear();
     RecordTraces(CFUSASETTING);
-    SetTraceRecordHandler([](const TraceRecord& r) {
-        lines.push_back({r.text ? r.text : "", r.title ? r.title : ""});
-        return 1;
-    });
+    TraceCapture trace;
     bases.ThinkConstruction(m_weather);
 
-    auto find = [](const std::string& text) {
+    const std::vector<CapturedTrace>& records = trace.Records();
+    const std::vector<std::string>& lines = trace.Lines();
+    auto find = [&](const std::string& text) {
         for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].text == text) return static_cast<int>(i);
+            if (lines[i] == text) return static_cast<int>(i);
         return -1;
     };
     const int heading = find("☆設営レベルリスト");
     ASSERT_GE(heading, 0);
-    EXPECT_EQ(lines[static_cast<size_t>(heading)].title, "設営チェック");
-    EXPECT_EQ(lines[static_cast<size_t>(heading) + 1].text, "               Frontレベル1");
-    EXPECT_EQ(lines[static_cast<size_t>(heading) + 7].text, "               Enemyレベル5");
+    EXPECT_EQ(records[static_cast<size_t>(heading)].title.value_or(""), "設営チェック");
+    EXPECT_EQ(lines[static_cast<size_t>(heading) + 1], "               Frontレベル1");
+    EXPECT_EQ(lines[static_cast<size_t>(heading) + 7], "               Enemyレベル5");
     EXPECT_GT(find("☆進出ルート上根拠地"), -1);
     EXPECT_GT(find("☆進出可能根拠地"), -1);
     for (const char* name : {"Front", "Rear", "Lost", "Planes", "Empty"})
@@ -838,7 +832,7 @@ TEST_F(BaseArrayAlliedTest, FastTargetCandidates) {
         base->m_nBattleAreaNumber = c.number;
         for (unsigned seed : {1u, 2u, 3u}) {
             SeedRandom(seed);
-            Traced().clear();
+            ClearTraced();
             EXPECT_EQ(one.SearchFastTarget(), c.candidate ? base : nullptr);
         }
         const std::vector<std::string> found{"      高速目標検索", "      候補", std::string("        ") + c.name,
@@ -859,7 +853,7 @@ TEST_F(BaseArrayAlliedTest, FastTargetIsDrawnAmongTheCandidates) {
         SeedRandom(seed);
         const int r = RandomBelow(2);
         SeedRandom(seed);
-        Traced().clear();
+        ClearTraced();
         EXPECT_EQ(bases.SearchFastTarget(), r ? yokosuka : truk);
         const std::vector<std::string> expected{"      高速目標検索", "      候補", "        ﾄﾗｯｸ", "        横須賀",
                                                 "      乱数" + std::to_string(r)};
@@ -886,7 +880,7 @@ TEST_F(BaseArrayAlliedTest, SlowTargetIsTheFirstJapaneseCentreOfTheList) {
     EXPECT_EQ(bases.SearchSlowTarget(), dutch);
     dutch->SetOwner(kSideAllied);
     truk->SetOwner(kSideNeutral);
-    Traced().clear();
+    ClearTraced();
     EXPECT_EQ(bases.SearchSlowTarget(), nullptr);
     EXPECT_EQ(Traced().back(), "      目標なし");
 }

@@ -14,19 +14,13 @@
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
 constexpr int kShipyard = 2;
 constexpr int kTraceFlag = CFUSASHIPPRODUCT;
 constexpr int kChannel = 12;
-
-std::vector<std::string> g_lines;
-int Collect(const TraceRecord& record) {
-    if (record.kind == kTraceAppendLine && record.text) g_lines.emplace_back(record.text);
-    return 1;
-}
 
 class IndustrialPowerTest : public ::testing::Test {
 protected:
@@ -75,18 +69,17 @@ TEST_F(IndustrialPowerTest, CommerceRaidingAndOpinionCutTheSum) {
 }
 
 TEST_F(IndustrialPowerTest, StepsAreTracedUnderTheFlag) {
-    g_lines.clear();
-    const TraceRecordHandler old = SetTraceRecordHandler(Collect);
+    TraceCapture trace(TraceCapture::Keep::TextLines);
+    const std::vector<std::string>& lines = trace.Lines();
     Power(1);
-    EXPECT_TRUE(g_lines.empty());
+    EXPECT_TRUE(lines.empty());
     CheckFlags[kTraceFlag] = 1;
     Power(1);
     CheckFlags[kTraceFlag] = 0;
-    SetTraceRecordHandler(old);
-    ASSERT_EQ(g_lines.size(), 5u);
-    EXPECT_EQ(g_lines[0], std::string(CString("  ｼｱﾄﾙ 工業力 300").GetString()));
-    EXPECT_EQ(g_lines[2], std::string(CString("   工業力合計 500").GetString()));
-    EXPECT_EQ(g_lines[4], std::string(CString("   民度修正後 250").GetString()));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], std::string(CString("  ｼｱﾄﾙ 工業力 300").GetString()));
+    EXPECT_EQ(lines[2], std::string(CString("   工業力合計 500").GetString()));
+    EXPECT_EQ(lines[4], std::string(CString("   民度修正後 250").GetString()));
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 
 #include "model/AppHelpers.h"
 #include "model/RefusalTexts.h"
-#include "shell/DebugTrace.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -230,22 +230,15 @@ TEST_F(BasePointArrayTest, ReasonCodesCoverTheItemsOfTheirTime) {
     EXPECT_EQ(list.GetReasonCode(-1), kRefusalCodeError);
 }
 
-std::vector<std::string> g_traced;
-int CollectTrace(const TraceRecord& record) {
-    if (record.kind == kTraceAppendLine) g_traced.push_back(record.text ? record.text : "");
-    return 1;
-}
-
 TEST_F(BasePointArrayTest, TraceListWritesTheDisplayNamesIndented) {
     CBasePointArray list;
     Fill(list, {Place(1, 1, "東京"), nullptr, Place(2, 2, "呉")});
-    g_traced.clear();
-    const TraceRecordHandler previous = SetTraceRecordHandler(&CollectTrace);
+    TraceCapture trace(TraceCapture::Keep::AppendedLines);
     list.TraceList(14, 3);
-    SetTraceRecordHandler(previous);
-    ASSERT_EQ(g_traced.size(), 2u);
-    EXPECT_EQ(CString(g_traced[0].c_str()), "   東京");
-    EXPECT_EQ(CString(g_traced[1].c_str()), "   呉");
+    const std::vector<std::string>& traced = trace.Lines();
+    ASSERT_EQ(traced.size(), 2u);
+    EXPECT_EQ(CString(traced[0].c_str()), "   東京");
+    EXPECT_EQ(CString(traced[1].c_str()), "   呉");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,9 @@
 #include "model/Base.h"
 #include "model/Weather.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 #include "tests/model/CorpsListFixture.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 // One air slot as the tests see it.
 struct AirSlot {
@@ -37,7 +38,7 @@ public:
         SetWeather(kWeatherFine);
     }
     ~BaseRulesFixture() {
-        if (m_tracing) SetTraceRecordHandler(m_previousHandler);
+        m_trace.reset();
         for (int flag : m_flagsSet)
             CheckFlags[flag] = 0;
     }
@@ -87,21 +88,18 @@ public:
         return out;
     }
 
-    // Every trace line written after RecordTraces, as CP932 text.
-    static std::vector<std::string>& Traced() {
-        static std::vector<std::string> lines;
-        return lines;
+    // Every trace line written since RecordTraces or ClearTraced, as CP932 text.
+    const std::vector<std::string>& Traced() const {
+        static const std::vector<std::string> none;
+        return m_trace ? m_trace->Lines() : none;
+    }
+    void ClearTraced() {
+        if (m_trace) m_trace->Clear();
     }
     void RecordTraces(int flag) {
         CheckFlags[flag] = 1;
         m_flagsSet.push_back(flag);
-        Traced().clear();
-        const TraceRecordHandler previous = SetTraceRecordHandler([](const TraceRecord& record) {
-            Traced().push_back(record.text ? record.text : "");
-            return 1;
-        });
-        if (!m_tracing) m_previousHandler = previous;
-        m_tracing = true;
+        m_trace.emplace();
     }
 
     CAirArray m_airTypes;
@@ -110,6 +108,5 @@ public:
 
 private:
     std::vector<int> m_flagsSet;
-    bool m_tracing = false;
-    TraceRecordHandler m_previousHandler = nullptr;
+    std::optional<TraceCapture> m_trace;
 };

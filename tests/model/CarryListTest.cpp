@@ -6,15 +6,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Corps.h"
 #include "model/CorpsArray.h"
 #include "platform/Archive.h"
 #include "platform/File.h"
-#include "shell/DebugTrace.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -327,28 +328,17 @@ TEST_F(CarryListTest, TwoLineCargoFillsTheEmptyLinesAndDropsTheRest) {
     }
 }
 
-struct TraceLine {
-    int channel;
-    std::string text;
-};
-std::vector<TraceLine> g_traced;
-int CollectTrace(const TraceRecord& record) {
-    if (record.kind == kTraceAppendLine) g_traced.push_back({record.channel, record.text ? record.text : ""});
-    return 1;
-}
-
 TEST_F(CarryListTest, TraceCargoWritesOneLinePerUsedSlot) {
     CCarryList list;
     Load(list, {{m_infantry, -1, 3, 5}, {m_tank, -1, 1, 0}, {nullptr, 2, 40, 0}});
     list.RemoveCorpsType(m_tank);
-    g_traced.clear();
-    const TraceRecordHandler previous = SetTraceRecordHandler(&CollectTrace);
+    TraceCapture trace(TraceCapture::Keep::AppendedLines);
     list.TraceCargo(14, 2);
-    SetTraceRecordHandler(previous);
-    ASSERT_EQ(g_traced.size(), 2u);
-    EXPECT_EQ(g_traced[0].channel, 14);
-    EXPECT_EQ(CString(g_traced[0].text), "  歩兵        ×3");
-    EXPECT_EQ(CString(g_traced[1].text), "  ﾎﾞｰｷｻｲﾄ     ×40");
+    const std::vector<std::pair<int, std::string>> traced = trace.ChannelTexts();
+    ASSERT_EQ(traced.size(), 2u);
+    EXPECT_EQ(traced[0].first, 14);
+    EXPECT_EQ(CString(traced[0].second), "  歩兵        ×3");
+    EXPECT_EQ(CString(traced[1].second), "  ﾎﾞｰｷｻｲﾄ     ×40");
 }
 
 RecordBytes Ints(std::initializer_list<std::int32_t> values) {

@@ -11,10 +11,10 @@
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 #include "tests/model/CorpsListFixture.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -22,17 +22,9 @@ constexpr int N = CCorpsList::kNotMoved;
 constexpr int M = CCorpsList::kMoved;
 constexpr int B = CCorpsList::kBoth;
 
-std::vector<std::string> g_traces;
-int CollectTrace(const TraceRecord& record) {
-    g_traces.emplace_back(record.text ? record.text : "");
-    return 1;
-}
-
 class CorpsListPlusTest : public ::testing::Test, public CorpsListFixture {
 protected:
     CorpsListPlusTest() {
-        g_traces.clear();
-        m_previous = SetTraceRecordHandler(CollectTrace);
         attack->m_nAntiPersonnelFire = 30;
         attack->m_nAntiTankFire = 5;
         attack->m_nExtraAntiTankFire = 10;
@@ -40,10 +32,7 @@ protected:
         tankA->m_nAntiTankFire = 40;
         tankA->m_nExtraAntiTankFire = 20;
     }
-    ~CorpsListPlusTest() override {
-        SetTraceRecordHandler(m_previous);
-        CheckFlags[20] = 0;
-    }
+    ~CorpsListPlusTest() override { CheckFlags[20] = 0; }
 
     CCorpsListPlus Force(const std::vector<CorpsSlot>& slots, int ammo) {
         CCorpsListPlus force;
@@ -52,7 +41,7 @@ protected:
         return force;
     }
 
-    TraceRecordHandler m_previous;
+    TraceCapture m_trace;
 };
 
 TEST_F(CorpsListPlusTest, FirepowerInWholePoints) {
@@ -118,13 +107,13 @@ TEST_F(CorpsListPlusTest, AntiTankFollowsTheSameModeTable) {
 TEST_F(CorpsListPlusTest, SupplyLevelTraceUnderItsFlag) {
     const CCorpsListPlus force = Force({{attack, 20, 0}}, 6);
     force.GetAntiPersonnelPowerForMode(N, 1);
-    EXPECT_TRUE(g_traces.empty());
+    EXPECT_TRUE(m_trace.Lines().empty());
     CheckFlags[20] = 1;
     force.GetAntiPersonnelPowerForMode(N, 1);
     Force({{attack, 20, 0}}, 2).GetAntiPersonnelPowerForMode(N, 1);
     Force({{attack, 20, 0}}, -1).GetAntiPersonnelPowerForMode(N, 1);
     force.GetAntiTankPowerForMode(N, 0, 0, 0, 1);
-    EXPECT_EQ(g_traces, (std::vector<std::string>{"     弾6 総数20", "レベル2", "     弾2 総数20", "レベル１"}));
+    EXPECT_EQ(m_trace.Lines(), (std::vector<std::string>{"     弾6 総数20", "レベル2", "     弾2 総数20", "レベル１"}));
 }
 
 TEST_F(CorpsListPlusTest, CopyMergeAndAmmunition) {
@@ -176,7 +165,7 @@ TEST_F(CorpsListPlusTest, AmmoTexts) {
         EXPECT_EQ(text, want);
     }
     Force({{attack, 3, 1}}, -1).TraceContents(4, 1);
-    EXPECT_EQ(g_traces, (std::vector<std::string>{" 歩兵            3   1", " 弾薬 -1"}));
+    EXPECT_EQ(m_trace.Lines(), (std::vector<std::string>{" 歩兵            3   1", " 弾薬 -1"}));
 }
 
 TEST_F(CorpsListPlusTest, AddCargoTakesUnitsAndAmmunitionOnly) {

@@ -11,10 +11,10 @@
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 #include "tests/model/CorpsListFixture.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -22,23 +22,10 @@ constexpr int N = CCorpsList::kNotMoved;
 constexpr int M = CCorpsList::kMoved;
 constexpr int B = CCorpsList::kBoth;
 
-std::vector<std::string> g_traces;
-int CollectTrace(const TraceRecord& record) {
-    g_traces.emplace_back(record.text ? record.text : "");
-    return 1;
-}
-
 class CorpsListTest : public ::testing::Test, public CorpsListFixture {
 protected:
-    CorpsListTest() {
-        g_traces.clear();
-        m_previous = SetTraceRecordHandler(CollectTrace);
-    }
-    ~CorpsListTest() override {
-        SetTraceRecordHandler(m_previous);
-        CheckFlags[11] = 0;
-    }
-    TraceRecordHandler m_previous;
+    ~CorpsListTest() override { CheckFlags[11] = 0; }
+    TraceCapture m_trace;
 };
 
 TEST_F(CorpsListTest, SlotSearchesClaimOnlyThroughFindOrAdd) {
@@ -380,14 +367,14 @@ TEST_F(CorpsListTest, UpgradeSovietTypesTakesTheNewModelOfTheLine) {
     CCorpsList list = Stack({{oldSoviet, 3, 1}, {tankA, 2, 0}, {lonelySoviet, 1, 0}});
     list.UpgradeSovietTypes(m_types);
     EXPECT_EQ(Contents(list), (std::vector<CorpsSlot>{{newSoviet, 3, 1}, {tankA, 2, 0}, {lonelySoviet, 1, 0}}));
-    EXPECT_EQ(g_traces, (std::vector<std::string>{"T26をT34に変更"}));
+    EXPECT_EQ(m_trace.Lines(), (std::vector<std::string>{"T26をT34に変更"}));
 }
 
 TEST_F(CorpsListTest, TraceContentsWritesOneLinePerTypedSlot) {
     CCorpsList list = Stack({{attack, 12, 3}, {guard, 1, 0}, {tankA, 5, 100}});
     list.RemoveType(guard);
     list.TraceContents(5, 2);
-    EXPECT_EQ(g_traces, (std::vector<std::string>{"  歩兵           12   3", "  チハ            5 100"}));
+    EXPECT_EQ(m_trace.Lines(), (std::vector<std::string>{"  歩兵           12   3", "  チハ            5 100"}));
 }
 
 TEST_F(CorpsListTest, HistoryLineStopsAtTheFirstEmptySlot) {

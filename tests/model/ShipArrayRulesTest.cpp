@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -25,9 +26,9 @@
 #include "model/HullTable.h"
 #include "model/Weather.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 #include "tests/model/FakeKind.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -60,18 +61,7 @@ constexpr int kNationSoviet = 4;
 constexpr int kNationFrance = 5;
 constexpr int kNationThai = 6;
 
-struct TraceLine {
-    int channel;
-    std::string text;
-    bool operator==(const TraceLine&) const = default;
-};
-
-std::vector<TraceLine> g_traces;
-
-int CollectTrace(const TraceRecord& record) {
-    g_traces.push_back({record.channel, record.text ? record.text : ""});
-    return 1;
-}
+using TraceLine = std::pair<int, std::string>;
 
 // Takes ships out as the document does, and remembers which.
 class RecordingRemover : public IShipRemover {
@@ -97,11 +87,10 @@ protected:
     void SetUp() override {
         m_previousHulls = SetHullTable(kHulls);
         SeedRandom(20261214);
-        g_traces.clear();
-        m_previousTrace = SetTraceRecordHandler(&CollectTrace);
+        m_trace.emplace();
     }
     void TearDown() override {
-        SetTraceRecordHandler(m_previousTrace);
+        m_trace.reset();
         SetHullTable(m_previousHulls);
         CheckFlags[CFUSASEASAIL] = 0;
         CheckFlags[CFUSASHIPPRODUCT] = 0;
@@ -180,7 +169,7 @@ protected:
     AirGroupRules Rules() const { return AirGroupRules{1, m_airTypes}; }
 
     std::span<const HullSpec> m_previousHulls;
-    TraceRecordHandler m_previousTrace = nullptr;
+    std::optional<TraceCapture> m_trace;
     CAir m_plane;
     CCorps m_infantry;
     CAirArray m_airTypes;
@@ -325,7 +314,7 @@ TEST_F(ShipArrayRulesTest, AlliedShipsAtHomeAreRepairedAndLeftDry) {
         EXPECT_EQ(ships[i]->m_nFuel, cases[i].fuelAfter) << cases[i].name;
     }
     const std::vector<TraceLine> expected = {{26, "  BB修理"}, {26, "  DD修理"}};
-    EXPECT_EQ(g_traces, expected);
+    EXPECT_EQ(m_trace->ChannelTexts(), expected);
 }
 
 TEST_F(ShipArrayRulesTest, ServiceOfAlliedShipsAtHomeAndInPort) {
@@ -574,7 +563,7 @@ TEST_F(ShipArrayRulesTest, AlternatingPickTakesStrongestAndWeakestInTurn) {
         EXPECT_EQ(Names(out), c.picked) << c.n;
         EXPECT_EQ(Names(list), c.left) << c.n;
     }
-    EXPECT_TRUE(g_traces.empty());
+    EXPECT_TRUE(m_trace->Records().empty());
 }
 
 TEST_F(ShipArrayRulesTest, AlternatingPickIsTracedWithScores) {
@@ -601,7 +590,7 @@ TEST_F(ShipArrayRulesTest, AlternatingPickIsTracedWithScores) {
         {14, "        " + pad("CVH") + "を編成"},
         {14, "        " + pad("CVS") + "を編成"},
     };
-    EXPECT_EQ(g_traces, expected);
+    EXPECT_EQ(m_trace->ChannelTexts(), expected);
 }
 
 TEST_F(ShipArrayRulesTest, StrongestWeakestAndBudgetPicks) {

@@ -22,10 +22,10 @@
 #include "platform/Document.h"
 #include "platform/Exceptions.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 #include "tests/model/FakeKind.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -959,22 +959,16 @@ TEST_F(ShipArrayTest, ChangesAndMaintenancePasses) {
 }
 
 TEST_F(ShipArrayTest, TraceNamesWritesOneLinePerEntry) {
-    static std::vector<std::pair<int, std::string>> lines;
-    lines.clear();
-    const TraceRecordHandler previous = SetTraceRecordHandler([](const TraceRecord& record) {
-        lines.emplace_back(record.channel, record.text ? record.text : "");
-        return 1;
-    });
+    TraceCapture trace;
     CClass* destroyer = AddClass(kDestroyer, 2, kHull2);
     CShipArray list;
     list.Add(AddShip("A", destroyer, nullptr));
     list.Add(nullptr);
     list.Add(AddShip("B", destroyer, nullptr));
     list.TraceNames(5, 2);
-    SetTraceRecordHandler(previous);
 
     const std::vector<std::pair<int, std::string>> expected = {{5, "  A"}, {5, "   "}, {5, "  B"}};
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(trace.ChannelTexts(), expected);
 }
 
 TEST_F(ShipArrayTest, ShipSpeedTextsByWhereTheShipLies) {

@@ -12,9 +12,9 @@
 #include "model/Base.h"
 #include "model/SF.h"
 #include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 #include "tests/model/TFWorld.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -22,14 +22,6 @@ using fleets::TestWorld;
 
 constexpr int kTypeCarrier = 1;
 constexpr int kTypeBattleship = 4;
-
-std::vector<std::string> g_traced;
-
-int RecordTrace(const TraceRecord& record) {
-    if (record.kind == kTraceAppendLine && record.text)
-        g_traced.push_back(std::to_string(record.channel) + ":" + record.text);
-    return 1;
-}
 
 class TFArrayTest : public ::testing::Test {
 protected:
@@ -265,13 +257,11 @@ TEST_F(TFArrayTest, LandingCandidatesAndTheReasonsTheOthersAreSkipped) {
             expected.push_back(tf);
     }
     CheckFlags[CFUSALANDOPERATION] = 1;
-    g_traced.clear();
-    const TraceRecordHandler previous = SetTraceRecordHandler(RecordTrace);
+    TraceCapture trace(TraceCapture::Keep::TextLines);
     CObArray out;
     m_fleets.CollectLandingCandidates(out);
-    SetTraceRecordHandler(previous);
     EXPECT_EQ(Items(out), expected);
-    EXPECT_EQ(g_traced, lines);
+    EXPECT_EQ(trace.ChannelLines(), lines);
 }
 
 TEST_F(TFArrayTest, CoverOfAPointByJapaneseAndAlliedFleets) {
@@ -370,11 +360,10 @@ TEST_F(TFArrayTest, InterceptionDropsTooStrongAndTooFarTargetsAndTakesTheStronge
         m_world.AddShip(carrier, carriers); // no guns, but worth two ships
 
     CheckFlags[CFUSASEASAIL] = 1;
-    g_traced.clear();
-    const TraceRecordHandler previous = SetTraceRecordHandler(RecordTrace);
+    TraceCapture trace(TraceCapture::Keep::TextLines);
     auto list = ListOf({tooStrong, tooFar, gunline, carriers});
     EXPECT_EQ(list->ChooseInterceptTarget(CPoint(100, 100), 10, 30), carriers);
-    SetTraceRecordHandler(previous);
+    const std::vector<std::string> traced = trace.ChannelLines();
     EXPECT_EQ(Items(*list), (std::vector<CObject*>{gunline, carriers}));
     const std::vector<std::string> lines{
         "14:  迎撃目標決定処理 迎撃艦隊火力10",
@@ -385,7 +374,7 @@ TEST_F(TFArrayTest, InterceptionDropsTooStrongAndTooFarTargetsAndTakesTheStronge
         "14:    目標日本軍第3艦隊 火力10 兵力10 距離20",
         "14:    目標日本軍第4艦隊 火力0 兵力20 距離30",
     };
-    EXPECT_EQ(g_traced, lines);
+    EXPECT_EQ(traced, lines);
 
     CheckFlags[CFUSASEASAIL] = 0;
     auto hopeless = ListOf({tooStrong});
@@ -415,11 +404,9 @@ TEST_F(TFArrayTest, TraceListNamesEveryFleet) {
     Add(kSideJapan, 0);
     Add(kSideAllied, 4);
     m_world.m_bShowNames = false;
-    g_traced.clear();
-    const TraceRecordHandler previous = SetTraceRecordHandler(RecordTrace);
+    TraceCapture trace(TraceCapture::Keep::TextLines);
     m_fleets.TraceList(3, 2);
-    SetTraceRecordHandler(previous);
-    EXPECT_EQ(g_traced, (std::vector<std::string>{"3:  日本軍第1艦隊", "3:  敵艦隊"}));
+    EXPECT_EQ(trace.ChannelLines(), (std::vector<std::string>{"3:  日本軍第1艦隊", "3:  敵艦隊"}));
 }
 
 } // namespace
