@@ -6,7 +6,7 @@
 #include "model/PointIndex.h"
 #include "platform/Archive.h"
 
-IMPLEMENT_SERIAL(CSF, CBasePoint, 1)
+IMPLEMENT_SERIAL(CSF, CForce, 1)
 
 namespace {
 
@@ -24,10 +24,7 @@ constexpr const char* kMissionStateNames[] = {"非任務", "往路", "遂行", "
 
 } // namespace
 
-CSF::CSF() {
-    m_ptPosition = CPoint(-1, -1);
-    m_nSide = kSideJapan;
-}
+CSF::CSF() = default;
 
 void CSF::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
@@ -78,33 +75,14 @@ void CSF::Serialize(CArchive& ar) {
     m_nDestinationIndex = destination;
 }
 
-void CSF::SetSeaCommandDone() {
-    m_bSeaCommandDone = 1;
-    MarkForceShipsMoved(*this);
-}
-
-void CSF::UpdateRange(int n) { m_Totals.m_nRange = std::min(m_Totals.m_nRange, n); }
-void CSF::UpdateCruiseSpeed(int n) { m_Totals.m_nCruiseSpeed = std::min(m_Totals.m_nCruiseSpeed, n); }
-void CSF::UpdateBattleSpeed(int n) { m_Totals.m_nBattleSpeed = std::min(m_Totals.m_nBattleSpeed, n); }
-
 void CSF::GetMoveModeText(CString& text) { text = IsEnemyView(*this) ? "-" : GetMoveModeName(m_nMoveMode); }
 
-void CSF::GetSeaCommandText(CString& text) { text = IsEnemyView(*this) ? "？" : GetDoneText(m_bSeaCommandDone); }
-
-void CSF::SerializeLinks(CArchive& ar) {
-    if (const IPointIndex* points = GetPointIndexOf(ar)) SerializeLinks(ar, *points);
-}
-
 void CSF::SerializeLinks(CArchive& ar, const IPointIndex& points) {
-    CBasePoint::SerializeLinks(ar, points);
-    m_Move.FixupPointers(ar, points);
-    if (ar.IsStoring()) {
-        m_nPortIndex = GetBaseOrCountryIndex(points, m_pPortBase);
+    CForce::SerializeLinks(ar, points);
+    if (ar.IsStoring())
         m_nDestinationIndex = GetBaseOrCountryIndex(points, m_pDestination);
-    } else {
-        m_pPortBase = GetBaseOrCountryByIndex(points, m_nPortIndex);
+    else
         m_pDestination = GetBaseOrCountryByIndex(points, m_nDestinationIndex);
-    }
 }
 
 CString CSF::GetDisplayName() {

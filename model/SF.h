@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "model/BasePoint.h"
-#include "model/ForceHelpers.h"
+#include "model/Force.h"
 #include "naval/RuteMove.h"
 
 // Mission states.
@@ -36,7 +35,7 @@ constexpr SpecialMissionArea kSpecialMissionAreas[kSpecialMissionAreaCount] = {
 constexpr int kStanceAttack = 0; // 攻撃
 constexpr int kStanceEvade = 1;  // 退避
 
-class CSF : public CBasePoint {
+class CSF : public CForce {
     DECLARE_SERIAL(CSF)
 public:
     static constexpr int kRecordVersion = 5;
@@ -50,44 +49,14 @@ public:
     void Serialize(CArchive& ar) override;
 
     // --- the map object's operations
-    bool HasMoved() const override { return CRuteMove::HasAdvanced(); }
-    void SetSeaCommandDone() override;
-    bool IsRouteEnd() const override { return CRuteMove::IsEndReached() != 0; }
-    void SetMoveMode(int mode) override { m_nMoveMode = mode; }
-    void SetEncountered(int encountered) override { m_bEncountered = encountered; }
-    bool IsEncountered() const override { return m_bEncountered != 0; }
-    int StepMove() override { return StepForceMove(*this, m_Move); }
-    void GetNextStepPoint(CPoint& point) override { point = m_Move.PeekNextPoint(); }
-    void BeginMove() override { BeginForceMove(*this, m_Move); }
-    CRuteMove* GetRoute() override { return &m_Move; }
-    void ClearCargo() override { m_Totals.ClearCargo(); }
-    void SetCarriedAircraft(int n) override { m_Totals.m_nCarriedAircraft = n; }
-    void GetCargoText(int index, CString& text) override { m_Totals.GetCargoText(index, text); }
-    void GetCarriedAircraftText(CString& text) override { text.Format("%d", m_Totals.m_nCarriedAircraft); }
     void GetCommandText(CString& text) override { text.Format("海上:%s", GetDoneText(m_bSeaCommandDone)); }
-    void GetRangeText(CString& text) override { m_Totals.GetRangeText(text); }
-    void GetSpeedText(CString& text) override { m_Totals.GetSpeedText(text); }
-    void AddCargo(const CCarryList* cargo) override { m_Totals.AddCargo(cargo); }
-    void AddCarriedAircraft(int n) override { m_Totals.m_nCarriedAircraft += n; }
-    void UpdateRange(int n) override;
-    void UpdateCruiseSpeed(int n) override;
-    void UpdateBattleSpeed(int n) override;
     CBasePoint* GetDestination() const override { return m_pDestination; }
     void GetDestinationText(CString& text) override { GetForceDestinationText(*this, m_pDestination, text); }
-    int GetMoveMode() const override { return m_nMoveMode; }
     // Unlike a fleet's, also shown in port.
     void GetMoveModeText(CString& text) override;
     void GetLandCommandText(CString& text) override { text = "－"; }
-    bool IsSeaCommandDone() const override { return m_bSeaCommandDone != 0; }
-    void GetSeaCommandText(CString& text) override;
-    void GetShipStepsText(CString& text) override { text.Format("%d", GetShipSteps()); }
-    CBasePoint* GetPortBase() const override { return m_pPortBase; }
-    void SetPortBase(CBasePoint* port) override { m_pPortBase = port; }
-    int CheckAirLanding(const CAirList* list) override { return CheckForceAirLanding(*this, list); }
-    void GetLocationText(CString& text) override { GetForceLocationText(*this, text); }
-    CPoint GetDisplayPosition() const override { return GetForceDisplayPosition(*this); }
-    void SerializeLinks(CArchive& ar) override;
-    void SerializeLinks(CArchive& ar, const IPointIndex& points);
+    using CForce::SerializeLinks;
+    void SerializeLinks(CArchive& ar, const IPointIndex& points) override;
     CString GetDisplayName() override;
 
     // --- the force's own operations
@@ -99,14 +68,7 @@ public:
     void GetMissionStateText(CString& text) const;
     // The turn the mission ends; 0 without a mission or away from the four mission countries.
     int GetMissionReturnTurn() const;
-    bool IsAtSea() const { return m_pPortBase == nullptr; }
 
-    int m_nNumber = 0;
-    CBasePoint* m_pPortBase = nullptr; // not owned; null at sea
-    int m_nMoveMode = kMoveModeOperation;
-    CRuteMove m_Move;
-    int m_bSeaCommandDone = 0;
-    int m_nPatrolRadius = 0; // 哨戒半径, cells
     int m_nMissionState = kMissionNone;
     int m_nMissionTurns = 0;              // spent in the current stage
     CPoint m_ptReturn{0, 0};              // 帰投座標
@@ -114,9 +76,6 @@ public:
     int m_nMoveDirection = 0;             // 移動方向, kept for the submarine operations
     int m_nAmbushCounter = 0;             // 待ち伏せカウンタ, likewise
     // The references as point indices, only around save and load.
-    int m_nPortIndex = -1;
     int m_nDestinationIndex = -1;
-    ForceTotals m_Totals;
-    int m_bEncountered = 0;
     int m_nBattleStance = kStanceAttack; // never saved
 };

@@ -16,7 +16,7 @@
 #include "model/Weather.h"
 #include "platform/Archive.h"
 
-IMPLEMENT_SERIAL(CTF, CBasePoint, 1)
+IMPLEMENT_SERIAL(CTF, CForce, 1)
 
 namespace {
 
@@ -39,8 +39,6 @@ constexpr int kFloatplanePatrolWeather = kWeatherCloudy;
 } // namespace
 
 CTF::CTF() {
-    m_ptPosition = CPoint(-1, -1);
-    m_nSide = kSideJapan;
     m_InitialRoutes.m_bOwnsElements = 1;
 }
 
@@ -99,18 +97,9 @@ void CTF::GetDayNightText(CString& text) {
         text = IsDayBattle() ? "昼戦" : "夜戦";
 }
 
-void CTF::SetSeaCommandDone() {
-    m_bSeaCommandDone = 1;
-    MarkForceShipsMoved(*this);
-}
-
 void CTF::GetCommandText(CString& text) {
     text.Format("海上:%s,陸上:%s", GetDoneText(m_bSeaCommandDone), GetDoneText(m_bLandCommandDone));
 }
-
-void CTF::UpdateRange(int n) { m_Totals.m_nRange = std::min(m_Totals.m_nRange, n); }
-void CTF::UpdateCruiseSpeed(int n) { m_Totals.m_nCruiseSpeed = std::min(m_Totals.m_nCruiseSpeed, n); }
-void CTF::UpdateBattleSpeed(int n) { m_Totals.m_nBattleSpeed = std::min(m_Totals.m_nBattleSpeed, n); }
 
 void CTF::GetMoveModeText(CString& text) {
     // Lying in port is no secret, even of the enemy.
@@ -124,21 +113,12 @@ void CTF::GetMoveModeText(CString& text) {
 
 void CTF::GetLandCommandText(CString& text) { text = IsEnemyView(*this) ? "？" : GetDoneText(m_bLandCommandDone); }
 
-void CTF::GetSeaCommandText(CString& text) { text = IsEnemyView(*this) ? "？" : GetDoneText(m_bSeaCommandDone); }
-
-void CTF::SerializeLinks(CArchive& ar) {
-    if (const IPointIndex* points = GetPointIndexOf(ar)) SerializeLinks(ar, *points);
-}
-
 void CTF::SerializeLinks(CArchive& ar, const IPointIndex& points) {
-    CBasePoint::SerializeLinks(ar, points);
-    m_Move.FixupPointers(ar, points);
+    CForce::SerializeLinks(ar, points);
     if (ar.IsStoring()) {
-        m_nPortIndex = GetBaseOrCountryIndex(points, m_pPortBase);
         m_nDepartureIndex = points.GetPointIndex(m_pDeparture);
         m_nTargetIndex = points.GetPointIndex(m_pTarget);
     } else {
-        m_pPortBase = GetBaseOrCountryByIndex(points, m_nPortIndex);
         m_pDeparture = points.GetPointByIndex(m_nDepartureIndex);
         m_pTarget = points.GetPointByIndex(m_nTargetIndex);
     }

@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "model/BasePoint.h"
-#include "model/ForceHelpers.h"
+#include "model/Force.h"
 #include "naval/RuteArrayPlus.h"
 #include "naval/RuteMove.h"
 
@@ -15,7 +14,7 @@ class CBaseArray;
 class CCorpsList;
 class CCountryArray;
 
-class CTF : public CBasePoint {
+class CTF : public CForce {
     DECLARE_SERIAL(CTF)
 public:
     static constexpr int kRecordVersion = 5;
@@ -30,49 +29,19 @@ public:
     void Serialize(CArchive& ar) override;
 
     // --- the map object's operations
-    bool HasMoved() const override { return CRuteMove::HasAdvanced(); }
     bool IsDayBattle() const override { return m_bDayBattle != 0; }
     void GetDayNightText(CString& text) override;
     void SetDayBattle(int dayBattle) override { m_bDayBattle = dayBattle; }
-    void SetSeaCommandDone() override;
-    bool IsRouteEnd() const override { return CRuteMove::IsEndReached() != 0; }
-    void SetMoveMode(int mode) override { m_nMoveMode = mode; }
-    void SetEncountered(int encountered) override { m_bEncountered = encountered; }
-    bool IsEncountered() const override { return m_bEncountered != 0; }
-    int StepMove() override { return StepForceMove(*this, m_Move); }
-    void GetNextStepPoint(CPoint& point) override { point = m_Move.PeekNextPoint(); }
-    void BeginMove() override { BeginForceMove(*this, m_Move); }
-    CRuteMove* GetRoute() override { return &m_Move; }
-    void ClearCargo() override { m_Totals.ClearCargo(); }
-    void SetCarriedAircraft(int n) override { m_Totals.m_nCarriedAircraft = n; }
-    void GetCargoText(int index, CString& text) override { m_Totals.GetCargoText(index, text); }
-    void GetCarriedAircraftText(CString& text) override { text.Format("%d", m_Totals.m_nCarriedAircraft); }
     void GetCommandText(CString& text) override;
-    void GetRangeText(CString& text) override { m_Totals.GetRangeText(text); }
-    void GetSpeedText(CString& text) override { m_Totals.GetSpeedText(text); }
-    void AddCargo(const CCarryList* cargo) override { m_Totals.AddCargo(cargo); }
-    void AddCarriedAircraft(int n) override { m_Totals.m_nCarriedAircraft += n; }
-    void UpdateRange(int n) override;
-    void UpdateCruiseSpeed(int n) override;
-    void UpdateBattleSpeed(int n) override;
     int GetCruiseSpeed() const override { return m_Totals.m_nCruiseSpeed; }
     int GetBattleSpeed() const override { return m_Totals.m_nBattleSpeed; }
     CBasePoint* GetDestination() const override { return m_pTarget; }
     void GetDestinationText(CString& text) override { GetForceDestinationText(*this, m_pTarget, text); }
-    int GetMoveMode() const override { return m_nMoveMode; }
     void GetMoveModeText(CString& text) override;
     bool IsLandCommandDone() const override { return m_bLandCommandDone != 0; }
     void GetLandCommandText(CString& text) override;
-    bool IsSeaCommandDone() const override { return m_bSeaCommandDone != 0; }
-    void GetSeaCommandText(CString& text) override;
-    void GetShipStepsText(CString& text) override { text.Format("%d", GetShipSteps()); }
-    CBasePoint* GetPortBase() const override { return m_pPortBase; }
-    void SetPortBase(CBasePoint* port) override { m_pPortBase = port; }
-    int CheckAirLanding(const CAirList* list) override { return CheckForceAirLanding(*this, list); }
-    void GetLocationText(CString& text) override { GetForceLocationText(*this, text); }
-    CPoint GetDisplayPosition() const override { return GetForceDisplayPosition(*this); }
-    void SerializeLinks(CArchive& ar) override;
-    void SerializeLinks(CArchive& ar, const IPointIndex& points);
+    using CForce::SerializeLinks;
+    void SerializeLinks(CArchive& ar, const IPointIndex& points) override;
     CString GetDisplayName() override;
 
     // --- the fleet's own operations
@@ -92,15 +61,8 @@ public:
     void LoadCorpsOntoShips(const CCorpsList& corps);
     // firstBase: the first main base, to which old routes without ends are tied.
     void NormalizeRoute(CBasePoint* firstBase) { m_Move.Normalize(firstBase); }
-    bool IsAtSea() const { return m_pPortBase == nullptr; }
 
-    int m_nNumber = 0;
-    CBasePoint* m_pPortBase = nullptr; // not owned; null at sea
-    int m_nMoveMode = kMoveModeOperation;
-    CRuteMove m_Move;
-    int m_bSeaCommandDone = 0;
     int m_bLandCommandDone = 0; // 上陸実行ステータス
-    int m_nPatrolRadius = 0;    // 哨戒範囲, cells
     int m_bDetected = 0;
     int m_bDayBattle = 1;
     int m_nDirectionFlag = 0;           // 方向フラグ, kept for the editor
@@ -109,10 +71,7 @@ public:
     CRuteArrayPlus m_InitialRoutes;     // 初期航路, never saved
     int m_bStopShort = 0;               // ２００KM手前停止
     // The three references as point indices, only around save and load.
-    int m_nPortIndex = -1;
     int m_nDepartureIndex = -1;
     int m_nTargetIndex = -1;
-    ForceTotals m_Totals;
     int m_bSightingReported = 0;
-    int m_bEncountered = 0;
 };
