@@ -15,8 +15,6 @@ constexpr int kMaxInt = std::numeric_limits<int>::max();
 constexpr int kMaxGrade = 5;
 constexpr int kMaxManHours = 99;
 
-template <typename T, size_t N> constexpr int LastCode(const T (&)[N]) { return static_cast<int>(N) - 1; }
-
 // "-" for a type that never comes into service by date.
 int GetCompletionTurn(const CTable& table, int row, const char* column) {
     return table.GetCell(row, column) == "-" ? -1 : table.GetTurn(row, column);

@@ -7,11 +7,11 @@
 #include "assets/scenario/AirRows.h"
 #include "assets/scenario/ClassRows.h"
 #include "assets/scenario/CorpsRows.h"
-#include "assets/scenario/HullRows.h"
 #include "assets/scenario/ScenarioHeaders.h"
 #include "assets/scenario/ShipNameRows.h"
 #include "assets/scenario/Table.h"
 #include "document/TamrelDoc.h"
+#include "model/HullTable.h"
 #include "model/ShipNameArray.h"
 #include "platform/String.h"
 
@@ -72,16 +72,14 @@ int main(int argc, char** argv) {
     try {
         // A ship takes its full lower steps from its class's hull, so the hulls are in force before any
         // class or ship is made.
-        const CTable hullTable = CTable::ReadFile(tables + "/hulls.tsv");
-        const CHullRows hulls(hullTable);
-        SetHullTable(hulls.GetSpecs());
+        SetHullTable(GetBuiltInHullTable());
 
         const CTable headers = CTable::ReadFile(tables + "/scenarios.tsv");
         CheckScenarioHeaders(headers);
         const CShipNameRows names(CTable::ReadFile(tables + "/shipnames.tsv"));
         const CCorpsRows corps(CTable::ReadFile(tables + "/corps.tsv"));
         const CAirRows air(CTable::ReadFile(tables + "/air.tsv"));
-        const CClassRows classes(CTable::ReadFile(tables + "/classes.tsv"), hulls.GetSpecs());
+        const CClassRows classes(CTable::ReadFile(tables + "/classes.tsv"), GetBuiltInHullTable());
         const TypeRows types{names, corps, air, classes};
         PoolOwner pool;
         for (int row = 0; row < headers.GetRowCount(); ++row)

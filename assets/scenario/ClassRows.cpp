@@ -23,8 +23,6 @@ constexpr int kFirstNameSeries = 10000;
 constexpr int kLastNameSeries = 19000;
 constexpr int kNameSeriesStep = 1000;
 
-template <typename T, size_t N> constexpr int LastCode(const T (&)[N]) { return static_cast<int>(N) - 1; }
-
 const char* const kWeaponColumns[CClass::kSlotCount] = {"w1", "w2", "w3", "w4"};
 const char* const kCountColumns[CClass::kSlotCount] = {"n1", "n2", "n3", "n4"};
 const char* const kUsesColumns[CClass::kSlotCount] = {"u1", "u2", "u3", "u4"};

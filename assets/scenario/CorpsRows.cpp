@@ -14,8 +14,6 @@ constexpr int kMaxShortNameBytes = 9;
 constexpr int kMaxNameBytes = 30;
 constexpr int kMaxInt = std::numeric_limits<int>::max();
 
-template <typename T, size_t N> constexpr int LastCode(const T (&)[N]) { return static_cast<int>(N) - 1; }
-
 } // namespace
 
 CCorpsRows::CCorpsRows(const CTable& table) {

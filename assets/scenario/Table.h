@@ -11,6 +11,9 @@
 
 #include "platform/String.h"
 
+// The highest code of a table of names indexed by code: what a cell naming a code may hold at most.
+template <typename T, size_t N> constexpr int LastCode(const T (&)[N]) { return static_cast<int>(N) - 1; }
+
 class CTableError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
