@@ -53,11 +53,11 @@ public:
         bool ncDirty = false;
         bool closeDisabled = false; // the Close command greyed: the close box neither works nor looks live
         CFont* font = nullptr;
-        std::array<SCROLLINFO, 2> scroll{}; // SB_HORZ, SB_VERT
-        std::unique_ptr<CSurface> surface;  // top-level windows only: the backing store
+        std::array<SCROLLINFO, 2> scroll{};    // SB_HORZ, SB_VERT
+        std::unique_ptr<CSurface> surface;     // top-level windows only: the backing store
         std::unique_ptr<CClassProc> classProc; // system classes only
         std::unique_ptr<CWnd> (*wrapperFactory)() = nullptr;
-        std::unique_ptr<CWnd> tempObject;      // what FromHandle hands out for a window without an object
+        std::unique_ptr<CWnd> tempObject; // what FromHandle hands out for a window without an object
     };
 
     explicit CWindowManager(IBackend& backend);
@@ -78,8 +78,9 @@ public:
     bool FindClass(const char* name, UINT& classStyle, HCURSOR& cursor, std::optional<COLORREF>& background) const;
 
     // ---- creation and destruction
-    // Creates the window for wnd (null: a window without an object, run by its class) from cs (after PreCreateWindow): WM_NCCREATE, WM_CREATE, WM_SIZE,
-    // WM_MOVE, then shows it when WS_VISIBLE is set. Null when the window refused to be created.
+    // Creates the window for wnd (null: a window without an object, run by its class) from cs (after PreCreateWindow):
+    // WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, then shows it when WS_VISIBLE is set. Null when the window refused to
+    // be created.
     HWND CreateWindowFor(CWnd* wnd, CREATESTRUCT& cs);
     // Owned windows first; then WM_DESTROY to the window and down its children; then WM_NCDESTROY
     // from the innermost children up, after which each handle is dead.
@@ -279,6 +280,9 @@ private:
     int HitTest(HWND hwnd, CPoint screenPt) const;
     void UpdateTitle();
     void PresentWhileBusy();
+
+    // A point as a message's lParam: x in the low word, y in the high one.
+    static LPARAM PointParam(CPoint pt) { return MAKELPARAM(pt.x, pt.y); }
 
     static CWindowManager* s_current;
 

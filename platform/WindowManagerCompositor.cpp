@@ -1,0 +1,62 @@
+// CWindowManager: the top-level surfaces put together on the desktop canvas and shown.
+#include "platform/WindowManager.h"
+
+CRect CWindowManager::VisibleRect() const {
+    CSize screen = m_backend.GetScreenSize();
+    HWND main = MainWindow();
+    const Window* w = Find(main);
+    if (!w || (w->style & WS_CHILD)) return CRect(CPoint(0, 0), screen);
+    FrameLayout layout = Layout(*w);
+    int top = layout.menuBar.IsRectEmpty() ? layout.client.top : layout.menuBar.top;
+    CRect visible(layout.client.left, top, layout.client.right, layout.client.bottom);
+    return visible + w->rect.TopLeft();
+}
+
+void CWindowManager::UpdateTitle() {
+    HWND main = MainWindow();
+    const Window* w = Find(main);
+    if (!w) return;
+    if (m_titleSet && w->text == m_lastTitle) return;
+    m_lastTitle = w->text;
+    m_titleSet = true;
+    m_backend.SetTitle(m_lastTitle);
+}
+
+void CWindowManager::Compose() {
+    CSize screen = m_backend.GetScreenSize();
+    bool fresh = false;
+    if (m_canvas.Width() != screen.cx || m_canvas.Height() != screen.cy) {
+        m_canvas.Resize(screen.cx, screen.cy);
+        fresh = true;
+    }
+    std::vector<std::pair<HWND, CRect>> layout;
+    layout.reserve(m_zorder.size());
+    for (auto it = m_zorder.rbegin(); it != m_zorder.rend(); ++it) {
+        const Window* w = Find(*it);
+        if (!w || !(w->style & WS_VISIBLE) || w->minimized || !w->surface) continue;
+        layout.emplace_back(*it, CRect(w->rect.TopLeft(), CSize(w->surface->Width(), w->surface->Height())));
+    }
+    // Every surface is opaque over its whole rectangle, so with the same windows in the same
+    // places the background between them is still what the last frame left: only a window that
+    // moved, appeared or went away uncovers desktop.
+    if (fresh || layout != m_composedLayout) m_canvas.Fill(m_canvas.Bounds(), kDesktopColour);
+    for (const auto& [hwnd, rect] : layout)
+        m_canvas.Blit(*Find(hwnd)->surface, CRect(CPoint(), rect.Size()), rect.TopLeft());
+    m_composedLayout = std::move(layout);
+}
+
+void CWindowManager::Present(bool force) {
+    UpdateTitle();
+    if (!m_dirty && !force) return;
+    Compose();
+    m_backend.Present(m_canvas, VisibleRect());
+    m_dirty = false;
+    m_lastPresentMs = m_backend.Clock().NowMs();
+}
+
+void CWindowManager::PresentWhileBusy() {
+    // A queue that never runs dry (a fast animation) still shows a frame now and then. The
+    // headless clock stands still while messages run, so tests see presents only when idle.
+    if (!m_dirty || m_backend.IsHeadless()) return;
+    if (m_backend.Clock().NowMs() - m_lastPresentMs >= kBusyPresentMs) Present();
+}
