@@ -5,14 +5,13 @@
 #include <cstring>
 #include <vector>
 
+#include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/ObjectChangedNotice.h"
 #include "model/ShipNameArray.h"
 #include "model/TurnDate.h"
 #include "platform/FileSystem.h"
-#include "platform/WinApp.h"
-#include "shell/MessageDlg.h"
 
 namespace {
 
@@ -386,8 +385,6 @@ std::unique_ptr<CSinarioHeader> ReadSaveHeader(int slot) { return ReadGameFileHe
 
 bool DeleteSaveSlot(int slot) {
     if (DeleteFilePath(MakeSaveSlotPath(slot))) return true;
-    CMessageDlg dlg(AfxGetMainWnd());
-    dlg.m_strText = kDeleteFailedText;
-    dlg.DoModal();
+    ShowNotice("", kDeleteFailedText);
     return false;
 }

@@ -5,7 +5,7 @@
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/DibOps.h"
-#include "naval/Rute.h"
+#include "model/Rute.h"
 
 IMPLEMENT_DYNCREATE(CTamrelDoc, CDocument)
 

@@ -22,6 +22,7 @@
 #include "model/CountryArray.h"
 #include "model/ForceWorld.h"
 #include "model/HistoryArray.h"
+#include "model/IndustrialPowerWorld.h"
 #include "model/PointIndex.h"
 #include "model/Report.h"
 #include "model/SFArray.h"
@@ -52,7 +53,8 @@ class CTamrelDoc : public CDocument,
                    public IShipLinkSource,
                    public IForceWorld,
                    public IBaseOwnerServices,
-                   public IShipRemover {
+                   public IShipRemover,
+                   public IIndustrialPowerWorld {
     DECLARE_DYNCREATE(CTamrelDoc)
 public:
     CTamrelDoc();
@@ -228,6 +230,10 @@ public:
     // Fleets, then submarine forces.
     void CollectForcesOfSide(int side, CBasePointArray& out) override;
     void RemoveSovietShips(int all) override;
+
+    // --- what the industrial power reads beyond the bases (TamrelDocWorld.cpp)
+    int CountMerchantsOfFleetsAt(int countryIndex) const override;
+    int GetUsCivicLevel() const override { return m_SinarioHeader.m_nUsCivicLevel; }
 
     // --- detection and the construction phase (TamrelDocDetection.cpp)
 

@@ -4,19 +4,18 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/CheckFlags.h"
+#include "core/FlaggedTrace.h"
+#include "core/Notice.h"
 #include "document/TamrelDoc.h"
-#include "maps/LineStepper.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/CorpsTables.h"
 #include "model/DibOps.h"
-#include "model/FlaggedTrace.h"
+#include "model/LineStepper.h"
 #include "model/Materials.h"
+#include "model/Rute.h"
 #include "model/TurnDate.h"
-#include "naval/Rute.h"
-#include "platform/WinApp.h"
-#include "shell/CheckFlags.h"
-#include "shell/MessageDlg.h"
 
 namespace {
 
@@ -369,11 +368,9 @@ void CTamrelDoc::AdvanceRailwayConstruction() {
     }
     m_TrainArray.AddRailway(ends[0], ends[1]);
     m_TrainArray.CancelConstruction();
-    CMessageDlg dlg(AfxGetMainWnd());
-    dlg.m_nStyle = 0;
-    dlg.m_strCaption = "鉄道完成";
     const CString first = ends[0]->GetDisplayName();
     const CString second = ends[1]->GetDisplayName();
-    dlg.m_strText.Format("%s＜＝＞%s間の鉄道が完成しました", first.GetString(), second.GetString());
-    dlg.DoModal();
+    CString text;
+    text.Format("%s＜＝＞%s間の鉄道が完成しました", first.GetString(), second.GetString());
+    ShowNotice("鉄道完成", text);
 }

@@ -4,17 +4,17 @@
 #include <initializer_list>
 #include <memory>
 
+#include "core/CheckFlags.h"
+#include "core/FlaggedTrace.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/CarryList.h"
 #include "model/Class.h"
-#include "model/FlaggedTrace.h"
 #include "model/ObjectChangedNotice.h"
 #include "model/ShipName.h"
 #include "model/ShipNameArray.h"
 #include "model/ShipNameUse.h"
 #include "model/TurnDate.h"
-#include "shell/CheckFlags.h"
 
 namespace {
 

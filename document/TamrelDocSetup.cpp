@@ -9,10 +9,10 @@
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/Country.h"
+#include "model/Rute.h"
+#include "model/RuteArray.h"
 #include "model/SF.h"
 #include "model/TF.h"
-#include "naval/Rute.h"
-#include "naval/RuteArray.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The rules that close a turn, the ones certain phases run at their start or end, and the end of a
 // scenario with its conversion into the long campaign.
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
+#include "core/FlaggedTrace.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/CorpsTables.h"
-#include "model/FlaggedTrace.h"
 #include "model/ShipNameArray.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 namespace {
 

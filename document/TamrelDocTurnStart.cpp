@@ -2,14 +2,14 @@
 // repairs and transfers between home countries, and the material totals of the turn report.
 #include <algorithm>
 
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
+#include "core/FlaggedTrace.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/CarryList.h"
 #include "model/ClassTables.h"
-#include "model/FlaggedTrace.h"
 #include "model/TurnDate.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 namespace {
 

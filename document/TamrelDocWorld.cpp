@@ -1,10 +1,11 @@
-// What the ships' link passes and the fleets and submarine forces ask of the document. The sea
-// checks over the land mask live with the detection rules.
+// What the ships' link passes, the fleets and submarine forces and the industrial power ask of the
+// document. The sea checks over the land mask live with the detection rules.
 #include "document/TamrelDoc.h"
 #include "model/CarryList.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
 #include "model/HullTable.h"
+#include "model/TF.h"
 
 ShipLinkTargets CTamrelDoc::GetShipLinkTargets() const {
     ShipLinkTargets targets;
@@ -33,4 +34,20 @@ int CTamrelDoc::CalcTargetValue(CBasePoint* point) {
             value += steps;
     }
     return value;
+}
+
+int CTamrelDoc::CountMerchantsOfFleetsAt(int countryIndex) const {
+    const CBasePoint* country = m_CountryArray.GetAtOrNull(countryIndex);
+    if (!country) return -1;
+    bool anyFleet = false;
+    int merchants = 0;
+    for (int i = 0; i < m_TFArray.GetSize(); ++i) {
+        const CTF* fleet = m_TFArray.GetAtOrNull(i);
+        if (!fleet || fleet->m_pPortBase != country) continue;
+        anyFleet = true;
+        CShipArray aboard;
+        m_ShipArray.CollectShipsAt(fleet, &aboard);
+        merchants += aboard.CountMerchantShips();
+    }
+    return anyFleet ? merchants : -1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The regular transports in the order they run; the player sets that order in the list.
-#include "industry/MoveStock.h"
+#include "model/MoveStock.h"
 #include "model/OwningArrays.h"
 
 class CBase;

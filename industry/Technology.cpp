@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "core/CheckFlags.h"
+#include "core/FlaggedTrace.h"
 #include "model/AppHelpers.h"
-#include "model/FlaggedTrace.h"
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
-#include "shell/CheckFlags.h"
 
 IMPLEMENT_SERIAL(CTechnology, CObject, 1)
 

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 
+#include "core/Notice.h"
 #include "industry/RailSections.h"
 #include "model/Base.h"
 #include "model/PointIndex.h"
-#include "platform/WinApp.h"
-#include "shell/MessageDlg.h"
 
 IMPLEMENT_SERIAL(CTrainArray, CObArrayOwner, 1)
 
@@ -92,13 +91,12 @@ void CTrainArray::CancelConstruction() {
 
 int CTrainArray::OnBaseCaptured(CBase* base) {
     if (!base || (base != m_pBuildBase1 && base != m_pBuildBase2)) return 0;
-    CMessageDlg dlg(AfxGetMainWnd());
-    dlg.m_nStyle = 0;
-    dlg.m_nDefaultButton = 1;
-    dlg.m_strCaption = "占領";
-    dlg.m_strText.Format("占領により%s＜＝＞%s間の鉄道工事は解除されました", NameOf(m_pBuildBase1).GetString(),
-                         NameOf(m_pBuildBase2).GetString());
-    dlg.DoModal();
+    Notice notice;
+    notice.defaultButton = kNoticeOk;
+    notice.caption = "占領";
+    notice.text.Format("占領により%s＜＝＞%s間の鉄道工事は解除されました", NameOf(m_pBuildBase1).GetString(),
+                       NameOf(m_pBuildBase2).GetString());
+    ShowNotice(notice);
     CancelConstruction();
     return 1;
 }

@@ -5,12 +5,12 @@
 #include <span>
 #include <vector>
 
+#include "core/CheckFlags.h"
+#include "core/FlaggedTrace.h"
 #include "model/AppHelpers.h"
 #include "model/Class.h"
 #include "model/ClassArray.h"
-#include "model/FlaggedTrace.h"
 #include "model/TurnDate.h"
-#include "shell/CheckFlags.h"
 
 IMPLEMENT_SERIAL(CUsaShipProductArray, CObArrayOwner, 1)
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <iterator>
 
+#include "core/CheckFlags.h"
 #include "model/AirArray.h"
 #include "model/FillerText.h"
 #include "platform/Archive.h"
-#include "shell/CheckFlags.h"
 
 IMPLEMENT_SERIAL(CAir, CObject, 1)
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
 #include "model/Air.h"
 #include "model/AirArray.h"
 #include "model/AppHelpers.h"
@@ -11,8 +13,6 @@
 #include "platform/DC.h"
 #include "platform/Exceptions.h"
 #include "platform/File.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CAirList, CObject, 1)
 

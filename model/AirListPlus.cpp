@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
 #include "model/Air.h"
 #include "model/AppHelpers.h"
 #include "model/SinarioHeader.h"
 #include "model/StringArrayPlus.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CAirListPlus, CAirList, 1)
 

@@ -7,11 +7,11 @@
 #include <ctime>
 #include <vector>
 
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/Sjis.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 // --- program folder and paths
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/CheckFlags.h"
 #include "model/Air.h"
 #include "model/AirArray.h"
 #include "model/BaseTables.h"
@@ -13,7 +14,6 @@
 #include "model/PointIndex.h"
 #include "platform/Archive.h"
 #include "platform/File.h"
-#include "shell/CheckFlags.h"
 
 IMPLEMENT_SERIAL(CBase, CBasePoint, 1)
 

@@ -12,8 +12,8 @@
 #include "model/CorpsList.h"
 #include "model/CorpsListPlus.h"
 #include "model/Materials.h"
+#include "model/RuteArray.h"
 #include "model/Weather.h"
-#include "naval/RuteArray.h"
 
 class CAirArray;
 class CBaseArray;

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/CheckFlags.h"
+#include "core/FlaggedTrace.h"
 #include "model/Air.h"
 #include "model/AirArray.h"
 #include "model/Base.h"
 #include "model/BaseArray.h"
 #include "model/Corps.h"
 #include "model/CorpsTables.h"
-#include "model/FlaggedTrace.h"
 #include "model/LandingAirForce.h"
-#include "shell/CheckFlags.h"
 
 namespace {
 

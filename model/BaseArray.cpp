@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
 #include "model/Air.h"
 #include "model/AppHelpers.h"
 #include "model/Corps.h"
 #include "model/ObjectChangedNotice.h"
 #include "model/PointIndex.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CBaseArray, CObArrayOwner, 1)
 

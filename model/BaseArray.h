@@ -10,9 +10,9 @@ class CAirArray;
 class CCorpsArray;
 class CShipArray;
 class CSinarioHeader;
-class CTamrelDoc;
 class CWeather;
 class IBaseOwnerServices;
+class IIndustrialPowerWorld;
 class IPointIndex;
 
 class CBaseArray : public TypedObArrayOwner<CBase> {
@@ -98,7 +98,7 @@ public:
     // American coast (the merchant ships anchored at country 8) and by American public opinion,
     // then divided by divisor. The steps are traced on channel while the check flag is on.
     int IndustrialPower(int factoryType, int divisor, int flagIndex, int channel, int indent,
-                        const CTamrelDoc& doc) const;
+                        const IIndustrialPowerWorld& world) const;
     bool HasJapaneseOffshorePoint(CPoint point) const;
     bool IsJapaneseBaseNear(CPoint point) const;
     bool IsJapaneseBaseCovering(CPoint point, bool ignorePatrol) const;

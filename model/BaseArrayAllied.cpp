@@ -5,16 +5,16 @@
 #include <initializer_list>
 #include <memory>
 
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
+#include "core/FlaggedTrace.h"
 #include "model/AppHelpers.h"
 #include "model/BaseArray.h"
 #include "model/BaseOwnerServices.h"
-#include "model/FlaggedTrace.h"
 #include "model/ShipArray.h"
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
 #include "model/Weather.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "document/TamrelDoc.h"
+#include "core/FlaggedTrace.h"
 #include "model/BaseArray.h"
-#include "model/FlaggedTrace.h"
-#include "model/TF.h"
+#include "model/IndustrialPowerWorld.h"
 
 namespace {
 
@@ -11,7 +10,7 @@ constexpr int kMerchantsWithoutFleet = 40;
 } // namespace
 
 int CBaseArray::IndustrialPower(int factoryType, int divisor, int flagIndex, int channel, int indent,
-                                const CTamrelDoc& doc) const {
+                                const IIndustrialPowerWorld& world) const {
     int sum = 0;
     for (int i = 0; i < GetSize(); ++i) {
         CBase* base = GetAtOrNull(i);
@@ -22,26 +21,15 @@ int CBaseArray::IndustrialPower(int factoryType, int divisor, int flagIndex, int
     }
     FlaggedTrace(flagIndex, channel, "%*s 工業力合計 %d", indent, "", sum);
 
-    int merchants = kMerchantsWithoutFleet;
-    if (const CBasePoint* country = doc.m_CountryArray.GetAtOrNull(kCommerceCountryIndex)) {
-        bool anyFleet = false;
-        int counted = 0;
-        for (int i = 0; i < doc.m_TFArray.GetSize(); ++i) {
-            const CTF* fleet = doc.m_TFArray.GetAtOrNull(i);
-            if (!fleet || fleet->m_pPortBase != country) continue;
-            anyFleet = true;
-            CShipArray aboard;
-            doc.m_ShipArray.CollectShipsAt(fleet, &aboard);
-            counted += aboard.CountMerchantShips();
-        }
-        if (anyFleet) merchants = counted;
-    }
+    // The merchant fleets anchored at the commerce country; none at all counts as the pre-war number.
+    int merchants = world.CountMerchantsOfFleetsAt(kCommerceCountryIndex);
+    if (merchants < 0) merchants = kMerchantsWithoutFleet;
     int value = sum;
     if (merchants + 60 != 100) value = (merchants + 60) * sum / 100;
     FlaggedTrace(flagIndex, channel, "%*s 通商破壊修正後 %d", indent, "", value);
 
     // A divisor of 0 would end the program; no power is the sound answer.
-    const int power = divisor != 0 ? value * doc.m_SinarioHeader.m_nUsCivicLevel / 100 / divisor : 0;
+    const int power = divisor != 0 ? value * world.GetUsCivicLevel() / 100 / divisor : 0;
     FlaggedTrace(flagIndex, channel, "%*s 民度修正後 %d", indent, "", power);
     return power;
 }

@@ -2,18 +2,18 @@
 // public order with its uprisings.
 #include <algorithm>
 
+#include "core/CheckFlags.h"
+#include "core/Notice.h"
+#include "core/FlaggedTrace.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/BaseOwnerServices.h"
 #include "model/BasePointArray.h"
 #include "model/BaseTables.h"
 #include "model/Class.h"
-#include "model/FlaggedTrace.h"
 #include "model/ObjectChangedNotice.h"
 #include "model/Ship.h"
 #include "model/ShipArray.h"
-#include "shell/CheckFlags.h"
-#include "shell/MessageDlg.h"
 
 namespace {
 
@@ -31,13 +31,7 @@ constexpr int kShipsPerMessage = 10;
 constexpr int kRaisedOrderCeiling = 90;
 constexpr int kOrderRaise = 5;
 
-void ShowCaptureMessage(const CString& text) {
-    CMessageDlg dlg(nullptr);
-    dlg.m_nStyle = 0;
-    dlg.m_strCaption = "占領";
-    dlg.m_strText = text;
-    dlg.DoModal();
-}
+void ShowCaptureMessage(const CString& text) { ShowNotice("占領", text); }
 
 int RequiredFirepower(int settlement) {
     return settlement >= 0 && settlement < kSettlementCount ? kRequiredOrderPower[settlement] : 0;

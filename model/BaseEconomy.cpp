@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/CheckFlags.h"
+#include "core/FlaggedTrace.h"
 #include "model/Air.h"
 #include "model/Base.h"
 #include "model/BaseTables.h"
 #include "model/CarryList.h"
 #include "model/Corps.h"
 #include "model/CorpsTables.h"
-#include "model/FlaggedTrace.h"
-#include "naval/Rute.h"
-#include "shell/CheckFlags.h"
+#include "model/Rute.h"
 
 namespace {
 

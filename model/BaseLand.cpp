@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/CheckFlags.h"
+#include "core/FlaggedTrace.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/BaseArray.h"
@@ -10,8 +12,6 @@
 #include "model/BaseTables.h"
 #include "model/Corps.h"
 #include "model/CorpsTables.h"
-#include "model/FlaggedTrace.h"
-#include "shell/CheckFlags.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The Allied planner weighing a landing at a Japanese base: the attackers' fire, aimed by what the
 // garrison is made of, against the garrison's defence in its positions.
-#include "land/CorpsListBattle.h"
+#include "core/CheckFlags.h"
+#include "core/FlaggedTrace.h"
 #include "model/Base.h"
-#include "model/FlaggedTrace.h"
+#include "model/CorpsListBattle.h"
 #include "model/Materials.h"
-#include "shell/CheckFlags.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "core/DebugTrace.h"
 #include "model/AirMissionTargets.h"
 #include "model/AppHelpers.h"
 #include "model/RefusalTexts.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CBasePointArray, CObArrayOwner, 1)
 

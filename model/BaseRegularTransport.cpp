@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "industry/MoveStock.h"
 #include "model/Base.h"
+#include "model/MoveStock.h"
 
 void CBase::RunRegularTransport(const CMoveStock* order) {
     if (!order || !order->m_pDest) return;

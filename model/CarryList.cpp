@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/DebugTrace.h"
 #include "model/Corps.h"
 #include "model/CorpsArray.h"
 #include "platform/Archive.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CCarryList, CObject, 1)
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <iterator>
 
+#include "core/CheckFlags.h"
 #include "model/FillerText.h"
 #include "model/TurnDate.h"
 #include "platform/Archive.h"
-#include "shell/CheckFlags.h"
 
 IMPLEMENT_SERIAL(CCorps, CObject, 1)
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
 #include "model/CarryList.h"
 #include "model/Corps.h"
 #include "model/CorpsArray.h"
 #include "model/Materials.h"
 #include "platform/Archive.h"
 #include "platform/DC.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CCorpsList, CObject, 1)
 

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
 #include "model/CarryList.h"
 #include "model/Corps.h"
 #include "model/Materials.h"
 #include "platform/Archive.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CCorpsListPlus, CCorpsList, 1)
 

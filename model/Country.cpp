@@ -1,13 +1,13 @@
 #include "model/Country.h"
 
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
 #include "model/CarryList.h"
 #include "model/Class.h"
 #include "model/CorpsList.h"
 #include "model/PointIndex.h"
 #include "model/TurnDate.h"
 #include "platform/String.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CCountry, CBasePoint, 1)
 

@@ -7,7 +7,7 @@
 #include "model/BasePoint.h"
 #include "model/CountryAir.h"
 #include "model/CountryCorps.h"
-#include "naval/RuteArray.h"
+#include "model/RuteArray.h"
 
 class CCarryList;
 class CClass;

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "core/DebugTrace.h"
 #include "model/Air.h"
 #include "platform/String.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CCountryAir, CObject, 1)
 

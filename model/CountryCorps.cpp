@@ -1,9 +1,9 @@
 #include "model/CountryCorps.h"
 
+#include "core/DebugTrace.h"
 #include "model/CarryList.h"
 #include "model/CorpsList.h"
 #include "platform/String.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CCountryCorps, CObject, 1)
 

@@ -4,7 +4,7 @@
 // the ships that the document recomputes.
 #include "model/BasePoint.h"
 #include "model/ForceHelpers.h"
-#include "naval/RuteMove.h"
+#include "model/RuteMove.h"
 
 class CForce : public CBasePoint {
     DECLARE_DYNAMIC(CForce)

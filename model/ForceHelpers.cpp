@@ -1,5 +1,6 @@
 #include "model/ForceHelpers.h"
 
+#include "core/CheckFlags.h"
 #include "model/AirList.h"
 #include "model/AppHelpers.h"
 #include "model/BasePoint.h"
@@ -7,11 +8,10 @@
 #include "model/Country.h"
 #include "model/ForceWorld.h"
 #include "model/PointIndex.h"
+#include "model/RuteMove.h"
 #include "model/Ship.h"
 #include "model/ShipArray.h"
 #include "model/Weather.h"
-#include "naval/RuteMove.h"
-#include "shell/CheckFlags.h"
 
 namespace {
 

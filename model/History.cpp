@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "land/LandBattleInfo.h"
 #include "model/AirBombingInfo.h"
 #include "model/AirList.h"
 #include "model/Base.h"
@@ -12,6 +11,7 @@
 #include "model/ClassTables.h"
 #include "model/CorpsList.h"
 #include "model/DeadShipArray.h"
+#include "model/LandBattleInfo.h"
 #include "model/PointIndex.h"
 #include "model/Ship.h"
 #include "model/SinarioHeader.h"

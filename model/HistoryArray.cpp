@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "land/LandBattleInfo.h"
 #include "model/AirBombingInfo.h"
 #include "model/BaseArray.h"
+#include "model/LandBattleInfo.h"
 #include "model/SinarioHeader.h"
 
 IMPLEMENT_SERIAL(CHistoryArray, CObArrayOwner, 1)

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "model/Force.h"
-#include "naval/RuteMove.h"
+#include "model/RuteMove.h"
 
 // Mission states.
 constexpr int kMissionNone = 0;

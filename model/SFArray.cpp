@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/CheckFlags.h"
 #include "model/AppHelpers.h"
 #include "model/ForceWorld.h"
 #include "model/TF.h"
-#include "shell/CheckFlags.h"
 
 IMPLEMENT_SERIAL(CSFArray, CObArrayOwner, 1)
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
 #include "model/Air.h"
 #include "model/AirArray.h"
 #include "model/AirList.h"
@@ -16,8 +18,6 @@
 #include "model/PointIndex.h"
 #include "model/ShipNameArray.h"
 #include "platform/Archive.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CShip, CObject, 1)
 

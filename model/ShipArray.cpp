@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
 #include "model/AirList.h"
 #include "model/BasePoint.h"
 #include "model/CarryList.h"
 #include "model/Class.h"
 #include "model/ClassArray.h"
 #include "model/ShipTypeCount.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CShipArray, CObArrayOwner, 1)
 

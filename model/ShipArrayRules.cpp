@@ -8,6 +8,8 @@
 #include <iterator>
 #include <vector>
 
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
 #include "model/AirList.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -19,8 +21,6 @@
 #include "model/CorpsListPlus.h"
 #include "model/Country.h"
 #include "model/Weather.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
+#include "core/Notice.h"
 #include "model/AppHelpers.h"
 #include "model/Class.h"
-#include "platform/MessageBox.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CShipNameArray, CObArrayOwner, 1)
 
@@ -130,10 +130,10 @@ int CShipNameArray::CheckDuplicates() const {
             if (!second || second->m_strName != first->m_strName) continue;
             text.Format("%dの「%s」と%dの「%s」が同一", i, first->m_strName.GetString(), j,
                         second->m_strName.GetString());
-            AfxMessageBox(text);
+            ShowPlainNotice(text);
         }
     }
-    AfxMessageBox("チェック終了");
+    ShowPlainNotice("チェック終了");
     return 1;
 }
 

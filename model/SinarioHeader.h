@@ -3,8 +3,8 @@
 // the rule values they select, every scripted event and diplomatic thread, the ten countries'
 // diplomatic states, and what the Allied computer player remembers between turns. The document
 // holds exactly one; it is the first record of every saved game and scenario file.
+#include "model/Rute.h"
 #include "model/SinarioTables.h"
-#include "naval/Rute.h"
 #include "platform/Collections.h"
 #include "platform/Object.h"
 #include "platform/String.h"

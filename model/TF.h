@@ -7,8 +7,8 @@
 #include <span>
 
 #include "model/Force.h"
-#include "naval/RuteArrayPlus.h"
-#include "naval/RuteMove.h"
+#include "model/RuteArrayPlus.h"
+#include "model/RuteMove.h"
 
 class CBaseArray;
 class CCorpsList;

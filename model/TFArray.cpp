@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
 #include "model/AppHelpers.h"
 #include "model/ForceWorld.h"
 #include "model/ShipArray.h"
 #include "model/Weather.h"
 #include "platform/Collections.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 
 IMPLEMENT_SERIAL(CTFArray, CObArrayOwner, 1)
 

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "core/CheckFlags.h"
 #include "model/AppHelpers.h"
 #include "model/BasePoint.h"
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
 #include "platform/Archive.h"
-#include "shell/CheckFlags.h"
 
 IMPLEMENT_SERIAL(CWeather, CObject, 1)
 

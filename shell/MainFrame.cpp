@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "document/TamrelDoc.h"
-#include "model/WindowHelpers.h"
 #include "platform/Menu.h"
 #include "platform/ResourceTypes.h"
 #include "platform/SoundDevices.h"
@@ -11,6 +10,7 @@
 #include "platform/WinApp.h"
 #include "shell/MessageDlg.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 

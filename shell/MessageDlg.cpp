@@ -5,7 +5,6 @@
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/TextHelpers.h"
-#include "model/WindowHelpers.h"
 #include "platform/DC.h"
 #include "platform/FrameLayout.h"
 #include "platform/FrameWnd.h"
@@ -13,6 +12,7 @@
 #include "platform/WinApp.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
+#include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNAMIC(CMessageDlg, CDialog)
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/ShipNameArray.h"
@@ -15,8 +16,8 @@
 #include "resources/AppResources.h"
 #include "resources/ResourceIds.h"
 #include "shell/AboutDlg.h"
-#include "shell/CheckFlags.h"
 #include "shell/MainFrame.h"
+#include "shell/MessageNotice.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelView.h"
 
@@ -123,6 +124,7 @@ void CTamrelApp::WriteSettings() {
 
 BOOL CTamrelApp::InitInstance() {
     StoreAppFolder();
+    InstallMessageNotices();
     GetShipNamePool().m_bOwnsElements = 1;
     RegisterFrameMessages();
     RegisterAppResources();

@@ -15,13 +15,10 @@
 #include "model/ObjectChangedNotice.h"
 #include "model/ShipNameArray.h"
 #include "model/TurnDate.h"
-#include "platform/GdiObjects.h"
-#include "platform/HeadlessHarness.h"
-#include "shell/MessageDlg.h"
-#include "shell/TamrelApp.h"
 #include "tests/document/BmpFiles.h"
 #include "tests/document/GameFileWorld.h"
 #include "tests/model/RecordBytes.h"
+#include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -491,42 +488,19 @@ TEST_F(GameFileFolderTest, ASaveThatCannotBeWrittenKeepsTheSlotsGame) {
     EXPECT_FALSE(Exists("no"));
 }
 
-class DeleteSlotTest : public GameFileFolderTest {
-protected:
-    DeleteSlotTest() {
-        if (!FontGothic16.GetSafeHandle())
-            FontGothic16.CreateFont(-16, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "ＭＳ ゴシック");
-        main.CreateEx(0, AfxRegisterWndClass(0), "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
-        h.App().m_pMainWnd = &main;
-        h.PumpUntilIdle();
-    }
-    ~DeleteSlotTest() override { h.App().m_pMainWnd = nullptr; }
-
-    CHeadlessHarness h{std::make_unique<CWinApp>("Ostrevo２")};
-    CWnd main;
-};
+using DeleteSlotTest = GameFileFolderTest;
 
 TEST_F(DeleteSlotTest, DeletingASlotWithoutAFileTellsThePlayer) {
+    NoticeRecorder told;
     ASSERT_TRUE(SaveSaveSlot(m_saved.doc, 0));
     EXPECT_TRUE(DeleteSaveSlot(0));
     EXPECT_FALSE(Exists("kvr0.save"));
-    EXPECT_EQ(h.StarvedCount(), 0) << "a box for a deletion that worked";
+    EXPECT_EQ(told.Count(), 0u) << "told of a deletion that worked";
 
-    CString text;
-    CWnd* owner = nullptr;
-    h.AddStep([&] {
-        auto* box = dynamic_cast<CMessageDlg*>(CWnd::GetActiveWindow());
-        ASSERT_NE(box, nullptr) << "no message box is waiting";
-        text = box->m_strText;
-        owner = box->GetParent();
-        h.Backend().InjectKey(VK_RETURN, true);
-        h.Backend().InjectKey(VK_RETURN, false);
-    });
     EXPECT_FALSE(DeleteSaveSlot(0));
-    EXPECT_EQ(text, "ファイルの削除に失敗しました");
-    EXPECT_EQ(owner, &main);
-    EXPECT_EQ(h.StarvedCount(), 0);
+    ASSERT_EQ(told.Count(), 1u);
+    EXPECT_EQ(told.Notices()[0].text, "ファイルの削除に失敗しました");
+    EXPECT_EQ(told.Notices()[0].style, 0);
 }
 
 } // namespace

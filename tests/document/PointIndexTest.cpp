@@ -8,7 +8,7 @@
 #include "model/Base.h"
 #include "model/BaseFlag.h"
 #include "model/ForceWorld.h"
-#include "naval/Rute.h"
+#include "model/Rute.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
 

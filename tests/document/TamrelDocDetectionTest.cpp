@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AirTables.h"
@@ -15,15 +16,11 @@
 #include "model/Class.h"
 #include "model/Corps.h"
 #include "model/Materials.h"
+#include "model/Rute.h"
 #include "model/TurnDate.h"
-#include "naval/Rute.h"
 #include "platform/Dib.h"
-#include "platform/GdiObjects.h"
-#include "platform/HeadlessHarness.h"
-#include "shell/CheckFlags.h"
-#include "shell/MessageDlg.h"
-#include "shell/TamrelApp.h"
 #include "tests/document/BmpFiles.h"
+#include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TraceCapture.h"
 
@@ -587,37 +584,10 @@ struct RailWorld {
     CBase* second = nullptr;
 };
 
-// A main window for the completion message, and a harness that fails on a box nobody expected.
+// The completion message is recorded; any other notice fails the count.
 class ConstructionPhaseTest : public ::testing::Test {
 protected:
-    ConstructionPhaseTest() {
-        if (!FontGothic16.GetSafeHandle())
-            FontGothic16.CreateFont(-16, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "ＭＳ ゴシック");
-        m_main.CreateEx(0, AfxRegisterWndClass(0), "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
-        h.App().m_pMainWnd = &m_main;
-        h.PumpUntilIdle();
-    }
-    ~ConstructionPhaseTest() override { h.App().m_pMainWnd = nullptr; }
-
-    // Answers the next message box with Enter, noting what it said and to whom.
-    void ExpectBox() {
-        h.AddStep([this] {
-            auto* box = dynamic_cast<CMessageDlg*>(CWnd::GetActiveWindow());
-            ASSERT_NE(box, nullptr) << "no message box is waiting";
-            m_boxes.push_back({box->m_strCaption, box->m_strText, box->GetParent()});
-            h.Backend().InjectKey(VK_RETURN, true);
-            h.Backend().InjectKey(VK_RETURN, false);
-        });
-    }
-
-    struct Box {
-        CString caption, text;
-        CWnd* parent;
-    };
-    CHeadlessHarness h{std::make_unique<CWinApp>("Ostrevo２")};
-    CWnd m_main;
-    std::vector<Box> m_boxes;
+    NoticeRecorder m_told;
 };
 
 TEST_F(ConstructionPhaseTest, RailwayWorkByGradeWeatherEngineersAndSteel) {
@@ -709,7 +679,7 @@ TEST_F(ConstructionPhaseTest, RailwayWorkByGradeWeatherEngineersAndSteel) {
         EXPECT_EQ(world.doc.m_TrainArray.m_pBuildBase1, world.first) << c.what;
         EXPECT_EQ(world.doc.m_TrainArray.GetSize(), 0) << c.what;
     }
-    EXPECT_EQ(h.StarvedCount(), 0) << "a box for a line that was not finished";
+    EXPECT_EQ(m_told.Count(), 0u) << "told of a line that was not finished";
 }
 
 TEST_F(ConstructionPhaseTest, AFinishedLineIsLaidAndAnnounced) {
@@ -727,13 +697,11 @@ TEST_F(ConstructionPhaseTest, AFinishedLineIsLaidAndAnnounced) {
         world.Prepare(world.first, kWeatherFine, 90, c.engineersA, 10000);
         world.Prepare(world.second, kWeatherFine, 95, c.engineersB, 10000);
         world.doc.m_TrainArray.m_nBuildProgress = 97;
-        m_boxes.clear();
-        ExpectBox();
+        m_told.Clear();
         world.doc.AdvanceRailwayConstruction();
-        ASSERT_EQ(m_boxes.size(), 1u) << c.what;
-        EXPECT_EQ(m_boxes[0].caption, "鉄道完成");
-        EXPECT_EQ(m_boxes[0].text, "牡丹江＜＝＞東安間の鉄道が完成しました");
-        EXPECT_EQ(m_boxes[0].parent, &m_main);
+        ASSERT_EQ(m_told.Count(), 1u) << c.what;
+        EXPECT_EQ(m_told.Notices()[0].caption, "鉄道完成");
+        EXPECT_EQ(m_told.Notices()[0].text, "牡丹江＜＝＞東安間の鉄道が完成しました");
         EXPECT_EQ(10000 - world.NotMovedSteel(world.first), c.steelUsedA) << c.what;
         EXPECT_EQ(10000 - world.NotMovedSteel(world.second), c.steelUsedB) << c.what;
         EXPECT_EQ(world.Moved(world.first), c.movedA) << c.what;
@@ -747,8 +715,8 @@ TEST_F(ConstructionPhaseTest, AFinishedLineIsLaidAndAnnounced) {
         // Nothing more to build.
         world.doc.AdvanceRailwayConstruction();
         EXPECT_EQ(world.doc.m_TrainArray.GetSize(), 1) << c.what;
+        EXPECT_EQ(m_told.Count(), 1u) << c.what;
     }
-    EXPECT_EQ(h.StarvedCount(), 0);
 }
 
 // A stock in debt gives no work: the line never goes back and no steel comes out of it.
@@ -761,7 +729,7 @@ TEST_F(ConstructionPhaseTest, AStockInDebtBuildsNothing) {
     EXPECT_EQ(world.doc.m_TrainArray.m_nBuildProgress, 52);
     EXPECT_EQ(world.first->GetStock(kMaterialIron, CBase::kBoth), 500 - 120);
     EXPECT_EQ(world.Moved(world.first), 25);
-    EXPECT_EQ(h.StarvedCount(), 0);
+    EXPECT_EQ(m_told.Count(), 0u);
 }
 
 // Japan's engineers and the railway first, then the Allied main bases decide, then the west coast.
@@ -795,7 +763,7 @@ TEST_F(ConstructionPhaseTest, ThePhaseEndRunsJapaneseWorkThenAlliedDecisions) {
     }
     const std::vector<CString> expected = {"☆ﾎﾟｰﾄﾓﾚｽﾋﾞｰ設営", "☆ｻﾝﾃﾞｨｴｺﾞ設営"};
     EXPECT_EQ(decisions, expected);
-    EXPECT_EQ(h.StarvedCount(), 0);
+    EXPECT_EQ(m_told.Count(), 0u);
 }
 
 } // namespace

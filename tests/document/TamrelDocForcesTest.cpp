@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
-#include "industry/MoveStock.h"
 #include "model/Base.h"
 #include "model/CarryList.h"
 #include "model/Class.h"
@@ -16,10 +16,10 @@
 #include "model/Corps.h"
 #include "model/Country.h"
 #include "model/HullTable.h"
+#include "model/MoveStock.h"
 #include "model/ObjectChangedNotice.h"
 #include "model/ShipName.h"
 #include "model/ShipNameArray.h"
-#include "shell/CheckFlags.h"
 #include "tests/support/Printers.h"
 
 namespace {

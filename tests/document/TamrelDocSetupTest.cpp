@@ -15,11 +15,11 @@
 #include "model/Base.h"
 #include "model/Class.h"
 #include "model/Country.h"
+#include "model/Rute.h"
+#include "model/RuteArray.h"
 #include "model/SF.h"
 #include "model/Ship.h"
 #include "model/TF.h"
-#include "naval/Rute.h"
-#include "naval/RuteArray.h"
 
 namespace {
 

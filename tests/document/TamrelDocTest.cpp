@@ -8,7 +8,7 @@
 
 #include "model/Base.h"
 #include "model/BaseFlag.h"
-#include "naval/Rute.h"
+#include "model/Rute.h"
 #include "tests/support/Printers.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -14,7 +15,6 @@
 #include "model/ClassTables.h"
 #include "model/Corps.h"
 #include "model/TurnDate.h"
-#include "shell/CheckFlags.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TraceCapture.h"
 

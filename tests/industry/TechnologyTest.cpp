@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "model/AppHelpers.h"
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
 #include "platform/Exceptions.h"
-#include "shell/CheckFlags.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TraceCapture.h"

@@ -7,11 +7,8 @@
 
 #include "industry/RailSections.h"
 #include "model/Base.h"
-#include "platform/GdiObjects.h"
-#include "platform/HeadlessHarness.h"
-#include "shell/MessageDlg.h"
-#include "shell/TamrelApp.h"
 #include "tests/model/RecordBytes.h"
+#include "tests/support/NoticeRecorder.h"
 #include "tests/support/PointList.h"
 #include "tests/support/Printers.h"
 
@@ -143,35 +140,18 @@ TEST_F(TrainArrayTest, VersionOneRailwayHasNoSectionAndBadIndicesNoBase) {
 
 // A capture while the line is being laid: the player is told once and the line is given up.
 TEST_F(TrainArrayTest, CaptureOfAnEndCancelsTheLineAndTellsThePlayer) {
-    CHeadlessHarness h{std::make_unique<CWinApp>("Ostrevo２")};
-    if (!FontGothic16.GetSafeHandle())
-        FontGothic16.CreateFont(-16, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "ＭＳ ゴシック");
-    CWnd main;
-    main.CreateEx(0, AfxRegisterWndClass(0), "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
-    h.App().m_pMainWnd = &main;
-    h.PumpUntilIdle();
-
-    std::vector<std::pair<CString, CString>> boxes;
-    h.AddStep([&] {
-        auto* box = dynamic_cast<CMessageDlg*>(CWnd::GetActiveWindow());
-        ASSERT_NE(box, nullptr);
-        boxes.emplace_back(box->m_strCaption, box->m_strText);
-        h.Backend().InjectKey(VK_RETURN, true);
-        h.Backend().InjectKey(VK_RETURN, false);
-    });
+    NoticeRecorder told;
     m_trains.StartConstruction(B(2), B(3));
     m_trains.m_nBuildProgress = 70;
     EXPECT_EQ(m_trains.OnBaseCaptured(B(3)), 1);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].first, CString("占領"));
-    EXPECT_EQ(boxes[0].second, CString("占領により牡丹江＜＝＞東安間の鉄道工事は解除されました"));
+    ASSERT_EQ(told.Count(), 1u);
+    EXPECT_EQ(told.Notices()[0].caption, CString("占領"));
+    EXPECT_EQ(told.Notices()[0].text, CString("占領により牡丹江＜＝＞東安間の鉄道工事は解除されました"));
     EXPECT_EQ(B(2)->m_nConstruction, 0);
     EXPECT_EQ(B(3)->m_nConstruction, 0);
     EXPECT_EQ(m_trains.m_nBuildProgress, 0);
     EXPECT_EQ(m_trains.OnBaseCaptured(B(3)), 0);
-    EXPECT_EQ(h.StarvedCount(), 0) << "a box nobody expected";
-    h.App().m_pMainWnd = nullptr;
+    EXPECT_EQ(told.Count(), 1u) << "told again for a line no longer being laid";
 }
 
 } // namespace

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "core/CheckFlags.h"
 #include "model/AppHelpers.h"
 #include "model/Class.h"
 #include "model/ClassArray.h"
 #include "model/HullTable.h"
 #include "model/TurnDate.h"
-#include "shell/CheckFlags.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/TraceCapture.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "model/Air.h"
 #include "model/AppHelpers.h"
 #include "model/SinarioHeader.h"
 #include "model/StringArrayPlus.h"
-#include "shell/CheckFlags.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TraceCapture.h"
 

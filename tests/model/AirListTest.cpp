@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "model/Air.h"
 #include "model/AirArray.h"
 #include "model/AppHelpers.h"
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
 #include "platform/File.h"
-#include "shell/CheckFlags.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TraceCapture.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/CheckFlags.h"
 #include "model/AirArray.h"
-#include "shell/CheckFlags.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
 

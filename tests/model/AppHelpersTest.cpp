@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
 #include "platform/FileSystem.h"
-#include "shell/CheckFlags.h"
-#include "shell/DebugTrace.h"
 #include "tests/support/Printers.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// A base changing hands, with the messages the player reads in the program's own box, and public
-// order with its uprisings.
+// A base changing hands, with the messages the player is told, and public order with its
+// uprisings.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,12 +15,9 @@
 #include "model/ObjectChangedNotice.h"
 #include "model/Ship.h"
 #include "model/ShipArray.h"
-#include "platform/GdiObjects.h"
-#include "platform/HeadlessHarness.h"
-#include "shell/MessageDlg.h"
-#include "shell/TamrelApp.h"
 #include "tests/model/BaseRulesFixture.h"
 #include "tests/model/FakeKind.h"
+#include "tests/support/NoticeRecorder.h"
 
 namespace {
 
@@ -65,16 +62,7 @@ public:
 
 class BaseCaptureTest : public ::testing::Test, public BaseRulesFixture {
 protected:
-    BaseCaptureTest() {
-        m_classes.m_bOwnsElements = 1;
-        if (!FontGothic16.GetSafeHandle())
-            FontGothic16.CreateFont(-16, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "ＭＳ ゴシック");
-        main.CreateEx(0, AfxRegisterWndClass(0), "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
-        h.App().m_pMainWnd = &main;
-        h.PumpUntilIdle();
-    }
-    ~BaseCaptureTest() override { h.App().m_pMainWnd = nullptr; }
+    BaseCaptureTest() { m_classes.m_bOwnsElements = 1; }
 
     CClass* ClassOf(int shipType) {
         auto* c = new CClass;
@@ -93,28 +81,12 @@ protected:
         return ship;
     }
 
-    // Answers the next count boxes with Enter, keeping caption and text.
-    void ExpectBoxes(int count) {
-        for (int i = 0; i < count; ++i) {
-            h.AddStep([this] {
-                auto* box = dynamic_cast<CMessageDlg*>(CWnd::GetActiveWindow());
-                ASSERT_NE(box, nullptr) << "no message box is waiting";
-                boxes.push_back({box->m_strCaption, box->m_strText});
-                h.Backend().InjectKey(VK_RETURN, true);
-                h.Backend().InjectKey(VK_RETURN, false);
-            });
-        }
-    }
-    void ExpectNoUnansweredBox() const { EXPECT_EQ(h.StarvedCount(), 0) << "a box nobody expected"; }
+    // What the player was told, in order.
+    const std::vector<RecordedNotice>& Boxes() const { return m_told.Notices(); }
 
-    struct Box {
-        CString caption, text;
-    };
-    CHeadlessHarness h{std::make_unique<CWinApp>("Ostrevo２")};
-    CWnd main;
+    NoticeRecorder m_told;
     CClassArray m_classes;
     RecordingWorld world;
-    std::vector<Box> boxes;
     CBase& base = *MakeBase("ﾗﾊﾞｳﾙ", kSideAllied);
 };
 
@@ -141,21 +113,19 @@ TEST_F(BaseCaptureTest, ACaptureWrecksTheFactoryByADrawAndTellsThePlayer) {
             SeedRandom(seed);
             const int after = c.tenthsBase < 0 ? 100 : 100 * (RandomBelow(50) / 10 + c.tenthsBase) / 10;
             SeedRandom(seed);
-            boxes.clear();
-            if (after != 100) ExpectBoxes(1);
+            m_told.Clear();
             b.Capture(kSideJapan, c.keep, c.skipAll, c.skipFactory, world);
             EXPECT_EQ(b.m_nFactoryScale, after);
             EXPECT_EQ(b.m_nAirfield, c.airfield);
-            ASSERT_EQ(boxes.size(), after != 100 ? 1u : 0u);
-            if (!boxes.empty()) {
+            ASSERT_EQ(Boxes().size(), after != 100 ? 1u : 0u);
+            if (!Boxes().empty()) {
                 CString text;
                 text.Format("占領により製鉄所工場生産力低下\n100 → %d", after);
-                EXPECT_EQ(boxes[0].caption, "占領");
-                EXPECT_EQ(boxes[0].text, text);
+                EXPECT_EQ(Boxes()[0].caption, "占領");
+                EXPECT_EQ(Boxes()[0].text, text);
             }
         }
     }
-    ExpectNoUnansweredBox();
 }
 
 TEST_F(BaseCaptureTest, ACaptureClearsWhatTheOldOwnerHeld) {
@@ -186,7 +156,6 @@ TEST_F(BaseCaptureTest, ACaptureClearsWhatTheOldOwnerHeld) {
     EXPECT_EQ(base.m_nConstruction, 0);
     EXPECT_EQ(base.m_nPatrolRadius, 0);
     EXPECT_EQ(world.calls, (std::vector<std::string>{"railways ﾗﾊﾞｳﾙ", "patrol ﾗﾊﾞｳﾙ", "transport ﾗﾊﾞｳﾙ"}));
-    ExpectNoUnansweredBox();
 }
 
 TEST_F(BaseCaptureTest, ShipsInPortGoDownAndTheLargeOnesAreReportedTenToABox) {
@@ -195,10 +164,9 @@ TEST_F(BaseCaptureTest, ShipsInPortGoDownAndTheLargeOnesAreReportedTenToABox) {
         names.push_back("艦" + std::to_string(i));
         AddShip(names.back().c_str(), 4 + i % 8, &base); // 戦艦 to 海防巡洋艦
     }
-    ExpectBoxes(3);
     base.Capture(kSideJapan, false, true, true, world);
 
-    ASSERT_EQ(boxes.size(), 3u);
+    ASSERT_EQ(Boxes().size(), 3u);
     for (size_t box = 0; box < 3; ++box) {
         CString expected;
         for (size_t i = box * 10; i < std::min<size_t>(23, box * 10 + 10); ++i) {
@@ -208,13 +176,12 @@ TEST_F(BaseCaptureTest, ShipsInPortGoDownAndTheLargeOnesAreReportedTenToABox) {
             if (!expected.IsEmpty()) expected += "\n";
             expected += type + names[i].c_str() + "沈没！";
         }
-        EXPECT_EQ(boxes[box].caption, "占領");
-        EXPECT_EQ(boxes[box].text, expected) << box;
+        EXPECT_EQ(Boxes()[box].caption, "占領");
+        EXPECT_EQ(Boxes()[box].text, expected) << box;
     }
     EXPECT_EQ(world.ships.GetSize(), 0);
     EXPECT_EQ(world.lost.size(), 23u);
     EXPECT_EQ(world.removedStates, std::vector<int>(23, kShipStateSunk));
-    ExpectNoUnansweredBox();
 }
 
 TEST_F(BaseCaptureTest, SmallShipsSubmarinesAndMerchantShipsSinkWithoutALine) {
@@ -227,17 +194,15 @@ TEST_F(BaseCaptureTest, SmallShipsSubmarinesAndMerchantShipsSinkWithoutALine) {
     AddShip("大和", 4, &base, kShipStateInDock);
     AddShip("沈没済", 4, &base, kShipStateSunk);
     AddShip("金剛", 4, &elsewhere);
-    ExpectBoxes(1);
 
     base.Capture(kSideJapan, false, true, true, world);
 
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "戦艦長門沈没！\n戦艦大和沈没！");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "戦艦長門沈没！\n戦艦大和沈没！");
     EXPECT_EQ(world.lost, (std::vector<std::string>{"長門", "雪風", "伊58", "氷川丸", "隼鷹", "大和"}));
     ASSERT_EQ(world.ships.GetSize(), 2);
     EXPECT_EQ(world.ships.GetAtOrNull(0)->m_strOwnName, "沈没済");
     EXPECT_EQ(world.ships.GetAtOrNull(1)->m_strOwnName, "金剛");
-    ExpectNoUnansweredBox();
 }
 
 TEST_F(BaseCaptureTest, TheLosersForcesWithoutShipsAreRemoved) {
@@ -259,7 +224,6 @@ TEST_F(BaseCaptureTest, TheLosersForcesWithoutShipsAreRemoved) {
     SetObjectChangedHandler(previous);
     EXPECT_EQ(world.removedForces, (std::vector<CBasePoint*>{&allied}));
     EXPECT_EQ(notices, (std::vector<std::pair<int, CObject*>>{{kObjectChangedForceRemoving, &allied}}));
-    ExpectNoUnansweredBox();
 }
 
 TEST_F(BaseCaptureTest, TakingVladivostokEndsTheSovietFleet) {

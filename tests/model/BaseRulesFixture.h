@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "model/Air.h"
 #include "model/AirArray.h"
 #include "model/Base.h"
 #include "model/Weather.h"
-#include "shell/CheckFlags.h"
 #include "tests/model/CorpsListFixture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TraceCapture.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "model/Air.h"
 #include "model/AirArray.h"
 #include "model/BaseTables.h"
@@ -15,7 +16,6 @@
 #include "model/PointIndex.h"
 #include "platform/Document.h"
 #include "platform/Exceptions.h"
-#include "shell/CheckFlags.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/PointList.h"
 #include "tests/support/Printers.h"

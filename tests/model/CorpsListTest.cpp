@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "model/CarryList.h"
 #include "model/Materials.h"
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
-#include "shell/CheckFlags.h"
 #include "tests/model/CorpsListFixture.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"

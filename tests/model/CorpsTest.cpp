@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "shell/CheckFlags.h"
+#include "core/CheckFlags.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
 

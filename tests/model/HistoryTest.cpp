@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "land/LandBattleInfo.h"
 #include "model/Air.h"
 #include "model/AirArray.h"
 #include "model/AirBombingInfo.h"
@@ -18,6 +17,7 @@
 #include "model/ClassArray.h"
 #include "model/CorpsArray.h"
 #include "model/DeadShipArray.h"
+#include "model/LandBattleInfo.h"
 #include "model/Ship.h"
 #include "model/SinarioHeader.h"
 #include "platform/File.h"

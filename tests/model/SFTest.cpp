@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/SFArray.h"
 #include "model/TFArray.h"
 #include "platform/Exceptions.h"
-#include "shell/CheckFlags.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/model/TFWorld.h"
 #include "tests/support/Printers.h"

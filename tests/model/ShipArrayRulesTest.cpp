@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "model/Air.h"
 #include "model/AirArray.h"
 #include "model/AirList.h"
@@ -25,7 +26,6 @@
 #include "model/Country.h"
 #include "model/HullTable.h"
 #include "model/Weather.h"
-#include "shell/CheckFlags.h"
 #include "tests/model/FakeKind.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TraceCapture.h"

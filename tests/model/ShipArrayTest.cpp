@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "model/Air.h"
 #include "model/AirList.h"
 #include "model/CarryList.h"
@@ -21,7 +22,6 @@
 #include "model/SwapArrayItems.h"
 #include "platform/Document.h"
 #include "platform/Exceptions.h"
-#include "shell/CheckFlags.h"
 #include "tests/model/FakeKind.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"

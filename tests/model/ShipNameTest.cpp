@@ -12,8 +12,8 @@
 #include "model/ShipNameArray.h"
 #include "model/ShipNameUse.h"
 #include "platform/Exceptions.h"
-#include "platform/MessageBox.h"
 #include "tests/model/RecordBytes.h"
+#include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -201,13 +201,13 @@ TEST_F(ShipNameTest, EditorHelpersAppendSearchAndReportDuplicates) {
     EXPECT_EQ(GetShipNamePool().FindByPrefix("朝"), 0);
     EXPECT_EQ(GetShipNamePool().FindByPrefix("満"), 0); // none: 0 as well
 
-    ClearShownMessageBoxes();
-    ScriptMessageBoxAnswers({IDOK, IDOK});
+    NoticeRecorder told;
     EXPECT_EQ(GetShipNamePool().CheckDuplicates(), 1);
-    ASSERT_EQ(ShownMessageBoxes().size(), 2u);
-    EXPECT_EQ(ShownMessageBoxes()[0].text, "0の「朝潮」と2の「朝潮」が同一");
-    EXPECT_EQ(ShownMessageBoxes()[1].text, "チェック終了");
-    ClearShownMessageBoxes();
+    ASSERT_EQ(told.Count(), 2u);
+    EXPECT_EQ(told.Notices()[0].text, "0の「朝潮」と2の「朝潮」が同一");
+    EXPECT_EQ(told.Notices()[1].text, "チェック終了");
+    EXPECT_TRUE(told.Notices()[0].plainBox);
+    EXPECT_TRUE(told.Notices()[1].plainBox);
 }
 
 TEST_F(ShipNameTest, JapaneseShipTypesFilterTheRenamingDialogByTheirNameType) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "model/Air.h"
 #include "model/AirArray.h"
 #include "model/AirList.h"
@@ -23,7 +24,6 @@
 #include "model/ShipNameArray.h"
 #include "platform/Document.h"
 #include "platform/Exceptions.h"
-#include "shell/CheckFlags.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
 

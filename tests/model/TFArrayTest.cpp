@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/SF.h"
-#include "shell/CheckFlags.h"
 #include "tests/model/TFWorld.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TraceCapture.h"

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "model/Air.h"
 #include "model/AirList.h"
 #include "model/Base.h"
@@ -20,7 +21,6 @@
 #include "model/CorpsList.h"
 #include "model/CountryArray.h"
 #include "platform/Exceptions.h"
-#include "shell/CheckFlags.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/model/TFWorld.h"
 #include "tests/support/Printers.h"

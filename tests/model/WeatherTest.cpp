@@ -4,16 +4,16 @@
 
 #include <cstdint>
 
+#include "core/CheckFlags.h"
 #include "model/AppHelpers.h"
 #include "model/BasePoint.h"
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
-#include "shell/CheckFlags.h"
+#include "tests/model/FakeKind.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
-#include "tests/model/FakeKind.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "core/CheckFlags.h"
 #include "model/AppHelpers.h"
 #include "platform/HeadlessHarness.h"
 #include "platform/MessageBox.h"
 #include "platform/NullAudioBackend.h"
 #include "platform/SoundDevices.h"
-#include "shell/CheckFlags.h"
 #include "shell/MainFrame.h"
 #include "shell/Sound.h"
 #include "shell/TamrelApp.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/DebugTrace.h"
+#include "core/DebugTrace.h"
 
 // A kind of record of the test's own, never sent by the trace functions.
 constexpr int kTraceNote = 0;

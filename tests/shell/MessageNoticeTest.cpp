@@ -1,0 +1,95 @@
+// The shell answers the rules' notices with the program's own message box over the main window,
+// modally, and hands the player's answer back to the rule.
+#include "shell/MessageNotice.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/Notice.h"
+#include "platform/GdiObjects.h"
+#include "platform/HeadlessHarness.h"
+#include "platform/MessageBox.h"
+#include "shell/MessageDlg.h"
+#include "shell/TamrelApp.h"
+#include "tests/support/Printers.h"
+
+namespace {
+
+class MessageNoticeTest : public ::testing::Test {
+protected:
+    MessageNoticeTest() {
+        if (!FontGothic16.GetSafeHandle())
+            FontGothic16.CreateFont(-16, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "ＭＳ ゴシック");
+        m_main.CreateEx(0, AfxRegisterWndClass(0), "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
+        h.App().m_pMainWnd = &m_main;
+        h.PumpUntilIdle();
+        m_outer = SetNoticeReceiver(nullptr);
+        InstallMessageNotices();
+    }
+    ~MessageNoticeTest() override {
+        SetNoticeReceiver(m_outer);
+        h.App().m_pMainWnd = nullptr;
+    }
+    void ClickAt(CMessageDlg& box, const CRect& rect) {
+        CPoint pt = rect.CenterPoint();
+        box.ClientToScreen(&pt);
+        h.Backend().InjectMouseMove(pt);
+        h.Backend().InjectButton(0, true, pt);
+        h.Backend().InjectButton(0, false, pt);
+    }
+
+    CHeadlessHarness h{std::make_unique<CWinApp>("Ostrevo２")};
+    CWnd m_main;
+    INoticeReceiver* m_outer = nullptr;
+};
+
+TEST_F(MessageNoticeTest, ANoticeIsTheProgramsBoxOverTheMainWindow) {
+    bool seen = false;
+    h.AddStep([&] {
+        auto* box = dynamic_cast<CMessageDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(box, nullptr) << "no message box is waiting";
+        seen = true;
+        EXPECT_EQ(box->m_strCaption, "鉄道完成");
+        EXPECT_EQ(box->m_strText, "牡丹江＜＝＞東安間の鉄道が完成しました");
+        EXPECT_EQ(box->m_nStyle, 0);
+        EXPECT_EQ(box->GetParent(), &m_main);
+        h.Backend().InjectKey(VK_RETURN, true);
+        h.Backend().InjectKey(VK_RETURN, false);
+    });
+    EXPECT_EQ(ShowNotice("鉄道完成", "牡丹江＜＝＞東安間の鉄道が完成しました"), kNoticeOk);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(h.StarvedCount(), 0);
+}
+
+TEST_F(MessageNoticeTest, AQuestionReturnsTheButtonThePlayerClicked) {
+    for (int answer : {kNoticeYes, kNoticeNo}) {
+        h.AddStep([&] {
+            auto* box = dynamic_cast<CMessageDlg*>(CWnd::GetActiveWindow());
+            ASSERT_NE(box, nullptr) << "no message box is waiting";
+            EXPECT_EQ(box->m_nStyle, 1);
+            EXPECT_EQ(box->m_nDefaultButton, kNoticeNo);
+            ClickAt(*box, answer == kNoticeYes ? box->GetYesRect() : box->GetNoRect());
+        });
+        Notice question;
+        question.style = 1;
+        question.caption = "確認";
+        question.text = "よろしいですか？";
+        question.defaultButton = kNoticeNo;
+        EXPECT_EQ(ShowNotice(question), answer);
+    }
+    EXPECT_EQ(h.StarvedCount(), 0);
+}
+
+TEST_F(MessageNoticeTest, APlainNoticeIsTheFrameworksBox) {
+    ClearShownMessageBoxes();
+    ScriptMessageBoxAnswers({IDOK});
+    EXPECT_EQ(ShowPlainNotice("チェック終了"), IDOK);
+    ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+    EXPECT_EQ(ShownMessageBoxes()[0].text, "チェック終了");
+    ClearShownMessageBoxes();
+    EXPECT_EQ(h.StarvedCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// Notices told while one of these lives, kept for the test to look at and answered without a
+// window: with the answers queued by Answer, then with each notice's default answer. The previous
+// receiver comes back when it goes.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/Notice.h"
+
+struct RecordedNotice {
+    int style = 0;
+    CString caption;
+    CString text;
+    int defaultButton = -1;
+    bool plainBox = false;
+};
+
+class NoticeRecorder : public INoticeReceiver {
+public:
+    NoticeRecorder() : m_previous(SetNoticeReceiver(this)) {}
+    ~NoticeRecorder() override { SetNoticeReceiver(m_previous); }
+    NoticeRecorder(const NoticeRecorder&) = delete;
+    NoticeRecorder& operator=(const NoticeRecorder&) = delete;
+
+    // The answer to the next notice not yet answered.
+    void Answer(int answer) { m_answers.push_back(answer); }
+
+    const std::vector<RecordedNotice>& Notices() const { return m_notices; }
+    size_t Count() const { return m_notices.size(); }
+    void Clear() { m_notices.clear(); }
+
+    int ShowNotice(const Notice& notice) override {
+        m_notices.push_back({notice.style, notice.caption, notice.text, notice.defaultButton, notice.plainBox});
+        if (!m_answers.empty()) {
+            const int answer = m_answers.front();
+            m_answers.pop_front();
+            return answer;
+        }
+        if (notice.defaultButton != -1) return notice.defaultButton;
+        return notice.style == 1 ? kNoticeNo : kNoticeOk;
+    }
+
+private:
+    INoticeReceiver* m_previous;
+    std::vector<RecordedNotice> m_notices;
+    std::deque<int> m_answers;
+};
