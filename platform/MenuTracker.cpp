@@ -160,6 +160,7 @@ void CMenuTracker::TrackSystemMenu(HWND hwnd, bool byMouse) {
 
 void CMenuTracker::Begin() {
     s_active = this;
+    m_wm.EnterModalLoop();
     Notify(WM_ENTERMENULOOP, m_popupMenu ? TRUE : FALSE, 0);
     // The loop takes the mouse through a window of its own that never shows, so neither the
     // windows under the menus nor the owner see a click while a menu is open.
@@ -213,6 +214,7 @@ void CMenuTracker::End() {
         m_capture = nullptr;
     }
     s_active = nullptr;
+    m_wm.LeaveModalLoop();
     if (m_wm.IsWindow(m_owner)) {
         Notify(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
         Notify(WM_EXITMENULOOP, m_popupMenu ? TRUE : FALSE, 0);

@@ -119,6 +119,13 @@ public:
     // How many times a waiting loop found that nothing could ever happen (headless only).
     int StarvedCount() const { return m_starved; }
 
+    // ---- modal loops
+    // A modal loop (a dialog's, a menu's) runs between these. A close request from the desktop
+    // waits while one runs and reaches the main window once the last has ended.
+    void EnterModalLoop() { ++m_modalLoops; }
+    void LeaveModalLoop() { m_modalLoops = m_modalLoops > 0 ? m_modalLoops - 1 : 0; }
+    bool InModalLoop() const { return m_modalLoops > 0; }
+
     // ---- geometry
     HWND GetParent(HWND hwnd) const;
     HWND GetOwner(HWND hwnd) const;
@@ -269,6 +276,9 @@ private:
     bool RouteInput(const InputEvent& event, MSG& msg);
     bool RouteMouse(UINT clientMessage, CPoint pt, MSG& msg);
     void GenerateChars(HWND target, const CString& text);
+    void RequestClose();
+    bool PostPendingClose();
+    bool IsHandlingClose(HWND hwnd) const;
     WPARAM MouseKeyFlags() const;
     bool TrackNonClient(const InputEvent& event);
     void StartNonClientTrack(HWND hwnd, int hit, CPoint pt);
@@ -320,6 +330,8 @@ private:
     std::uint64_t m_lastDownTime = 0;
     CPoint m_lastDownPt;
     bool m_haveLastDown = false;
+    int m_modalLoops = 0;
+    bool m_closePending = false; // a close request from the desktop waits for the modal loops
     NcTrack m_track;
     std::array<bool, 256> m_keys{};
 

@@ -145,21 +145,48 @@ bool CWindowManager::RouteInput(const InputEvent& event, MSG& msg) {
         if (target && !IsInputBlocked(target)) GenerateChars(target, event.text);
         return false;
     }
-    case InputEvent::Quit: {
-        // Closing the host window is closing the main frame from its system menu.
-        if (HWND main = MainWindow()) {
-            PostMessage(main, WM_SYSCOMMAND, SC_CLOSE, 0);
-        } else {
-            PostQuitMessage(0);
-        }
+    case InputEvent::Quit:
+        RequestClose();
         return false;
-    }
     case InputEvent::Expose:
         MarkDirty();
         return false;
     default:
         return false;
     }
+}
+
+void CWindowManager::RequestClose() {
+    // Closing the host window is closing the main frame from its system menu.
+    HWND main = MainWindow();
+    if (!main) {
+        PostQuitMessage(0);
+        return;
+    }
+    // The frame is asking whether to close already: this request has its answer coming.
+    if (IsHandlingClose(main)) return;
+    // While a modal loop runs the frame takes no input, and a close answered under a running
+    // dialog would destroy the frame beneath it: the request waits, and however many come
+    // meanwhile, the frame is asked once.
+    m_closePending = true;
+    PostPendingClose();
+}
+
+bool CWindowManager::PostPendingClose() {
+    if (!m_closePending || m_modalLoops > 0) return false;
+    m_closePending = false;
+    HWND main = MainWindow();
+    if (!main) return false; // the frame went meanwhile, and the program with it
+    PostMessage(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
+}
+
+bool CWindowManager::IsHandlingClose(HWND hwnd) const {
+    for (const MSG& m : m_sending) {
+        if (m.hwnd != hwnd) continue;
+        if (m.message == WM_CLOSE || (m.message == WM_SYSCOMMAND && (m.wParam & 0xFFF0) == SC_CLOSE)) return true;
+    }
+    return false;
 }
 
 void CWindowManager::GenerateChars(HWND target, const CString& text) {

@@ -91,6 +91,7 @@ LRESULT CWindowManager::DispatchMessage(const MSG& msg) {
 CWindowManager::GetResult CWindowManager::GetMessage(MSG& msg, bool wait) {
     for (;;) {
         FireDueTimers();
+        PostPendingClose();
         // End-of-music notices wait for the GUI thread; their owner posts them as messages.
         AfxDeliverSoundNotifications();
 
@@ -178,6 +179,7 @@ CWindowManager::GetResult CWindowManager::GetMessage(MSG& msg, bool wait) {
 
 bool CWindowManager::IsMessageWaiting() {
     FireDueTimers();
+    PostPendingClose();
     if (!m_queue.IsEmpty() || !m_synthetic.empty() || m_queue.IsQuitPending()) return true;
     InputEvent event;
     if (m_backend.PollEvent(event)) {

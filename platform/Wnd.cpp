@@ -954,6 +954,7 @@ int CWnd::RunModalLoop(DWORD) {
 
     m_nFlags |= WF_CONTINUEMODAL | WF_MODALLOOP;
     m_nModalResult = -1;
+    wm->EnterModalLoop();
     bool idle = true;
     bool quitting = false;
     int quitCode = 0;
@@ -982,6 +983,7 @@ int CWnd::RunModalLoop(DWORD) {
         if (!app || !app->PreTranslateMessage(&msg)) wm->DispatchMessage(msg);
         if (msg.message != WM_PAINT && msg.message != WM_MOUSEMOVE) idle = true;
     }
+    wm->LeaveModalLoop();
     int result = quitting ? -1 : m_nModalResult;
     if (wm->IsWindow(self)) m_nFlags &= ~(WF_CONTINUEMODAL | WF_MODALLOOP);
 

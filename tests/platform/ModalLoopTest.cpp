@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/HeadlessHarness.h"
+#include "platform/Menu.h"
+#include "tests/platform/MenuTestSupport.h"
 #include "tests/platform/WndTestSupport.h"
 
 using wndtest::CLogWnd;
@@ -203,6 +207,108 @@ TEST_F(IdleTest, PumpingUntilAFlagLeavesTheQuitForTheOuterLoop) {
     h->PumpUntilIdle();
     EXPECT_TRUE(h->QuitReceived());
     EXPECT_EQ(h->QuitCode(), 4);
+}
+
+// The game's main frame in miniature: its close handler is the test's (the game asks "終了").
+class CClosingFrame : public CLogWnd {
+public:
+    using CLogWnd::CLogWnd;
+    std::function<void()> m_onClose;
+
+protected:
+    void OnClose() override {
+        Note("CLOSE");
+        if (m_onClose) m_onClose();
+    }
+};
+
+class CloseRequestTest : public ::testing::Test {
+protected:
+    CloseRequestTest() {
+        frame.CreateTop(WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300));
+        about.CreateTop(WS_POPUP | WS_VISIBLE, CRect(50, 50, 250, 200), &frame);
+        h.App().m_pMainWnd = &frame;
+        h.PumpUntilIdle();
+    }
+    ~CloseRequestTest() override { h.App().m_pMainWnd = nullptr; }
+
+    // The host window's close button, as the back end reports it.
+    void RequestClose() {
+        InputEvent close;
+        close.kind = InputEvent::Quit;
+        h.Backend().Inject(close);
+    }
+    long Closes() const { return std::count(log.begin(), log.end(), "frame:CLOSE"); }
+
+    CHeadlessHarness h;
+    Log log;
+    CClosingFrame frame{&log, "frame"};
+    CLogWnd about{nullptr, "about"};
+};
+
+TEST_F(CloseRequestTest, WithNothingRunningTheFrameIsAskedAtOnceAndWithoutAFrameTheProgramQuits) {
+    RequestClose();
+    h.PumpUntilIdle();
+    EXPECT_EQ(Closes(), 1);
+    EXPECT_FALSE(h.QuitReceived());
+
+    h.App().m_pMainWnd = nullptr;
+    RequestClose();
+    h.PumpUntilIdle();
+    EXPECT_EQ(Closes(), 1);
+    EXPECT_TRUE(h.QuitReceived());
+}
+
+TEST_F(CloseRequestTest, RequestsDuringAModalLoopWaitForItToEndAndAskOnce) {
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 32807, "閉じる(&X)");
+    const struct {
+        const char* name;
+        std::function<void()> run; // the loop, running until the second step ends it
+        std::function<void()> end;
+    } cases[] = {
+        {"a dialog over the frame", [&] { about.RunModalLoop(); }, [&] { about.EndModalLoop(IDOK); }},
+        {"a menu of the frame", [&] { menu.TrackPopupMenu(TPM_RETURNCMD, 100, 100, &frame); },
+         [&] { menutest::QueueKeys(h.Backend(), {VK_ESCAPE}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        long closesWhileRunning = -1;
+        h.AddStep([&] {
+            RequestClose();
+            RequestClose();
+        });
+        h.AddStep([&] {
+            closesWhileRunning = Closes();
+            c.end();
+        });
+        const int starved = h.StarvedCount();
+        c.run();
+        EXPECT_EQ(h.StarvedCount(), starved) << "the loop did not wait for its steps";
+        EXPECT_EQ(closesWhileRunning, 0);
+        h.PumpUntilIdle();
+        EXPECT_EQ(Closes(), 1);
+    }
+}
+
+TEST_F(CloseRequestTest, ARequestWhileTheFrameAsksWhetherToCloseAsksNothingMore) {
+    CLogWnd question(nullptr, "question");
+    bool asked = false;
+    frame.m_onClose = [&] {
+        if (asked) return; // a second question would only be counted
+        asked = true;
+        question.CreateTop(WS_POPUP | WS_VISIBLE, CRect(100, 100, 300, 180), &frame);
+        h.AddStep([&] { RequestClose(); });
+        h.AddStep([&] { question.EndModalLoop(IDNO); });
+        question.RunModalLoop();
+        question.DestroyWindow();
+    };
+    RequestClose();
+    h.PumpUntilIdle();
+    EXPECT_EQ(Closes(), 1);
+    EXPECT_EQ(h.Backend().PendingSteps(), 0u);
 }
 
 } // namespace
