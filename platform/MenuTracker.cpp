@@ -182,6 +182,9 @@ void CMenuTracker::Run() {
         if (got == CWindowManager::GetResult::Starved) break;
         if (IsMouseMessage(msg.message)) {
             OnMouse(msg);
+            // A press that closed the menus did all it was for: the window under the pointer
+            // hears nothing of its release either (a right click there would ask to end the game).
+            if (m_done && !m_chosen && IsButtonDown(msg.message)) m_wm.DropButtonRelease(ButtonOf(msg.message));
         } else if (IsKeyMessage(msg.message)) {
             OnKey(msg);
             if (m_done) DropTranslatedChar(msg);
@@ -560,9 +563,11 @@ void CMenuTracker::OnKey(const MSG& msg) {
             return;
         }
         CloseLevelsFrom(last);
-        // Out of the bar's menu, the bar item stays selected for the keyboard.
+        // Out of the bar's menu, the bar item stays selected for the keyboard: hovering over the
+        // other titles no longer opens them, so that a click on one opens its menu.
         if (m_levels.empty()) {
             m_dropped = false;
+            m_mouseMode = false;
             if (!m_barWnd) Cancel();
         }
         return;

@@ -226,6 +226,9 @@ public:
     void EndWaitCursor();
     bool IsWaitCursor() const { return m_waitCount > 0; }
     short GetKeyState(int vk) const;
+    // The coming release of a button now held goes to no window: its press belonged to something
+    // that has ended since (the menu a click outside closed). A new press of it cancels this.
+    void DropButtonRelease(int button);
 
     // The main window (the app's), for the title and the host view; falls back to none.
     HWND MainWindow() const;
@@ -334,6 +337,7 @@ private:
     bool m_closePending = false; // a close request from the desktop waits for the modal loops
     NcTrack m_track;
     std::array<bool, 256> m_keys{};
+    std::array<bool, 3> m_dropRelease{}; // per button: its next release goes nowhere
 
     // Compositor
     CSurface m_canvas;

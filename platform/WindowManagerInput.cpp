@@ -71,6 +71,11 @@ short CWindowManager::GetKeyState(int vk) const {
     return down ? static_cast<short>(0x8000) : 0;
 }
 
+void CWindowManager::DropButtonRelease(int button) {
+    if (button < 0 || button > 2 || !m_backend.State().buttons[button]) return;
+    m_dropRelease[static_cast<size_t>(button)] = true;
+}
+
 WPARAM CWindowManager::MouseKeyFlags() const {
     const InputState& s = m_backend.State();
     WPARAM flags = 0;
@@ -93,9 +98,14 @@ bool CWindowManager::RouteInput(const InputEvent& event, MSG& msg) {
     case InputEvent::ButtonDown:
     case InputEvent::ButtonUp: {
         m_cursor = event.pt;
+        const int b = std::clamp(event.button, 0, 2);
+        const bool down = event.kind == InputEvent::ButtonDown;
+        if (m_dropRelease[static_cast<size_t>(b)]) {
+            m_dropRelease[static_cast<size_t>(b)] = false;
+            if (!down) return false;
+        }
         if (m_track.active) return TrackNonClient(event);
-        int b = std::clamp(event.button, 0, 2);
-        return RouteMouse(event.kind == InputEvent::ButtonDown ? kDown[b] : kUp[b], event.pt, msg);
+        return RouteMouse(down ? kDown[b] : kUp[b], event.pt, msg);
     }
     case InputEvent::Wheel: {
         // The classic routing: the wheel turns whatever has the keyboard.

@@ -50,6 +50,10 @@ protected:
         if (g_log) g_log->push_back("init " + std::to_string(index));
         CFrameWnd::OnInitMenuPopup(popup, index, sysMenu);
     }
+    // The title screen answers a right click with the exit question.
+    void OnContextMenu(CWnd*, CPoint) override {
+        if (g_log) g_log->push_back("context");
+    }
 };
 
 } // namespace menubar_test
@@ -179,6 +183,45 @@ TEST_F(MenuBarTest, MovingAlongTheBarSwitchesMenusAndASecondClickOnTheTitleClose
     EXPECT_TRUE(OpenPopups(h.Wm()).empty());
     EXPECT_EQ(h.StarvedCount(), 0);
     EXPECT_EQ(log, (std::vector<std::string>{"init 0", "init 2", "init 0"}));
+}
+
+TEST_F(MenuBarTest, AfterEscClosedAMenuAClickOnAnotherTitleOpensThatOne) {
+    std::vector<HMENU> shown;
+    auto record = [&] {
+        auto popups = OpenPopups(h.Wm());
+        shown.push_back(popups.size() == 1 ? popups[0]->Menu() : nullptr);
+    };
+    h.AddStep([&] {
+        record();
+        menutest::QueueKeys(h.Backend(), {VK_ESCAPE});
+    });
+    h.AddStep([&] {
+        record();
+        menutest::QueueClick(h.Backend(), Centre(Item(2)));
+    });
+    h.AddStep([&] {
+        record();
+        menutest::QueueKeys(h.Backend(), {VK_ESCAPE, VK_ESCAPE});
+    });
+    h.Click(Centre(Item(0)));
+    EXPECT_EQ(shown, (std::vector<HMENU>{SubMenuOf(0), nullptr, SubMenuOf(2)}));
+    EXPECT_TRUE(OpenPopups(h.Wm()).empty());
+    EXPECT_EQ(h.StarvedCount(), 0);
+    EXPECT_EQ(menustore::BarHighlight(frame->m_hWnd), -1);
+}
+
+TEST_F(MenuBarTest, ARightClickBesideAnOpenMenuOnlyClosesIt) {
+    CRect client;
+    frame->GetClientRect(&client);
+    frame->ClientToScreen(&client);
+    const CPoint inside = Centre(client);
+    h.AddStep([&] { menutest::QueueClick(h.Backend(), inside, 1); });
+    h.Click(Centre(Item(0)));
+    EXPECT_TRUE(OpenPopups(h.Wm()).empty());
+    EXPECT_EQ(h.StarvedCount(), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"init 0"}));
+    h.RightClick(inside);
+    EXPECT_EQ(log, (std::vector<std::string>{"init 0", "context"}));
 }
 
 TEST_F(MenuBarTest, TheKeyboardWalksTheBar) {

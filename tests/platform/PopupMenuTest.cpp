@@ -173,6 +173,40 @@ TEST_F(PopupMenuTest, TheMouseChoosesWithTheLeftButtonAndTheRightOneOnlyWhenAske
     }
 }
 
+TEST_F(PopupMenuTest, AClickThatClosesTheMenuDoesNothingElse) {
+    owner.m_onMessage = [this](UINT message, WPARAM, LPARAM) {
+        switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+            log.push_back("down");
+            break;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+            log.push_back("up");
+            break;
+        case WM_CONTEXTMENU:
+            log.push_back("context");
+            break;
+        default:
+            break;
+        }
+    };
+    const CPoint outside(550, 450); // on the owner, away from the menu
+    for (int button : {0, 1}) {
+        SCOPED_TRACE(button == 0 ? "left" : "right");
+        log.clear();
+        h.AddStep([&] { menutest::QueueClick(h.Backend(), outside, button); });
+        const int starved = h.StarvedCount();
+        EXPECT_EQ(Map()->TrackPopupMenu(TPM_RETURNCMD, 200, 150, &owner), 0);
+        EXPECT_EQ(h.StarvedCount(), starved) << "the click did not close the menu";
+        h.PumpUntilIdle();
+        EXPECT_EQ(log, Log{});
+        // The next click is the owner's again, from press to release.
+        h.Click(outside, button);
+        EXPECT_EQ(log, button == 0 ? (Log{"down", "up"}) : (Log{"down", "up", "context"}));
+    }
+}
+
 TEST_F(PopupMenuTest, WithoutReturnCmdTheCommandIsPostedToTheOwnerAfterTheMenuClosed) {
     h.AddStep([&] { Queue({K(VK_DOWN), K(VK_RETURN)}); });
     EXPECT_TRUE(Map()->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, 200, 150, &owner));
