@@ -14,7 +14,6 @@ IMPLEMENT_SERIAL(CAir, CObject, 1)
 namespace {
 
 // "データフリー": the developer sees enemy data in full.
-constexpr int kDataFreeFlag = 3;
 constexpr int kHiddenTextLength = 8;
 
 template <int N> const char* NameOf(const char* const (&names)[N], int code) {
@@ -406,7 +405,7 @@ void CAir::FormatMissionRow(int row, CString& text) const {
 
 void CAir::GetDevelopmentStatusText(const CAirArray& types, CString& text) const {
     if (IsAlliedType()) {
-        if (CheckFlags[kDataFreeFlag]) {
+        if (CheckFlags[CFDATAFREE]) {
             text = NameOf(kAirStateNames, m_nDevelopment);
         } else {
             SetQuestionMarks(text, kHiddenTextLength);
@@ -430,7 +429,7 @@ void CAir::GetDevelopmentStatusText(const CAirArray& types, CString& text) const
 
 void CAir::GetDevelopmentTimeText(CString& text) const {
     if (IsAlliedType()) {
-        if (CheckFlags[kDataFreeFlag]) {
+        if (CheckFlags[CFDATAFREE]) {
             text.Format("%dﾀｰﾝ", m_nCompletionTurn);
         } else {
             SetQuestionMarks(text, kHiddenTextLength);

@@ -19,7 +19,6 @@ IMPLEMENT_SERIAL(CBase, CBasePoint, 1)
 
 namespace {
 
-constexpr int kDataFreeFlag = 3;
 
 // Positions and offshore cells of the main-map bases by base index. Only the rows known here are
 // filled; the rest come with the scenario data, and a zero row leaves the base where it is.
@@ -460,9 +459,9 @@ void CBase::SetOffshorePointFromTable(int index) {
     if (const BaseCell* cell = FindBaseCell(index)) m_ptOffshore = cell->offshore;
 }
 
-bool CBase::IsShown() const { return IsJapaneseHeld() || CheckFlags[kDataFreeFlag]; }
+bool CBase::IsShown() const { return IsJapaneseHeld() || CheckFlags[CFDATAFREE]; }
 
-bool CBase::IsOwn() const { return GetSide() == kSideJapan || CheckFlags[kDataFreeFlag]; }
+bool CBase::IsOwn() const { return GetSide() == kSideJapan || CheckFlags[CFDATAFREE]; }
 
 void CBase::GetOffshorePointText(CString& text) {
     if (m_nPortSize == kPortNone)

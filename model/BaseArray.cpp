@@ -18,7 +18,6 @@ IMPLEMENT_SERIAL(CBaseArray, CObArrayOwner, 1)
 namespace {
 
 // "データフリー": the developer sees every base's holdings.
-constexpr int kDataFreeFlag = 3;
 // Larger than any required range a scenario gives; a taken base's key goes above it.
 constexpr int kUnsortedBound = 100000;
 constexpr int kSectorBound = 1000;
@@ -539,7 +538,7 @@ void CBaseArray::CollectAircraftHolders(const CAir* type, CBaseArray& bases, CDW
                                         CDWordArray& moved) const {
     for (int i = 0; i < GetSize(); ++i) {
         CBase* base = GetAtOrNull(i);
-        if (!base || !(base->IsFriendly() || CheckFlags[kDataFreeFlag])) continue;
+        if (!base || !(base->IsFriendly() || CheckFlags[CFDATAFREE])) continue;
         const int slot = type ? base->m_AirList.FindSlot(type) : -1;
         if (slot < 0) continue;
         bases.Add(base);
@@ -552,7 +551,7 @@ void CBaseArray::CollectCorpsHolders(const CCorps* type, CBaseArray& bases, CDWo
                                      CDWordArray& moved) const {
     for (int i = 0; i < GetSize(); ++i) {
         CBase* base = GetAtOrNull(i);
-        if (!base || !(base->IsFriendly() || CheckFlags[kDataFreeFlag])) continue;
+        if (!base || !(base->IsFriendly() || CheckFlags[CFDATAFREE])) continue;
         const int slot = type ? base->m_CorpsList.FindType(type) : -1;
         if (slot < 0) continue;
         bases.Add(base);

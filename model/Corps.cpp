@@ -13,7 +13,6 @@ IMPLEMENT_SERIAL(CCorps, CObject, 1)
 namespace {
 
 // "データフリー": the developer sees enemy data in full.
-constexpr int kDataFreeFlag = 3;
 constexpr int kHiddenTextLength = 8;
 constexpr const char* kMonths = "ヶ月";
 
@@ -186,7 +185,7 @@ void CCorps::GetTotalProductionText(CString& text) const {
 void CCorps::GetDevelopmentStatusText(CString& text) const {
     if (m_nNationality == kCorpsNationCommon) {
         SetDashes(text, kHiddenTextLength);
-    } else if (m_nNationality == kCorpsNationJapan || CheckFlags[kDataFreeFlag]) {
+    } else if (m_nNationality == kCorpsNationJapan || CheckFlags[CFDATAFREE]) {
         text = NameOf(kCorpsStatusNames, m_nDevelopmentStatus);
     } else {
         SetQuestionMarks(text, kHiddenTextLength);
@@ -197,7 +196,7 @@ bool CCorps::GetForeignDevelopmentText(CString& text) const {
     if (m_nNationality == kCorpsNationJapan) return false;
     if (m_nNationality == kCorpsNationCommon) {
         SetDashes(text, kHiddenTextLength);
-    } else if (CheckFlags[kDataFreeFlag]) {
+    } else if (CheckFlags[CFDATAFREE]) {
         CTurnDate date;
         TurnToDate(m_nCompletionTurn, date);
         date.Format(text);

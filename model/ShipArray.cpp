@@ -19,7 +19,6 @@ IMPLEMENT_SERIAL(CShipArray, CObArrayOwner, 1)
 namespace {
 
 // "データフリー": the developer sees the figures of every side.
-constexpr int kDataFreeFlag = 3;
 // A ship short of this many range steps of fuel is low on it.
 constexpr int kLowFuelSteps = 5;
 // Deck armour below this counts as light.
@@ -339,7 +338,7 @@ int CShipArray::GetMinRangeAt(const CBasePoint* point) const {
 }
 
 void CShipArray::FormatMinRangeAt(const CBasePoint* point, CString& text) const {
-    if ((point && point->GetOwner() == kSideJapan) || CheckFlags[kDataFreeFlag])
+    if ((point && point->GetOwner() == kSideJapan) || CheckFlags[CFDATAFREE])
         text.Format("%dkm", GetMinRangeAt(point) * CShip::kRangeStepKm);
     else
         text = "?????km";

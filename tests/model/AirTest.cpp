@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kDataFreeFlag = 3;
 
 struct IntField {
     const char* name;
@@ -138,7 +137,7 @@ void WriteRecordOfVersion(CArchive& ar, int version, const CAir& t) {
 
 class AirTest : public ::testing::Test {
 protected:
-    void TearDown() override { CheckFlags[kDataFreeFlag] = 0; }
+    void TearDown() override { CheckFlags[CFDATAFREE] = 0; }
 };
 
 TEST_F(AirTest, NewTypeHoldsTheDefaults) {
@@ -568,7 +567,7 @@ TEST_F(AirTest, DevelopmentTextsOfAlliedTypesNeedTheDataFreeFlag) {
         {1, 2, "新型機", "48ﾀｰﾝ"},
     };
     for (const auto& c : cases) {
-        CheckFlags[kDataFreeFlag] = c.flag;
+        CheckFlags[CFDATAFREE] = c.flag;
         CAir type;
         type.m_nNationality = kAirNationUsa;
         type.m_nDevelopment = c.state;

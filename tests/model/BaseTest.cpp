@@ -22,11 +22,10 @@
 
 namespace {
 
-constexpr int kDataFreeFlag = 3;
 
 class BaseTest : public ::testing::Test {
 protected:
-    ~BaseTest() override { CheckFlags[kDataFreeFlag] = 0; }
+    ~BaseTest() override { CheckFlags[CFDATAFREE] = 0; }
 };
 
 RecordBytes Save(CBase& base) {
@@ -474,7 +473,7 @@ TEST_F(BaseTest, WhatThePlayerMaySeeOfABase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << c.side << " scouted " << c.scouted << " port " << c.portSize);
-        CheckFlags[kDataFreeFlag] = c.dataFree;
+        CheckFlags[CFDATAFREE] = c.dataFree;
         CBase base;
         base.SetOwner(c.side);
         base.SetScouted(c.scouted);

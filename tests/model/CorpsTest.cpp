@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kDataFreeFlag = 3;
 
 struct IntField {
     const char* name;
@@ -99,7 +98,7 @@ void WriteRecordOfVersion(CArchive& ar, int version, const CCorps& t) {
 
 class CorpsTest : public ::testing::Test {
 protected:
-    void TearDown() override { CheckFlags[kDataFreeFlag] = 0; }
+    void TearDown() override { CheckFlags[CFDATAFREE] = 0; }
 };
 
 TEST_F(CorpsTest, StoresTheCurrentLayoutAndReadsItBack) {
@@ -330,7 +329,7 @@ TEST_F(CorpsTest, DevelopmentTexts) {
         {1, 3, 5, 30, "旧式機", "1942年1月第1ターン", "1942年1月第1ターン"},
     };
     for (const auto& c : cases) {
-        CheckFlags[kDataFreeFlag] = c.flag;
+        CheckFlags[CFDATAFREE] = c.flag;
         CCorps type;
         type.m_nNationality = c.nationality;
         type.m_nDevelopmentStatus = c.status;

@@ -4,8 +4,7 @@
 
 #include <vector>
 
-// Readable cells in failure messages; internal so that no other test file's printer clashes.
-static void PrintTo(const CPoint& p, std::ostream* os) { *os << "(" << p.x << "," << p.y << ")"; }
+#include "tests/support/Printers.h"
 
 namespace {
 

@@ -2,15 +2,13 @@
 // A small world for the route tests: map objects of the kinds a route can lead to, numbered as
 // the document numbers them, and a readable printer for cells.
 #include <memory>
-#include <ostream>
 #include <vector>
 
 #include "model/BasePoint.h"
 #include "model/PointIndex.h"
 #include "model/Rute.h"
 #include "platform/Document.h"
-
-inline void PrintTo(const CPoint& p, std::ostream* os) { *os << "(" << p.x << "," << p.y << ")"; }
+#include "tests/support/Printers.h"
 
 namespace rute_test {
 

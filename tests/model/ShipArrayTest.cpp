@@ -77,7 +77,6 @@ constexpr int kTakeoffLand = 1;
 constexpr int kTakeoffShipSeaplane = 3;
 constexpr int kWeapon46cm = 1; // calibre class 18
 constexpr int kWeapon38cm = 4; // calibre class 15
-constexpr int kDataFreeFlag = 3; // データフリー
 
 class ShipArrayTest : public ::testing::Test {
 protected:
@@ -366,8 +365,8 @@ TEST_F(ShipArrayTest, TextsOfListsAndPoints) {
     AddShip("B", cruiser, &allied)->m_nFuel = 35;
     CShipArray list, none;
     m_ships.CollectShipsAt(&japanese, &list);
-    const int savedDataFree = CheckFlags[kDataFreeFlag];
-    CheckFlags[kDataFreeFlag] = 0;
+    const int savedDataFree = CheckFlags[CFDATAFREE];
+    CheckFlags[CFDATAFREE] = 0;
 
     struct Case {
         const char* what;
@@ -391,9 +390,9 @@ TEST_F(ShipArrayTest, TextsOfListsAndPoints) {
         {"Allied point range", [&](CString& t) { m_ships.FormatMinRangeAt(&allied, t); }, "?????km"},
         {"Allied range, data free",
          [&](CString& t) {
-             CheckFlags[kDataFreeFlag] = 1;
+             CheckFlags[CFDATAFREE] = 1;
              m_ships.FormatMinRangeAt(&allied, t);
-             CheckFlags[kDataFreeFlag] = 0;
+             CheckFlags[CFDATAFREE] = 0;
          },
          "1200km"},
     };
@@ -402,7 +401,7 @@ TEST_F(ShipArrayTest, TextsOfListsAndPoints) {
         c.format(text);
         EXPECT_EQ(text, c.expected) << c.what;
     }
-    CheckFlags[kDataFreeFlag] = savedDataFree;
+    CheckFlags[CFDATAFREE] = savedDataFree;
 }
 
 TEST_F(ShipArrayTest, CargoAircraftAndCombatValuesAtAPoint) {

@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int kDataFreeFlag = 3;
 
 // Lower steps by hull id: 20, 50 and 100.
 constexpr HullSpec kHulls[] = {{"長門", 20}, {"大和", 50}, {"氷川丸", 100}};
@@ -79,7 +78,7 @@ protected:
     }
     ~ShipTest() override {
         SetHullTable(m_previousHulls);
-        CheckFlags[kDataFreeFlag] = 0;
+        CheckFlags[CFDATAFREE] = 0;
     }
 
     CClass* AddClass(int type, int hull, int upperSteps) {
@@ -339,7 +338,7 @@ TEST_F(ShipTest, RangeFuelAndTheirTexts) {
     EXPECT_EQ(text, "-----/-----");
     ship->FormatRangeAndMax(text);
     EXPECT_EQ(text, "-----/-----");
-    CheckFlags[kDataFreeFlag] = 1;
+    CheckFlags[CFDATAFREE] = 1;
     ship->FormatFuel(text);
     EXPECT_EQ(text, "  250/ 1000");
 }

@@ -3,3 +3,5 @@
 #include "platform/Sjis.h"
 
 void PrintTo(const CString& s, std::ostream* os) { *os << '"' << Cp932ToUtf8(s.str()) << '"'; }
+
+void PrintTo(const CPoint& p, std::ostream* os) { *os << "(" << p.x << "," << p.y << ")"; }
