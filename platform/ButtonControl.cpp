@@ -145,13 +145,8 @@ public:
             if (style & BS_NOTIFY) NotifyParent(hwnd, BN_KILLFOCUS);
             return 0;
         case WM_ENABLE:
-            ::InvalidateRect(hwnd, nullptr, TRUE);
-            return 0;
-        case WM_SETTEXT: {
-            LRESULT r = SystemDefWindowProc(hwnd, message, wParam, lParam);
-            ::InvalidateRect(hwnd, nullptr, TRUE);
-            return r;
-        }
+        case WM_SETTEXT:
+            return DefProcAndRepaint(hwnd, message, wParam, lParam);
         case BM_GETCHECK:
             return (IsCheck(type) || IsRadio(type)) ? m_check : BST_UNCHECKED;
         case BM_SETCHECK:

@@ -1,5 +1,6 @@
 #include "platform/ControlPaint.h"
 
+#include "platform/ClassProc.h"
 #include "platform/NonClientPainter.h"
 #include "platform/WindowManager.h"
 #include "platform/Wnd.h"
@@ -66,4 +67,10 @@ void NotifyParent(HWND hwnd, int code) {
     const CWindowManager::Window* w = wm ? wm->Find(hwnd) : nullptr;
     if (!w || !w->parent) return;
     ::SendMessage(w->parent, WM_COMMAND, MAKEWPARAM(w->id, code), reinterpret_cast<LPARAM>(hwnd));
+}
+
+LRESULT DefProcAndRepaint(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = SystemDefWindowProc(hwnd, message, wParam, lParam);
+    ::InvalidateRect(hwnd, nullptr, TRUE);
+    return result;
 }

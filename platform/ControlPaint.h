@@ -26,3 +26,7 @@ void DrawControlText(CDC& dc, const CString& text, CRect rect, UINT format, bool
 CString ControlText(HWND hwnd);
 // Sends the parent WM_COMMAND with the control's id and code.
 void NotifyParent(HWND hwnd, int code);
+
+// For a control drawn wholly from its text and enabled state (buttons, statics): the system's
+// handling of WM_SETTEXT or WM_ENABLE, then the whole control is painted again.
+LRESULT DefProcAndRepaint(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -18,6 +18,7 @@
 #include "platform/ListCtrl.h"
 #include "platform/ListCtrlDefs.h"
 #include "platform/PaintDC.h"
+#include "platform/SettlingLayout.h"
 #include "platform/String.h"
 #include "platform/WindowManager.h"
 #include "platform/Wnd.h"
@@ -128,8 +129,7 @@ private:
     int m_scrollX = 0;
     int m_rowHeight = 0; // 0 until measured
     int m_wheelRest = 0;
-    bool m_inLayout = false;
-    bool m_layoutAgain = false;
+    CSettlingLayout m_layout;
     int m_syncingHeader = 0; // header notifications caused by our own changes are not the user's
     // A press inside the control, reported as a click when the button comes up.
     UINT m_pressButton = 0;
@@ -283,25 +283,13 @@ void CListViewProc::UpdateScrollBars() {
 }
 
 void CListViewProc::Layout() {
-    // Showing or hiding a scroll bar resizes the client area, which comes back here through
-    // WM_SIZE; the loop settles it in a few rounds instead of recursing.
-    if (m_inLayout) {
-        m_layoutAgain = true;
-        return;
-    }
-    m_inLayout = true;
-    const HWND hwnd = m_hwnd;
-    for (int round = 0; round < 4; ++round) {
-        m_layoutAgain = false;
+    const bool settled = m_layout.Run(m_hwnd, [this] {
         const int perPage = CountPerPage();
         m_top = std::clamp(m_top, 0, std::max(Count() - std::max(perPage, 1), 0));
-        m_scrollX = std::clamp(m_scrollX, 0, std::max(TotalWidth() - ControlClientRect(hwnd).Width(), 0));
+        m_scrollX = std::clamp(m_scrollX, 0, std::max(TotalWidth() - ControlClientRect(m_hwnd).Width(), 0));
         UpdateScrollBars();
-        if (!::IsWindow(hwnd)) return;
-        if (!m_layoutAgain) break;
-    }
-    PlaceHeader();
-    m_inLayout = false;
+    });
+    if (settled) PlaceHeader();
 }
 
 void CListViewProc::SetTop(int top) {

@@ -58,13 +58,8 @@ public:
             Paint(hwnd, style);
             return 0;
         case WM_ENABLE:
-            ::InvalidateRect(hwnd, nullptr, TRUE);
-            return 0;
-        case WM_SETTEXT: {
-            LRESULT r = SystemDefWindowProc(hwnd, message, wParam, lParam);
-            ::InvalidateRect(hwnd, nullptr, TRUE);
-            return r;
-        }
+        case WM_SETTEXT:
+            return DefProcAndRepaint(hwnd, message, wParam, lParam);
         case STM_SETICON:
             return reinterpret_cast<LRESULT>(SetImage(hwnd, reinterpret_cast<HICON>(wParam)));
         case STM_GETICON:

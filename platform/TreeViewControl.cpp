@@ -18,6 +18,7 @@
 #include "platform/FontEngine.h"
 #include "platform/ListCtrlDefs.h"
 #include "platform/PaintDC.h"
+#include "platform/SettlingLayout.h"
 #include "platform/String.h"
 #include "platform/TreeCtrl.h"
 #include "platform/WindowManager.h"
@@ -83,6 +84,7 @@ private:
     int ItemHeight() const;
     int Levels(int depth) const;
     int TextWidth(Node* node);
+    int ContentWidth(); // the widest row, indent and label, for the horizontal scroll bar
     CRect LabelRect(int row);
     int VisibleCount() const;
     int HitTest(TVHITTESTINFO& info);
@@ -132,8 +134,7 @@ private:
     COLORREF m_bkColor = CLR_DEFAULT;
     COLORREF m_textColor = CLR_DEFAULT;
     int m_wheelRest = 0;
-    bool m_inLayout = false;
-    bool m_layoutAgain = false;
+    CSettlingLayout m_layout;
 };
 
 CTreeViewProc::Node* CTreeViewProc::Find(HTREEITEM item) const {
@@ -229,6 +230,13 @@ int CTreeViewProc::HitTest(TVHITTESTINFO& info) {
     return row;
 }
 
+int CTreeViewProc::ContentWidth() {
+    int widest = 0;
+    for (const Row& r : Rows())
+        widest = std::max(widest, Levels(r.depth) * m_indent + TextWidth(r.node) + 2 * kLabelPadding);
+    return widest;
+}
+
 void CTreeViewProc::UpdateScrollBars() {
     CWindowManager* wm = CWindowManager::Current();
     if (!wm) return;
@@ -241,38 +249,21 @@ void CTreeViewProc::UpdateScrollBars() {
     vertical.nPos = m_top;
     wm->SetScrollInfo(hwnd, SB_VERT, vertical, true);
     if (!::IsWindow(hwnd)) return;
-    int widest = 0;
-    for (const Row& r : Rows())
-        widest = std::max(widest, Levels(r.depth) * m_indent + TextWidth(r.node) + 2 * kLabelPadding);
     SCROLLINFO horizontal;
     horizontal.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    horizontal.nMax = std::max(widest - 1, 0);
+    horizontal.nMax = std::max(ContentWidth() - 1, 0);
     horizontal.nPage = static_cast<UINT>(std::max(ControlClientRect(hwnd).Width(), 1));
     horizontal.nPos = m_scrollX;
     wm->SetScrollInfo(hwnd, SB_HORZ, horizontal, true);
 }
 
 void CTreeViewProc::Layout() {
-    // A scroll bar coming or going resizes the client area, which comes back here through WM_SIZE.
-    if (m_inLayout) {
-        m_layoutAgain = true;
-        return;
-    }
-    m_inLayout = true;
-    const HWND hwnd = m_hwnd;
-    for (int round = 0; round < 4; ++round) {
-        m_layoutAgain = false;
+    m_layout.Run(m_hwnd, [this] {
         const int rows = static_cast<int>(Rows().size());
         m_top = std::clamp(m_top, 0, std::max(rows - std::max(VisibleCount(), 1), 0));
-        int widest = 0;
-        for (const Row& r : Rows())
-            widest = std::max(widest, Levels(r.depth) * m_indent + TextWidth(r.node) + 2 * kLabelPadding);
-        m_scrollX = std::clamp(m_scrollX, 0, std::max(widest - ControlClientRect(hwnd).Width(), 0));
+        m_scrollX = std::clamp(m_scrollX, 0, std::max(ContentWidth() - ControlClientRect(m_hwnd).Width(), 0));
         UpdateScrollBars();
-        if (!::IsWindow(hwnd)) return;
-        if (!m_layoutAgain) break;
-    }
-    m_inLayout = false;
+    });
 }
 
 void CTreeViewProc::SetTop(int top) {

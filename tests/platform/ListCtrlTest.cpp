@@ -601,6 +601,33 @@ TEST_F(ListCtrlTest, ColumnsWiderThanTheControlScrollSidewaysWithTheHeader) {
     EXPECT_EQ(m_list.HitTest(CPoint(60, Rect(1).CenterPoint().y)), -1);
 }
 
+TEST_F(ListCtrlTest, TheVerticalBarsRoomBringsTheHorizontalBarAndBothPagesFitWhatIsLeft) {
+    // The client is 246 wide inside its edge: the columns (240) fit until the vertical bar takes 16.
+    Make(kReport, CRect(10, 10, 260, 270));
+    AddRows(10);
+    ASSERT_FALSE(m_list.GetStyle() & (WS_VSCROLL | WS_HSCROLL)) << "the rows should fit at first";
+    // Made shorter, the list needs the vertical bar, and with it the horizontal one, which hides
+    // a row more.
+    m_list.MoveWindow(10, 10, 250, 120);
+    m_h.PumpUntilIdle();
+    EXPECT_TRUE(m_list.GetStyle() & WS_VSCROLL);
+    EXPECT_TRUE(m_list.GetStyle() & WS_HSCROLL);
+    CRect client;
+    m_list.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 230);
+    int wholeRows = 0;
+    for (int row = 0; row < 10; ++row)
+        wholeRows += Rect(row).bottom <= client.bottom ? 1 : 0;
+    SCROLLINFO vertical;
+    ASSERT_TRUE(m_list.GetScrollInfo(SB_VERT, &vertical));
+    EXPECT_EQ(static_cast<int>(vertical.nPage), wholeRows);
+    EXPECT_EQ(m_list.GetCountPerPage(), wholeRows);
+    SCROLLINFO horizontal;
+    ASSERT_TRUE(m_list.GetScrollInfo(SB_HORZ, &horizontal));
+    EXPECT_EQ(horizontal.nPage, 230u);
+    EXPECT_EQ(horizontal.nMax, kTotalWidth - 1);
+}
+
 // The game's hover list on top of the control: the row under the mouse becomes the selected and
 // focused one and scrolls into view; a right press off the rows is swallowed.
 class CHoverList : public CListCtrl {
