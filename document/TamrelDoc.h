@@ -79,16 +79,17 @@ public:
     void SnapshotMasterData();
 
     // --- saved games and scenario files: a load that fails leaves the game as it was and
-    // returns 0; a save that fails keeps the file that was there and returns false
+    // returns 0, and damage, when given, receives the text for a damaged record (a missing file
+    // leaves it as it was); a save that fails keeps the file that was there and returns false
     void WriteGameArchive(CArchive& ar);
     BOOL ReadGameArchive(CArchive& ar);
     bool SaveGameFile(const char* path);
     bool SaveSaveSlot(int slot);
     bool SaveScenarioFile(const char* path);
-    int LoadGameFile(const char* path);
-    int LoadSaveSlot(int slot);
-    int LoadScenarioFile(const char* path);
-    int LoadScenarioNumber(int number);
+    int LoadGameFile(const char* path, CString* damage = nullptr);
+    int LoadSaveSlot(int slot, CString* damage = nullptr);
+    int LoadScenarioFile(const char* path, CString* damage = nullptr);
+    int LoadScenarioNumber(int number, CString* damage = nullptr);
     // Only the header of the file; null when it cannot be read. The caller owns the header.
     std::unique_ptr<CSinarioHeader> ReadGameFileHeader(const char* path);
     std::unique_ptr<CSinarioHeader> ReadSaveHeader(int slot);

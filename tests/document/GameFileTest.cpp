@@ -442,6 +442,37 @@ TEST_F(GameFileFolderTest, SaveAndScenarioFilesAreToldApartByTheirMagic) {
     }
 }
 
+// The document's own loads hand the damage text back, so a screen can tell a missing file from a
+// damaged one.
+TEST_F(GameFileFolderTest, TheDocumentsLoadsTellAMissingFileFromADamagedOne) {
+    RecordBytes save = WithMagic(kSaveFileMagic, m_record);
+    RecordBytes scenario = WithMagic(kScenarioFileMagic, m_record);
+    save.resize(save.size() / 2);
+    scenario.resize(scenario.size() / 2);
+    Write("kvr5.save", AsString(save));
+    Write("kvrsnr5.snr", AsString(scenario));
+    struct Case {
+        const char* what;
+        std::function<int(CTamrelDoc&, CString*)> load;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"game file", [](CTamrelDoc& d, CString* t) { return d.LoadGameFile(MakeAppPath("kvr5.save"), t); }, true},
+        {"save slot", [](CTamrelDoc& d, CString* t) { return d.LoadSaveSlot(5, t); }, true},
+        {"scenario file", [](CTamrelDoc& d, CString* t) { return d.LoadScenarioFile(MakeScenarioPath(5), t); }, true},
+        {"scenario number", [](CTamrelDoc& d, CString* t) { return d.LoadScenarioNumber(5, t); }, true},
+        {"missing slot", [](CTamrelDoc& d, CString* t) { return d.LoadSaveSlot(6, t); }, false},
+        {"missing scenario", [](CTamrelDoc& d, CString* t) { return d.LoadScenarioNumber(6, t); }, false},
+    };
+    for (const Case& c : cases) {
+        Game game;
+        CString damage;
+        EXPECT_EQ(c.load(game.doc, &damage), 0) << c.what;
+        EXPECT_EQ(!damage.IsEmpty(), c.damaged) << c.what;
+        EXPECT_EQ(c.load(game.doc, nullptr), 0) << c.what;
+    }
+}
+
 TEST_F(GameFileFolderTest, SlotsAndScenariosLiveUnderTheirNumbers) {
     ASSERT_TRUE(SaveSaveSlot(m_saved.doc, 7));
     ASSERT_TRUE(SaveScenarioFile(m_saved.doc, MakeScenarioPath(3)));
