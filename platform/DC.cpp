@@ -696,8 +696,8 @@ const CFontInstance* CDC::Font() const {
 // underlined: byte offsets of characters that get an underline of their own (mnemonics).
 void CDC::DrawTextLine(int x, int baseline, std::string_view text, const std::vector<int>* underlined) {
     const CFontInstance* font = Font();
-    // Glyphs stay inside the text's cell, as the original's bitmap fonts did: an opaque cell
-    // drawn over old text then always covers it, and nothing shows below the measured height.
+    // Glyphs are clipped to the text's cell: an opaque cell drawn over old text then always
+    // covers it, and nothing shows below the height the layouts measured.
     const CRect cell(x, baseline - font->Ascent(), x + font->TextWidth(text), baseline + font->Descent());
     thread_local std::vector<CRect> areas;
     areas.clear();

@@ -6,7 +6,7 @@
 // Sizes: a negative height is the em in pixels; a positive height is the cell height, and the em
 // is that height scaled by units-per-em / (ascender - descender), which for the IPA fonts is the
 // same number. The cell is then em pixels high, split into ascent and descent by the face's
-// ascender/descender ratio, as the original's fonts were.
+// ascender/descender ratio.
 //
 // The fixed-pitch faces advance one half-em column per CP932 byte (rounded up), so a full-width
 // character is exactly two half-width ones and byte counts keep matching columns at every size.

@@ -56,7 +56,7 @@ enum : BYTE { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SHIFTJIS_CHARSET = 128 };
 enum : BYTE { OUT_DEFAULT_PRECIS = 0, OUT_TT_PRECIS = 4 };
 enum : BYTE { CLIP_DEFAULT_PRECIS = 0 };
 // ANTIALIASED_QUALITY asks for grey-level glyphs; everything else is drawn in crisp one-bit
-// glyphs, the look of the original's bitmap fonts.
+// glyphs, the look the game's screens are drawn for.
 enum : BYTE {
     DEFAULT_QUALITY = 0,
     DRAFT_QUALITY = 1,
@@ -200,7 +200,7 @@ private:
 class CBitmap : public CGdiObject {
 public:
     CBitmap() : CGdiObject(Kind::Bitmap) {}
-    // Black, as the original's fresh screen-compatible bitmaps come out.
+    // Black until drawn on: screens that paint only part of a fresh bitmap show black elsewhere.
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
     // Only 32-bit pixels (0x00RRGGBB rows, top-down); null bits give black.
     BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);

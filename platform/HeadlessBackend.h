@@ -18,7 +18,7 @@
 class CHeadlessBackend : public IBackend {
 public:
     static constexpr CSize kDefaultScreenSize{1024, 768};
-    static constexpr int kTaskBarHeight = 32; // along the bottom edge, as on the original's desktop
+    static constexpr int kTaskBarHeight = 32; // along the bottom edge, where a desktop keeps its task bar
 
     // The work area is the screen less the task bar unless given.
     CHeadlessBackend() : CHeadlessBackend(kDefaultScreenSize) {}

@@ -18,7 +18,8 @@
 
 namespace {
 
-// The original settings files were written on Windows, so new lines get CR LF too.
+// Lines we add end in CR LF, as in settings files written on Windows, which players may bring
+// along; lines already in a file keep their own ends.
 constexpr std::string_view kNewLine = "\r\n";
 
 using Line = CProfileFile::Line;

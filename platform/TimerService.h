@@ -2,10 +2,9 @@
 // Periodic timers (the animation timer) and window timers (SetTimer/KillTimer) on the program's
 // one clock.
 //
-// The multimedia timer of the original called back on a thread of its own, and its callback did
-// nothing but post a tick message. Here the GUI loop fires due timers itself, between messages:
-// the same tick message arrives in the same queue, without a second thread. So the service is
-// used from the GUI thread only and needs no lock.
+// An animation timer does nothing but post a tick message, so it needs no thread of its own: the
+// GUI loop fires due timers itself, between messages, and the tick arrives in the queue like any
+// other message. So the service is used from the GUI thread only and needs no lock.
 #include <cstdint>
 #include <functional>
 #include <memory>

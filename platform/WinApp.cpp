@@ -123,7 +123,7 @@ int CWinApp::PumpUntilSet(const volatile int& flag) {
         }
         for (LONG n = 0; OnIdle(n); ++n) {}
         if (flag) return 1;
-        // The original spun here; sleeping until something can happen changes nothing it sees.
+        // Only a message, a timer or idle work can set the flag, so wait for one instead of spinning.
         if (!WaitForWork()) return -1;
     }
 }
