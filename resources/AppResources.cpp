@@ -16,6 +16,8 @@ constexpr StringResource kStrings[] = {
     {IDR_MAINFRAME, "Ostrevo２\n\nOstrevo２\n\n\nTamrel.Document\nOstrevo２ Document"},
 };
 
+// The upper half names the program and its maker; the lower half says where the fonts come from
+// and that every picture, sound and tune is the project's own.
 constexpr DialogItem kAboutItems[] = {
     {IDC_ABOUT_ICON, WC_STATIC, "#128", SS_ICON | SS_NOTIFY, 0, {11, 10, 20, 20}},
     {static_cast<UINT>(-1),
@@ -25,18 +27,13 @@ constexpr DialogItem kAboutItems[] = {
      SS_LEFT,
      0,
      {40, 10, 165, 10}},
+    {static_cast<UINT>(-1), WC_STATIC, "製作: Velmora", SS_LEFT, 0, {40, 24, 165, 10}},
     {static_cast<UINT>(-1),
      WC_STATIC,
-     "Tamrel: Linux 版の移植。原作の画像・音声は含みません。",
+     "文字: IPAフォント (IPAゴシック・IPA明朝)\n画像・効果音・音楽: Tamrel プロジェクトが生成した代替素材",
      SS_LEFT,
      0,
-     {40, 30, 165, 30}},
-    {static_cast<UINT>(-1),
-     WC_STATIC,
-     "絵・音・曲: プログラムが生成した代替素材\n文字: IPA フォント",
-     SS_LEFT,
-     0,
-     {40, 70, 165, 40}},
+     {11, 84, 193, 44}},
     {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {158, 136, 50, 14}},
 };
 

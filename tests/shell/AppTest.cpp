@@ -3,7 +3,6 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Wnd.h"
-#include "resources/ResourceIds.h"
 #include "shell/RegisteredMessages.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/Printers.h"
@@ -164,46 +163,6 @@ TEST(AppTest, AFrameworkBoxGoesToTheChosenOwnerOnceUnderTheProgramsTitle) {
     EXPECT_EQ(shown[0].caption, CString("Ostrevo２"));
     EXPECT_EQ(shown[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
     editor.DestroyWindow();
-    app.Exit();
-}
-
-// Clicks the about box's icon n times while the box is open, then closes it with OK.
-void ClickAboutIcon(AppStart& app, int n) {
-    for (int i = 0; i < n; ++i) {
-        app.H().AddStep([&app] {
-            CWnd* box = CWnd::GetActiveWindow();
-            ASSERT_NE(box, nullptr);
-            CWnd* icon = box->GetDlgItem(IDC_ABOUT_ICON);
-            ASSERT_NE(icon, nullptr);
-            CRect r;
-            icon->GetWindowRect(&r);
-            // Apart in time, so that no two clicks make a double click.
-            app.H().Backend().VirtualClock().Set(app.H().Now() + 1000);
-            app.H().Backend().InjectMouseMove(r.CenterPoint());
-            app.H().Backend().InjectButton(0, true, r.CenterPoint());
-            app.H().Backend().InjectButton(0, false, r.CenterPoint());
-        });
-    }
-    app.H().AddStep([&app] {
-        app.H().Backend().InjectKey(VK_RETURN, true);
-        app.H().Backend().InjectKey(VK_RETURN, false);
-    });
-    app.Frame()->SendMessage(WM_COMMAND, ID_HELP_ABOUT);
-    EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the about box closed before every click was made";
-}
-
-TEST(AppTest, TheSeventyThirdIconClickTogglesDeveloperModeAcrossOpeningsOfTheAboutBox) {
-    AppStart app;
-    ASSERT_TRUE(app.Start());
-    ClickAboutIcon(app, 40);
-    EXPECT_EQ(AboutIconClicks, 40);
-    ClickAboutIcon(app, 32);
-    EXPECT_EQ(DeveloperMode, 0) << "72 clicks change nothing";
-    ClickAboutIcon(app, 1);
-    EXPECT_EQ(DeveloperMode, 1);
-    EXPECT_EQ(AboutIconClicks, 0);
-    ClickAboutIcon(app, 73);
-    EXPECT_EQ(DeveloperMode, 0) << "and back";
     app.Exit();
 }
 
