@@ -140,13 +140,13 @@ void DrawCaption(CSurface& surface, const CRect& rect, const char* text, const T
 }
 
 void DrawOutlinedCaption(CSurface& surface, const CRect& rect, const char* text, const TextStyle& style,
-                         std::uint32_t outline, int outlineWidth) {
+                         std::uint32_t outline, int outlineWidth, UINT format) {
     TextStyle shadow = style;
     shadow.color = outline;
     for (int dy = -outlineWidth; dy <= outlineWidth; ++dy)
         for (int dx = -outlineWidth; dx <= outlineWidth; ++dx)
-            if (dx != 0 || dy != 0) DrawCaption(surface, rect + CPoint(dx, dy), text, shadow);
-    DrawCaption(surface, rect, text, style);
+            if (dx != 0 || dy != 0) DrawCaption(surface, rect + CPoint(dx, dy), text, shadow, format);
+    DrawCaption(surface, rect, text, style, format);
 }
 
 int CaptionWidth(const char* text, const TextStyle& style) {

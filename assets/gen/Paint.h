@@ -64,7 +64,8 @@ void DrawCaption(CSurface& surface, const CRect& rect, const char* text, const T
                  UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 // The caption with a one-pixel dark outline, readable on any background.
 void DrawOutlinedCaption(CSurface& surface, const CRect& rect, const char* text, const TextStyle& style,
-                         std::uint32_t outline, int outlineWidth = 1);
+                         std::uint32_t outline, int outlineWidth = 1,
+                         UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 int CaptionWidth(const char* text, const TextStyle& style);
 
 } // namespace assetgen

@@ -108,13 +108,24 @@ void DrawTitleLettering(CSurface& surface) {
         for (int x = band.left; x < band.right; ++x)
             BlendPixel(surface, x, y, kPanel, 190);
     DrawBevel(surface, band, kBevelLight, kBevelDark, 2);
-    TextStyle name;
-    name.face = Face::PMincho;
-    name.height = 76;
-    name.smooth = true;
-    name.color = Rgb(255, 244, 200);
-    DrawOutlinedCaption(surface, CRect(band.left, band.top + 4, band.right, band.bottom - 20), "Ostrevo２", name,
-                        kNearBlack, 2);
+    TextStyle letters;
+    letters.face = Face::PMincho;
+    letters.height = 76;
+    letters.smooth = true;
+    letters.color = Rgb(255, 244, 200);
+    // The name's digit is the full-width ２. A proportional face narrows it to look like an ASCII 2,
+    // so it comes from the fixed-pitch face, a whole em wide, after the proportional letters.
+    TextStyle digit = letters;
+    digit.face = Face::Mincho;
+    const char* const kLetters = "Ostrevo";
+    const char* const kDigit = "２";
+    const int lettersWidth = CaptionWidth(kLetters, letters);
+    const int left = (band.left + band.right - lettersWidth - CaptionWidth(kDigit, digit)) / 2;
+    const UINT format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+    const CRect line(left, band.top + 4, band.right, band.bottom - 20);
+    DrawOutlinedCaption(surface, line, kLetters, letters, kNearBlack, 2, format);
+    DrawOutlinedCaption(surface, CRect(left + lettersWidth, line.top, line.right, line.bottom), kDigit, digit,
+                        kNearBlack, 2, format);
     // A gold rule under the name.
     surface.Fill(CRect(band.left + 40, band.bottom - 22, band.right - 40, band.bottom - 20), Rgb(214, 170, 40));
 }
