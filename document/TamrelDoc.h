@@ -288,7 +288,9 @@ public:
 
     // The chance of intelligence reports this turn, into the header.
     void ComputeIntelligenceRate();
-    // The event screen's Allied ship steps, in this order.
+    // The event screen's Allied ship steps at the start of its production run: refits, repairs
+    // and the scenario's dated transfers, in this order.
+    void RunTurnStartShipSteps();
     void CompleteRefitsAtHome();
     void RunAlliedRepairs();
     void RunScenarioEvents();
@@ -321,7 +323,11 @@ public:
     };
     IAlliedTurnServices* m_pAlliedTurnServices = nullptr; // not owned
 
-    // The turn-end command runs these in this order.
+    // The whole turn end, in its fixed order: the aircraft scrapping, retirements and reordering,
+    // the bases' and ships' turn end, the aircrew's skill, the reset of the turn flags, then the
+    // next turn with its flags reset once more. The turn-end command runs it before the next turn
+    // starts.
+    void EndTurn();
     void ScrapObsoleteAircraft();
     void RetireHomeTypes();
     void ReorderAlliedAirLists();

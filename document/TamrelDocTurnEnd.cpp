@@ -66,6 +66,21 @@ CObject* TakeRandom(CObArray& list) {
 
 // --- turn end
 
+void CTamrelDoc::EndTurn() {
+    ScrapObsoleteAircraft();
+    RetireHomeTypes();
+    ReorderAlliedAirLists();
+    EndTurnForBases();
+    EndTurnForAlliedShips();
+    EndTurnForShips();
+    m_SinarioHeader.GrowAircrewSkill();
+    ResetTurnFlags();
+    m_SinarioHeader.m_bReconDone = 0;
+    m_SinarioHeader.AdvanceTurn();
+    // The new turn starts with nothing moved or used, whatever the old turn's steps left behind.
+    ResetTurnFlags();
+}
+
 void CTamrelDoc::ScrapObsoleteAircraft() {
     if (CheckFlags[CFUSAAIRSORT]) {
         CString line;

@@ -88,6 +88,14 @@ void CTamrelDoc::ComputeIntelligenceRate() {
     m_SinarioHeader.m_nIntelligenceRate = rate;
 }
 
+void CTamrelDoc::RunTurnStartShipSteps() {
+    // A refitted ship is repaired as the new class it became; the transfers move the ships that
+    // repairs have made ready.
+    CompleteRefitsAtHome();
+    RunAlliedRepairs();
+    RunScenarioEvents();
+}
+
 void CTamrelDoc::CompleteRefitsAtHome() {
     const int turn = m_SinarioHeader.m_nTurn;
     ForEachShip(m_ShipArray, [&](CShip& ship) {

@@ -10,6 +10,7 @@
 
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
+#include "model/AirTables.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/Class.h"
@@ -86,20 +87,10 @@ TEST(TamrelDocTurnEndTest, TurnEndLeavesNoShipMovedAndTheTurnOneHigher) {
     doc.m_SinarioHeader.m_nTurn = 57;
     doc.m_SinarioHeader.m_bReconDone = 1;
 
-    // The main frame's turn-end command.
-    doc.ScrapObsoleteAircraft();
-    doc.RetireHomeTypes();
-    doc.ReorderAlliedAirLists();
-    doc.EndTurnForBases();
-    doc.EndTurnForAlliedShips();
-    doc.EndTurnForShips();
-    doc.m_SinarioHeader.GrowAircrewSkill();
-    doc.ResetTurnFlags();
-    doc.m_SinarioHeader.m_bReconDone = 0;
-    doc.m_SinarioHeader.AdvanceTurn();
-    doc.ResetTurnFlags();
+    doc.EndTurn();
 
     EXPECT_EQ(doc.m_SinarioHeader.m_nTurn, 58);
+    EXPECT_EQ(doc.m_SinarioHeader.m_bReconDone, 0);
     for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i)
         EXPECT_NE(doc.m_ShipArray.GetAtOrNull(i)->m_nState, kShipStateMoved) << i;
     EXPECT_EQ(ships[6]->m_nState, kShipStateNotMoved);
@@ -109,6 +100,19 @@ TEST(TamrelDocTurnEndTest, TurnEndLeavesNoShipMovedAndTheTurnOneHigher) {
     EXPECT_EQ(base->GetStock(3, CBase::kNotMoved), 120);
     EXPECT_EQ(base->GetStock(3, CBase::kMoved), 0);
     EXPECT_EQ(doc.m_UsMainlandBaseArray.GetAtOrNull(0)->GetStock(5, CBase::kNotMoved), 7);
+}
+
+// The aircrew train on the odd periods of the turn that ends, so the skill grows before the turn
+// advances: turn 56 is the 7th period of its month, turn 57 the 8th.
+TEST(TamrelDocTurnEndTest, AircrewSkillGrowsForTheTurnThatEnds) {
+    for (auto [turn, growth] : {std::pair{56, 1}, std::pair{57, 0}}) {
+        CTamrelDoc doc;
+        doc.m_SinarioHeader.m_nTurn = turn;
+        const int before = doc.m_SinarioHeader.m_anAircrewSkill[kAirNationNavy * 2 + kAirRoleFighter];
+        doc.EndTurn();
+        EXPECT_EQ(doc.m_SinarioHeader.m_nTurn, turn + 1);
+        EXPECT_EQ(doc.m_SinarioHeader.m_anAircrewSkill[kAirNationNavy * 2 + kAirRoleFighter], before + growth) << turn;
+    }
 }
 
 TEST(TamrelDocTurnEndTest, ResetTurnFlagsClearsTheBasesPerTurnValues) {

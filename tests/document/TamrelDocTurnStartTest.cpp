@@ -16,6 +16,7 @@
 #include "model/Corps.h"
 #include "model/TurnDate.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/TraceCapture.h"
 
 namespace {
@@ -30,16 +31,6 @@ constexpr int kSubmarineType = 22;
 constexpr int kMerchantType = 25;
 
 constexpr int kMaxFuel = 40;
-
-// A check flag on for one test.
-class FlagOn {
-public:
-    explicit FlagOn(int index) : m_index(index) { CheckFlags[m_index] = 1; }
-    ~FlagOn() { CheckFlags[m_index] = 0; }
-
-private:
-    int m_index;
-};
 
 // Every record of a capture in order: the channel, whether a refresh, the title, the text; a
 // note as it stands.
@@ -143,9 +134,10 @@ TEST_F(TamrelDocTurnStartTest, IntelligenceRateGrowsWithFriendlyEmergenceBases) 
         add(c.demilitarised, kSideDemilitarised, 2);
         add(c.allied, kSideAllied, 1);
         add(c.withoutMark, kSideJapan, 0);
-        CheckFlags[CFINTELLIGENCE100] = c.flag;
-        doc.ComputeIntelligenceRate();
-        CheckFlags[CFINTELLIGENCE100] = 0;
+        {
+            const ScopedCheckFlag flag(CFINTELLIGENCE100, c.flag);
+            doc.ComputeIntelligenceRate();
+        }
         EXPECT_EQ(doc.m_SinarioHeader.m_nIntelligenceRate, c.rate);
     }
 }
@@ -199,6 +191,23 @@ TEST_F(TamrelDocTurnStartTest, ShipOfTheLastClassHasNothingToBeRefittedInto) {
     EXPECT_EQ(ship->m_pClass, last);
     EXPECT_EQ(ship->m_nFuel, kMaxFuel);
     EXPECT_EQ(ship->m_nRefitPermissionTurn, 1);
+}
+
+// The event screen's ship steps run refits before repairs: a refitted ship leaves the yard empty of
+// fuel and so waits a turn for its repairs; the transfers follow.
+TEST_F(TamrelDocTurnStartTest, TurnStartShipStepsRefitBeforeRepairingThenTransfer) {
+    CClass* old = AddClass(kBattleshipType, kClassNationUsa, 10);
+    CClass* refitted = AddClass(kBattleshipType, kClassNationUsa, 12);
+    m_doc.m_SinarioHeader.m_nTurn = 100;
+    CShip* ship = AddShip(old, Country(0));
+    ship->m_nUpperSteps = 6;
+    ship->m_nRefitPermissionTurn = 100;
+    CShip* eastCoast = AddShip(old, Country(11));
+    m_doc.RunTurnStartShipSteps();
+    EXPECT_EQ(ship->m_pClass, refitted);
+    EXPECT_EQ(ship->m_nUpperSteps, 6);
+    EXPECT_EQ(ship->m_nFuel, 0);
+    EXPECT_EQ(eastCoast->m_pLocation, Country(0));
 }
 
 // --- the Panama wait and the east coast
@@ -467,7 +476,7 @@ TEST_F(TamrelDocTurnStartTest, ArmyMobilizationRunsTheRegionsInOrderInsideItsTra
     }
     TraceCapture traces;
     mobilization.trace = &traces;
-    FlagOn flag(CFUSALANDPRODUCT);
+    const ScopedCheckFlag flag(CFUSALANDPRODUCT);
     m_doc.RunAlliedArmyMobilization();
     EXPECT_EQ(Described(traces),
               (std::vector<std::string>{"12 [連合軍陸軍生産]", "US", "China", "Soviet", "12 refresh", "Britain"}));
@@ -478,7 +487,7 @@ TEST_F(TamrelDocTurnStartTest, ShipStepsTraceUnderTheShipProductionFlag) {
     m_doc.RunAlliedRepairs();
     m_doc.RunScenarioEvents();
     EXPECT_TRUE(traces.Records().empty());
-    FlagOn flag(CFUSASHIPPRODUCT);
+    const ScopedCheckFlag flag(CFUSASHIPPRODUCT);
     m_doc.RunAlliedRepairs();
     m_doc.RunScenarioEvents();
     EXPECT_EQ(Described(traces), (std::vector<std::string>{"26 ☆艦船修理", "26 ☆英本土ー＞米本土東部回航処理",

@@ -124,7 +124,7 @@ TEST(DibOpsTest, StrideFollowsImageSizeOrPaddedWidth) {
         {32, 5, 4, 0, 0},    // no other depth has a computed stride
         {1, 5, 4, 0, 0},     //
         {24, 5, 0, 64, 16},  // no height to divide by
-        {24, 5, -4, 64, 16}, // top-down: as the unsigned division of the original gave
+        {24, 5, -4, 64, 16}, // top-down: the height divides as unsigned, so the quotient is 0
     };
     for (const Case& c : cases) {
         BITMAPINFOHEADER header{};
