@@ -356,13 +356,17 @@ TEST(VersionBlockTest, WhatIsNoProgramFileHasNoVersion) {
 
 TEST(VersionBlockTest, RandomDamageNeverReadsAWrongVersion) {
     // Whatever is damaged, a read either fails or finds the block where it is, as it is: the
-    // magic intact and the version those bytes say. The sanitizer build watches the reads.
+    // magic intact and the version those bytes say. The sanitizer build watches the reads. A
+    // fixed sample of damage per class, the same on every run; the fuzz target of the version
+    // block (tests/fuzz) is where damage is searched widely.
+    constexpr int kRounds = 64;
     const VersionBlock block = MakeBlock(3, 1, 4, 1);
     TempFolder folder;
     std::mt19937 random(20240611);
+    int readsChecked = 0;
     for (const ElfClass& elfClass : kClasses) {
         const ElfImage image = elfClass.build(block, {});
-        for (int round = 0; round < 1500; ++round) {
+        for (int round = 0; round < kRounds; ++round) {
             std::string bytes = image.bytes;
             const int damaged = 1 + static_cast<int>(random() % 4);
             for (int i = 0; i < damaged; ++i)
@@ -376,8 +380,11 @@ TEST(VersionBlockTest, RandomDamageNeverReadsAWrongVersion) {
             std::memcpy(&found, bytes.data() + image.blockOffset, sizeof(found));
             EXPECT_EQ(std::memcmp(found.magic, kVersionMagic, sizeof(found.magic)), 0);
             EXPECT_EQ(Parts(info.productVersion), Parts(found.productVersion));
+            ++readsChecked;
         }
     }
+    // Damage that leaves the file readable must come up too, or the checks above never run.
+    EXPECT_GT(readsChecked, 2 * kRounds / 8);
 }
 
 TEST(VersionBlockTest, ComparesProductVersionsPartByPartFromTheMajorOne) {
