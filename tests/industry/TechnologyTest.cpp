@@ -13,6 +13,7 @@
 #include "platform/Exceptions.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/TraceCapture.h"
 
 namespace {
@@ -42,7 +43,8 @@ bool SameState(const CTechnology& a, const CTechnology& b) {
                 a.m_Research[g][i].m_nDevelopment != b.m_Research[g][i].m_nDevelopment)
                 return false;
         for (int i = 0; i < 8; ++i)
-            if (a.m_Allied[g][i].m_bDone != b.m_Allied[g][i].m_bDone || a.m_Allied[g][i].m_nTurn != b.m_Allied[g][i].m_nTurn)
+            if (a.m_Allied[g][i].m_bDone != b.m_Allied[g][i].m_bDone ||
+                a.m_Allied[g][i].m_nTurn != b.m_Allied[g][i].m_nTurn)
                 return false;
     }
     return a.m_AtomicBomb.m_bDone == b.m_AtomicBomb.m_bDone && a.m_AtomicBomb.m_nTurn == b.m_AtomicBomb.m_nTurn;
@@ -132,16 +134,39 @@ TEST(TechnologyTest, RadarCountsAndTheirTraces) {
     t.m_Allied[0][3].m_bDone = 1;        // the fuse is no radar
 
     TraceCapture trace(TraceCapture::Keep::TextLines);
-    CheckFlags[CFDOGFIGHT] = 1;
-    EXPECT_EQ(t.CountJapaneseLandRadars(), 2);
-    EXPECT_EQ(t.CountJapaneseShipRadars(), 1);
-    EXPECT_EQ(t.CountLandRadars(), 1);
-    EXPECT_EQ(t.CountShipRadars(), 3);
-    CheckFlags[CFDOGFIGHT] = 0;
+    {
+        const ScopedCheckFlag traceRadars(CFDOGFIGHT);
+        EXPECT_EQ(t.CountJapaneseLandRadars(), 2);
+        EXPECT_EQ(t.CountJapaneseShipRadars(), 1);
+        EXPECT_EQ(t.CountLandRadars(), 1);
+        EXPECT_EQ(t.CountShipRadars(), 3);
+    }
     const std::vector<std::string>& lines = trace.Lines();
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(CString(lines[0]), CString("  乙型電波警戒機で＋１"));
     EXPECT_EQ(CString(lines[3]), CString("  ＳＣＲ５８４レーダーで＋１"));
+}
+
+TEST(TechnologyTest, EachRadarItemCountsForItsOwnKindOnly) {
+    // One item of group 0 finished at a time: which of the four counts it raises.
+    struct Case {
+        int item, japaneseLand, japaneseShip, alliedLand, alliedShip;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 0, 1}, {1, 0, 1, 1, 0}, {2, 1, 0, 0, 1}, {3, 0, 1, 0, 0},
+        {4, 1, 0, 1, 0}, {5, 0, 1, 0, 1}, {6, 0, 0, 1, 0}, {7, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CTechnology t;
+        for (auto& item : t.m_Research[0])
+            item.m_nRemaining = 10;
+        if (c.item < CTechnology::kJapaneseItemCount) t.m_Research[0][c.item].m_nRemaining = 0;
+        t.m_Allied[0][c.item].m_bDone = 1;
+        EXPECT_EQ(t.CountJapaneseLandRadars(), c.japaneseLand) << c.item;
+        EXPECT_EQ(t.CountJapaneseShipRadars(), c.japaneseShip) << c.item;
+        EXPECT_EQ(t.CountLandRadars(), c.alliedLand) << c.item;
+        EXPECT_EQ(t.CountShipRadars(), c.alliedShip) << c.item;
+    }
 }
 
 TEST(TechnologyTest, PredecessorImport) {

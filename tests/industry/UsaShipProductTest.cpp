@@ -13,6 +13,8 @@
 #include "model/HullTable.h"
 #include "model/TurnDate.h"
 #include "tests/model/RecordBytes.h"
+#include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/SeedWhere.h"
 #include "tests/support/TraceCapture.h"
 
 namespace {
@@ -59,9 +61,10 @@ TEST_F(UsaShipProductTest, OneFittingEntryIsTakenTwice) {
     CUsaShipProduct* big2 = Plan(ClassOf(1330), 20);
     SeedRandom(3);
     TraceCapture trace;
-    CheckFlags[CFBASEBOMB] = 1;
-    EXPECT_EQ(m_schedule.SelectShipsInDock(), small);
-    CheckFlags[CFBASEBOMB] = 0;
+    {
+        const ScopedCheckFlag traceDocks(CFBASEBOMB);
+        EXPECT_EQ(m_schedule.SelectShipsInDock(), small);
+    }
     const auto takes = std::ranges::count_if(
         trace.Lines(), [](const std::string& line) { return CString(line).Find("DPX以下の建造予定") >= 0; });
     EXPECT_EQ(takes, 2); // 100, then 60 left; 20 is too little
@@ -82,10 +85,45 @@ TEST_F(UsaShipProductTest, TakesFitTheBudgetAndTheEarliestDueComesBack) {
         ASSERT_TRUE(got == a || got == b);
         // Whatever was drawn, it was marked; b is due first whenever it was taken.
         EXPECT_EQ(got->m_bBuilt, 1);
-        if (b->m_bBuilt) {
-            EXPECT_EQ(got, b);
-        }
+        if (b->m_bBuilt) { EXPECT_EQ(got, b); }
         EXPECT_EQ(m_schedule.GetAtOrNull(2)->m_bBuilt, 0);
+    }
+}
+
+TEST_F(UsaShipProductTest, TheBudgetIsATwentySeventhOfTheStepsLeft) {
+    // 702 steps a budget of 26: an entry of 26 steps just fits, one of 27 does not.
+    struct Case {
+        int small, big;
+        bool taken;
+    };
+    const Case cases[] = {{26, 676, true}, {27, 675, false}};
+    for (const Case& c : cases) {
+        m_schedule.DeleteOwnedElements();
+        CUsaShipProduct* small = Plan(ClassOf(c.small), 4);
+        Plan(ClassOf(c.big), 2);
+        SeedRandom(1);
+        TraceCapture trace;
+        const ScopedCheckFlag traceDocks(CFBASEBOMB);
+        EXPECT_EQ(m_schedule.SelectShipsInDock(), c.taken ? small : nullptr) << c.small;
+        EXPECT_EQ(small->m_bBuilt, c.taken ? 1 : 0) << c.small;
+        ASSERT_GE(trace.Lines().size(), 2u);
+        EXPECT_EQ(CString(trace.Lines()[1]), CString("  残り全ｽﾃｯﾌﾟ702 DPX26"));
+    }
+}
+
+TEST_F(UsaShipProductTest, AmongEqualDueTurnsTheFirstTakenComesBack) {
+    // 540 steps a budget of 20: two takes of 10-step entries, each drawn from both.
+    CUsaShipProduct* a = Plan(ClassOf(10), 7);
+    CUsaShipProduct* b = Plan(ClassOf(10), 7);
+    Plan(ClassOf(520), 1);
+    const struct {
+        int firstDraw, secondDraw;
+        CUsaShipProduct* expected;
+    } cases[] = {{0, 1, a}, {1, 0, b}, {1, 1, b}};
+    for (const auto& c : cases) {
+        a->m_bBuilt = b->m_bBuilt = 0;
+        SeedWhere([&] { return RandomBelow(2) == c.firstDraw && RandomBelow(2) == c.secondDraw; });
+        EXPECT_EQ(m_schedule.SelectShipsInDock(), c.expected) << c.firstDraw << c.secondDraw;
     }
 }
 
