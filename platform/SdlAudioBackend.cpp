@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/FileSystem.h"
+#include "platform/LeakCheck.h"
 #include "platform/MciError.h"
 
 namespace {
@@ -61,6 +62,10 @@ void RaiseEndSignal() {
     std::lock_guard<std::mutex> lock(g_hook.mutex);
     if (g_hook.signal && *g_hook.signal) (*g_hook.signal)();
 }
+
+// The effect channel's finished hook: the same wake, so that whoever waits for an effect to have
+// played (the tests do) is told instead of watching the clock. The GUI finds no ended tune then.
+void SDLCALL OnEffectStopped(int) { RaiseEndSignal(); }
 
 // The whole file; false when it cannot be read.
 bool ReadWholeFile(const char* path, std::string& bytes) {
@@ -196,6 +201,7 @@ CSdlAudioBackend::~CSdlAudioBackend() {
     }
     if (m->mixer) {
         Mix_HookMusicFinished(nullptr);
+        Mix_ChannelFinished(nullptr);
         Mix_HaltMusic();
         Mix_HaltChannel(-1);
     }
@@ -207,6 +213,7 @@ CSdlAudioBackend::~CSdlAudioBackend() {
         Mix_Quit();
     }
     if (m->subsystem) {
+        PinLoadedLibraries();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
@@ -228,6 +235,7 @@ bool CSdlAudioBackend::EnsureOpen() {
     m->output = Impl::Output::Open;
     Mix_AllocateChannels(1);
     Mix_HookMusicFinished(OnMusicStopped);
+    Mix_ChannelFinished(OnEffectStopped);
 
     CString soundFont = FindSoundFont();
     if (soundFont.IsEmpty()) {

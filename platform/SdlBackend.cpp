@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/HostView.h"
+#include "platform/LeakCheck.h"
 #include "platform/Sjis.h"
 
 namespace {
@@ -157,6 +158,7 @@ CSdlBackend::~CSdlBackend() {
     if (m.texture) SDL_DestroyTexture(m.texture);
     if (m.renderer) SDL_DestroyRenderer(m.renderer);
     if (m.window) SDL_DestroyWindow(m.window);
+    PinLoadedLibraries();
     if (m.videoOpen) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     // The last one out shuts SDL down completely, which also lets go of its system bus connection.
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();

@@ -1,8 +1,6 @@
 #include "tests/support/Xvfb.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
-#include <link.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -11,9 +9,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-
-// Here rather than in a test, so that each test program that opens the display has it once.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:_dri.so\n"; }
 
 std::string FindOnPath(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -126,17 +121,4 @@ bool XvfbDisplay::Start(std::string& error, const std::string& screen) {
     unsetenv("TAMREL_VIDEO");
     unsetenv("TAMREL_SCALE");
     return true;
-}
-
-void PinLoadedLibraries() {
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* data) {
-            if (info->dlpi_name && *info->dlpi_name)
-                static_cast<std::vector<std::string>*>(data)->push_back(info->dlpi_name);
-            return 0;
-        },
-        &names);
-    for (const std::string& name : names)
-        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD);
 }

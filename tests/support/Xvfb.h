@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+// PinLoadedLibraries, which tests that opened the display may call before their back end goes.
+#include "platform/LeakCheck.h"
+
 // The full path of an executable program on PATH; empty when there is none.
 std::string FindOnPath(const std::string& program);
 
@@ -61,10 +64,3 @@ private:
     EnvironmentGuard m_environment;
     XvfbServer m_server;
 };
-
-// For the leak checker of the sanitizer build. SDL keeps libdbus's global state for the life of
-// the process (only an application may shut that library down) and the GL driver keeps a few
-// blocks of its own; neither is ours, and both are suppressed by name. The checker can name a
-// leak's library only while it is loaded, and SDL unloads both on quit, so a test that opened
-// the display calls this before its back end goes away.
-void PinLoadedLibraries();
