@@ -37,7 +37,7 @@ public:
     // The tune that has played to its end since it was started, 0 when none (asked once: the
     // answer is given only once per play).
     virtual UINT TakeEndedMidi() = 0;
-    // Raised, possibly from another thread, whenever a tune may have stopped; it must only
-    // wake the GUI thread, which then asks TakeEndedMidi.
+    // Raised, possibly from another thread, whenever a tune or an effect may have stopped; it must
+    // only wake the GUI thread, which then asks TakeEndedMidi.
     virtual void SetEndSignal(std::function<void()> signal) = 0;
 };

@@ -5,19 +5,18 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "platform/Clock.h"
 #include "platform/SdlAudioBackend.h"
 #include "platform/SoundDevices.h"
 #include "tests/support/TempFolder.h"
@@ -96,21 +95,39 @@ std::string ShortMidi(int root = 60) {
     return midi + track;
 }
 
-// Generous: only a broken engine comes near it. Nothing here waits for time to pass; the loops
-// wait for the audio thread, which runs as fast as the disk driver lets it.
-constexpr std::uint64_t kGiveUpMs = 20000;
-
-class GiveUp {
+// The engine's end signal, raised on its audio thread whenever a tune or an effect may have
+// stopped. The tests wait on it, as the GUI loop does, never on the clock.
+class EndSignal {
 public:
-    GiveUp() : m_at(m_clock.NowMs() + kGiveUpMs) {}
-    bool Now() const { return m_clock.NowMs() > m_at; }
+    std::function<void()> Handler() {
+        return [this] {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                ++m_count;
+            }
+            m_raised.notify_all();
+        };
+    }
+    int Count() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_count;
+    }
+    // Blocks until the signal was raised more than 'seen' times in all. False only for an engine
+    // that never raises it: the bound stops a broken engine from hanging the suite, and nothing
+    // that works comes near it.
+    bool WaitPast(int seen) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_raised.wait_for(lock, std::chrono::seconds(60), [&] { return m_count > seen; });
+    }
 
 private:
-    CMonotonicClock m_clock;
-    std::uint64_t m_at;
+    std::mutex m_mutex;
+    std::condition_variable m_raised;
+    int m_count = 0;
 };
 
-// The mixed output written so far, read as it grows.
+// The mixed output written so far. SDL's disk driver writes each mixed buffer before mixing the
+// next, so once the engine told that a sound ended, all but the last buffer of it is in the file.
 class OutputFile {
 public:
     explicit OutputFile(std::string path) : m_path(std::move(path)) {}
@@ -124,18 +141,13 @@ public:
         ReadMore();
         return m_bytes.size();
     }
-    // Waits until a sample at or after byte 'from' is not silence (S16 silence is all zero).
-    bool WaitForSoundAfter(size_t from) {
-        GiveUp giveUp;
-        for (;;) {
-            ReadMore();
-            for (size_t i = from; i < m_bytes.size(); ++i) {
-                if (m_bytes[i] != 0) return true;
-            }
-            from = std::max(from, m_bytes.size());
-            if (giveUp.Now()) return false;
-            std::this_thread::yield();
+    // Whether a sample at or after byte 'from' is not silence (S16 silence is all zero).
+    bool HasSoundAfter(size_t from) {
+        ReadMore();
+        for (size_t i = from; i < m_bytes.size(); ++i) {
+            if (m_bytes[i] != 0) return true;
         }
+        return false;
     }
 
 private:
@@ -169,19 +181,15 @@ std::ostream& operator<<(std::ostream& out, const Note& note) {
 class MusicLoop {
 public:
     MusicLoop() : devices(std::make_unique<CSdlAudioBackend>()) {
-        devices.SetWakeHandler([this] { ++m_wakes; });
+        devices.SetWakeHandler(m_ended.Handler());
         devices.SetNotifyHandler([this](UINT id, UINT code) { notes.push_back({id, code}); });
     }
     // Passes until 'count' notifications have come in all; false when they never do.
     bool PassUntil(size_t count) {
-        GiveUp giveUp;
         while (notes.size() < count) {
-            int seen = m_wakes.load();
+            const int seen = m_ended.Count();
             devices.DeliverNotifications();
-            while (notes.size() < count && m_wakes.load() == seen) {
-                if (giveUp.Now()) return false;
-                std::this_thread::yield();
-            }
+            if (notes.size() < count && !m_ended.WaitPast(seen)) return false;
         }
         return true;
     }
@@ -192,7 +200,7 @@ public:
     }
 
 private:
-    std::atomic<int> m_wakes{0}; // first, so the devices' last closes can still wake it
+    EndSignal m_ended; // first, so the devices' last closes can still raise it
 
 public:
     std::vector<Note> notes;
@@ -217,12 +225,16 @@ protected:
 };
 
 TEST_F(SoundSdlTest, AnEffectSoundsAndStopsOnClose) {
-    std::string path = Write("se1a.wav", ToneWav(100));
+    std::string path = Write("se1a.wav", ToneWav(200));
+    EndSignal ended;
     CSoundDevices devices(std::make_unique<CSdlAudioBackend>());
+    devices.SetWakeHandler(ended.Handler());
     UINT id = 0;
     ASSERT_EQ(devices.OpenWave(path.c_str(), id), 0u);
+    const int seen = ended.Count();
     ASSERT_EQ(devices.PlayWave(id), 0u);
-    EXPECT_TRUE(output.WaitForSoundAfter(0)) << "the tone never reached the output";
+    ASSERT_TRUE(ended.WaitPast(seen)) << "the tone never ended";
+    EXPECT_TRUE(output.HasSoundAfter(0)) << "the tone never reached the output";
     EXPECT_EQ(devices.PlayWave(id), 0u) << "replay";
     EXPECT_EQ(devices.Close(id), 0u);
     EXPECT_EQ(devices.DeliverNotifications(), 0);
@@ -240,7 +252,7 @@ TEST_F(SoundSdlTest, MusicEndsByItselfIsNotifiedAndPlaysAgainFromTheStart) {
     ASSERT_EQ(devices.PlaySequencer(id, true), 0u);
     ASSERT_TRUE(loop.PassUntil(1)) << "the tune never ended";
     EXPECT_EQ(notes[0], (Note{id, MCI_NOTIFY_SUCCESSFUL}));
-    EXPECT_TRUE(output.WaitForSoundAfter(0)) << "the tune made no sound";
+    EXPECT_TRUE(output.HasSoundAfter(0)) << "the tune made no sound";
 
     // The game's loop: the same device again from the start, after a played-out tune.
     // Anything the first play left in the writer's buffers lies well inside this margin.
@@ -248,7 +260,7 @@ TEST_F(SoundSdlTest, MusicEndsByItselfIsNotifiedAndPlaysAgainFromTheStart) {
     ASSERT_EQ(devices.PlaySequencer(id, true), 0u);
     ASSERT_TRUE(loop.PassUntil(2)) << "the replay never ended";
     EXPECT_EQ(notes[1], (Note{id, MCI_NOTIFY_SUCCESSFUL}));
-    EXPECT_TRUE(output.WaitForSoundAfter(replayFrom)) << "the replay made no sound";
+    EXPECT_TRUE(output.HasSoundAfter(replayFrom)) << "the replay made no sound";
 
     ASSERT_EQ(devices.PlaySequencer(id, true), 0u);
     EXPECT_EQ(devices.Close(id), 0u);
@@ -276,7 +288,7 @@ TEST_F(SoundSdlTest, OnlyTheTunePlayedLastStartsOnceBuilt) {
     ASSERT_EQ(devices.PlaySequencer(last, true), 0u);
 
     ASSERT_TRUE(loop.PassUntil(2)) << "the tune played last never ended";
-    EXPECT_TRUE(output.WaitForSoundAfter(0)) << "nothing sounded";
+    EXPECT_TRUE(output.HasSoundAfter(0)) << "nothing sounded";
     EXPECT_EQ(devices.Close(replaced), 0u);
     ASSERT_TRUE(loop.PassUntil(3));
     EXPECT_EQ(devices.DeliverNotifications(), 0);
@@ -308,7 +320,7 @@ TEST_F(SoundSdlTest, DevicesOnTheSameFileShareItsTuneAndOutliveEachOther) {
     ASSERT_EQ(devices.PlaySequencer(reopened, true), 0u);
     ASSERT_TRUE(loop.PassUntil(2)) << "the reopened file never ended";
     EXPECT_EQ(loop.notes[1], (Note{reopened, MCI_NOTIFY_SUCCESSFUL}));
-    EXPECT_TRUE(output.WaitForSoundAfter(reopenFrom)) << "the reopened file made no sound";
+    EXPECT_TRUE(output.HasSoundAfter(reopenFrom)) << "the reopened file made no sound";
 }
 
 TEST(SoundSdlNoOutputTest, WithoutAnAudioDeviceBothPartsGoQuietWithTheirOwnCodes) {
