@@ -549,10 +549,14 @@ void CAirList::RestoreWithMaintenance(int points) {
     }
 }
 
+bool CAirList::IsKeptByCompact(int slot) const {
+    return m_pAir[slot] && static_cast<long long>(m_nCount[slot][kNotMoved]) + m_nCount[slot][kMoved] != 0;
+}
+
 void CAirList::Compact() {
     int kept = 0;
     for (int slot = 0; slot < kMaxSlots; ++slot) {
-        if (!m_pAir[slot] || GetCount(slot, kBoth) == 0) continue;
+        if (!IsKeptByCompact(slot)) continue;
         if (slot != kept) {
             m_pAir[kept] = m_pAir[slot];
             m_nCount[kept][kNotMoved] = m_nCount[slot][kNotMoved];

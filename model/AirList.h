@@ -51,8 +51,9 @@ public:
 
     // Capacity, types and counts of all nine slots; the saved indices stay.
     CAirList& Copy(const CAirList& other);
-    // Every slot empty; capacity and saved indices stay.
-    void Clear();
+    // Every slot empty; capacity and saved indices stay. Virtual, like Compact: a list that keeps
+    // more per slot empties that too, whichever class the caller holds it by.
+    virtual void Clear();
 
     // --- slots; each returns a slot or -1
     int FindSlot(const CAir* type) const;
@@ -147,7 +148,10 @@ public:
     // moved so that nothing is lost.
     void ResetMoved();
     void RestoreWithMaintenance(int points);
-    void Compact();
+    // Used slots that hold aircraft close up in order; the rest are emptied. ClampAndCompact,
+    // DropLowestPriorityType and UpgradeSovietTypes compact through this, so a list that keeps
+    // more per slot moves it with the slot.
+    virtual void Compact();
     void ClampAndCompact();
     void DropLowestPriorityType(const CAir* type);
     void SortForAlliedUse(const CAirArray& types);
@@ -178,6 +182,9 @@ protected:
     static bool IsCount(int k) { return k == kNotMoved || k == kMoved; }
     int UsableSlots() const;
     void EmptySlot(int slot);
+    // What Compact keeps: a type and counts that do not sum to 0 (summed wide, as a damaged file
+    // may hold any counts).
+    bool IsKeptByCompact(int slot) const;
     void GetReportLine(CString& text) const;
 
     CAir* m_pAir[kMaxSlots] = {};

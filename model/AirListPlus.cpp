@@ -245,7 +245,7 @@ CAir* CAirListPlus::TakeInitiative() {
 void CAirListPlus::Compact() {
     int kept = 0;
     for (int slot = 0; slot < kMaxSlots; ++slot) {
-        if (!m_pAir[slot] || GetCount(slot, kBoth) == 0) continue;
+        if (!IsKeptByCompact(slot)) continue;
         if (slot != kept) {
             m_pAir[kept] = m_pAir[slot];
             m_nCount[kept][kNotMoved] = m_nCount[slot][kNotMoved];

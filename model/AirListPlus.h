@@ -20,7 +20,7 @@ public:
     CAirListPlus& operator=(const CAirListPlus& other) { return Copy(other); }
     ~CAirListPlus() override = default;
 
-    void Clear();
+    void Clear() override;
     // Capacity, types, counts, loads and tallies; the firing order stays.
     CAirListPlus& Copy(const CAirListPlus& other);
 
@@ -65,7 +65,7 @@ public:
     // a turn left.
     CAir* TakeInitiative();
     // Moves loads, tallies and the firing order with their slots.
-    void Compact();
+    void Compact() override;
 
 private:
     void EmptyPlusSlot(int slot);

@@ -11,11 +11,10 @@
 #include "model/SinarioHeader.h"
 #include "model/StringArrayPlus.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/TraceCapture.h"
 
 namespace {
-
-constexpr int kDogfightFlag = 14;
 
 class AirListPlusTest : public ::testing::Test {
 protected:
@@ -30,7 +29,6 @@ protected:
             skill = 0;
         m_header.m_bInitiativePenalty = 0;
     }
-    ~AirListPlusTest() override { CheckFlags[kDogfightFlag] = 0; }
 
     static CAir* Make(CAir& type, const char* name, int nation, int role, int mobility) {
         type.m_strShortName = name;
@@ -227,7 +225,7 @@ TEST_F(AirListPlusTest, DogfightTraces) {
     CAirListPlus fight;
     Load(fight, {{m_zero, kMissionIntercept, 3}, {m_val, kMissionBomb1, 2}});
     fight.ShootDown(1);
-    CheckFlags[kDogfightFlag] = 1;
+    const ScopedCheckFlag dogfight(CFDOGFIGHT);
     TraceCapture trace;
     fight.DecideInitiative(false, m_header);
     fight.TraceCombat(9, 1);
@@ -270,6 +268,71 @@ TEST_F(AirListPlusTest, CopyAndCompactCarryTheSlotExtras) {
     EXPECT_EQ(assigned.GetShotDown(0), 0);
     EXPECT_EQ(assigned.GetInitiative(0), -1);
     EXPECT_EQ(assigned.m_nCapacity, 4);
+}
+
+// The plain list's repairs compact through the virtual Compact, so an air group's loads, tallies
+// and firing order stay with their aircraft even when the repair is asked through the base class.
+TEST_F(AirListPlusTest, RepairsAskedThroughThePlainListMoveTheSlotExtras) {
+    m_zero->m_nPriorityDeletion = 5;
+    m_hayabusa->m_nPriorityDeletion = 3;
+    m_f4f->m_nPriorityDeletion = 99;
+    struct Case {
+        const char* what;
+        void (*repair)(CAirList& list, CAir* dropped);
+    };
+    const Case cases[] = {
+        {"ClampAndCompact",
+         [](CAirList& list, CAir*) {
+             list.RemoveAircraft(0, CAirList::kNotMoved, 4); // nothing left: compacted away
+             list.DecrementCount(1, CAirList::kMoved);       // 4 ready, -1 moved: clamped to 4, 0
+             list.ClampAndCompact();
+         }},
+        {"DropLowestPriorityType", [](CAirList& list, CAir* dropped) { list.DropLowestPriorityType(dropped); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSkill(m_zero, 60);
+        SetSkill(m_f4f, 60);
+        CAirListPlus fight;
+        // Slot 0 goes either way: emptied by the clamp case, the lowest priority of its role in the other.
+        Load(fight, {{m_hayabusa, kMissionIntercept, 4},
+                     {m_zero, kMissionMove, 5},
+                     {m_val, kMissionBomb1, 6},
+                     {m_f4f, kMissionIntercept, 7}});
+        fight.DecideInitiative(false, m_header);
+        fight.ShootDown(1);
+        fight.Repel(2);
+        CAirList& plain = fight;
+        c.repair(plain, m_zero);
+        ASSERT_EQ(fight.GetTypeCount(), 3);
+        EXPECT_EQ(fight.GetAir(0), m_zero);
+        EXPECT_EQ(fight.GetCount(0, CAirList::kBoth), 4);
+        EXPECT_EQ(fight.GetLoadout(0), kMissionMove);
+        EXPECT_EQ(fight.GetShotDown(0), 1);
+        EXPECT_EQ(fight.GetInitiative(0), 7601);
+        EXPECT_EQ(fight.GetAir(1), m_val);
+        EXPECT_EQ(fight.GetLoadout(1), kMissionBomb1);
+        EXPECT_EQ(fight.GetRepelled(1), 1);
+        EXPECT_EQ(fight.GetInitiative(1), -1);
+        EXPECT_EQ(fight.GetAir(2), m_f4f);
+        EXPECT_EQ(fight.GetInitiative(2), 7600);
+        EXPECT_EQ(fight.GetLoadout(3), 0);
+        EXPECT_EQ(fight.GetShotDown(3), 0);
+        EXPECT_EQ(fight.GetInitiative(3), -1);
+    }
+}
+
+TEST_F(AirListPlusTest, ClearAskedThroughThePlainListEmptiesTheSlotExtras) {
+    CAirListPlus fight;
+    Load(fight, {{m_zero, kMissionIntercept, 3}});
+    fight.DecideInitiative(false, m_header);
+    fight.ShootDown(0);
+    CAirList& plain = fight;
+    plain.Clear();
+    EXPECT_EQ(fight.GetAir(0), nullptr);
+    EXPECT_EQ(fight.GetLoadout(0), 0);
+    EXPECT_EQ(fight.GetShotDown(0), 0);
+    EXPECT_EQ(fight.GetInitiative(0), -1);
 }
 
 } // namespace

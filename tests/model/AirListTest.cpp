@@ -17,6 +17,7 @@
 #include "platform/File.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/TraceCapture.h"
 
 namespace {
@@ -53,7 +54,6 @@ protected:
         m_sunderland->m_bSunderland = 1;
         m_seiran = Make("晴嵐水攻", kAirNationNavy, 3, kAirRoleBomber, 4);
     }
-    ~AirListTest() override { CheckFlags[11] = 0; }
 
     CAir* Make(const char* name, int nation, int kind, int role, int takeoff) {
         auto* type = new CAir;
@@ -402,10 +402,11 @@ TEST_F(AirListTest, SovietOldModelsBecomeTheNextNewModel) {
     CAir* yak9 = line("Yak9", 2, kAirStateNewModel);
     CAirList list;
     Load(list, {{i16, 4, 1}, {yak1, 3, 2}, {m_p40, 1, 0}});
-    CheckFlags[11] = 1;
     TraceCapture trace;
-    list.UpgradeSovietTypes(m_types);
-    CheckFlags[11] = 0;
+    {
+        const ScopedCheckFlag upgradeTrace(CFUSAAIRPRODUCT);
+        list.UpgradeSovietTypes(m_types);
+    }
     EXPECT_EQ(SlotsOf(list), Padded({{i16, 4, 1}, {yak9, 3, 2}, {m_p40, 1, 0}})) << "Yak1 is old: I16 stays";
     EXPECT_EQ(trace.Lines(), (std::vector<std::string>{"Yak1をYak9に変更"}));
 
