@@ -83,10 +83,12 @@ int CBaseArray::AddUnique(CBase* base) {
     return index >= 0 ? index : Add(base);
 }
 
+// The removals work on lists collected from the document's arrays: they take bases out of the
+// list and never delete one, even from an array that owns its bases.
 void CBaseArray::RemoveListed(const CBaseArray& other) {
     for (CObject* object : other.m_data) {
         const int index = IndexOfObject(object);
-        if (index >= 0) RemoveOwnedElementAt(index);
+        if (index >= 0) RemoveAt(index);
     }
 }
 
@@ -117,9 +119,8 @@ void CBaseArray::SortByRequiredRange() {
     for (int i = 0; i < n; ++i) {
         bases[static_cast<size_t>(i)] = GetAtOrNull(i);
         // An empty slot sorts after every base and stays in the array.
-        keys[static_cast<size_t>(i)] = bases[static_cast<size_t>(i)]
-                                           ? bases[static_cast<size_t>(i)]->m_nRequiredRange
-                                           : kUnsortedBound - 1;
+        keys[static_cast<size_t>(i)] =
+            bases[static_cast<size_t>(i)] ? bases[static_cast<size_t>(i)]->m_nRequiredRange : kUnsortedBound - 1;
     }
     for (int out = 0; out < n; ++out) {
         int best = kUnsortedBound;
@@ -165,14 +166,14 @@ void CBaseArray::SortBySectorNumber() {
 void CBaseArray::RemoveNonJapanese() {
     for (int i = GetSize() - 1; i >= 0; --i) {
         const CBase* base = GetAtOrNull(i);
-        if (!base || base->IsNotJapanese()) RemoveOwnedElementAt(i);
+        if (!base || base->IsNotJapanese()) RemoveAt(i);
     }
 }
 
 void CBaseArray::RemoveBasesWithoutNeighbours() {
     for (int i = GetSize() - 1; i >= 0; --i) {
         const CBase* base = GetAtOrNull(i);
-        if (!base || !base->m_pNeighbour[0]) RemoveOwnedElementAt(i);
+        if (!base || !base->m_pNeighbour[0]) RemoveAt(i);
     }
 }
 
@@ -493,9 +494,8 @@ CBaseArray* CBaseArray::CollectBattleBases(CBaseArray* out) const {
 
 CBaseArray* CBaseArray::CollectAlliedFairWeather(const CWeather& weather, CBaseArray* out) const {
     // Snow (code 4) is the worst weather the Allied air still flies in.
-    return CollectIf(out, [&weather](CBase& b) {
-        return b.GetOwner() == kSideAllied && b.IsWeatherNoWorseThan(weather, 4);
-    });
+    return CollectIf(
+        out, [&weather](CBase& b) { return b.GetOwner() == kSideAllied && b.IsWeatherNoWorseThan(weather, 4); });
 }
 
 CBasePointArray* CBaseArray::CollectInRange(CPoint point, int rangeKm, CBasePointArray* out) const {
@@ -520,8 +520,7 @@ CBaseArray* CBaseArray::CollectNear(CPoint point, CBaseArray* out) const {
     return CollectIf(out, [point](const CBase& b) { return IsWithinCells(b, point, kNearCells); });
 }
 
-void CBaseArray::CollectStockHolders(int material, CBaseArray& bases, CDWordArray& notMoved,
-                                     CDWordArray& moved) const {
+void CBaseArray::CollectStockHolders(int material, CBaseArray& bases, CDWordArray& notMoved, CDWordArray& moved) const {
     for (int i = 0; i < GetSize(); ++i) {
         CBase* base = GetAtOrNull(i);
         if (!base || !base->IsFriendly()) continue;

@@ -38,7 +38,7 @@ public:
     // The link pass of any array of map objects (countries, fleets, submarine forces).
     static void SerializeLinksOf(CObArray& objects, CArchive& ar);
 
-    // --- list handling; none of these copies ownership
+    // --- list handling; none of these copies ownership, and the removals never delete a base
     void CopyFrom(const CBaseArray& other);
     int AddUnique(CBase* base);
     void RemoveListed(const CBaseArray& other);

@@ -27,9 +27,7 @@ namespace {
 class ArrayIndex : public IPointIndex {
 public:
     explicit ArrayIndex(const CBaseArray& bases) : m_bases(bases) {}
-    int GetPointIndex(const CBasePoint* point) const override {
-        return point ? m_bases.IndexOfObject(point) : -1;
-    }
+    int GetPointIndex(const CBasePoint* point) const override { return point ? m_bases.IndexOfObject(point) : -1; }
     CBasePoint* GetPointByIndex(int index) const override { return m_bases.GetAtOrNull(index); }
 
 private:
@@ -262,8 +260,8 @@ TEST_F(BaseArrayTest, JapaneseBaseCoveringByDistanceAndPatrolRadius) {
         bool covers;
     };
     const Case cases[] = {
-        {5, 0, true, true},   {5, 0, false, true},  {0, 0, true, true},   {8, 8, false, true},
-        {8, 8, true, false},  {8, 7, false, false}, {8, 7, true, false},
+        {5, 0, true, true},  {5, 0, false, true},  {0, 0, true, true},  {8, 8, false, true},
+        {8, 8, true, false}, {8, 7, false, false}, {8, 7, true, false},
     };
     for (const Case& c : cases) {
         CBaseArray bases;
@@ -304,6 +302,56 @@ TEST_F(BaseArrayTest, ListHandlingNeverTakesOwnership) {
     copy.RemoveNonJapanese();
     EXPECT_EQ(NamesOf(copy), "A");
     EXPECT_EQ(m_bases.GetSize(), 2);
+}
+
+// A base that says when it is deleted, so a test sees a deletion without touching freed memory.
+class WatchedBase : public CBase {
+public:
+    explicit WatchedBase(bool& deleted) : m_deleted(deleted) {}
+    ~WatchedBase() override { m_deleted = true; }
+
+private:
+    bool& m_deleted;
+};
+
+TEST_F(BaseArrayTest, RemovalsFromAnOwningArrayNeverDeleteTheBases) {
+    struct Case {
+        const char* what;
+        void (*remove)(CBaseArray& bases, CBase* leaving);
+    };
+    const Case cases[] = {
+        {"RemoveListed",
+         [](CBaseArray& bases, CBase* leaving) {
+             CBaseArray listed;
+             listed.Add(leaving);
+             bases.RemoveListed(listed);
+         }},
+        {"RemoveNonJapanese", [](CBaseArray& bases, CBase*) { bases.RemoveNonJapanese(); }},
+        {"RemoveBasesWithoutNeighbours", [](CBaseArray& bases, CBase*) { bases.RemoveBasesWithoutNeighbours(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBaseArray owning;
+        owning.m_bOwnsElements = 1;
+        auto* a = new CBase;
+        bool deleted = false;
+        auto* leaving = new WatchedBase(deleted);
+        auto* b = new CBase;
+        for (CBase* base : {static_cast<CBase*>(a), static_cast<CBase*>(leaving), b})
+            owning.Add(base);
+        a->SetName("A");
+        b->SetName("C");
+        leaving->SetName("B");
+        leaving->SetOwner(kSideAllied);
+        a->m_pNeighbour[0] = b;
+        b->m_pNeighbour[0] = a;
+
+        c.remove(owning, leaving);
+        EXPECT_EQ(NamesOf(owning), "A,C");
+        ASSERT_FALSE(deleted) << "the list gave up the base; its owner still holds it";
+        const std::unique_ptr<CBase> adopted(leaving);
+        EXPECT_EQ(adopted->GetName(), CString("B"));
+    }
 }
 
 TEST_F(BaseArrayTest, FindByNameComparesCp932Text) {
