@@ -46,7 +46,12 @@ void CTurnDate::FormatPadded(CString& text) const { FormatDatePadded(m_nYear, m_
 
 void CTurnDate::Format(CString& text) const { FormatDate(m_nYear, m_nMonth, m_nPeriod, text); }
 
-int CTurnDate::GetSeason() const { return kSeasonOfMonth[m_nMonth - 1]; }
+int CTurnDate::GetSeason() const {
+    // A month outside 1-12 counts into the next or previous years as DateToTurn counts it (month
+    // 13 is January, month 0 December), so a date filled by hand never reads outside the table.
+    const int monthIndex = ((m_nMonth - 1) % 12 + 12) % 12;
+    return kSeasonOfMonth[monthIndex];
+}
 
 void FormatDatePadded(int year, int month, int period, CString& text) {
     text.Format("%d年%2d月第%2dターン", year, month, period);

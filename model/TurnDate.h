@@ -20,7 +20,8 @@ struct CTurnDate {
     void FormatPadded(CString& text) const;
     // "%d年%d月第%dターン"
     void Format(CString& text) const;
-    // 0 spring (March-May), 1 summer, 2 autumn, 3 winter (December-February).
+    // 0 spring (March-May), 1 summer, 2 autumn, 3 winter (December-February). A month outside
+    // 1-12 wraps into the neighbouring years: 0 is December, 13 January.
     int GetSeason() const;
 };
 

@@ -138,6 +138,19 @@ TEST(TurnDateTest, SeasonsByMonth) {
     }
 }
 
+TEST(TurnDateTest, MonthsOutsideTheYearWrapIntoTheNeighbouringYears) {
+    struct Case {
+        int month;
+        int season;
+    };
+    // 0 is December, 13 January, -5 the July of the year before, 100 the April eight years on.
+    const Case cases[] = {{0, 3}, {13, 3}, {-5, 1}, {100, 0}, {-8, 0}, {24, 3}, {-12, 3}};
+    for (const Case& c : cases) {
+        const CTurnDate date{1943, c.month, 5};
+        EXPECT_EQ(date.GetSeason(), c.season) << c.month;
+    }
+}
+
 TEST(TurnDateTest, DateTestsAroundTheDate) {
     const CTurnDate date{1945, 4, 9}; // turn 408
     struct TestCase {
