@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "model/BasePoint.h"
@@ -423,6 +429,439 @@ TEST(SinarioHeaderTest, LostListsLongerThanThreeKeepTheNewestThree) {
     EXPECT_EQ(header.m_anLostConvoyIndex[0], FakeWorld::kFirstCountry + 1);
     EXPECT_EQ(header.m_anLostConvoyIndex[1], -1);
     EXPECT_EQ(header.m_aLostConvoys[1].m_nTurn, 0);
+}
+
+// --- the record's layout, slot by slot
+
+using Header = CSinarioHeader;
+
+// One place in the header's record. The table below lists them in the order the record carries
+// them, each with the field it fills and what a record too old to carry it leaves there; both
+// the writer's bytes and every version's reading are held against it, so two fields that trade
+// places in reader and writer alike still show.
+struct Slot {
+    enum Kind { Int, Count, Text, Words, Route };
+    int since = 1; // the first record version that carries it
+    Kind kind = Int;
+    std::string name{};
+    std::function<int&(Header&)> field{}; // Int
+    int absent = 0;                       // Int: left by a record older than `since`
+    std::optional<int> written{};         // what the writer always puts here (Count: the count)
+    // Int: the reader keeps what it read here only from keptFrom on and before keptBefore; in the
+    // other versions that carry the slot the field gets `absent`, as if the slot were missing.
+    int keptFrom = 1;
+    int keptBefore = INT_MAX;
+    std::function<CString&(Header&)> text{};      // Text
+    std::function<CDWordArray&(Header&)> words{}; // Words
+    bool oneElement = false;                      // Words: the reader keeps only the first value
+};
+
+std::function<int&(Header&)> Member(int Header::*member) {
+    return [member](Header& h) -> int& { return h.*member; };
+}
+template <size_t N> std::function<int&(Header&)> Element(int (Header::*array)[N], int i) {
+    return [array, i](Header& h) -> int& { return (h.*array)[i]; };
+}
+
+std::string Indexed(const char* name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
+
+std::vector<Slot> RecordLayout() {
+    std::vector<Slot> slots;
+    auto num = [&](int since, const char* name, int Header::*member, int absent) {
+        slots.push_back({.since = since, .name = name, .field = Member(member), .absent = absent});
+    };
+    auto each = [&](int since, const char* name, auto array, int count, int absent) {
+        for (int i = 0; i < count; ++i)
+            slots.push_back({.since = since, .name = Indexed(name, i), .field = Element(array, i), .absent = absent});
+    };
+    auto count = [&](int since, const char* name, int written) {
+        slots.push_back({.since = since, .kind = Slot::Count, .name = name, .written = written});
+    };
+
+    num(1, "current turn", &Header::m_nTurn, 0);
+    num(1, "phase code", &Header::m_nPhase, 0);
+    num(1, "scenario id", &Header::m_nSinarioNumber, 0);
+    num(1, "scenario type", &Header::m_nSinarioType, 0);
+    num(1, "first turn", &Header::m_nFirstTurn, 0);
+    num(1, "last turn", &Header::m_nLastTurn, 0);
+    num(1, "operation commands left", &Header::m_nCommandsLeft, 0);
+    slots.push_back({.kind = Slot::Text, .name = "scenario name", .text = [](Header& h) -> CString& {
+                         return h.m_strSinarioName;
+                     }});
+    num(1, "sinking counter", &Header::m_nSinkCounter, 0);
+    num(1, "operation commands per turn", &Header::m_nCommandsPerTurn, 0);
+    num(1, "computer player's unread int, default -1", &Header::m_nCpuReserved1, 0);
+    num(1, "computer player's unread int, default 0", &Header::m_nCpuReserved2, 0);
+    each(1, "landing history index", &Header::m_anLandingIndex, 2, 0);
+    each(1, "aircrew skill", &Header::m_anAircrewSkill, 12, 0);
+    num(1, "fall turn of Attu", &Header::m_nAttuFallTurn, 0);
+    num(1, "battle area index", &Header::m_nBattleAreaIndex, 0);
+    num(1, "battle-area decision turn", &Header::m_nBattleAreaTurn, 0);
+    each(1, "opening-surprise threshold", &Header::m_anSurpriseThreshold, 2, 0);
+    num(1, "first unread screen-state int", &Header::m_nScreenReserved1, 0);
+    num(1, "second unread screen-state int", &Header::m_nScreenReserved2, 0);
+    num(1, "synthetic-oil level", &Header::m_nSyntheticOilAid, 0);
+    num(1, "US public opinion", &Header::m_nUsCivicLevel, 0);
+    slots.push_back({.since = 2,
+                     .kind = Slot::Words,
+                     .name = "one-element list",
+                     .words = [](Header& h) -> CDWordArray& { return h.m_aVersion2Values; },
+                     .oneElement = true});
+    // Level 1 for both sides, except kinds 2, 6 and 12 at 2 and kinds 14 and 15 at 0.
+    constexpr int kOldLevels[32] = {1, 1, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1,
+                                    1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 0, 0, 0, 0};
+    for (int i = 0; i < 32; ++i)
+        slots.push_back({.since = 3,
+                         .name = Indexed("hit-rate level", i),
+                         .field = Element(&Header::m_anHitRateLevel, i),
+                         .absent = kOldLevels[i]});
+    num(4, "attack-count limit choice", &Header::m_nAttackCountLimit, 0);
+    num(5, "setting A", &Header::m_nSettingA, 1);
+    num(6, "enemy-name setting", &Header::m_bShowEnemyNames, 1);
+    num(6, "U-boat strength choice", &Header::m_nUboatStrength, 0);
+    num(6, "setting B", &Header::m_nSettingB, 1);
+    num(6, "torpedo-dud setting", &Header::m_bTorpedoDuds, 1);
+    num(6, "detection setting", &Header::m_bDetection, 1);
+    num(6, "year-modifier setting", &Header::m_bYearModifier, 1);
+    num(6, "morale-by-date setting", &Header::m_bMoraleByDate, 1);
+    num(6, "night-battle setting", &Header::m_bNightBattle, 1);
+    num(6, "automatic port entry", &Header::m_bAutoPortEntry, 0);
+    num(6, "initiative-penalty setting", &Header::m_bInitiativePenalty, 1);
+    num(6, "scrap-confirmation setting", &Header::m_nScrapConfirmation, 0);
+    num(7, "computer-player mode", &Header::m_nCpuMode, 0);
+    num(8, "Allied initiative", &Header::m_bAlliedInitiative, 0);
+    num(8, "intelligence contact probability", &Header::m_nIntelligenceRate, 0);
+    num(9, "bazooka", &Header::m_bBazooka, 0);
+    num(9, "infantry shaped charge", &Header::m_bInfantryHeat, 0);
+    num(9, "tank shaped charge", &Header::m_bTankHeat, 0);
+    num(10, "Allied interception skip", &Header::m_bSkipAlliedInterception, 0);
+    num(10, "Allied command skip", &Header::m_bSkipAlliedCommands, 0);
+    num(10, "surprise attack", &Header::m_bSurpriseAttack, 0);
+    num(11, "last Allied merchant number", &Header::m_nLastMerchantNumber, -1);
+    num(12, "last landing-ship number", &Header::m_nLastLandingShipNumber, -1);
+    num(13, "combat-unit requirement factor", &Header::m_nCombatQuotaFactor, 20);
+    slots.push_back({.since = 14, .kind = Slot::Route, .name = "dangerous route"});
+    num(15, "last strategic landing", &Header::m_nLastStrategicLandingTurn, -1);
+    slots.push_back({.since = 16, .kind = Slot::Text, .name = "save name", .text = [](Header& h) -> CString& {
+                         return h.m_strSaveName;
+                     }});
+    num(17, "remaining-land factor change turn", &Header::m_nLandFactorTurn, 0);
+    num(18, "unread int of version 18", &Header::m_nVersion18Value, 0);
+    num(19, "Panama repair left", &Header::m_nPanamaRepairLeft, 0);
+    num(19, "Panama bombed", &Header::m_bPanamaBombed, 0);
+    num(20, "U-boat arrivals", &Header::m_nUboatArrivals, 0);
+    slots.push_back({.since = 20, .kind = Slot::Words, .name = "U-boat list", .words = [](Header& h) -> CDWordArray& {
+                         return h.m_aUboatList;
+                     }});
+    num(21, "tank development selection", &Header::m_nTankDevelopmentPriority, -1);
+    num(22, "ship-class development selection", &Header::m_nClassDevelopmentPriority, -1);
+    num(23, "technology development selection", &Header::m_nResearchPriority, -1);
+    num(24, "reconnaissance executed", &Header::m_bReconDone, 0);
+    // The reconnaissance memory of two targets, taken as the first two of five until version 40.
+    for (int i = 0; i < 2; ++i)
+        slots.push_back({.since = 24,
+                         .name = Indexed("old reconnaissance target", i),
+                         .field = Element(&Header::m_anReconIndex, i),
+                         .absent = -1,
+                         .written = -1,
+                         .keptBefore = 40});
+    // Before version 27 the submarine counts start over whatever the record says.
+    slots.push_back(
+        {.since = 25, .name = "submarines sunk", .field = Member(&Header::m_nSubsSunk), .absent = 0, .keptFrom = 27});
+    slots.push_back({.since = 26,
+                     .name = "submarine-force base ship count",
+                     .field = Member(&Header::m_nSubForceShips),
+                     .absent = 4,
+                     .keptFrom = 27});
+    for (int i = 0; i < 10; ++i) {
+        slots.push_back({.since = 27,
+                         .name = Indexed("country state", i),
+                         .field = Element(&Header::m_anCountryState, i),
+                         .absent = 0});
+        slots.push_back({.since = 27,
+                         .name = Indexed("pro-Japanese degree", i),
+                         .field = Element(&Header::m_anProJapan, i),
+                         .absent = 100});
+    }
+    num(27, "US war will", &Header::m_nUsWarWill, 50);
+    num(27, "Japan-Soviet pact", &Header::m_bJapanSovietTreaty, 0);
+    each(27, "Japan-Soviet talks", &Header::m_abSovietTalks, 3, 0);
+    num(27, "Soviet pact broken", &Header::m_bSovietTreatyBroken, 0);
+    num(27, "Soviet relations broken off", &Header::m_bSovietRelationsBroken, 0);
+    num(27, "Soviet declaration of war", &Header::m_bSovietWar, 0);
+    num(27, "German-Soviet peace", &Header::m_bGermanSovietPeace, 0);
+    num(27, "strategic bombing flag", &Header::m_bStrategicBombing, 0);
+    num(27, "first strategic bombing event flag", &Header::m_bFirstStrategicBombingEvent, 0);
+    num(27, "western US production event flag", &Header::m_bWestUsProductionEvent, 0);
+    num(28, "inauguration pending", &Header::m_bInaugurationPending, 1);
+    num(28, "Hawaii captured", &Header::m_bHawaiiCaptured, 0);
+    num(28, "Dutch Harbor captured", &Header::m_bDutchHarborCaptured, 0);
+    num(28, "Samoa captured", &Header::m_bSamoaCaptured, 0);
+    num(28, "New Caledonia captured", &Header::m_bNewCaledoniaCaptured, 0);
+    each(29, "int beside the Soviet talks", &Header::m_anSovietTalksValue, 2, 0);
+    num(30, "Tora 2", &Header::m_bTora2, 0);
+    num(31, "Japan-China pact", &Header::m_bJapanChinaTreaty, 0);
+    each(31, "Japan-China pact int", &Header::m_anChinaTreatyValue, 2, 0);
+    each(31, "Japan-China talks", &Header::m_abChinaTalks, 3, 0);
+    num(31, "Japan-Britain pact", &Header::m_bJapanBritainTreaty, 0);
+    each(31, "Japan-Britain pact int", &Header::m_anBritainTreatyValue, 2, 0);
+    num(31, "Japan-Britain talks", &Header::m_bBritainTalks, 0);
+    num(31, "Japan-Australia pact", &Header::m_bJapanAustraliaTreaty, 0);
+    each(31, "Japan-Australia pact int", &Header::m_anAustraliaTreatyValue, 2, 0);
+    num(31, "Japan-Australia talks", &Header::m_bAustraliaTalks, 0);
+    num(32, "Indian leader's visit", &Header::m_bIndianLeaderVisit, 0);
+    num(33, "mediation towards the Soviet Union", &Header::m_bMediationSoviet, 0);
+    num(33, "mediation towards Britain", &Header::m_bMediationBritain, 0);
+    num(33, "mediation towards China", &Header::m_bMediationChina, 0);
+    num(33, "mediation towards Australia", &Header::m_bMediationAustralia, 0);
+    num(33, "Japan-US peace concluded", &Header::m_bJapanUsPeace, 0);
+    num(33, "Japan-US talks stood up", &Header::m_bJapanUsStoodUp, 0);
+    num(33, "int beside the Japan-US talks", &Header::m_nJapanUsValue, 0);
+    num(33, "strategic bombing flag for diplomacy", &Header::m_bStrategicBombingDiplomacy, 0);
+    num(34, "ending base reference", &Header::m_nEndingBaseReference, 0);
+    num(35, "editor used", &Header::m_bEditorUsed, 0);
+    num(36, "mediating country", &Header::m_nMediatingCountry, 0);
+    num(37, "history recording", &Header::m_bHistoryRecording, 1);
+    num(37, "history land threshold", &Header::m_nHistoryLandThreshold, 2);
+    num(37, "history air threshold", &Header::m_nHistoryAirThreshold, 2);
+    num(37, "history sea threshold", &Header::m_nHistorySeaThreshold, 2);
+    num(37, "old sunk-ship flag", &Header::m_bOldSunkFlag, 1);
+    num(37, "history display mode", &Header::m_nHistoryDisplay, 0);
+    num(38, "land-count setting", &Header::m_bLandCountAll, 1);
+    num(38, "alliance-morale setting", &Header::m_nAllianceMorale, 0);
+    num(38, "base anti-aircraft gun limit choice", &Header::m_nBaseAaLimit, 0);
+    num(38, "fleet anti-aircraft gun limit choice", &Header::m_nFleetAaLimit, 0);
+    num(38, "first further int", &Header::m_nNewGameValue, 0);
+    slots.push_back({.since = 38,
+                     .name = "second further int",
+                     .field = Member(&Header::m_nArchiveValue),
+                     .absent = 0,
+                     .written = 5});
+    // The old flag of every record here is nonzero (a record value or its default 1): choice 0.
+    num(39, "sunk-ship recording choice", &Header::m_nSunkRecording, 0);
+    each(40, "reconnaissance target", &Header::m_anReconIndex, 5, -1);
+    count(41, "lost raid count", 3);
+    for (int i = 0; i < 3; ++i) {
+        slots.push_back({.since = 41,
+                         .name = Indexed("lost raid origin", i),
+                         .field = Element(&Header::m_anLostRaidOriginIndex, i),
+                         .absent = -1});
+        slots.push_back({.since = 41,
+                         .name = Indexed("lost raid target", i),
+                         .field = Element(&Header::m_anLostRaidTargetIndex, i),
+                         .absent = -1});
+        slots.push_back({.since = 41,
+                         .name = Indexed("lost raid turn", i),
+                         .field = [i](Header& h) -> int& { return h.m_aLostRaids[i].m_nTurn; },
+                         .absent = 0});
+    }
+    count(41, "lost reinforcement count", 3);
+    for (int i = 0; i < 3; ++i) {
+        slots.push_back({.since = 41,
+                         .name = Indexed("lost reinforcement target", i),
+                         .field = Element(&Header::m_anLostConvoyIndex, i),
+                         .absent = -1});
+        slots.push_back({.since = 41,
+                         .name = Indexed("lost reinforcement turn", i),
+                         .field = [i](Header& h) -> int& { return h.m_aLostConvoys[i].m_nTurn; },
+                         .absent = 0});
+    }
+    num(42, "level-bombing-against-ships choice", &Header::m_nLevelBombingShip, 2);
+    num(43, "pre-campaign id", &Header::m_nPreCampaignId, -1);
+    num(43, "pre-campaign type", &Header::m_nPreCampaignType, -1);
+    num(43, "campaign-capable", &Header::m_bCampaignCapable, 0);
+    num(44, "target-lost check", &Header::m_bTargetLostCheck, 0);
+    num(45, "commissioning recording choice", &Header::m_nCommissionRecording, 1);
+    num(46, "production recording", &Header::m_bProductionRecording, 0);
+    num(46, "return-base rule", &Header::m_nReturnBaseRule, 0);
+    return slots;
+}
+
+// The value slot i holds in a header numbered from base: no two slots share one, and none is a
+// default or a setting's choice.
+int SlotValue(int base, size_t i) { return base + static_cast<int>(i); }
+CString SlotText(int base, size_t i) {
+    CString text;
+    text.Format("記録%d", SlotValue(base, i));
+    return text;
+}
+
+// Every saved field of the header set to its slot's own value.
+void Number(Header& h, const std::vector<Slot>& slots, int base) {
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Slot& s = slots[i];
+        const int v = SlotValue(base, i);
+        switch (s.kind) {
+        case Slot::Int:
+            s.field(h) = v;
+            break;
+        case Slot::Count:
+            break;
+        case Slot::Text:
+            s.text(h) = SlotText(base, i);
+            break;
+        case Slot::Words:
+            s.words(h).RemoveAll();
+            s.words(h).Add(static_cast<DWORD>(v));
+            if (!s.oneElement) s.words(h).Add(static_cast<DWORD>(v + 500));
+            break;
+        case Slot::Route:
+            h.m_DangerousRoute.Clear();
+            h.m_DangerousRoute.AddPoint(CPoint(v, v + 1));
+            h.m_DangerousRoute.AddPoint(CPoint(v + 2, v + 3));
+            h.m_DangerousRoute.m_nStartIndex = v + 4;
+            h.m_DangerousRoute.m_nEndIndex = v + 5;
+            break;
+        }
+    }
+}
+
+// Record bytes put together slot by slot, each slot remembering where it starts.
+struct LayoutBytes {
+    RecordBytes bytes;
+    std::vector<std::pair<size_t, std::string>> starts;
+
+    template <class Write> void Put(const std::string& name, Write&& write) {
+        starts.emplace_back(bytes.size(), name);
+        const RecordBytes part = WriteRecord(write);
+        bytes.insert(bytes.end(), part.begin(), part.end());
+    }
+    // The slot that holds byte `offset`.
+    std::string SlotAt(size_t offset) const {
+        std::string name = "past the end";
+        for (const auto& [start, slot] : starts)
+            if (start <= offset) name = slot;
+        return name;
+    }
+};
+
+void PutInt(CArchive& ar, int value) { ar << std::int32_t{value}; }
+
+// The bytes of a record of the given version: the int slots hold what intAt gives, the others
+// what the header holds.
+LayoutBytes BuildLayout(const std::vector<Slot>& slots, int version, Header& h,
+                        const std::function<int(size_t)>& intAt) {
+    LayoutBytes out;
+    out.Put("record version", [&](CArchive& ar) { PutInt(ar, version); });
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Slot& s = slots[i];
+        if (version < s.since) continue;
+        out.Put(s.name, [&](CArchive& ar) {
+            switch (s.kind) {
+            case Slot::Int:
+                PutInt(ar, intAt(i));
+                break;
+            case Slot::Count:
+                PutInt(ar, *s.written);
+                break;
+            case Slot::Text:
+                ar << s.text(h);
+                break;
+            case Slot::Words:
+                PutInt(ar, s.words(h).GetSize());
+                for (DWORD value : s.words(h))
+                    PutInt(ar, static_cast<int>(value));
+                break;
+            case Slot::Route: {
+                const CRute& route = h.m_DangerousRoute;
+                PutInt(ar, 1);
+                PutInt(ar, route.GetCount());
+                for (int p = 0; p < route.GetCount(); ++p) {
+                    PutInt(ar, route.GetPoint(p).x);
+                    PutInt(ar, route.GetPoint(p).y);
+                }
+                PutInt(ar, route.m_nStartIndex);
+                PutInt(ar, route.m_nEndIndex);
+                break;
+            }
+            }
+        });
+    }
+    return out;
+}
+
+std::string FirstDifference(const RecordBytes& actual, const LayoutBytes& expected) {
+    size_t i = 0;
+    while (i < actual.size() && i < expected.bytes.size() && actual[i] == expected.bytes[i])
+        ++i;
+    if (i == actual.size() && i == expected.bytes.size()) return "none";
+    return "byte " + std::to_string(i) + " of " + std::to_string(actual.size()) + ", in the slot '" +
+           expected.SlotAt(i) + "'";
+}
+
+TEST(SinarioHeaderLayoutTest, WriterPutsEveryFieldInItsPlace) {
+    const std::vector<Slot> slots = RecordLayout();
+    CSinarioHeader header;
+    Number(header, slots, 1000);
+    const LayoutBytes expected = BuildLayout(slots, CSinarioHeader::kRecordVersion, header, [&](size_t i) {
+        return slots[i].written ? *slots[i].written : slots[i].field(header);
+    });
+    const RecordBytes written = Save(header);
+    EXPECT_EQ(FirstDifference(written, expected), "none");
+}
+
+TEST(SinarioHeaderLayoutTest, EveryVersionReadsEachFieldFromItsPlace) {
+    const std::vector<Slot> slots = RecordLayout();
+    for (int version = 1; version <= CSinarioHeader::kRecordVersion; ++version) {
+        SCOPED_TRACE("record version " + std::to_string(version));
+        CSinarioHeader source;
+        Number(source, slots, 1000);
+        // Start far from every default and every value of the record, so a field the reader
+        // forgets or fills from a neighbour shows.
+        CSinarioHeader header;
+        Number(header, slots, 5000);
+        const LayoutBytes record = BuildLayout(slots, version, source, [](size_t i) { return SlotValue(1000, i); });
+        Load(header, WithSentinel(record.bytes));
+
+        // What each int field must hold: the value of the last slot that fills it, or, where no
+        // slot of this version fills it, the value an older record stands for.
+        std::map<int*, std::pair<int, std::string>> wanted;
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const Slot& s = slots[i];
+            if (s.kind != Slot::Int) continue;
+            int* field = &s.field(header);
+            if (version >= s.since && version >= s.keptFrom && version < s.keptBefore)
+                wanted[field] = {SlotValue(1000, i), s.name};
+            else if (!wanted.count(field))
+                wanted[field] = {s.absent, s.name};
+        }
+        for (const auto& [field, want] : wanted)
+            EXPECT_EQ(*field, want.first) << want.second;
+
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const Slot& s = slots[i];
+            const bool present = version >= s.since;
+            switch (s.kind) {
+            case Slot::Int:
+            case Slot::Count:
+                break;
+            case Slot::Text:
+                EXPECT_EQ(s.text(header), present ? SlotText(1000, i) : CString()) << s.name;
+                break;
+            case Slot::Words: {
+                std::vector<DWORD> want;
+                if (present)
+                    want.assign(s.words(source).begin(), s.words(source).end());
+                else if (s.oneElement)
+                    want = {0};
+                EXPECT_EQ(std::vector<DWORD>(s.words(header).begin(), s.words(header).end()), want) << s.name;
+                break;
+            }
+            case Slot::Route:
+                if (present) {
+                    EXPECT_TRUE(RoutesEqual(header.m_DangerousRoute, source.m_DangerousRoute));
+                    EXPECT_EQ(header.m_DangerousRoute.GetCount(), 2);
+                    EXPECT_EQ(header.m_DangerousRoute.m_nStartIndex, source.m_DangerousRoute.m_nStartIndex);
+                    EXPECT_EQ(header.m_DangerousRoute.m_nEndIndex, source.m_DangerousRoute.m_nEndIndex);
+                } else {
+                    EXPECT_EQ(header.m_DangerousRoute.GetCount(), 0);
+                    EXPECT_EQ(header.m_DangerousRoute.m_nStartIndex, -1);
+                    EXPECT_EQ(header.m_DangerousRoute.m_nEndIndex, -1);
+                }
+                break;
+            }
+        }
+    }
 }
 
 TEST(SinarioHeaderTest, ClockAndTurnText) {
