@@ -127,7 +127,7 @@ public:
     int m_nSize = 1;
     int m_nTotalProduced = 0;
     int m_nLimitedScrapTurn = 0; // 0: never
-    int m_nFullScrapTurn = 0;    // 0: never
+    int m_nFullScrapTurn = 0;    // read only when the limited-scrap turn is set
     int m_bPby = 0;
     int m_bB36 = 0;
     int m_bSunderland = 0;

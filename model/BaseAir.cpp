@@ -165,8 +165,9 @@ void CBase::ScrapObsoleteAircraft(int turn) {
         const int limited = type->m_nLimitedScrapTurn;
         const int full = type->m_nFullScrapTurn;
         FlaggedTrace(CFUSAAIRSORT, kSortChannel, "%*s%s 限定%d 全%d ターン%d", 4, "", shortName, limited, full, turn);
-        // A full-scrap turn of 0 means the type is never scrapped outright.
-        if (full != 0 && turn >= full) {
+        // Only the limited-scrap turn has 0 for never; a type that is thinned out at all is gone
+        // from its full-scrap turn on, 0 included.
+        if (turn >= full) {
             m_AirList.AddCount(slot, kNotMoved, -m_AirList.GetCount(slot, kNotMoved));
             m_AirList.AddCount(slot, kMoved, -m_AirList.GetCount(slot, kMoved));
             FlaggedTrace(CFUSAAIRSORT, kSortChannel, "%*s%s全機スクラップ", 4, "", shortName);

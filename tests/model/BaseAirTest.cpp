@@ -6,6 +6,7 @@
 #include "model/BaseArray.h"
 #include "model/LandingAirForce.h"
 #include "tests/model/BaseRulesFixture.h"
+#include "tests/support/ScopedCheckFlag.h"
 
 namespace {
 
@@ -183,24 +184,26 @@ TEST_F(BaseAirTest, MaintenanceCountsTypesOfTheLastTenMonthsAndTheFlyingBoats) {
 TEST_F(BaseAirTest, ObsoleteTypesAreScrappedDownToTheirEstablishment) {
     struct Case {
         const char* what;
-        int turn, notMoved, moved, fullScrap;
+        int turn, notMoved, moved, limitedScrap, fullScrap;
         int left;
     };
-    // Establishment 10 fighters; the type is limited from turn 100.
+    // Establishment 10 fighters.
     const Case cases[] = {
-        {"before the limited turn", 99, 25, 0, 300, 25},
-        {"over twice the establishment: cut to 20", 100, 20, 5, 300, 20},
-        {"between 4 and 20: two a turn", 100, 15, 0, 300, 13},
-        {"3 is not above 4", 100, 3, 0, 300, 3},
-        {"the full-scrap turn takes all", 300, 15, 3, 300, 0},
-        {"a full-scrap turn of 0 never comes", 300, 15, 0, 0, 13},
+        {"before the limited turn", 99, 25, 0, 100, 300, 25},
+        {"over twice the establishment: cut to 20", 100, 20, 5, 100, 300, 20},
+        {"between 4 and 20: two a turn", 100, 15, 0, 100, 300, 13},
+        {"3 is not above 4", 100, 3, 0, 100, 300, 3},
+        {"the full-scrap turn takes all", 300, 15, 3, 100, 300, 0},
+        {"a full-scrap turn of 0 has come by turn 0", 0, 15, 0, 100, 0, 0},
+        {"a limited-scrap turn of 0 never comes, whatever the full-scrap turn", 300, 15, 0, 0, 0, 15},
+        {"nor with a full-scrap turn that has passed", 300, 15, 0, 0, 200, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CBase& b = *MakeBase("廃棄", kSideAllied);
         b.m_nAirEstablishment[0] = 10;
         CAir* type = MakeAir("F4F", kAirRoleFighter);
-        type->m_nLimitedScrapTurn = 100;
+        type->m_nLimitedScrapTurn = c.limitedScrap;
         type->m_nFullScrapTurn = c.fullScrap;
         AddAir(b, type, c.notMoved, c.moved);
         b.ScrapObsoleteAircraft(c.turn);
@@ -376,9 +379,10 @@ TEST_F(BaseAirTest, HoldingsOfATypeAreListedWithBothCountsAndEnemyGarrisonsOnlyF
     CDWordArray a, b;
     enemy.CollectCorpsHolding(guard, holders, a, b);
     EXPECT_EQ(holders.GetSize(), 0);
-    CheckFlags[CFDATAFREE] = 1;
-    enemy.CollectCorpsHolding(guard, holders, a, b);
-    CheckFlags[CFDATAFREE] = 0;
+    {
+        const ScopedCheckFlag dataFree(CFDATAFREE);
+        enemy.CollectCorpsHolding(guard, holders, a, b);
+    }
     ASSERT_EQ(holders.GetSize(), 1);
     EXPECT_EQ(a[0], 5u);
     EXPECT_EQ(b[0], 6u);
