@@ -9,6 +9,7 @@
 #include "core/DebugTrace.h"
 #include "model/Air.h"
 #include "model/AppHelpers.h"
+#include "model/BaseTables.h"
 #include "model/Corps.h"
 #include "model/ObjectChangedNotice.h"
 #include "model/PointIndex.h"
@@ -330,7 +331,7 @@ int CBaseArray::CountJapaneseBases() const {
 }
 
 int CBaseArray::CountJapaneseHome() const {
-    return CountOf(*this, [](const CBase& b) { return b.m_nRegion == 0 && b.GetOwner() == kSideJapan; });
+    return CountOf(*this, [](const CBase& b) { return b.m_nRegion == kRegionJapan && b.GetOwner() == kSideJapan; });
 }
 
 int CBaseArray::CountEmergence1NotAllied() const {
@@ -340,7 +341,8 @@ int CBaseArray::CountEmergence1NotAllied() const {
 int CBaseArray::CountAlliedInRegions() const {
     return CountOf(*this, [](const CBase& b) {
         const int r = b.m_nRegion;
-        return b.GetOwner() == kSideAllied && (r == 5 || r == 6 || r == 14 || r == 15);
+        return b.GetOwner() == kSideAllied &&
+               (r == kRegionPacific1 || r == kRegionPacific2 || r == kRegionPhilippines || r == kRegionNewGuinea);
     });
 }
 
@@ -354,11 +356,12 @@ int CBaseArray::CountNear(CPoint point, bool all) const {
 }
 
 int CBaseArray::SumHomeFactoryScale() const {
-    return SumFactoryScaleOf(*this, [](const CBase& b) { return b.m_nRegion == 0 && b.GetOwner() == kSideJapan; });
+    return SumFactoryScaleOf(*this,
+                             [](const CBase& b) { return b.m_nRegion == kRegionJapan && b.GetOwner() == kSideJapan; });
 }
 
 int CBaseArray::SumRegion0FactoryScale() const {
-    return SumFactoryScaleOf(*this, [](const CBase& b) { return b.m_nRegion == 0; });
+    return SumFactoryScaleOf(*this, [](const CBase& b) { return b.m_nRegion == kRegionJapan; });
 }
 
 int CBaseArray::SumFactoryScaleByType(int factory) const {

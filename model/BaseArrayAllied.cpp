@@ -11,6 +11,7 @@
 #include "model/AppHelpers.h"
 #include "model/BaseArray.h"
 #include "model/BaseOwnerServices.h"
+#include "model/BaseTables.h"
 #include "model/ShipArray.h"
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
@@ -23,18 +24,6 @@ constexpr int kSeaSailChannel = 14;
 constexpr int kSettingChannel = 19;
 constexpr int kAirOperationChannel = 21;
 constexpr int kShipProductChannel = 26;
-
-constexpr int kRegionManchuria = 1;
-constexpr int kRegionKorea = 2;
-constexpr int kRegionIndochina = 4;
-constexpr int kRegionChina = 7;
-constexpr int kRegionThailand = 8;
-constexpr int kRegionBurma = 9;
-constexpr int kRegionIndia = 10;
-constexpr int kRegionIndianOcean = 11;
-constexpr int kRegionMalaya = 12;
-constexpr int kRegionAustralia = 16;
-constexpr int kRegionSoviet = 17;
 
 // A flying-boat base is stocked once it holds this many PBYs.
 constexpr int kPbyFullCount = 20;

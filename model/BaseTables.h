@@ -1,7 +1,25 @@
 #pragma once
 // The codes of a base's fields and the names the screens and the base editor show for them.
 constexpr int kRegionCount = 18;
+// Region codes, in the order of the names below.
 constexpr int kRegionJapan = 0;
+constexpr int kRegionManchuria = 1;
+constexpr int kRegionKorea = 2;
+constexpr int kRegionFormosa = 3;
+constexpr int kRegionIndochina = 4;
+constexpr int kRegionPacific1 = 5;
+constexpr int kRegionPacific2 = 6;
+constexpr int kRegionChina = 7;
+constexpr int kRegionThailand = 8;
+constexpr int kRegionBurma = 9;
+constexpr int kRegionIndia = 10;
+constexpr int kRegionIndianOcean = 11;
+constexpr int kRegionMalaya = 12;
+constexpr int kRegionDutchIndies = 13;
+constexpr int kRegionPhilippines = 14;
+constexpr int kRegionNewGuinea = 15;
+constexpr int kRegionAustralia = 16;
+constexpr int kRegionSoviet = 17;
 constexpr const char* kRegionNames[kRegionCount] = {"日本",    "満州", "朝鮮",   "台湾",    "仏印", "太平洋1",
                                                     "太平洋2", "中国", "ﾀｲ",     "ﾋﾞﾙﾏ",    "ｲﾝﾄﾞ", "ｲﾝﾄﾞ洋",
                                                     "ﾏﾚｰ",     "蘭印", "ﾌｨﾘﾋﾟﾝ", "ﾆｭｰｷﾞﾆｱ", "濠州", "ソ連"};

@@ -53,7 +53,6 @@ constexpr int kDepthShallow = 4;
 constexpr int kDepthDeep = 6;
 constexpr int kDepthDeepest = 7;
 
-constexpr int kRangeStepKm = 400;
 constexpr int kDashCount = 8;
 
 template <int N> const char* NameOf(const char* const (&names)[N], int code) {

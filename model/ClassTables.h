@@ -3,6 +3,10 @@
 // are grouped, the weapons the armament slots index, and the names the editors and data sheets
 // show for the codes a class stores. Every table is indexed by that code.
 
+// Ranges are counted in steps of 400 km of sailing (25 cells of the map grid): a class's fuel over
+// its consumption, a ship's or a force's range, and the fuel burnt over a distance.
+constexpr int kRangeStepKm = 400;
+
 // --- nationality
 constexpr int kClassNationJapan = 0;
 constexpr int kClassNationUsa = 1;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "model/ClassTables.h"
 #include "model/Materials.h"
 #include "platform/Geometry.h"
 #include "platform/String.h"
@@ -16,8 +17,6 @@ class CRuteMove;
 class CShipArray;
 class IPointIndex;
 
-// A range step is 400 km of sailing, 25 cells of the grid.
-constexpr int kRangeStepKm = 400;
 // Distances in cells count as this many kilometres where a rule measures in kilometres.
 constexpr int kKmPerCell = 16;
 // Numbers of forces run 0-98 on each side; the name shows number + 1.

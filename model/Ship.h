@@ -112,7 +112,6 @@ public:
     // Slots of the list a loaded record's aircraft or cargo list starts with; its own record
     // carries the real count.
     static constexpr int kLoadedListSlots = 8;
-    static constexpr int kRangeStepKm = 400;
 
     CShip();
     ~CShip() override;

@@ -12,6 +12,7 @@
 #include "model/CarryList.h"
 #include "model/Class.h"
 #include "model/ClassArray.h"
+#include "model/ShipCategory.h"
 #include "model/ShipTypeCount.h"
 
 IMPLEMENT_SERIAL(CShipArray, CObArrayOwner, 1)
@@ -28,20 +29,6 @@ constexpr int kShipPlaneThreshold = 7;
 // A fleet carrying combat troops is worth ten times its steps as a target.
 constexpr int kTroopTargetFactor = 10;
 constexpr int kRepairShipType = 15; // 工作艦
-
-// The role category of the ship's type; -1 without a class or for a type outside the table.
-int CategoryOf(const CShip& ship) {
-    if (!ship.m_pClass) return -1;
-    const int type = ship.m_pClass->m_nType;
-    return type >= 0 && type < kShipTypeCount ? kShipTypes[type].roleCategory : -1;
-}
-
-int GroupOf(const CShip& ship) {
-    const int category = CategoryOf(ship);
-    return category < 0 ? -1 : kShipGroupOfRoleCategory[category];
-}
-
-int TypeOf(const CShip& ship) { return ship.m_pClass ? ship.m_pClass->m_nType : -1; }
 
 bool IsCarrier(const CShip& ship) { return CategoryOf(ship) == kShipCategoryCarrier; }
 
@@ -339,7 +326,7 @@ int CShipArray::GetMinRangeAt(const CBasePoint* point) const {
 
 void CShipArray::FormatMinRangeAt(const CBasePoint* point, CString& text) const {
     if ((point && point->GetOwner() == kSideJapan) || CheckFlags[CFDATAFREE])
-        text.Format("%dkm", GetMinRangeAt(point) * CShip::kRangeStepKm);
+        text.Format("%dkm", GetMinRangeAt(point) * kRangeStepKm);
     else
         text = "?????km";
 }
@@ -463,7 +450,7 @@ void CShipArray::FormatMinRange(CString& text) const {
     if (GetSize() == 0)
         text = "-";
     else
-        text.Format("%d", GetMinRange() * CShip::kRangeStepKm);
+        text.Format("%d", GetMinRange() * kRangeStepKm);
 }
 
 int CShipArray::GetMinRangeStepsRoundedUp() const {

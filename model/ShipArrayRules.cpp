@@ -20,6 +20,7 @@
 #include "model/CorpsList.h"
 #include "model/CorpsListPlus.h"
 #include "model/Country.h"
+#include "model/ShipCategory.h"
 #include "model/Weather.h"
 
 namespace {
@@ -75,18 +76,6 @@ constexpr int kSceneSmallRow = 6;
 // A picked target is swapped for any other ship this often in a hundred.
 constexpr int kTargetSwapChance = 20;
 
-int CategoryOf(const CShip& ship) {
-    if (!ship.m_pClass) return -1;
-    const int type = ship.m_pClass->m_nType;
-    return type >= 0 && type < kShipTypeCount ? kShipTypes[type].roleCategory : -1;
-}
-
-int GroupOf(const CShip& ship) {
-    const int category = CategoryOf(ship);
-    return category < 0 ? -1 : kShipGroupOfRoleCategory[category];
-}
-
-int TypeOf(const CShip& ship) { return ship.m_pClass ? ship.m_pClass->m_nType : -1; }
 int NationOf(const CShip& ship) { return ship.m_pClass ? ship.m_pClass->m_nNationality : -1; }
 int SpeedOf(const CShip& ship) { return ship.m_pClass ? ship.m_pClass->m_nSpeed : 0; }
 bool HasEscortFlag(const CShip& ship) { return ship.m_pClass && ship.m_pClass->m_bLargeEscort; }
@@ -337,7 +326,7 @@ void CShipArray::ConsumeFuel(CShipArray& outOfFuel) {
 }
 
 void CShipArray::ConsumeFuelForDistance(int km) {
-    const int steps = km / CShip::kRangeStepKm;
+    const int steps = km / kRangeStepKm;
     ForEachShip(*this, [steps](CShip& ship) {
         if (ship.m_pClass) ship.m_nFuel -= steps * ship.m_pClass->m_nFuelConsumption;
     });

@@ -12,6 +12,7 @@
 #include "model/AppHelpers.h"
 #include "model/BaseArray.h"
 #include "model/BaseOwnerServices.h"
+#include "model/BaseTables.h"
 #include "model/Class.h"
 #include "model/ClassArray.h"
 #include "model/ShipArray.h"
@@ -21,18 +22,6 @@
 #include "tests/support/Printers.h"
 
 namespace {
-
-constexpr int kRegionManchuria = 1;
-constexpr int kRegionKorea = 2;
-constexpr int kRegionIndochina = 4;
-constexpr int kRegionChina = 7;
-constexpr int kRegionThailand = 8;
-constexpr int kRegionBurma = 9;
-constexpr int kRegionIndia = 10;
-constexpr int kRegionIndianOcean = 11;
-constexpr int kRegionMalaya = 12;
-constexpr int kRegionAustralia = 16;
-constexpr int kRegionSoviet = 17;
 
 constexpr int kRepairShipType = 15; // 工作艦
 constexpr int kDestroyerType = 16;
