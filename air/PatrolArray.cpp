@@ -11,7 +11,19 @@ void CPatrolArray::RunDeleteOperation() {
     m_pQueue.reset();
 }
 
-void CPatrolArray::Serialize(CArchive& ar) { SerializeElements(ar); }
+void CPatrolArray::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        SerializeElements(ar);
+        return;
+    }
+    // Read into a list of its own, which deletes what it read if the record breaks off; only a
+    // whole record replaces the patrols (and ends a running queue).
+    CPatrolArray read;
+    read.m_bOwnsElements = 1;
+    read.SerializeElements(ar);
+    RunDeleteOperation();
+    m_data.swap(read.m_data);
+}
 
 void CPatrolArray::FixupPointers(CArchive& ar, const IPointIndex& points, const CAirArray& types) {
     for (int i = 0; i < GetSize(); ++i)

@@ -12,6 +12,8 @@ public:
     CPatrolArray() = default;
     ~CPatrolArray() override;
 
+    // A record that breaks off throws CArchiveException and leaves the patrols and a running work
+    // queue as they were.
     void Serialize(CArchive& ar) override;
     void FixupPointers(CArchive& ar, const IPointIndex& points, const CAirArray& types);
 
@@ -22,7 +24,7 @@ public:
     void Add(CBase* base, CAir* type);
     void RemoveByBase(const CBase* base);
     // Also takes the patrol out of a running work queue, so the queue never hands out a deleted one.
-    void RemoveOwnedElementAt(int index);
+    void RemoveOwnedElementAt(int index) override;
 
     // The next patrol of this phase end; null once the snapshot is used up, until ClearQueue.
     CPatrol* TakeNextQueued();

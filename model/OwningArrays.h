@@ -27,8 +27,9 @@ public:
 
     // Deletes the non-null elements when the array owns them, then empties the array.
     void DeleteOwnedElements();
-    // Removes one element (later ones move down) and deletes it when the array owns it.
-    void RemoveOwnedElementAt(int index);
+    // Removes one element (later ones move down) and deletes it when the array owns it. Virtual, so
+    // an array that keeps more about its elements drops that too, whoever asks for the removal.
+    virtual void RemoveOwnedElementAt(int index);
 
     // Null for an index out of range: indices come from data (saved indices, list positions).
     CObject* GetAtOrNull(int index) const;

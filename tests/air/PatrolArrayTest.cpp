@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "model/Air.h"
 #include "model/AirArray.h"
 #include "model/Base.h"
+#include "platform/Exceptions.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/PointList.h"
 
@@ -73,6 +75,16 @@ TEST_F(PatrolArrayTest, PatrolRemovedDuringAPhaseEndIsNotHandedOut) {
     EXPECT_EQ(m_patrols.TakeNextQueued(), nullptr);
 }
 
+TEST_F(PatrolArrayTest, RemovalThroughTheOwningArrayStillGuardsTheQueue) {
+    for (int i = 0; i < 3; ++i)
+        m_patrols.Add(B(i), T(0));
+    EXPECT_EQ(m_patrols.TakeNextQueued()->m_pBase, B(0));
+    CObArrayOwner& owner = m_patrols; // as the patrol editors remove one
+    owner.RemoveOwnedElementAt(1);
+    EXPECT_EQ(m_patrols.TakeNextQueued()->m_pBase, B(2));
+    EXPECT_EQ(m_patrols.TakeNextQueued(), nullptr);
+}
+
 TEST_F(PatrolArrayTest, RecordRoundTripAndTruncation) {
     m_patrols.Add(B(2), T(1));
     m_patrols.Add(B(0), T(0));
@@ -95,6 +107,26 @@ TEST_F(PatrolArrayTest, RecordRoundTripAndTruncation) {
     EXPECT_EQ(back.GetAtOrNull(0)->m_pBase, B(2));
     EXPECT_EQ(back.GetAtOrNull(0)->m_pAir, T(1));
     EXPECT_EQ(back.GetAtOrNull(1)->m_pBase, B(0));
+
+    // Cut inside the count, before the first patrol, inside the first, and inside the last: each
+    // is refused and leaves the list it was read into, and the patrol it was handing out, alone.
+    for (size_t cut : {size_t{0}, size_t{6}, size_t{8}, size_t{8 + 5}, size_t{8 + 12 + 8}, bytes.size() - 1}) {
+        SCOPED_TRACE(cut);
+        CPatrolArray held;
+        held.m_bOwnsElements = 1;
+        held.Add(B(1), T(0));
+        held.Add(B(2), T(0));
+        CPatrol* const kept = held.GetAtOrNull(0);
+        ASSERT_EQ(held.TakeNextQueued(), kept);
+        const RecordBytes shortBytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        ReadRecord(shortBytes, [&](CArchive& ar) { EXPECT_THROW(held.Serialize(ar), CArchiveException); });
+        ASSERT_EQ(held.GetSize(), 2);
+        ASSERT_EQ(held.GetAtOrNull(0), kept);
+        EXPECT_EQ(kept->m_pBase, B(1));
+        ASSERT_NE(held.GetAtOrNull(1), nullptr);
+        EXPECT_EQ(held.GetAtOrNull(1)->m_pBase, B(2));
+        EXPECT_EQ(held.TakeNextQueued(), held.GetAtOrNull(1)) << "the running queue goes on";
+    }
 }
 
 } // namespace
