@@ -16,8 +16,9 @@
 #include "model/HullTable.h"
 #include "model/Rute.h"
 #include "model/TF.h"
-#include "tests/document/BmpFiles.h"
+#include "tests/document/ProgramFolderTest.h"
 #include "tests/model/RecordBytes.h"
+#include "tests/support/BmpFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -100,7 +101,9 @@ TEST(DocumentWorldTest, TheWorldOfTheForcesGoesWithTheDocument) {
 // Sea with a wall of land at x = 4 in the 8 × 8 mask.
 class SeaCheckTest : public ProgramFolderTest {
 protected:
-    void WriteMask() { Write("mapbase1.bmp", MakeBmp(8, 8, [](int x, int) { return x == 4 ? 0x00A000 : 0; })); }
+    void WriteMask() {
+        Write("mapbase1.bmp", MakeBmp24(8, 8, [](int x, int) { return x == 4 ? 0x00A000 : 0; }));
+    }
 
     CTamrelDoc m_doc;
 };

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/DibOps.h"
-#include "tests/document/BmpFiles.h"
+#include "tests/document/ProgramFolderTest.h"
+#include "tests/support/BmpFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr int kBlue = 0x0000FF;
 constexpr int kGround = 0x336699;
 
 std::string Plain(int color, int width = 4, int height = 4) {
-    return MakeBmp(width, height, [color](int, int) { return color; });
+    return MakeBmp24(width, height, [color](int, int) { return color; });
 }
 
 int PixelAt(const BITMAPINFOHEADER* header, const BYTE* bits, int x, int y) {
@@ -203,8 +203,8 @@ protected:
         WriteSheet(9);
     }
     void WriteSheet(int symbols) {
-        Write("weather2.bmp",
-              MakeBmp(symbols * kSymbolWidth, kSymbolHeight, [](int x, int) { return SymbolColor(x / kSymbolWidth); }));
+        Write("weather2.bmp", MakeBmp24(symbols * kSymbolWidth, kSymbolHeight,
+                                        [](int x, int) { return SymbolColor(x / kSymbolWidth); }));
     }
     // The symbol's rectangle of a zone on the 800 x 500 picture.
     static CRect SymbolRect(int zone) {

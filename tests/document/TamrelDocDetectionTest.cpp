@@ -2,8 +2,6 @@
 // combat-unit factor and the construction phase with the railway work.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -18,8 +16,8 @@
 #include "model/Materials.h"
 #include "model/Rute.h"
 #include "model/TurnDate.h"
-#include "platform/Dib.h"
-#include "tests/document/BmpFiles.h"
+#include "tests/document/ProgramFolderTest.h"
+#include "tests/support/BmpFile.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TraceCapture.h"
@@ -401,34 +399,6 @@ TEST(DetectionRateTest, SonarAndSnorkelItemsAreTheNamedOnes) {
 
 // --- land mask
 
-// An 8-bit picture whose stored rows are written in the order given, row 0 first.
-std::string MakeMask8(int width, int height, const std::function<int(int, int)>& indexAt) {
-    const int stride = (width + 3) & ~3;
-    const uint32_t paletteSize = 256 * 4;
-    const uint32_t imageSize = static_cast<uint32_t>(stride * height);
-    BITMAPFILEHEADER file{};
-    file.bfType = kBitmapFileType;
-    file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + paletteSize;
-    file.bfSize = file.bfOffBits + imageSize;
-    BITMAPINFOHEADER info{};
-    info.biSize = sizeof(BITMAPINFOHEADER);
-    info.biWidth = width;
-    info.biHeight = height;
-    info.biPlanes = 1;
-    info.biBitCount = 8;
-    info.biSizeImage = imageSize;
-    std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
-    bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
-    bytes.append(paletteSize, '\0');
-    for (int row = 0; row < height; ++row) {
-        std::string line(static_cast<size_t>(stride), '\0');
-        for (int x = 0; x < width; ++x)
-            line[static_cast<size_t>(x)] = static_cast<char>(indexAt(x, row));
-        bytes += line;
-    }
-    return bytes;
-}
-
 class LandMaskTest : public ProgramFolderTest {
 protected:
     CTamrelDoc m_doc;
@@ -448,9 +418,9 @@ TEST_F(LandMaskTest, MapRowsFollowTheStoredRows) {
         {{5, 5}, {5, 5}, true},                          // no cell to test
     };
     const std::string masks[] = {
-        MakeMask8(8, 8, [](int, int row) { return row == 1 ? 7 : 0; }),
-        // MakeBmp stores the picture bottom-up: its lowest row but one is stored second.
-        MakeBmp(8, 8, [](int, int row) { return row == 6 ? 0x00A000 : 0; }),
+        // Both store the picture bottom-up: its lowest row but one is stored second.
+        MakeBmp8(8, 8, [](int, int y) { return y == 6 ? 7 : 0; }),
+        MakeBmp24(8, 8, [](int, int y) { return y == 6 ? 0x00A000 : 0; }),
     };
     for (const std::string& mask : masks) {
         m_doc.FreeLandMask();
@@ -462,7 +432,7 @@ TEST_F(LandMaskTest, MapRowsFollowTheStoredRows) {
 }
 
 TEST_F(LandMaskTest, EveryRouteLoadsTheMaskAgainAndFreesIt) {
-    Write("mapbase1.bmp", MakeMask8(8, 8, [](int, int row) { return row == 1 ? 1 : 0; }));
+    Write("mapbase1.bmp", MakeBmp8(8, 8, [](int, int y) { return y == 6 ? 1 : 0; }));
     CRute route;
     route.AddPoint(CPoint(0, 0));
     EXPECT_TRUE(m_doc.IsSeaRoute(route));

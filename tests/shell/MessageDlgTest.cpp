@@ -19,6 +19,7 @@
 #include "shell/MessageDlg.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
+#include "tests/support/BmpFile.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempFolder.h"
 
@@ -38,37 +39,6 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 // Face k of the button sheet: normal faces and lit faces each in a colour of their own.
 std::uint32_t FaceColor(int face, bool lit) {
     return (static_cast<std::uint32_t>(20 + 20 * face) << 16) | (lit ? 0xC896 : 0x6432);
-}
-
-// A 24-bit .bmp, bottom-up, whose pixel (x, y) counted from the top is color(x, y).
-std::string BitmapFile(int width, int height, const std::function<std::uint32_t(int, int)>& color) {
-    const int stride = (width * 3 + 3) & ~3;
-    const int imageSize = stride * height;
-    std::string bytes(54 + static_cast<size_t>(imageSize), '\0');
-    auto put32 = [&bytes](size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            bytes[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put32(2, static_cast<std::uint32_t>(bytes.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<std::uint32_t>(width));
-    put32(22, static_cast<std::uint32_t>(height));
-    bytes[26] = 1;
-    bytes[28] = 24;
-    put32(34, static_cast<std::uint32_t>(imageSize));
-    for (int y = 0; y < height; ++y) {
-        const size_t row = 54 + static_cast<size_t>(stride) * static_cast<size_t>(height - 1 - y);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t c = color(x, y);
-            bytes[row + 3 * static_cast<size_t>(x)] = static_cast<char>(c & 0xFF);
-            bytes[row + 3 * static_cast<size_t>(x) + 1] = static_cast<char>((c >> 8) & 0xFF);
-            bytes[row + 3 * static_cast<size_t>(x) + 2] = static_cast<char>((c >> 16) & 0xFF);
-        }
-    }
-    return bytes;
 }
 
 // Answers the box's content requests: a fixed size to measure, a red fill to paint.
@@ -101,8 +71,8 @@ class MessageDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder.WriteFile("button1.bmp",
-                         BitmapFile(77, 450, [](int, int y) { return FaceColor((y % 225) / 25, y >= 225); }));
-        folder.WriteFile("pic.bmp", BitmapFile(200, 30, [](int, int) { return 0x3366CCu; }));
+                         MakeBmp24(77, 450, [](int, int y) { return FaceColor((y % 225) / 25, y >= 225); }));
+        folder.WriteFile("pic.bmp", MakeBmp24(200, 30, [](int, int) { return 0x3366CCu; }));
         saved = std::filesystem::current_path();
         std::filesystem::current_path(folder.Path());
         StoreAppFolder();

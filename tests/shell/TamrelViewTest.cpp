@@ -7,6 +7,7 @@
 #include "platform/Menu.h"
 #include "shell/MessageDlg.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/BmpFile.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -16,41 +17,10 @@ std::uint32_t TitleColor(int x, int y) {
     return (static_cast<std::uint32_t>(x & 0xFF) << 16) | ((y & 0xFF) << 8) | 0x40;
 }
 
-std::string TitleBitmap() {
-    constexpr int kWidth = 800;
-    constexpr int kHeight = 519;
-    constexpr int kStride = kWidth * 3;
-    std::string bytes(54 + static_cast<size_t>(kStride) * kHeight, '\0');
-    auto put32 = [&bytes](size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            bytes[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put32(2, static_cast<std::uint32_t>(bytes.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, kWidth);
-    put32(22, kHeight);
-    bytes[26] = 1;
-    bytes[28] = 24;
-    put32(34, static_cast<std::uint32_t>(kStride * kHeight));
-    for (int y = 0; y < kHeight; ++y) {
-        const size_t row = 54 + static_cast<size_t>(kStride) * static_cast<size_t>(kHeight - 1 - y);
-        for (int x = 0; x < kWidth; ++x) {
-            const std::uint32_t c = TitleColor(x, y);
-            bytes[row + 3 * static_cast<size_t>(x)] = static_cast<char>(c & 0xFF);
-            bytes[row + 3 * static_cast<size_t>(x) + 1] = static_cast<char>((c >> 8) & 0xFF);
-            bytes[row + 3 * static_cast<size_t>(x) + 2] = static_cast<char>((c >> 16) & 0xFF);
-        }
-    }
-    return bytes;
-}
-
 class TamrelViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app.folder.WriteFile("title1.bmp", TitleBitmap());
+        app.folder.WriteFile("title1.bmp", MakeBmp24(800, 519, TitleColor));
         app.folder.WriteFile("kvrmsc1.MID", "MThd");
     }
     void TearDown() override {
