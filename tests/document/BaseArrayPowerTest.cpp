@@ -14,6 +14,7 @@
 #include "model/Country.h"
 #include "model/Ship.h"
 #include "model/TF.h"
+#include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/TraceCapture.h"
 
 namespace {
@@ -73,9 +74,10 @@ TEST_F(IndustrialPowerTest, StepsAreTracedUnderTheFlag) {
     const std::vector<std::string>& lines = trace.Lines();
     Power(1);
     EXPECT_TRUE(lines.empty());
-    CheckFlags[kTraceFlag] = 1;
-    Power(1);
-    CheckFlags[kTraceFlag] = 0;
+    {
+        const ScopedCheckFlag flag(kTraceFlag);
+        Power(1);
+    }
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], std::string(CString("  ｼｱﾄﾙ 工業力 300").GetString()));
     EXPECT_EQ(lines[2], std::string(CString("   工業力合計 500").GetString()));

@@ -20,6 +20,7 @@
 #include "tests/support/BmpFile.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/TraceCapture.h"
 
 namespace {
@@ -27,12 +28,7 @@ namespace {
 // Trace lines of one channel while a test runs, with the check flag it needs switched on.
 class ChannelTrace {
 public:
-    ChannelTrace(int flag, int channel) : m_flag(flag), m_saved(CheckFlags[flag]), m_channel(channel) {
-        CheckFlags[flag] = 1;
-    }
-    ~ChannelTrace() { CheckFlags[m_flag] = m_saved; }
-    ChannelTrace(const ChannelTrace&) = delete;
-    ChannelTrace& operator=(const ChannelTrace&) = delete;
+    ChannelTrace(int flag, int channel) : m_flag(flag), m_channel(channel) {}
 
     std::vector<CString> Lines() const {
         std::vector<CString> lines;
@@ -43,8 +39,7 @@ public:
     void Clear() { m_capture.Clear(); }
 
 private:
-    int m_flag;
-    int m_saved;
+    ScopedCheckFlag m_flag;
     int m_channel;
     TraceCapture m_capture{TraceCapture::Keep::TextLines};
 };

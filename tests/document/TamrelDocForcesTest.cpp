@@ -21,6 +21,7 @@
 #include "model/ShipName.h"
 #include "model/ShipNameArray.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 
 namespace {
 
@@ -56,10 +57,7 @@ protected:
         shipClass = type.get();
         doc.m_ClassArray.Add(type.release());
     }
-    ~ForcesTest() override {
-        SetObjectChangedHandler(m_previous);
-        CheckFlags[CFDATAFREE] = 0;
-    }
+    ~ForcesTest() override { SetObjectChangedHandler(m_previous); }
 
     static CBase* AddBase(CBaseArray& array, const char* name, CPoint at, int side) {
         auto base = std::make_unique<CBase>();
@@ -630,7 +628,7 @@ TEST_F(ForcesTest, WhereMaterialsAircraftAndLandUnitsAre) {
     transport->m_pCargo->AddAmount(transport->m_pCargo->FindOrAddCorps(infantry), 0, 2);
     for (const int dataFree : {0, 1}) {
         SCOPED_TRACE(dataFree);
-        CheckFlags[CFDATAFREE] = dataFree;
+        const ScopedCheckFlag flag(CFDATAFREE, dataFree);
         CObArray where;
         CDWordArray a, b;
         doc.FindCorpsType(infantry, where, a, b);
