@@ -479,19 +479,30 @@ void CCorpsList::CutToTotal(int limit) {
 }
 
 void CCorpsList::UpgradeSovietTypes(const CCorpsArray& types) {
+    bool merged = false;
     for (int slot = 0; slot < kMaxSlots; ++slot) {
         CCorps* old = m_pCorps[slot];
         if (!old || old->m_nNationality != kSovietNation || old->m_nDevelopmentStatus != kCorpsStatusOldModel) continue;
         CCorps* upgrade = types.FindDevelopedByCategory(old->m_nDevelopmentCategory);
         // A line without a new model keeps what it has.
         if (!upgrade) continue;
-        m_pCorps[slot] = upgrade;
         if (CheckFlags[kUpgradeTraceFlag]) {
             CString line;
             line.Format("%sを%sに変更", old->m_strShortName.GetString(), upgrade->m_strShortName.GetString());
             DebugTrace(kUpgradeTraceChannel, line);
         }
+        // A type keeps one slot: when the new model is already here, the old units join it.
+        if (const int held = FindType(upgrade); held >= 0) {
+            AddCount(held, kNotMoved, m_nCount[slot][kNotMoved]);
+            AddCount(held, kMoved, m_nCount[slot][kMoved]);
+            m_pCorps[slot] = nullptr;
+            EmptyCounts(slot);
+            merged = true;
+        } else {
+            m_pCorps[slot] = upgrade;
+        }
     }
+    if (merged) Compact();
 }
 
 // --- texts

@@ -105,7 +105,8 @@ public:
     // Cuts militia, then old vehicles, then one slot each of the kinds 6, 2, 3, 1, 0. Airborne
     // troops are never cut, so the total may stay above the limit.
     void CutToTotal(int limit);
-    // Old Soviet models give way to the new model of their development line.
+    // Old Soviet models give way to the new model of their development line; where the stack holds
+    // the new model already, the old units join its slot and the stack closes up.
     void UpgradeSovietTypes(const CCorpsArray& types);
 
     // --- texts

@@ -14,6 +14,7 @@
 #include "tests/model/CorpsListFixture.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/TraceCapture.h"
 
 namespace {
@@ -24,7 +25,6 @@ constexpr int B = CCorpsList::kBoth;
 
 class CorpsListTest : public ::testing::Test, public CorpsListFixture {
 protected:
-    ~CorpsListTest() override { CheckFlags[11] = 0; }
     TraceCapture m_trace;
 };
 
@@ -363,11 +363,42 @@ TEST_F(CorpsListTest, UpgradeSovietTypesTakesTheNewModelOfTheLine) {
     lonelySoviet->m_nDevelopmentCategory = 6;
     tankA->m_nDevelopmentStatus = kCorpsStatusOldModel;
     tankA->m_nDevelopmentCategory = 5;
-    CheckFlags[11] = 1;
+    const ScopedCheckFlag upgradeTrace(CFUSAAIRPRODUCT);
     CCorpsList list = Stack({{oldSoviet, 3, 1}, {tankA, 2, 0}, {lonelySoviet, 1, 0}});
     list.UpgradeSovietTypes(m_types);
     EXPECT_EQ(Contents(list), (std::vector<CorpsSlot>{{newSoviet, 3, 1}, {tankA, 2, 0}, {lonelySoviet, 1, 0}}));
     EXPECT_EQ(m_trace.Lines(), (std::vector<std::string>{"T26をT34に変更"}));
+}
+
+TEST_F(CorpsListTest, UpgradedUnitsJoinTheNewModelAlreadyInTheStack) {
+    CCorps* t26 = Make("T26", 7);
+    CCorps* bt7 = Make("BT7", 7);
+    CCorps* t34 = Make("T34", 7);
+    for (CCorps* t : {t26, bt7, t34}) {
+        t->m_nNationality = 2;
+        t->m_nDevelopmentStatus = kCorpsStatusOldModel;
+        t->m_nDevelopmentCategory = 5;
+    }
+    t34->m_nDevelopmentStatus = kCorpsStatusNewModel;
+    struct Case {
+        const char* what;
+        std::vector<CorpsSlot> before, after;
+    };
+    const Case cases[] = {
+        {"both old models of the line join the held T34, and the stack closes up",
+         {{t26, 3, 1}, {tankA, 2, 0}, {t34, 4, 2}, {bt7, 1, 1}},
+         {{tankA, 2, 0}, {t34, 8, 4}}},
+        {"two old models and no T34 yet: the first takes the line's new model, the second joins it",
+         {{t26, 3, 1}, {bt7, 1, 1}, {tankA, 2, 0}},
+         {{t34, 4, 2}, {tankA, 2, 0}}},
+        {"joining stops at the count limit", {{t34, 998, 0}, {t26, 3, 1}}, {{t34, 999, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCorpsList list = Stack(c.before);
+        list.UpgradeSovietTypes(m_types);
+        EXPECT_EQ(Contents(list), c.after);
+    }
 }
 
 TEST_F(CorpsListTest, TraceContentsWritesOneLinePerTypedSlot) {
