@@ -20,6 +20,7 @@
 #include "platform/Exceptions.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 
 namespace {
 
@@ -473,6 +474,49 @@ TEST_F(BaseArrayTest, StockHoldersListBothHalvesOfFriendlyBases) {
     ASSERT_EQ(notMoved.GetSize(), 1);
     EXPECT_EQ(notMoved[0], 7u);
     EXPECT_EQ(moved[0], 3u);
+}
+
+TEST_F(BaseArrayTest, AircraftHoldersAreTheFriendlyBasesThatHoldTheTypeOrAnyWithDataFree) {
+    CAir fighter, bomber;
+    struct Holding {
+        const char* name;
+        int side;
+        CAir* type;
+        int notMoved, moved;
+    };
+    const Holding holdings[] = {
+        {"own", kSideJapan, &fighter, 3, 4},    {"demil", kSideDemilitarised, &fighter, 1, 0},
+        {"enemy", kSideAllied, &fighter, 5, 6}, {"neutral", kSideNeutral, &fighter, 2, 2},
+        {"other", kSideJapan, &bomber, 9, 9},   {"idle", kSideJapan, &fighter, 0, 0}, // holds the type, no aircraft
+    };
+    for (const Holding& h : holdings) {
+        CAirList& list = Add(h.name, 0, 0, h.side)->m_AirList;
+        const int slot = list.FindOrAddSlot(h.type);
+        list.AddCount(slot, CBase::kNotMoved, h.notMoved);
+        list.AddCount(slot, CBase::kMoved, h.moved);
+    }
+    struct Case {
+        bool dataFree;
+        const CAir* type;
+        const char* names;
+        std::vector<DWORD> notMoved, moved;
+    };
+    const Case cases[] = {
+        {false, &fighter, "own,demil,idle", {3, 1, 0}, {4, 0, 0}},
+        {true, &fighter, "own,demil,enemy,neutral,idle", {3, 1, 5, 2, 0}, {4, 0, 6, 2, 0}},
+        {false, nullptr, "", {}, {}},
+        {true, nullptr, "", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "data free " << c.dataFree << (c.type ? "" : ", no type"));
+        const ScopedCheckFlag dataFree(CFDATAFREE, c.dataFree ? 1 : 0);
+        CBaseArray bases;
+        CDWordArray notMoved, moved;
+        m_bases.CollectAircraftHolders(c.type, bases, notMoved, moved);
+        EXPECT_EQ(NamesOf(bases), c.names);
+        EXPECT_EQ(std::vector<DWORD>(notMoved.begin(), notMoved.end()), c.notMoved);
+        EXPECT_EQ(std::vector<DWORD>(moved.begin(), moved.end()), c.moved);
+    }
 }
 
 TEST_F(BaseArrayTest, UnitHoldersAreTheBasesThatHoldTheType) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <vector>
 
 #include "core/CheckFlags.h"
@@ -19,14 +21,22 @@
 #include "tests/model/RecordBytes.h"
 #include "tests/support/PointList.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 
 namespace {
 
+class BaseTest : public ::testing::Test {};
 
-class BaseTest : public ::testing::Test {
-protected:
-    ~BaseTest() override { CheckFlags[CFDATAFREE] = 0; }
+// One slot of a garrison or an air list, its type by number.
+struct HeldSlot {
+    int type; // 0-2; -1 a slot left empty between others
+    int notMoved, moved;
+    bool operator==(const HeldSlot&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& os, const HeldSlot& s) {
+    return os << "{" << s.type << ": " << s.notMoved << ", " << s.moved << "}";
+}
 
 RecordBytes Save(CBase& base) {
     return WriteRecord([&](CArchive& ar) { base.Serialize(ar); });
@@ -335,6 +345,62 @@ TEST_F(BaseTest, StockArithmetic) {
     EXPECT_EQ(base.GetStock(6, CBase::kBoth), 0);
 }
 
+// The load repairs of the garrison and the air units follow one rule: a negative count of a slot
+// with a type becomes 0, then the list is compacted.
+TEST_F(BaseTest, LoadRepairsClampNegativeCountsThenCompact) {
+    using Slot = HeldSlot;
+    struct Case {
+        const char* what;
+        std::vector<Slot> before, after;
+    };
+    const Case cases[] = {
+        {"a negative count becomes 0", {{0, -3, 5}}, {{0, 0, 5}}},
+        {"clamped before compacting: 4 and -4 do not cancel out", {{0, 4, -4}}, {{0, 4, 0}}},
+        {"a slot with nothing left goes and the next moves up", {{0, -2, -1}, {1, 1, 0}}, {{1, 1, 0}}},
+        {"the most negative count there is", {{0, INT_MIN, 7}, {1, 2, INT_MIN}}, {{0, 0, 7}, {1, 2, 0}}},
+        {"an empty slot between closes up", {{0, 2, 0}, {-1, 0, 0}, {2, 0, 3}}, {{0, 2, 0}, {2, 0, 3}}},
+        {"a type without units goes", {{0, 0, 0}, {1, 5, 0}}, {{1, 5, 0}}},
+        {"counts at the limit stay", {{0, 999, 999}, {1, 0, 1}}, {{0, 999, 999}, {1, 0, 1}}},
+        {"nothing held", {}, {}},
+    };
+    CCorps corps[3];
+    CAir air[3];
+    CCorps spareCorps;
+    CAir spareAir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBase base;
+        for (const Slot& s : c.before) {
+            const int unitSlot = base.m_CorpsList.FindOrAdd(s.type < 0 ? &spareCorps : &corps[s.type]);
+            base.m_CorpsList.AddCount(unitSlot, CBase::kNotMoved, s.notMoved);
+            base.m_CorpsList.AddCount(unitSlot, CBase::kMoved, s.moved);
+            const int airSlot = base.m_AirList.FindOrAddSlot(s.type < 0 ? &spareAir : &air[s.type]);
+            base.m_AirList.AddCount(airSlot, CBase::kNotMoved, s.notMoved);
+            base.m_AirList.AddCount(airSlot, CBase::kMoved, s.moved);
+        }
+        base.m_CorpsList.RemoveType(&spareCorps);
+        base.m_AirList.RemoveType(&spareAir);
+
+        base.ClampUnitCounts();
+        base.ClampAircraftCounts();
+        std::vector<Slot> units, aircraft;
+        for (int slot = 0; slot < CCorpsList::kMaxSlots; ++slot) {
+            if (const CCorps* t = base.m_CorpsList.GetCorps(slot))
+                units.push_back({static_cast<int>(t - corps), base.m_CorpsList.GetCount(slot, CBase::kNotMoved),
+                                 base.m_CorpsList.GetCount(slot, CBase::kMoved)});
+        }
+        for (int slot = 0; slot < CAirList::kMaxSlots; ++slot) {
+            if (const CAir* t = base.m_AirList.GetAir(slot))
+                aircraft.push_back({static_cast<int>(t - air), base.m_AirList.GetCount(slot, CBase::kNotMoved),
+                                    base.m_AirList.GetCount(slot, CBase::kMoved)});
+        }
+        EXPECT_EQ(units, c.after) << "garrison";
+        EXPECT_EQ(aircraft, c.after) << "air units";
+        EXPECT_EQ(base.m_CorpsList.CountLeadingSlots(), static_cast<int>(c.after.size())) << "used slots first";
+        EXPECT_EQ(base.m_AirList.GetTypeCount(), static_cast<int>(c.after.size())) << "used slots first";
+    }
+}
+
 TEST_F(BaseTest, CargoMaterialsFitOnlyWithinTheCap) {
     CCorps troops; // a unit slot, however large, is no material
     CBase base;
@@ -473,7 +539,7 @@ TEST_F(BaseTest, WhatThePlayerMaySeeOfABase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << c.side << " scouted " << c.scouted << " port " << c.portSize);
-        CheckFlags[CFDATAFREE] = c.dataFree;
+        const ScopedCheckFlag dataFree(CFDATAFREE, c.dataFree);
         CBase base;
         base.SetOwner(c.side);
         base.SetScouted(c.scouted);
