@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,17 @@ protected:
     bool Record(int type, CBasePoint* object) {
         return Record(type, object, [](CHistory&) {});
     }
+    // Opens an entry, lets fill run and leaves it closed without the closing rule, as a game saved
+    // with the entry open comes back from its file.
+    template <class Fill> CHistory* Keep(int type, CBasePoint* object, Fill&& fill) {
+        CHistory* entry = m_history.AddEntry(type, object);
+        fill(*entry);
+        m_history.m_bOpen = 0;
+        return entry;
+    }
+    CHistory* Keep(int type, CBasePoint* object) {
+        return Keep(type, object, [](CHistory&) {});
+    }
     std::string Text() {
         CMemFile file;
         CArchive ar(&file, CArchive::store);
@@ -143,6 +155,65 @@ TEST_F(HistoryTest, ClosingKeepsOrDropsByTheSettings) {
     m_header.m_bHistoryRecording = 0;
     EXPECT_FALSE(Record(11, nullptr));
     EXPECT_FALSE(Record(CHistory::kLandAttack, Base(0), land(500, 500, 1)));
+}
+
+TEST_F(HistoryTest, EachBattleKindIsJudgedByItsOwnThreshold) {
+    // Three different thresholds, so a battle measured against another kind's shows.
+    m_header.m_nHistoryLandThreshold = 0; // 50
+    m_header.m_nHistoryAirThreshold = 1;  // 100
+    m_header.m_nHistorySeaThreshold = 2;  // 200
+    struct Case {
+        int type, japan, allied;
+        bool kept;
+    };
+    const Case cases[] = {
+        {CHistory::kLandAttack, 50, 0, true},         {CHistory::kLandAttack, 49, 49, false},
+        {CHistory::kLandDefence, 0, 50, true},        {CHistory::kSeaBattle, 199, 199, false},
+        {CHistory::kSeaBattle, 200, 0, true},         {CHistory::kSeaBattle, 0, 200, true},
+        {CHistory::kRaidOnBase, 99, 99, false},       {CHistory::kRaidOnBase, 100, 0, true},
+        {CHistory::kAlliedRaidOnBase, 0, 100, true},  {CHistory::kAlliedRaidOnBase, 60, 60, false},
+        {CHistory::kRaidOnFleet, 199, 199, false},    {CHistory::kRaidOnFleet, 200, 0, true},
+        {CHistory::kAlliedRaidOnFleet, 0, 200, true}, {CHistory::kAlliedRaidOnFleet, 150, 150, false},
+    };
+    for (const Case& c : cases) {
+        const bool kept = Record(c.type, Base(0), [&](CHistory& e) {
+            if (e.m_pLandBattle) {
+                e.m_pLandBattle->m_nJapanForces = c.japan;
+                e.m_pLandBattle->m_nAlliedForces = c.allied;
+            } else {
+                e.m_pAirBombing->m_nJapanEngaged = c.japan;
+                e.m_pAirBombing->m_nAlliedEngaged = c.allied;
+            }
+        });
+        EXPECT_EQ(kept, c.kept) << "type " << c.type << ": " << c.japan << " and " << c.allied;
+    }
+}
+
+TEST_F(HistoryTest, BattlesAtSeaAreNamedAfterTheNearestBase) {
+    // 10 cells from ﾗﾊﾞｳﾙ at (310, 10); the far one 700 cells (11200 km) from it and farther still
+    // from ﾄﾗｯｸ, beyond the 10000 km of the search.
+    CBasePoint fleet, farFleet;
+    fleet.SetPosition(CPoint(310, 20));
+    farFleet.SetPosition(CPoint(310, 710));
+    struct Case {
+        const char* what;
+        int type;
+        CBasePoint* given;
+        CBasePoint* subject;
+    };
+    const Case cases[] = {
+        {"sea battle", CHistory::kSeaBattle, &fleet, Base(1)},
+        {"submarine battle", CHistory::kSubmarineBattle, &fleet, Base(1)},
+        {"submarine battle without a force", CHistory::kSubmarineBattle, nullptr, nullptr},
+        {"Japanese raid on a fleet", CHistory::kRaidOnFleet, &fleet, Base(1)},
+        {"Allied raid on a fleet", CHistory::kAlliedRaidOnFleet, &fleet, Base(1)},
+        {"sea battle far from every base", CHistory::kSeaBattle, &farFleet, nullptr},
+        {"submarine battle far from every base", CHistory::kSubmarineBattle, &farFleet, nullptr},
+        {"a raid on a base keeps what it is given", CHistory::kRaidOnBase, &fleet, &fleet},
+        {"a bombardment keeps its base", CHistory::kBombardment, Base(0), Base(0)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(m_history.AddEntry(c.type, c.given)->m_pSubject, c.subject) << c.what;
 }
 
 TEST_F(HistoryTest, SunkShipSettingAndCommissioning) {
@@ -245,6 +316,152 @@ TEST_F(HistoryTest, MeasureMatchesWhatIsDrawn) {
     }
 }
 
+TEST_F(HistoryTest, UntitledEntryWithoutLinesLeavesTwoEmptyLinesInTheText) {
+    const std::string head = "\r\n1941年12月第6ターン\r\n　　日タイ同盟締結\r\n";
+    struct Case {
+        int type;
+        bool nextTurn;
+        std::string tail;
+    };
+    const Case cases[] = {
+        {CHistory::kSubmarineBattle, false, "\r\n\r\n"},
+        {CHistory::kBombardment, false, "\r\n\r\n"},
+        {CHistory::kCommissioning, false, "\r\n\r\n"},
+        // A titled entry has its one empty line in front of the title.
+        {CHistory::kUprising, false, "\r\n　　ﾄﾗｯｸで蜂起発生\r\n"},
+        // The first entry of a turn has the date line instead.
+        {CHistory::kBombardment, true, "\r\n1941年12月第7ターン\r\n"},
+    };
+    for (const Case& c : cases) {
+        m_history.DeleteAll();
+        m_header.m_nTurn = 5;
+        Record(11, nullptr);
+        m_header.m_nTurn = c.nextTurn ? 6 : 5;
+        Keep(c.type, Base(0));
+        EXPECT_EQ(Text(), head + c.tail) << "type " << c.type;
+    }
+}
+
+TEST_F(HistoryTest, EntrySizesInPixels) {
+    // Lines are 16 pixels apart; a width is the byte count of the entry's widest line at 8 pixels
+    // a byte. The first entry of a turn carries an empty line and the date (32); a later one an
+    // empty line in front when it shows anything.
+    struct Case {
+        const char* what;
+        int mode;
+        int type;
+        bool firstOfTurn;
+        std::function<void(CHistory&)> fill;
+        CSize size;
+    };
+    auto none = [](CHistory&) {};
+    auto withoutLandResult = [](CHistory& e) { e.m_pLandBattle.reset(); };
+    auto twoShips = [this](CHistory& e) {
+        e.AddSunkShip(Ship("榛名", 1), 1);
+        e.AddSunkShip(Ship("霧島", 1), 1);
+    };
+    const Case cases[] = {
+        {"land battle: the result is 50 bytes and 2 lines", 0, 0, true, none, CSize(400, 80)},
+        {"a capture adds its line", 0, 0, true, [](CHistory& e) { e.m_pLandBattle->m_nOutcome = 1; }, CSize(400, 96)},
+        {"attack title without a result", 0, 0, true, withoutLandResult, CSize(240, 48)},
+        {"defence title without a result", 0, 1, true, withoutLandResult, CSize(240, 48)},
+        {"uprising", 0, 2, true, none, CSize(208, 48)},
+        {"sea battle", 0, 3, true, none, CSize(240, 48)},
+        {"submarine battle: no title", 0, 4, true, none, CSize(0, 32)},
+        {"raid on a base", 0, 5, true, none, CSize(240, 48)},
+        {"Allied raid on a base", 0, 6, true, none, CSize(240, 48)},
+        {"raid on a fleet", 0, 7, true, none, CSize(256, 48)},
+        {"Allied raid on a fleet", 0, 8, true, none, CSize(256, 48)},
+        {"bombardment: no title", 0, 9, true, none, CSize(0, 32)},
+        {"commissioning: no title", 0, 10, true, none, CSize(0, 32)},
+        {"Thai alliance", 0, 11, true, none, CSize(144, 48)},
+        {"Soviet pact broken", 0, 12, true, none, CSize(160, 48)},
+        {"Soviet relations broken", 0, 13, true, none, CSize(128, 48)},
+        {"Japan-Soviet war", 0, 14, true, none, CSize(112, 48)},
+        {"Soviet talks", 0, 15, true, none, CSize(176, 48)},
+        {"China talks", 0, 16, true, none, CSize(176, 48)},
+        {"Britain talks", 0, 17, true, none, CSize(176, 48)},
+        {"Australia talks", 0, 18, true, none, CSize(176, 48)},
+        {"Thailand annexed", 0, 19, true, none, CSize(96, 48)},
+        {"Manchukuo annexed", 0, 20, true, none, CSize(96, 48)},
+        {"Indochina annexed", 0, 21, true, none, CSize(96, 48)},
+        {"Thai government falls", 0, 22, true, none, CSize(160, 48)},
+        {"Manchukuo government falls", 0, 23, true, none, CSize(160, 48)},
+        {"Indochina government falls", 0, 24, true, none, CSize(160, 48)},
+        {"Free India dissolved", 0, 25, true, none, CSize(192, 48)},
+        {"Free India founded", 0, 26, true, none, CSize(192, 48)},
+        {"Japan-Thai war", 0, 27, true, none, CSize(128, 48)},
+        {"a treaty adds its line", 0, 16, true, [](CHistory& e) { e.m_bTreaty = 1; }, CSize(176, 64)},
+        {"a raid's aircraft line is 44 bytes", 0, 5, true, [](CHistory& e) { e.m_pAirBombing->m_nJapanEngaged = 120; },
+         CSize(352, 64)},
+        {"ship lines are 50 bytes", 0, 6, true, twoShips, CSize(400, 80)},
+        {"later in the turn: an empty line before the title", 0, 12, false, none, CSize(160, 32)},
+        {"later in the turn and nothing to show", 0, 9, false, none, CSize(0, 0)},
+        {"later in the turn, one ship", 0, 9, false, [this](CHistory& e) { e.AddSunkShip(Ship("榛名", 1), 1); },
+         CSize(400, 32)},
+        {"ships only", 1, 6, true, twoShips, CSize(400, 64)},
+        {"ships only, none sunk", 1, 11, true, none, CSize(0, 32)},
+        {"captures only: a capture is 42 bytes", 2, 0, true, [](CHistory& e) { e.m_pLandBattle->m_nOutcome = 1; },
+         CSize(336, 48)},
+        {"captures only, no capture", 2, 1, true, none, CSize(0, 32)},
+        {"production hidden", 3, 28, true, none, CSize(0, 32)},
+        {"production hidden later in the turn", 3, 29, false, none, CSize(0, 0)},
+    };
+    for (const Case& c : cases) {
+        m_history.DeleteAll();
+        m_header.m_nHistoryDisplay = c.mode;
+        if (!c.firstOfTurn) Record(11, nullptr);
+        Keep(c.type, Base(0), c.fill);
+        CSize size;
+        m_history.MeasureEntryRange(m_history.GetSize() - 1, 1, size);
+        EXPECT_EQ(size, c.size) << c.what;
+    }
+}
+
+TEST_F(HistoryTest, RunSizeLeavesTheOpenEntryOut) {
+    Record(11, nullptr); // 18 bytes, first of the turn: 48 high
+    Record(12, nullptr); // 20 bytes, an empty line and the title: 32 high
+    m_history.AddEntry(25, nullptr);
+    CSize size;
+    m_history.MeasureEntryRange(0, 3, size);
+    EXPECT_EQ(size, CSize(160, 80));
+    m_history.MeasureEntryRange(2, 1, size);
+    EXPECT_EQ(size, CSize(0, 0));
+    m_history.CloseEntry(); // 24 bytes, 32 high
+    m_history.MeasureEntryRange(0, 3, size);
+    EXPECT_EQ(size, CSize(192, 112));
+}
+
+TEST_F(HistoryTest, RunDrawsOnlyTheEntriesInTheClip) {
+    // Three turns of one entry each, 48 pixels: the bands 0-48, 48-96 and 96-144. The clip
+    // reaches into the second only; the third starts right at its bottom.
+    for (int turn = 5; turn <= 7; ++turn) {
+        m_header.m_nTurn = turn;
+        Record(11 + turn - 5, nullptr);
+    }
+    const CRect clip(-8, 50, 592, 96);
+    CSurface surface(600, 200, CanvasTest::kPaper);
+    CDC dc;
+    dc.AttachToSurface(&surface, CPoint(), surface.Bounds());
+    m_history.DrawEntryRange(&dc, clip, 0, 3);
+
+    // The second entry alone, at its band's place seen from the clip's corner.
+    CSurface expected(600, 200, CanvasTest::kPaper);
+    CDC expectedDc;
+    expectedDc.AttachToSurface(&expected, CPoint(), expected.Bounds());
+    CPoint point(8, 48 - 50);
+    m_history.GetAtOrNull(1)->DrawEntry(&expectedDc, point);
+
+    int inked = 0, differing = 0;
+    for (int y = 0; y < surface.Height(); ++y)
+        for (int x = 0; x < surface.Width(); ++x) {
+            inked += expected.GetPixel(x, y) != CanvasTest::kPaper;
+            differing += surface.GetPixel(x, y) != expected.GetPixel(x, y);
+        }
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(HistoryTest, PagesHoldAtMost32000PixelsAndThereAreTwenty) {
     // Each diplomatic entry of its own turn is 48 pixels: 666 fit a page.
     for (int i = 0; i < 21 * 666 + 5; ++i) {
@@ -272,8 +489,9 @@ TEST_F(HistoryTest, RecordsOfEveryVersion) {
     CAirArray airTypes;
     airTypes.m_bOwnsElements = 1;
     airTypes.Add(new CAir);
-    Record(CHistory::kArmyAircraftProduction, nullptr,
-           [&](CHistory& e) { e.GetAircraftList()->AddCount(e.GetAircraftList()->FindOrAddSlot(airTypes.GetAtOrNull(0)), 0, 7); });
+    Record(CHistory::kArmyAircraftProduction, nullptr, [&](CHistory& e) {
+        e.GetAircraftList()->AddCount(e.GetAircraftList()->FindOrAddSlot(airTypes.GetAtOrNull(0)), 0, 7);
+    });
     Record(18, nullptr, [](CHistory& e) { e.m_bTreaty = 1; });
 
     auto save = [&](CHistoryArray& history) {
