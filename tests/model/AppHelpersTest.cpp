@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -14,23 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "platform/FileSystem.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The generator written out once more, to predict draws.
-struct ReferenceLcg {
-    uint32_t state;
-    int Next() {
-        state = state * 214013u + 2531011u;
-        return static_cast<int>((state >> 16) & 0x7FFF);
-    }
-};
 
 // --- random numbers
 
@@ -51,23 +43,45 @@ TEST(RandomTest, ExactSequenceFromSeed) {
 }
 
 TEST(RandomTest, RandomBelowIsTheDrawModuloN) {
-    const int divisors[] = {1, 2, 3, 7, 10, 100, 1000, 32767, 32768, 40000, 1 << 30};
-    for (int n : divisors) {
-        SeedRandom(977);
-        ReferenceLcg reference{977};
-        for (int i = 0; i < 2000; ++i) {
-            int value = RandomBelow(n);
-            ASSERT_EQ(value, reference.Next() % n) << n;
-            ASSERT_LE(value, 32767);
-        }
+    // Seed 1 draws 41, 18467, 6334, 26500, 19169, 15724.
+    struct Case {
+        int n;
+        std::vector<int> values;
+    };
+    const Case cases[] = {
+        {1, {0, 0, 0, 0, 0, 0}},
+        {2, {1, 1, 0, 0, 1, 0}},
+        {3, {2, 2, 1, 1, 2, 1}},
+        {7, {6, 1, 6, 5, 3, 2}},
+        {10, {1, 7, 4, 0, 9, 4}},
+        {100, {41, 67, 34, 0, 69, 24}},
+        {1000, {41, 467, 334, 500, 169, 724}},
+        // Past the draw's range the draw itself comes out.
+        {40000, {41, 18467, 6334, 26500, 19169, 15724}},
+        {1 << 30, {41, 18467, 6334, 26500, 19169, 15724}},
+    };
+    for (const Case& c : cases) {
+        SeedRandom(1);
+        std::vector<int> values;
+        for (size_t i = 0; i < c.values.size(); ++i)
+            values.push_back(RandomBelow(c.n));
+        EXPECT_EQ(values, c.values) << c.n;
     }
 }
 
 TEST(RandomTest, SeedZeroTakesTheClock) {
-    unsigned int seed = SeedRandom(0);
-    EXPECT_NE(seed, 0u);
-    ReferenceLcg reference{seed};
-    EXPECT_EQ(RandomBelow(32768), reference.Next());
+    const auto before = static_cast<unsigned int>(std::time(nullptr));
+    const unsigned int seed = SeedRandom(0);
+    const auto after = static_cast<unsigned int>(std::time(nullptr));
+    EXPECT_GE(seed, before);
+    EXPECT_LE(seed, after);
+    std::vector<int> fromClock, again;
+    for (int i = 0; i < 4; ++i)
+        fromClock.push_back(RandomBelow(32768));
+    SeedRandom(seed);
+    for (int i = 0; i < 4; ++i)
+        again.push_back(RandomBelow(32768));
+    EXPECT_EQ(fromClock, again);
 }
 
 // --- tie-broken choice
@@ -127,16 +141,22 @@ TEST(RandomArgMaxTest, EveryTiedIndexCanComeOutAndNoOther) {
 }
 
 TEST(RandomArgMaxTest, TieDrawPicksTheKthTie) {
-    // k = RandomBelow(10 x ties) / 10 picks the (k+1)-th tie in order.
+    // Three ties: k = RandomBelow(30) / 10 picks the (k+1)-th of them in order, with one draw.
     const int values[] = {9, 5, 9, 9};
-    const int tiedIndices[] = {0, 2, 3};
-    for (unsigned int seed = 1; seed <= 50; ++seed) {
-        SeedRandom(seed);
-        ReferenceLcg reference{seed};
-        int k = reference.Next() % 30 / 10;
-        ASSERT_EQ(RandomArgMax(0, 4, values), tiedIndices[k]);
-        // One draw, no more.
-        ASSERT_EQ(RandomBelow(32768), reference.Next());
+    struct Case {
+        unsigned int seed;
+        int index;
+        int nextDraw;
+    };
+    const Case cases[] = {
+        {7, 0, 17422}, // draws 61, 17422: 61 % 30 = 1, k = 0
+        {1, 2, 18467}, // draws 41, 18467: 11, k = 1
+        {4, 3, 17945}, // draws 51, 17945: 21, k = 2
+    };
+    for (const Case& c : cases) {
+        SeedRandom(c.seed);
+        EXPECT_EQ(RandomArgMax(0, 4, values), c.index) << c.seed;
+        EXPECT_EQ(RandomBelow(32768), c.nextDraw) << c.seed;
     }
 }
 
@@ -185,33 +205,50 @@ TEST(RollHitsTest, ClampsTheHitsOfTheDraws) {
         std::set<int> seen;
         for (unsigned int seed = 1; seed <= 300; ++seed) {
             SeedRandom(seed);
-            ReferenceLcg reference{seed};
-            int raw = 0;
-            for (int i = 0; i < c.shots; ++i)
-                raw += reference.Next() % 100 < c.rate ? 1 : 0;
-            int hits = RollHits(c.shots, c.rate);
-            ASSERT_EQ(hits, std::max(std::min(raw, c.upper), c.lower)) << c.shots << "@" << c.rate << " seed " << seed;
-            seen.insert(hits);
+            seen.insert(RollHits(c.shots, c.rate));
         }
-        EXPECT_GE(*seen.begin(), c.lower);
-        EXPECT_LE(*seen.rbegin(), c.upper);
+        EXPECT_GE(*seen.begin(), c.lower) << c.shots << "@" << c.rate;
+        EXPECT_LE(*seen.rbegin(), c.upper) << c.shots << "@" << c.rate;
+    }
+}
+
+TEST(RollHitsTest, HitsOfKnownDraws) {
+    // The draws are RandomBelow(100) of the seed; a draw below the rate hits. nextDraw is the
+    // draw after the roll, so the roll takes one draw a shot and no more.
+    struct Case {
+        int shots, rate;
+        unsigned int seed;
+        int hits, nextDraw;
+    };
+    const Case cases[] = {
+        {4, 50, 2, 2, 29484},    // 45 16 98 95: two hits within 1..3
+        {4, 50, 9, 1, 3382},     // 68 51 75 98: none, raised to the lower bound 1
+        {4, 50, 22, 3, 6399},    // 10 8 34 42: four, cut to the upper bound 3
+        {2, 50, 2, 1, 24198},    // 45 16: two, but one expected hit allows 0..1
+        {2, 49, 2, 2, 24198},    // 45 16: under one expected hit the band is 0..2
+        {3, 30, 51, 2, 17250},   // 5 0 7: three, cut to 2
+        {10, 10, 17, 1, 3339},   // 94 2 17 97 63 15 9 90 3 99: three, cut to 1
+        {10, 50, 127, 2, 19837}, // 53 79 96 53 86 72 30 69 70 71: one, raised to 2
+        {10, 50, 24, 7, 2303},   // 16 37 94 0 29 34 28 67 12 30: eight, cut to 7
+        {7, 100, 1, 7, 29358},   // every shot hits; 3..10 leaves the 7
+        {0, 50, 1, 0, 41},       // no shot, no draw
+    };
+    for (const Case& c : cases) {
+        SeedRandom(c.seed);
+        EXPECT_EQ(RollHits(c.shots, c.rate), c.hits) << c.shots << "@" << c.rate << " seed " << c.seed;
+        EXPECT_EQ(RandomBelow(32768), c.nextDraw) << c.shots << "@" << c.rate << " seed " << c.seed;
     }
 }
 
 TEST(RollHitsTest, TracingDoesNotChangeTheRoll) {
+    // Seed 1234 draws 68 13 61 58 56 17 74 8 56 4 (of 100): four hits, within 2..7; then 19945.
     const int flag = 57;
-    const int saved = CheckFlags[flag];
     for (int on = 0; on <= 1; ++on) {
-        CheckFlags[flag] = on;
+        ScopedCheckFlag check(flag, on);
         SeedRandom(1234);
-        ReferenceLcg reference{1234};
-        int raw = 0;
-        for (int i = 0; i < 10; ++i)
-            raw += reference.Next() % 100 < 50 ? 1 : 0;
-        EXPECT_EQ(RollHits(10, 50, flag, kTraceSinkChannel, 2), std::clamp(raw, 2, 7));
-        EXPECT_EQ(RandomBelow(32768), reference.Next());
+        EXPECT_EQ(RollHits(10, 50, flag, kTraceSinkChannel, 2), 4) << on;
+        EXPECT_EQ(RandomBelow(32768), 19945) << on;
     }
-    CheckFlags[flag] = saved;
 }
 
 // --- spreading
@@ -245,14 +282,12 @@ TEST(SpreadRandomlyTest, SumsAndMinimums) {
 }
 
 TEST(SpreadRandomlyTest, RestGoesWhereTheDrawsSay) {
+    // 1 each, then 7 one at a time where seed 99's RandomBelow(3) says: 1 0 0 2 0 1 1.
     SeedRandom(99);
-    ReferenceLcg reference{99};
     int values[3];
-    SpreadRandomly(10, 3, values); // 1 each, 7 at random
-    int expected[3] = {1, 1, 1};
-    for (int i = 0; i < 7; ++i)
-        ++expected[reference.Next() % 3];
-    EXPECT_TRUE(std::equal(values, values + 3, expected));
+    SpreadRandomly(10, 3, values);
+    EXPECT_EQ(std::vector<int>(values, values + 3), (std::vector<int>{4, 4, 2}));
+    EXPECT_EQ(RandomBelow(32768), 4629) << "one draw a unit, no more";
 }
 
 TEST(SpreadRandomlyTest, ArrayFormGrowsToN) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CheckFlags.h"
 #include "model/CarryList.h"
 #include "model/Materials.h"
 #include "platform/Archive.h"
@@ -14,6 +13,7 @@
 #include "tests/model/CorpsListFixture.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/TraceCapture.h"
 
 namespace {
@@ -32,7 +32,6 @@ protected:
         tankA->m_nAntiTankFire = 40;
         tankA->m_nExtraAntiTankFire = 20;
     }
-    ~CorpsListPlusTest() override { CheckFlags[20] = 0; }
 
     CCorpsListPlus Force(const std::vector<CorpsSlot>& slots, int ammo) {
         CCorpsListPlus force;
@@ -45,33 +44,50 @@ protected:
 };
 
 TEST_F(CorpsListPlusTest, FirepowerInWholePoints) {
+    // Infantry fires 3.0 at men and 0.5 at tanks, 1.0 more for each of bonuses a and b; the tank
+    // 1.5 and 4.0, 2.0 more for bonus c. The guards carry no fire.
     const CCorpsListPlus force = Force({{attack, 3, 1}, {tankA, 1, 2}, {guard, 50, 50}}, 0);
-    EXPECT_EQ(force.GetAntiPersonnelPower(N), (3 * 30 + 15) / 10);
-    EXPECT_EQ(force.GetAntiPersonnelPower(B), (4 * 30 + 3 * 15) / 10);
+    EXPECT_EQ(force.GetAntiPersonnelPower(N), 10); // 9.0 + 1.5
+    EXPECT_EQ(force.GetAntiPersonnelPower(B), 16); // 12.0 + 4.5
     struct Case {
         int k, a, b, c, want;
     };
     const Case cases[] = {
-        {N, 0, 0, 0, (3 * 5 + 40) / 10},
-        {N, 1, 1, 0, (3 * 25 + 40) / 10},
-        {M, 0, 0, 1, (1 * 5 + 2 * 60) / 10},
-        {B, 1, 0, 1, (4 * 15 + 3 * 60) / 10},
+        {N, 0, 0, 0, 5},  // 3 x 0.5 + 4.0 = 5.5
+        {N, 1, 1, 0, 11}, // 3 x 2.5 + 4.0 = 11.5
+        {M, 0, 0, 1, 12}, // 0.5 + 2 x 6.0 = 12.5
+        {B, 1, 0, 1, 24}, // 4 x 1.5 + 3 x 6.0 = 24.0
     };
     for (const Case& c : cases)
         EXPECT_EQ(force.GetAntiTankPower(c.k, c.a, c.b, c.c), c.want) << c.k << c.a << c.b << c.c;
+
+    // The tenths of all slots add up before the whole points are taken.
+    attack2->m_nAntiPersonnelFire = 25;
+    attack2->m_nAntiTankFire = 7;
+    const CCorpsListPlus mixed = Force({{attack, 1, 0}, {tankA, 1, 0}, {attack2, 1, 0}}, 0);
+    EXPECT_EQ(mixed.GetAntiPersonnelPower(N), 7);     // 3.0 + 1.5 + 2.5
+    EXPECT_EQ(mixed.GetAntiTankPower(N, 0, 0, 0), 5); // 0.5 + 4.0 + 0.7 = 5.2
 }
 
 TEST_F(CorpsListPlusTest, AmmunitionFactor) {
+    // Ten infantry units: power 30 against men and 5 against tanks; five: 15 and 2 (2.5).
     struct Case {
-        int units, ammo, factor;
+        int units, ammo, antiPersonnel, antiTank;
     };
     const Case cases[] = {
-        {10, 10, 4}, {10, -1, 4}, {10, 11, 4}, {10, 5, 2}, {10, 4, 1}, {10, 0, 1}, {5, 2, 2}, {0, 0, 4},
+        {10, 10, 120, 20}, // enough for every unit: x4
+        {10, -1, 120, 20}, // unlimited: x4
+        {10, 11, 120, 20}, //
+        {10, 5, 60, 10},   // half: x2
+        {10, 4, 30, 5},    // below half: as it is
+        {10, 0, 30, 5},    //
+        {5, 2, 30, 4},     // half of 5 counts as 2: x2
+        {0, 0, 0, 0},      // nothing to fire
     };
     for (const Case& c : cases) {
         const CCorpsListPlus force = Force({{attack, c.units, 0}}, c.ammo);
-        EXPECT_EQ(force.GetAntiPersonnelPowerWithAmmo(N), 3 * c.units * c.factor) << c.units << " " << c.ammo;
-        EXPECT_EQ(force.GetAntiTankPowerWithAmmo(N, 0, 0, 0), c.units * 5 / 10 * c.factor) << c.units << " " << c.ammo;
+        EXPECT_EQ(force.GetAntiPersonnelPowerWithAmmo(N), c.antiPersonnel) << c.units << " " << c.ammo;
+        EXPECT_EQ(force.GetAntiTankPowerWithAmmo(N, 0, 0, 0), c.antiTank) << c.units << " " << c.ammo;
     }
 }
 
@@ -108,7 +124,7 @@ TEST_F(CorpsListPlusTest, SupplyLevelTraceUnderItsFlag) {
     const CCorpsListPlus force = Force({{attack, 20, 0}}, 6);
     force.GetAntiPersonnelPowerForMode(N, 1);
     EXPECT_TRUE(m_trace.Lines().empty());
-    CheckFlags[20] = 1;
+    ScopedCheckFlag landBattleTrace(CFUSALANDBATTLE);
     force.GetAntiPersonnelPowerForMode(N, 1);
     Force({{attack, 20, 0}}, 2).GetAntiPersonnelPowerForMode(N, 1);
     Force({{attack, 20, 0}}, -1).GetAntiPersonnelPowerForMode(N, 1);
