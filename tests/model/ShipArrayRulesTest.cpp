@@ -28,6 +28,8 @@
 #include "model/Weather.h"
 #include "tests/model/FakeKind.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/SeedWhere.h"
 #include "tests/support/TraceCapture.h"
 
 namespace {
@@ -92,8 +94,6 @@ protected:
     void TearDown() override {
         m_trace.reset();
         SetHullTable(m_previousHulls);
-        CheckFlags[CFUSASEASAIL] = 0;
-        CheckFlags[CFUSASHIPPRODUCT] = 0;
     }
 
     // Speed 30, fuel 100 burnt at 10 a range step.
@@ -215,36 +215,48 @@ TEST_F(ShipArrayRulesTest, PanamaWaitTakesSixteenCallsAndNeverLeavesAShipWaiting
 }
 
 TEST_F(ShipArrayRulesTest, TyphoonDamageHitsTheUpperWorksAndNeverSinks) {
-    CClass* big = AddClass(kBattleship, 3, kHull10);
-    CClass* small = AddClass(kDestroyer, 1, kHull4);
-    CShip* battleship = AddShip("BB", big);
-    CShip* destroyer = AddShip("DD", small);
-    CShip* wreck = AddShip("XX", small);
-    wreck->m_nUpperSteps = 0;
-    wreck->m_nLowerSteps = 1;
-    Embark(*destroyer, 3);
-
-    for (int round = 0; round < 40; ++round) {
-        const int upperBefore[3] = {battleship->m_nUpperSteps, destroyer->m_nUpperSteps, wreck->m_nUpperSteps};
-        const int lowerBefore[3] = {battleship->m_nLowerSteps, destroyer->m_nLowerSteps, wreck->m_nLowerSteps};
-        const unsigned seed = 100u + static_cast<unsigned>(round);
-        SeedRandom(seed);
-        int draws[3];
-        for (int& draw : draws)
-            draw = RandomBelow(6);
-        SeedRandom(seed);
+    // One draw of 0-5 steps per ship; what the upper works cannot take goes into the hull, but the
+    // hull keeps one step. A ship left without upper works loses its aircraft.
+    struct Case {
+        const char* what;
+        int upper, lower, draw;
+        int upperAfter, lowerAfter;
+        bool aircraftKept;
+    };
+    const Case cases[] = {
+        {"no damage", 3, 10, 0, 3, 10, true},
+        {"upper works only", 3, 10, 2, 1, 10, true},
+        {"the last upper step", 3, 10, 3, 0, 10, false},
+        {"two steps through to the hull", 3, 10, 5, 0, 8, false},
+        {"a hull of two kept afloat", 1, 2, 5, 0, 1, false},
+        {"a wreck kept afloat", 0, 1, 4, 0, 1, false},
+        {"no upper works and no damage", 0, 6, 0, 0, 6, false},
+    };
+    CClass* battleship = AddClass(kBattleship, 3, kHull10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_ships.DeleteOwnedElements();
+        CShip* ship = AddShip("BB", battleship);
+        ship->m_nUpperSteps = c.upper;
+        ship->m_nLowerSteps = c.lower;
+        Embark(*ship, 3);
+        SeedWhere([&] { return RandomBelow(6) == c.draw; });
         m_ships.ApplyTyphoonDamage();
-
-        CShip* const ships[3] = {battleship, destroyer, wreck};
-        for (int i = 0; i < 3; ++i) {
-            const int excess = std::max(0, draws[i] - upperBefore[i]);
-            EXPECT_EQ(ships[i]->m_nUpperSteps, std::max(0, upperBefore[i] - draws[i])) << round << " " << i;
-            EXPECT_EQ(ships[i]->m_nLowerSteps, std::max(1, lowerBefore[i] - excess)) << round << " " << i;
-        }
+        EXPECT_EQ(ship->m_nUpperSteps, c.upperAfter);
+        EXPECT_EQ(ship->m_nLowerSteps, c.lowerAfter);
+        EXPECT_EQ(ship->m_pAirList->GetTotal(CAirList::kBoth), c.aircraftKept ? 3 : 0);
     }
-    // The destroyer's upper works are gone by now, and its aircraft with them.
-    EXPECT_EQ(destroyer->m_nUpperSteps, 0);
-    EXPECT_EQ(destroyer->m_pAirList->GetTotal(CAirList::kBoth), 0);
+
+    // The ships draw in list order: 5, 0 and 2.
+    m_ships.DeleteOwnedElements();
+    CShip* first = AddShip("BB", battleship);                       // 3 upper, 10 lower
+    CShip* second = AddShip("DD", AddClass(kDestroyer, 1, kHull4)); // 1 upper, 4 lower
+    CShip* third = AddShip("CA", AddClass(kHeavyCruiser, 2, kHull4));
+    SeedWhere([] { return RandomBelow(6) == 5 && RandomBelow(6) == 0 && RandomBelow(6) == 2; });
+    m_ships.ApplyTyphoonDamage();
+    EXPECT_EQ(std::make_pair(first->m_nUpperSteps, first->m_nLowerSteps), std::make_pair(0, 8));
+    EXPECT_EQ(std::make_pair(second->m_nUpperSteps, second->m_nLowerSteps), std::make_pair(1, 4));
+    EXPECT_EQ(std::make_pair(third->m_nUpperSteps, third->m_nLowerSteps), std::make_pair(0, 4));
 }
 
 TEST_F(ShipArrayRulesTest, FuelConsumptionAndMovedFlags) {
@@ -305,7 +317,7 @@ TEST_F(ShipArrayRulesTest, AlliedShipsAtHomeAreRepairedAndLeftDry) {
         if (!c.fuelled) ship->m_nFuel = 50;
         ships.push_back(ship);
     }
-    CheckFlags[CFUSASHIPPRODUCT] = 1;
+    const ScopedCheckFlag traceRepairs(CFUSASHIPPRODUCT);
     m_ships.RepairAlliedShipsAtHome();
 
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -538,6 +550,38 @@ TEST_F(ShipArrayRulesTest, SelectionsOfTheAlliedPlayer) {
     }
 }
 
+TEST_F(ShipArrayRulesTest, TwentyFiveKnotsAndAboveIsFast) {
+    // Capital ships and carriers one knot below, at and one knot above the line; the carriers lie at
+    // home, so they are ready without aircraft aboard.
+    CCountry home;
+    for (int speed : {24, 25, 26}) {
+        CClass* battleship = AddClass(kBattleship, 10, kHull10);
+        battleship->m_nSpeed = speed;
+        AddShip(("BB" + std::to_string(speed)).c_str(), battleship, &home);
+        AddShip(("CV" + std::to_string(speed)).c_str(), AddCarrierClass(kCarrier, 40, speed), &home);
+    }
+    using Select = std::function<void(const CShipArray&, CShipArray&)>;
+    const AirGroupRules rules = Rules();
+    struct Case {
+        const char* what;
+        Select select;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"fast capital", [](auto& s, auto& o) { s.SelectFastCapitalShips(false, o); }, "BB25,BB26"},
+        {"slow capital", [](auto& s, auto& o) { s.SelectSlowCapitalShips(false, o); }, "BB24"},
+        {"fast carriers", [&](auto& s, auto& o) { s.SelectFastCarriers(false, o, rules); }, "CV25,CV26"},
+        {"fast strike", [&](auto& s, auto& o) { s.SelectFastStrikeCarriers(false, o, rules); }, "CV25,CV26"},
+        {"slow carriers", [&](auto& s, auto& o) { s.SelectSlowCarriers(false, o, rules); }, "CV24"},
+        {"slow strike", [&](auto& s, auto& o) { s.SelectSlowStrikeCarriers(false, o, rules); }, "CV24"},
+    };
+    for (const Case& c : cases) {
+        CShipArray out;
+        c.select(m_ships, out);
+        EXPECT_EQ(Names(out), c.expected) << c.what;
+    }
+}
+
 // --- fleet building and force tests
 
 TEST_F(ShipArrayRulesTest, AlternatingPickTakesStrongestAndWeakestInTurn) {
@@ -577,7 +621,7 @@ TEST_F(ShipArrayRulesTest, AlternatingPickIsTracedWithScores) {
     CShip* atSea = AddShip("CVS", carrier, &fleet);
     Embark(*atSea, 2, 1);
     list.Add(atSea);
-    CheckFlags[CFUSASEASAIL] = 1;
+    const ScopedCheckFlag traceFleetBuilding(CFUSASEASAIL);
 
     EXPECT_EQ(list.PickAlternating(2, out), 2);
     // Names padded to 14 bytes.
@@ -918,6 +962,40 @@ TEST_F(TargetPickTest, BattleLineEmptySlotsAreNoTargets) {
     EXPECT_EQ(out.GetSize(), m_list.GetSize());
     for (int i = 0; i < out.GetSize(); ++i)
         EXPECT_NE(out.GetAt(i), nullptr);
+}
+
+TEST_F(ShipArrayRulesTest, APickAfterTheFirstIsSwappedAwayOnARollBelowTwenty) {
+    // Two battleships ordered out of a list that also holds a destroyer. The draws: which
+    // battleship comes first (of 2), the second (of 1), the swap roll for the second (of 100), and
+    // only when it was swapped the stand-in (of 2: the destroyer, or the battleship put back).
+    CClass* battleship = AddClass(kBattleship, 10);
+    CShipArray list;
+    list.Add(AddShip("BB1", battleship));
+    list.Add(AddShip("BB2", battleship));
+    list.Add(AddShip("DD", AddClass(kDestroyer, 2)));
+    constexpr int kNoDraw = -1;
+    struct Case {
+        int first, roll, standIn;
+        const char* picked;
+    };
+    const Case cases[] = {
+        {0, 0, 0, "BB1,DD"},         {0, 19, 0, "BB1,DD"},        {1, 19, 0, "BB2,DD"},        {0, 19, 1, "BB1,BB2"},
+        {0, 20, kNoDraw, "BB1,BB2"}, {1, 20, kNoDraw, "BB2,BB1"}, {0, 99, kNoDraw, "BB1,BB2"},
+    };
+    for (const Case& c : cases) {
+        auto draws = [&] {
+            return RandomBelow(2) == c.first && RandomBelow(1) == 0 && RandomBelow(100) == c.roll &&
+                   (c.standIn == kNoDraw || RandomBelow(2) == c.standIn);
+        };
+        const unsigned seed = SeedWhere(draws);
+        draws();
+        const int nextDraw = RandomBelow(32768);
+        SeedRandom(seed);
+        CShipArray out;
+        list.PickRandomTargets(out, CShipArray::kTargetBattleships, 2);
+        EXPECT_EQ(Names(out), c.picked) << c.first << " " << c.roll << " " << c.standIn;
+        EXPECT_EQ(RandomBelow(32768), nextDraw) << "no other draw";
+    }
 }
 
 TEST_F(ShipArrayRulesTest, BattleLineSlots) {
