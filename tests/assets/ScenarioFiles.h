@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "assets/scenario/ScenarioHeaders.h"
 #include "assets/scenario/Table.h"
@@ -20,6 +21,11 @@ inline CTable ReadScenarioTable(const char* name) {
 }
 
 inline std::string ScenarioFileName(int number) { return "kvrsnr" + std::to_string(number) + ".snr"; }
+
+// The scenarios whose world is authored: their files hold the bases, the countries, the ships and
+// the forces, and the world checks run on them. The files of the other scenarios hold the header
+// and the type data only. A scenario joins the list together with its world tables.
+inline const std::vector<int> kScenariosWithAWorld = {};
 
 // Loads every scenario file the headers table lists, as a new game loads it, and hands it to
 // check(doc, row); a file the game refuses fails the test.

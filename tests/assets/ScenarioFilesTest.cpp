@@ -1,9 +1,10 @@
 // The scenario files the build wrote into the program folder, loaded the way a new game loads them
-// and held against the tables they were built from. What the tables do not hold yet is skipped
-// with the reason, so the check switches itself on when the rows arrive.
+// and held against the tables they were built from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <set>
@@ -15,7 +16,6 @@
 #include "assets/scenario/ShipNameRows.h"
 #include "assets/scenario/Table.h"
 #include "document/TamrelDoc.h"
-#include "model/Base.h"
 #include "model/CorpsArray.h"
 #include "model/ShipName.h"
 #include "model/ShipNameArray.h"
@@ -27,7 +27,6 @@ namespace {
 
 // The game offers ten scenarios.
 constexpr int kScenarioFileCount = 10;
-constexpr int kMainBaseCount = 185;
 
 class ScenarioFilesTest : public ScenarioPoolTest {
 protected:
@@ -51,30 +50,62 @@ TEST_F(ScenarioFilesTest, EveryFileLoadsWithTheHeaderOfItsRow) {
     });
 }
 
-TEST_F(ScenarioFilesTest, AllTenScenariosExist) {
-    std::string missing;
+// Each of the ten scenario numbers has its file in the program folder exactly when the table has
+// its row; a file the table does not make would be a stale one. Each file starts with the scenario
+// magic and its zero, and loads with the type data of the tables.
+TEST_F(ScenarioFilesTest, TheProgramFolderHoldsTheFileOfEveryListedScenarioAndNoOther) {
+    static const std::string kMagic("TAMREL SINARIO", sizeof "TAMREL SINARIO");
+    std::set<int> listed;
+    for (int row = 0; row < m_headers.GetRowCount(); ++row)
+        listed.insert(GetScenarioNumber(m_headers, row));
+    ASSERT_FALSE(listed.empty());
+    const int shipNames = ReadScenarioTable("shipnames.tsv").GetRowCount();
+    const int corps = ReadScenarioTable("corps.tsv").GetRowCount();
+    const int air = ReadScenarioTable("air.tsv").GetRowCount();
+    const int classes = ReadScenarioTable("classes.tsv").GetRowCount();
     for (int number = 1; number <= kScenarioFileCount; ++number) {
-        bool listed = false;
-        for (int row = 0; row < m_headers.GetRowCount(); ++row)
-            listed = listed || GetScenarioNumber(m_headers, row) == number;
-        if (!listed) missing += " " + std::to_string(number);
-    }
-    if (!missing.empty()) GTEST_SKIP() << "scenarios.tsv has no row yet for scenario" << missing;
-}
-
-// Once a scenario has its bases, they are all of the main map, and the capital is Japan's.
-TEST_F(ScenarioFilesTest, MainBasesAreCompleteWithTokyoJapanese) {
-    for (int row = 0; row < m_headers.GetRowCount(); ++row) {
-        const std::string file = ScenarioFileName(GetScenarioNumber(m_headers, row));
+        const std::string file = ScenarioFileName(number);
         SCOPED_TRACE(file);
+        if (!listed.contains(number)) {
+            EXPECT_FALSE(std::filesystem::exists(GameFilePath(file))) << "scenarios.tsv has no row for it";
+            continue;
+        }
+        const std::vector<unsigned char> bytes = ReadGameFile(file);
+        ASSERT_GT(bytes.size(), kMagic.size()) << "missing or cut short";
+        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(kMagic.size())), kMagic);
+        GetShipNamePool().DeleteOwnedElements();
         CTamrelDoc doc;
         ASSERT_EQ(doc.LoadScenarioFile(GameFilePath(file).c_str()), 1);
-        if (doc.m_BaseArray.GetSize() == 0) GTEST_SKIP() << file << " has no bases: they are not authored yet";
-        EXPECT_EQ(doc.m_BaseArray.GetSize(), kMainBaseCount);
-        const CBase* tokyo = doc.FindBaseByName("東京");
-        ASSERT_NE(tokyo, nullptr) << "no main base is named 東京";
-        EXPECT_EQ(tokyo->GetOwner(), 0) << "the end test gives the war up at once when 東京 is not Japanese";
+        EXPECT_EQ(GetShipNamePoolSize(), shipNames);
+        EXPECT_EQ(doc.m_CorpsArray.GetSize(), corps);
+        EXPECT_EQ(doc.m_AirArray.GetSize(), air);
+        EXPECT_EQ(doc.m_ClassArray.GetSize(), classes);
     }
+}
+
+// A file holds a world exactly when its scenario is one of those with an authored world, so the
+// world checks run on every file that has one. The others hold none of it: the rules would find
+// ships without bases or countries without a map.
+TEST_F(ScenarioFilesTest, AFileHoldsAWorldExactlyWhenItsScenarioHasOne) {
+    std::set<int> listed;
+    for (int row = 0; row < m_headers.GetRowCount(); ++row)
+        listed.insert(GetScenarioNumber(m_headers, row));
+    for (const int number : kScenariosWithAWorld)
+        EXPECT_TRUE(listed.contains(number)) << "scenario " << number << " has a world but no row in scenarios.tsv";
+    ForEachScenarioFile(m_headers, [&](CTamrelDoc& doc, int row) {
+        const int number = GetScenarioNumber(m_headers, row);
+        if (std::find(kScenariosWithAWorld.begin(), kScenariosWithAWorld.end(), number) != kScenariosWithAWorld.end()) {
+            EXPECT_GT(doc.m_BaseArray.GetSize(), 0) << "the world checks would find no base";
+            return;
+        }
+        EXPECT_EQ(doc.m_BaseArray.GetSize(), 0);
+        EXPECT_EQ(doc.m_UsMainlandBaseArray.GetSize(), 0);
+        EXPECT_EQ(doc.m_CountryArray.GetSize(), 0);
+        EXPECT_EQ(doc.m_ShipArray.GetSize(), 0);
+        EXPECT_EQ(doc.m_TFArray.GetSize(), 0);
+        EXPECT_EQ(doc.m_SFArray.GetSize(), 0);
+        EXPECT_EQ(doc.m_TrainArray.GetSize(), 0);
+    });
 }
 
 // Entries the rules name by index, with the type each must have: the ships the campaign adds, and

@@ -1,17 +1,16 @@
 // The world each built scenario file holds, against what the rules assume of it: the bases they
 // find by name and their sides, the region layout of the home islands, the sector and
 // reinforcement data, the US mainland, the twelve countries, the forces and routes the opening
-// set-up takes by position, and the clock. A file that holds no world yet is skipped with the
-// reason, so the checks switch themselves on when the world tables arrive.
+// set-up takes by position, and the clock. The checks run on the file of every scenario with an
+// authored world, one test per file; a scenario without one has none of these tests.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "assets/scenario/ScenarioHeaders.h"
-#include "assets/scenario/Table.h"
 #include "document/TamrelDoc.h"
 #include "industry/RailSections.h"
 #include "model/Base.h"
@@ -114,31 +113,44 @@ bool AirAdvanceReturns(const CBase* start) {
     return false;
 }
 
-class ScenarioWorldTest : public ScenarioPoolTest {
+// The file of one scenario with a world, loaded as a new game loads it.
+class ScenarioWorldTest : public ScenarioPoolTest, public testing::WithParamInterface<int> {
 protected:
-    // Calls check with every scenario file that holds a world; skips when none does.
-    template <typename Check> void ForEachWorld(Check check) {
-        const CTable headers = ReadScenarioTable("scenarios.tsv");
-        int worlds = 0;
-        std::string missing;
-        ForEachScenarioFile(headers, [&](CTamrelDoc& doc, int row) {
-            const int number = GetScenarioNumber(headers, row);
-            if (doc.m_BaseArray.GetSize() == 0) {
-                missing += " " + ScenarioFileName(number);
-                return;
-            }
-            ++worlds;
-            check(doc, number);
-        });
-        if (worlds == 0)
-            GTEST_SKIP() << "no scenario file holds a world yet (no base table):" << missing;
-        EXPECT_EQ(missing, "") << "these scenario files hold no world";
+    void SetUp() override {
+        ScenarioPoolTest::SetUp();
+        m_doc = std::make_unique<CTamrelDoc>();
+        ASSERT_EQ(m_doc->LoadScenarioFile(GameFilePath(ScenarioFileName(GetParam())).c_str()), 1);
+    }
+    // The document goes before the pool its ships name.
+    void TearDown() override {
+        m_doc.reset();
+        ScenarioPoolTest::TearDown();
     }
 
+    // Calls check with the document and the scenario number.
+    template <typename Check> void CheckWorld(Check check) { check(*m_doc, GetParam()); }
+
+private:
+    std::unique_ptr<CTamrelDoc> m_doc;
 };
 
-TEST_F(ScenarioWorldTest, NamedBasesExistWithTheSidesTheRulesNeed) {
-    ForEachWorld([](CTamrelDoc& doc, int) {
+// Until the first world is authored the list is empty and so is this suite.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScenarioWorldTest);
+INSTANTIATE_TEST_SUITE_P(AuthoredWorlds, ScenarioWorldTest, testing::ValuesIn(kScenariosWithAWorld),
+                         [](const testing::TestParamInfo<int>& info) { return "kvrsnr" + std::to_string(info.param); });
+
+// Once a scenario has its bases, they are all of the main map, and the capital is Japan's.
+TEST_P(ScenarioWorldTest, MainBasesAreCompleteWithTokyoJapanese) {
+    CheckWorld([](CTamrelDoc& doc, int) {
+        EXPECT_EQ(doc.m_BaseArray.GetSize(), kMainBaseCount);
+        const CBase* tokyo = doc.FindBaseByName("東京");
+        ASSERT_NE(tokyo, nullptr) << "no main base is named 東京";
+        EXPECT_EQ(tokyo->GetOwner(), 0) << "the end test gives the war up at once when 東京 is not Japanese";
+    });
+}
+
+TEST_P(ScenarioWorldTest, NamedBasesExistWithTheSidesTheRulesNeed) {
+    CheckWorld([](CTamrelDoc& doc, int) {
         EXPECT_EQ(doc.m_BaseArray.GetSize(), kMainBaseCount);
         std::set<std::string> names;
         for (int i = 0; i < doc.m_BaseArray.GetSize(); ++i)
@@ -175,8 +187,8 @@ TEST_F(ScenarioWorldTest, NamedBasesExistWithTheSidesTheRulesNeed) {
     });
 }
 
-TEST_F(ScenarioWorldTest, HomeIslandsHoldTheCitiesAndIndustryTheScreensAndEndingsCount) {
-    ForEachWorld([](CTamrelDoc& doc, int number) {
+TEST_P(ScenarioWorldTest, HomeIslandsHoldTheCitiesAndIndustryTheScreensAndEndingsCount) {
+    CheckWorld([](CTamrelDoc& doc, int number) {
         std::map<int, int> settlements;
         int homeBases = 0;
         int heldFactoryScale = 0;
@@ -200,8 +212,8 @@ TEST_F(ScenarioWorldTest, HomeIslandsHoldTheCitiesAndIndustryTheScreensAndEnding
     });
 }
 
-TEST_F(ScenarioWorldTest, ReinforcementLevelsAndAdvanceLinksAreWalkable) {
-    ForEachWorld([](CTamrelDoc& doc, int) {
+TEST_P(ScenarioWorldTest, ReinforcementLevelsAndAdvanceLinksAreWalkable) {
+    CheckWorld([](CTamrelDoc& doc, int) {
         std::set<int> levels;
         int pacific = 0;
         for (int i = 0; i < doc.m_BaseArray.GetSize(); ++i) {
@@ -222,8 +234,8 @@ TEST_F(ScenarioWorldTest, ReinforcementLevelsAndAdvanceLinksAreWalkable) {
     });
 }
 
-TEST_F(ScenarioWorldTest, UsMainlandAndCountriesHoldTheirRoles) {
-    ForEachWorld([](CTamrelDoc& doc, int) {
+TEST_P(ScenarioWorldTest, UsMainlandAndCountriesHoldTheirRoles) {
+    CheckWorld([](CTamrelDoc& doc, int) {
         ASSERT_GE(doc.m_UsMainlandBaseArray.GetSize(), kUsBombingTargets);
         for (int i = 0; i < kUsBombingTargets; ++i)
             EXPECT_EQ(doc.m_UsMainlandBaseArray.GetAtOrNull(i)->m_bWestCoast, 1) << "bombing target " << i;
@@ -253,8 +265,8 @@ TEST_F(ScenarioWorldTest, UsMainlandAndCountriesHoldTheirRoles) {
     });
 }
 
-TEST_F(ScenarioWorldTest, OpeningForcesAndClockFitTheScenarioType) {
-    ForEachWorld([](CTamrelDoc& doc, int number) {
+TEST_P(ScenarioWorldTest, OpeningForcesAndClockFitTheScenarioType) {
+    CheckWorld([](CTamrelDoc& doc, int number) {
         const CSinarioHeader& header = doc.m_SinarioHeader;
         EXPECT_EQ(header.m_nSinarioNumber, number);
         EXPECT_EQ(header.m_nTurn, header.m_nFirstTurn) << "the typhoon guard and the set-up read the first turn";
@@ -287,8 +299,8 @@ TEST_F(ScenarioWorldTest, OpeningForcesAndClockFitTheScenarioType) {
 }
 
 // A refit at the US home turns a ship's class i into i + 1, which must be the same hull refitted.
-TEST_F(ScenarioWorldTest, ShipsDueForARefitHaveTheirRefitClass) {
-    ForEachWorld([](CTamrelDoc& doc, int number) {
+TEST_P(ScenarioWorldTest, ShipsDueForARefitHaveTheirRefitClass) {
+    CheckWorld([](CTamrelDoc& doc, int number) {
         if (number == kWhatIfScenario) {
             EXPECT_GE(doc.m_ShipArray.GetSize(), kWhatIfShipCount) << "the ship-class choice names ships up to 344";
         }
