@@ -26,9 +26,9 @@
 #include "platform/Exceptions.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 
 namespace {
-
 
 // Lower steps by hull id: 20, 50 and 100.
 constexpr HullSpec kHulls[] = {{"長門", 20}, {"大和", 50}, {"氷川丸", 100}};
@@ -76,10 +76,7 @@ protected:
         transport->m_nMaxCargoKinds = 4;
         transport->m_nMaxCargo = 10000;
     }
-    ~ShipTest() override {
-        SetHullTable(m_previousHulls);
-        CheckFlags[CFDATAFREE] = 0;
-    }
+    ~ShipTest() override { SetHullTable(m_previousHulls); }
 
     CClass* AddClass(int type, int hull, int upperSteps) {
         auto* c = new CClass;
@@ -338,7 +335,7 @@ TEST_F(ShipTest, RangeFuelAndTheirTexts) {
     EXPECT_EQ(text, "-----/-----");
     ship->FormatRangeAndMax(text);
     EXPECT_EQ(text, "-----/-----");
-    CheckFlags[CFDATAFREE] = 1;
+    const ScopedCheckFlag dataFree(CFDATAFREE);
     ship->FormatFuel(text);
     EXPECT_EQ(text, "  250/ 1000");
 }
@@ -874,6 +871,37 @@ TEST_F(ShipTest, ComparisonsWithTheSnapshotSettleAPortVisit) {
 }
 
 // --- texts and references
+
+TEST_F(ShipTest, AmmunitionTakenOnIsCountedInWholeStockUnitsRoundedUp) {
+    // One 8cm gun: each use is one tenth of a stock unit.
+    constexpr int kGun8 = 22;
+    CClass* escort = AddClass(kTypeCoastDefence, 0, 2);
+    SetSlot(*escort, 0, kGun8, 1, 40);
+    auto ship = MakeShip(escort);
+    EXPECT_EQ(ship->GetAmmunitionAdded(), 0) << "no snapshot";
+
+    struct Case {
+        int usesBefore, usesAfter, added;
+    };
+    const Case cases[] = {
+        {10, 10, 0},
+        {10, 11, 1},
+        {10, 19, 1},
+        {10, 20, 1},
+        {10, 21, 2},
+        {0, 40, 4},
+        // Rounds fired: -1 tenth is (-1 + 9) / 10 = 0 units, -20 tenths (-20 + 9) / 10 = -1.
+        {11, 10, 0},
+        {30, 10, -1},
+    };
+    for (const Case& c : cases) {
+        ship->m_nWeaponUses[0] = c.usesBefore;
+        ship->PushSnapshot();
+        ship->m_nWeaponUses[0] = c.usesAfter;
+        EXPECT_EQ(ship->GetAmmunitionAdded(), c.added) << c.usesBefore << " -> " << c.usesAfter;
+        ship->DropSnapshots();
+    }
+}
 
 TEST_F(ShipTest, StateAndSideTexts) {
     struct Case {
