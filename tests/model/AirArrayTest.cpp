@@ -246,6 +246,28 @@ TEST_F(AirArrayTest, NewModelsComeIntoServiceOnTheirTurn) {
     EXPECT_EQ(IndicesOf(reports), (std::vector<int>{1, 2}));
 }
 
+TEST_F(AirArrayTest, ANewModelRetiresOnlyTheModelsOneOrderBelowIt) {
+    const int turn = 30;
+    // Line 12: orders 0 to 3, two types at order 2; order 3 is due.
+    CAir* first = Add(12, 0, kAirStateNewModel);
+    CAir* second = Add(12, 1, kAirStateNewModel);
+    CAir* predecessor = Add(12, 2, kAirStateNewModel);
+    CAir* variant = Add(12, 2, kAirStateNewModel);
+    CAir* due = Add(12, 3, kAirStateUndeveloped);
+    due->m_nCompletionTurn = turn;
+    // Line 13 has a type at order 2 as well.
+    CAir* otherLine = Add(13, 2, kAirStateNewModel);
+
+    CObArray reports;
+    m_types.IntroduceNewModels(reports, turn, 0);
+    EXPECT_EQ(due->m_nDevelopment, kAirStateNewModel);
+    EXPECT_EQ(predecessor->m_nDevelopment, kAirStateOldModel);
+    EXPECT_EQ(variant->m_nDevelopment, kAirStateOldModel);
+    EXPECT_EQ(second->m_nDevelopment, kAirStateNewModel) << "two orders below";
+    EXPECT_EQ(first->m_nDevelopment, kAirStateNewModel) << "three orders below";
+    EXPECT_EQ(otherLine->m_nDevelopment, kAirStateNewModel) << "another line";
+}
+
 TEST_F(AirArrayTest, IntelligenceRollsOncePerNewModel) {
     for (int i = 0; i < 3; ++i)
         Add(12 + i, 0, kAirStateUndeveloped)->m_nCompletionTurn = 10;

@@ -104,6 +104,8 @@ TEST(RuteMove, ATurnEndsWhenTheAllowanceOrTheRouteRunsOut) {
          12,
          {Concat(Row(1, 10, 0), {{10, 1}, {10, 2}}), {}},
          0},
+        // 11 - 10 - 1 = 0: the allowance reaches exactly the first cell beyond the vertex.
+        {"just round a vertex", {{0, 0}, {10, 0}, {10, 10}}, {0, 0}, 11, {Concat(Row(1, 10, 0), {{10, 1}}), {}}, 0},
         // The vertex takes 10 of the allowance, so the cell after it would need 11.
         {"stopped at a vertex", {{0, 0}, {10, 0}, {10, 10}}, {0, 0}, 10, {Row(1, 10, 0), {}}, 0},
         // 20 to the vertex, then 5 more make the first 25.
