@@ -11,8 +11,8 @@
 #include "model/Corps.h"
 #include "model/CorpsArray.h"
 #include "model/Country.h"
-#include "model/TurnDate.h"
 #include "model/CountryArray.h"
+#include "model/TurnDate.h"
 #include "platform/Archive.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/Printers.h"
@@ -125,6 +125,40 @@ TEST_F(CountryTest, LoadingTakesTheNewestVehiclesFirst) {
     EXPECT_EQ(cargo.GetTotalWeight(), 100);
 }
 
+TEST_F(CountryTest, AHoldWithNoSlotForTheNextTypeSailsWhenHalfFullOrStartsOver) {
+    // A hold of 100 tons with one slot: the newest tanks first, then an older type that needs a
+    // second slot.
+    CClass ship;
+    ship.m_nMaxCargo = 100;
+    CCorps* oldTank = Make(kCorpsKindArmour, 20, 5);
+    CCorps* newTank = Make(kCorpsKindArmour, 25, 9);
+    struct Case {
+        const char* what;
+        int newInStock;
+        CCorps* aboard;
+        int loaded, newLeft, oldLeft;
+    };
+    const Case cases[] = {
+        // 75 tons is more than half: the ship sails with them and the old type stays home.
+        {"three loaded", 3, newTank, 3, 0, 6},
+        // Exactly half is enough.
+        {"two loaded", 2, newTank, 2, 0, 6},
+        // 25 tons is too light: they go back, and the old type fills the hold alone.
+        {"one put back", 1, oldTank, 5, 1, 1},
+    };
+    for (const Case& c : cases) {
+        CCountry country;
+        country.AddCorpsStock(newTank, c.newInStock);
+        country.AddCorpsStock(oldTank, 6);
+        CCarryList cargo(1);
+        country.LoadVehiclesInto(cargo, ship);
+        EXPECT_EQ(cargo.FindCorps(c.aboard), 0) << c.what;
+        EXPECT_EQ(cargo.GetAmount(0, CCarryList::kNotMoved), c.loaded) << c.what;
+        EXPECT_EQ(country.m_Corps.GetCount(country.m_Corps.FindType(newTank)), c.newLeft) << c.what;
+        EXPECT_EQ(country.m_Corps.GetCount(country.m_Corps.FindType(oldTank)), c.oldLeft) << c.what;
+    }
+}
+
 TEST_F(CountryTest, CountingVehiclesForShipsSkipsTooSmallRemainders) {
     CClass ship;
     ship.m_nMaxCargo = 100; // 10 of the light type, 3 of the heavy one a ship
@@ -151,16 +185,29 @@ TEST_F(CountryTest, CountingVehiclesForShipsSkipsTooSmallRemainders) {
 }
 
 TEST_F(CountryTest, RetirementHappensOnItsTurnOnly) {
-    while (m_types.GetSize() < 30)
+    while (m_types.GetSize() < 31)
         Make(1);
+    // Each dated type leaves the stock on its own turn, and only it.
+    const struct {
+        int year, month, period, typeIndex;
+    } retirements[] = {{1942, 10, 3, 26}, {1943, 5, 6, 27}, {1944, 7, 1, 28}, {1945, 10, 2, 29}};
+    for (const auto& r : retirements) {
+        SCOPED_TRACE(r.typeIndex);
+        CCountry country;
+        for (int index = 25; index <= 30; ++index)
+            country.AddCorpsStock(m_types.GetAtOrNull(index), 4);
+        const int turn = DateToTurn(r.year, r.month, r.period);
+        country.RetireDatedTypes(turn - 1, m_types);
+        country.RetireDatedTypes(turn + 1, m_types);
+        EXPECT_EQ(country.m_Corps.GetSize(), 6);
+        country.RetireDatedTypes(turn, m_types);
+        EXPECT_EQ(country.m_Corps.GetSize(), 5);
+        EXPECT_EQ(country.m_Corps.FindType(m_types.GetAtOrNull(r.typeIndex)), -1);
+    }
+    // An absent entry changes nothing.
     m_country.AddCorpsStock(m_types.GetAtOrNull(26), 4);
-    m_country.AddCorpsStock(m_types.GetAtOrNull(29), 4);
-    m_country.RetireDatedTypes(DateToTurn(1942, 10, 2), m_types);
-    EXPECT_EQ(m_country.m_Corps.GetSize(), 2);
-    m_country.RetireDatedTypes(DateToTurn(1942, 10, 3), m_types);
-    EXPECT_EQ(m_country.m_Corps.FindType(m_types.GetAtOrNull(26)), -1);
-    m_country.RetireDatedTypes(DateToTurn(1945, 10, 2), m_types);
-    EXPECT_EQ(m_country.m_Corps.GetSize(), 0);
+    m_country.RetireDatedTypes(DateToTurn(1943, 5, 6), m_types);
+    EXPECT_EQ(Stock(m_types.GetAtOrNull(26)), 4);
 }
 
 TEST_F(CountryTest, TheatreWeatherZones) {
@@ -294,9 +341,8 @@ TEST_F(CountryRecordTest, VersionOneLacksTheEscortCounts) {
 
 TEST_F(CountryRecordTest, PartialRecordCarriesOnlyTheSurfaceRoutes) {
     const RecordBytes bytes = WriteRecord([&](CArchive& ar) { m_country.SerializePartial(ar); });
-    const RecordBytes expected = WriteRecord([](CArchive& ar) {
-        ar << std::int32_t{3} << std::int32_t{1} << std::int32_t{0};
-    });
+    const RecordBytes expected =
+        WriteRecord([](CArchive& ar) { ar << std::int32_t{3} << std::int32_t{1} << std::int32_t{0}; });
     EXPECT_EQ(bytes, expected);
     const RecordBytes otherTag = WriteRecord([](CArchive& ar) { ar << std::int32_t{2}; });
     ReadRecord(WithSentinel(otherTag), [&](CArchive& ar) {
