@@ -9,6 +9,7 @@
 #include "model/Base.h"
 #include "model/CarryList.h"
 #include "model/ClassTables.h"
+#include "model/ShipCategory.h"
 #include "model/TurnDate.h"
 
 namespace {
@@ -54,8 +55,6 @@ constexpr int kAttuBattleships = 6;
 constexpr int kAttuCruisers = 12;
 constexpr int kAttuCarriers = 12;
 constexpr int kAttuSmallShips = 40;
-
-int CategoryOf(const CShip& ship) { return ship.m_pClass ? ship.m_pClass->GetRoleCategory() : -1; }
 
 bool IsAt(const CShip& ship, const CBasePoint* point) { return point && ship.m_pLocation == point; }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/CheckFlags.h"
-#include "core/Notice.h"
 #include "core/FlaggedTrace.h"
+#include "core/Notice.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/BaseOwnerServices.h"
@@ -199,18 +199,19 @@ void CBase::RaisePublicOrder() {
 }
 
 bool CBase::IsPacificRegion() const {
-    constexpr int kRegions[] = {0, 5, 6, 14, 15, 16};
+    constexpr int kRegions[] = {kRegionJapan,       kRegionPacific1,  kRegionPacific2,
+                                kRegionPhilippines, kRegionNewGuinea, kRegionAustralia};
     return std::find(std::begin(kRegions), std::end(kRegions), m_nRegion) != std::end(kRegions);
 }
 
 bool CBase::IsVtFuzeRegion() const {
     // The proximity fuze went to the Pacific and the south, not to the continental fronts.
-    constexpr int kContinental[] = {1, 2, 4, 7, 17};
+    constexpr int kContinental[] = {kRegionManchuria, kRegionKorea, kRegionIndochina, kRegionChina, kRegionSoviet};
     return std::find(std::begin(kContinental), std::end(kContinental), m_nRegion) == std::end(kContinental);
 }
 
 bool CBase::IsNorthernBase() {
-    constexpr int kRegions[] = {1, 2, 3, 7, 17};
+    constexpr int kRegions[] = {kRegionManchuria, kRegionKorea, kRegionFormosa, kRegionChina, kRegionSoviet};
     if (std::find(std::begin(kRegions), std::end(kRegions), m_nRegion) != std::end(kRegions)) return true;
     // The Kuriles and the Aleutians, whatever region the data puts them in.
     constexpr const char* kNames[] = {"ｳﾙｯﾌﾟ", "ﾎﾛﾑｼﾛ", "ｱｯﾂ", "ｷｽｶ", "ｱﾀﾞｯｸ", "ﾀﾞｯﾁﾊｰﾊﾞｰ"};

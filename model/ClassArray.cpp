@@ -10,8 +10,6 @@ constexpr int kBuildWarshipsMode = 4;
 constexpr int kHaClassIndex = 152;
 constexpr int kHaShipNameId = 15000;
 
-int RoleCategoryOf(int type) { return type >= 0 && type < kShipTypeCount ? kShipTypes[type].roleCategory : -1; }
-
 bool IsUnderDevelopment(const CClass& c) {
     return c.m_nDevelopmentStatus == kClassStatusInDevelopment || c.m_nDevelopmentStatus == kClassStatusPrototype;
 }
@@ -53,7 +51,7 @@ CClass* CClassArray::FindBySubmarineLevel(int level) const {
 
 CClass* CClassArray::FindByNationAndCategory(int nationality, int roleCategory) const {
     return FindFirst(
-        [=](const CClass& c) { return c.m_nNationality == nationality && RoleCategoryOf(c.m_nType) == roleCategory; });
+        [=](const CClass& c) { return c.m_nNationality == nationality && c.GetRoleCategory() == roleCategory; });
 }
 
 CClass* CClassArray::FindByTypeAndLevel(int type, int transportLevel) const {

@@ -98,10 +98,7 @@ const ShipWeaponSpec* FindWeapon(int weapon) {
     return weapon >= 0 && weapon < kShipWeaponCount ? &kShipWeapons[weapon] : nullptr;
 }
 
-int RoleCategoryOf(const CClass* shipClass) {
-    if (!shipClass || shipClass->m_nType < 0 || shipClass->m_nType >= kShipTypeCount) return -1;
-    return kShipTypes[shipClass->m_nType].roleCategory;
-}
+int RoleCategoryOf(const CClass* shipClass) { return shipClass ? shipClass->GetRoleCategory() : -1; }
 
 bool IsMerchantHull(const CClass* shipClass) { return RoleCategoryOf(shipClass) == kShipCategoryMerchant; }
 bool IsCarrierClass(const CClass* shipClass) { return RoleCategoryOf(shipClass) == kShipCategoryCarrier; }
