@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/CheckFlags.h"
+#include "core/Notice.h"
 #include "model/AppHelpers.h"
 #include "platform/HeadlessHarness.h"
 #include "platform/MessageBox.h"
@@ -43,12 +44,14 @@ public:
         CurrentMusic = -1;
         ClearMessageBoxScript();
         ClearShownMessageBoxes();
+        m_outerNotices = SetNoticeReceiver(nullptr);
         auto app = std::make_unique<CTamrelApp>();
         m_app = app.get();
         m_harness = std::make_unique<CHeadlessHarness>(std::move(backend), std::move(app));
     }
     ~AppStart() {
         m_harness.reset();
+        SetNoticeReceiver(m_outerNotices);
         std::filesystem::current_path(m_home);
         StoreAppFolder();
     }
@@ -82,4 +85,5 @@ private:
     CTamrelApp* m_app = nullptr;
     CNullAudioBackend* m_audio = nullptr;
     std::unique_ptr<CHeadlessHarness> m_harness;
+    INoticeReceiver* m_outerNotices = nullptr;
 };

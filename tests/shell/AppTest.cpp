@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/Notice.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Wnd.h"
+#include "shell/MessageDlg.h"
 #include "shell/RegisteredMessages.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/Printers.h"
@@ -163,6 +165,28 @@ TEST(AppTest, AFrameworkBoxGoesToTheChosenOwnerOnceUnderTheProgramsTitle) {
     EXPECT_EQ(shown[0].caption, CString("Ostrevo２"));
     EXPECT_EQ(shown[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
     editor.DestroyWindow();
+    app.Exit();
+}
+
+// From start-up on, what the rules tell the player comes up in the program's own box over the frame.
+TEST(AppTest, TheRulesNoticesComeUpInTheProgramsBoxOverTheFrame) {
+    AppStart app;
+    ASSERT_TRUE(app.Start());
+    CString caption;
+    CWnd* owner = nullptr;
+    app.H().AddStep([&] {
+        auto* box = dynamic_cast<CMessageDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(box, nullptr) << "no message box is waiting";
+        caption = box->m_strCaption;
+        owner = box->GetParent();
+        app.H().Backend().InjectKey(VK_RETURN, true);
+        app.H().Backend().InjectKey(VK_RETURN, false);
+    });
+    const int starvedBefore = app.H().StarvedCount();
+    EXPECT_EQ(ShowNotice("占領", "占領によりﾗﾊﾞｳﾙの鉄道工事は解除されました"), kNoticeOk);
+    EXPECT_EQ(caption, CString("占領"));
+    EXPECT_EQ(owner, app.Frame());
+    EXPECT_EQ(app.H().StarvedCount(), starvedBefore);
     app.Exit();
 }
 
