@@ -277,7 +277,6 @@ bool TryReadRecordBytes(const std::vector<unsigned char>& bytes, CString* error)
 // The name of the file a save is written to before it takes the slot's name.
 CString MakeScratchPath(const char* path) { return CString(path) + ".tmp"; }
 
-
 bool SaveWithMagic(CTamrelDoc& doc, const char* path, const char* magic) {
     if (!path || !*path) return false;
     const CString scratch = MakeScratchPath(path);

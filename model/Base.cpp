@@ -19,7 +19,6 @@ IMPLEMENT_SERIAL(CBase, CBasePoint, 1)
 
 namespace {
 
-
 // Positions and offshore cells of the main-map bases by base index. Only the rows known here are
 // filled; the rest come with the scenario data, and a zero row leaves the base where it is.
 struct BaseCell {

@@ -119,10 +119,8 @@ public:
     CBaseArray* CollectNear(CPoint point, CBaseArray* out) const;
     // Both halves of the material in the two value lists, in step with the bases.
     void CollectStockHolders(int material, CBaseArray& bases, CDWordArray& notMoved, CDWordArray& moved) const;
-    void CollectAircraftHolders(const CAir* type, CBaseArray& bases, CDWordArray& notMoved,
-                                CDWordArray& moved) const;
-    void CollectCorpsHolders(const CCorps* type, CBaseArray& bases, CDWordArray& notMoved,
-                             CDWordArray& moved) const;
+    void CollectAircraftHolders(const CAir* type, CBaseArray& bases, CDWordArray& notMoved, CDWordArray& moved) const;
+    void CollectCorpsHolders(const CCorps* type, CBaseArray& bases, CDWordArray& notMoved, CDWordArray& moved) const;
 
     // --- the Allied computer player's air deployment (BaseArrayAllied.cpp). PBY counts are both
     // halves of the first flying-boat slot.

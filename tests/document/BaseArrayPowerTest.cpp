@@ -53,7 +53,9 @@ protected:
             doc.m_ShipArray.Add(ship);
         }
     }
-    int Power(int divisor) const { return doc.m_BaseArray.IndustrialPower(kShipyard, divisor, kTraceFlag, kChannel, 2, doc); }
+    int Power(int divisor) const {
+        return doc.m_BaseArray.IndustrialPower(kShipyard, divisor, kTraceFlag, kChannel, 2, doc);
+    }
 
     CTamrelDoc doc;
     CClass* merchantClass;

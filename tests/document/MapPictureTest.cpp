@@ -35,7 +35,6 @@ struct Picture {
 
 class MapPictureTest : public ProgramFolderTest {
 protected:
-
     Picture Map() {
         Picture picture;
         m_doc.GetMapImage(&picture.header, &picture.bits);

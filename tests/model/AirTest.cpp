@@ -13,7 +13,6 @@
 
 namespace {
 
-
 struct IntField {
     const char* name;
     int CAir::*member;

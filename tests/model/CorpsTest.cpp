@@ -11,7 +11,6 @@
 
 namespace {
 
-
 struct IntField {
     const char* name;
     int CCorps::*member;

@@ -182,11 +182,10 @@ TEST(AppTest, TheRulesNoticesComeUpInTheProgramsBoxOverTheFrame) {
         app.H().Backend().InjectKey(VK_RETURN, true);
         app.H().Backend().InjectKey(VK_RETURN, false);
     });
-    const int starvedBefore = app.H().StarvedCount();
     EXPECT_EQ(ShowNotice("占領", "占領によりﾗﾊﾞｳﾙの鉄道工事は解除されました"), kNoticeOk);
     EXPECT_EQ(caption, CString("占領"));
     EXPECT_EQ(owner, app.Frame());
-    EXPECT_EQ(app.H().StarvedCount(), starvedBefore);
+    EXPECT_EQ(app.H().StarvedCount(), 0);
     app.Exit();
 }
 
