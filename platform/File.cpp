@@ -10,7 +10,9 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/FileSystem.h"
 #include "platform/OsPath.h"
+#include "platform/RegularFile.h"
 
 IMPLEMENT_DYNAMIC(CFile, CObject)
 IMPLEMENT_DYNAMIC(CMemFile, CFile)
@@ -59,16 +61,12 @@ bool CFile::Open(const char* path, unsigned int flags, CFileException* error) {
 
     // Resolving for writing too: saving over "Save1.DAT" must replace that file, not add "save1.dat".
     ResolvedPath resolved = ResolveOsPath(path);
-    int fd = ::open(resolved.os.c_str(), osFlags, 0666);
+    // Only a regular file: a FIFO named like a save would hang the game, a folder or a device read oddly.
+    int fd = OpenRegularFile(resolved.os.c_str(), osFlags);
     if (fd < 0) {
         int osError = errno;
-        return fail(CFileException::OsErrorToCause(osError), osError);
-    }
-    // Linux lets a folder be opened for reading; Windows refuses, and reading it later would fail oddly.
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return fail(CFileException::accessDenied, EISDIR);
+        bool notAFile = osError == EISDIR || osError == EINVAL;
+        return fail(notAFile ? CFileException::accessDenied : CFileException::OsErrorToCause(osError), osError);
     }
     m_fd = fd;
     m_strFilePath = resolved.name;
@@ -142,6 +140,33 @@ void CFile::Close() {
     m_fd = -1;
     // On Linux the descriptor is gone even when close reports EINTR; only real errors count.
     if (::close(fd) != 0 && errno != EINTR) ThrowOsError(errno, m_strFilePath);
+}
+
+bool CFile::OpenScratchBeside(const char* path, CFileException* error) {
+    Abort();
+    if (!path || !*path) {
+        if (error) *error = CFileException(CFileException::badPath, ENOENT, path);
+        return false;
+    }
+    ResolvedPath resolved = ResolveOsPath(path);
+    std::string created;
+    int fd = CreateUniqueSibling(resolved.os, created);
+    if (fd < 0) {
+        int osError = errno;
+        if (error) *error = CFileException(CFileException::OsErrorToCause(osError), osError, path);
+        return false;
+    }
+    m_fd = fd;
+    // The added ending is plain ASCII, the same in the game's names as in the system's.
+    m_strFilePath = resolved.name + CString(created.substr(resolved.os.size()).c_str());
+    return true;
+}
+
+bool ReplaceWithScratch(const char* scratch, const char* path) {
+    if (!RenameFilePath(scratch, path)) return false;
+    // The rename is lasting only once the folder is on the disk; the save is there either way.
+    SyncFolderOf(ResolveOsPath(path).os);
+    return true;
 }
 
 void CFile::Abort() {

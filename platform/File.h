@@ -37,6 +37,10 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     virtual bool Open(const char* path, unsigned int flags, CFileException* error = nullptr);
+    // Opens for writing a new file beside path under a name not yet taken (GetFilePath tells it),
+    // created exclusively and never through a link: where a whole file is written before it
+    // replaces path.
+    bool OpenScratchBeside(const char* path, CFileException* error = nullptr);
     // Returns the bytes read; fewer than asked only at the end of the file.
     virtual unsigned int Read(void* buffer, unsigned int count);
     virtual void Write(const void* buffer, unsigned int count);
@@ -56,6 +60,10 @@ protected:
     int m_fd = -1;
     CString m_strFilePath;
 };
+
+// Renames a finished scratch file (CFile::OpenScratchBeside) over path and forces the rename to
+// the disk. False when the rename fails; the scratch file is then left in place.
+bool ReplaceWithScratch(const char* scratch, const char* path);
 
 class CMemFile : public CFile {
     DECLARE_DYNAMIC(CMemFile)

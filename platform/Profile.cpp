@@ -5,7 +5,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <optional>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "platform/OsPath.h"
+#include "platform/RegularFile.h"
 #include "platform/Sjis.h"
 
 namespace {
@@ -124,14 +124,8 @@ bool WriteAll(int fd, const std::string& content) {
 // for a whole burst of writes (meanwhile ext4, by default, writes out a file that replaces another
 // by rename before the rename itself).
 bool ReplaceFile(const std::string& path, const std::string& content) {
-    static std::atomic<unsigned> s_serial{0};
     std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(s_serial++);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
+    int fd = CreateUniqueSibling(path, temp);
     if (fd < 0) return false;
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
@@ -144,20 +138,13 @@ bool ReplaceFile(const std::string& path, const std::string& content) {
     return true;
 }
 
-bool SyncPath(const std::string& path, int flags) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+// The file's data first, then the folder that holds its latest rename.
+bool SyncFileAndFolder(const std::string& path) {
+    int fd = OpenRegularFile(path.c_str(), O_RDONLY);
     if (fd < 0) return false;
     bool synced = ::fsync(fd) == 0;
     ::close(fd);
-    return synced;
-}
-
-// The file's data first, then the folder that holds its latest rename.
-bool SyncFileAndFolder(const std::string& path) {
-    std::string_view file = path;
-    size_t slash = file.rfind('/');
-    std::string folder = slash == std::string_view::npos ? "." : slash == 0 ? "/" : std::string(file.substr(0, slash));
-    return SyncPath(path, 0) && SyncPath(folder, O_DIRECTORY);
+    return synced && SyncFolderOf(path);
 }
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
@@ -192,7 +179,8 @@ CProfileFile::State CProfileFile::Refresh(const std::string& osPath) const {
     if (m_cachedPath == osPath && m_cachedStamp == StampOf(info)) return State::present;
 
     m_cachedPath.clear();
-    int fd = ::open(osPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not a FIFO or a device in the settings file's place: that would hang or never end.
+    int fd = OpenRegularFile(osPath.c_str(), O_RDONLY);
     if (fd < 0) {
         m_lines.clear();
         return errno == ENOENT || errno == ENOTDIR ? State::missing : State::unreadable;

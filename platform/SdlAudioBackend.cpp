@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -17,6 +19,7 @@
 #include "platform/FileSystem.h"
 #include "platform/LeakCheck.h"
 #include "platform/MciError.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -69,8 +72,14 @@ void SDLCALL OnEffectStopped(int) { RaiseEndSignal(); }
 
 // The whole file; false when it cannot be read.
 bool ReadWholeFile(const char* path, std::string& bytes) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return false;
+    // Only a regular file: a FIFO or a device under a sound's name would hang the loader or never end.
+    int fd = OpenRegularFile(path, O_RDONLY);
+    if (fd < 0) return false;
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        return false;
+    }
     char buffer[16384];
     size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
@@ -254,7 +263,10 @@ bool CSdlAudioBackend::IsMidiUsable() { return EnsureOpen() && m->midi; }
 
 DWORD CSdlAudioBackend::LoadWave(UINT id, const char* path) {
     if (!IsWaveUsable()) return MCIERR_WAVE_OUTPUTSUNSUITABLE;
-    Mix_Chunk* chunk = Mix_LoadWAV(path);
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) return MCIERR_INVALID_FILE;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
     if (!chunk) return MCIERR_INVALID_FILE;
     m->waves[id].reset(chunk);
     return 0;
@@ -297,11 +309,12 @@ DWORD CSdlAudioBackend::LoadMidi(UINT id, const char* path) {
         tune = std::make_shared<Impl::Tune>();
         tune->bytes = std::move(bytes);
         m->queue.push_back(tune);
-        if (!m->loader.joinable()) m->loader = std::thread([impl = m.get()] {
-            impl->Load();
-            // SDL keeps per-thread error state for threads it did not start; free it here.
-            SDL_TLSCleanup();
-        });
+        if (!m->loader.joinable())
+            m->loader = std::thread([impl = m.get()] {
+                impl->Load();
+                // SDL keeps per-thread error state for threads it did not start; free it here.
+                SDL_TLSCleanup();
+            });
         m->queued.notify_one();
     }
     m->tunes[id] = std::move(tune);

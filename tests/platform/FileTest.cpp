@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/support/FifoFeeder.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempFolder.h"
 
@@ -59,6 +64,63 @@ TEST(FileTest, OpenFailuresReportTheirCause) {
         EXPECT_EQ(error.m_strFileName, path.c_str());
         EXPECT_EQ(FileCause([&] { CFile thrown(path.c_str(), c.flags); }), c.cause);
     }
+}
+
+// A FIFO, a device or a link to one where a file should be is refused at once; a link to a regular
+// file is followed, since a player's folder may hold those.
+TEST(FileTest, OpensOnlyRegularFiles) {
+    TempFolder folder;
+    folder.WriteFile("plain.txt", "plain");
+    FifoFeeder fifo(folder / "kvr1.save", "bytes", '\n');
+    ASSERT_EQ(::symlink((folder / "kvr1.save").c_str(), (folder / "tofifo").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/null", (folder / "todevice").c_str()), 0);
+    ASSERT_EQ(::symlink((folder / "plain.txt").c_str(), (folder / "toplain").c_str()), 0);
+    const struct {
+        const char* relative;
+        unsigned int flags;
+    } refused[] = {
+        {"kvr1.save", CFile::modeRead},     {"kvr1.save", CFile::modeCreate | CFile::modeWrite},
+        {"tofifo", CFile::modeRead},        {"todevice", CFile::modeRead},
+        {"todevice", CFile::modeReadWrite},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.relative);
+        CFile file;
+        CFileException error;
+        EXPECT_FALSE(file.Open((folder / c.relative).c_str(), c.flags, &error));
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+        EXPECT_EQ(error.m_lOsError, EINVAL);
+    }
+    CFile linked;
+    ASSERT_TRUE(linked.Open((folder / "toplain").c_str(), CFile::modeRead));
+    EXPECT_EQ(ReadAll(linked), "plain");
+}
+
+// A scratch file gets a name of its own beside the target, even where earlier scratch names are
+// taken or are links, and writes nothing through them; replacing puts it in the target's place.
+TEST(FileTest, ScratchFilesAreNewAndReplaceTheTarget) {
+    TempFolder folder;
+    folder.WriteFile("kvr1.save", "old");
+    folder.WriteFile("outside/victim", "victim");
+    const std::string target = folder / "kvr1.save";
+    CFile first;
+    ASSERT_TRUE(first.OpenScratchBeside(target.c_str()));
+    CFile second;
+    ASSERT_TRUE(second.OpenScratchBeside(target.c_str()));
+    EXPECT_NE(first.GetFilePath(), second.GetFilePath());
+    EXPECT_EQ(std::string(first.GetFilePath()).rfind(target + ".tmp", 0), 0u) << first.GetFilePath();
+    second.Close();
+    ::unlink(second.GetFilePath());
+    first.Write("new", 3);
+    first.Close();
+    EXPECT_TRUE(ReplaceWithScratch(first.GetFilePath(), target.c_str()));
+    EXPECT_EQ(folder.ReadFile("kvr1.save"), "new");
+    EXPECT_NE(::access(first.GetFilePath(), F_OK), 0);
+    EXPECT_FALSE(ReplaceWithScratch(first.GetFilePath(), target.c_str()));
+    EXPECT_EQ(folder.ReadFile("kvr1.save"), "new");
+    EXPECT_EQ(folder.ReadFile("outside/victim"), "victim");
+    EXPECT_FALSE(CFile().OpenScratchBeside((folder / "nofolder/x.save").c_str()));
 }
 
 TEST(FileTest, WritesReadsAndSeeks) {
@@ -119,8 +181,14 @@ TEST(FileTest, OpensNamesWrittenInAnotherCase) {
 }
 
 TEST(FileTest, WriteFailuresThrow) {
-    // /dev/full takes no bytes: every write fails with "no space".
-    CFile full("/dev/full", CFile::modeWrite);
+    // /dev/full takes no bytes: every write fails with "no space". Open refuses devices, so the
+    // file is handed the descriptor.
+    struct DescriptorFile : CFile {
+        explicit DescriptorFile(int fd) { m_fd = fd; }
+    };
+    const int fullFd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fullFd, 0);
+    DescriptorFile full(fullFd);
     EXPECT_EQ(FileCause([&] { full.Write("x", 1); }), CFileException::diskFull);
 
     TempFolder folder;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <climits>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FifoFeeder.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempFolder.h"
 
@@ -73,6 +76,17 @@ TEST_F(ProfileTest, MissingFileGivesDefaults) {
     EXPECT_EQ(profile.GetProfileInt("OPTION", "Sound", 7), 7);
     EXPECT_EQ(profile.GetProfileString("OPTION", "Sound", "x"), "x");
     EXPECT_FALSE(std::filesystem::exists(Path()));
+}
+
+// A FIFO in the settings file's place reads as no file at all, at once, and is not replaced.
+TEST_F(ProfileTest, AFifoInTheFilesPlaceGivesDefaults) {
+    FifoFeeder fifo(Path(), Lines({"[OPTION]", "Sound=7"}), '\n');
+    CProfileFile profile(Path().c_str());
+    EXPECT_EQ(profile.GetProfileInt("OPTION", "Sound", 3), 3);
+    EXPECT_EQ(profile.GetProfileString("OPTION", "Sound", "none"), "none");
+    struct stat info {};
+    ASSERT_EQ(::stat(Path().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(ProfileTest, WritingChangesOnlyTheOneLine) {

@@ -19,6 +19,7 @@
 
 #include "platform/SdlAudioBackend.h"
 #include "platform/SoundDevices.h"
+#include "tests/support/FifoFeeder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -344,6 +345,23 @@ TEST(SoundSdlNoOutputTest, WithoutAnAudioDeviceBothPartsGoQuietWithTheirOwnCodes
         EXPECT_EQ(code, c.expected) << c.file;
         EXPECT_EQ(id, 0u);
     }
+}
+
+// A FIFO under a sound's name is refused at once: the devices take it for no file, and the engine,
+// asked directly (the name may change between the two), for a file that is no sound. The same
+// bytes in a regular file load.
+TEST_F(SoundSdlTest, AFifoIsNoSound) {
+    FifoFeeder fifo(folder / "kvrse1.wav", ToneWav(10), '\0');
+    const std::string regular = Write("kvrse2.wav", ToneWav(10));
+    CSoundDevices devices(std::make_unique<CSdlAudioBackend>());
+    UINT id = 7;
+    EXPECT_EQ(devices.OpenWave((folder / "kvrse1.wav").c_str(), id), MCIERR_FILE_NOT_FOUND);
+    EXPECT_EQ(id, 0u);
+
+    CSdlAudioBackend backend;
+    EXPECT_EQ(backend.LoadWave(1, (folder / "kvrse1.wav").c_str()), MCIERR_INVALID_FILE);
+    EXPECT_EQ(backend.LoadWave(2, regular.c_str()), 0u);
+    backend.FreeWave(2);
 }
 
 TEST_F(SoundSdlTest, TheSequencerRefusesFilesThatAreNotMidi) {
