@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "model/AppHelpers.h"
+#include "model/BitmapFile.h"
 #include "platform/DC.h"
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
@@ -21,10 +22,7 @@ constexpr int kTitleMusic = 0;
 
 CTamrelView::CTamrelView() = default;
 
-CTamrelView::~CTamrelView() {
-    FreeAndNull(&m_pTitleHeader);
-    FreeAndNull(&m_pTitleBits);
-}
+CTamrelView::~CTamrelView() = default;
 
 void CTamrelView::OnInitialUpdate() {
     CView::OnInitialUpdate();
@@ -39,18 +37,21 @@ void CTamrelView::OnInitialUpdate() {
         frame->SwitchMenu(DeveloperMode ? IDR_MENU_TITLE_DEVELOPER : IDR_MENU_TITLE);
         frame->DrawMenuBar();
     }
-    FreeAndNull(&m_pTitleHeader);
-    FreeAndNull(&m_pTitleBits);
-    LoadBitmapFile(&m_pTitleHeader, &m_pTitleBits, MakeAppPath(kTitlePicture));
+    // The picture is converted to screen pixels here, once: a paint only copies it.
+    m_titlePicture.DeleteObject();
+    BITMAPINFOHEADER* header = nullptr;
+    BYTE* bits = nullptr;
+    if (LoadBitmapFile(&header, &bits, MakeAppPath(kTitlePicture)))
+        m_titlePicture.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits);
+    FreeAndNull(&header);
+    FreeAndNull(&bits);
 }
 
 void CTamrelView::OnDraw(CDC* dc) {
-    if (!m_pTitleHeader || !m_pTitleBits) return;
-    CBitmap picture;
-    if (!picture.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_pTitleHeader), m_pTitleBits)) return;
+    if (!m_titlePicture.GetSafeHandle()) return;
     CDC memory;
     memory.CreateCompatibleDC(dc);
-    CBitmap* old = memory.SelectObject(&picture);
+    CBitmap* old = memory.SelectObject(&m_titlePicture);
     CRect client;
     GetClientRect(&client);
     dc->BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);

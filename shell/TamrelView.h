@@ -3,7 +3,7 @@
 // Its first set-up in the process finishes the main frame's start-up (the frame learns its title
 // view, takes its 800 x 519 client size and starts the music). The player leaves it through the
 // File menu or ends the game with a right click.
-#include "model/BitmapFile.h"
+#include "platform/GdiObjects.h"
 #include "platform/View.h"
 
 class CTamrelView : public CView {
@@ -19,11 +19,14 @@ public:
     // from the save-slot screen) only switch the menu and load their picture.
     static int s_bFirstSetupDone;
 
+    // The title picture, made from its file when the view loads it and painted as it is ever
+    // after; not created while the file is missing or unreadable.
+    const CBitmap& TitlePicture() const { return m_titlePicture; }
+
 protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
 
 private:
-    BITMAPINFOHEADER* m_pTitleHeader = nullptr; // owned
-    BYTE* m_pTitleBits = nullptr;               // owned
+    CBitmap m_titlePicture;
 };

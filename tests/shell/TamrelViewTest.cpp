@@ -2,9 +2,11 @@
 // main frame, the picture it shows, and the right click that asks to end the game.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/Menu.h"
+#include "platform/PaintDC.h"
 #include "shell/MessageDlg.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
@@ -36,6 +38,15 @@ protected:
             opens += line.rfind("open midi", 0) == 0;
         return opens;
     }
+    // Has the view paint itself again over what it shows now.
+    void Repaint(CTamrelView* view) {
+        view->Invalidate();
+        app.H().PumpUntilIdle();
+    }
+    void ExpectTitleAt(CTamrelView* view, const char* when) {
+        for (CPoint pt : {CPoint(0, 0), CPoint(799, 518), CPoint(413, 97), CPoint(255, 256), CPoint(799, 0)})
+            EXPECT_EQ(app.H().ClientPixel(view, pt), TitleColor(pt.x, pt.y)) << when << " " << pt.x << "," << pt.y;
+    }
     CString LastMenuTitle() {
         CMenu* menu = app.Frame()->GetMenu();
         CString text;
@@ -60,8 +71,60 @@ TEST_F(TamrelViewTest, TheFirstSetUpRegistersTheViewSizesTheFrameAndStartsTheMus
     EXPECT_EQ(LastMenuTitle(), "ﾍﾙﾌﾟ(&H)");
 
     // The picture fills the view one to one from its top-left corner.
-    for (CPoint pt : {CPoint(0, 0), CPoint(799, 518), CPoint(413, 97), CPoint(255, 256)})
-        EXPECT_EQ(app.H().ClientPixel(view, pt), TitleColor(pt.x, pt.y)) << pt.x << "," << pt.y;
+    ExpectTitleAt(view, "first paint");
+}
+
+TEST_F(TamrelViewTest, ThePictureIsConvertedOnceAtLoadAndEveryPaintCopiesThatSameBitmap) {
+    ASSERT_TRUE(app.Start());
+    CTamrelView* view = TitleView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->TitlePicture().GetSafeHandle(), nullptr);
+    CSurface* kept = view->TitlePicture().GetSurface();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(view->TitlePicture().GetSize(), CSize(800, 519));
+
+    // Black over the view first, so that the second paint has to put every pixel back.
+    {
+        CClientDC dc(view);
+        dc.FillSolidRect(0, 0, 800, 519, RGB(0, 0, 0));
+    }
+    ASSERT_EQ(app.H().ClientPixel(view, CPoint(413, 97)), 0u);
+    Repaint(view);
+    ExpectTitleAt(view, "second paint");
+    EXPECT_EQ(view->TitlePicture().GetSurface(), kept);
+
+    // A mark on the kept bitmap shows on the next paint: a paint that converted the file's
+    // picture again would cover it with the picture's own pixel.
+    kept->SetPixel(413, 97, 0x00123456);
+    Repaint(view);
+    EXPECT_EQ(app.H().ClientPixel(view, CPoint(413, 97)), 0x00123456u);
+    EXPECT_EQ(app.H().ClientPixel(view, CPoint(414, 97)), TitleColor(414, 97));
+
+    // Loading the picture again (a later set-up of the view) converts it anew.
+    view->OnInitialUpdate();
+    Repaint(view);
+    ExpectTitleAt(view, "after a new set-up");
+}
+
+TEST_F(TamrelViewTest, WithoutItsPictureTheViewStillStartsAndPaints) {
+    std::remove((app.folder / "title1.bmp").c_str());
+    ASSERT_TRUE(app.Start());
+    CTamrelView* view = TitleView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->TitlePicture().GetSafeHandle(), nullptr);
+    Repaint(view);
+    EXPECT_EQ(TitleView(), view);
+    EXPECT_EQ(app.Frame()->m_pTitleView, view);
+
+    // The picture put back is taken by the next set-up; a picture gone again is dropped.
+    app.folder.WriteFile("title1.bmp", MakeBmp24(800, 519, TitleColor));
+    view->OnInitialUpdate();
+    Repaint(view);
+    ExpectTitleAt(view, "picture put back");
+    std::remove((app.folder / "title1.bmp").c_str());
+    view->OnInitialUpdate();
+    EXPECT_EQ(view->TitlePicture().GetSafeHandle(), nullptr);
+    Repaint(view);
 }
 
 TEST_F(TamrelViewTest, ALaterSetUpOnlyTakesTheMenuOfTheModeAndItsPicture) {
