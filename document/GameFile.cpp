@@ -274,14 +274,14 @@ bool TryReadRecordBytes(const std::vector<unsigned char>& bytes, CString* error)
 
 // --- files
 
-// The name of the file a save is written to before it takes the slot's name.
-CString MakeScratchPath(const char* path) { return CString(path) + ".tmp"; }
-
+// A save is written whole to a new file of its own beside the slot, then renamed into the slot's
+// place: a crash or a failed write leaves the previous file, and nothing planted beside the slot
+// (a link under an old scratch name) is written through.
 bool SaveWithMagic(CTamrelDoc& doc, const char* path, const char* magic) {
     if (!path || !*path) return false;
-    const CString scratch = MakeScratchPath(path);
     CFile file;
-    if (!file.Open(scratch, CFile::modeCreate | CFile::modeWrite)) return false;
+    if (!file.OpenScratchBeside(path)) return false;
+    const CString scratch = file.GetFilePath();
     try {
         CArchive ar(&file, CArchive::store, kArchiveBufferSize);
         WriteMagic(ar, magic);
@@ -295,7 +295,7 @@ bool SaveWithMagic(CTamrelDoc& doc, const char* path, const char* magic) {
         DeleteFilePath(scratch);
         return false;
     }
-    if (!RenameFilePath(scratch, path)) {
+    if (!ReplaceWithScratch(scratch, path)) {
         DeleteFilePath(scratch);
         return false;
     }

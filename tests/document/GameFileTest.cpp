@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -376,6 +379,13 @@ protected:
         ProgramFolderTest::TearDown();
     }
     bool Exists(const char* name) const { return std::filesystem::exists(m_folder / name); }
+    // How many entries of the folder, links included, have names that start so.
+    int FilesStartingWith(const std::string& prefix) const {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+            count += entry.path().filename().string().rfind(prefix, 0) == 0;
+        return count;
+    }
     std::string Read(const char* name) const { return m_folder.ReadFile(name); }
 
     Game m_saved;
@@ -478,7 +488,7 @@ TEST_F(GameFileFolderTest, SlotsAndScenariosLiveUnderTheirNumbers) {
     ASSERT_TRUE(SaveScenarioFile(m_saved.doc, MakeScenarioPath(3)));
     EXPECT_EQ(Read("kvr7.save"), AsString(WithMagic(kSaveFileMagic, m_record)));
     EXPECT_EQ(Read("kvrsnr3.snr"), AsString(WithMagic(kScenarioFileMagic, m_record)));
-    EXPECT_FALSE(Exists("kvr7.save.tmp"));
+    EXPECT_EQ(FilesStartingWith("kvr7.save."), 0);
 
     const std::unique_ptr<CSinarioHeader> header = ReadSaveHeader(7);
     ASSERT_TRUE(header);
@@ -496,27 +506,54 @@ TEST_F(GameFileFolderTest, SlotsAndScenariosLiveUnderTheirNumbers) {
 }
 
 TEST_F(GameFileFolderTest, ASaveThatCannotBeWrittenKeepsTheSlotsGame) {
+    // The folder takes a name this long, but not the scratch file's, which is longer.
+    const std::string longName = std::string(245, 'k') + ".save";
+    const rlimit unlimited = [] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        return limit;
+    }();
     struct Case {
         const char* what;
-        std::function<void()> obstruct;
+        std::string name;
+        rlimit fileSize;
     };
     const Case cases[] = {
-        {"the file the save goes to first cannot be made", [&] { m_folder.MakeFolder("kvr1.save.tmp"); }},
-        {"the disk fills up half-way",
-         [&] { std::filesystem::create_symlink("/dev/full", m_folder / "kvr1.save.tmp"); }},
+        {"the file the save goes to first cannot be made", longName, unlimited},
+        // Writes past 64 bytes fail as on a full disk, long before the record is written.
+        {"the disk fills up half-way", "kvr1.save", rlimit{64, unlimited.rlim_max}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(SaveSaveSlot(m_saved.doc, 1));
-        const std::string before = Read("kvr1.save");
+        const CString path = MakeAppPath(c.name.c_str());
+        const std::string before = AsString(WithMagic(kSaveFileMagic, m_record));
+        m_folder.WriteFile(c.name, before);
         Game other{GameWorldSize{.bases = 2}};
-        c.obstruct();
-        EXPECT_FALSE(SaveSaveSlot(other.doc, 1));
-        EXPECT_EQ(Read("kvr1.save"), before);
-        std::filesystem::remove_all(m_folder / "kvr1.save.tmp");
+        auto* const oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &c.fileSize);
+        const bool saved = SaveGameFile(other.doc, path);
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(Read(c.name.c_str()), before);
+        EXPECT_EQ(FilesStartingWith(c.name + "."), 0);
     }
     EXPECT_FALSE(SaveGameFile(m_saved.doc, MakeAppPath("no/such/folder/kvr2.save")));
     EXPECT_FALSE(Exists("no"));
+}
+
+// A link planted beside the slot under a scratch name is neither written through nor moved into
+// the slot's place: the slot gets a regular file with the save.
+TEST_F(GameFileFolderTest, ASaveWritesThroughNoLinkBesideTheSlot) {
+    m_folder.WriteFile("outside/kept", "kept");
+    for (const char* name : {"kvr1.save.tmp", "kvr1.save.tmp0", "kvr1.SAVE.tmp"})
+        std::filesystem::create_symlink(m_folder / "outside/kept", m_folder / name);
+    ASSERT_TRUE(SaveSaveSlot(m_saved.doc, 1));
+    EXPECT_EQ(Read("outside/kept"), "kept");
+    EXPECT_TRUE(std::filesystem::is_symlink(m_folder / "kvr1.save.tmp"));
+    EXPECT_FALSE(std::filesystem::is_symlink(m_folder / "kvr1.save"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_folder / "kvr1.save"));
+    EXPECT_EQ(Read("kvr1.save"), AsString(WithMagic(kSaveFileMagic, m_record)));
 }
 
 using DeleteSlotTest = GameFileFolderTest;
