@@ -78,6 +78,13 @@ public:
     std::string m_removed;
 };
 
+// One ship selection of the rules and the names it should give, in list order.
+struct SelectCase {
+    const char* what;
+    std::function<void(const CShipArray&, CShipArray&)> select;
+    const char* expected;
+};
+
 class ShipArrayRulesTest : public ::testing::Test {
 protected:
     static constexpr HullSpec kHulls[] = {{"大", 10}, {"中", 4}};
@@ -503,14 +510,8 @@ TEST_F(ShipArrayRulesTest, SelectionsOfTheAlliedPlayer) {
     AddShip("AR", repairShip, &fleet);
     lose(AddShip("ARD", repairShip, &fleet), 5);
 
-    using Select = std::function<void(const CShipArray&, CShipArray&)>;
     const AirGroupRules rules = Rules();
-    struct Case {
-        const char* what;
-        Select select;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const SelectCase cases[] = {
         {"capital", [](auto& s, auto& o) { s.SelectCapitalShips(false, o); }, "BBF,BBS,CA"},
         {"capital fresh", [](auto& s, auto& o) { s.SelectCapitalShips(true, o); }, "BBF"},
         {"fast capital", [](auto& s, auto& o) { s.SelectFastCapitalShips(false, o); }, "BBF"},
@@ -541,7 +542,7 @@ TEST_F(ShipArrayRulesTest, SelectionsOfTheAlliedPlayer) {
         {"damaged repair", [](auto& s, auto& o) { s.SelectDamagedRepairShips(o); }, "ARD"},
     };
     CShipArray out;
-    for (const Case& c : cases) {
+    for (const SelectCase& c : cases) {
         // Whatever out held before is replaced.
         out.RemoveAll();
         out.Add(m_ships.GetAtOrNull(0));
@@ -560,14 +561,8 @@ TEST_F(ShipArrayRulesTest, TwentyFiveKnotsAndAboveIsFast) {
         AddShip(("BB" + std::to_string(speed)).c_str(), battleship, &home);
         AddShip(("CV" + std::to_string(speed)).c_str(), AddCarrierClass(kCarrier, 40, speed), &home);
     }
-    using Select = std::function<void(const CShipArray&, CShipArray&)>;
     const AirGroupRules rules = Rules();
-    struct Case {
-        const char* what;
-        Select select;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const SelectCase cases[] = {
         {"fast capital", [](auto& s, auto& o) { s.SelectFastCapitalShips(false, o); }, "BB25,BB26"},
         {"slow capital", [](auto& s, auto& o) { s.SelectSlowCapitalShips(false, o); }, "BB24"},
         {"fast carriers", [&](auto& s, auto& o) { s.SelectFastCarriers(false, o, rules); }, "CV25,CV26"},
@@ -575,7 +570,7 @@ TEST_F(ShipArrayRulesTest, TwentyFiveKnotsAndAboveIsFast) {
         {"slow carriers", [&](auto& s, auto& o) { s.SelectSlowCarriers(false, o, rules); }, "CV24"},
         {"slow strike", [&](auto& s, auto& o) { s.SelectSlowStrikeCarriers(false, o, rules); }, "CV24"},
     };
-    for (const Case& c : cases) {
+    for (const SelectCase& c : cases) {
         CShipArray out;
         c.select(m_ships, out);
         EXPECT_EQ(Names(out), c.expected) << c.what;

@@ -81,6 +81,11 @@ protected:
 
     CRect Item(int index) const { return menubar::ItemRectScreen(frame->m_hWnd, index); }
     HMENU SubMenuOf(int index) const { return frame->GetMenu()->GetSubMenu(index)->GetSafeHmenu(); }
+    // Notes the one open drop-down menu, or null when none (or more than one) is open.
+    void RecordShown(std::vector<HMENU>& shown) {
+        auto popups = OpenPopups(h.Wm());
+        shown.push_back(popups.size() == 1 ? popups[0]->Menu() : nullptr);
+    }
     void ExpectPixels(bool ok, const char* name) {
         if (!ok) ADD_FAILURE() << "canvas saved as " << h.SaveCanvasPng(name);
     }
@@ -158,10 +163,7 @@ TEST_F(MenuBarTest, ClickingATitleOpensItsMenuBelowItAndAnItemThereIsTheCommand)
 
 TEST_F(MenuBarTest, MovingAlongTheBarSwitchesMenusAndASecondClickOnTheTitleClosesIt) {
     std::vector<HMENU> shown;
-    auto record = [&] {
-        auto popups = OpenPopups(h.Wm());
-        shown.push_back(popups.size() == 1 ? popups[0]->Menu() : nullptr);
-    };
+    auto record = [&] { RecordShown(shown); };
     h.AddStep([&] {
         record();
         h.Backend().InjectMouseMove(Centre(Item(2)));
@@ -187,10 +189,7 @@ TEST_F(MenuBarTest, MovingAlongTheBarSwitchesMenusAndASecondClickOnTheTitleClose
 
 TEST_F(MenuBarTest, AfterEscClosedAMenuAClickOnAnotherTitleOpensThatOne) {
     std::vector<HMENU> shown;
-    auto record = [&] {
-        auto popups = OpenPopups(h.Wm());
-        shown.push_back(popups.size() == 1 ? popups[0]->Menu() : nullptr);
-    };
+    auto record = [&] { RecordShown(shown); };
     h.AddStep([&] {
         record();
         menutest::QueueKeys(h.Backend(), {VK_ESCAPE});
