@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-#ifndef TAMREL_SCENARIO_TABLE_DIR
-#define TAMREL_SCENARIO_TABLE_DIR "assets/scenario"
-#endif
-
 namespace {
 
 struct HistoryFile {
@@ -23,7 +19,7 @@ struct HistoryFile {
 void PrintTo(const HistoryFile& file, std::ostream* os) { *os << file.m_pszText; }
 
 int CountTableRows(const std::string& table) {
-    std::ifstream in(std::string(TAMREL_SCENARIO_TABLE_DIR) + "/" + table);
+    std::ifstream in(ScenarioTableDir() + "/" + table);
     int rows = 0;
     bool headerSeen = false;
     std::string line;

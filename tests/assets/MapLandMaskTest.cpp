@@ -21,7 +21,7 @@ class MapLandMaskTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_saved = std::filesystem::current_path();
-        std::filesystem::current_path(TAMREL_ASSET_GAME_DIR);
+        std::filesystem::current_path(AssetGameDir());
         StoreAppFolder();
     }
     void TearDown() override {

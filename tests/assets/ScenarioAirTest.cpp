@@ -222,7 +222,7 @@ TEST_F(ScenarioAirTableTest, DevelopmentLinesAreUnbrokenAndAlliedLinesHaveANewMo
 // One row of the real table, one cell changed at a time: each fault names its line and column.
 TEST(ScenarioAirRowsTest, RefusesRowsTheGameCannotUse) {
     // The header and the F4F's row, an Allied type in service, straight from the file.
-    std::ifstream in(std::string(TAMREL_SCENARIO_TABLE_DIR) + "/air.tsv");
+    std::ifstream in(ScenarioTableDir() + "/air.tsv");
     std::vector<std::string> columns;
     std::vector<std::string> cells;
     for (std::string line; std::getline(in, line);) {

@@ -12,12 +12,8 @@
 #include "model/ShipNameArray.h"
 #include "tests/assets/AssetFiles.h"
 
-#ifndef TAMREL_SCENARIO_TABLE_DIR
-#define TAMREL_SCENARIO_TABLE_DIR "../assets/scenario"
-#endif
-
 inline CTable ReadScenarioTable(const char* name) {
-    return CTable::ReadFile(std::string(TAMREL_SCENARIO_TABLE_DIR) + "/" + name);
+    return CTable::ReadFile(ScenarioTableDir() + "/" + name);
 }
 
 inline std::string ScenarioFileName(int number) { return "kvrsnr" + std::to_string(number) + ".snr"; }
