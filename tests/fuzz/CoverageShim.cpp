@@ -1,0 +1,80 @@
+// Feeds GCC's coverage callbacks to libFuzzer. GCC's -fsanitize-coverage=trace-pc calls
+// __sanitizer_cov_trace_pc() at the start of every basic block, without the per-module counter
+// tables that libFuzzer reads; libFuzzer's own trace_pc only reports that it is unsupported. The
+// build links with -Wl,--wrap=__sanitizer_cov_trace_pc, so every call lands here instead.
+//
+// Each call counts the edge from the previous block to this one: a hash of the two addresses is
+// looked up in an open-addressing table whose slot number is the edge's counter, so two edges
+// never share a counter until the table is full. The counters and a table of the blocks'
+// addresses are handed to libFuzzer once at start-up as one module; libFuzzer resets and reads
+// them around every input. The comparison hooks of trace-cmp are libFuzzer's own, except the
+// floating-point ones that GCC emits and libFuzzer lacks.
+//
+// This file is built without coverage and sanitizers: it runs inside every instrumented block.
+#include <atomic>
+#include <cstdint>
+
+namespace {
+
+constexpr std::uintptr_t kSlots = std::uintptr_t(1) << 18; // far more than the edges of one target
+constexpr std::uintptr_t kMask = kSlots - 1;
+constexpr int kMaxProbes = 64;
+
+// libFuzzer takes the counters as one byte per slot and the address table as pairs
+// {block address, flags}; both are read only for slots whose counter moved.
+alignas(4096) std::uint8_t g_counters[kSlots];
+alignas(4096) std::uintptr_t g_pcs[2 * kSlots];
+std::atomic<std::uint64_t> g_keys[kSlots]; // 0: free
+
+thread_local std::uintptr_t t_previous;
+
+inline std::uint64_t Mix(std::uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ULL;
+    x ^= x >> 33;
+    return x;
+}
+
+} // namespace
+
+extern "C" {
+
+void __sanitizer_cov_8bit_counters_init(std::uint8_t* begin, std::uint8_t* end);
+void __sanitizer_cov_pcs_init(const std::uintptr_t* begin, const std::uintptr_t* end);
+
+__attribute__((visibility("default"))) void __wrap___sanitizer_cov_trace_pc() {
+    const auto pc = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
+    const std::uint64_t key = Mix(pc * 0x9E3779B97F4A7C15ULL ^ t_previous) | 1;
+    t_previous = pc;
+    std::uintptr_t slot = key & kMask;
+    for (int probe = 0; probe < kMaxProbes; ++probe, slot = (slot + 1) & kMask) {
+        std::uint64_t seen = g_keys[slot].load(std::memory_order_relaxed);
+        if (seen == 0) {
+            // Another thread may take the slot first; then look at what it put there.
+            if (g_keys[slot].compare_exchange_strong(seen, key, std::memory_order_relaxed)) g_pcs[2 * slot] = pc;
+        }
+        if (seen == 0 || seen == key) {
+            ++g_counters[slot];
+            return;
+        }
+    }
+    // The table is too crowded around this key: the edge goes uncounted.
+}
+
+// GCC's trace-cmp also reports floating-point comparisons; libFuzzer has no use for them.
+__attribute__((visibility("default"))) void __sanitizer_cov_trace_cmpf(float, float) {}
+__attribute__((visibility("default"))) void __sanitizer_cov_trace_cmpd(double, double) {}
+
+} // extern "C"
+
+namespace {
+
+// Before any instrumented constructor of the game can run, so no count is lost.
+__attribute__((constructor(101))) void RegisterWithLibFuzzer() {
+    __sanitizer_cov_8bit_counters_init(g_counters, g_counters + kSlots);
+    __sanitizer_cov_pcs_init(g_pcs, g_pcs + 2 * kSlots);
+}
+
+} // namespace
