@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <vector>
 
 #include "platform/HostView.h"
 #include "platform/LeakCheck.h"
@@ -111,6 +112,7 @@ struct CSdlBackend::Impl {
     std::deque<SDL_Event> pending; // taken by WaitEvent, handed out by PollEvent
     SDL_Cursor* cursors[kCursorShapes] = {};
     bool shown = false;
+    bool redraw = false; // the window lost what it showed: draw the frame even if unchanged
 };
 
 std::unique_ptr<CSdlBackend> CSdlBackend::Create(std::string& error) {
@@ -178,10 +180,11 @@ CSize CSdlBackend::HostSize() const {
 void CSdlBackend::Present(const CSurface& desktop, const CRect& visible) {
     Impl& m = *m_impl;
     if (visible.IsRectEmpty()) return;
-    CopyVisibleArea(desktop, visible, m_presented);
 
     if (!m.texture || visible.Size() != m_visible.Size()) {
         if (m.texture) SDL_DestroyTexture(m.texture);
+        // A new texture holds nothing yet.
+        m_presented.Invalidate();
         // ARGB8888 is the surface's own 0x00RRGGBB word; the unused top byte is not blended.
         m.texture = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                       visible.Width(), visible.Height());
@@ -203,10 +206,19 @@ void CSdlBackend::Present(const CSurface& desktop, const CRect& visible) {
     }
     m_visible = visible;
 
-    SDL_UpdateTexture(m.texture, nullptr, m_presented.Data(), m_presented.Width() * 4);
+    const std::vector<CRect>& changed = m_presented.Update(desktop, visible);
+    if (changed.empty() && !m.redraw) return; // the window already shows this frame
+    const CSurface& frame = m_presented.Frame();
+    for (const CRect& rect : changed) {
+        const SDL_Rect area{rect.left, rect.top, rect.Width(), rect.Height()};
+        if (SDL_UpdateTexture(m.texture, &area, frame.Row(rect.top) + rect.left, frame.Width() * 4) != 0)
+            m_presented.Invalidate();
+    }
+    // The whole window is drawn: after a present the renderer's back buffer holds nothing usable.
     SDL_RenderClear(m.renderer);
     SDL_RenderCopy(m.renderer, m.texture, nullptr, nullptr);
     SDL_RenderPresent(m.renderer);
+    m.redraw = false;
 }
 
 bool CSdlBackend::PollEvent(InputEvent& event) {
@@ -297,7 +309,24 @@ bool CSdlBackend::TranslateEvent(const void* sdlEvent, InputEvent& event) {
         event.kind = InputEvent::Quit;
         return true;
     case SDL_WINDOWEVENT:
-        if (raw.window.event != SDL_WINDOWEVENT_EXPOSED) return false;
+        switch (raw.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // What the window showed may be gone: the next present draws it whole.
+            m_impl->redraw = true;
+            event.kind = InputEvent::Expose;
+            return true;
+        default:
+            return false;
+        }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        // The texture's contents are lost: the next present uploads the whole frame.
+        m_presented.Invalidate();
+        m_impl->redraw = true;
         event.kind = InputEvent::Expose;
         return true;
     default:
@@ -331,9 +360,16 @@ void CSdlBackend::SetTextInput(bool on) {
         SDL_StopTextInput();
 }
 
+std::string CSdlBackend::RendererName() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    SDL_RendererInfo info{};
+    if (!m_impl->renderer || SDL_GetRendererInfo(m_impl->renderer, &info) != 0) info.name = "none";
+    return std::string(driver ? driver : "none") + " " + info.name;
+}
+
 bool CSdlBackend::ReadPresented(CSurface& out) {
     if (!m_impl->texture) return false;
-    out = m_presented;
+    out = m_presented.Frame();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/PresentedFrame.h"
 #include "platform/WinTypes.h"
 
 class CSdlBackend : public IBackend {
@@ -39,6 +40,9 @@ public:
     CSize GetScreenSize() const override { return m_screen; }
     CRect GetWorkArea() const override { return m_workArea; }
     // The first frame (and any change of the visible size) sizes the host window and shows it.
+    // Only the rectangles that changed since the last frame go to the texture; a frame that
+    // changed nothing is not drawn again unless the window was exposed, shown or restored, or the
+    // renderer lost its textures (then the whole frame goes again).
     void Present(const CSurface& desktop, const CRect& visible) override;
     bool PollEvent(InputEvent& event) override;
     bool WaitEvent(std::uint64_t deadlineMs) override; // never false: the user can always act
@@ -52,6 +56,8 @@ public:
     bool ReadPresented(CSurface& out) override;
 
     int Scale() const { return m_scale; }
+    // SDL's video driver and renderer, e.g. "x11 opengl", for the benchmark's record.
+    std::string RendererName() const;
     // Draws the last frame again and reads back what the renderer made of it, magnified.
     bool ReadRendered(CSurface& out);
 
@@ -65,7 +71,7 @@ private:
     CSize m_screen = kDesktopSize;
     CRect m_workArea{CPoint(0, 0), kDesktopSize};
     InputState m_state;
-    CSurface m_presented;
+    CPresentedFrame m_presented;
     CRect m_visible;
     int m_scale = 1;
     CPoint m_pointer;
