@@ -48,6 +48,10 @@ bool ReadMagic(CArchive& ar, const char* magic) {
 void WriteRecords(CTamrelDoc& doc, CShipNameArray& pool, CArchive& ar) {
     ar.m_pDocument = &doc;
     const IPointIndex& points = doc;
+    // Every reference below becomes an index; the arrays answer from maps built once.
+    const CArrayIndexFreeze frozen{&doc.m_BaseArray, &doc.m_UsMainlandBaseArray, &doc.m_CountryArray, &doc.m_TFArray,
+                                   &doc.m_SFArray,   &doc.m_ClassArray,          &doc.m_AirArray,     &doc.m_CorpsArray,
+                                   &doc.m_ShipArray};
     // Each member turns its pointers into indices just before its record; the pointers stay.
     doc.m_SinarioHeader.FixupPointers(ar, points);
     doc.m_SinarioHeader.Serialize(ar);

@@ -38,6 +38,10 @@ CObject* CObArrayOwner::GetAtOrNull(int index) const {
 }
 
 int CObArrayOwner::IndexOfObject(const CObject* object) const {
+    if (m_pFrozenIndex && m_pFrozenIndex->size == GetSize()) {
+        const auto found = m_pFrozenIndex->first.find(object);
+        return found == m_pFrozenIndex->first.end() ? -1 : found->second;
+    }
     for (int i = 0; i < GetSize(); ++i) {
         if (GetAt(i) == object) return i;
     }
@@ -75,4 +79,23 @@ bool CObArrayOwnerWithValues::SetValueAt(int index, int value) {
 int CObArrayOwnerWithValues::GetValueAt(int index) const {
     if (!m_pValues || index < 0 || index >= m_pValues->GetSize()) return 0;
     return static_cast<int>(m_pValues->GetAt(index));
+}
+
+CArrayIndexFreeze::CArrayIndexFreeze(std::initializer_list<CObArrayOwner*> arrays) {
+    for (CObArrayOwner* array : arrays) {
+        // An array frozen already (by an outer freeze, or named twice) keeps that index.
+        if (array->m_pFrozenIndex) continue;
+        auto index = std::make_unique<CObArrayOwner::FrozenIndex>();
+        index->size = array->GetSize();
+        index->first.reserve(static_cast<size_t>(index->size));
+        for (int i = 0; i < index->size; ++i)
+            index->first.try_emplace(array->GetAt(i), i);
+        array->m_pFrozenIndex = std::move(index);
+        m_arrays.push_back(array);
+    }
+}
+
+CArrayIndexFreeze::~CArrayIndexFreeze() {
+    for (CObArrayOwner* array : m_arrays)
+        array->m_pFrozenIndex.reset();
 }

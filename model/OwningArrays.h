@@ -8,8 +8,11 @@
 // and its Serialize is SerializeElements(ar). The runtime class names the layout as its base.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/Archive.h"
 #include "platform/Collections.h"
@@ -54,6 +57,29 @@ public:
 protected:
     // What emptying the array means for its layout; loading runs it before making new elements.
     virtual void RunDeleteOperation() { DeleteOwnedElements(); }
+
+private:
+    friend class CArrayIndexFreeze;
+    struct FrozenIndex {
+        int size = 0;
+        std::unordered_map<const CObject*, int> first;
+    };
+    // Set only while a CArrayIndexFreeze over this array lives.
+    std::unique_ptr<FrozenIndex> m_pFrozenIndex;
+};
+
+// While it lives, IndexOfObject on the given arrays answers from a map built once, not by a search
+// through the array: a save turns tens of thousands of references into indices and changes no
+// array meanwhile. An array whose size changes all the same goes back to searching.
+class CArrayIndexFreeze {
+public:
+    CArrayIndexFreeze(std::initializer_list<CObArrayOwner*> arrays);
+    ~CArrayIndexFreeze();
+    CArrayIndexFreeze(const CArrayIndexFreeze&) = delete;
+    CArrayIndexFreeze& operator=(const CArrayIndexFreeze&) = delete;
+
+private:
+    std::vector<CObArrayOwner*> m_arrays;
 };
 
 // The layout with one value per element (the production screens' marks per type). The values

@@ -136,6 +136,37 @@ TEST_F(OwningArraysTest, IndexOfObjectFindsTheLowerIndex) {
     EXPECT_EQ(array.IndexOfObject(&outsider), -1);
 }
 
+// A frozen array answers from its map exactly what the search answers: the lower index of a
+// pointer held twice, -1 for null held nowhere and for an outsider; once the size changes it
+// searches again, and after the freeze it sees every change.
+TEST_F(OwningArraysTest, FrozenIndexAnswersAsTheSearchDoes) {
+    CCountedItem first(1), second(2), third(3), outsider(4);
+    CItemArray array;
+    CItemArray other;
+    array.Add(&first);
+    array.Add(nullptr);
+    array.Add(&second);
+    array.Add(&first);
+    other.Add(&third);
+    {
+        const CArrayIndexFreeze frozen{&array, &other, &array};
+        EXPECT_EQ(array.IndexOfObject(&first), 0);
+        EXPECT_EQ(array.IndexOfObject(&second), 2);
+        EXPECT_EQ(array.IndexOfObject(nullptr), 1);
+        EXPECT_EQ(array.IndexOfObject(&outsider), -1);
+        EXPECT_EQ(array.IndexOfObject(&third), -1);
+        EXPECT_EQ(other.IndexOfObject(&third), 0);
+
+        array.InsertAt(0, &outsider);
+        EXPECT_EQ(array.IndexOfObject(&outsider), 0) << "the size changed: the map is stale";
+        EXPECT_EQ(array.IndexOfObject(&first), 1);
+        array.RemoveAt(0);
+    }
+    array.SetAt(1, &third);
+    EXPECT_EQ(array.IndexOfObject(&third), 1);
+    EXPECT_EQ(array.IndexOfObject(nullptr), -1);
+}
+
 TEST_F(OwningArraysTest, DeletingEmptiesAndDeletesOnlyWhatIsOwned) {
     CItemArray owning;
     owning.m_bOwnsElements = TRUE;
