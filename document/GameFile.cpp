@@ -8,6 +8,7 @@
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
+#include "model/LoadedRange.h"
 #include "model/ObjectChangedNotice.h"
 #include "model/ShipNameArray.h"
 #include "model/TurnDate.h"
@@ -171,8 +172,8 @@ void RepairLoaded(CTamrelDoc& doc) {
 void ReadRecords(CTamrelDoc& doc, CShipNameArray& pool, CArchive& ar) {
     ar.m_pDocument = &doc;
     doc.m_SinarioHeader.Serialize(ar);
-    std::int32_t version = 0;
-    ar >> version;
+    // A version this game never wrote has a layout nobody knows.
+    const int version = LoadInRange(ar, 1, kGameFileVersion);
     for (CUsaShipProductArray* schedule : {&doc.m_UsShipSchedule, &doc.m_UkShipSchedule, &doc.m_UkSubmarineSchedule})
         schedule->Serialize(ar);
     doc.m_AirArray.Serialize(ar);
@@ -214,6 +215,9 @@ void ReadRecords(CTamrelDoc& doc, CShipNameArray& pool, CArchive& ar) {
         doc.m_HistoryArray.Serialize(ar);
     else
         doc.m_HistoryArray.DeleteAll();
+    // The writer puts nothing behind the last member: bytes there are damage, not a later version.
+    unsigned char extra = 0;
+    if (ar.Read(&extra, 1) != 0) ThrowDamagedRecord(ar);
     LinkLoaded(doc, ar);
     RepairLoaded(doc);
 }
@@ -224,14 +228,21 @@ void ReadRecordBytes(CTamrelDoc& doc, CShipNameArray& pool, const std::vector<un
     ReadRecords(doc, pool, ar);
 }
 
-std::vector<unsigned char> ReadRemainingBytes(CArchive& ar) {
-    std::vector<unsigned char> bytes;
+// The rest of the archive; false, with what was read, as soon as it is longer than any game.
+bool ReadRemainingBytes(CArchive& ar, std::vector<unsigned char>& bytes) {
     unsigned char chunk[kArchiveBufferSize];
     for (;;) {
         const unsigned int got = ar.Read(chunk, sizeof chunk);
         bytes.insert(bytes.end(), chunk, chunk + got);
-        if (got < sizeof chunk) return bytes;
+        if (bytes.size() > kMaxGameFileSize) return false;
+        if (got < sizeof chunk) return true;
     }
+}
+
+CString DamageText(const CArchive& ar) {
+    const CFile* file = ar.GetFile();
+    return CArchiveException(CArchiveException::badIndex, file ? file->GetFilePath().GetString() : nullptr)
+        .GetErrorMessage();
 }
 
 // A scratch document registers itself as the forces' world while it lives and unregisters when
@@ -311,6 +322,10 @@ int LoadWithMagic(CTamrelDoc& doc, const char* path, const char* magic, CString*
     if (!path || !file.Open(path, CFile::modeRead)) return 0;
     try {
         CArchive ar(&file, CArchive::load, kArchiveBufferSize);
+        if (file.GetLength() > kMaxGameFileSize) {
+            if (damage) *damage = DamageText(ar);
+            return 0;
+        }
         if (!ReadMagic(ar, magic)) return 0;
         return ReadGameArchive(doc, ar, damage) ? 1 : 0;
     } catch (const CException& e) {
@@ -343,7 +358,11 @@ bool ReadGameArchive(CTamrelDoc& doc, CArchive& ar, CString* error) {
 }
 
 bool ReadGameArchive(CTamrelDoc& doc, CShipNameArray& pool, CArchive& ar, CString* error) {
-    const std::vector<unsigned char> bytes = ReadRemainingBytes(ar);
+    std::vector<unsigned char> bytes;
+    if (!ReadRemainingBytes(ar, bytes)) {
+        if (error) *error = DamageText(ar);
+        return false;
+    }
     if (!TryReadRecordBytes(bytes, error)) return false;
     // The same bytes, the same code: what read into the scratch document reads here too.
     ReadRecordBytes(doc, pool, bytes);

@@ -8,6 +8,7 @@
 // A load either replaces the whole game or leaves it exactly as it was: the record is first read
 // into a scratch document, and only when that succeeds is it read into the running one. A save
 // goes to a scratch file beside the slot and takes the slot's name only once it is complete.
+#include <cstdint>
 #include <memory>
 
 #include "platform/String.h"
@@ -19,6 +20,11 @@ class CTamrelDoc;
 
 constexpr int kGameFileVersion = 6;
 constexpr int kSaveSlotCount = 200;
+// The largest file a game can be. A game of 10,000 ships, 1,000 forces and 33,000 history entries
+// (more ships than the name pool and its numbered series ever name, and more history than a long
+// campaign's 700 turns record) saves to 7 MB; 64 MiB leaves nine times that. A larger file is
+// refused as damaged before it is read.
+constexpr std::uint64_t kMaxGameFileSize = std::uint64_t{64} << 20;
 // Both written with their terminating NUL.
 constexpr char kSaveFileMagic[] = "TAMREL DATAFILE";
 constexpr char kScenarioFileMagic[] = "TAMREL SINARIO";
@@ -33,8 +39,10 @@ void WriteGameArchive(CTamrelDoc& doc, CArchive& ar);
 void WriteGameArchive(CTamrelDoc& doc, CShipNameArray& pool, CArchive& ar);
 
 // Reads the game record from the rest of the archive, then runs the link passes and the repairs.
-// False when the record is truncated or damaged: the document and the pool are then untouched,
-// and error, when given, receives the framework's text for what went wrong.
+// False when the record is truncated or damaged, when bytes follow its end (the writer puts none
+// there) or when the rest of the archive is longer than kMaxGameFileSize: the document and the
+// pool are then untouched, and error, when given, receives the framework's text for what went
+// wrong.
 bool ReadGameArchive(CTamrelDoc& doc, CArchive& ar, CString* error = nullptr);
 bool ReadGameArchive(CTamrelDoc& doc, CShipNameArray& pool, CArchive& ar, CString* error = nullptr);
 
@@ -43,9 +51,9 @@ bool SaveGameFile(CTamrelDoc& doc, const char* path);
 bool SaveScenarioFile(CTamrelDoc& doc, const char* path);
 bool SaveSaveSlot(CTamrelDoc& doc, int slot);
 
-// 1 when the game was loaded. 0 when the file cannot be opened, its magic does not match or its
-// record is damaged; the game is then unchanged, and damage, when given, receives the
-// framework's text for a damaged record (it stays as it was otherwise).
+// 1 when the game was loaded. 0 when the file cannot be opened, its magic does not match, it is
+// larger than kMaxGameFileSize (not read at all) or its record is damaged; the game is then unchanged, and damage, when
+// given, receives the framework's text for a damaged record (it stays as it was otherwise).
 int LoadGameFile(CTamrelDoc& doc, const char* path, CString* damage = nullptr);
 int LoadScenarioFile(CTamrelDoc& doc, const char* path, CString* damage = nullptr);
 int LoadSaveSlot(CTamrelDoc& doc, int slot, CString* damage = nullptr);

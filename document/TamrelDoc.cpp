@@ -210,6 +210,8 @@ void CTamrelDoc::DrawWeatherSymbols() {
         const int column = zone % kWeatherZoneColumns;
         const int row = zone / kWeatherZoneColumns;
         const int code = m_Weather.GetCode(zone);
+        // The sheet holds one symbol per code; an imported code past them has none to show.
+        if (code < 0 || code >= kWeatherCodeCount) continue;
         const CRect source(kWeatherSymbolWidth * code, 0, kWeatherSymbolWidth * (code + 1), kWeatherSymbolHeight);
         const int left = kWeatherZoneWidth * column + kWeatherSymbolLeft;
         const int top = kWeatherMapHeight * row / kWeatherZoneColumns + kWeatherSymbolTop;

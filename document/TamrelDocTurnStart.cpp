@@ -1,6 +1,7 @@
 // The rules of a turn's start that need no screen: the intelligence chance, the Allied refits,
 // repairs and transfers between home countries, and the material totals of the turn report.
 #include <algorithm>
+#include <climits>
 
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
@@ -221,12 +222,14 @@ void CTamrelDoc::MoveBritishShipsWest() {
 }
 
 void CTamrelDoc::CollectMaterialTotals(int out[kMaterialCount]) {
-    std::fill(out, out + kMaterialCount, 0);
+    // Every stock half may hold up to CBase::kMaxStock, so 185 bases and a fleet of holds add up
+    // past an int: summed wide, and a total beyond an int is shown as the largest one.
+    long long totals[kMaterialCount] = {};
     for (int i = 0; i < CBase::kMainBaseCount; ++i) {
         const CBase* base = GetBase(i);
         if (!base || !base->IsFriendly()) continue;
         for (int k = 0; k < kMaterialCount; ++k)
-            out[k] += base->GetStock(k, CBase::kBoth);
+            totals[k] += base->GetStock(k, CBase::kBoth);
     }
     ForEachShip(m_ShipArray, [&](const CShip& ship) {
         if (ship.m_nAllegiance != kSideJapan || !ship.m_pCargo) return;
@@ -236,9 +239,11 @@ void CTamrelDoc::CollectMaterialTotals(int out[kMaterialCount]) {
             // A code outside the seven materials counts nowhere rather than outside the totals.
             const int material = cargo.GetMaterial(slot);
             if (material < 0 || material >= kMaterialCount) continue;
-            out[material] += cargo.GetAmount(slot, CCarryList::kBoth);
+            totals[material] += cargo.GetAmount(slot, CCarryList::kBoth);
         }
     });
+    for (int k = 0; k < kMaterialCount; ++k)
+        out[k] = static_cast<int>(std::clamp<long long>(totals[k], INT_MIN, INT_MAX));
 }
 
 void CTamrelDoc::RunAlliedArmyMobilization() {

@@ -9,6 +9,7 @@
 #include "model/Air.h"
 #include "model/AirArray.h"
 #include "model/AppHelpers.h"
+#include "model/LoadedRange.h"
 #include "platform/Archive.h"
 #include "platform/DC.h"
 #include "platform/Exceptions.h"
@@ -75,17 +76,17 @@ void CAirList::Serialize(CArchive& ar) {
         return;
     }
 
-    std::int32_t version = 0, capacity = 0;
-    ar >> version >> capacity;
-    if (capacity < 0 || capacity > kMaxSlots) {
-        const CFile* file = ar.GetFile();
-        throw CArchiveException(CArchiveException::badIndex, file ? file->GetFilePath().GetString() : nullptr);
-    }
+    std::int32_t version = 0;
+    ar >> version;
+    const int capacity = LoadInRange(ar, 0, kMaxSlots);
     // Read aside, so that a record breaking off midway leaves this list whole. The types come
     // back with the link pass.
     std::int32_t saved[kMaxSlots][3] = {};
-    for (auto& slot : saved)
-        ar >> slot[0] >> slot[1] >> slot[2];
+    for (auto& slot : saved) {
+        ar >> slot[0];
+        slot[1] = LoadInRange(ar, -kMaxLoadedCount, kMaxLoadedCount);
+        slot[2] = LoadInRange(ar, -kMaxLoadedCount, kMaxLoadedCount);
+    }
     m_nCapacity = capacity;
     for (int slot = 0; slot < kMaxSlots; ++slot) {
         m_pAir[slot] = nullptr;

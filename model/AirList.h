@@ -19,6 +19,9 @@ public:
     static constexpr int kMaxSlots = 9;
     // A count raised through AddCount stops here: the screens print counts in three columns.
     static constexpr int kMaxCount = 999;
+    // A saved count lies within this either way: a launch adds its breakdowns past kMaxCount and
+    // losses may take a count below 0 until the repairs clamp it, but never by ten times the cap.
+    static constexpr int kMaxLoadedCount = 9999;
     // Which count: not moved, moved, or (to read) both.
     static constexpr int kNotMoved = 0;
     static constexpr int kMoved = 1;

@@ -1,6 +1,7 @@
 #include "model/AppHelpers.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -341,7 +342,10 @@ void SpreadRandomly(int total, int n, CDWordArray& values) {
 int RoundedSqrt(int x) { return static_cast<int>(std::sqrt(static_cast<double>(x)) + 0.5); }
 
 int PointDistance(CPoint a, CPoint b) {
-    int dx = a.x - b.x;
-    int dy = a.y - b.y;
-    return RoundedSqrt(dx * dx + dy * dy);
+    // Wide: a point that is not placed lies a million cells off, and its square overflows an int.
+    // Doubles hold every square of the grid exactly, so on the map this is RoundedSqrt's answer.
+    const double dx = static_cast<double>(a.x) - b.x;
+    const double dy = static_cast<double>(a.y) - b.y;
+    const double distance = std::sqrt(dx * dx + dy * dy) + 0.5;
+    return distance >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(distance);
 }

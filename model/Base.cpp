@@ -11,6 +11,7 @@
 #include "model/Corps.h"
 #include "model/CorpsArray.h"
 #include "model/Country.h"
+#include "model/LoadedRange.h"
 #include "model/PointIndex.h"
 #include "platform/Archive.h"
 #include "platform/File.h"
@@ -45,6 +46,12 @@ std::int32_t Read32(CArchive& ar) {
     std::int32_t value = 0;
     ar >> value;
     return value;
+}
+
+CPoint ReadPosition(CArchive& ar) {
+    const int x = Read32(ar);
+    const int y = Read32(ar);
+    return CheckLoadedPosition(ar, CPoint(x, y));
 }
 
 int ReadBytes16(const unsigned char* p) { return p[0] | (p[1] << 8); }
@@ -140,26 +147,26 @@ void CBase::ReadRecord(CArchive& ar) {
     m_nMiningScale = Read32(ar);
     m_nFactory = Read32(ar);
     m_nPortSize = Read32(ar);
-    m_ptPosition.x = Read32(ar);
-    m_ptPosition.y = Read32(ar);
-    m_ptOffshore.x = Read32(ar);
-    m_ptOffshore.y = Read32(ar);
+    m_ptPosition = ReadPosition(ar);
+    m_ptOffshore = ReadPosition(ar);
     m_SurfaceRutes.Serialize(ar);
     m_SubmarineRutes.Serialize(ar);
     for (int i = 0; i < kNeighbourCount; ++i) {
         m_nNeighbourIndex[i] = Read32(ar);
         m_nRoadGrade[i] = Read32(ar);
     }
-    m_nFactoryScale = Read32(ar);
+    m_nFactoryScale = LoadInRange(ar, 0, kMaxFactoryScale);
+    // A stock half never grows past kMaxStock, and a negative one (which the repairs clear) never
+    // sinks below its negative: the sums of the reports stay within an int.
     for (auto& stock : m_nStock) {
-        stock[kNotMoved] = Read32(ar);
-        stock[kMoved] = Read32(ar);
+        stock[kNotMoved] = LoadInRange(ar, -kMaxStock, kMaxStock);
+        stock[kMoved] = LoadInRange(ar, -kMaxStock, kMaxStock);
     }
     m_nAirfield = Read32(ar);
     m_nFortification = Read32(ar);
     m_nPublicOrder = Read32(ar);
     m_nConstruction = Read32(ar);
-    m_nSide = Read32(ar);
+    m_nSide = LoadInRange(ar, kSideJapan, kSideDemilitarised);
     m_AirList.Serialize(ar);
     m_CorpsList.Serialize(ar);
     m_nPatrolRadius = Read32(ar);
@@ -208,8 +215,7 @@ void CBase::ReadRecord(CArchive& ar) {
         m_nLandingLevel = Read32(ar);
         m_bFleetIntercept = Read32(ar);
         m_nFleetInterceptRange = Read32(ar);
-        m_ptFleetInterceptCentre.x = Read32(ar);
-        m_ptFleetInterceptCentre.y = Read32(ar);
+        m_ptFleetInterceptCentre = ReadPosition(ar);
     }
     if (version >= 13) {
         for (int& index : m_nMemberIndex)

@@ -6,6 +6,7 @@
 
 #include "model/Class.h"
 #include "model/HullTable.h"
+#include "model/LoadedRange.h"
 #include "model/PointIndex.h"
 #include "platform/Archive.h"
 
@@ -55,7 +56,8 @@ void CBasePoint::Serialize(CArchive& ar) {
     }
     std::int32_t version = 0, x = 0, y = 0, side = 0, scouted = 0, linkIndex = 0;
     ar >> version >> m_strName >> x >> y >> side >> scouted >> linkIndex;
-    m_ptPosition = CPoint(x, y);
+    m_ptPosition = CheckLoadedPosition(ar, CPoint(x, y));
+    CheckLoaded(ar, side, kSideJapan, kSideDemilitarised);
     m_nSide = side;
     m_bScouted = scouted;
     m_nLinkIndex = linkIndex;

@@ -171,6 +171,9 @@ int CCountry::CountVehiclesForShips(int ships, const CClass& shipClass) const {
 void CCountry::LoadVehiclesInto(CCarryList& cargo, const CClass& shipClass) {
     const int capacity = shipClass.m_nMaxCargo;
     int i = m_Corps.FindPrevVehicleByCompletion(nullptr);
+    // Set once the hold was emptied for the type at hand: a hold that has no slot for it even then
+    // (a list without slots) can take nothing more, and starting over again would never end.
+    bool startedOver = false;
     while (i >= 0) {
         CCorps* type = m_Corps.GetType(i);
         if (m_Corps.GetCount(i) <= 0) {
@@ -182,12 +185,14 @@ void CCountry::LoadVehiclesInto(CCarryList& cargo, const CClass& shipClass) {
         if (slot >= 0) {
             cargo.AddAmount(slot, CCarryList::kNotMoved, 1);
             m_Corps.SubCount(i, 1);
+            startedOver = false;
             continue;
         }
-        if (2 * cargo.GetTotalWeight() >= capacity) return;
+        if (startedOver || 2 * cargo.GetTotalWeight() >= capacity) return;
         // Too light a load that cannot take another type: start over with this type alone.
         m_Corps.AddCargo(cargo);
         cargo.Clear();
+        startedOver = true;
     }
     if (2 * cargo.GetTotalWeight() < capacity) {
         m_Corps.AddCargo(cargo);

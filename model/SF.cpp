@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/ForceWorld.h"
+#include "model/LoadedRange.h"
 #include "model/PointIndex.h"
 #include "platform/Archive.h"
 
@@ -43,6 +44,8 @@ void CSF::Serialize(CArchive& ar) {
     std::int32_t version = 0, number = 0, side = 0, x = 0, y = 0, mode = 0, seaDone = 0, patrol = 0;
     std::int32_t direction = 0, ambush = 0, port = -1;
     ar >> version >> number >> side >> x >> y >> mode >> seaDone >> patrol >> direction >> ambush;
+    CheckLoaded(ar, side, kSideJapan, kSideDemilitarised);
+    CheckLoadedPosition(ar, CPoint(x, y));
     CRuteMove move;
     if (version >= kVersionMove) {
         move.Serialize(ar);
@@ -57,6 +60,7 @@ void CSF::Serialize(CArchive& ar) {
     if (version >= kVersionMission) ar >> state >> turns;
     if (version >= kVersionReturnPoint) ar >> returnX >> returnY;
     if (version >= kVersionDestination) ar >> destination;
+    CheckLoadedPosition(ar, CPoint(returnX, returnY));
 
     AdoptBasePointRecord(*this, head);
     m_nNumber = number;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "model/BasePoint.h"
+#include "model/LoadedRange.h"
 #include "model/PointIndex.h"
 #include "model/TurnDate.h"
 #include "platform/Archive.h"
@@ -36,6 +37,33 @@ template <size_t N> void LoadAll(CArchive& ar, int (&values)[N]) {
     for (int& value : values)
         ar >> value;
 }
+
+template <size_t N> void LoadAllInRange(CArchive& ar, int (&values)[N], int low, int high) {
+    for (int& value : values)
+        value = LoadInRange(ar, low, high);
+}
+
+// The phase codes the turn steps set, -1 before the first step.
+bool IsPhaseCode(int phase) {
+    switch (phase) {
+    case -1:
+    case 0:
+    case 50:
+    case 300:
+    case 400:
+    case 500:
+    case 600:
+    case 700:
+    case 800:
+    case 900:
+    case 950:
+        return true;
+    default:
+        return (phase >= 101 && phase <= 105) || (phase >= 200 && phase <= 207);
+    }
+}
+
+constexpr int kCountryStateCount = 6;
 
 int LoadInt(CArchive& ar) {
     std::int32_t value = 0;
@@ -377,17 +405,26 @@ void CSinarioHeader::SerializeStore(CArchive& ar) {
 void CSinarioHeader::SerializeLoad(CArchive& ar) {
     // Read into a copy, so that a record breaking off midway leaves this header whole.
     CSinarioHeader t(*this);
-    const int version = LoadInt(ar);
-    ar >> t.m_nTurn >> t.m_nPhase >> t.m_nSinarioNumber >> t.m_nSinarioType >> t.m_nFirstTurn >> t.m_nLastTurn >>
-        t.m_nCommandsLeft;
+    // Every record this game ever wrote has a version from 1 to ours; a later one would be read
+    // with the wrong layout.
+    const int version = LoadInRange(ar, 1, kRecordVersion);
+    t.m_nTurn = CheckLoadedTurn(ar, LoadInt(ar));
+    t.m_nPhase = LoadInt(ar);
+    if (!IsPhaseCode(t.m_nPhase)) ThrowDamagedRecord(ar);
+    ar >> t.m_nSinarioNumber >> t.m_nSinarioType;
+    t.m_nFirstTurn = CheckLoadedTurn(ar, LoadInt(ar));
+    t.m_nLastTurn = CheckLoadedTurn(ar, LoadInt(ar));
+    ar >> t.m_nCommandsLeft;
     ar >> t.m_strSinarioName;
     ar >> t.m_nSinkCounter >> t.m_nCommandsPerTurn;
     if (t.m_nCommandsPerTurn == 0) t.m_nCommandsPerTurn = kDefaultCommandsPerTurn;
     ar >> t.m_nCpuReserved1 >> t.m_nCpuReserved2;
     LoadAll(ar, t.m_anLandingIndex);
-    LoadAll(ar, t.m_anAircrewSkill);
-    ar >> t.m_nAttuFallTurn >> t.m_nBattleAreaIndex >> t.m_nBattleAreaTurn >> t.m_anSurpriseThreshold[0] >>
-        t.m_anSurpriseThreshold[1];
+    LoadAllInRange(ar, t.m_anAircrewSkill, 0, kMaxAircrewSkill);
+    t.m_nAttuFallTurn = CheckLoadedTurn(ar, LoadInt(ar));
+    ar >> t.m_nBattleAreaIndex;
+    t.m_nBattleAreaTurn = CheckLoadedTurn(ar, LoadInt(ar));
+    ar >> t.m_anSurpriseThreshold[0] >> t.m_anSurpriseThreshold[1];
     ar >> t.m_nScreenReserved1 >> t.m_nScreenReserved2 >> t.m_nSyntheticOilAid >> t.m_nUsCivicLevel;
 
     t.m_aVersion2Values.RemoveAll();
@@ -400,7 +437,7 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
     }
 
     if (version >= 3)
-        LoadAll(ar, t.m_anHitRateLevel);
+        LoadAllInRange(ar, t.m_anHitRateLevel, 0, kHitRateLevelCount - 1);
     else
         t.ResetHitRateLevels();
     t.m_nAttackCountLimit = version >= 4 ? LoadInt(ar) : 0;
@@ -438,12 +475,13 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
         t.m_DangerousRoute.Serialize(ar);
     else
         t.m_DangerousRoute.Clear();
-    t.m_nLastStrategicLandingTurn = version >= 15 ? LoadInt(ar) : -1;
+    t.m_nLastStrategicLandingTurn = version >= 15 ? CheckLoadedTurn(ar, LoadInt(ar)) : -1;
     if (version >= 16)
         ar >> t.m_strSaveName;
     else
         t.m_strSaveName.Empty();
-    t.m_nLandFactorTurn = version >= 17 ? LoadInt(ar) : 0;
+    // A number of turns, counted from the first turn: no longer than the calendar.
+    t.m_nLandFactorTurn = version >= 17 ? LoadInRange(ar, 0, kLatestTurn - kEarliestTurn) : 0;
     t.m_nVersion18Value = version >= 18 ? LoadInt(ar) : 0;
     t.m_nPanamaRepairLeft = version >= 19 ? LoadInt(ar) : 0;
     t.m_bPanamaBombed = version >= 19 ? LoadInt(ar) : 0;
@@ -474,8 +512,10 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
     t.m_nSubForceShips = version >= 26 ? LoadInt(ar) : kDefaultSubForceShips;
 
     if (version >= 27) {
-        for (int i = 0; i < kDiplomacyCountryCount; ++i)
-            ar >> t.m_anCountryState[i] >> t.m_anProJapan[i];
+        for (int i = 0; i < kDiplomacyCountryCount; ++i) {
+            t.m_anCountryState[i] = LoadInRange(ar, 0, kCountryStateCount - 1);
+            ar >> t.m_anProJapan[i];
+        }
         ar >> t.m_nUsWarWill >> t.m_bJapanSovietTreaty;
         LoadAll(ar, t.m_abSovietTalks);
         ar >> t.m_bSovietTreatyBroken >> t.m_bSovietRelationsBroken >> t.m_bSovietWar >> t.m_bGermanSovietPeace >>
@@ -567,8 +607,9 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
         // Only three entries are ever written; entries past them are read and forgotten.
         const int raids = LoadInt(ar);
         for (int i = 0; i < raids; ++i) {
-            int origin = 0, target = 0, turn = 0;
-            ar >> origin >> target >> turn;
+            int origin = 0, target = 0;
+            ar >> origin >> target;
+            const int turn = CheckLoadedTurn(ar, LoadInt(ar));
             if (i >= kLostMemory) continue;
             t.m_anLostRaidOriginIndex[i] = origin;
             t.m_anLostRaidTargetIndex[i] = target;
@@ -576,8 +617,9 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
         }
         const int convoys = LoadInt(ar);
         for (int i = 0; i < convoys; ++i) {
-            int target = 0, turn = 0;
-            ar >> target >> turn;
+            int target = 0;
+            ar >> target;
+            const int turn = CheckLoadedTurn(ar, LoadInt(ar));
             if (i >= kLostMemory) continue;
             t.m_anLostConvoyIndex[i] = target;
             t.m_aLostConvoys[i].m_nTurn = turn;

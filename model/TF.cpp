@@ -10,6 +10,7 @@
 #include "model/CorpsList.h"
 #include "model/CountryArray.h"
 #include "model/ForceWorld.h"
+#include "model/LoadedRange.h"
 #include "model/PointIndex.h"
 #include "model/Ship.h"
 #include "model/ShipArray.h"
@@ -38,9 +39,7 @@ constexpr int kFloatplanePatrolWeather = kWeatherCloudy;
 
 } // namespace
 
-CTF::CTF() {
-    m_InitialRoutes.m_bOwnsElements = 1;
-}
+CTF::CTF() { m_InitialRoutes.m_bOwnsElements = 1; }
 
 void CTF::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
@@ -60,6 +59,8 @@ void CTF::Serialize(CArchive& ar) {
     std::int32_t patrol = 0, detected = 0, direction = 0, port = -1, departure = -1, target = -1;
     ar >> version >> number >> side >> x >> y >> mode >> seaDone >> landDone >> patrol >> detected >> direction;
     ar >> port >> departure >> target;
+    CheckLoaded(ar, side, kSideJapan, kSideDemilitarised);
+    CheckLoadedPosition(ar, CPoint(x, y));
     CRuteMove move;
     if (version >= kVersionMove) {
         move.Serialize(ar);

@@ -25,6 +25,11 @@ struct CTurnDate {
     int GetSeason() const;
 };
 
+// The turns a game can stand on: from period 1 of January 1941, where the calendar starts, to the
+// last period of the year 9999, the last year with four digits. Loaded turns outside are damage.
+constexpr int kEarliestTurn = -110;
+constexpr int kLatestTurn = 120 * (9999 - 1941) + 10 * 12 + 10 - 121;
+
 // 0 for a date whose period is 0 (not set). Years below 1900 are two-digit years of the 1900s.
 int DateToTurn(int year, int month, int period);
 void TurnToDate(int turn, CTurnDate& date);

@@ -1,10 +1,13 @@
 #include "model/Weather.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "core/CheckFlags.h"
 #include "model/AppHelpers.h"
 #include "model/BasePoint.h"
+#include "model/LoadedRange.h"
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
 #include "platform/Archive.h"
@@ -125,9 +128,7 @@ template <std::size_t N> void ApplyDated(int turn, const DatedWeather (&table)[N
 
 bool IsZone(int zone) { return zone >= 0 && zone < kWeatherZoneCount; }
 
-int Severity(int code) {
-    return code >= 0 && code < kWeatherCodeCount ? kCodes[code].severity : kUnknownSeverity;
-}
+int Severity(int code) { return code >= 0 && code < kWeatherCodeCount ? kCodes[code].severity : kUnknownSeverity; }
 
 } // namespace
 
@@ -146,12 +147,15 @@ void CWeather::Serialize(CArchive& ar) {
     std::int32_t version = 0;
     ar >> version; // only one layout was ever written
     ar.ReadExact(bytes, sizeof bytes);
+    // Checked in full before any zone changes: the screens cut the symbols out of a sheet by code.
+    int codes[kWeatherZoneCount];
     for (int zone = 0; zone < kWeatherZoneCount; ++zone) {
         std::uint32_t value = 0;
         for (int i = 0; i < 4; ++i)
             value |= static_cast<std::uint32_t>(bytes[4 * zone + i]) << (8 * i);
-        m_anCode[zone] = static_cast<std::int32_t>(value);
+        codes[zone] = CheckLoaded(ar, static_cast<std::int32_t>(value), 0, kWeatherCodeCount - 1);
     }
+    std::copy(std::begin(codes), std::end(codes), std::begin(m_anCode));
 }
 
 void CWeather::UpdateTurn(const CSinarioHeader& header) {
@@ -228,9 +232,7 @@ void CWeather::GetNameAtUnit(CBasePoint& object, CString& text) const { text = G
 
 void CWeather::GetNameAtPoint(CPoint point, CString& text) const { text = GetCodeName(GetCodeAtPoint(point)); }
 
-const char* CWeather::GetCodeName(int code) {
-    return code >= 0 && code < kWeatherCodeCount ? kCodes[code].name : "";
-}
+const char* CWeather::GetCodeName(int code) { return code >= 0 && code < kWeatherCodeCount ? kCodes[code].name : ""; }
 
 bool CWeather::IsCodeNoWorseThan(int code, int limit) { return Severity(code) <= Severity(limit); }
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -85,11 +86,17 @@ struct OldRecord {
                     put(next++);
             };
             put(version);
-            plain(7);
+            plain(1);
+            put(400); // the operation phase: a phase code is one the turn steps set
+            ++next;
+            plain(5);
             ar << CString("ハワイ作戦");
             put(3);
             put(commandsPerTurn);
-            plain(2 + 2 + 12 + 1);
+            plain(2 + 2);
+            for (int i = 0; i < 12; ++i)
+                put(next++ % 100); // aircrew skill runs 0-99
+            plain(1);
             put(battleArea);
             plain(3 + 4);
             if (version >= 2) {
@@ -337,7 +344,7 @@ TEST(SinarioHeaderTest, CurrentVersionWritesBackWhatItRead) {
     EXPECT_EQ(header.m_nCommandsLeft, 1006);
     EXPECT_EQ(header.m_nSinkCounter, 3);
     EXPECT_EQ(header.m_nCpuReserved1, 1007);
-    EXPECT_EQ(header.m_anAircrewSkill[11], 1022);
+    EXPECT_EQ(header.m_anAircrewSkill[11], 22);
     EXPECT_EQ(header.m_nAttuFallTurn, 1023);
     EXPECT_EQ(header.m_nUsCivicLevel, 1030);
     EXPECT_EQ(header.m_anHitRateLevel[31], 1);
@@ -454,6 +461,9 @@ struct Slot {
     std::function<CString&(Header&)> text{};      // Text
     std::function<CDWordArray&(Header&)> words{}; // Words
     bool oneElement = false;                      // Words: the reader keeps only the first value
+    // Int: turns a running number into a value the field may hold, for a field that holds a code
+    // or a skill rather than any int (the reader refuses a record with anything else there).
+    std::function<int(int)> legal{};
 };
 
 std::function<int&(Header&)> Member(int Header::*member) {
@@ -477,9 +487,20 @@ std::vector<Slot> RecordLayout() {
     auto count = [&](int since, const char* name, int written) {
         slots.push_back({.since = since, .kind = Slot::Count, .name = name, .written = written});
     };
+    // The last n slots take values from a range; the moduli keep the two numberings (1000 and
+    // 5000) of the layout test apart.
+    auto legal = [&](int n, std::function<int(int)> fn) {
+        for (size_t i = slots.size() - static_cast<size_t>(n); i < slots.size(); ++i)
+            slots[i].legal = fn;
+    };
 
     num(1, "current turn", &Header::m_nTurn, 0);
     num(1, "phase code", &Header::m_nPhase, 0);
+    legal(1, [](int v) {
+        constexpr int kPhases[] = {-1,  0,   50,  101, 102, 103, 104, 105, 200, 201, 202, 203,
+                                   204, 205, 206, 207, 300, 400, 500, 600, 700, 800, 900, 950};
+        return kPhases[v % std::size(kPhases)];
+    });
     num(1, "scenario id", &Header::m_nSinarioNumber, 0);
     num(1, "scenario type", &Header::m_nSinarioType, 0);
     num(1, "first turn", &Header::m_nFirstTurn, 0);
@@ -494,6 +515,7 @@ std::vector<Slot> RecordLayout() {
     num(1, "computer player's unread int, default 0", &Header::m_nCpuReserved2, 0);
     each(1, "landing history index", &Header::m_anLandingIndex, 2, 0);
     each(1, "aircrew skill", &Header::m_anAircrewSkill, 12, 0);
+    legal(12, [](int v) { return v % 97; });
     num(1, "fall turn of Attu", &Header::m_nAttuFallTurn, 0);
     num(1, "battle area index", &Header::m_nBattleAreaIndex, 0);
     num(1, "battle-area decision turn", &Header::m_nBattleAreaTurn, 0);
@@ -514,7 +536,8 @@ std::vector<Slot> RecordLayout() {
         slots.push_back({.since = 3,
                          .name = Indexed("hit-rate level", i),
                          .field = Element(&Header::m_anHitRateLevel, i),
-                         .absent = kOldLevels[i]});
+                         .absent = kOldLevels[i],
+                         .legal = [](int v) { return v % 3; }});
     num(4, "attack-count limit choice", &Header::m_nAttackCountLimit, 0);
     num(5, "setting A", &Header::m_nSettingA, 1);
     num(6, "enemy-name setting", &Header::m_bShowEnemyNames, 1);
@@ -577,7 +600,8 @@ std::vector<Slot> RecordLayout() {
         slots.push_back({.since = 27,
                          .name = Indexed("country state", i),
                          .field = Element(&Header::m_anCountryState, i),
-                         .absent = 0});
+                         .absent = 0,
+                         .legal = [](int v) { return v % 6; }});
         slots.push_back({.since = 27,
                          .name = Indexed("pro-Japanese degree", i),
                          .field = Element(&Header::m_anProJapan, i),
@@ -680,6 +704,7 @@ std::vector<Slot> RecordLayout() {
 // The value slot i holds in a header numbered from base: no two slots share one, and none is a
 // default or a setting's choice.
 int SlotValue(int base, size_t i) { return base + static_cast<int>(i); }
+int IntValue(const Slot& s, int base, size_t i) { return s.legal ? s.legal(SlotValue(base, i)) : SlotValue(base, i); }
 CString SlotText(int base, size_t i) {
     CString text;
     text.Format("記録%d", SlotValue(base, i));
@@ -693,7 +718,7 @@ void Number(Header& h, const std::vector<Slot>& slots, int base) {
         const int v = SlotValue(base, i);
         switch (s.kind) {
         case Slot::Int:
-            s.field(h) = v;
+            s.field(h) = IntValue(s, base, i);
             break;
         case Slot::Count:
             break;
@@ -707,8 +732,9 @@ void Number(Header& h, const std::vector<Slot>& slots, int base) {
             break;
         case Slot::Route:
             h.m_DangerousRoute.Clear();
-            h.m_DangerousRoute.AddPoint(CPoint(v, v + 1));
-            h.m_DangerousRoute.AddPoint(CPoint(v + 2, v + 3));
+            // Cells of the map.
+            h.m_DangerousRoute.AddPoint(CPoint(v % 397, v % 397 + 1));
+            h.m_DangerousRoute.AddPoint(CPoint(v % 397 + 2, v % 397 + 3));
             h.m_DangerousRoute.m_nStartIndex = v + 4;
             h.m_DangerousRoute.m_nEndIndex = v + 5;
             break;
@@ -810,7 +836,8 @@ TEST(SinarioHeaderLayoutTest, EveryVersionReadsEachFieldFromItsPlace) {
         // forgets or fills from a neighbour shows.
         CSinarioHeader header;
         Number(header, slots, 5000);
-        const LayoutBytes record = BuildLayout(slots, version, source, [](size_t i) { return SlotValue(1000, i); });
+        const LayoutBytes record =
+            BuildLayout(slots, version, source, [&](size_t i) { return IntValue(slots[i], 1000, i); });
         Load(header, WithSentinel(record.bytes));
 
         // What each int field must hold: the value of the last slot that fills it, or, where no
@@ -821,7 +848,7 @@ TEST(SinarioHeaderLayoutTest, EveryVersionReadsEachFieldFromItsPlace) {
             if (s.kind != Slot::Int) continue;
             int* field = &s.field(header);
             if (version >= s.since && version >= s.keptFrom && version < s.keptBefore)
-                wanted[field] = {SlotValue(1000, i), s.name};
+                wanted[field] = {IntValue(s, 1000, i), s.name};
             else if (!wanted.count(field))
                 wanted[field] = {s.absent, s.name};
         }

@@ -62,7 +62,7 @@ void WriteRoute(CArchive& ar, std::int32_t endIndex) {
 // A fleet record of the version with a value per field that tells them apart.
 RecordBytes WriteVersion(int version) {
     return WithSentinel(WriteRecord([&](CArchive& ar) {
-        ar << std::int32_t{1} << CString("旧艦隊") << std::int32_t{-7} << std::int32_t{-8} << std::int32_t{2}
+        ar << std::int32_t{1} << CString("旧艦隊") << std::int32_t{7} << std::int32_t{8} << std::int32_t{2}
            << std::int32_t{1} << std::int32_t{12};
         ar << std::int32_t{version};
         for (std::int32_t v : {4, 1, 150, 160, 9, 1, 1, 13, 1, 5, 21, 22, 23})
