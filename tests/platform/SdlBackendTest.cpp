@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/PngWriter.h"
 #include "tests/support/Xvfb.h"
@@ -66,6 +67,62 @@ TEST(SdlBackendTest, PresentsTheVisibleAreaMagnifiedOnARealDisplay) {
         WriteSurfacePng(rendered, "test-output/SdlBackendTest-rendered.png");
         WriteSurfacePng(presented, "test-output/SdlBackendTest-presented.png");
     }
+}
+
+// Only what changed goes to the texture, so a missed or misplaced rectangle would leave part of
+// an older frame on screen: after each partial change the window must show exactly the new frame.
+TEST(SdlBackendTest, AfterPartialChangesTheWindowShowsTheLatestFrame) {
+    XvfbDisplay display;
+    if (!display.Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    std::string error;
+    ASSERT_TRUE(display.Start(error)) << error;
+    std::unique_ptr<CSdlBackend> backend = CSdlBackend::Create(error);
+    ASSERT_TRUE(backend) << error;
+
+    CSurface desktop(340, 260);
+    for (int y = 0; y < desktop.Height(); ++y)
+        for (int x = 0; x < desktop.Width(); ++x)
+            desktop.SetPixel(x, y, Pattern(x, y));
+    const CRect visible(20, 10, 320, 230);
+    struct Step {
+        const char* what;
+        std::vector<CRect> drawn;
+    };
+    const Step steps[] = {
+        {"the first frame", {}},
+        {"a sprite", {CRect(60, 40, 100, 80)}},
+        {"the sprite a step on", {CRect(64, 40, 104, 80)}},
+        {"the first and the last visible pixel", {CRect(20, 10, 21, 11), CRect(319, 229, 320, 230)}},
+        {"a line of text at the bottom and a sprite at the top", {CRect(30, 212, 290, 228), CRect(200, 12, 240, 52)}},
+        {"only pixels outside the view", {CRect(0, 0, 20, 260), CRect(320, 0, 340, 260), CRect(20, 230, 320, 260)}},
+        {"nothing", {}},
+        {"every pixel", {visible}},
+    };
+    std::uint32_t colour = 0x00102030;
+    for (const Step& step : steps) {
+        for (const CRect& rect : step.drawn) {
+            desktop.Fill(rect, colour);
+            colour = (colour + 0x00203010) & 0x00FFFFFF;
+        }
+        backend->Present(desktop, visible);
+        CSurface rendered;
+        ASSERT_TRUE(backend->ReadRendered(rendered)) << step.what;
+        const int scale = backend->Scale();
+        ASSERT_EQ(rendered.Width(), visible.Width() * scale) << step.what;
+        ASSERT_EQ(rendered.Height(), visible.Height() * scale) << step.what;
+        int wrong = 0;
+        CPoint firstWrong(-1, -1);
+        for (int y = 0; y < rendered.Height(); ++y) {
+            for (int x = 0; x < rendered.Width(); ++x) {
+                if (rendered.GetPixel(x, y) == desktop.GetPixel(visible.left + x / scale, visible.top + y / scale))
+                    continue;
+                if (wrong++ == 0) firstWrong = CPoint(x / scale, y / scale);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << step.what << ": first at " << firstWrong.x << "," << firstWrong.y << " of the view";
+        if (wrong) WriteSurfacePng(rendered, "test-output/SdlBackendTest-partial.png");
+    }
+    PinLoadedLibraries();
 }
 
 TEST(SdlBackendTest, WithoutADisplayCreationFailsAndSaysWhy) {
