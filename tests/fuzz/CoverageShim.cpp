@@ -11,12 +11,17 @@
 // floating-point ones that GCC emits and libFuzzer lacks.
 //
 // This file is built without coverage and sanitizers: it runs inside every instrumented block.
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdint>
 
 namespace {
 
-constexpr std::uintptr_t kSlots = std::uintptr_t(1) << 18; // far more than the edges of one target
+// libFuzzer clears and scans every counter after each input, so the table is kept small: 2^16
+// slots cost a few microseconds a run (2^18 made a quick target three times slower) and hold
+// several times the edges of the largest target.
+constexpr std::uintptr_t kSlots = std::uintptr_t(1) << 16;
 constexpr std::uintptr_t kMask = kSlots - 1;
 constexpr int kMaxProbes = 64;
 
@@ -25,6 +30,7 @@ constexpr int kMaxProbes = 64;
 alignas(4096) std::uint8_t g_counters[kSlots];
 alignas(4096) std::uintptr_t g_pcs[2 * kSlots];
 std::atomic<std::uint64_t> g_keys[kSlots]; // 0: free
+std::atomic<std::uintptr_t> g_used{0};
 
 thread_local std::uintptr_t t_previous;
 
@@ -35,6 +41,12 @@ inline std::uint64_t Mix(std::uint64_t x) {
     x *= 0xc4ceb9fe1a85ec53ULL;
     x ^= x >> 33;
     return x;
+}
+
+// Past half full, the probes grow long and some edges go uncounted: time for a larger table.
+void WarnCrowded() {
+    static const char text[] = "CoverageShim: the edge table is half full; raise kSlots\n";
+    [[maybe_unused]] const ssize_t ignored = ::write(2, text, sizeof text - 1);
 }
 
 } // namespace
@@ -53,7 +65,10 @@ __attribute__((visibility("default"))) void __wrap___sanitizer_cov_trace_pc() {
         std::uint64_t seen = g_keys[slot].load(std::memory_order_relaxed);
         if (seen == 0) {
             // Another thread may take the slot first; then look at what it put there.
-            if (g_keys[slot].compare_exchange_strong(seen, key, std::memory_order_relaxed)) g_pcs[2 * slot] = pc;
+            if (g_keys[slot].compare_exchange_strong(seen, key, std::memory_order_relaxed)) {
+                g_pcs[2 * slot] = pc;
+                if (g_used.fetch_add(1, std::memory_order_relaxed) + 1 == kSlots / 2) WarnCrowded();
+            }
         }
         if (seen == 0 || seen == key) {
             ++g_counters[slot];
