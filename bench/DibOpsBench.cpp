@@ -3,10 +3,12 @@
 // their times by the memcpy time for the ratios of bench/README.md.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "model/DibOps.h"
+#include "model/DibOpsKeyed.h"
 
 namespace {
 
@@ -123,5 +125,27 @@ void BM_CopyDibRectKeyedScattered(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * kWidth * 3 * kHeight);
 }
 BENCHMARK(BM_CopyDibRectKeyedScattered);
+
+// Each form of the keyed row loop on the same copy (argument: the SimdLevel, then 1 for the
+// scattered keys), to see what each instruction set gains on this CPU.
+void BM_CopyDibRectKeyedForm(benchmark::State& state) {
+    const auto level = SimdLevel(state.range(0));
+    const std::vector<SimdLevel>& levels = KeyedRowLevels();
+    if (std::find(levels.begin(), levels.end(), level) == levels.end()) {
+        state.SkipWithError("not run by this CPU");
+        return;
+    }
+    state.SetLabel(SimdLevelName(level));
+    const ScreenDib src = MakeSpriteSheet(state.range(1) != 0);
+    ScreenDib dst;
+    const int stride = GetDibStride(&src.header);
+    for (auto _ : state) {
+        CopyPixels24KeyedAt(level, src.bits.data(), dst.bits.data(), stride, stride, kWidth, kHeight, kKeyGreen);
+        benchmark::DoNotOptimize(dst.bits.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kWidth * 3 * kHeight);
+}
+BENCHMARK(BM_CopyDibRectKeyedForm)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
 
 } // namespace

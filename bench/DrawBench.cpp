@@ -3,6 +3,7 @@
 // memcpy of the frame's 32-bit bytes is the yardstick for the first two (bench/README.md).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/DC.h"
 #include "platform/Dib.h"
 #include "platform/GdiObjects.h"
+#include "platform/PixelConvert.h"
 #include "platform/Surface.h"
 
 namespace {
@@ -71,6 +73,29 @@ void BM_DibToSurface(benchmark::State& state) {
     SetFrameBytes(state);
 }
 BENCHMARK(BM_DibToSurface)->Arg(24)->Arg(8);
+
+// Each form of the 24-bit conversion on the frame's rows (argument: the SimdLevel), to see what
+// each instruction set gains on this CPU.
+void BM_Bgr24ToXrgb32Form(benchmark::State& state) {
+    const auto level = SimdLevel(state.range(0));
+    const std::vector<SimdLevel>& levels = Bgr24ToXrgb32Levels();
+    if (std::find(levels.begin(), levels.end(), level) == levels.end()) {
+        state.SkipWithError("not run by this CPU");
+        return;
+    }
+    state.SetLabel(SimdLevelName(level));
+    const FrameDib dib(24);
+    CSurface surface(kWidth, kHeight);
+    const size_t stride = static_cast<size_t>(kWidth) * 3;
+    for (auto _ : state) {
+        for (int row = 0; row < kHeight; ++row)
+            ConvertBgr24ToXrgb32At(level, dib.bits.data() + stride * static_cast<size_t>(row), surface.Row(row),
+                                   kWidth);
+        benchmark::ClobberMemory();
+    }
+    SetFrameBytes(state);
+}
+BENCHMARK(BM_Bgr24ToXrgb32Form)->DenseRange(0, 3);
 
 void BM_SurfaceBitBlt(benchmark::State& state) {
     CBitmap bitmap;

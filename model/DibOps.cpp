@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-// The keyed and fill row loops treat runs of pixel bytes as little-endian words.
+#include "model/DibOpsKeyed.h"
+
+// The fill row loop treats runs of pixel bytes as little-endian words.
 static_assert(std::endian::native == std::endian::little, "the 24-bit row loops assume a little-endian host");
 
 namespace {
@@ -17,14 +19,6 @@ constexpr std::uint32_t kRgbMask = 0xFFFFFF;
 template <typename T> inline T* Row(T* start, int y, int stride) { return start + std::ptrdiff_t(y) * stride; }
 
 inline void Store32(BYTE* p, std::uint32_t v) { std::memcpy(p, &v, sizeof v); }
-
-inline std::uint64_t Load64(const BYTE* p) {
-    std::uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-inline void Store64(BYTE* p, std::uint64_t v) { std::memcpy(p, &v, sizeof v); }
 
 inline std::uint32_t ReadPixel(const BYTE* p) {
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16;
@@ -47,61 +41,8 @@ inline bool WritesAheadOfReads(const BYTE* src, const BYTE* dst, std::size_t row
     return d > s && d - s < rowBytes;
 }
 
-// A keyed copy of one row. kStencil = false: source pixels of the key colour are transparent;
-// kStencil = true: only destination pixels of the key colour take the source pixel.
-//
-// Eight pixels at a time, without a call or a branch per pixel. The tested bitmap is read as
-// four 64-bit lanes of two pixels each (at byte offsets 0, 6, 12, 18; the last lane reads two
-// bytes of the following pixel, so the loop stops one pixel early). XOR with the key leaves a
-// pixel's 24 bits zero exactly where it has the key colour; adding 0x7FFFFF to the low 23 bits
-// and OR-ing the pixel puts "not zero" into its bit 23 without carrying into the other pixel.
-// Runs of all-copy and all-keep blocks, the inside and outside of a sprite, skip the blend.
-// In a mixed block each pixel keeps its old bytes through the mask, rewritten unchanged.
-template <bool kStencil> void KeyedRow(const BYTE* s, BYTE* d, int width, std::uint32_t key) {
-    constexpr std::uint64_t kLow = 0x7FFFFF7FFFFF;
-    constexpr std::uint64_t kHigh = 0x800000800000;
-    const std::uint64_t keyPair = std::uint64_t(key) | std::uint64_t(key) << 24;
-    // Bit 23 of each pixel of a lane set where the source pixel is to be copied.
-    auto copyFlags = [&](const BYTE* lane) {
-        const std::uint64_t t = Load64(lane) ^ keyPair;
-        const std::uint64_t nonKey = (((t & kLow) + kLow) | t) & kHigh;
-        return kStencil ? nonKey ^ kHigh : nonKey;
-    };
-    // Widens the flags to all 24 bits of their pixels.
-    auto widen = [](std::uint64_t flags) { return (flags >> 23) * 0xFFFFFF; };
-    const BYTE* tested = kStencil ? d : s;
-    int x = 0;
-    for (; x + 9 <= width; x += 8, s += 24, d += 24, tested += 24) {
-        const std::uint64_t f0 = copyFlags(tested);
-        const std::uint64_t f1 = copyFlags(tested + 6);
-        const std::uint64_t f2 = copyFlags(tested + 12);
-        const std::uint64_t f3 = copyFlags(tested + 18);
-        const std::uint64_t s0 = Load64(s), s1 = Load64(s + 8), s2 = Load64(s + 16);
-        if ((f0 & f1 & f2 & f3) == kHigh) {
-            Store64(d, s0);
-            Store64(d + 8, s1);
-            Store64(d + 16, s2);
-            continue;
-        }
-        if ((f0 | f1 | f2 | f3) == 0) { continue; }
-        const std::uint64_t c0 = widen(f0), c1 = widen(f1), c2 = widen(f2), c3 = widen(f3);
-        // The lanes' masks regrouped into the three words of the block.
-        const std::uint64_t m0 = c0 | c1 << 48;
-        const std::uint64_t m1 = c1 >> 16 | c2 << 32;
-        const std::uint64_t m2 = c2 >> 32 | c3 << 16;
-        const std::uint64_t d0 = Load64(d), d1 = Load64(d + 8), d2 = Load64(d + 16);
-        Store64(d, d0 ^ ((d0 ^ s0) & m0));
-        Store64(d + 8, d1 ^ ((d1 ^ s1) & m1));
-        Store64(d + 16, d2 ^ ((d2 ^ s2) & m2));
-    }
-    for (; x < width; ++x, s += 3, d += 3) {
-        const std::uint32_t test = ReadPixel(kStencil ? d : s);
-        if ((test == key) == kStencil) { WritePixel(d, ReadPixel(s)); }
-    }
-}
-
-// The same, strictly one pixel after the other, for a row whose writes run into its own
-// unread source.
+// A keyed row strictly one pixel after the other, for a row whose writes run into its own
+// unread source, which the row forms of DibOpsKeyed.h, reading blocks ahead, would see changed.
 template <bool kStencil> void KeyedRowInOrder(const BYTE* s, BYTE* d, int width, std::uint32_t key) {
     for (int x = 0; x < width; ++x, s += 3, d += 3) {
         const std::uint32_t pixel = ReadPixel(s);
@@ -111,7 +52,8 @@ template <bool kStencil> void KeyedRowInOrder(const BYTE* s, BYTE* d, int width,
 }
 
 template <bool kStencil>
-void CopyKeyedRows(const BYTE* src, BYTE* dst, int srcStride, int dstStride, int width, int rows, int key) {
+void CopyKeyedRows(KeyedRowFn row, const BYTE* src, BYTE* dst, int srcStride, int dstStride, int width, int rows,
+                   int key) {
     if (width <= 0) { return; }
     const std::size_t rowBytes = std::size_t(width) * 3;
     const std::uint32_t k = Rgb(key);
@@ -121,9 +63,15 @@ void CopyKeyedRows(const BYTE* src, BYTE* dst, int srcStride, int dstStride, int
         if (WritesAheadOfReads(s, d, rowBytes)) {
             KeyedRowInOrder<kStencil>(s, d, width, k);
         } else {
-            KeyedRow<kStencil>(s, d, width, k);
+            row(s, d, width, k);
         }
     }
+}
+
+// The widest form the CPU runs.
+const KeyedRowForms& BestKeyedRows() {
+    static const KeyedRowForms forms = GetKeyedRowForms(KeyedRowLevels().back());
+    return forms;
 }
 
 inline BYTE* RectStart(const BITMAPINFOHEADER* header, BYTE* bits, const CRect& rect) {
@@ -298,11 +246,21 @@ void CopyPixels24(const BYTE* src, BYTE* dst, int srcStride, int dstStride, int 
 }
 
 void CopyPixels24Keyed(const BYTE* src, BYTE* dst, int srcStride, int dstStride, int width, int rows, int key) {
-    CopyKeyedRows<false>(src, dst, srcStride, dstStride, width, rows, key);
+    CopyKeyedRows<false>(BestKeyedRows().keyed, src, dst, srcStride, dstStride, width, rows, key);
 }
 
 void CopyPixels24IntoKey(const BYTE* src, BYTE* dst, int srcStride, int dstStride, int width, int rows, int key) {
-    CopyKeyedRows<true>(src, dst, srcStride, dstStride, width, rows, key);
+    CopyKeyedRows<true>(BestKeyedRows().intoKey, src, dst, srcStride, dstStride, width, rows, key);
+}
+
+void CopyPixels24KeyedAt(SimdLevel level, const BYTE* src, BYTE* dst, int srcStride, int dstStride, int width, int rows,
+                         int key) {
+    CopyKeyedRows<false>(GetKeyedRowForms(level).keyed, src, dst, srcStride, dstStride, width, rows, key);
+}
+
+void CopyPixels24IntoKeyAt(SimdLevel level, const BYTE* src, BYTE* dst, int srcStride, int dstStride, int width,
+                           int rows, int key) {
+    CopyKeyedRows<true>(GetKeyedRowForms(level).intoKey, src, dst, srcStride, dstStride, width, rows, key);
 }
 
 void ClearPixels24(BYTE* start, int width, int rows, int stride) {

@@ -1,7 +1,8 @@
 #include "platform/DibReader.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "platform/PixelConvert.h"
 
 bool CDibReader::Open(const BITMAPINFO* info, const void* bits, int firstScan, int scanCount) {
     if (!info || !bits) return false;
@@ -38,15 +39,5 @@ void CDibReader::ConvertScan(int scan, int x, int count, std::uint32_t* out) con
             out[i] = m_palette[src[i]];
         return;
     }
-    // Blue, green, red in memory read as one little-endian word are already 0x??RRGGBB. The last
-    // pixel is read byte by byte: a four-byte read there could run past the end of the bits.
-    src += static_cast<long>(x) * 3;
-    const int fast = count - 1;
-    for (int i = 0; i < fast; ++i) {
-        std::uint32_t word;
-        std::memcpy(&word, src + i * 3, sizeof word);
-        out[i] = word & 0x00FFFFFFu;
-    }
-    const std::uint8_t* last = src + fast * 3;
-    out[fast] = (std::uint32_t(last[2]) << 16) | (std::uint32_t(last[1]) << 8) | last[0];
+    ConvertBgr24ToXrgb32(src + static_cast<long>(x) * 3, out, count);
 }
