@@ -46,7 +46,6 @@ public:
         m_backend->Present(m_desktop, kVisible); // sizes and shows the host window
         Drain();
     }
-    ~CPresentScene() = default;
     CPresentScene(const CPresentScene&) = delete;
     CPresentScene& operator=(const CPresentScene&) = delete;
 
@@ -115,6 +114,13 @@ private:
     unsigned m_textTurn = 0;
 };
 
+// One host window for the whole run: opening the display again for each benchmark would measure
+// nothing more, and an X server under load sometimes refuses a quick reconnection.
+CPresentScene& Scene() {
+    static CPresentScene scene;
+    return scene;
+}
+
 void BM_PresentMemcpy(benchmark::State& state) {
     const size_t pixels = static_cast<size_t>(kVisible.Width()) * kVisible.Height();
     std::vector<std::uint32_t> src(pixels, 0x123456);
@@ -128,7 +134,7 @@ void BM_PresentMemcpy(benchmark::State& state) {
 BENCHMARK(BM_PresentMemcpy);
 
 void BM_PresentFullFrame(benchmark::State& state) {
-    CPresentScene scene;
+    CPresentScene& scene = Scene();
     if (!scene.Ready(state)) return;
     for (auto _ : state) {
         state.PauseTiming();
@@ -140,7 +146,7 @@ void BM_PresentFullFrame(benchmark::State& state) {
 BENCHMARK(BM_PresentFullFrame)->UseRealTime();
 
 void BM_PresentSpriteMoved(benchmark::State& state) {
-    CPresentScene scene;
+    CPresentScene& scene = Scene();
     if (!scene.Ready(state)) return;
     for (auto _ : state) {
         state.PauseTiming();
@@ -152,7 +158,7 @@ void BM_PresentSpriteMoved(benchmark::State& state) {
 BENCHMARK(BM_PresentSpriteMoved)->UseRealTime();
 
 void BM_PresentTextLine(benchmark::State& state) {
-    CPresentScene scene;
+    CPresentScene& scene = Scene();
     if (!scene.Ready(state)) return;
     for (auto _ : state) {
         state.PauseTiming();
@@ -164,7 +170,7 @@ void BM_PresentTextLine(benchmark::State& state) {
 BENCHMARK(BM_PresentTextLine)->UseRealTime();
 
 void BM_PresentSpriteAndTextLine(benchmark::State& state) {
-    CPresentScene scene;
+    CPresentScene& scene = Scene();
     if (!scene.Ready(state)) return;
     for (auto _ : state) {
         state.PauseTiming();
@@ -177,7 +183,7 @@ void BM_PresentSpriteAndTextLine(benchmark::State& state) {
 BENCHMARK(BM_PresentSpriteAndTextLine)->UseRealTime();
 
 void BM_PresentUnchanged(benchmark::State& state) {
-    CPresentScene scene;
+    CPresentScene& scene = Scene();
     if (!scene.Ready(state)) return;
     for (auto _ : state)
         scene.Present();
