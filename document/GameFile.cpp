@@ -322,11 +322,11 @@ int LoadWithMagic(CTamrelDoc& doc, const char* path, const char* magic, CString*
     if (!path || !file.Open(path, CFile::modeRead)) return 0;
     try {
         CArchive ar(&file, CArchive::load, kArchiveBufferSize);
+        if (!ReadMagic(ar, magic)) return 0;
         if (file.GetLength() > kMaxGameFileSize) {
             if (damage) *damage = DamageText(ar);
             return 0;
         }
-        if (!ReadMagic(ar, magic)) return 0;
         return ReadGameArchive(doc, ar, damage) ? 1 : 0;
     } catch (const CException& e) {
         // A read error of the file itself, before the record is in memory.

@@ -8,6 +8,7 @@
 #include "model/CarryList.h"
 #include "model/Corps.h"
 #include "model/CorpsArray.h"
+#include "model/LoadedRange.h"
 #include "model/Materials.h"
 #include "platform/Archive.h"
 #include "platform/DC.h"
@@ -17,6 +18,9 @@ IMPLEMENT_SERIAL(CCorpsList, CObject, 1)
 namespace {
 
 constexpr int kMilitiaKind = 4;
+// A saved count lies within this either way: additions stop at kMaxCount and losses take a count
+// below 0 only until the repairs clamp it, never by a hundred times the cap.
+constexpr int kMaxLoadedCount = 99999;
 constexpr int kTroopTankKind = 4; // "部隊": a foot unit, not a tank
 constexpr int kSovietNation = 2;
 constexpr int kUpgradeTraceFlag = 11;
@@ -67,8 +71,11 @@ void CCorpsList::WriteSlots(CArchive& ar) const {
 void CCorpsList::ReadSlots(CArchive& ar) {
     // Read into a fresh stack, so that a record breaking off midway leaves this one whole.
     CCorpsList t;
-    for (int slot = 0; slot < kMaxSlots; ++slot)
-        ar >> t.m_nSavedIndex[slot] >> t.m_nCount[slot][kNotMoved] >> t.m_nCount[slot][kMoved];
+    for (int slot = 0; slot < kMaxSlots; ++slot) {
+        ar >> t.m_nSavedIndex[slot];
+        t.m_nCount[slot][kNotMoved] = LoadInRange(ar, -kMaxLoadedCount, kMaxLoadedCount);
+        t.m_nCount[slot][kMoved] = LoadInRange(ar, -kMaxLoadedCount, kMaxLoadedCount);
+    }
     CCorpsList::operator=(t);
 }
 

@@ -6,12 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "model/LoadedRange.h"
 #include "model/OwningArrays.h"
 #include "platform/Archive.h"
 #include "platform/Object.h"
 
 template <class TType, class TArray> class TCountryStock : public CObject {
 public:
+    // A home stock holds at most seven digits of any type either way (the screens print seven),
+    // so the rules' additions to a loaded count stay within an int.
+    static constexpr int kMaxLoadedCount = 9999999;
     static constexpr int kRecordVersion = 1;
 
     int GetSize() const { return static_cast<int>(m_types.size()); }
@@ -72,10 +76,15 @@ public:
         std::int32_t version = 0;
         ar >> version;
         const int n = ReadArrayCount(ar);
-        std::vector<int> saved(static_cast<size_t>(n));
-        std::vector<int> counts(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i)
-            ar >> saved[static_cast<size_t>(i)] >> counts[static_cast<size_t>(i)];
+        // Growing as the entries arrive, so a damaged count runs into the end of the file.
+        std::vector<int> saved;
+        std::vector<int> counts;
+        for (int i = 0; i < n; ++i) {
+            std::int32_t index = 0, count = 0;
+            ar >> index >> count;
+            saved.push_back(index);
+            counts.push_back(CheckLoaded(ar, count, -kMaxLoadedCount, kMaxLoadedCount));
+        }
         m_types.assign(static_cast<size_t>(n), nullptr);
         m_counts = std::move(counts);
         m_savedIndex = std::move(saved);

@@ -12,7 +12,6 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "platform/Archive.h"
 #include "platform/Collections.h"
@@ -139,11 +138,12 @@ template <class TElement> void CObArrayOwner::SerializeElements(CArchive& ar) {
     // The count is read before the old elements go, so a refused count leaves the array whole.
     const int count = ReadArrayCount(ar);
     RunDeleteOperation();
-    SetSize(count);
+    // The array grows as the elements really arrive, so a damaged count runs into the end of the
+    // file instead of into memory.
     for (int i = 0; i < count; ++i) {
         auto element = std::make_unique<TElement>();
         SerializeObject(ar, element.get());
-        m_data[static_cast<size_t>(i)] = element.release();
+        Add(element.release());
     }
 }
 

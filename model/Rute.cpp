@@ -6,6 +6,7 @@
 
 #include "model/AppHelpers.h"
 #include "model/BasePoint.h"
+#include "model/LoadedRange.h"
 #include "model/OwningArrays.h"
 #include "model/PointIndex.h"
 #include "platform/Archive.h"
@@ -143,12 +144,14 @@ void CRute::Serialize(CArchive& ar) {
     std::int32_t version = 0;
     ar >> version;
     const int count = ReadArrayCount(ar);
-    // Read in full before anything changes, so a cut record leaves the route as it was.
-    std::vector<CPoint> points(static_cast<size_t>(count));
-    for (CPoint& p : points) {
+    // Read in full before anything changes, so a cut record leaves the route as it was; the
+    // points grow as they arrive, so a damaged count runs into the end of the file. A route runs
+    // through cells of the map: the range checks square its coordinates.
+    std::vector<CPoint> points;
+    for (int i = 0; i < count; ++i) {
         std::int32_t x = 0, y = 0;
         ar >> x >> y;
-        p = CPoint(x, y);
+        points.push_back(CheckLoadedCell(ar, CPoint(x, y)));
     }
     std::int32_t startIndex = -1, endIndex = -1;
     ar >> startIndex >> endIndex;

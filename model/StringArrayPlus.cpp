@@ -66,7 +66,6 @@ void CStringArrayPlus::Serialize(CArchive& ar) {
     const int count = ReadArrayCount(ar);
     // Read every line before the old ones go, so a truncated file leaves the list as it was.
     std::vector<std::unique_ptr<CString>> lines;
-    lines.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         auto line = std::make_unique<CString>();
         ar >> *line;

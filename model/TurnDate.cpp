@@ -19,7 +19,7 @@ int DateToTurn(int year, int month, int period) {
 
 void TurnToDate(int turn, CTurnDate& date) {
     // Counted from period 1 of January 1941, 110 turns before the war; wide, so that no turn
-    // overflows on the way (the largest int is a date of the year 17,896,473).
+    // overflows on the way (the largest int is a date of the year 17,897,638).
     const long long a = static_cast<long long>(turn) + 110;
     date.m_nPeriod = static_cast<int>(a % kPeriodsPerMonth + 1);
     date.m_nMonth = static_cast<int>((a / kPeriodsPerMonth) % 12 + 1);

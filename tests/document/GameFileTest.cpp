@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +16,7 @@
 
 #include "document/TamrelDoc.h"
 #include "model/ClassTables.h"
+#include "model/LoadedRange.h"
 #include "model/ObjectChangedNotice.h"
 #include "model/ShipNameArray.h"
 #include "model/TurnDate.h"
@@ -256,6 +258,148 @@ TEST(GameFileTest, LoadingRepairsWhatOlderSavesGotWrong) {
     }
 }
 
+// A value outside its field's range: the file is refused as damaged, the running game stays
+// byte for byte as it was, and the value at the edge of the range still loads.
+struct Hostile {
+    const char* what;
+    std::function<void(Game&)> spoil;
+    bool refused;
+};
+
+CBase& BaseOf(Game& g, int i) { return *g.doc.m_BaseArray.GetAtOrNull(i); }
+
+// A count as a damaged file may carry it, past what the list's own operations ever make.
+struct AirCount : CAirList {
+    static int& At(CAirList& list, int slot, int k) { return (list.*&AirCount::m_nCount)[slot][k]; }
+};
+
+TEST(GameFileTest, ValuesOutsideTheirFieldsRangeAreRefused) {
+    constexpr int kMax = INT_MAX;
+    constexpr int kMin = INT_MIN;
+    const int maxCount = CAirList::kMaxLoadedCount;
+    const Hostile cases[] = {
+        // The season table is read by the month of the turn, and turn + 110 must not overflow.
+        {"a turn before the calendar", [](Game& g) { g.doc.m_SinarioHeader.m_nTurn = kEarliestTurn - 1; }, true},
+        {"the calendar's first turn", [](Game& g) { g.doc.m_SinarioHeader.m_nTurn = kEarliestTurn; }, false},
+        {"the largest int as turn", [](Game& g) { g.doc.m_SinarioHeader.m_nTurn = kMax; }, true},
+        {"the calendar's last turn", [](Game& g) { g.doc.m_SinarioHeader.m_nTurn = kLatestTurn; }, false},
+        {"a first turn past the calendar", [](Game& g) { g.doc.m_SinarioHeader.m_nFirstTurn = kLatestTurn + 1; }, true},
+        {"the smallest int as last turn", [](Game& g) { g.doc.m_SinarioHeader.m_nLastTurn = kMin; }, true},
+        {"a lost raid's turn", [](Game& g) { g.doc.m_SinarioHeader.m_aLostRaids[1].m_nTurn = kMin; }, true},
+        {"a negative land-factor turn count", [](Game& g) { g.doc.m_SinarioHeader.m_nLandFactorTurn = -1; }, true},
+        {"a phase code no step sets", [](Game& g) { g.doc.m_SinarioHeader.m_nPhase = 401; }, true},
+        {"the last phase code", [](Game& g) { g.doc.m_SinarioHeader.m_nPhase = 950; }, false},
+        {"an aircrew skill of 100", [](Game& g) { g.doc.m_SinarioHeader.m_anAircrewSkill[3] = 100; }, true},
+        {"an aircrew skill of 99", [](Game& g) { g.doc.m_SinarioHeader.m_anAircrewSkill[3] = 99; }, false},
+        {"a hit-rate level of 3", [](Game& g) { g.doc.m_SinarioHeader.m_anHitRateLevel[31] = 3; }, true},
+        {"a diplomatic state of 6", [](Game& g) { g.doc.m_SinarioHeader.m_anCountryState[9] = 6; }, true},
+        // The weather symbols are cut out of their sheet by code.
+        {"a weather code past the table",
+         [](Game& g) {
+             unsigned char codes[kWeatherZoneCount] = {};
+             codes[63] = kWeatherCodeCount;
+             g.doc.m_Weather.SetFromBytes(codes);
+         },
+         true},
+        {"the largest int as weather code", [](Game& g) { g.doc.m_Weather.m_anCode[5] = kMax; }, true},
+        // The repairs add a slot's two counts.
+        {"the largest int as a base's aircraft",
+         [](Game& g) { AirCount::At(BaseOf(g, 0).m_AirList, 0, CAirList::kNotMoved) = kMax; }, true},
+        {"aircraft past the loaded bound",
+         [=](Game& g) { AirCount::At(BaseOf(g, 0).m_AirList, 0, CAirList::kMoved) = maxCount + 1; }, true},
+        {"aircraft at the loaded bound either way",
+         [=](Game& g) {
+             AirCount::At(BaseOf(g, 0).m_AirList, 0, CAirList::kNotMoved) = maxCount;
+             AirCount::At(BaseOf(g, 0).m_AirList, 0, CAirList::kMoved) = -maxCount;
+         },
+         false},
+        {"the largest int as a ship's aircraft",
+         [](Game& g) { AirCount::At(*g.doc.m_ShipArray.GetAtOrNull(0)->m_pAirList, 0, CAirList::kMoved) = kMax; },
+         true},
+        {"the smallest int as a history entry's aircraft",
+         [](Game& g) { AirCount::At(*g.doc.m_HistoryArray.GetAtOrNull(1)->GetAircraftList(), 0, 0) = kMin; }, true},
+        // The distance of a route's end to the first base squares its coordinates.
+        {"a route point far off the map",
+         [](Game& g) { BaseOf(g, 0).m_SurfaceRutes.GetRoute(0)->AddPoint(CPoint(kMax, kMax)); }, true},
+        {"a route point beside the map",
+         [](Game& g) { BaseOf(g, 0).m_SurfaceRutes.GetRoute(0)->AddPoint(CPoint(kMapCellsX, 10)); }, true},
+        {"a route point in the map's corner",
+         [](Game& g) { BaseOf(g, 0).m_SurfaceRutes.GetRoute(0)->AddPoint(CPoint(kMapCellsX - 1, kMapCellsY - 1)); },
+         false},
+        {"a base below the map", [](Game& g) { BaseOf(g, 1).m_ptPosition = CPoint(3, kMapCellsY); }, true},
+        {"a base that is not placed", [](Game& g) { BaseOf(g, 1).m_ptPosition = CPoint(kNotPlaced, kNotPlaced); },
+         false},
+        {"a base's offshore point half placed", [](Game& g) { BaseOf(g, 1).m_ptOffshore = CPoint(kNotPlaced, 4); },
+         true},
+        {"a fleet far off the map", [](Game& g) { g.doc.m_TFArray.GetAtOrNull(0)->m_ptPosition = CPoint(kMin, 0); },
+         true},
+        {"a fleet off the map", [](Game& g) { g.doc.m_TFArray.GetAtOrNull(0)->m_ptPosition = CPoint(-1, -1); }, false},
+        {"a submarine force's return point",
+         [](Game& g) { g.doc.m_SFArray.GetAtOrNull(0)->m_ptReturn = CPoint(0, -2); }, true},
+        {"a side of 4", [](Game& g) { BaseOf(g, 2).m_nSide = 4; }, true},
+        // 185 bases' stocks are summed for the turn report.
+        {"a stock past the largest", [](Game& g) { BaseOf(g, 2).m_nStock[3][CBase::kNotMoved] = CBase::kMaxStock + 1; },
+         true},
+        {"the largest stock", [](Game& g) { BaseOf(g, 2).m_nStock[3][CBase::kNotMoved] = CBase::kMaxStock; }, false},
+        {"a factory scale of 1000", [](Game& g) { BaseOf(g, 2).m_nFactoryScale = 1000; }, true},
+    };
+    Game target{GameWorldSize{.bases = 4, .ships = 3}};
+    const RecordBytes before = Save(target);
+    for (const Hostile& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game source{GameWorldSize{}};
+        c.spoil(source);
+        CString error;
+        EXPECT_EQ(Load(target, Save(source), &error), !c.refused);
+        if (c.refused) {
+            EXPECT_FALSE(error.IsEmpty());
+            EXPECT_EQ(Save(target), before);
+        } else {
+            ASSERT_TRUE(Load(target, before));
+        }
+    }
+}
+
+// The versions in the record: the header's (1-46) and the game file's (1-6), and nothing behind
+// the last member.
+TEST(GameFileTest, UnknownVersionsAndTrailingBytesAreRefused) {
+    Game source{GameWorldSize{}};
+    const RecordBytes record = Save(source);
+    const size_t fileVersionAt = VersionOffset(source);
+    auto withInt = [&](size_t at, std::int32_t value) {
+        RecordBytes bytes = record;
+        std::memcpy(bytes.data() + at, &value, sizeof value);
+        return bytes;
+    };
+    RecordBytes trailing = record;
+    trailing.push_back(0);
+    const struct {
+        const char* what;
+        RecordBytes bytes;
+        bool refused;
+    } cases[] = {
+        {"the whole record", record, false},
+        {"header version 0", withInt(0, 0), true},
+        {"header version 47", withInt(0, CSinarioHeader::kRecordVersion + 1), true},
+        {"file version 0", withInt(fileVersionAt, 0), true},
+        {"file version 7", withInt(fileVersionAt, kGameFileVersion + 1), true},
+        {"a byte behind the record", trailing, true},
+    };
+    Game target{GameWorldSize{.bases = 4, .ships = 3}};
+    const RecordBytes before = Save(target);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CString error;
+        EXPECT_EQ(Load(target, c.bytes, &error), !c.refused);
+        EXPECT_EQ(error.IsEmpty(), !c.refused);
+        if (c.refused) {
+            EXPECT_EQ(Save(target), before);
+        } else {
+            ASSERT_TRUE(Load(target, before));
+        }
+    }
+}
+
 std::vector<int> g_notices;
 void RecordNotice(int kind, CObject*, int) { g_notices.push_back(kind); }
 
@@ -404,6 +548,13 @@ TEST_F(GameFileFolderTest, SaveAndScenarioFilesAreToldApartByTheirMagic) {
     RecordBytes truncated = WithMagic(kSaveFileMagic, m_record);
     truncated.resize(truncated.size() / 2);
     Write("truncated.save", AsString(truncated));
+    // The writer puts nothing behind the record.
+    RecordBytes trailing = WithMagic(kSaveFileMagic, m_record);
+    trailing.push_back(0);
+    Write("trailing.save", AsString(trailing));
+    // A whole save padded past the largest game a file can hold: sparse, so nothing is written.
+    Write("huge.save", AsString(WithMagic(kSaveFileMagic, m_record)));
+    std::filesystem::resize_file(m_folder / "huge.save", kMaxGameFileSize + 1);
 
     struct Case {
         const char* file;
@@ -420,6 +571,8 @@ TEST_F(GameFileFolderTest, SaveAndScenarioFilesAreToldApartByTheirMagic) {
         {"lower.save", 0, 0, false},
         {"missing.save", 0, 0, false},
         {"truncated.save", 0, 0, true},
+        {"trailing.save", 0, 0, true},
+        {"huge.save", 0, 0, true},
     };
     const RecordBytes empty = [] {
         Game nothing;

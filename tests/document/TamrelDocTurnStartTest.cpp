@@ -2,6 +2,7 @@
 // moves between the home countries, the Panama wait, and the material totals.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -450,6 +451,24 @@ TEST_F(TamrelDocTurnStartTest, MaterialTotalsCountFriendlyStocksAndJapaneseCargo
     const int expected[kMaterialCount] = {123, 0, 0, 0, 0, 330, 8};
     for (int k = 0; k < kMaterialCount; ++k)
         EXPECT_EQ(totals[k], expected[k]) << k;
+}
+
+// Every stock half may hold kMaxStock: 185 such bases hold more than an int, and the total says
+// the most an int can.
+TEST_F(TamrelDocTurnStartTest, MaterialTotalsBeyondAnIntShowTheLargestInt) {
+    for (int i = 0; i < CBase::kMainBaseCount; ++i) {
+        CString name;
+        name.Format("基地%d", i);
+        CBase* base = AddBase(name, kSideJapan);
+        base->m_nStock[3][CBase::kNotMoved] = CBase::kMaxStock;
+        base->m_nStock[3][CBase::kMoved] = CBase::kMaxStock;
+        base->m_nStock[4][CBase::kNotMoved] = 10000;
+    }
+    int totals[kMaterialCount] = {};
+    m_doc.CollectMaterialTotals(totals);
+    EXPECT_EQ(totals[3], INT_MAX);
+    EXPECT_EQ(totals[4], 1850000);
+    EXPECT_EQ(totals[0], 0);
 }
 
 // --- the event screen's Allied steps and their traces

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "core/DebugTrace.h"
+#include "model/BasePoint.h"
 #include "platform/FileSystem.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
@@ -316,8 +318,17 @@ TEST(DistanceTest, PointDistance) {
         int cells;
     };
     const Case cases[] = {
-        {{0, 0}, {3, 4}, 5},       {{0, 0}, {1, 1}, 1},         {{10, 10}, {9, 8}, 2},
-        {{0, 0}, {799, 499}, 942}, {{400, 250}, {400, 250}, 0}, {{100, 20}, {125, 20}, 25},
+        {{0, 0}, {3, 4}, 5},
+        {{0, 0}, {1, 1}, 1},
+        {{10, 10}, {9, 8}, 2},
+        {{0, 0}, {799, 499}, 942},
+        {{400, 250}, {400, 250}, 0},
+        {{100, 20}, {125, 20}, 25},
+        // Points that are not placed lie a million cells off: their squares need more than an int.
+        {{kNotPlaced, kNotPlaced}, {799, 499}, 1415131},
+        {{kNotPlaced, kNotPlaced}, {0, 0}, 1414214},
+        // Whatever ints come in, the answer is the largest int rather than an overflow.
+        {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, INT_MAX},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PointDistance(c.a, c.b), c.cells);

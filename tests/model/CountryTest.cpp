@@ -111,6 +111,20 @@ TEST_F(CountryTest, LoadingVehiclesFillsTheHoldOrPutsALightLoadBack) {
     }
 }
 
+// A hold without slots (a cargo list of a damaged or odd ship) takes nothing, and the loading
+// ends instead of starting over for ever.
+TEST_F(CountryTest, AHoldWithoutSlotsTakesNothing) {
+    CClass ship;
+    ship.m_nMaxCargo = 100;
+    CCorps* tank = Make(kCorpsKindArmour, 30, 5);
+    CCountry country;
+    country.AddCorpsStock(tank, 4);
+    CCarryList cargo(0);
+    country.LoadVehiclesInto(cargo, ship);
+    EXPECT_EQ(cargo.GetTotalWeight(), 0);
+    EXPECT_EQ(country.m_Corps.GetCount(country.m_Corps.FindType(tank)), 4);
+}
+
 TEST_F(CountryTest, LoadingTakesTheNewestVehiclesFirst) {
     CClass ship;
     ship.m_nMaxCargo = 100;

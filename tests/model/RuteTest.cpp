@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/BasePoint.h"
 #include "platform/Exceptions.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/model/RuteWorld.h"
@@ -238,13 +239,13 @@ TEST(RuteRecord, StoresTheEndsAsBaseOrCountryIndices) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CRute route = MakeRoute({{3, 4}, {-2, 600}}, world.At(c.start), world.At(c.end));
+        CRute route = MakeRoute({{3, 4}, {798, 499}}, world.At(c.start), world.At(c.end));
         const RecordBytes bytes = WriteRecord([&](CArchive& ar) {
             ar.m_pDocument = &world;
             route.FixupPointers(ar);
             route.Serialize(ar);
         });
-        EXPECT_EQ(bytes, RouteRecord({{3, 4}, {-2, 600}}, c.savedStart, c.savedEnd));
+        EXPECT_EQ(bytes, RouteRecord({{3, 4}, {798, 499}}, c.savedStart, c.savedEnd));
 
         CRute loaded = MakeRoute({{7, 7}}, world.At(0), world.At(0));
         ReadRecord(WithSentinel(bytes), [&](CArchive& ar) {
@@ -256,7 +257,7 @@ TEST(RuteRecord, StoresTheEndsAsBaseOrCountryIndices) {
             loaded.FixupPointers(ar);
             EXPECT_EQ(ReadInt(ar), kRecordSentinel);
         });
-        EXPECT_EQ(PointsOf(loaded), (Points{{3, 4}, {-2, 600}}));
+        EXPECT_EQ(PointsOf(loaded), (Points{{3, 4}, {798, 499}}));
         EXPECT_EQ(loaded.m_pStart, world.At(c.savedStart));
         EXPECT_EQ(loaded.m_pEnd, world.At(c.savedEnd));
     }
@@ -288,7 +289,11 @@ TEST(RuteRecord, DamagedRecordIsRefusedAndLeavesTheRoute) {
     const RecordBytes whole = RouteRecord({{1, 2}, {3, 4}}, 0, 1);
     const RecordBytes cut(whole.begin(), whole.end() - 6);
     const RecordBytes badCount = WriteRecord([](CArchive& ar) { ar << std::int32_t{1} << std::int32_t{-3}; });
-    for (const RecordBytes& bytes : {cut, badCount}) {
+    // A route is a line of map cells: its lengths square the coordinates.
+    const RecordBytes offMap = RouteRecord({{1, 2}, {800, 4}}, 0, 1);
+    const RecordBytes notPlaced = RouteRecord({{kNotPlaced, kNotPlaced}}, 0, 1);
+    const RecordBytes farOff = RouteRecord({{2147483647, -2147483647 - 1}}, 0, 1);
+    for (const RecordBytes& bytes : {cut, badCount, offMap, notPlaced, farOff}) {
         CRute route = MakeRoute({{9, 8}});
         EXPECT_THROW(ReadRecord(bytes, [&](CArchive& ar) { route.Serialize(ar); }), CArchiveException);
         EXPECT_EQ(PointsOf(route), (Points{{9, 8}}));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "tests/support/Printers.h"
 
 namespace {
@@ -148,6 +150,34 @@ TEST(TurnDateTest, MonthsOutsideTheYearWrapIntoTheNeighbouringYears) {
     for (const Case& c : cases) {
         const CTurnDate date{1943, c.month, 5};
         EXPECT_EQ(date.GetSeason(), c.season) << c.month;
+    }
+}
+
+// The turns a file may carry run from January 1941 to the end of 9999; beyond them the date is
+// still computed without overflow, whatever int a rule hands in.
+TEST(TurnDateTest, TheCalendarsEndsAndTheIntsEnds) {
+    struct Case {
+        int turn;
+        int year, month, period;
+    };
+    const Case cases[] = {
+        {kEarliestTurn, 1941, 1, 1},
+        {kLatestTurn, 9999, 12, 10},
+        {INT_MAX, 17897638, 12, 8},
+    };
+    for (const Case& c : cases) {
+        CTurnDate date{};
+        TurnToDate(c.turn, date);
+        EXPECT_EQ(date.m_nYear, c.year) << c.turn;
+        EXPECT_EQ(date.m_nMonth, c.month) << c.turn;
+        EXPECT_EQ(date.m_nPeriod, c.period) << c.turn;
+    }
+    EXPECT_EQ(DateToTurn(9999, 12, 10), kLatestTurn);
+    for (int turn : {INT_MIN, kEarliestTurn - 1, -1000}) {
+        CTurnDate date{};
+        TurnToDate(turn, date);
+        EXPECT_GE(date.GetSeason(), 0) << turn;
+        EXPECT_LT(date.GetSeason(), 4) << turn;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 
 #include "core/CheckFlags.h"
@@ -76,10 +77,10 @@ TEST(WeatherZoneTest, PointsFallInTheirZones) {
     };
     // Corners, column edges and the first and last y of every row band.
     constexpr Case kCases[] = {
-        {1, 1, 0},     {799, 1, 7},    {1, 499, 56},   {799, 499, 63}, {99, 0, 0},     {100, 62, 1},
-        {99, 63, 8},   {699, 10, 6},   {700, 10, 7},   {0, 124, 8},    {0, 125, 16},   {0, 187, 16},
-        {0, 188, 24},  {0, 249, 24},   {0, 250, 32},   {0, 312, 32},   {0, 313, 40},   {0, 374, 40},
-        {0, 375, 48},  {0, 437, 48},   {0, 438, 56},   {450, 300, 36},
+        {1, 1, 0},    {799, 1, 7},  {1, 499, 56}, {799, 499, 63}, {99, 0, 0},   {100, 62, 1},
+        {99, 63, 8},  {699, 10, 6}, {700, 10, 7}, {0, 124, 8},    {0, 125, 16}, {0, 187, 16},
+        {0, 188, 24}, {0, 249, 24}, {0, 250, 32}, {0, 312, 32},   {0, 313, 40}, {0, 374, 40},
+        {0, 375, 48}, {0, 437, 48}, {0, 438, 56}, {450, 300, 36},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
@@ -106,7 +107,7 @@ TEST(WeatherZoneTest, ClimatesOfCornersAndEdges) {
         const char* name;
     };
     constexpr Case kCases[] = {
-        {0, 0, "北部大陸性"}, {7, 1, "北部太平洋"}, {12, 3, "中部太平洋"}, {16, 2, "中部大陸性"},
+        {0, 0, "北部大陸性"},  {7, 1, "北部太平洋"},  {12, 3, "中部太平洋"}, {16, 2, "中部大陸性"},
         {19, 3, "中部太平洋"}, {26, 5, "南西太平洋"}, {29, 4, "南東太平洋"}, {50, 6, "熱帯アジア"},
         {51, 5, "南西太平洋"}, {56, 6, "熱帯アジア"}, {63, 4, "南東太平洋"}, {64, -1, ""},
         {-1, -1, ""},
@@ -148,10 +149,18 @@ TEST(WeatherTableTest, ProbabilitiesThatStandOut) {
         int climate, season, code, percent;
     };
     constexpr Case kCases[] = {
-        {0, 3, kWeatherBlizzard, 20}, {1, 0, kWeatherRoughSea, 25}, {2, 2, kWeatherTyphoon, 3},
-        {3, 2, kWeatherTyphoon, 3},   {4, 3, kWeatherRain, 15},     {5, 2, kWeatherTyphoon, 9},
-        {6, 1, kWeatherHeavyRain, 45}, {6, 0, kWeatherRain, 45},    {4, 0, kWeatherSnow, 0},
-        {7, 0, 0, 0},                 {0, 4, 0, 0},                 {0, 0, 9, 0},
+        {0, 3, kWeatherBlizzard, 20},
+        {1, 0, kWeatherRoughSea, 25},
+        {2, 2, kWeatherTyphoon, 3},
+        {3, 2, kWeatherTyphoon, 3},
+        {4, 3, kWeatherRain, 15},
+        {5, 2, kWeatherTyphoon, 9},
+        {6, 1, kWeatherHeavyRain, 45},
+        {6, 0, kWeatherRain, 45},
+        {4, 0, kWeatherSnow, 0},
+        {7, 0, 0, 0},
+        {0, 4, 0, 0},
+        {0, 0, 9, 0},
     };
     for (const Case& c : kCases)
         EXPECT_EQ(CWeather::GetProbability(c.climate, c.season, c.code), c.percent)
@@ -159,8 +168,8 @@ TEST(WeatherTableTest, ProbabilitiesThatStandOut) {
 }
 
 TEST(WeatherSeverityTest, NamesFromMildestToWorst) {
-    constexpr int kOrder[] = {kWeatherFine, kWeatherCloudy,   kWeatherRoughSea, kWeatherRain,   kWeatherSnow,
-                              kWeatherHeavyRain, kWeatherBlizzard, kWeatherFog, kWeatherTyphoon};
+    constexpr int kOrder[] = {kWeatherFine,      kWeatherCloudy,   kWeatherRoughSea, kWeatherRain,   kWeatherSnow,
+                              kWeatherHeavyRain, kWeatherBlizzard, kWeatherFog,      kWeatherTyphoon};
     constexpr const char* kNames[] = {"晴", "曇", "時化", "雨", "雪", "豪雨", "吹雪", "霧", "台風"};
     for (int i = 0; i < kWeatherCodeCount; ++i) {
         EXPECT_EQ(CString(CWeather::GetCodeName(kOrder[i])), kNames[i]);
@@ -183,7 +192,7 @@ TEST(WeatherUnitTest, SnowLimitAgainstTheWeatherAtAnObject) {
         bool allowed;
     };
     constexpr Case kCases[] = {
-        {kWeatherRoughSea, true}, {kWeatherRain, true}, {kWeatherSnow, true},
+        {kWeatherRoughSea, true},   {kWeatherRain, true}, {kWeatherSnow, true},
         {kWeatherHeavyRain, false}, {kWeatherFog, false}, {kWeatherTyphoon, false},
     };
     FakeBase base;
@@ -307,11 +316,11 @@ TEST_F(WeatherDrawTest, DatedWeatherOfTheScenarios) {
     };
     // The flag case shows the dated weather is laid over the fair sky of the check flag.
     constexpr Case kCases[] = {
-        {1, 1941, 12, 3, 0, 31, kWeatherFine},      {6, 1941, 12, 3, 0, 31, kWeatherFine},
-        {7, 1941, 12, 8, 0, 31, kWeatherFog},       {1, 1941, 12, 8, 1, 31, kWeatherFog},
-        {3, 1942, 8, 3, 0, 61, kWeatherFine},       {3, 1942, 8, 3, 0, 45, kWeatherHeavyRain},
-        {3, 1942, 8, 3, 1, 45, kWeatherHeavyRain},  {4, 1944, 6, 1, 0, 36, kWeatherFine},
-        {5, 1945, 11, 1, 0, 19, kWeatherFine},      {5, 1945, 11, 2, 0, 19, kWeatherFine},
+        {1, 1941, 12, 3, 0, 31, kWeatherFine},     {6, 1941, 12, 3, 0, 31, kWeatherFine},
+        {7, 1941, 12, 8, 0, 31, kWeatherFog},      {1, 1941, 12, 8, 1, 31, kWeatherFog},
+        {3, 1942, 8, 3, 0, 61, kWeatherFine},      {3, 1942, 8, 3, 0, 45, kWeatherHeavyRain},
+        {3, 1942, 8, 3, 1, 45, kWeatherHeavyRain}, {4, 1944, 6, 1, 0, 36, kWeatherFine},
+        {5, 1945, 11, 1, 0, 19, kWeatherFine},     {5, 1945, 11, 2, 0, 19, kWeatherFine},
     };
     for (const Case& c : kCases) {
         CheckFlags[kWeatherFineFlag] = c.flag;
@@ -405,6 +414,23 @@ TEST(WeatherRecordTest, TruncatedRecordThrowsAndKeepsTheCodes) {
         EXPECT_EQ(weather.m_anCode[0], kWeatherFog);
         EXPECT_EQ(weather.m_anCode[63], kWeatherSnow);
         EXPECT_EQ(weather.m_anCode[1], 0);
+    }
+}
+
+// The map cuts each zone's symbol out of a sheet by its code: a code outside the table makes the
+// record damaged, and the codes stay as they were.
+TEST(WeatherRecordTest, CodesOutsideTheTableAreRefused) {
+    for (std::int32_t bad : {-1, kWeatherCodeCount, INT_MAX, INT_MIN}) {
+        const RecordBytes bytes = WriteRecord([&](CArchive& ar) {
+            ar << std::int32_t{CWeather::kRecordVersion};
+            for (int zone = 0; zone < kWeatherZoneCount; ++zone)
+                ar << (zone == 40 ? bad : std::int32_t{kWeatherRain});
+        });
+        CWeather weather;
+        weather.m_anCode[0] = kWeatherFog;
+        EXPECT_THROW(ReadRecord(bytes, [&](CArchive& ar) { weather.Serialize(ar); }), CArchiveException) << bad;
+        EXPECT_EQ(weather.m_anCode[0], kWeatherFog);
+        EXPECT_EQ(weather.m_anCode[40], kWeatherFine);
     }
 }
 
