@@ -114,8 +114,9 @@ private:
     unsigned m_textTurn = 0;
 };
 
-// One host window for the whole run: opening the display again for each benchmark would measure
-// nothing more, and an X server under load sometimes refuses a quick reconnection.
+// One host window for the whole run: opening the display again for each benchmark measures
+// nothing more, and on a loaded machine a reopening now and then found no X display (SDL then
+// fell back to its offscreen driver and the benchmark was skipped).
 CPresentScene& Scene() {
     static CPresentScene scene;
     return scene;

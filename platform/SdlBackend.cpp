@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -130,6 +131,16 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create(std::string& error) {
         return nullptr;
     }
     m.videoOpen = true;
+    // With no display SDL falls back to drivers that show nothing; a game nobody can see would
+    // look hung. They are used only when SDL_VIDEODRIVER asks for them by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    for (const char* invisible : {"offscreen", "dummy", "evdev"}) {
+        if (driver && std::strcmp(driver, invisible) == 0 && !(wanted && std::strstr(wanted, invisible))) {
+            error = std::string("no display found (SDL offers only its \"") + driver + "\" driver)";
+            return nullptr;
+        }
+    }
 
     m.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDesktopSize.cx, kDesktopSize.cy,
                                 SDL_WINDOW_HIDDEN);

@@ -139,4 +139,36 @@ TEST(SdlBackendTest, WithoutADisplayCreationFailsAndSaysWhy) {
     EXPECT_NE(said.find("display"), std::string::npos) << said;
 }
 
+// SDL itself would fall back to its offscreen driver here, which shows nothing.
+TEST(SdlBackendTest, WithoutADisplayNoInvisibleDriverStandsIn) {
+    EnvironmentGuard environment({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "TAMREL_VIDEO"});
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("TAMREL_VIDEO");
+    unsetenv("SDL_VIDEODRIVER");
+
+    ::testing::internal::CaptureStderr();
+    std::unique_ptr<IBackend> backend = CreateBackend(false);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(backend);
+    EXPECT_NE(said.find("display"), std::string::npos) << said;
+}
+
+// Asked for by name, the offscreen driver is allowed: it is how a machine without a display runs
+// the real back end on purpose.
+TEST(SdlBackendTest, TheOffscreenDriverServesWhenAskedFor) {
+    EnvironmentGuard environment({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "TAMREL_VIDEO"});
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    std::unique_ptr<CSdlBackend> backend = CSdlBackend::Create(error);
+    if (!backend && error.find("offscreen") == std::string::npos)
+        GTEST_SKIP() << "SDL has no offscreen driver here: " << error;
+    ASSERT_TRUE(backend) << error;
+    EXPECT_EQ(backend->RendererName().rfind("offscreen ", 0), 0u) << backend->RendererName();
+    backend.reset();
+    PinLoadedLibraries();
+}
+
 } // namespace
