@@ -113,7 +113,8 @@ struct CSdlBackend::Impl {
     std::deque<SDL_Event> pending; // taken by WaitEvent, handed out by PollEvent
     SDL_Cursor* cursors[kCursorShapes] = {};
     bool shown = false;
-    bool redraw = false; // the window lost what it showed: draw the frame even if unchanged
+    bool redraw = false;      // the window lost what it showed: draw the frame even if unchanged
+    bool textureLost = false; // the renderer was reset: make the texture anew
 };
 
 std::unique_ptr<CSdlBackend> CSdlBackend::Create(std::string& error) {
@@ -192,8 +193,10 @@ void CSdlBackend::Present(const CSurface& desktop, const CRect& visible) {
     Impl& m = *m_impl;
     if (visible.IsRectEmpty()) return;
 
-    if (!m.texture || visible.Size() != m_visible.Size()) {
+    if (!m.texture || m.textureLost || visible.Size() != m_visible.Size()) {
         if (m.texture) SDL_DestroyTexture(m.texture);
+        m.texture = nullptr;
+        m.textureLost = false;
         // A new texture holds nothing yet.
         m_presented.Invalidate();
         // ARGB8888 is the surface's own 0x00RRGGBB word; the unused top byte is not blended.
@@ -335,9 +338,8 @@ bool CSdlBackend::TranslateEvent(const void* sdlEvent, InputEvent& event) {
         }
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-        // The texture's contents are lost: the next present uploads the whole frame.
-        m_presented.Invalidate();
-        m_impl->redraw = true;
+        // The texture, or what it held, is lost: the next present makes it anew with the whole frame.
+        m_impl->textureLost = true;
         event.kind = InputEvent::Expose;
         return true;
     default:

@@ -154,21 +154,17 @@ TEST(SdlBackendTest, WithoutADisplayNoInvisibleDriverStandsIn) {
     EXPECT_NE(said.find("display"), std::string::npos) << said;
 }
 
-// Asked for by name, the offscreen driver is allowed: it is how a machine without a display runs
-// the real back end on purpose.
-TEST(SdlBackendTest, TheOffscreenDriverServesWhenAskedFor) {
+// Asked for by name, a driver that shows nothing is allowed: that is how a machine without a
+// display runs the real back end on purpose.
+TEST(SdlBackendTest, ADriverThatShowsNothingServesWhenAskedForByName) {
     EnvironmentGuard environment({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "TAMREL_VIDEO"});
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::string error;
     std::unique_ptr<CSdlBackend> backend = CSdlBackend::Create(error);
-    if (!backend && error.find("offscreen") == std::string::npos)
-        GTEST_SKIP() << "SDL has no offscreen driver here: " << error;
     ASSERT_TRUE(backend) << error;
-    EXPECT_EQ(backend->RendererName().rfind("offscreen ", 0), 0u) << backend->RendererName();
-    backend.reset();
-    PinLoadedLibraries();
+    EXPECT_EQ(backend->RendererName().rfind("dummy ", 0), 0u) << backend->RendererName();
 }
 
 } // namespace
