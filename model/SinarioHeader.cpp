@@ -43,12 +43,14 @@ template <size_t N> void LoadAllInRange(CArchive& ar, int (&values)[N], int low,
         value = LoadInRange(ar, low, high);
 }
 
-// The phase codes the turn steps set, -1 before the first step.
+// The phase codes the turn steps set, -1 before the first step; 100 is still named among the
+// patrol phase's codes.
 bool IsPhaseCode(int phase) {
     switch (phase) {
     case -1:
     case 0:
     case 50:
+    case 100:
     case 300:
     case 400:
     case 500:
