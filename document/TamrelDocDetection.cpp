@@ -347,8 +347,10 @@ void CTamrelDoc::AdvanceRailwayConstruction() {
         if (work == 0) continue;
         int slot = -1;
         const int engineers = GetNotMovedEngineers(base, slot);
-        int points = std::min({engineers / work, base.GetStock(kMaterialIron, CBase::kNotMoved) / kSteelPerRailwayPoint,
-                               kRailwayComplete - progress});
+        // What is left is taken wide: a loaded progress far below 0 would overflow it.
+        const long long left = kRailwayComplete - static_cast<long long>(progress);
+        int points = static_cast<int>(std::min<long long>(
+            {engineers / work, base.GetStock(kMaterialIron, CBase::kNotMoved) / kSteelPerRailwayPoint, left}));
         // A stock or a progress out of bounds must not take back what was built.
         points = std::max(points, 0);
         base.UseStock(kMaterialIron, CBase::kNotMoved, points * kSteelPerRailwayPoint);

@@ -2,6 +2,7 @@
 // combat-unit factor and the construction phase with the railway work.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -694,6 +695,20 @@ TEST_F(ConstructionPhaseTest, AStockInDebtBuildsNothing) {
     EXPECT_EQ(world.doc.m_TrainArray.m_nBuildProgress, 52);
     EXPECT_EQ(world.first->GetStock(kMaterialIron, CBase::kBoth), 500 - 120);
     EXPECT_EQ(world.Moved(world.first), 25);
+    EXPECT_EQ(m_told.Count(), 0u);
+}
+
+// A progress far below 0 (a damaged file; the railway record keeps any int) leaves room for all
+// the work the engineers and the steel allow, and nothing overflows.
+TEST_F(ConstructionPhaseTest, AProgressFarBelowZeroTakesTheWorkThatIsThere) {
+    RailWorld world(1, true);
+    world.Prepare(world.first, kWeatherFine, 90, 25, 10000);
+    world.Prepare(world.second, kWeatherFine, 90, 25, 10000);
+    world.doc.m_TrainArray.m_nBuildProgress = INT_MIN;
+    world.doc.AdvanceRailwayConstruction();
+    EXPECT_GT(world.doc.m_TrainArray.m_nBuildProgress, INT_MIN);
+    EXPECT_LT(world.doc.m_TrainArray.m_nBuildProgress, INT_MIN + 100);
+    EXPECT_EQ(world.doc.m_TrainArray.GetSize(), 0);
     EXPECT_EQ(m_told.Count(), 0u);
 }
 
