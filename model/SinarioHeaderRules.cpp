@@ -295,7 +295,8 @@ void CSinarioHeader::UpdateOpeningSurprise() {
     m_bSkipAlliedCommands = 0;
     m_bSurpriseAttack = 0;
     if (m_nSinarioType != 1 || m_nTurn != 2) return;
-    const int used = m_nCommandsPerTurn - m_nCommandsLeft;
+    // Wide: the editor and a file may put any int into either count.
+    const long long used = static_cast<long long>(m_nCommandsPerTurn) - m_nCommandsLeft;
     if (used < m_anSurpriseThreshold[0]) {
         m_bSkipAlliedInterception = 1;
         m_bSurpriseAttack = 1;

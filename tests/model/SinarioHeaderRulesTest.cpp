@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "model/Air.h"
@@ -243,6 +244,25 @@ TEST(SinarioHeaderRulesTest, OpeningSurpriseOnlyOnTheFirstMorning) {
         EXPECT_EQ(header.m_bSurpriseAttack, c.interceptSkip);
         EXPECT_EQ(header.m_bSkipAlliedCommands, c.commandSkip);
     }
+}
+
+// Counts far apart (an edited or loaded header) are compared as they are, without overflow.
+TEST(SinarioHeaderRulesTest, OpeningSurpriseWithCountsFarApart) {
+    CSinarioHeader header;
+    header.m_nSinarioType = 1;
+    header.m_nTurn = 2;
+    header.m_anSurpriseThreshold[0] = 5;
+    header.m_anSurpriseThreshold[1] = 10;
+    header.m_nCommandsPerTurn = INT_MAX;
+    header.m_nCommandsLeft = -1;
+    header.UpdateOpeningSurprise();
+    EXPECT_EQ(header.m_bSkipAlliedInterception, 0);
+    EXPECT_EQ(header.m_bSkipAlliedCommands, 0);
+    header.m_nCommandsPerTurn = INT_MIN;
+    header.m_nCommandsLeft = 1;
+    header.UpdateOpeningSurprise();
+    EXPECT_EQ(header.m_bSkipAlliedInterception, 1);
+    EXPECT_EQ(header.m_bSkipAlliedCommands, 1);
 }
 
 TEST(SinarioHeaderRulesTest, ReconAndLandingMemories) {
