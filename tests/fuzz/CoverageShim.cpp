@@ -8,7 +8,7 @@
 // never share a counter until the table is full. The counters and a table of the blocks'
 // addresses are handed to libFuzzer once at start-up as one module; libFuzzer resets and reads
 // them around every input. The comparison hooks of trace-cmp are libFuzzer's own, except the
-// floating-point ones that GCC emits and libFuzzer lacks.
+// floating-point ones that GCC emits and libFuzzer lacks. UBSan is told to abort on a finding.
 //
 // This file is built without coverage and sanitizers: it runs inside every instrumented block.
 #include <unistd.h>
@@ -77,6 +77,11 @@ __attribute__((visibility("default"))) void __wrap___sanitizer_cov_trace_pc() {
     }
     // The table is too crowded around this key: the edge goes uncounted.
 }
+
+// UBSan's runtime is not the one libFuzzer asks to call it back before the process ends, and it
+// ends the process without a signal: it aborts instead, so that libFuzzer saves the input.
+// Options in UBSAN_OPTIONS add to these.
+__attribute__((visibility("default"))) const char* __ubsan_default_options() { return "abort_on_error=1"; }
 
 // GCC's trace-cmp also reports floating-point comparisons; libFuzzer has no use for them.
 __attribute__((visibility("default"))) void __sanitizer_cov_trace_cmpf(float, float) {}

@@ -20,6 +20,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size);
 // Present only in sanitizer builds: lets us save the input before the sanitizer ends the process.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+// UBSan's runtime is not the one that death callback reaches, and it ends the process without a
+// signal: it aborts instead, so the signal handler saves the input. Options in UBSAN_OPTIONS add to these.
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1"; }
 
 namespace {
 
