@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "model/DibOpsKeyed.h"
+#include "model/Pixel24.h"
 
 // The fill row loop treats runs of pixel bytes as little-endian words.
 static_assert(std::endian::native == std::endian::little, "the 24-bit row loops assume a little-endian host");
@@ -19,16 +20,6 @@ constexpr std::uint32_t kRgbMask = 0xFFFFFF;
 template <typename T> inline T* Row(T* start, int y, int stride) { return start + std::ptrdiff_t(y) * stride; }
 
 inline void Store32(BYTE* p, std::uint32_t v) { std::memcpy(p, &v, sizeof v); }
-
-inline std::uint32_t ReadPixel(const BYTE* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16;
-}
-
-inline void WritePixel(BYTE* p, std::uint32_t color) {
-    p[0] = BYTE(color);
-    p[1] = BYTE(color >> 8);
-    p[2] = BYTE(color >> 16);
-}
 
 // Only the three colour bytes count; a caller's stray high byte must not make a colour unequal.
 inline std::uint32_t Rgb(int color) { return std::uint32_t(color) & kRgbMask; }
@@ -45,9 +36,9 @@ inline bool WritesAheadOfReads(const BYTE* src, const BYTE* dst, std::size_t row
 // unread source, which the row forms of DibOpsKeyed.h, reading blocks ahead, would see changed.
 template <bool kStencil> void KeyedRowInOrder(const BYTE* s, BYTE* d, int width, std::uint32_t key) {
     for (int x = 0; x < width; ++x, s += 3, d += 3) {
-        const std::uint32_t pixel = ReadPixel(s);
-        const std::uint32_t test = kStencil ? ReadPixel(d) : pixel;
-        if ((test == key) == kStencil) { WritePixel(d, pixel); }
+        const std::uint32_t pixel = pixel24::Read(s);
+        const std::uint32_t test = kStencil ? pixel24::Read(d) : pixel;
+        if ((test == key) == kStencil) { pixel24::Write(d, pixel); }
     }
 }
 
@@ -236,7 +227,7 @@ void CopyPixels24(const BYTE* src, BYTE* dst, int srcStride, int dstStride, int 
         BYTE* d = Row(dst, y, dstStride);
         if (WritesAheadOfReads(s, d, rowBytes)) {
             for (int x = 0; x < width; ++x, s += 3, d += 3) {
-                WritePixel(d, ReadPixel(s));
+                pixel24::Write(d, pixel24::Read(s));
             }
         } else {
             // memmove: a destination just behind its source in the same row is a plain shift.
@@ -285,7 +276,7 @@ void FillPixels24(BYTE* start, int width, int rows, int stride, int color) {
             Store32(p + 8, w2);
         }
         for (; x < width; ++x, p += 3) {
-            WritePixel(p, c);
+            pixel24::Write(p, c);
         }
     }
 }
@@ -296,7 +287,7 @@ void ReplacePixels24(BYTE* start, int width, int rows, int stride, int oldColor,
     for (int y = 0; y < rows; ++y) {
         BYTE* p = Row(start, y, stride);
         for (int x = 0; x < width; ++x, p += 3) {
-            if (ReadPixel(p) == from) { WritePixel(p, to); }
+            if (pixel24::Read(p) == from) { pixel24::Write(p, to); }
         }
     }
 }
@@ -316,9 +307,9 @@ void MirrorPixels24(BYTE* bits, int width, int rows, int stride) {
         BYTE* left = Row(bits, y, stride);
         BYTE* right = left + (width - 1) * 3;
         for (; left < right; left += 3, right -= 3) {
-            const std::uint32_t l = ReadPixel(left);
-            WritePixel(left, ReadPixel(right));
-            WritePixel(right, l);
+            const std::uint32_t l = pixel24::Read(left);
+            pixel24::Write(left, pixel24::Read(right));
+            pixel24::Write(right, l);
         }
     }
 }
@@ -342,18 +333,18 @@ void WritePixels24(BYTE* start, int width, int stride, int rows, const BYTE* buf
 void DrawHLine24(BYTE* start, int count, int color) {
     const std::uint32_t c = Rgb(color);
     for (int i = 0; i < count; ++i, start += 3) {
-        WritePixel(start, c);
+        pixel24::Write(start, c);
     }
 }
 
 void DrawVLine24(BYTE* start, int count, int stride, int color) {
     const std::uint32_t c = Rgb(color);
     for (int i = 0; i < count; ++i) {
-        WritePixel(Row(start, i, stride), c);
+        pixel24::Write(Row(start, i, stride), c);
     }
 }
 
-bool IsPixel24Color(const BYTE* pixel, int color) { return ReadPixel(pixel) == Rgb(color); }
+bool IsPixel24Color(const BYTE* pixel, int color) { return pixel24::Read(pixel) == Rgb(color); }
 
 // --- other
 
@@ -369,11 +360,11 @@ void BlitMarker6x6(const BYTE* src, BYTE* dst, int srcStride, int dstStride, int
     for (int y = 0; y < kSize; ++y) {
         const BYTE* s = Row(src, y, srcStride);
         for (int x = 0; x < kSize; ++x, s += 3) {
-            const std::uint32_t pixel = ReadPixel(s);
+            const std::uint32_t pixel = pixel24::Read(s);
             if (pixel == 0) { continue; }
             // A pixel straddling the end would spill its last bytes past the block.
             const std::uintptr_t at = base + std::uintptr_t(std::intptr_t(y) * dstStride + x * 3);
-            if (at >= low && at + 3 <= high) { WritePixel(dstStart + (at - low), pixel); }
+            if (at >= low && at + 3 <= high) { pixel24::Write(dstStart + (at - low), pixel); }
         }
     }
 }

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "model/Pixel24.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #define TAMREL_KEYED_SSE2 1
@@ -23,16 +25,6 @@ inline std::uint64_t Load64(const BYTE* p) {
 }
 
 inline void Store64(BYTE* p, std::uint64_t v) { std::memcpy(p, &v, sizeof v); }
-
-inline std::uint32_t ReadPixel(const BYTE* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16;
-}
-
-inline void WritePixel(BYTE* p, std::uint32_t color) {
-    p[0] = BYTE(color);
-    p[1] = BYTE(color >> 8);
-    p[2] = BYTE(color >> 16);
-}
 
 // Eight pixels at a time, without a call or a branch per pixel. The tested row is read as
 // four 64-bit lanes of two pixels each (at byte offsets 0, 6, 12, 18; the last lane reads two
@@ -79,8 +71,8 @@ template <bool kStencil> void KeyedRowScalar(const BYTE* s, BYTE* d, int width, 
         Store64(d + 16, d2 ^ ((d2 ^ s2) & m2));
     }
     for (; x < width; ++x, s += 3, d += 3) {
-        const std::uint32_t test = ReadPixel(kStencil ? d : s);
-        if ((test == key) == kStencil) { WritePixel(d, ReadPixel(s)); }
+        const std::uint32_t test = pixel24::Read(kStencil ? d : s);
+        if ((test == key) == kStencil) { pixel24::Write(d, pixel24::Read(s)); }
     }
 }
 
