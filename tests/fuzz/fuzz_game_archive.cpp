@@ -9,6 +9,7 @@
 #include "document/TamrelDoc.h"
 #include "model/ShipNameArray.h"
 #include "platform/Archive.h"
+#include "tests/fuzz/GameRoundTrip.h"
 
 namespace {
 
@@ -34,17 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     CArchive ar(&file, CArchive::load);
     if (!ReadGameArchive(doc, pool, ar)) return 0;
 
-    CMemFile saved;
-    {
-        CArchive out(&saved, CArchive::store);
-        WriteGameArchive(doc, pool, out);
-        out.Close();
-    }
-    saved.SeekToBegin();
-    CTamrelDoc again;
-    CShipNameArray againPool;
-    againPool.m_bOwnsElements = 1;
-    CArchive in(&saved, CArchive::load);
-    if (!ReadGameArchive(again, againPool, in)) __builtin_trap();
+    RequireGameSavesAndLoadsAgain(doc, pool);
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "model/Materials.h"
 #include "model/ShipNameArray.h"
 #include "platform/Archive.h"
+#include "tests/fuzz/GameRoundTrip.h"
 
 namespace {
 
@@ -76,18 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
             for (int turn = 0; turn < 2; ++turn)
                 PlayTurn(doc);
 
-            CMemFile saved;
-            {
-                CArchive out(&saved, CArchive::store);
-                WriteGameArchive(doc, pool, out);
-                out.Close();
-            }
-            saved.SeekToBegin();
-            CTamrelDoc again;
-            CShipNameArray againPool;
-            againPool.m_bOwnsElements = 1;
-            CArchive in(&saved, CArchive::load);
-            if (!ReadGameArchive(again, againPool, in)) __builtin_trap();
+            RequireGameSavesAndLoadsAgain(doc, pool);
         }
     }
     SetNoticeReceiver(previous);
