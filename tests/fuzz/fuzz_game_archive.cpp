@@ -11,23 +11,9 @@
 #include "platform/Archive.h"
 #include "tests/fuzz/GameRoundTrip.h"
 
-namespace {
-
-bool HasMagic(const std::uint8_t* data, size_t size, const char* magic) {
-    const size_t length = std::strlen(magic);
-    return size > length && std::memcmp(data, magic, length) == 0;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    size_t magic = 0;
-    if (HasMagic(data, size, kSaveFileMagic))
-        magic = sizeof kSaveFileMagic;
-    else if (HasMagic(data, size, kScenarioFileMagic))
-        magic = sizeof kScenarioFileMagic;
-    else
-        return 0;
+    const size_t magic = GameRecordStart(data, size);
+    if (magic == 0) return 0;
     CTamrelDoc doc;
     CShipNameArray pool;
     pool.m_bOwnsElements = 1;

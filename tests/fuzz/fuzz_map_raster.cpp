@@ -18,6 +18,7 @@
 #include "model/AppHelpers.h"
 #include "model/DibOps.h"
 #include "model/Weather.h"
+#include "tests/fuzz/ProgramFolder.h"
 #include "tests/fuzz/ScratchFolder.h"
 
 namespace {
@@ -41,18 +42,6 @@ void TouchPicture(const BITMAPINFOHEADER* header, const BYTE* bits) {
 void TouchMaps(CTamrelDoc& doc) {
     TouchPicture(doc.m_pMapHeader, doc.m_pMapBits);
     TouchPicture(doc.m_pLargeMapHeader, doc.m_pLargeMapBits);
-}
-
-// The program folder, once for the whole run: the document reads its pictures from there.
-const ScratchFolder& ProgramFolder() {
-    static const ScratchFolder folder;
-    static const bool entered = [] {
-        if (::chdir((folder / "").c_str()) != 0) std::abort();
-        StoreAppFolder();
-        return true;
-    }();
-    (void)entered;
-    return folder;
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "model/SinarioHeader.h"
 #include "platform/Archive.h"
 #include "platform/File.h"
+#include "tests/fuzz/ProgramFolder.h"
 #include "tests/fuzz/ScratchFolder.h"
 
 namespace {
@@ -28,17 +29,6 @@ std::vector<unsigned char> Record(CTamrelDoc& doc) {
     WriteGameArchive(doc, ar);
     ar.Close();
     return file.GetData();
-}
-
-const ScratchFolder& ProgramFolder() {
-    static const ScratchFolder folder;
-    static const bool entered = [] {
-        if (::chdir((folder / "").c_str()) != 0) std::abort();
-        StoreAppFolder();
-        return true;
-    }();
-    (void)entered;
-    return folder;
 }
 
 // Loads through one of the game's entry points; a failed load changes nothing.
