@@ -4,6 +4,7 @@
 #include "platform/Dialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
+#include "shell/WindowHelpers.h"
 
 int CHoverListBox::ItemFromPoint(CPoint pt, BOOL& outside) const {
     const UINT answer = CListBox::ItemFromPoint(pt, outside);
@@ -60,15 +61,7 @@ void CHoverListBox::HoverSelect(CPoint pt, bool whollyVisible) {
 void CHoverListBox::OnMouseMove(UINT flags, CPoint point) {
     CRect client;
     GetClientRect(&client);
-    CWnd* parent = GetParent();
-    if (parent && client.PtInRect(point)) {
-        CPoint inParent = point;
-        MapWindowPoints(parent, &inParent, 1);
-        CRect parentClient;
-        parent->GetClientRect(&parentClient);
-        if (parentClient.PtInRect(inParent))
-            parent->SendMessage(WM_MOUSEMOVE, flags, MAKELPARAM(inParent.x, inParent.y));
-    }
+    if (client.PtInRect(point)) SendMouseMoveToParent(this, flags, point, true);
     if (m_hoverMode) HoverSelect(point, true);
     Default();
 }
@@ -153,20 +146,12 @@ BOOL CHoverListBox::OnSetCursor(CWnd*, UINT hitTest, UINT message) {
     // Over the scroll bar the list gets no mouse moves, so the parent would keep showing the hover
     // of the last row; a move at the pointer lets it end that.
     if (hitTest == HTVSCROLL && message == WM_MOUSEMOVE) {
-        if (CWnd* parent = GetParent()) {
-            CPoint cursor;
-            GetCursorPos(&cursor);
-            CPoint inList = cursor;
-            ScreenToClient(&inList);
-            CRect client;
-            GetClientRect(&client);
-            CPoint inParent = cursor;
-            parent->ScreenToClient(&inParent);
-            CRect parentClient;
-            parent->GetClientRect(&parentClient);
-            if (!client.PtInRect(inList) && parentClient.PtInRect(inParent))
-                parent->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(inParent.x, inParent.y));
-        }
+        CPoint inList;
+        GetCursorPos(&inList);
+        ScreenToClient(&inList);
+        CRect client;
+        GetClientRect(&client);
+        if (!client.PtInRect(inList)) SendMouseMoveToParent(this, 0, inList, true);
     }
     return static_cast<BOOL>(Default());
 }

@@ -3,6 +3,7 @@
 #include "platform/Cursor.h"
 #include "shell/HoverListBox.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/WindowHelpers.h"
 
 BOOL CHoverListCtrl::PreCreateWindow(CREATESTRUCT& cs) {
     cs.dwExStyle |= WS_EX_CLIENTEDGE;
@@ -21,13 +22,7 @@ void CHoverListCtrl::HoverSelect(CPoint pt) {
 void CHoverListCtrl::OnMouseMove(UINT flags, CPoint point) {
     // A list behind another window must not change under a pointer passing over it.
     if (GetTopLevelParent() == CWnd::GetActiveWindow()) HoverSelect(point);
-    if (m_forwardMouse) {
-        if (CWnd* parent = GetParent()) {
-            CPoint inParent = point;
-            MapWindowPoints(parent, &inParent, 1);
-            parent->SendMessage(WM_MOUSEMOVE, flags, MAKELPARAM(inParent.x, inParent.y));
-        }
-    }
+    if (m_forwardMouse) SendMouseMoveToParent(this, flags, point, false);
     Default();
 }
 

@@ -65,7 +65,9 @@ CMainFrame* GetMainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); 
 namespace {
 int DeliverToReportWindows(const TraceRecord& record) {
     CMainFrame* frame = GetMainFrame();
-    if (frame && frame->GetSafeHwnd()) frame->m_reportList.Dispatch(record);
+    // Before the main window exists (or after it has gone) no trace line is lost: it goes to standard error.
+    if (!frame || !frame->GetSafeHwnd()) return WriteTraceToStandardError(record);
+    frame->m_reportList.Dispatch(record);
     return 0;
 }
 } // namespace
@@ -165,7 +167,7 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 // ---- menu commands
 
 BEGIN_COMMAND_MAP(CMainFrame, CFrameWnd)
-    ON_COMMAND(32795, OnCheckFlag)
+ON_COMMAND(32795, OnCheckFlag)
 END_COMMAND_MAP()
 
 void CMainFrame::OnCheckFlag() { CCheckFlagFrame::OpenOrActivate(this); }

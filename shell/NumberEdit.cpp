@@ -5,6 +5,7 @@
 #include "platform/DC.h"
 #include "shell/NumberText.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/WindowHelpers.h"
 
 namespace {
 constexpr COLORREF kHighlightBack = RGB(0, 128, 255);
@@ -73,11 +74,7 @@ void CNumberEdit::OnLButtonDown(UINT flags, CPoint point) {
 }
 
 void CNumberEdit::OnMouseMove(UINT flags, CPoint point) {
-    if (CWnd* parent = GetParent()) {
-        CPoint at = point;
-        MapWindowPoints(parent, &at, 1);
-        parent->SendMessage(WM_MOUSEMOVE, flags, MAKELPARAM(at.x, at.y));
-    }
+    SendMouseMoveToParent(this, flags, point, false);
     CEdit::OnMouseMove(flags, point);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/TabComboBox.h"
 
 #include "shell/RegisteredMessages.h"
+#include "shell/WindowHelpers.h"
 
 LRESULT CTabComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = CComboBox::WindowProc(message, wParam, lParam);
@@ -41,13 +42,6 @@ void CTabComboBox::OnChar(UINT nChar, UINT repeatCount, UINT flags) {
 void CTabComboBox::OnMouseMove(UINT flags, CPoint point) {
     CRect client;
     GetClientRect(&client);
-    CWnd* parent = GetParent();
-    if (parent && client.PtInRect(point)) {
-        CPoint at = point;
-        MapWindowPoints(parent, &at, 1);
-        CRect parentClient;
-        parent->GetClientRect(&parentClient);
-        if (parentClient.PtInRect(at)) parent->SendMessage(WM_MOUSEMOVE, flags, MAKELPARAM(at.x, at.y));
-    }
+    if (client.PtInRect(point)) SendMouseMoveToParent(this, flags, point, true);
     CComboBox::OnMouseMove(flags, point);
 }

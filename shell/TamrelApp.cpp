@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/CheckFlags.h"
+#include "core/TraceSink.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/ShipNameArray.h"
@@ -95,7 +96,7 @@ CTamrelApp* GetTamrelApp() { return dynamic_cast<CTamrelApp*>(AfxGetApp()); }
 CTamrelApp::CTamrelApp() : CWinApp("Ostrevo２") {}
 
 BEGIN_COMMAND_MAP(CTamrelApp, CWinApp)
-    ON_COMMAND(ID_HELP_ABOUT, OnAppAbout)
+ON_COMMAND(ID_HELP_ABOUT, OnAppAbout)
 END_COMMAND_MAP()
 
 void CTamrelApp::CreateFonts() {
@@ -131,6 +132,7 @@ BOOL CTamrelApp::InitInstance() {
     LoadProgramIcon();
     CreateFonts();
     m_strPopupClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, LoadStandardCursor(IDC_ARROW), nullptr);
+    RegisterReportWindowClass();
     SeedRandom(0);
     std::snprintf(IniPath, sizeof IniPath, "%s%s", GetAppFolder().GetString(), "/TAMREL.INI");
     ReadSettings();

@@ -20,6 +20,18 @@ void MeasureZeroDigit(CWnd* window, CFont* font, CSize& size) {
 
 void MeasureZeroDigitHdc(HDC dc, CFont* font, CSize& size) { MeasureZeroDigitDC(CDC::FromHandle(dc), font, size); }
 
+void SendMouseMoveToParent(CWnd* child, UINT flags, CPoint point, bool onlyInsideParent) {
+    CWnd* parent = child->GetParent();
+    if (!parent) return;
+    child->MapWindowPoints(parent, &point, 1);
+    if (onlyInsideParent) {
+        CRect parentClient;
+        parent->GetClientRect(&parentClient);
+        if (!parentClient.PtInRect(point)) return;
+    }
+    parent->SendMessage(WM_MOUSEMOVE, flags, MAKELPARAM(point.x, point.y));
+}
+
 void GetWorkAreaRect(CWnd*, CRect& rect) {
     const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     rect = CRect(0, 0, screen.cx, screen.cy);

@@ -1,6 +1,7 @@
 #pragma once
 // The small window helpers the screens share: the character cell of a font, the usable screen
-// area, the Close command of a window, and a wait that keeps messages flowing.
+// area, the Close command of a window, mouse moves handed to a parent, and a wait that keeps
+// messages flowing.
 #include "platform/DC.h"
 #include "platform/Geometry.h"
 
@@ -18,6 +19,11 @@ void GetWorkAreaRect(CWnd* window, CRect& rect);
 
 // Greys (or enables again) the Close command of the window: its close box stops working.
 void EnableCloseCommand(CWnd* window, BOOL enable);
+
+// Sends the child's parent, synchronously, a mouse move at the child's client point converted to
+// the parent's client coordinates, with the same key flags; with onlyInsideParent, only when the
+// converted point lies inside the parent's client area. Nothing when the child has no parent.
+void SendMouseMoveToParent(CWnd* child, UINT flags, CPoint point, bool onlyInsideParent);
 
 // Pumps messages and idle time until the flag is non-zero (1). 0 when the application is
 // quitting; the quit request stays queued for the outer loop.

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/DebugTrace.h"
 #include "document/TamrelDoc.h"
 #include "platform/Menu.h"
 #include "platform/View.h"
 #include "resources/ResourceIds.h"
+#include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/Printers.h"
@@ -268,3 +270,16 @@ TEST(MainFrameTest, RepaintReachesEveryDescendantAndTheDataSheetsButNoOtherWindo
 }
 
 } // namespace
+
+TEST(MainFrameTest, TraceLinesBeforeTheMainWindowExistsGoToStandardError) {
+    {
+        CMainFrame frame;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(DebugTrace(3, "early", "start"), 0);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[trace 3 start] early\n");
+    }
+    // The frame gave the channel back as it went.
+    ::testing::internal::CaptureStderr();
+    DebugTrace(4, "late");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[trace 4] late\n");
+}
