@@ -3,6 +3,7 @@
 #include "platform/Cursor.h"
 #include "platform/Dialog.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/TabComboBox.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -130,7 +131,7 @@ void CHoverListBox::OnChar(UINT nChar, UINT, UINT) {
         // Outside a dialog no dialog manager moves the focus, so the list does it itself.
         CWnd* parent = GetParent();
         if (parent && !parent->IsKindOf(RUNTIME_CLASS(CDialog)) && (GetStyle() & WS_TABSTOP)) {
-            if (CWnd* next = parent->GetNextDlgTabItem(this, GetKeyState(VK_SHIFT) < 0)) next->SetFocus();
+            if (CWnd* next = CTabComboBox::NextTabStop(this, GetKeyState(VK_SHIFT) < 0)) next->SetFocus();
             return;
         }
     }

@@ -16,12 +16,12 @@ LRESULT CTabComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
-CWnd* CTabComboBox::NextTabStop(bool previous) const {
-    const CWnd* at = this;
+CWnd* CTabComboBox::NextTabStop(const CWnd* from, bool previous) {
+    const CWnd* at = from;
     for (;;) {
         CWnd* next = at->GetNextWindow(previous ? GW_HWNDPREV : GW_HWNDNEXT);
         if (!next) next = at->GetWindow(previous ? GW_HWNDLAST : GW_HWNDFIRST);
-        if (!next || next->m_hWnd == m_hWnd) return nullptr;
+        if (!next || next->m_hWnd == from->m_hWnd) return nullptr;
         if (next->GetStyle() & WS_TABSTOP) return next;
         at = next;
     }
@@ -29,7 +29,7 @@ CWnd* CTabComboBox::NextTabStop(bool previous) const {
 
 void CTabComboBox::OnChar(UINT nChar, UINT repeatCount, UINT flags) {
     if (nChar == '\t' && (GetStyle() & WS_TABSTOP)) {
-        if (CWnd* next = NextTabStop(::GetKeyState(VK_SHIFT) < 0)) next->SetFocus();
+        if (CWnd* next = NextTabStop(this, ::GetKeyState(VK_SHIFT) < 0)) next->SetFocus();
         return;
     }
     if (nChar == VK_ESCAPE) {

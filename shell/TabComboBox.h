@@ -10,12 +10,11 @@ class CTabComboBox : public CComboBox {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // The next (previous) sibling of from with WS_TABSTOP in window order, wrapping around; null
+    // when the search comes back to from. Hover list boxes outside dialogs move their focus the same way.
+    static CWnd* NextTabStop(const CWnd* from, bool previous);
+
 protected:
     afx_msg void OnChar(UINT nChar, UINT repeatCount, UINT flags) override;
     afx_msg void OnMouseMove(UINT flags, CPoint point) override;
-
-private:
-    // The next (previous) sibling with WS_TABSTOP in window order, wrapping around; this box when
-    // there is no other.
-    CWnd* NextTabStop(bool previous) const;
 };

@@ -106,6 +106,7 @@ TEST_F(HoverListBoxTest, OnlyAReleaseOnThePressedRowConfirmsIt) {
         int releaseSlot;
         int secondClickReport;
         std::vector<Posted> expected;
+        int hoverMode = 1;
     };
     const LPARAM self = reinterpret_cast<LPARAM>(list.m_hWnd);
     const Case cases[] = {
@@ -113,9 +114,10 @@ TEST_F(HoverListBoxTest, OnlyAReleaseOnThePressedRowConfirmsIt) {
         {0, 0, 1, {{kTriggerListConfirmed, 0}, {kTriggerListClickedAgain, self}}},
         {0, 2, 0, {}},
         {2, 1, 1, {}},
+        {1, 1, 1, {}, 0},
     };
     for (const Case& c : cases) {
-        list.m_hoverMode = 1;
+        list.m_hoverMode = c.hoverMode;
         list.m_secondClickReport = c.secondClickReport;
         list.m_pressedRow = -1;
         list.m_lastConfirmedRow = -1;
@@ -195,6 +197,19 @@ TEST_F(HoverListBoxTest, TabMovesTheFocusAmongTheTabStopsOfAPlainWindow) {
     h.Key(VK_TAB);
     h.KeyUp(VK_SHIFT);
     EXPECT_EQ(CWnd::GetFocus(), &third);
+}
+
+// The same search as the Tab/Esc combo box: the next sibling in window order that has a tab stop,
+// whether or not it is shown; with none the focus stays.
+TEST_F(HoverListBoxTest, TabTakesTheNextTabStopSiblingInWindowOrderLikeTheComboBox) {
+    h.Key(VK_TAB);
+    EXPECT_EQ(CWnd::GetFocus(), &list) << "no other tab stop";
+    CListBox plain;
+    CListBox hidden;
+    plain.Create(WS_CHILD | WS_VISIBLE, CRect(200, 30, 260, 90), &owner, 2);
+    hidden.Create(WS_CHILD | WS_TABSTOP, CRect(200, 100, 260, 160), &owner, 3);
+    h.Key(VK_TAB);
+    EXPECT_EQ(CWnd::GetFocus(), &hidden);
 }
 
 TEST_F(HoverListBoxTest, OverTheScrollBarTheParentHearsTheMove) {
