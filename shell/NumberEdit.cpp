@@ -101,7 +101,8 @@ BOOL CNumberEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRES
         if (result) *result = 0;
         return TRUE;
     }
-    if (message == WM_CTLCOLOREDIT && m_highlight) {
+    // A read-only field asks for the static colours; highlighted, it is drawn blue all the same.
+    if ((message == WM_CTLCOLOREDIT || message == WM_CTLCOLORSTATIC) && m_highlight) {
         CDC* dc = reinterpret_cast<CDC*>(wParam);
         dc->SetTextColor(kHighlightText);
         dc->SetBkColor(kHighlightBack);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,21 @@ TEST_F(NumberEditTest, AHighlightedFieldIsPaintedOnBlue) {
     m_field.SetHighlight(FALSE);
     m_h.PumpUntilIdle();
     EXPECT_EQ(m_h.ClientPixel(&m_field, inside), 0xFFFFFFu);
+}
+
+TEST_F(NumberEditTest, AReadOnlyFieldIsPaintedOnBlueWhenHighlightedToo) {
+    Show("");
+    m_field.SetReadOnly(TRUE);
+    const CPoint inside(kFieldRect.Width() - 12, 4);
+    m_h.PumpUntilIdle();
+    const std::uint32_t plain = m_h.ClientPixel(&m_field, inside);
+    EXPECT_NE(plain, 0x0080FFu);
+    m_field.SetHighlight(TRUE);
+    m_h.PumpUntilIdle();
+    EXPECT_EQ(m_h.ClientPixel(&m_field, inside), 0x0080FFu);
+    m_field.SetHighlight(FALSE);
+    m_h.PumpUntilIdle();
+    EXPECT_EQ(m_h.ClientPixel(&m_field, inside), plain);
 }
 
 } // namespace
