@@ -95,6 +95,11 @@ protected:
 TEST_F(CalcWndTest, OpensCentredOnItsOwnerWithTheClientOfThePictureAndTheCursorOnMaximum) {
     int savedPos[2] = {kCalcUnplaced, 0};
     CCalcWnd* calc = Open(savedPos);
+    CString title;
+    calc->GetWindowText(title);
+    EXPECT_EQ(title, CString("電卓"));
+    EXPECT_TRUE(calc->GetExStyle() & WS_EX_TOOLWINDOW) << "a small caption";
+    EXPECT_EQ(calc->GetOwner(), &owner);
     CRect client;
     calc->GetClientRect(&client);
     EXPECT_EQ(client.Width(), 176);

@@ -93,6 +93,30 @@ TEST_F(HoverListCtrlTest, NoHoverWhileAnotherWindowIsActive) {
     other.DestroyWindow();
 }
 
+// The recheck after a wheel turn hovers even while another window is active: the list only gets
+// the wheel when it has the keyboard.
+TEST_F(HoverListCtrlTest, TheWheelRecheckHoversWhateverWindowIsActive) {
+    Fill(5, 300);
+    CWnd other;
+    other.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(500, 50, 600, 150), nullptr, 0);
+    other.SetActiveWindow();
+    h.MoveMouse(&list, RowPoint(3));
+    ASSERT_EQ(Selected(), -1);
+    list.PostMessage(GetTriggerMessage(), kTriggerListWheel, 0);
+    h.PumpUntilIdle();
+    EXPECT_EQ(Selected(), 3);
+    other.DestroyWindow();
+}
+
+TEST_F(HoverListCtrlTest, MovesReachTheParentOnlyWhenForwarded) {
+    Fill(5, 300);
+    h.MoveMouse(&list, RowPoint(1));
+    EXPECT_TRUE(owner.m_moves.empty());
+    list.m_forwardMouse = 1;
+    h.MoveMouse(&list, RowPoint(2));
+    EXPECT_EQ(owner.m_moves, (std::vector<CPoint>{kListOrigin + CPoint(2, 2) + RowPoint(2)}));
+}
+
 TEST_F(HoverListCtrlTest, InertLastRowIgnoresLeftClicksButNotTheRightButton) {
     Fill(5, 300);
     list.m_lastRowInert = 1;
