@@ -45,6 +45,12 @@ protected:
         wnd->ClientToScreen(&r);
         return r;
     }
+    static SCROLLINFO Bar(CWnd* wnd, int bar) {
+        SCROLLINFO info{};
+        info.fMask = SIF_ALL;
+        wnd->GetScrollInfo(bar, &info);
+        return info;
+    }
     // Brings the window in front of the main frame, as the player's click would.
     void Click(CWnd* wnd, int button) {
         wnd->BringWindowToTop();
@@ -93,11 +99,15 @@ TEST_F(CheckReportWndTest, TheLineAfterTwentyThousandOpensAContinuationBesideThe
     EXPECT_EQ(nextRect.Size(), CSize(512, 384));
     EXPECT_EQ(List().GetCount(), 1) << "only the head is registered";
     EXPECT_EQ(CWnd::GetActiveWindow(), app.Frame()) << "trace windows never take activation";
+    EXPECT_EQ(Bar(head, SB_VERT).nMax, kMaxReportLines - 1) << "the full window is brought up to date first";
 
     // The next lines fill the continuation, not the head.
     DebugTrace(kChannel, "20001");
     EXPECT_EQ(next->GetLineCount(), 2);
     EXPECT_EQ(head->GetLineCount(), kMaxReportLines);
+    // A refresh record reaches every window of the chain, so idle time has nothing left.
+    DebugTraceRefresh(kChannel);
+    EXPECT_FALSE(List().RefreshAtIdle());
 }
 
 TEST_F(CheckReportWndTest, AContinuationThatWouldLeaveTheScreenOpensAtItsTopLeftCorner) {
@@ -228,6 +238,51 @@ TEST_F(CheckReportWndTest, RecordsByKindAndKey) {
     EXPECT_EQ(List().GetCount(), 2);
 }
 
+TEST_F(CheckReportWndTest, ClearingAChainClosesItsContinuationsAndKeepsTheHead) {
+    DebugTrace(kChannel, "0", "T");
+    CCheckReportWnd* head = Head();
+    ASSERT_NE(head, nullptr);
+    for (int i = 1; i < 2 * kMaxReportLines + 1; ++i)
+        head->AppendLine(std::string(100, 'x').c_str());
+    ASSERT_NE(head->m_pNext, nullptr);
+    const HWND continuations[] = {head->m_pNext->GetSafeHwnd(), head->m_pNext->m_pNext->GetSafeHwnd()};
+    DebugTraceRefresh(kChannel);
+    head->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 500), 0);
+    head->SendMessage(WM_HSCROLL, SB_LINERIGHT, 0);
+    ASSERT_EQ(head->GetVertPos(), 500);
+    ASSERT_GT(head->GetHorzPos(), 0);
+
+    List().Dispatch(TraceRecord{0, kChannel, kReportClear, nullptr, nullptr});
+    for (HWND h : continuations)
+        EXPECT_FALSE(IsWindow(h));
+    EXPECT_EQ(head->m_pNext, nullptr);
+    EXPECT_EQ(head->GetLineCount(), 0);
+    EXPECT_EQ(head->GetVertPos(), 0);
+    EXPECT_EQ(head->GetHorzPos(), 0);
+    EXPECT_EQ(Head(), head) << "the head stays registered";
+    EXPECT_EQ(Title(head), "T");
+    DebugTrace(kChannel, "after");
+    EXPECT_EQ(head->GetLineCount(), 1);
+    EXPECT_EQ(head->GetLine(0), "after");
+}
+
+// Kinds 2 and 6 bring the window up to date at once, so idle time finds nothing left to do.
+TEST_F(CheckReportWndTest, RefreshRecordsLeaveNothingForIdleTime) {
+    const struct {
+        int lastKind; // sent after an appended line; -1: none
+        bool idleRefreshes;
+    } cases[] = {{-1, true}, {kReportRefresh, false}, {kReportAppendLineAndRefresh, false}, {kReportNothing, true}};
+    int channel = 200;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lastKind);
+        ++channel;
+        List().Dispatch(TraceRecord{0, channel, kReportAppendLine, "line", nullptr});
+        if (c.lastKind >= 0) List().Dispatch(TraceRecord{0, channel, c.lastKind, "more", nullptr});
+        EXPECT_EQ(List().RefreshAtIdle(), c.idleRefreshes);
+        EXPECT_FALSE(List().RefreshAtIdle());
+    }
+}
+
 TEST_F(CheckReportWndTest, IdleTimeRefreshesOneChangedWindowPerCall) {
     DebugTrace(1, "a");
     DebugTrace(2, "b");
@@ -283,9 +338,10 @@ TEST_F(CheckReportScrollTest, OneWheelNotchScrollsThreeLines) {
         int delta;
         int pos;
     };
-    // Towards the player (negative) goes down the lines; half a notch or less only piles up.
+    // Towards the player (negative) goes down the lines; half a notch or less only piles up, and
+    // what is left over after scrolling counts towards the next turn.
     const std::vector<Step> steps = {
-        {-120, 3}, {-120, 6}, {120, 3}, {-60, 3}, {-1, 6}, {-59, 6}, {-2, 9}, {240, 6}, {120, 3}, {120, 0}, {120, 0},
+        {-120, 3}, {-120, 6}, {120, 3}, {-60, 3}, {-1, 6}, {-60, 9}, {-2, 9}, {240, 6}, {120, 3}, {120, 0}, {120, 0},
     };
     ExpectTopRowShowsLine(0);
     for (const Step& s : steps) {
@@ -340,6 +396,60 @@ TEST_F(CheckReportScrollTest, KeysAndBarsScrollWithinTheLines) {
         wnd->SendMessage(WM_HSCROLL, SB_PAGERIGHT, 0);
     EXPECT_EQ(wnd->GetHorzPos(), 200 * cw - client.Width());
     EXPECT_EQ(wnd->GetScrollPos(SB_HORZ), 200 * cw - client.Width());
+}
+
+// The bars follow the lines: new lines keep the place the reader scrolled to, a larger window
+// pulls the place back so its last page is full, and lines that fit leave no bar.
+TEST_F(CheckReportScrollTest, BarsKeepThePlaceAsLinesComeAndPullItBackAsTheWindowGrows) {
+    SCROLLINFO v = Bar(wnd, SB_VERT);
+    EXPECT_EQ(v.nMax, kLines - 1);
+    EXPECT_EQ(static_cast<int>(v.nPage), visible);
+    EXPECT_EQ(Bar(wnd, SB_HORZ).nMax, 0) << "20 characters fit the width";
+
+    Key(VK_NEXT);
+    Key(VK_NEXT);
+    ASSERT_EQ(wnd->GetVertPos(), 2 * visible);
+    for (int i = 0; i < 20; ++i)
+        DebugTrace(kChannel, "0");
+    DebugTraceRefresh(kChannel);
+    EXPECT_EQ(Bar(wnd, SB_VERT).nMax, kLines + 19);
+    EXPECT_EQ(wnd->GetVertPos(), 2 * visible) << "new lines do not move the place";
+    EXPECT_EQ(Bar(wnd, SB_VERT).nPos, 2 * visible);
+
+    for (int i = 0; i < 10; ++i)
+        Key(VK_NEXT);
+    ASSERT_EQ(wnd->GetVertPos(), kLines + 20 - visible);
+    CRect window;
+    wnd->GetWindowRect(&window);
+    wnd->MoveWindow(window.left, window.top, window.Width(), window.Height() + 10 * wnd->GetLineHeight());
+    const int taller = visible + 10;
+    EXPECT_EQ(static_cast<int>(Bar(wnd, SB_VERT).nPage), taller);
+    EXPECT_EQ(wnd->GetVertPos(), kLines + 20 - taller) << "the last page stays full";
+    EXPECT_EQ(Bar(wnd, SB_VERT).nPos, kLines + 20 - taller);
+
+    // Sideways the same, in pixels.
+    DebugTrace(kChannel, std::string(300, '0').c_str());
+    DebugTraceRefresh(kChannel);
+    const int cw = wnd->GetCharWidth();
+    CRect client;
+    wnd->GetClientRect(&client);
+    SCROLLINFO h = Bar(wnd, SB_HORZ);
+    EXPECT_EQ(h.nMax, 300 * cw - 1);
+    EXPECT_EQ(static_cast<int>(h.nPage), client.Width());
+    for (int i = 0; i < 10; ++i)
+        wnd->SendMessage(WM_HSCROLL, SB_PAGERIGHT, 0);
+    ASSERT_EQ(wnd->GetHorzPos(), 300 * cw - client.Width());
+    wnd->MoveWindow(window.left, window.top, window.Width() + 100, window.Height());
+    wnd->GetClientRect(&client);
+    EXPECT_EQ(wnd->GetHorzPos(), 300 * cw - client.Width());
+    EXPECT_EQ(Bar(wnd, SB_HORZ).nPos, 300 * cw - client.Width());
+
+    // A window large enough for every line needs no bars and shows the first line.
+    wnd->MoveWindow(window.left, window.top, 400 * cw, 200 * wnd->GetLineHeight());
+    EXPECT_EQ(wnd->GetVertPos(), 0);
+    EXPECT_EQ(wnd->GetHorzPos(), 0);
+    Key(VK_DOWN);
+    EXPECT_EQ(wnd->GetVertPos(), 0) << "nothing to scroll";
 }
 
 TEST_F(CheckReportScrollTest, BelowTheLastLineTheClientAreaIsWhite) {
