@@ -183,6 +183,29 @@ TEST_F(CheckReportWndTest, ClosingAnyWindowOfAChainClosesTheChainAndTheRegistryF
     }
 }
 
+// Only the text closes the window on a right click: the caption, the bars and the keyboard's menu
+// key get the usual handling.
+TEST_F(CheckReportWndTest, AContextMenuRequestOutsideTheTextClosesNothing) {
+    DebugTrace(kChannel, "0", "T");
+    CCheckReportWnd* head = Head();
+    ASSERT_NE(head, nullptr);
+    CRect window;
+    head->GetWindowRect(&window);
+    const CRect client = ClientOnScreen(head);
+    const CPoint outside[] = {{window.left + window.Width() / 2, window.top + 2},
+                              {client.right + 2, client.top + client.Height() / 2},
+                              {-1, -1}};
+    for (const CPoint& pt : outside) {
+        head->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(head->GetSafeHwnd()), MAKELPARAM(pt.x, pt.y));
+        app.H().PumpUntilIdle();
+        ASSERT_EQ(Head(), head) << pt.x << "," << pt.y;
+    }
+    head->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(head->GetSafeHwnd()),
+                      MAKELPARAM(client.left, client.top));
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(Head(), nullptr) << "the text's top-left pixel is inside";
+}
+
 TEST_F(CheckReportWndTest, TheMainWindowsEndDestroysEveryTraceWindow) {
     DebugTrace(1, "a");
     DebugTrace(2, "b");
