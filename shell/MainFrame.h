@@ -8,11 +8,22 @@
 // empties the slot, so the next opener makes a fresh frame.
 #include "platform/FrameWnd.h"
 #include "shell/CheckReportList.h"
+#include "shell/ScreenViewRegistry.h"
 #include "shell/Sound.h"
 
+class CAirForce;
+class CBase;
+class CBasePoint;
+class CBasePointArray;
+class CCorpsList;
+class CCorpsListPlus;
 class CDialog;
+class CObArray;
+class CSF;
 class CTamrelDoc;
+class CTF;
 class CView;
+class IMainMapScreen;
 
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
@@ -164,9 +175,94 @@ public:
     // The panels, the air group window, the large map and every information frame; editors stay.
     void CloseAllPopups();
     void CloseLargeMap();
-    void SetTitleView(CView* view) { m_pTitleView = view; }
 
     CTamrelDoc* GetTamrelDoc() const;
+
+    // ==== full-screen view switching (shell/MainFrameScreens.cpp) ====
+    // Every switch makes the new screen's view from the class registered for its kind, makes it
+    // the active view, hides the previous one and destroys it or keeps it hidden for its return,
+    // sets the screen's inputs and runs its set-up. A switch answers FALSE, after telling the
+    // player, when no view class is registered for the screen; the current screen then stays.
+    // The strike air force held between the air steps; the air combat and raid screens get it.
+    CAirForce* m_pAirForce = nullptr;
+
+    // ---- primitives
+    // The first child id from the pane id 0xE900 upward that no child of the frame uses.
+    int FindFreePaneId() const;
+    // The view takes the pane id, is shown, joins the active document when it has none and becomes
+    // the active view (both views hear of it).
+    void ActivateScreenView(CView* view);
+    // The view is hidden and leaves its document, so document-wide updates no longer reach it.
+    void HideScreenView(CView* view);
+    // Destroys a view held in one of the 34 slots and empties the slot; any other view is left alone.
+    void DestroyScreenView(CView* view);
+    // Appends every existing slot view but the excluded one, in slot order.
+    void ForEachScreenView(CView* excluded, CObArray& views) const;
+    // Called once by the title view.
+    void SetTitleView(CView* view) { m_pTitleView = view; }
+    // The main map view as the frame talks to it; null while there is none.
+    IMainMapScreen* GetMainMapScreen() const;
+
+    // ---- switches and returns (the step each serves in brackets)
+    BOOL SwitchToMainMap();                      // [24]
+    BOOL ResetToMainMap();                       // [97] every other screen goes, map overlays off
+    BOOL SwitchToAirDevelopmentView(int screen); // [15, 16]
+    BOOL SwitchToDogFightView();                 // [57] m_pAirForce
+    void ReturnFromDogFightView();               // [62]
+    BOOL SwitchToAirProductView(int army);       // 0 navy, 1 army
+    void StartNavyAirProduction();               // [21] phase 205
+    void StartArmyAirProduction();               // [22] phase 206
+    BOOL SwitchToInfProView();                   // [26] phase 203
+    BOOL SwitchToShipBuildView();                // [20] phase 204
+    BOOL SwitchToMineProductView();              // [19] phase 201
+    BOOL SwitchToMakeProductView();              // [25] phase 202
+    BOOL SwitchToBombingForceView();             // m_pAirForce
+    void ReturnFromBombingForceView();           // [65]
+    BOOL SwitchToBombingBaseView();              // m_pAirForce
+    void ReturnFromBombingBaseView(int step);    // [66, 68]
+    BOOL SwitchToOptionView();                   // [9] new game: every other screen goes
+    BOOL OpenOptionViewInGame();                 // 32872
+    void ReturnToMainMapView();                  // transition 2
+    void ReturnToMapScreen();                    // [98] the main map, else the title
+    BOOL SwitchToLandBattleView(CBasePoint* source, CBase* target, CCorpsListPlus* attackers, CCorpsListPlus* defenders,
+                                CCorpsList* airborne); // [67, 84, 85, 88]
+    void ReturnFromLandBattleView(int flag);           // [80]
+    // The Japanese fleet goes to the screen first, whichever of the two it is.
+    BOOL SwitchToSeaBattleView(CTF* force, CTF* other, int battleType, int rounds, int day, int moverSide);
+    void ReturnFromSeaBattleView(CBasePointArray* forces); // [82] the list goes to the map
+    BOOL SwitchToSinarioSelectView();                      // 32794
+    BOOL SwitchToSinarioInfoView(int scenario);            // [94]
+    void ReturnToSinarioSelectView();
+    void LeaveScenarioScreens(); // [96] back to the first other screen in slot order, TRIGGER 112
+    BOOL SwitchToLandCannonView(CTF* fleet, CBase* base, int finalDistance); // [89]
+    void ReturnFromLandCannonView();                                         // [81]
+    BOOL SwitchToSSBattleView(CTF* escorts, CSF* submarines, int detected, int weather);
+    // [83] to the main map, or back to the special missions that started the battle.
+    void ReturnFromSSBattleView(CBasePointArray* forces);
+    BOOL SwitchToDataFileView(int mode); // 0 save, 1 load, 2 delete
+    // The save-slot screen ended: 0 after a save, 1 and 2 after a load or delete (1: the main map
+    // wins over the title, 2: the title wins).
+    void ReturnFromDataScreen(int kind);
+    BOOL SwitchToUsaMapView(int flag);            // non-zero: information mode
+    void ReturnFromUsaMapView(int flag);          // [73, 74]
+    BOOL SwitchToSSOperationView(int returnFlag); // [34] the previous screen kept only with the flag
+    void ReturnToMainMap();                       // [36]
+    BOOL SwitchToTankDevelopmentView();           // [17]
+    BOOL SwitchToClassDevelopmentView();          // [18]
+    BOOL SwitchToTechnologyDevelopmentView();     // [13]
+    BOOL SwitchToTankProductView();               // [23]
+    BOOL SwitchToDiplomacyView(int returnFlag);   // [12] the previous screen kept only with the flag
+    void ReturnFromDiplomacyView();               // [14]
+    BOOL SwitchToEventView();                     // [11]
+    BOOL SwitchToEndingView(int kind);            // [48]
+    // The player's scenario editor: the hub and its five pages [38 to 43].
+    BOOL SwitchToManualEditView();
+    BOOL SwitchToManualAirEditView();
+    BOOL SwitchToManualCorpsEditView();
+    BOOL SwitchToManualClassEditView();
+    BOOL SwitchToManualShipEditView();
+    BOOL SwitchToManualBaseEditView();
+    // ==== end of full-screen view switching ====
 
     // ---- music and sound effects
     void PlaySoundEffect(int index) { m_sound.PlaySoundEffect(index); }
@@ -195,6 +291,25 @@ private:
         bool information; // closed by CloseAllPopups
     };
     static const PopupSlotInfo kPopupSlots[kPopupSlotCount];
+
+    // ---- full-screen view switching: the steps the switches share
+    CView*& ScreenSlot(ScreenKind kind);
+    // Makes the screen's view, activates it, hides the previous screen and destroys it unless
+    // keepPrevious, fills the slot and lays the pane out. The caller sets the inputs and runs the
+    // set-up. Null, after telling the player, when the screen has no view class.
+    CView* OpenScreen(ScreenKind kind, BOOL keepPrevious);
+    // OpenScreen and the set-up, for the screens that take no inputs.
+    BOOL ShowScreen(ScreenKind kind, BOOL keepPrevious);
+    // The same after setting the phase of the production step the screen serves.
+    BOOL ShowScreenInPhase(ScreenKind kind, int phase);
+    // The main map comes back in place of the active screen, which goes; FALSE (and nothing
+    // changes) when there is no main map view.
+    BOOL BringBackMainMap();
+    void ReturnToMainMapWith(int transition);
+    // The menu of the main map in the current phase, and of the title screen.
+    void SetMainMapMenu();
+    void SetTitleMenu();
+
     // The trace receiver that was installed before the frame, put back when it goes.
     TraceRecordHandler m_pOuterTraceHandler = nullptr;
 };

@@ -1,0 +1,29 @@
+#pragma once
+// What the main frame asks of the main map view. The map sits above the shell, so the frame
+// reaches it through this interface, which the map view implements.
+class CBasePoint;
+class CBasePointArray;
+
+class IMainMapScreen {
+public:
+    virtual ~IMainMapScreen() = default;
+
+    // Back from a full-screen screen: the map reveals itself and then posts the follow-up step of
+    // the transition kind (0 -> 62, 1 -> 65, 3 -> 66, 4 and 5 -> 80, 6 -> 81, 10 -> 68, 12 -> 73,
+    // 13 -> 74, 14 -> 14; 2, 9, 11 and 15 post nothing).
+    virtual void StartScreenTransition(int kind) = 0;
+    // Back from a sea battle: removes the annihilated forces of the list (null: none), deletes the
+    // list, and reveals with kind 7.
+    virtual void RemoveForcesAndReveal(CBasePointArray* forces) = 0;
+    // Back from a submarine battle: the same with kind 8.
+    virtual void RemoveForcesAndRevealSub(CBasePointArray* forces) = 0;
+    // The two marked objects: the one selected, and the target of the command under way (null
+    // clears the mark).
+    virtual void MarkSelected(CBasePoint* object) = 0;
+    virtual void MarkTarget(CBasePoint* object) = 0;
+    // The navigation flag shows the route-navigation board; the board is rebuilt and repainted
+    // at once by RefreshBoard.
+    virtual int GetNavigationFlag() const = 0;
+    virtual void SetNavigationFlag(int flag) = 0;
+    virtual void RefreshBoard() = 0;
+};
