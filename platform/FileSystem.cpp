@@ -142,6 +142,12 @@ bool FileExists(const char* path) { return StatResolved(path, S_IFREG); }
 
 bool FolderExists(const char* path) { return StatResolved(path, S_IFDIR); }
 
+bool IsSymbolicLink(const char* path) {
+    if (!path || !*path) return false;
+    struct stat info {};
+    return ::lstat(ResolveOsPath(path).os.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 bool CopyFilePath(const char* source, const char* target, bool overwrite) {
     if (!source || !target || !*source || !*target) return false;
     FdHandle from(::open(ResolveOsPath(source).os.c_str(), O_RDONLY | O_CLOEXEC));

@@ -19,6 +19,8 @@ CString ResolvePath(const char* path);
 
 bool FileExists(const char* path);   // a regular file, through the resolver
 bool FolderExists(const char* path); // a directory, through the resolver
+// The last component is a symbolic link (not followed), through the resolver.
+bool IsSymbolicLink(const char* path);
 
 // Copies a file, replacing the target when overwrite is set; false on any failure.
 bool CopyFilePath(const char* source, const char* target, bool overwrite = true);
