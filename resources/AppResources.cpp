@@ -46,10 +46,44 @@ constexpr DialogTemplate kAboutBox{IDD_ABOUTBOX,
                                    0,
                                    kAboutItems};
 
+// The environment settings: no caption text; the picture replaces the buttons and sets the size.
+constexpr DialogItem kEnvironmentItems[] = {
+    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {166, 148, 50, 14}},
+    {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, {222, 148, 50, 14}},
+};
+
+constexpr DialogTemplate kEnvironmentDlg{IDD_ENVIRONMENT,
+                                         {0, 0, 279, 169},
+                                         "ＭＳ ゴシック",
+                                         9,
+                                         nullptr,
+                                         DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                         0,
+                                         kEnvironmentItems};
+
+constexpr DialogItem kTextInputItems[] = {
+    {IDC_TEXT_INPUT_EDIT, WC_EDIT, nullptr, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0, {7, 7, 110, 12}},
+    {IDC_TEXT_INPUT_LIST, WC_LISTBOX, nullptr, LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
+     0, {7, 23, 110, 63}},
+    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, {130, 7, 50, 14}},
+    {IDCANCEL, WC_BUTTON, "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, 0, {130, 24, 50, 14}},
+};
+
+constexpr DialogTemplate kTextInputDlg{IDD_TEXT_INPUT,
+                                       {0, 0, 187, 93},
+                                       "ＭＳ ゴシック",
+                                       9,
+                                       "艦名入力",
+                                       DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                       0,
+                                       kTextInputItems};
+
 } // namespace
 
 void RegisterAppResources() {
     RegisterStringTable(kStrings);
     RegisterDialogTemplate(kAboutBox);
+    RegisterDialogTemplate(kEnvironmentDlg);
+    RegisterDialogTemplate(kTextInputDlg);
     RegisterMenus();
 }

@@ -10,11 +10,24 @@ inline constexpr UINT IDR_MAINFRAME = 128;
 // Menu bars come in pairs, the developer variant first.
 inline constexpr UINT IDR_MENU_TITLE_DEVELOPER = 128;
 inline constexpr UINT IDR_MENU_TITLE = 266;
+// The maps opened from the Information menu (diplomacy, special missions, US mainland).
+inline constexpr UINT IDR_MENU_INFO_MAP_DEVELOPER = 265;
+inline constexpr UINT IDR_MENU_INFO_MAP = 267;
+// The save-slot screen and the scenario settings.
+inline constexpr UINT IDR_MENU_FILE_SCREEN_DEVELOPER = 274;
+inline constexpr UINT IDR_MENU_FILE_SCREEN = 275;
 
 inline constexpr UINT IDD_ABOUTBOX = 100;
 // The about box's program icon, a static that reports clicks.
 inline constexpr UINT IDC_ABOUT_ICON = 1527;
 inline constexpr UINT IDI_PROGRAM = 128;
+// The environment settings: its OK and Cancel buttons give way to the painted ones at set-up.
+inline constexpr UINT IDD_ENVIRONMENT = 179;
+// The text input (ship, force and backup folder names): its list box and buttons give way to the
+// dialog's own at set-up.
+inline constexpr UINT IDD_TEXT_INPUT = 175;
+inline constexpr UINT IDC_TEXT_INPUT_EDIT = 1291;
+inline constexpr UINT IDC_TEXT_INPUT_LIST = 1292;
 
 inline constexpr UINT ID_HELP_ABOUT = 57664;
 inline constexpr UINT ID_FILE_EXIT = 57665;

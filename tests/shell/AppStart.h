@@ -27,7 +27,8 @@ public:
         : AppStart(std::make_unique<CHeadlessBackend>(screen)) {}
     // On another back end (the real display's).
     explicit AppStart(std::unique_ptr<IBackend> backend) : m_home(std::filesystem::current_path()) {
-        for (const char* name : {"title1.bmp", "button1.bmp", "kvrmsc1.MID", "appicon.bmp"}) {
+        for (const char* name :
+             {"title1.bmp", "button1.bmp", "kvrmsc1.MID", "appicon.bmp", "shppro6.bmp", "shppro8.bmp"}) {
             std::error_code ignored;
             std::filesystem::copy_file(m_home / "game" / name, folder / name, ignored);
         }
