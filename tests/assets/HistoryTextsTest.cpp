@@ -1,5 +1,5 @@
-// The aircraft and land-weapon history texts the build writes: Shift-JIS with CR LF, and a complete
-// section for every type of their tables, counted the way the game counts "?" lines.
+// The history and ending texts the build writes: Shift-JIS with CR LF, and a complete
+// section for every row of their tables, counted the way the game counts "?" lines.
 #include "AssetFiles.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +110,8 @@ TEST_P(HistoryTextsTest, IsShiftJisWithCrLfAndHasAClosedNonEmptySectionPerType) 
 
 INSTANTIATE_TEST_SUITE_P(TypeTables, HistoryTextsTest,
                          ::testing::Values(HistoryFile{"airhis.txt", "air.tsv"}, HistoryFile{"takhis.txt", "corps.tsv"},
-                                           HistoryFile{"clshis.txt", "classes.tsv"}),
+                                           HistoryFile{"clshis.txt", "classes.tsv"},
+                                           HistoryFile{"endinf.txt", "../texts/endings.tsv"}),
                          [](const ::testing::TestParamInfo<HistoryFile>& info) {
                              return std::string(info.param.m_pszText).substr(0, 6);
                          });
