@@ -3,11 +3,13 @@
 // going with its window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "info/ClassHistoryWnd.h"
 #include "platform/Wnd.h"
+#include "tests/assets/AssetFiles.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/Printers.h"
 
@@ -87,6 +89,14 @@ protected:
         return r.CenterPoint();
     }
 
+    // The texts the build wrote, in the program folder of the running game.
+    void CopyBuiltText(const char* name) {
+        ASSERT_TRUE(std::filesystem::exists(m_builtGame / name)) << (m_builtGame / name) << " was not built";
+        std::filesystem::copy_file(m_builtGame / name, app.folder / name);
+    }
+
+    // Taken before the program starts in its own folder.
+    const std::filesystem::path m_builtGame = std::filesystem::absolute(AssetGameDir());
     AppStart app;
     CWnd m_parent;
 };
@@ -290,6 +300,31 @@ TEST_F(ClassHistoryWndTest, ResizingWrapsAgainAndLowersThePositionToItsNewLimit)
     app.H().PumpUntilIdle();
     EXPECT_EQ(Rows(wnd)[0], "1行");
     EXPECT_EQ(Rows(wnd)[1], "目");
+}
+
+// The class, aircraft and land-weapon histories as built: the first type of each shows its text, and
+// the framed figures of the ones that have them come out in a frame.
+TEST_F(ClassHistoryWndTest, BuiltHistoryTextsOpenWithTheirFramedFigures) {
+    struct Built {
+        const char* m_pszFile;
+        int m_nSection;
+        const char* m_pszFirstFramed;
+    };
+    for (const Built& built : {Built{"clshis.txt", 3, " 要目（完成時）"}, Built{"airhis.txt", 0, " 要目"},
+                               Built{"takhis.txt", 9, " 要目"}}) {
+        SCOPED_TRACE(built.m_pszFile);
+        CopyBuiltText(built.m_pszFile);
+        CClassHistoryWnd* wnd = Make(built.m_pszFile);
+        wnd->SetSection(built.m_nSection);
+        app.H().PumpUntilIdle();
+        const std::vector<std::string> rows = Rows(wnd);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_FALSE(rows[0].empty()) << "the history begins at once";
+        ASSERT_EQ(wnd->GetLayout().GetFrames().size(), 1u);
+        const HistoryFrame frame = wnd->GetLayout().GetFrames()[0];
+        EXPECT_EQ(rows[static_cast<size_t>(frame.m_nOpenRow) + 1], built.m_pszFirstFramed);
+        wnd->DestroyWindow();
+    }
 }
 
 TEST_F(ClassHistoryWndTest, ObjectGoesWithItsWindow) {
