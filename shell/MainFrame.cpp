@@ -168,6 +168,8 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 
 BEGIN_COMMAND_MAP(CMainFrame, CFrameWnd)
 ON_COMMAND(32795, OnCheckFlag)
+ON_COMMAND(32814, OnEnvironmentSettings)
+ON_UPDATE_COMMAND_UI(32814, OnUpdateEnvironmentSettings)
 END_COMMAND_MAP()
 
 void CMainFrame::OnCheckFlag() { CCheckFlagFrame::OpenOrActivate(this); }

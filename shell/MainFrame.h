@@ -282,6 +282,10 @@ protected:
     // ---- menu commands
     // 32795 "チェックフラグ(&C)": opens the check-flag frame, or brings the open one forward.
     afx_msg void OnCheckFlag();
+    // 32814 "環境設定(&O)": the environment settings, modal; offered on the title screen and
+    // otherwise while the frame is not busy.
+    afx_msg void OnEnvironmentSettings();
+    afx_msg void OnUpdateEnvironmentSettings(CCmdUI* cmdUI);
     DECLARE_COMMAND_MAP()
 
 private:

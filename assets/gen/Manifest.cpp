@@ -4,6 +4,7 @@
 
 #include "assets/gen/Pictures.h"
 #include "assets/gen/SheetLayouts.h"
+#include "shell/EnvironmentLayout.h"
 
 namespace assetgen {
 
@@ -128,6 +129,7 @@ const PictureEntry kPictures[] = {
     {"orgtit1.bmp", CSize(kMissionTitleSheetWidth, kMissionTitleSheetHeight), DrawMissionTitles, kMissionTitleCells},
     {"calc1.bmp", CSize(223, 283), DrawCalcPicture, kCalcPressedCells},
     {"flag1.bmp", CSize(kFlagCell.cx, kFlagCell.cy* kFlagCount), DrawFlags, kFlagCells},
+    {EnvironmentLayout::kPicture, EnvironmentLayout::kPictureSize, DrawOptionPicture, EnvironmentLayout::kFaceCells},
 };
 
 } // namespace

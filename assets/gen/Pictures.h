@@ -21,5 +21,7 @@ void DrawBombMarkers(CSurface& surface);
 void DrawFlags(CSurface& surface);
 // The calculator's pad, its pressed keys and its display digits.
 void DrawCalcPicture(CSurface& surface);
+// The environment dialog: its five settings, the close button, and the lit and disabled faces.
+void DrawOptionPicture(CSurface& surface);
 
 } // namespace assetgen

@@ -1,0 +1,200 @@
+#include "shell/EnvironmentDlg.h"
+
+#include "model/AppHelpers.h"
+#include "model/BitmapFile.h"
+#include "platform/DC.h"
+#include "platform/FrameLayout.h"
+#include "platform/PaintDC.h"
+#include "resources/ResourceIds.h"
+#include "shell/MainFrame.h"
+#include "shell/Sound.h"
+#include "shell/TamrelApp.h"
+
+IMPLEMENT_DYNAMIC(CEnvironmentDlg, CDialog)
+
+using namespace EnvironmentLayout;
+
+namespace {
+
+constexpr COLORREF kLampOn = RGB(0, 255, 0);
+constexpr COLORREF kLampOff = RGB(0, 0, 0);
+// Behind the shown part when the picture is missing.
+constexpr COLORREF kBoxColor = RGB(13, 79, 95);
+
+constexpr int kTitleMusic = 0;
+
+// The skip options of rows 3 to 5, in row order.
+int* SkipOption(int row) {
+    switch (row) {
+    case kRowSkipEffect:
+        return &OptionAnimationSkipEffect;
+    case kRowSkipShipDamage:
+        return &OptionAnimationSkipShipDamage;
+    case kRowSkipBitmap:
+        return &OptionAnimationSkipBitmap;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+CEnvironmentDlg::CEnvironmentDlg(CWnd* parent) : CDialog(IDD_ENVIRONMENT, parent) {}
+
+CEnvironmentDlg::~CEnvironmentDlg() = default;
+
+CRect CEnvironmentDlg::ButtonRect(int index) {
+    if (index == kCloseButton) return EnvironmentLayout::kCloseButton;
+    return EnvironmentLayout::ButtonRect(index / 2, index % 2);
+}
+
+BOOL CEnvironmentDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // The picture paints its own buttons; Enter and Esc still end the dialog without them.
+    for (int id : {IDOK, IDCANCEL}) {
+        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
+    }
+
+    // Converted once here: a paint only copies out of it.
+    BITMAPINFOHEADER* header = nullptr;
+    BYTE* bits = nullptr;
+    if (LoadBitmapFile(&header, &bits, MakeAppPath(kPicture)))
+        m_picture.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits);
+    FreeAndNull(&header);
+    FreeAndNull(&bits);
+
+    CRect window(CPoint(0, 0), kClientSize);
+    AdjustWindowRectEx(&window, GetStyle(), FALSE, GetExStyle());
+    SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, window.Width(), window.Height(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CenterWindow();
+
+    m_bMusicOnUsable = m_bMusicOffUsable = MusicDeviceUsable ? 1 : 0;
+    m_bEffectOnUsable = m_bEffectOffUsable = WaveDeviceUsable ? 1 : 0;
+
+    SetRowLamps(kRowMusic, OptionMidi ? kLeft : kRight);
+    SetRowLamps(kRowEffects, OptionWave ? kLeft : kRight);
+    for (int row = kRowSkipEffect; row < kRowCount; ++row)
+        SetRowLamps(row, *SkipOption(row) ? kRight : kLeft);
+    return TRUE;
+}
+
+void CEnvironmentDlg::SetRowLamps(int row, int side) {
+    m_bLamp[ButtonIndex(row, kLeft)] = side == kLeft;
+    m_bLamp[ButtonIndex(row, kRight)] = side == kRight;
+}
+
+BOOL CEnvironmentDlg::IsAvailable(int row, int side) const {
+    if (row == kRowMusic) return side == kLeft ? m_bMusicOnUsable : m_bMusicOffUsable;
+    if (row == kRowEffects) return side == kLeft ? m_bEffectOnUsable : m_bEffectOffUsable;
+    return TRUE;
+}
+
+BOOL CEnvironmentDlg::OnEraseBkgnd(CDC*) {
+    // OnPaint covers the whole client area in one copy.
+    return TRUE;
+}
+
+void CEnvironmentDlg::OnPaint() {
+    CPaintDC dc(this);
+    CDC canvasDC;
+    canvasDC.CreateCompatibleDC(&dc);
+    CBitmap canvas;
+    canvas.CreateCompatibleBitmap(&dc, kClientSize.cx, kClientSize.cy);
+    CBitmap* oldCanvas = canvasDC.SelectObject(&canvas);
+
+    if (m_picture.GetSafeHandle()) {
+        CDC pictureDC;
+        pictureDC.CreateCompatibleDC(&dc);
+        CBitmap* oldPicture = pictureDC.SelectObject(&m_picture);
+        canvasDC.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &pictureDC, 0, 0, SRCCOPY);
+        auto face = [&](const CRect& at, CPoint from) {
+            canvasDC.BitBlt(at.left, at.top, at.Width(), at.Height(), &pictureDC, from.x, from.y, SRCCOPY);
+        };
+        for (int row = 0; row < kRowCount; ++row) {
+            for (int side : {kLeft, kRight}) {
+                const int index = ButtonIndex(row, side);
+                if (!IsAvailable(row, side))
+                    face(ButtonRect(index), DisabledFace(side));
+                else if (m_bLit[index])
+                    face(ButtonRect(index), LitFace(side));
+            }
+        }
+        if (m_bLit[kCloseButton]) face(ButtonRect(kCloseButton), kLitCloseFace);
+        pictureDC.SelectObject(oldPicture);
+    } else {
+        canvasDC.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kBoxColor);
+    }
+
+    for (int row = 0; row < kRowCount; ++row) {
+        for (int side : {kLeft, kRight})
+            canvasDC.FillSolidRect(LampRect(row, side), m_bLamp[ButtonIndex(row, side)] ? kLampOn : kLampOff);
+    }
+
+    dc.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &canvasDC, 0, 0, SRCCOPY);
+    canvasDC.SelectObject(oldCanvas);
+}
+
+void CEnvironmentDlg::OnMouseMove(UINT flags, CPoint point) {
+    BOOL anyLit = FALSE;
+    for (int index = 0; index < kButtonCount; ++index) {
+        const CRect rect = ButtonRect(index);
+        const int inside = rect.PtInRect(point) ? 1 : 0;
+        anyLit = anyLit || inside;
+        if (inside == m_bLit[index]) continue;
+        m_bLit[index] = inside;
+        InvalidateRect(&rect, FALSE);
+    }
+    // Held while over a button, so that leaving it (even out of the window) puts its light out.
+    if (anyLit && CWnd::GetCapture() != this)
+        SetCapture();
+    else if (!anyLit && CWnd::GetCapture() == this)
+        ReleaseCapture();
+    CDialog::OnMouseMove(flags, point);
+}
+
+void CEnvironmentDlg::OnLButtonDown(UINT flags, CPoint point) {
+    CMainFrame* frame = GetMainFrame();
+    // Each rule on its own, in this order: a click on the column the two buttons of a row share
+    // runs both.
+    if (m_bLit[ButtonIndex(kRowMusic, kLeft)] && m_bMusicOnUsable && MusicDeviceUsable) {
+        OptionMidi = 1;
+        if (frame) frame->PlayMusic(kTitleMusic);
+        SetRowLamps(kRowMusic, kLeft);
+        Invalidate(FALSE);
+    }
+    if (m_bLit[ButtonIndex(kRowMusic, kRight)] && m_bMusicOffUsable) {
+        if (frame) frame->StopMusic();
+        OptionMidi = 0;
+        SetRowLamps(kRowMusic, kRight);
+        Invalidate(FALSE);
+    }
+    if (m_bLit[ButtonIndex(kRowEffects, kLeft)] && m_bEffectOnUsable && WaveDeviceUsable) {
+        OptionWave = 1;
+        SetRowLamps(kRowEffects, kLeft);
+        Invalidate(FALSE);
+    }
+    if (m_bLit[ButtonIndex(kRowEffects, kRight)] && m_bEffectOffUsable) {
+        OptionWave = 0;
+        SetRowLamps(kRowEffects, kRight);
+        Invalidate(FALSE);
+    }
+    for (int row = kRowSkipEffect; row < kRowCount; ++row) {
+        for (int side : {kLeft, kRight}) {
+            const int index = ButtonIndex(row, side);
+            if (!m_bLit[index] || m_bLamp[index]) continue;
+            SetRowLamps(row, side);
+            *SkipOption(row) = side == kRight ? 1 : 0;
+            Invalidate(FALSE);
+        }
+    }
+    if (m_bLit[kCloseButton]) {
+        m_bLit[kCloseButton] = 0;
+        const CRect rect = ButtonRect(kCloseButton);
+        InvalidateRect(&rect, FALSE);
+        if (CWnd::GetCapture() == this) ReleaseCapture();
+        EndDialog(IDOK);
+        return;
+    }
+    CDialog::OnLButtonDown(flags, point);
+}
