@@ -89,12 +89,6 @@ constexpr int kTransitionDiplomacy = 14;
 constexpr WPARAM kTriggerPlantNotice = 107;
 constexpr WPARAM kTriggerScenarioScreensLeft = 112;
 
-// The menu bars of the screens a return comes back to, developer variant first.
-constexpr UINT kMenuMapOperationDeveloper = 268;
-constexpr UINT kMenuMapOperation = 269;
-constexpr UINT kMenuMapDeveloper = 270;
-constexpr UINT kMenuMap = 271;
-
 // A screen whose view is not there is named to the player; the switch then does nothing.
 bool ScreenAvailable(ScreenKind kind) {
     if (FindScreenView(kind)) return true;
@@ -230,9 +224,9 @@ void CMainFrame::SetMainMapMenu() {
     const CTamrelDoc* doc = GetTamrelDoc();
     const bool operation = doc && doc->m_SinarioHeader.m_nPhase == kPhaseOperation;
     if (operation) {
-        SwitchMenu(DeveloperMode ? kMenuMapOperationDeveloper : kMenuMapOperation);
+        SwitchMenu(DeveloperMode ? IDR_MENU_MAP_OPERATION_DEVELOPER : IDR_MENU_MAP_OPERATION);
     } else {
-        SwitchMenu(DeveloperMode ? kMenuMapDeveloper : kMenuMap);
+        SwitchMenu(DeveloperMode ? IDR_MENU_MAP_DEVELOPER : IDR_MENU_MAP);
     }
 }
 
