@@ -2,7 +2,14 @@
 #include "model/HullTable.h"
 #include "platform/VersionBlock.h"
 #include "platform/WinApp.h"
+#include "shell/ScreenViewRegistry.h"
 #include "shell/TamrelApp.h"
+#include "shell/TamrelView.h"
+
+// The view class of every full-screen screen the game has; a switch to a screen not registered
+// here tells the player that the screen is not there. The screens sit above the shell, so the
+// program registers them, not the frame.
+static void RegisterScreens() { RegisterScreenView(ScreenKind::Title, RUNTIME_CLASS(CTamrelView)); }
 
 // Lives for the whole process, as the framework expects of its application object.
 CTamrelApp theApp;
@@ -12,5 +19,6 @@ int main(int argc, char** argv) {
     (void)OwnVersionBlock();
     // Every ship's hull strength comes from this table, so it is in force before anything loads.
     SetHullTable(GetBuiltInHullTable());
+    RegisterScreens();
     return AfxWinMain(argc, argv);
 }
