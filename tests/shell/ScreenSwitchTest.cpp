@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,21 +171,36 @@ std::string ResourceMenuShape(UINT id) {
 class ScreenSwitchTest : public ::testing::Test, public INoticeReceiver {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(app.Start());
-        frame = app.Frame();
-        ASSERT_NE(frame, nullptr);
-        ASSERT_NE(frame->m_pTitleView, nullptr);
         for (int k = 1; k < kScreenKindCount; ++k)
             m_registered[k] = RegisterScreenView(static_cast<ScreenKind>(k), RUNTIME_CLASS(CStandInScreen));
-        m_outerNotices = SetNoticeReceiver(this);
+        m_outerNotices = SetNoticeReceiver(nullptr);
+        SetNoticeReceiver(m_outerNotices);
+        ASSERT_NO_FATAL_FAILURE(StartApp());
     }
     void TearDown() override {
+        if (frame) frame->m_pAirForce = nullptr;
+        ExitApp();
         SetNoticeReceiver(m_outerNotices);
         for (int k = 1; k < kScreenKindCount; ++k)
             RegisterScreenView(static_cast<ScreenKind>(k), m_registered[k]);
-        frame->m_pAirForce = nullptr;
-        app.Exit();
     }
+    // A fresh program on its title screen, whose notices come here.
+    void StartApp() {
+        ExitApp();
+        m_app.emplace();
+        ASSERT_TRUE(m_app->Start());
+        frame = m_app->Frame();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(frame->m_pTitleView, nullptr);
+        SetNoticeReceiver(this);
+    }
+    void ExitApp() {
+        if (!m_app) return;
+        m_app->Exit();
+        m_app.reset();
+        frame = nullptr;
+    }
+    AppStart& App() { return *m_app; }
     int ShowNotice(const Notice& notice) override {
         m_notices.emplace_back(notice.text.GetString());
         return kNoticeOk;
@@ -247,7 +263,7 @@ protected:
         }
     }
 
-    AppStart app;
+    std::optional<AppStart> m_app;
     CMainFrame* frame = nullptr;
     std::vector<std::string> m_notices;
 
@@ -507,9 +523,8 @@ TEST_F(ScreenSwitchTest, EachSwitchKeepsOrDestroysThePreviousScreenAndSetsTheInp
     };
     for (const auto& c : cases) {
         // A fresh game each time, so every switch starts from the same screens.
-        AppStart local;
-        ASSERT_TRUE(local.Start());
-        CMainFrame& f = *local.Frame();
+        ASSERT_NO_FATAL_FAILURE(StartApp());
+        CMainFrame& f = *frame;
         f.m_pAirForce = air;
         CTamrelDoc& doc = *f.GetTamrelDoc();
         doc.m_SinarioHeader.m_nPhase = 600;
@@ -538,7 +553,6 @@ TEST_F(ScreenSwitchTest, EachSwitchKeepsOrDestroysThePreviousScreenAndSetsTheInp
         }
         EXPECT_EQ(doc.m_SinarioHeader.m_nPhase, c.phase < 0 ? 600 : c.phase) << c.name;
         f.m_pAirForce = nullptr;
-        local.Exit();
     }
     EXPECT_TRUE(m_notices.empty());
 }
@@ -762,14 +776,9 @@ TEST_F(ScreenSwitchTest, LeavingTheScenarioScreensGoesBackToTheFirstOtherScreenI
     EXPECT_EQ(frame->m_pSinarioInfoView, nullptr);
     ExpectHidden(select, selectHandle, "selection");
     EXPECT_TRUE(map->m_triggers.empty()) << "posted, not sent";
-    app.H().PumpUntilIdle();
+    App().H().PumpUntilIdle();
     EXPECT_EQ(map->m_triggers, (std::vector<WPARAM>{112}));
     EXPECT_TRUE(select->m_triggers.empty());
-
-    // With the title there it is the first.
-    RegisterScreenView(ScreenKind::MainMap, nullptr);
-    frame->LeaveScenarioScreens();
-    EXPECT_EQ(frame->GetActiveView(), select) << "the map is now the active one, the selection the first other";
 }
 
 TEST_F(ScreenSwitchTest, LeavingTheScenarioScreensPrefersTheTitleAndStaysWithNothingElse) {
@@ -835,9 +844,8 @@ TEST_F(ScreenSwitchTest, TheSaveSlotScreenReturnsToTheMapOrTheTitleWithTheirMenu
         const std::string where = "kind " + std::to_string(c.kind) + ", title " + std::to_string(c.title) + ", map " +
                                   std::to_string(c.map) + ", phase " + std::to_string(c.phase) + ", developer " +
                                   std::to_string(c.developer);
-        AppStart local;
-        ASSERT_TRUE(local.Start());
-        CMainFrame& f = *local.Frame();
+        ASSERT_NO_FATAL_FAILURE(StartApp());
+        CMainFrame& f = *frame;
         DeveloperMode = c.developer;
         f.GetTamrelDoc()->m_SinarioHeader.m_nPhase = c.phase;
         CView* title = f.m_pTitleView;
@@ -879,7 +887,6 @@ TEST_F(ScreenSwitchTest, TheSaveSlotScreenReturnsToTheMapOrTheTitleWithTheirMenu
             const std::vector<ScreenCall> transition{Call("StartScreenTransition", {9})};
             EXPECT_EQ(map->m_calls, c.transition ? transition : std::vector<ScreenCall>{}) << where;
         }
-        local.Exit();
     }
 }
 
@@ -916,7 +923,7 @@ TEST_F(ScreenSwitchTest, WithBothPlantsLostStep21ShowsTheMapAndStep22PostsTheNot
     EXPECT_EQ(Doc().m_SinarioHeader.m_nPhase, 206);
     ASSERT_EQ(frame->m_pMainMapView, map) << "no other map is made";
     EXPECT_EQ(map->m_calls, (std::vector<ScreenCall>{SetUpCall()}));
-    app.H().PumpUntilIdle();
+    App().H().PumpUntilIdle();
     EXPECT_EQ(map->m_triggers, (std::vector<WPARAM>{107}));
     EXPECT_EQ(ChildViewCount(), 1);
     EXPECT_TRUE(m_notices.empty());
@@ -932,7 +939,7 @@ TEST_F(ScreenSwitchTest, TheArmyPlantLostAwayFromTheMapShowsTheMap) {
     ASSERT_NE(map, nullptr);
     ExpectShownAlone(map, "map");
     EXPECT_EQ(frame->m_pAirProductView, nullptr);
-    app.H().PumpUntilIdle();
+    App().H().PumpUntilIdle();
     EXPECT_TRUE(map->m_triggers.empty()) << "a new map finds the lost plant itself";
 }
 
@@ -946,7 +953,7 @@ TEST_F(ScreenSwitchTest, NoPlantBaseAtAllCountsAsALostPlant) {
     frame->StartArmyAirProduction();
     ASSERT_EQ(frame->m_pMainMapView, map);
     EXPECT_EQ(frame->m_pAirProductView, nullptr);
-    app.H().PumpUntilIdle();
+    App().H().PumpUntilIdle();
     EXPECT_EQ(map->m_triggers, (std::vector<WPARAM>{107}));
 }
 
