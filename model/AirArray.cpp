@@ -119,6 +119,10 @@ CAir* CAirArray::FindC47() const {
     return FindFirst([](const CAir& t) { return t.m_bC47 != 0; });
 }
 
+CAir* CAirArray::FindByName(const char* name) const {
+    return FindFirst([&](const CAir& t) { return t.m_strName == name; });
+}
+
 CAir* CAirArray::FindByShortName(const char* text) const {
     return FindFirst([&](const CAir& t) { return t.m_strShortName == text; });
 }

@@ -30,6 +30,7 @@ public:
     CAir* FindB36() const;
     CAir* FindSunderland() const;
     CAir* FindC47() const;
+    CAir* FindByName(const char* name) const;
     CAir* FindByShortName(const char* text) const;
     // The highest grade first.
     CAir* FindBestCarrierBomber() const;

@@ -148,9 +148,54 @@ constexpr Item kTitleBar[] = {
     {MF_POPUP, 0, "ﾍﾙﾌﾟ(&H)", kHelp},
 };
 
+constexpr Item kInfoMapDeveloperBar[] = {
+    {MF_POPUP, 0, "ﾌｧｲﾙ(&F)", kFile},       {MF_POPUP, 0, "情報(&I)", kInfo}, {MF_POPUP, 0, "オプション(&O)", kOptions},
+    {MF_POPUP, 0, "ﾍﾙﾌﾟ(&H)", kHelp},       {MF_POPUP, 0, "ﾃﾞﾊﾞｯｸﾞ(&D)", kDebug},
+};
+
+constexpr Item kInfoMapBar[] = {
+    {MF_POPUP, 0, "ﾌｧｲﾙ(&F)", kFile},
+    {MF_POPUP, 0, "情報(&I)", kInfo},
+    {MF_POPUP, 0, "オプション(&O)", kOptions},
+    {MF_POPUP, 0, "ﾍﾙﾌﾟ(&H)", kHelp},
+};
+
+constexpr Item kFileScreenBar[] = {
+    {MF_POPUP, 0, "ﾌｧｲﾙ(&F)", kFile},
+    {MF_POPUP, 0, "ﾍﾙﾌﾟ(&H)", kHelp},
+};
+
+// The main map: in the operation phase with Skip, in the other phases without it; the developer
+// bars are the title screen's developer bar.
+constexpr Item kMapOperationBar[] = {
+    {MF_POPUP, 0, "ﾌｧｲﾙ(&F)", kFile},
+    {MF_POPUP, 0, "情報(&I)", kInfo},
+    kPhaseEnd,
+    {MF_POPUP, 0, "オプション(&O)", kOptions},
+    kSkip,
+    {MF_POPUP, 0, "ﾍﾙﾌﾟ(&H)", kHelp},
+};
+
+constexpr Item kMapBar[] = {
+    {MF_POPUP, 0, "ﾌｧｲﾙ(&F)", kFile},
+    {MF_POPUP, 0, "情報(&I)", kInfo},
+    kPhaseEnd,
+    {MF_POPUP, 0, "オプション(&O)", kOptions},
+    {MF_POPUP, 0, "ﾍﾙﾌﾟ(&H)", kHelp},
+};
+
 constexpr MenuResource kMenus[] = {
     {IDR_MENU_TITLE_DEVELOPER, kTitleDeveloperBar},
     {IDR_MENU_TITLE, kTitleBar},
+    {IDR_MENU_INFO_MAP_DEVELOPER, kInfoMapDeveloperBar},
+    {IDR_MENU_INFO_MAP, kInfoMapBar},
+    // The developer's bar of the save-slot screen is the title screen's developer bar.
+    {IDR_MENU_FILE_SCREEN_DEVELOPER, kTitleDeveloperBar},
+    {IDR_MENU_FILE_SCREEN, kFileScreenBar},
+    {IDR_MENU_MAP_OPERATION_DEVELOPER, kTitleDeveloperBar},
+    {IDR_MENU_MAP_OPERATION, kMapOperationBar},
+    {IDR_MENU_MAP_DEVELOPER, kTitleDeveloperBar},
+    {IDR_MENU_MAP, kMapBar},
 };
 
 constexpr AccelEntry kMainAccelerators[] = {

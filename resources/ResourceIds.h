@@ -10,6 +10,11 @@ inline constexpr UINT IDR_MAINFRAME = 128;
 // Menu bars come in pairs, the developer variant first.
 inline constexpr UINT IDR_MENU_TITLE_DEVELOPER = 128;
 inline constexpr UINT IDR_MENU_TITLE = 266;
+// The main map in the operation phase, and in the other phases.
+inline constexpr UINT IDR_MENU_MAP_OPERATION_DEVELOPER = 268;
+inline constexpr UINT IDR_MENU_MAP_OPERATION = 269;
+inline constexpr UINT IDR_MENU_MAP_DEVELOPER = 270;
+inline constexpr UINT IDR_MENU_MAP = 271;
 // The maps opened from the Information menu (diplomacy, special missions, US mainland).
 inline constexpr UINT IDR_MENU_INFO_MAP_DEVELOPER = 265;
 inline constexpr UINT IDR_MENU_INFO_MAP = 267;

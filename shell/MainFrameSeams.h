@@ -1,0 +1,34 @@
+#pragma once
+// What the main frame's commands call of parts that are installed into the frame from elsewhere:
+// the turn's step dispatcher, the force whose route is being plotted, and the regular-transport
+// list dialog. While a part is not installed, the commands that need it behave as when it has
+// nothing to do.
+class CWnd;
+
+// The steps of the turn that the phase end and the operation phase hand over to.
+class IStepDispatcher {
+public:
+    // Flies the player's registered regular patrols at the end of the patrol phase: 1 after
+    // posting TRIGGER 92 for a flight, 0 when none was due.
+    virtual int RunRegularPatrols() = 0;
+    // One step of the operation phase.
+    virtual void NextOperationStep() = 0;
+    // Offers the at-sea refuelling of the fleets at the end of the maintenance phase.
+    virtual void OfferAtSeaRefuel() = 0;
+
+protected:
+    ~IStepDispatcher() = default;
+};
+
+// The force whose route is being plotted on the map.
+class IOrganizedForce {
+public:
+    // The points of the route so far, the departure point included.
+    virtual int GetRoutePointCount() const = 0;
+
+protected:
+    ~IOrganizedForce() = default;
+};
+
+// Runs the regular-transport list dialog modally over the parent.
+using MoveStockListDialogRunner = void (*)(CWnd* parent);

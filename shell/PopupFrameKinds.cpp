@@ -1,0 +1,161 @@
+#include "shell/PopupFrameKinds.h"
+
+#include <array>
+
+#include "platform/DocTemplate.h"
+#include "platform/FrameWnd.h"
+#include "platform/View.h"
+#include "shell/CheckFlagFrame.h"
+#include "shell/CheckFlagView.h"
+#include "shell/MainFrame.h"
+
+namespace {
+
+using K = PopupKind;
+using M = CMainFrame;
+
+// In the order of PopupKind.
+constexpr PopupKindInfo kKinds[] = {
+    {K::BaseEdit, 32772, &M::m_pBaseEditFrame, "根拠地エディット", 0, false},
+    {K::UsaBaseEdit, 32818, &M::m_pUsaBaseEditFrame, "米本土根拠地エディット", 1, false},
+    {K::AirEdit, 32775, &M::m_pAirEditFrame, "航空機エディット", 0, false},
+    {K::ClassEdit, 32776, &M::m_pClassEditFrame, "艦型エディット", 0, false},
+    {K::CorpsEdit, 32777, &M::m_pCorpsEditFrame, "陸戦兵器エディット", 0, false},
+    {K::ShipEdit, 32778, &M::m_pShipEditFrame, "個艦エディット", 0, false},
+    {K::SinarioEdit, 32779, &M::m_pSinarioEditFrame, "シナリオエディット", 0, false},
+    {K::TaskForceEdit, 32780, &M::m_pTaskForceEditFrame, "艦隊エディット", 0, false},
+    {K::SubMarineForceEdit, 32781, &M::m_pSubMarineForceEditFrame, "潜水隊エディット", 0, false},
+    {K::ShipNameEdit, 32782, &M::m_pShipNameEditFrame, "個艦名エディット", 0, false},
+    {K::UsaShipProductEdit, 32785, &M::m_pUsaShipProductEditFrame, "米艦船建造予定エディット", 0, false},
+    {K::UkShipProductEdit, 32787, &M::m_pUkShipProductEditFrame, "英艦船建造予定エディット", 1, false},
+    {K::UkSubmarineProductEdit, 32788, &M::m_pUkSubmarineProductEditFrame, "英潜水艦建造予定エディット", 2, false},
+    {K::TrainEdit, 32786, &M::m_pTrainEditFrame, "鉄道エディット", 0, false},
+    {K::TechnologyEdit, 32789, &M::m_pTechnologyEditFrame, "科学技術エディット", 0, false},
+    {K::CountryBaseEdit, 32791, &M::m_pCountryBaseEditFrame, "本国データエディット", 0, false},
+    {K::WeatherEdit, 32828, &M::m_pWeatherEditFrame, "天候エディット", 0, false},
+    {K::CheckFlag, 32795, &M::m_pCheckFlagFrame, "チェックフラグ", 0, false},
+    {K::ClassList, 32802, &M::m_pClassListFrame, "艦型総覧", 0, false},
+    {K::AirList, 32803, &M::m_pAirListFrame, "航空機総覧", 0, false},
+    {K::ShipList, 32804, &M::m_pShipListFrame, "個艦総覧", 0, false},
+    {K::BaseList, 32805, &M::m_pBaseListFrame, "根拠地総覧", 0, false},
+    {K::TFList, 32809, &M::m_pTFListFrame, "艦隊総覧", 0, false},
+    {K::SFList, 32810, &M::m_pSFListFrame, "潜水隊総覧", 1, false},
+    {K::CorpsList, 32832, &M::m_pCorpsListFrame, "陸上兵力総覧", 0, false},
+    {K::StockList, 32839, &M::m_pStockListFrame, "物資総覧", 0, false},
+    {K::History, 32867, &M::m_pHistoryFrame, "戦闘履歴", 0, true},
+    {K::AirData, 0, &M::m_pAirDataFrame, "航空機データ", 0, false},
+    {K::ClassData, 0, &M::m_pClassDataFrame, "艦型データ", 0, false},
+    {K::ShipData, 0, &M::m_pShipDataFrame, "個艦データ", 0, false},
+    {K::BaseData, 0, &M::m_pBaseDataFrame, "根拠地データ", 0, false},
+    {K::TFData, 0, &M::m_pTFDataFrame, "艦隊情報", 0, false},
+    {K::SFData, 0, &M::m_pSFDataFrame, "潜水隊情報", 1, false},
+    {K::CorpsData, 0, &M::m_pCorpsDataFrame, "陸上兵力データ", 0, false},
+    {K::AirPositionList, 0, &M::m_pAirPositionListFrame, "航空機所在地", 0, false},
+    {K::CorpsPositionList, 0, &M::m_pCorpsPositionListFrame, "陸上兵力所在地", 0, false},
+    {K::ClassPositionList, 0, &M::m_pClassPositionListFrame, "同型艦", 0, false},
+    {K::ClassSpec, 0, &M::m_pClassSpecFrame, "史実", 0, false},
+    {K::TankSpec, 0, &M::m_pTankSpecFrame, "史実", 0, false},
+    {K::AirSpec, 0, &M::m_pAirSpecFrame, "史実", 0, false},
+};
+constexpr int kKindCount = static_cast<int>(PopupKind::Count);
+static_assert(std::size(kKinds) == kKindCount);
+
+constexpr bool KindsInOrder() {
+    for (int i = 0; i < kKindCount; ++i)
+        if (static_cast<int>(kKinds[i].kind) != i) return false;
+    return true;
+}
+static_assert(KindsInOrder());
+
+// The check-flag form is the shell's own; every other kind comes with the screens that own it.
+std::array<PopupFrameClasses, kKindCount>& Installed() {
+    static std::array<PopupFrameClasses, kKindCount> classes = [] {
+        std::array<PopupFrameClasses, kKindCount> initial{};
+        initial[static_cast<int>(PopupKind::CheckFlag)] = {RUNTIME_CLASS(CCheckFlagFrame),
+                                                           RUNTIME_CLASS(CCheckFlagView), nullptr, nullptr};
+        return initial;
+    }();
+    return classes;
+}
+
+CView* PaneView(CFrameWnd* frame) {
+    if (CView* active = frame->GetActiveView()) return active;
+    CWnd* pane = frame->GetDlgItem(AFX_IDW_PANE_FIRST);
+    return pane && pane->IsKindOf(RUNTIME_CLASS(CView)) ? static_cast<CView*>(pane) : nullptr;
+}
+
+bool RefusedNow(CMainFrame& mainFrame, const PopupKindInfo& info) {
+    return info.refusedWhileBusy && mainFrame.IsBusy();
+}
+
+} // namespace
+
+const PopupKindInfo& CPopupFrameKinds::Info(PopupKind kind) { return kKinds[static_cast<int>(kind)]; }
+
+const PopupKindInfo* CPopupFrameKinds::FindByCommand(UINT command) {
+    if (command == 0) return nullptr;
+    for (const PopupKindInfo& info : kKinds)
+        if (info.command == command) return &info;
+    return nullptr;
+}
+
+PopupFrameClasses CPopupFrameKinds::Install(PopupKind kind, const PopupFrameClasses& classes) {
+    PopupFrameClasses& slot = Installed()[static_cast<int>(kind)];
+    const PopupFrameClasses previous = slot;
+    slot = classes;
+    return previous;
+}
+
+bool CPopupFrameKinds::IsAvailable(PopupKind kind) {
+    const PopupFrameClasses& classes = Installed()[static_cast<int>(kind)];
+    return classes.frameClass && classes.viewClass;
+}
+
+CFrameWnd* CPopupFrameKinds::OpenOrActivate(CMainFrame& mainFrame, PopupKind kind, CObject* object) {
+    const PopupKindInfo& info = Info(kind);
+    const PopupFrameClasses classes = Installed()[static_cast<int>(kind)];
+    CFrameWnd*& slot = mainFrame.*info.slot;
+    if (CFrameWnd* open = slot) {
+        if (object && classes.showObject) {
+            if (CView* view = PaneView(open)) classes.showObject(view, object);
+        }
+        if (open->IsIconic()) open->ShowWindow(SW_RESTORE);
+        open->BringWindowToTop();
+        return open;
+    }
+    if (!IsAvailable(kind)) return nullptr;
+    auto* frame = dynamic_cast<CFrameWnd*>(classes.frameClass->CreateObject());
+    if (!frame) return nullptr;
+    slot = frame;
+    CCreateContext context;
+    context.m_pNewViewClass = classes.viewClass;
+    context.m_pCurrentDoc = mainFrame.GetActiveDocument();
+    if (!frame->Create(nullptr, info.title, WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, nullptr, nullptr, 0,
+                       &context)) {
+        // The slot never keeps a frame without a window.
+        slot = nullptr;
+        return nullptr;
+    }
+    if (classes.prepareView) {
+        if (CView* view = PaneView(frame)) classes.prepareView(view, info.setting, object);
+    }
+    frame->InitialUpdateFrame(context.m_pCurrentDoc, TRUE);
+    return frame;
+}
+
+BOOL CPopupFrameKinds::OnCmdMsg(CMainFrame& mainFrame, UINT id, int code, void* extra,
+                                AFX_CMDHANDLERINFO* handlerInfo) {
+    const PopupKindInfo* info = FindByCommand(id);
+    if (!info || !IsAvailable(info->kind)) return FALSE;
+    if (code == CN_UPDATE_COMMAND_UI) {
+        if (!handlerInfo && extra) static_cast<CCmdUI*>(extra)->Enable(!RefusedNow(mainFrame, *info));
+        return TRUE;
+    }
+    if (code != CN_COMMAND) return FALSE;
+    if (handlerInfo) {
+        handlerInfo->pTarget = &mainFrame;
+        return TRUE;
+    }
+    if (!RefusedNow(mainFrame, *info)) OpenOrActivate(mainFrame, info->kind);
+    return TRUE;
+}

@@ -1,0 +1,591 @@
+// The main frame's commands that drive the turn and the game files, and the Debug and
+// Information menu commands, on the whole program started headless with a stand-in main map.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "document/TamrelDoc.h"
+#include "model/Base.h"
+#include "model/BasePointArray.h"
+#include "model/MoveStock.h"
+#include "platform/CmdTarget.h"
+#include "platform/FileDialog.h"
+#include "platform/Menu.h"
+#include "platform/MessageBox.h"
+#include "platform/View.h"
+#include "shell/MainFrame.h"
+#include "shell/MainMapScreen.h"
+#include "shell/MessageDlg.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/ScreenInputs.h"
+#include "shell/ScreenViewRegistry.h"
+#include "tests/shell/AppStart.h"
+#include "tests/support/NoticeRecorder.h"
+#include "tests/support/Printers.h"
+
+namespace main_frame_commands_test {
+
+// The main map as the frame sees it: it remembers the marks, the navigation flag and how often
+// its board was rebuilt, and takes the route plotting's "back one leg" command.
+class CStandInMapView : public CView, public IMainMapScreen {
+    DECLARE_DYNCREATE(CStandInMapView)
+public:
+    void OnDraw(CDC*) override {}
+    void StartScreenTransition(int) override {}
+    void RemoveForcesAndReveal(CBasePointArray* forces) override { delete forces; }
+    void RemoveForcesAndRevealSub(CBasePointArray* forces) override { delete forces; }
+    void MarkSelected(CBasePoint* object) override { m_pSelected = object; }
+    void MarkTarget(CBasePoint* object) override { m_pTarget = object; }
+    int GetNavigationFlag() const override { return m_nNavigation; }
+    void SetNavigationFlag(int flag) override { m_nNavigation = flag; }
+    void RefreshBoard() override { ++m_nBoardBuilds; }
+
+    CBasePoint* m_pSelected = nullptr;
+    CBasePoint* m_pTarget = nullptr;
+    int m_nNavigation = 0;
+    int m_nBoardBuilds = 0;
+
+protected:
+    void OnBackOneLeg() {}
+    DECLARE_COMMAND_MAP()
+};
+IMPLEMENT_DYNCREATE(CStandInMapView, CView)
+BEGIN_COMMAND_MAP(CStandInMapView, CView)
+ON_COMMAND(32826, OnBackOneLeg)
+END_COMMAND_MAP()
+
+// The save-slot screen: remembers the mode it was opened in.
+class CStandInDataFileView : public CView, public IDataFileScreen {
+    DECLARE_DYNCREATE(CStandInDataFileView)
+public:
+    void OnDraw(CDC*) override {}
+    void SetMode(int mode) override { m_nMode = mode; }
+    int m_nMode = -1;
+};
+IMPLEMENT_DYNCREATE(CStandInDataFileView, CView)
+
+// The dispatcher's steps as the commands call them.
+class CFakeDispatcher : public IStepDispatcher {
+public:
+    explicit CFakeDispatcher(CMainFrame* frame) : m_frame(frame) {}
+    int RunRegularPatrols() override {
+        ++m_patrolCalls;
+        if (!m_patrolDue) return 0;
+        m_frame->PostMessage(GetTriggerMessage(), 92, 0);
+        return 1;
+    }
+    void NextOperationStep() override {
+        ++m_operationSteps;
+        // The flags are set before the step runs.
+        m_flagsAtStep = m_frame->m_bPhaseEndRequested && m_frame->m_bAlliedToMove && m_frame->m_bStepRunning;
+    }
+    void OfferAtSeaRefuel() override { ++m_refuelOffers; }
+
+    CMainFrame* m_frame;
+    bool m_patrolDue = false;
+    int m_patrolCalls = 0;
+    int m_operationSteps = 0;
+    bool m_flagsAtStep = false;
+    int m_refuelOffers = 0;
+};
+
+class CRoute : public IOrganizedForce {
+public:
+    int GetRoutePointCount() const override { return m_points; }
+    int m_points = 1;
+};
+
+class MainFrameCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previousMap = RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CStandInMapView));
+        m_previousDataFile = RegisterScreenView(ScreenKind::DataFile, nullptr);
+    }
+    void TearDown() override {
+        if (HasFailure()) app.H().SaveCanvasPng(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        if (frame) frame->m_pStepDispatcher = nullptr;
+        app.Exit();
+        RegisterScreenView(ScreenKind::MainMap, m_previousMap);
+        RegisterScreenView(ScreenKind::DataFile, m_previousDataFile);
+        CMainFrame::s_pfnMoveStockListDlg = nullptr;
+    }
+
+    void Start(const char* line = "-qelt") {
+        ASSERT_TRUE(app.Start(line));
+        frame = app.Frame();
+        doc = frame->GetTamrelDoc();
+        ASSERT_NE(doc, nullptr);
+        m_starvedAtStart = app.H().StarvedCount();
+    }
+    CStandInMapView* OpenMap(int phase) {
+        doc->m_SinarioHeader.m_nPhase = phase;
+        if (!frame->m_pMainMapView) {
+            frame->SwitchToMainMap();
+            app.H().PumpUntilIdle();
+        }
+        TakeSteps();
+        return dynamic_cast<CStandInMapView*>(frame->m_pMainMapView);
+    }
+    void Command(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
+    bool Enabled(UINT id) { return AfxIsCommandEnabled(frame, id) != FALSE; }
+
+    // The TRIGGER steps posted to the frame and not yet handled, oldest first; other messages stay.
+    std::vector<int> TakeSteps() {
+        CMessageQueue& queue = app.H().Wm().Queue();
+        std::vector<MSG> others;
+        std::vector<int> steps;
+        MSG msg;
+        while (queue.Peek(msg, true)) {
+            if (msg.message == GetTriggerMessage() && msg.hwnd == frame->m_hWnd)
+                steps.push_back(static_cast<int>(msg.wParam));
+            else
+                others.push_back(msg);
+        }
+        for (const MSG& other : others)
+            queue.Post(other);
+        return steps;
+    }
+
+    // Answers the next message box of the program by clicking Yes or No (or OK), noting it.
+    void AnswerBox(int answer) {
+        app.H().AddStep([this, answer] {
+            auto* box = dynamic_cast<CMessageDlg*>(CWnd::GetActiveWindow());
+            ASSERT_NE(box, nullptr) << "no message box is up";
+            m_caption = box->m_strCaption;
+            m_text = box->m_strText;
+            m_defaultButton = box->m_nDefaultButton;
+            CRect button = answer == IDYES ? box->GetYesRect() : answer == IDNO ? box->GetNoRect() : box->GetOkRect();
+            box->ClientToScreen(&button);
+            app.H().Backend().InjectMouseMove(button.CenterPoint());
+            app.H().Backend().InjectButton(0, true, button.CenterPoint());
+            app.H().Backend().InjectButton(0, false, button.CenterPoint());
+        });
+    }
+
+    CBase* AddBase(const char* name) {
+        auto* base = new CBase;
+        base->SetName(name);
+        base->m_nSide = kSideJapan;
+        base->m_ptPosition = CPoint(100, 100);
+        doc->m_BaseArray.Add(base);
+        return base;
+    }
+
+    AppStart app;
+    CMainFrame* frame = nullptr;
+    CTamrelDoc* doc = nullptr;
+    CString m_caption;
+    CString m_text;
+    int m_defaultButton = 0;
+    int m_starvedAtStart = 0;
+
+private:
+    const CRuntimeClass* m_previousMap = nullptr;
+    const CRuntimeClass* m_previousDataFile = nullptr;
+};
+
+// ---- phase end
+
+TEST_F(MainFrameCommandsTest, PhaseEndInTheOperationPhaseAsksAndOnlyYesEndsIt) {
+    Start();
+    CFakeDispatcher dispatcher(frame);
+    frame->m_pStepDispatcher = &dispatcher;
+    OpenMap(400);
+    AnswerBox(IDNO);
+    Command(32840);
+    EXPECT_EQ(m_caption, CString("フェイズ終了"));
+    EXPECT_EQ(m_text, CString("作戦フェイズを終了しますか？"));
+    EXPECT_EQ(m_defaultButton, IDNO);
+    EXPECT_EQ(frame->m_bPhaseEndRequested, 0);
+    EXPECT_EQ(frame->m_bAlliedToMove, 0);
+    EXPECT_EQ(frame->m_bStepRunning, 0);
+    EXPECT_EQ(dispatcher.m_operationSteps, 0) << "No changes nothing";
+
+    AnswerBox(IDYES);
+    Command(32840);
+    EXPECT_EQ(frame->m_bPhaseEndRequested, 1);
+    EXPECT_EQ(frame->m_bAlliedToMove, 1);
+    EXPECT_EQ(frame->m_bStepRunning, 1);
+    EXPECT_EQ(dispatcher.m_operationSteps, 1);
+    EXPECT_TRUE(dispatcher.m_flagsAtStep) << "the three flags are set before the operation step runs";
+    EXPECT_TRUE(TakeSteps().empty());
+
+    // With a step under way the command asks nothing.
+    frame->m_bPhaseEndRequested = 0;
+    m_text.Empty();
+    Command(32840);
+    EXPECT_TRUE(m_text.IsEmpty());
+    EXPECT_EQ(frame->m_bPhaseEndRequested, 0);
+    EXPECT_EQ(app.H().StarvedCount(), m_starvedAtStart) << "every modal loop was answered";
+}
+
+TEST_F(MainFrameCommandsTest, PhaseEndRunsThePhasesClosingStepAndPostsTheNextPhase) {
+    Start();
+    CFakeDispatcher dispatcher(frame);
+    const struct Case {
+        const char* what;
+        int phase;
+        bool dispatcherInstalled;
+        bool patrolDue;
+        std::vector<int> steps;
+        int navigationAfter; // the map's flag, set before the command
+        int refuelOffers;
+    } cases[] = {
+        {"patrol phase, a regular patrol flies", 300, true, true, {92}, 1, 0},
+        {"patrol phase, no patrol left", 300, true, false, {27}, 0, 0},
+        {"patrol phase without a dispatcher: none due", 300, false, false, {27}, 0, 0},
+        {"route navigation", 500, true, false, {}, 1, 0},
+        {"maintenance: the refuelling offers, then 34", 900, true, false, {34}, 1, 1},
+        {"maintenance without a dispatcher", 900, false, false, {34}, 1, 0},
+        {"special missions", 950, true, false, {}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dispatcher = CFakeDispatcher(frame);
+        dispatcher.m_patrolDue = c.patrolDue;
+        frame->m_pStepDispatcher = c.dispatcherInstalled ? &dispatcher : nullptr;
+        CStandInMapView* map = OpenMap(c.phase);
+        ASSERT_NE(map, nullptr);
+        map->m_nNavigation = 1;
+        doc->m_PatrolArray.TakeNextQueued();
+        ASSERT_TRUE(doc->m_PatrolArray.HasQueue());
+        Command(32840);
+        EXPECT_EQ(TakeSteps(), c.steps);
+        EXPECT_EQ(map->m_nNavigation, c.navigationAfter);
+        EXPECT_EQ(dispatcher.m_refuelOffers, c.refuelOffers);
+        // The patrol list lets go of its work queue only when the patrol phase is over.
+        EXPECT_EQ(doc->m_PatrolArray.HasQueue(), c.phase != 300 || c.patrolDue);
+        doc->m_PatrolArray.ClearQueue();
+    }
+}
+
+TEST_F(MainFrameCommandsTest, PhaseEndOfTheMaterialsAndConstructionPhasesRunsTheDocumentsSteps) {
+    Start();
+    // A regular transport of 30 fuel and a Japanese airfield under construction.
+    CBase* source = AddBase("出発");
+    CBase* dest = AddBase("到着");
+    source->m_nStock[0][CBase::kNotMoved] = 100;
+    auto* order = new CMoveStock;
+    order->m_pSource = source;
+    order->m_pDest = dest;
+    order->m_nAmount[0] = 30;
+    doc->AddMoveStock(order);
+    auto* engineers = new CCorps;
+    engineers->m_nKind = 2;
+    doc->m_CorpsArray.Add(engineers);
+    CBase* airfield = AddBase("飛行場");
+    airfield->m_nArea = 0;
+    airfield->m_nTerrain = 0;
+    airfield->m_nAirfield = 50;
+    airfield->m_nConstruction = 1;
+    airfield->m_CorpsList.AddCount(airfield->m_CorpsList.FindOrAdd(engineers), CCorpsList::kNotMoved, 10);
+    doc->m_Weather.m_anCode[CWeather::GetZoneOfObject(*airfield)] = kWeatherFine;
+
+    OpenMap(600);
+    Command(32840);
+    EXPECT_EQ(TakeSteps(), std::vector<int>{31});
+    EXPECT_EQ(source->GetStock(0, CBase::kNotMoved), 70);
+    EXPECT_EQ(dest->GetStock(0, CBase::kMoved), 30);
+    EXPECT_EQ(airfield->m_nAirfield, 50);
+
+    OpenMap(700);
+    Command(32840);
+    EXPECT_EQ(TakeSteps(), std::vector<int>{32});
+    EXPECT_EQ(airfield->m_nAirfield, 60) << "ten engineers on a plain in fine weather";
+    EXPECT_EQ(source->GetStock(0, CBase::kNotMoved), 70);
+
+    // Busy: nothing at all.
+    OpenMap(600);
+    frame->m_bDialogBusy = 1;
+    Command(32840);
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_EQ(source->GetStock(0, CBase::kNotMoved), 70);
+    frame->m_bDialogBusy = 0;
+}
+
+TEST_F(MainFrameCommandsTest, PhaseEndClearsTheMapsMarks) {
+    Start();
+    CStandInMapView* map = OpenMap(600);
+    CBase* base = AddBase("選択");
+    map->m_pSelected = base;
+    map->m_pTarget = base;
+    Command(32840);
+    EXPECT_EQ(map->m_pSelected, nullptr);
+    EXPECT_EQ(map->m_pTarget, nullptr);
+}
+
+// ---- skip, the end of the operation phase, the navigation board, the turn end
+
+TEST_F(MainFrameCommandsTest, SkipGreysItsItemInTheBarAndHandsTheMoveToTheAllies) {
+    Start();
+    // On the title screen nothing happens.
+    Command(32846);
+    EXPECT_EQ(frame->GetMenu()->GetMenuState(32846, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_EQ(frame->m_bAlliedToMove, 0);
+    EXPECT_TRUE(TakeSteps().empty());
+
+    OpenMap(400);
+    frame->m_bDialogBusy = 1;
+    Command(32846);
+    EXPECT_EQ(frame->m_bAlliedToMove, 0) << "busy";
+    frame->m_bDialogBusy = 0;
+
+    Command(32846);
+    CMenu* bar = frame->GetMenu();
+    ASSERT_NE(bar, nullptr);
+    const UINT state = bar->GetMenuState(32846, MF_BYCOMMAND);
+    ASSERT_NE(state, kMenuError);
+    EXPECT_NE(state & MF_GRAYED, 0u);
+    EXPECT_EQ(frame->m_bAlliedToMove, 1);
+    EXPECT_EQ(frame->m_bStepRunning, 1);
+    EXPECT_EQ(TakeSteps(), std::vector<int>{55});
+}
+
+TEST_F(MainFrameCommandsTest, TheOperationPhaseEndsOnlyInTheOperationPhase) {
+    Start();
+    for (int phase : {400, 500, 300}) {
+        doc->m_SinarioHeader.m_nPhase = phase;
+        frame->m_bPhaseEndRequested = 1;
+        frame->EndOperationPhase();
+        EXPECT_EQ(frame->m_bPhaseEndRequested, phase == 400 ? 0 : 1) << phase;
+        EXPECT_EQ(TakeSteps(), phase == 400 ? std::vector<int>{28} : std::vector<int>{}) << phase;
+    }
+}
+
+TEST_F(MainFrameCommandsTest, TheNavigationBoardIsBuiltOncePerNavigation) {
+    Start();
+    frame->ShowNavigationBoard(); // no map: nothing
+    CStandInMapView* map = OpenMap(500);
+    frame->ShowNavigationBoard();
+    frame->ShowNavigationBoard();
+    EXPECT_EQ(map->m_nNavigation, 1);
+    EXPECT_EQ(map->m_nBoardBuilds, 1);
+}
+
+TEST_F(MainFrameCommandsTest, TurnEndRunsTheDocumentsTurnEndAndThenPosts11) {
+    Start();
+    doc->m_SinarioHeader.m_nTurn = 7;
+    Command(32813);
+    EXPECT_EQ(doc->m_SinarioHeader.m_nTurn, 8);
+    EXPECT_EQ(TakeSteps(), std::vector<int>{11});
+}
+
+// ---- the enable rules
+
+TEST_F(MainFrameCommandsTest, SaveLoadAndSettingsAreOfferedByScreenPhaseAndBusyState) {
+    Start();
+    const struct Case {
+        const char* what;
+        bool map;
+        int phase;
+        bool busy;
+        bool save, load, settings;
+    } cases[] = {
+        {"title screen", false, 400, false, false, true, false},
+        {"main map, operation", true, 400, false, true, true, true},
+        {"main map, route navigation", true, 500, false, false, false, false},
+        {"main map, a dialog open", true, 600, true, false, false, false},
+        {"main map, maintenance", true, 900, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.map)
+            OpenMap(c.phase);
+        else
+            doc->m_SinarioHeader.m_nPhase = c.phase;
+        frame->m_bDialogBusy = c.busy;
+        EXPECT_EQ(Enabled(32842), c.save);
+        EXPECT_EQ(Enabled(32841), c.load);
+        EXPECT_EQ(Enabled(32794), c.load) << "a new scenario follows the load rule";
+        EXPECT_EQ(Enabled(32872), c.settings);
+        frame->m_bDialogBusy = 0;
+    }
+}
+
+TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy) {
+    Start();
+    OpenMap(400);
+    for (UINT id : {32843u, 32845u, 32857u}) {
+        frame->m_bStepRunning = 0;
+        EXPECT_TRUE(Enabled(id)) << id;
+        frame->m_bStepRunning = 1;
+        EXPECT_FALSE(Enabled(id)) << id;
+    }
+    frame->m_bStepRunning = 0;
+    // Screens and dialogs the program does not have yet stay grey.
+    for (UINT id : {32844u, 32858u, 32860u, 32861u, 32863u, 32866u, 32867u, 32868u})
+        EXPECT_FALSE(Enabled(id)) << id;
+    // With orders, the transport list needs its dialog.
+    auto* order = new CMoveStock;
+    doc->AddMoveStock(order);
+    EXPECT_FALSE(Enabled(32857));
+    CMainFrame::s_pfnMoveStockListDlg = [](CWnd*) {};
+    EXPECT_TRUE(Enabled(32857));
+}
+
+TEST_F(MainFrameCommandsTest, BackOneLegIsGreyedWhileOnlyTheDeparturePointIsPlotted) {
+    Start();
+    EXPECT_FALSE(Enabled(32826)) << "no one takes the command on the title screen";
+    OpenMap(400);
+    EXPECT_TRUE(Enabled(32826)) << "no force being organised";
+    CRoute route;
+    frame->m_pOrganizedForce = &route;
+    EXPECT_FALSE(Enabled(32826));
+    route.m_points = 2;
+    EXPECT_TRUE(Enabled(32826));
+    frame->m_pOrganizedForce = nullptr;
+}
+
+// ---- the save-slot screen
+
+TEST_F(MainFrameCommandsTest, TheSaveSlotScreenOpensInTheCommandsModeWithTheFileMenu) {
+    Start("");
+    NoticeRecorder notices;
+    CView* title = frame->GetActiveView();
+    // Not in the program: the player is told, and the title screen stays with its menu.
+    Command(32841);
+    EXPECT_EQ(notices.Count(), 1u);
+    EXPECT_EQ(frame->GetActiveView(), title);
+    EXPECT_EQ(frame->GetMenu()->GetMenuItemCount(), 3);
+
+    RegisterScreenView(ScreenKind::DataFile, RUNTIME_CLASS(CStandInDataFileView));
+    const struct {
+        UINT command;
+        int mode;
+    } cases[] = {{32841, 1}, {32847, 2}};
+    for (const auto& c : cases) {
+        Command(c.command);
+        auto* screen = dynamic_cast<CStandInDataFileView*>(frame->GetActiveView());
+        ASSERT_NE(screen, nullptr) << c.command;
+        EXPECT_EQ(screen->m_nMode, c.mode);
+        CString first;
+        CMenu* bar = frame->GetMenu();
+        ASSERT_EQ(bar->GetMenuItemCount(), 2) << "File and Help";
+        bar->GetMenuString(1, first, MF_BYPOSITION);
+        EXPECT_EQ(first, CString("ﾍﾙﾌﾟ(&H)"));
+        frame->ReturnFromDataScreen(2);
+        EXPECT_EQ(frame->GetActiveView(), title);
+    }
+    EXPECT_EQ(notices.Count(), 1u);
+}
+
+// ---- the Debug menu
+
+TEST_F(MainFrameCommandsTest, TheDebugCommandsRepairTheDocumentsData) {
+    Start();
+    // Eleven countries: the reserve goes in at index 10 and every country is numbered again.
+    for (int i = 0; i < 11; ++i) {
+        auto* country = new CCountry;
+        country->m_nDataId = 99;
+        doc->m_CountryArray.Add(country);
+    }
+    Command(32819);
+    ASSERT_EQ(doc->m_CountryArray.GetSize(), 12);
+    EXPECT_EQ(doc->m_CountryArray.GetAtOrNull(10)->GetName(), CString("英軍戦略予備"));
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(doc->m_CountryArray.GetAtOrNull(i)->m_nDataId, i);
+    Command(32819);
+    EXPECT_EQ(doc->m_CountryArray.GetSize(), 12) << "twelve stay twelve";
+
+    // Carrier grades by name; AD1 is both, and a missing name is skipped.
+    const char* names[] = {"SBD艦爆", "SB2C3艦爆", "AD1艦攻", "TBF1艦攻", "零戦"};
+    std::vector<CAir*> types;
+    for (const char* name : names) {
+        auto* type = new CAir;
+        type->m_strName = name;
+        doc->m_AirArray.Add(type);
+        types.push_back(type);
+    }
+    Command(32822);
+    const struct { int bomber, attacker; } grades[] = {{0, -1}, {2, -1}, {3, 3}, {-1, 1}, {-1, -1}};
+    for (size_t i = 0; i < types.size(); ++i) {
+        EXPECT_EQ(types[i]->m_nCarrierBomberGrade, grades[i].bomber) << names[i];
+        EXPECT_EQ(types[i]->m_nCarrierAttackerGrade, grades[i].attacker) << names[i];
+    }
+
+    auto* tank = new CCorps;
+    doc->m_CorpsArray.Add(tank);
+    doc->m_CorpsProductHistory.Add(tank, 5);
+    Command(32823);
+    EXPECT_EQ(doc->m_CorpsProductHistory.GetType(0), nullptr);
+    EXPECT_EQ(doc->m_CorpsProductHistory.GetCount(0), 0);
+
+    // The memo and the code search are offered and show nothing.
+    ClearShownMessageBoxes();
+    EXPECT_TRUE(Enabled(32816));
+    EXPECT_TRUE(Enabled(32876));
+    Command(32816);
+    Command(32876);
+    EXPECT_TRUE(ShownMessageBoxes().empty());
+    EXPECT_EQ(app.H().StarvedCount(), m_starvedAtStart) << "every modal loop was answered";
+}
+
+TEST_F(MainFrameCommandsTest, TheScenarioFileIsSavedUnderANewNameAndReadBack) {
+    Start();
+    doc->m_SinarioHeader.m_nTurn = 42;
+    app.H().AddStep([this] {
+        app.H().Backend().InjectText("mine");
+        app.H().Backend().InjectKey(VK_RETURN, true);
+        app.H().Backend().InjectKey(VK_RETURN, false);
+    });
+    Command(32793);
+    const std::filesystem::path saved = app.folder / "mine.SNR";
+    ASSERT_TRUE(std::filesystem::exists(saved)) << "a save may name a new file";
+
+    // Saving over it asks first; No keeps the dialog open and the file as it was.
+    const auto size = std::filesystem::file_size(saved);
+    doc->m_SinarioHeader.m_nTurn = 43;
+    ScriptMessageBoxAnswers({IDNO});
+    ClearShownMessageBoxes();
+    app.H().AddStep([this] {
+        app.H().Backend().InjectText("mine.SNR");
+        app.H().Backend().InjectKey(VK_RETURN, true);
+        app.H().Backend().InjectKey(VK_RETURN, false);
+    });
+    app.H().AddStep([this] {
+        app.H().Backend().InjectKey(VK_ESCAPE, true);
+        app.H().Backend().InjectKey(VK_ESCAPE, false);
+    });
+    Command(32793);
+    EXPECT_EQ(ShownMessageBoxes().size(), 1u) << "the overwrite question";
+    EXPECT_EQ(std::filesystem::file_size(saved), size);
+
+    doc->m_SinarioHeader.m_nTurn = 1;
+    app.H().AddStep([this] {
+        app.H().Backend().InjectText("mine.SNR");
+        app.H().Backend().InjectKey(VK_RETURN, true);
+        app.H().Backend().InjectKey(VK_RETURN, false);
+    });
+    Command(32792);
+    EXPECT_EQ(doc->m_SinarioHeader.m_nTurn, 42);
+    EXPECT_EQ(app.H().StarvedCount(), m_starvedAtStart) << "every modal loop was answered";
+}
+
+// ---- the Information menu
+
+TEST_F(MainFrameCommandsTest, TheTransportListWithoutOrdersSaysSo) {
+    Start();
+    OpenMap(400);
+    AnswerBox(IDOK);
+    Command(32857);
+    EXPECT_EQ(m_text, CString("登録されている定期物動はありません"));
+    EXPECT_EQ(m_defaultButton, IDOK);
+    EXPECT_EQ(frame->m_bDialogBusy, 0);
+
+    // With orders the dialog runs with the frame disabled and marked busy.
+    static bool s_disabled = false;
+    static int s_busy = 0;
+    CMainFrame::s_pfnMoveStockListDlg = [](CWnd* parent) {
+        s_disabled = !parent->IsWindowEnabled();
+        s_busy = static_cast<CMainFrame*>(parent)->m_bDialogBusy;
+    };
+    doc->AddMoveStock(new CMoveStock);
+    Command(32857);
+    EXPECT_TRUE(s_disabled);
+    EXPECT_EQ(s_busy, 1);
+    EXPECT_EQ(frame->m_bDialogBusy, 0);
+    EXPECT_TRUE(frame->IsWindowEnabled());
+}
+
+} // namespace main_frame_commands_test
