@@ -8,8 +8,8 @@
 #include "platform/SoundDevices.h"
 #include "platform/View.h"
 #include "platform/WinApp.h"
-#include "shell/CheckFlagFrame.h"
 #include "shell/MessageDlg.h"
+#include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/WindowHelpers.h"
 
@@ -157,6 +157,8 @@ void CMainFrame::OnClose() {
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    // The pop-up frame kinds answer the commands that open them once their classes are installed.
+    if (CPopupFrameKinds::OnCmdMsg(*this, nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     if (nCode != CN_UPDATE_COMMAND_UI || pHandlerInfo || !pExtra) return FALSE;
     AFX_CMDHANDLERINFO handler;
     if (CFrameWnd::OnCmdMsg(nID, CN_COMMAND, nullptr, &handler)) return FALSE;
@@ -167,12 +169,41 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 // ---- menu commands
 
 BEGIN_COMMAND_MAP(CMainFrame, CFrameWnd)
-ON_COMMAND(32795, OnCheckFlag)
 ON_COMMAND(32814, OnEnvironmentSettings)
 ON_UPDATE_COMMAND_UI(32814, OnUpdateEnvironmentSettings)
+ON_COMMAND(32840, OnPhaseEnd)
+ON_COMMAND(32846, OnSkip)
+ON_COMMAND(32842, OnDataSave)
+ON_UPDATE_COMMAND_UI(32842, OnUpdateDataSave)
+ON_COMMAND(32841, OnDataLoad)
+ON_UPDATE_COMMAND_UI(32841, OnUpdateDataLoad)
+ON_COMMAND(32794, OnNewScenario)
+ON_UPDATE_COMMAND_UI(32794, OnUpdateDataLoad)
+ON_COMMAND(32847, OnDataDelete)
+ON_COMMAND(32813, OnTurnEnd)
+ON_COMMAND(32872, OnScenarioSettings)
+ON_UPDATE_COMMAND_UI(32872, OnUpdateScenarioSettings)
+ON_COMMAND(32870, OnHomePage)
+ON_COMMAND(32876, OnProgramCodeCheck)
+ON_COMMAND(32792, OnLoadScenarioData)
+ON_COMMAND(32793, OnSaveScenarioData)
+ON_COMMAND(32790, OnRoutePlot)
+ON_COMMAND(32819, OnBritishReserve)
+ON_COMMAND(32822, OnCarrierGrades)
+ON_COMMAND(32823, OnClearTankProductHistory)
+ON_COMMAND(32816, OnMemo)
+ON_COMMAND(32843, OnDiplomacyMap)
+ON_UPDATE_COMMAND_UI(32843, OnUpdateNotBusy)
+ON_COMMAND(32845, OnUsaMap)
+ON_UPDATE_COMMAND_UI(32845, OnUpdateNotBusy)
+ON_COMMAND(32857, OnMoveStockList)
+ON_UPDATE_COMMAND_UI(32857, OnUpdateMoveStockList)
+ON_COMMAND(32869, OnAdvice)
+ON_UPDATE_COMMAND_UI(32826, OnUpdateBackOneLeg)
+ON_COMMAND(32848, OnDataBackup)
+ON_COMMAND(32849, OnDataRestore)
+ON_UPDATE_COMMAND_UI_RANGE(32847, 32849, OnUpdateTitleOnlyCommand)
 END_COMMAND_MAP()
-
-void CMainFrame::OnCheckFlag() { CCheckFlagFrame::OpenOrActivate(this); }
 
 // ---- registered messages
 

@@ -8,6 +8,7 @@
 // empties the slot, so the next opener makes a fresh frame.
 #include "platform/FrameWnd.h"
 #include "shell/CheckReportList.h"
+#include "shell/MainFrameSeams.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/Sound.h"
 
@@ -264,6 +265,26 @@ public:
     BOOL SwitchToManualBaseEditView();
     // ==== end of full-screen view switching ====
 
+    // ==== commands of the turn, the game files and the menus (shell/MainFrameCommands.cpp,
+    // shell/MainFrameMenuCommands.cpp) ====
+    // The turn's step dispatcher, installed by it; while there is none no regular patrol is due
+    // and the operation and maintenance steps have nothing to do.
+    IStepDispatcher* m_pStepDispatcher = nullptr;
+    // The force whose route is being plotted; null when none.
+    const IOrganizedForce* m_pOrganizedForce = nullptr;
+    // Installed by the regular-transport list dialog; null while it is not part of the program.
+    static MoveStockListDialogRunner s_pfnMoveStockListDlg;
+    BOOL IsMainMapActive() const;
+    BOOL IsTitleActive() const;
+    int RunRegularPatrols();
+    void NextOperationStep();
+    void OfferAtSeaRefuel();
+    // The operation commands are used up: on to route navigation (phase 400 only).
+    void EndOperationPhase();
+    // The route-navigation board on the main map, built once per navigation.
+    void ShowNavigationBoard();
+    // ==== end of the commands ====
+
     // ---- music and sound effects
     void PlaySoundEffect(int index) { m_sound.PlaySoundEffect(index); }
     void PlayMusic(int music) { m_sound.PlayMusic(music); }
@@ -280,12 +301,47 @@ protected:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     // ---- menu commands
-    // 32795 "チェックフラグ(&C)": opens the check-flag frame, or brings the open one forward.
-    afx_msg void OnCheckFlag();
+    // The pop-up frames (the editors, the check flags, the overviews) open through
+    // CPopupFrameKinds, which OnCmdMsg asks.
     // 32814 "環境設定(&O)": the environment settings, modal; offered on the title screen and
     // otherwise while the frame is not busy.
     afx_msg void OnEnvironmentSettings();
     afx_msg void OnUpdateEnvironmentSettings(CCmdUI* cmdUI);
+    // The turn and the game files (shell/MainFrameCommands.cpp).
+    afx_msg void OnPhaseEnd();
+    afx_msg void OnSkip();
+    afx_msg void OnDataSave();
+    afx_msg void OnDataLoad();
+    afx_msg void OnDataDelete();
+    afx_msg void OnUpdateDataSave(CCmdUI* cmdUI);
+    afx_msg void OnUpdateDataLoad(CCmdUI* cmdUI);
+    afx_msg void OnTurnEnd();
+    afx_msg void OnScenarioSettings();
+    afx_msg void OnUpdateScenarioSettings(CCmdUI* cmdUI);
+    afx_msg void OnHomePage();
+    afx_msg void OnProgramCodeCheck();
+    // The Debug and Information menus (shell/MainFrameMenuCommands.cpp).
+    afx_msg void OnLoadScenarioData();
+    afx_msg void OnSaveScenarioData();
+    afx_msg void OnRoutePlot();
+    afx_msg void OnBritishReserve();
+    afx_msg void OnCarrierGrades();
+    afx_msg void OnClearTankProductHistory();
+    afx_msg void OnMemo();
+    afx_msg void OnNewScenario();
+    afx_msg void OnDiplomacyMap();
+    afx_msg void OnUsaMap();
+    afx_msg void OnMoveStockList();
+    afx_msg void OnUpdateMoveStockList(CCmdUI* cmdUI);
+    afx_msg void OnAdvice();
+    afx_msg void OnUpdateNotBusy(CCmdUI* cmdUI);
+    afx_msg void OnUpdateBackOneLeg(CCmdUI* cmdUI);
+    // 32848 "データ退避" and 32849 "データ復帰": the save slots into a sub-folder of the program
+    // folder and back (shell/MainFrameDataBackup.cpp). These two and 32847 "データ削除(&D)" are
+    // offered only while the title screen is the active view.
+    afx_msg void OnDataBackup();
+    afx_msg void OnDataRestore();
+    afx_msg void OnUpdateTitleOnlyCommand(CCmdUI* cmdUI);
     DECLARE_COMMAND_MAP()
 
 private:

@@ -5,6 +5,7 @@
 #include "assets/gen/Pictures.h"
 #include "assets/gen/SheetLayouts.h"
 #include "shell/EnvironmentLayout.h"
+#include "shell/TextInputLayout.h"
 
 namespace assetgen {
 
@@ -130,6 +131,9 @@ const PictureEntry kPictures[] = {
     {"calc1.bmp", CSize(223, 283), DrawCalcPicture, kCalcPressedCells},
     {"flag1.bmp", CSize(kFlagCell.cx, kFlagCell.cy* kFlagCount), DrawFlags, kFlagCells},
     {EnvironmentLayout::kPicture, EnvironmentLayout::kPictureSize, DrawOptionPicture, EnvironmentLayout::kFaceCells},
+    {TextInputLayout::kPicture, TextInputLayout::kPictureSize, DrawTextInputPicture, TextInputLayout::kFaceCells},
+    {TextInputLayout::kRestorePicture, TextInputLayout::kPictureSize, DrawRestoreChoicePicture,
+     TextInputLayout::kFaceCells},
 };
 
 } // namespace
