@@ -848,7 +848,6 @@ TEST_F(ScreenSwitchTest, TheSaveSlotScreenReturnsToTheMapOrTheTitleWithTheirMenu
         CMainFrame& f = *frame;
         DeveloperMode = c.developer;
         f.GetTamrelDoc()->m_SinarioHeader.m_nPhase = c.phase;
-        CView* title = f.m_pTitleView;
         CStandInScreen* map = nullptr;
         if (c.map) {
             // The map without the title is made from the title; with it, the title stays hidden.
@@ -859,6 +858,7 @@ TEST_F(ScreenSwitchTest, TheSaveSlotScreenReturnsToTheMapOrTheTitleWithTheirMenu
             ASSERT_TRUE(f.SwitchToEventView());
         }
         ASSERT_EQ(f.m_pTitleView != nullptr, c.title) << where;
+        CView* const title = f.m_pTitleView;
         ASSERT_TRUE(f.SwitchToDataFileView(c.kind == 0 ? 0 : 1));
         CView* dataScreen = f.m_pDataFileView;
         const HWND dataHandle = dataScreen->m_hWnd;
