@@ -17,6 +17,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/MessageDlg.h"
+#include "shell/PopupFrame.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenInputs.h"
 #include "shell/ScreenViewRegistry.h"
@@ -64,6 +65,23 @@ public:
     int m_nMode = -1;
 };
 IMPLEMENT_DYNCREATE(CStandInDataFileView, CView)
+
+// The screens the Information, File and Options menus open: they remember their inputs.
+class CStandInScreenView : public CView,
+                           public IDiplomacyScreen,
+                           public IUsaMapScreen,
+                           public IOptionScreen,
+                           public ISinarioSelectScreen {
+    DECLARE_DYNCREATE(CStandInScreenView)
+public:
+    void OnDraw(CDC*) override {}
+    void SetReturnFlag(int flag) override { m_nReturnFlag = flag; }
+    void SetMode(int mode) override { m_nMode = mode; }
+    void Refresh() override {}
+    int m_nReturnFlag = -1;
+    int m_nMode = -1;
+};
+IMPLEMENT_DYNCREATE(CStandInScreenView, CView)
 
 // The dispatcher's steps as the commands call them.
 class CFakeDispatcher : public IStepDispatcher {
@@ -468,6 +486,49 @@ TEST_F(MainFrameCommandsTest, TheSaveSlotScreenOpensInTheCommandsModeWithTheFile
         EXPECT_EQ(frame->GetActiveView(), title);
     }
     EXPECT_EQ(notices.Count(), 1u);
+}
+
+TEST_F(MainFrameCommandsTest, TheMenusScreensOpenOverTheMapWithTheirInputsAndMenus) {
+    Start("");
+    const struct Case {
+        const char* what;
+        UINT command;
+        ScreenKind kind;
+        int mode;
+        int returnFlag;
+        int barItems; // the menu in normal play
+        bool clearsMark;
+        bool closesLargeMap;
+    } cases[] = {
+        {"diplomacy map, kept to return from", 32843, ScreenKind::Diplomacy, -1, 1, 4, true, true},
+        {"US-mainland map for information", 32845, ScreenKind::UsaMap, 0, -1, 4, true, true},
+        {"scenario settings during play", 32872, ScreenKind::Option, 0, -1, 2, false, true},
+        {"new scenario", 32794, ScreenKind::SinarioSelect, -1, -1, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CRuntimeClass* previous = RegisterScreenView(c.kind, RUNTIME_CLASS(CStandInScreenView));
+        CStandInMapView* map = OpenMap(400);
+        ASSERT_NE(map, nullptr);
+        CBase* marked = AddBase("選択");
+        map->m_pSelected = marked;
+        if (!frame->m_pLargeMapFrame) {
+            auto* largeMap = new CPopupFrame;
+            ASSERT_TRUE(largeMap->Create(nullptr, "拡大マップ"));
+            frame->m_pLargeMapFrame = largeMap;
+        }
+        Command(c.command);
+        auto* screen = dynamic_cast<CStandInScreenView*>(frame->GetActiveView());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->m_nMode, c.mode);
+        EXPECT_EQ(screen->m_nReturnFlag, c.returnFlag);
+        EXPECT_EQ(frame->m_pMainMapView, map) << "the map waits, hidden";
+        EXPECT_EQ(map->m_pSelected, c.clearsMark ? nullptr : marked);
+        EXPECT_EQ(frame->m_pLargeMapFrame == nullptr, c.closesLargeMap);
+        EXPECT_EQ(frame->GetMenu()->GetMenuItemCount(), c.barItems);
+        frame->ReturnToMainMapView();
+        RegisterScreenView(c.kind, previous);
+    }
 }
 
 // ---- the Debug menu
