@@ -1,8 +1,14 @@
 // The main frame's commands that drive the turn and the game files, and the Debug and
 // Information menu commands, on the whole program started headless with a stand-in main map.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "document/TamrelDoc.h"
@@ -13,6 +19,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
+#include "platform/Shell.h"
 #include "platform/View.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
@@ -529,6 +536,51 @@ TEST_F(MainFrameCommandsTest, TheMenusScreensOpenOverTheMapWithTheirInputsAndMen
         frame->ReturnToMainMapView();
         RegisterScreenView(c.kind, previous);
     }
+}
+
+// ---- help
+
+// Stands in for the desktop's opener: a script that writes each argument, NUL-ended, into a pipe
+// the test holds; reading the pipe to its end waits exactly as long as the script runs.
+std::vector<std::string> OpenedBy(CMainFrame* frame, UINT command, const std::filesystem::path& folder) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const std::filesystem::path recorder = folder / "opener";
+    {
+        std::ofstream script(recorder);
+        script << "#!/bin/sh\nprintf '%s\\0' \"$@\" > /dev/fd/" << fds[1] << "\n";
+    }
+    ::chmod(recorder.c_str(), 0755);
+    SetShellOpener(recorder.c_str());
+    frame->SendMessage(WM_COMMAND, command, 0);
+    SetShellOpener(nullptr);
+    ::close(fds[1]);
+    std::string bytes;
+    char buffer[256];
+    ssize_t got;
+    while ((got = ::read(fds[0], buffer, sizeof(buffer))) != 0) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) break;
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fds[0]);
+    std::vector<std::string> arguments;
+    for (size_t start = 0; start < bytes.size();) {
+        size_t end = bytes.find('\0', start);
+        if (end == std::string::npos) end = bytes.size();
+        arguments.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    return arguments;
+}
+
+TEST_F(MainFrameCommandsTest, TheHelpMenuOpensTheAdvicePageAndTheMakersSiteInTheBrowser) {
+    Start("");
+    const std::string advice = (std::filesystem::current_path() / "advice.html").string();
+    EXPECT_EQ(OpenedBy(frame, 32869, app.folder.Path()), std::vector<std::string>{advice});
+    const std::vector<std::string> site = OpenedBy(frame, 32870, app.folder.Path());
+    ASSERT_EQ(site.size(), 1u);
+    EXPECT_TRUE(site[0].starts_with("https://")) << site[0];
 }
 
 // ---- the Debug menu
