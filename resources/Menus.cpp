@@ -149,8 +149,8 @@ constexpr Item kTitleBar[] = {
 };
 
 constexpr Item kInfoMapDeveloperBar[] = {
-    {MF_POPUP, 0, "ﾌｧｲﾙ(&F)", kFile},       {MF_POPUP, 0, "情報(&I)", kInfo}, {MF_POPUP, 0, "オプション(&O)", kOptions},
-    {MF_POPUP, 0, "ﾍﾙﾌﾟ(&H)", kHelp},       {MF_POPUP, 0, "ﾃﾞﾊﾞｯｸﾞ(&D)", kDebug},
+    {MF_POPUP, 0, "ﾌｧｲﾙ(&F)", kFile}, {MF_POPUP, 0, "情報(&I)", kInfo},     {MF_POPUP, 0, "オプション(&O)", kOptions},
+    {MF_POPUP, 0, "ﾍﾙﾌﾟ(&H)", kHelp}, {MF_POPUP, 0, "ﾃﾞﾊﾞｯｸﾞ(&D)", kDebug},
 };
 
 constexpr Item kInfoMapBar[] = {
@@ -177,11 +177,8 @@ constexpr Item kMapOperationBar[] = {
 };
 
 constexpr Item kMapBar[] = {
-    {MF_POPUP, 0, "ﾌｧｲﾙ(&F)", kFile},
-    {MF_POPUP, 0, "情報(&I)", kInfo},
-    kPhaseEnd,
-    {MF_POPUP, 0, "オプション(&O)", kOptions},
-    {MF_POPUP, 0, "ﾍﾙﾌﾟ(&H)", kHelp},
+    {MF_POPUP, 0, "ﾌｧｲﾙ(&F)", kFile},          {MF_POPUP, 0, "情報(&I)", kInfo}, kPhaseEnd,
+    {MF_POPUP, 0, "オプション(&O)", kOptions}, {MF_POPUP, 0, "ﾍﾙﾌﾟ(&H)", kHelp},
 };
 
 constexpr MenuResource kMenus[] = {
