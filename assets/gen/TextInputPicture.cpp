@@ -13,7 +13,8 @@ using namespace TextInputLayout;
 
 enum class FaceState { Normal, Lit, Disabled };
 
-constexpr std::uint32_t kWellBlack = Rgb(0, 0, 0);
+// The controls paint their own black over it; the art itself keeps off the pure black key.
+constexpr std::uint32_t kWellBlack = kNearBlack;
 constexpr std::uint32_t kDisabledText = Rgb(120, 136, 140);
 
 // A black well framed as sunk into the panel, one pixel outside the rectangle the control covers.
