@@ -78,6 +78,33 @@ constexpr DialogTemplate kTextInputDlg{IDD_TEXT_INPUT,
                                        0,
                                        kTextInputItems};
 
+// The information dialogs: each is resized to its picture, which also paints their buttons.
+constexpr DialogItem kPictureDialogItems[] = {
+    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 7, 50, 14}},
+    {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, {7, 24, 50, 14}},
+};
+constexpr DWORD kPictureDialogStyle = DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+
+constexpr DialogTemplate kTurnInfoDlg{
+    IDD_TURN_INFO, {0, 0, 240, 170}, "ＭＳ ゴシック", 9, "ターン情報", kPictureDialogStyle, 0, kPictureDialogItems};
+constexpr DialogTemplate kArmamentListDlg{
+    IDD_ARMAMENT_LIST, {0, 0, 380, 260}, "ＭＳ ゴシック", 9, "武装一覧", kPictureDialogStyle, 0, kPictureDialogItems};
+constexpr DialogTemplate kClimateInfoDlg{
+    IDD_CLIMATE_INFO, {0, 0, 95, 200}, "ＭＳ ゴシック", 9, nullptr, kPictureDialogStyle, 0, kPictureDialogItems};
+
+constexpr DialogItem kShipRenameItems[] = {
+    {IDC_SHIP_RENAME_LIST,
+     WC_LISTBOX,
+     nullptr,
+     LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
+     0,
+     {7, 16, 60, 170}},
+    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, {70, 16, 50, 14}},
+    {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, {70, 33, 50, 14}},
+};
+constexpr DialogTemplate kShipRenameDlg{
+    IDD_SHIP_RENAME, {0, 0, 125, 205}, "ＭＳ ゴシック", 9, "艦名選択", kPictureDialogStyle, 0, kShipRenameItems};
+
 } // namespace
 
 void RegisterAppResources() {
@@ -85,5 +112,9 @@ void RegisterAppResources() {
     RegisterDialogTemplate(kAboutBox);
     RegisterDialogTemplate(kEnvironmentDlg);
     RegisterDialogTemplate(kTextInputDlg);
+    RegisterDialogTemplate(kTurnInfoDlg);
+    RegisterDialogTemplate(kArmamentListDlg);
+    RegisterDialogTemplate(kClimateInfoDlg);
+    RegisterDialogTemplate(kShipRenameDlg);
     RegisterMenus();
 }

@@ -33,6 +33,13 @@ inline constexpr UINT IDD_ENVIRONMENT = 179;
 inline constexpr UINT IDD_TEXT_INPUT = 175;
 inline constexpr UINT IDC_TEXT_INPUT_EDIT = 1291;
 inline constexpr UINT IDC_TEXT_INPUT_LIST = 1292;
+// The information dialogs painted from their pictures: their OK and Cancel buttons (and the ship-name
+// choice's list box) give way to the painted ones at set-up.
+inline constexpr UINT IDD_TURN_INFO = 255;
+inline constexpr UINT IDD_ARMAMENT_LIST = 261;
+inline constexpr UINT IDD_CLIMATE_INFO = 279;
+inline constexpr UINT IDD_SHIP_RENAME = 174;
+inline constexpr UINT IDC_SHIP_RENAME_LIST = 1290;
 
 inline constexpr UINT ID_HELP_ABOUT = 57664;
 inline constexpr UINT ID_FILE_EXIT = 57665;

@@ -203,6 +203,8 @@ ON_UPDATE_COMMAND_UI(32826, OnUpdateBackOneLeg)
 ON_COMMAND(32848, OnDataBackup)
 ON_COMMAND(32849, OnDataRestore)
 ON_UPDATE_COMMAND_UI_RANGE(32847, 32849, OnUpdateTitleOnlyCommand)
+ON_COMMAND(32866, OnTurnInfo)
+ON_COMMAND(32862, OnArmamentList)
 END_COMMAND_MAP()
 
 // ---- registered messages

@@ -12,10 +12,13 @@
 #include "shell/ScreenViewRegistry.h"
 #include "shell/Sound.h"
 
+class CAir;
 class CAirForce;
 class CBase;
 class CBasePoint;
 class CBasePointArray;
+class CClass;
+class CCorps;
 class CCorpsList;
 class CCorpsListPlus;
 class CDialog;
@@ -285,6 +288,13 @@ public:
     void ShowNavigationBoard();
     // ==== end of the commands ====
 
+    // ---- the history sheets "史実" of a ship class, a land-weapon type and an aircraft type
+    // (shell/MainFrameSpecSheets.cpp): the open sheet is restored and then shows the type;
+    // otherwise a new sheet opens on it. Nothing opens while the sheet's view is not installed.
+    void ShowClassSpec(CClass* shipClass);
+    void ShowTankSpec(CCorps* corps);
+    void ShowAirSpec(CAir* air);
+
     // ---- music and sound effects
     void PlaySoundEffect(int index) { m_sound.PlaySoundEffect(index); }
     void PlayMusic(int music) { m_sound.PlayMusic(music); }
@@ -342,6 +352,10 @@ protected:
     afx_msg void OnDataBackup();
     afx_msg void OnDataRestore();
     afx_msg void OnUpdateTitleOnlyCommand(CCmdUI* cmdUI);
+    // 32866 "ターン情報" and 32862 "武装一覧": the turn information and the armament table, modal,
+    // always offered (info/MainFrameInfoDialogs.cpp).
+    afx_msg void OnTurnInfo();
+    afx_msg void OnArmamentList();
     DECLARE_COMMAND_MAP()
 
 private:

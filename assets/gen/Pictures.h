@@ -26,5 +26,11 @@ void DrawOptionPicture(CSurface& surface);
 // The text input: the name field, the list and its buttons; the restore's choice without the field.
 void DrawTextInputPicture(CSurface& surface);
 void DrawRestoreChoicePicture(CSurface& surface);
+// The information dialogs: the turn information, the armament table, the climate of a map cell and
+// the ship-name choice, each with its captions and the faces of its buttons.
+void DrawTurnInfoPicture(CSurface& surface);
+void DrawArmamentTablePicture(CSurface& surface);
+void DrawClimateInfoPicture(CSurface& surface);
+void DrawShipRenamePicture(CSurface& surface);
 
 } // namespace assetgen

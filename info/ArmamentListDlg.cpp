@@ -1,0 +1,49 @@
+#include "info/ArmamentListDlg.h"
+
+#include "info/ArmamentListLayout.h"
+#include "info/PictureDialog.h"
+#include "platform/DC.h"
+#include "platform/PaintDC.h"
+#include "resources/ResourceIds.h"
+
+IMPLEMENT_DYNAMIC(CArmamentListDlg, CDialog)
+
+using namespace ArmamentListLayout;
+
+namespace {
+// Where the table would be when its picture is missing.
+constexpr COLORREF kPanelColor = RGB(13, 79, 95);
+} // namespace
+
+CArmamentListDlg::CArmamentListDlg(CWnd* parent) : CDialog(IDD_ARMAMENT_LIST, parent) {}
+
+CArmamentListDlg::~CArmamentListDlg() = default;
+
+BOOL CArmamentListDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // Only the table is shown; Esc and the close box cancel.
+    for (int id : {IDOK, IDCANCEL}) {
+        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
+    }
+    LoadDialogPicture(kPicture, m_picture);
+    SetClientSize(*this, kClientSize);
+    return TRUE;
+}
+
+BOOL CArmamentListDlg::OnEraseBkgnd(CDC*) {
+    // OnPaint covers the whole client area.
+    return TRUE;
+}
+
+void CArmamentListDlg::OnPaint() {
+    CPaintDC dc(this);
+    if (!m_picture.GetSafeHandle()) {
+        dc.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kPanelColor);
+        return;
+    }
+    CDC pictureDC;
+    pictureDC.CreateCompatibleDC(&dc);
+    CBitmap* oldPicture = pictureDC.SelectObject(&m_picture);
+    dc.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &pictureDC, 0, 0, SRCCOPY);
+    pictureDC.SelectObject(oldPicture);
+}

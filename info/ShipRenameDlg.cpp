@@ -1,0 +1,251 @@
+#include "info/ShipRenameDlg.h"
+
+#include "core/CheckFlags.h"
+#include "document/TamrelDoc.h"
+#include "info/PictureDialog.h"
+#include "info/ShipRenameLayout.h"
+#include "model/Class.h"
+#include "model/ShipNameArray.h"
+#include "platform/DC.h"
+#include "platform/PaintDC.h"
+#include "resources/ResourceIds.h"
+#include "shell/MainFrame.h"
+#include "shell/MessageDlg.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TamrelApp.h"
+#include "shell/TextInputDlg.h"
+#include "shell/WindowHelpers.h"
+
+IMPLEMENT_DYNAMIC(CShipRenameDlg, CDialog)
+
+using namespace ShipRenameLayout;
+
+namespace {
+
+constexpr COLORREF kItemBack = RGB(0, 0, 0);
+constexpr COLORREF kItemText = RGB(255, 255, 255);
+constexpr COLORREF kItemSelected = RGB(0, 255, 0);
+// Shown where the picture would be when its file is missing.
+constexpr COLORREF kPanelColor = RGB(13, 79, 95);
+constexpr int kRowExtraHeight = 5;
+
+constexpr const char* kNameInUseText = "同一の艦名が既に使われています。\nこの艦名でよろしいですか？";
+
+CTamrelDoc* Document() {
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetTamrelDoc() : nullptr;
+}
+
+// The ships whose names count as borne; none without a document.
+const CObArray& Ships() {
+    static const CObArray kNoShips;
+    CTamrelDoc* doc = Document();
+    return doc ? static_cast<const CObArray&>(doc->m_ShipArray) : kNoShips;
+}
+
+} // namespace
+
+CShipRenameDlg::CShipRenameDlg(CWnd* parent) : CDialog(IDD_SHIP_RENAME, parent) {}
+
+CShipRenameDlg::~CShipRenameDlg() = default;
+
+BOOL CShipRenameDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // The painted buttons and the hover list take the place of the template's.
+    for (int id : {static_cast<int>(IDOK), static_cast<int>(IDCANCEL), static_cast<int>(IDC_SHIP_RENAME_LIST)}) {
+        if (CWnd* control = GetDlgItem(id)) control->DestroyWindow();
+    }
+    LoadDialogPicture(kPicture, m_picture);
+    SetClientSize(*this, kClientSize);
+
+    m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                      LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT,
+                  kListRect, this, IDC_SHIP_RENAME_LIST);
+    m_list.m_hoverMode = 1;
+    FillNameList();
+    return TRUE;
+}
+
+void CShipRenameDlg::FillNameList() {
+    CTamrelDoc* doc = Document();
+    // The pool's in-use marks follow the ships of the moment.
+    if (doc && (!m_pClass || m_pClass->m_nBaseShipNameId == 0)) doc->MarkUsedShipNames();
+    m_rows.clear();
+    if (m_pClass) m_rows = ListShipNameChoices(*m_pClass, m_bCategoryFilter, GetShipNamePool(), Ships());
+    if (!m_list.GetSafeHwnd()) return;
+    m_list.ResetContent();
+    for (const ShipNameRow& row : m_rows)
+        m_list.AddString(row.text);
+    m_list.SetCurSel(0);
+    m_list.Invalidate();
+}
+
+BOOL CShipRenameDlg::ConfirmNameInUse(const CString& name) {
+    CMessageDlg dlg(this);
+    dlg.m_nStyle = 1;
+    dlg.m_strCaption = name;
+    dlg.m_strText = kNameInUseText;
+    dlg.m_nDefaultButton = IDNO;
+    return dlg.DoModal() == IDYES;
+}
+
+void CShipRenameDlg::ChooseRow(int row) {
+    if (row < 0 || row >= static_cast<int>(m_rows.size())) return;
+    const ShipNameRow chosen = m_rows[static_cast<size_t>(row)];
+    if (IsChosenNameInUse(Ships(), chosen.nameId) && !ConfirmNameInUse(chosen.text)) return;
+    m_nNameId = chosen.nameId;
+    m_strName.Empty();
+    EndDialog(IDOK);
+}
+
+void CShipRenameDlg::ChooseFreeName(const CString& text) {
+    // The typed name goes into the ship's own name field, so it never comes out longer than that.
+    const CString name = FitTypedShipName(text);
+    if (name.IsEmpty()) return;
+    if (IsTypedNameInUse(Ships(), name) && !ConfirmNameInUse(name)) return;
+    m_nNameId = -1;
+    m_strName = name;
+    EndDialog(IDOK);
+}
+
+void CShipRenameDlg::AskTypedName() {
+    CTextInputDlg input(this);
+    input.m_nMode = CTextInputDlg::kShipName;
+    if (input.DoModal() == IDOK) ChooseFreeName(input.m_strText);
+}
+
+void CShipRenameDlg::SetCategoryFilter(int on) {
+    m_bCategoryLit = FALSE;
+    m_bAllLit = FALSE;
+    m_bCategoryFilter = on;
+    InvalidateRect(&kCategoryButton, FALSE);
+    InvalidateRect(&kAllButton, FALSE);
+    FillNameList();
+}
+
+void CShipRenameDlg::OnOK() {
+    // Enter with nothing listed (no row selected) does nothing.
+    ChooseRow(m_list.GetSafeHwnd() ? m_list.GetCurSel() : -1);
+}
+
+LRESULT CShipRenameDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == GetTriggerMessage()) {
+        if (wParam == static_cast<WPARAM>(kTriggerListConfirmed)) ChooseRow(static_cast<int>(lParam));
+        return 0;
+    }
+    return CDialog::OnRegisteredMessage(message, wParam, lParam);
+}
+
+BOOL CShipRenameDlg::OnEraseBkgnd(CDC*) {
+    // OnPaint covers the whole client area in one copy.
+    return TRUE;
+}
+
+void CShipRenameDlg::OnPaint() {
+    CPaintDC dc(this);
+    if (!m_picture.GetSafeHandle()) {
+        dc.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kPanelColor);
+        return;
+    }
+    CDC canvasDC;
+    canvasDC.CreateCompatibleDC(&dc);
+    CBitmap canvas;
+    canvas.CreateCompatibleBitmap(&dc, kClientSize.cx, kClientSize.cy);
+    CBitmap* oldCanvas = canvasDC.SelectObject(&canvas);
+    CDC pictureDC;
+    pictureDC.CreateCompatibleDC(&dc);
+    CBitmap* oldPicture = pictureDC.SelectObject(&m_picture);
+
+    canvasDC.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &pictureDC, 0, 0, SRCCOPY);
+    if (m_bCategoryFilter) {
+        CopyFace(canvasDC, pictureDC, kCategoryButton, kCategoryPressedFace);
+        if (m_bAllLit) CopyFace(canvasDC, pictureDC, kAllButton, kAllLitFace);
+    } else {
+        CopyFace(canvasDC, pictureDC, kAllButton, kAllPressedFace);
+        if (m_bCategoryLit) CopyFace(canvasDC, pictureDC, kCategoryButton, kCategoryLitFace);
+    }
+    if (m_bTypedLit) CopyFace(canvasDC, pictureDC, kTypedButton, kTypedLitFace);
+    if (m_bCancelLit) CopyFace(canvasDC, pictureDC, kCancelButton, kCancelLitFace);
+
+    dc.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &canvasDC, 0, 0, SRCCOPY);
+    pictureDC.SelectObject(oldPicture);
+    canvasDC.SelectObject(oldCanvas);
+}
+
+void CShipRenameDlg::OnMouseMove(UINT flags, CPoint point) {
+    // The active filter button is pressed and does not light.
+    FollowHover(*this, m_bCategoryLit, m_bCategoryFilter ? CRect() : kCategoryButton, point);
+    FollowHover(*this, m_bAllLit, m_bCategoryFilter ? kAllButton : CRect(), point);
+    FollowHover(*this, m_bTypedLit, kTypedButton, point);
+    FollowHover(*this, m_bCancelLit, kCancelButton, point);
+    HoldMouseWhileLit(*this, m_bCategoryLit || m_bAllLit || m_bTypedLit || m_bCancelLit);
+    CDialog::OnMouseMove(flags, point);
+}
+
+void CShipRenameDlg::OnLButtonDown(UINT flags, CPoint point) {
+    if (m_bCategoryLit || m_bAllLit) {
+        HoldMouseWhileLit(*this, FALSE);
+        SetCategoryFilter(m_bCategoryLit ? 1 : 0);
+        return;
+    }
+    if (m_bTypedLit) {
+        m_bTypedLit = FALSE;
+        InvalidateRect(&kTypedButton, FALSE);
+        HoldMouseWhileLit(*this, FALSE);
+        AskTypedName();
+        return;
+    }
+    if (m_bCancelLit) {
+        m_bCancelLit = FALSE;
+        InvalidateRect(&kCancelButton, FALSE);
+        HoldMouseWhileLit(*this, FALSE);
+        EndDialog(IDCANCEL);
+        return;
+    }
+    CDialog::OnLButtonDown(flags, point);
+}
+
+void CShipRenameDlg::OnContextMenu(CWnd* wnd, CPoint point) {
+    CPoint client = point;
+    ScreenToClient(&client);
+    CRect rect;
+    GetClientRect(&rect);
+    if (CheckFlags[RIGHTCLICK] && point != CPoint(-1, -1) && rect.PtInRect(client)) {
+        PostMessage(WM_CLOSE);
+        return;
+    }
+    CDialog::OnContextMenu(wnd, point);
+}
+
+HBRUSH CShipRenameDlg::OnCtlColor(CDC* dc, CWnd*, UINT ctlType) {
+    if (ctlType == CTLCOLOR_LISTBOX) {
+        dc->SetTextColor(kItemText);
+        dc->SetBkColor(kItemBack);
+    }
+    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+}
+
+void CShipRenameDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
+    if (id != static_cast<int>(IDC_SHIP_RENAME_LIST) || !measureItem) return CDialog::OnMeasureItem(id, measureItem);
+    CSize cell;
+    MeasureZeroDigit(this, &FontGothic15, cell);
+    measureItem->itemHeight = static_cast<UINT>(cell.cy + kRowExtraHeight);
+}
+
+void CShipRenameDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
+    if (id != static_cast<int>(IDC_SHIP_RENAME_LIST) || !drawItem) return CDialog::OnDrawItem(id, drawItem);
+    CDC* dc = drawItem->hDC;
+    const CRect rect = drawItem->rcItem;
+    dc->FillSolidRect(rect, kItemBack);
+    if (drawItem->itemID != static_cast<UINT>(-1)) {
+        CString text;
+        m_list.GetText(static_cast<int>(drawItem->itemID), text);
+        CFont* oldFont = dc->SelectObject(&FontGothic15);
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor((drawItem->itemState & ODS_SELECTED) ? kItemSelected : kItemText);
+        CRect textRect = rect;
+        dc->DrawText(text, &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        dc->SelectObject(oldFont);
+    }
+    if (drawItem->itemState & ODS_FOCUS) dc->DrawFocusRect(rect);
+}

@@ -1,0 +1,110 @@
+#include "info/TurnInfoDlg.h"
+
+#include "document/TamrelDoc.h"
+#include "info/PictureDialog.h"
+#include "info/TurnInfoLayout.h"
+#include "platform/DC.h"
+#include "platform/PaintDC.h"
+#include "resources/ResourceIds.h"
+#include "shell/MainFrame.h"
+#include "shell/TamrelApp.h"
+
+IMPLEMENT_DYNAMIC(CTurnInfoDlg, CDialog)
+
+using namespace TurnInfoLayout;
+
+namespace {
+
+constexpr COLORREF kTextColor = RGB(255, 255, 255);
+// Behind the texts when the picture is missing.
+constexpr COLORREF kPanelColor = RGB(13, 79, 95);
+
+} // namespace
+
+CTurnInfoDlg::CTurnInfoDlg(CWnd* parent) : CDialog(IDD_TURN_INFO, parent) {}
+
+CTurnInfoDlg::~CTurnInfoDlg() = default;
+
+BOOL CTurnInfoDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // The picture paints its own OK button; Enter and Esc still end the dialog without them.
+    for (int id : {IDOK, IDCANCEL}) {
+        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
+    }
+    LoadDialogPicture(kPicture, m_picture);
+    SetClientSize(*this, kClientSize);
+    UpdateTexts();
+    return TRUE;
+}
+
+void CTurnInfoDlg::UpdateTexts() {
+    CMainFrame* frame = GetMainFrame();
+    const CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    if (doc) m_texts = TurnInfoTexts::FromDocument(*doc);
+}
+
+BOOL CTurnInfoDlg::OnEraseBkgnd(CDC*) {
+    // OnPaint covers the whole client area in one copy.
+    return TRUE;
+}
+
+void CTurnInfoDlg::OnPaint() {
+    CPaintDC dc(this);
+    CDC canvasDC;
+    canvasDC.CreateCompatibleDC(&dc);
+    CBitmap canvas;
+    canvas.CreateCompatibleBitmap(&dc, kClientSize.cx, kClientSize.cy);
+    CBitmap* oldCanvas = canvasDC.SelectObject(&canvas);
+
+    CDC pictureDC;
+    pictureDC.CreateCompatibleDC(&dc);
+    const bool havePicture = m_picture.GetSafeHandle() != nullptr;
+    CBitmap* oldPicture = nullptr;
+    if (havePicture) {
+        oldPicture = pictureDC.SelectObject(&m_picture);
+        canvasDC.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &pictureDC, 0, 0, SRCCOPY);
+    } else {
+        canvasDC.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kPanelColor);
+    }
+
+    CFont* oldFont = canvasDC.SelectObject(&FontGothic15);
+    canvasDC.SetBkMode(TRANSPARENT);
+    canvasDC.SetTextColor(kTextColor);
+    auto text = [&](const CString& value, CRect rect, UINT align) {
+        canvasDC.DrawText(value, &rect, align | DT_VCENTER | DT_SINGLELINE);
+    };
+    text(m_texts.scenarioName, kScenarioName, DT_LEFT);
+    text(m_texts.currentDate, kCurrentDate, DT_LEFT);
+    text(m_texts.lastDate, kLastDate, DT_LEFT);
+    text(m_texts.season, kSeason, DT_CENTER);
+    text(m_texts.basesAtStart, kBasesAtStart, DT_RIGHT);
+    text(m_texts.basesNow, kBasesNow, DT_RIGHT);
+    text(m_texts.homeFactoryScale, kHomeFactoryScale, DT_RIGHT);
+    for (int force = 0; force < kTurnInfoSkillForces; ++force)
+        for (int role = 0; role < 2; ++role)
+            text(m_texts.skills[force][role], SkillRect(force, role), DT_RIGHT);
+    canvasDC.SelectObject(oldFont);
+
+    if (m_bOkLit && havePicture) CopyFace(canvasDC, pictureDC, kOkButton, kOkLitFace);
+    if (havePicture) pictureDC.SelectObject(oldPicture);
+
+    dc.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &canvasDC, 0, 0, SRCCOPY);
+    canvasDC.SelectObject(oldCanvas);
+}
+
+void CTurnInfoDlg::OnMouseMove(UINT flags, CPoint point) {
+    FollowHover(*this, m_bOkLit, kOkButton, point);
+    HoldMouseWhileLit(*this, m_bOkLit);
+    CDialog::OnMouseMove(flags, point);
+}
+
+void CTurnInfoDlg::OnLButtonDown(UINT flags, CPoint point) {
+    if (m_bOkLit) {
+        m_bOkLit = FALSE;
+        InvalidateRect(&kOkButton, FALSE);
+        HoldMouseWhileLit(*this, FALSE);
+        EndDialog(IDOK);
+        return;
+    }
+    CDialog::OnLButtonDown(flags, point);
+}
