@@ -1,6 +1,8 @@
 // The main frame's full-screen screens: one view slot per screen kind, the switches that make a
 // screen's view and put it in place of the current one, and the returns that bring the main map
 // (or the screen a battle was started from) back.
+#include <utility>
+
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
@@ -101,6 +103,14 @@ bool ScreenAvailable(ScreenKind kind) {
 // The screen's inputs, when its view takes them.
 template <class TScreen, class TSet> void SetInputs(CView* view, TSet&& set) {
     if (auto* screen = dynamic_cast<TScreen*>(view)) set(*screen);
+}
+
+// A screen just opened (null when it could not be): its inputs, then its set-up.
+template <class TScreen, class TSet> BOOL SetUpWithInputs(CView* view, TSet&& set) {
+    if (!view) return FALSE;
+    SetInputs<TScreen>(view, std::forward<TSet>(set));
+    view->OnInitialUpdate();
+    return TRUE;
 }
 
 } // namespace
@@ -278,19 +288,13 @@ void CMainFrame::ReturnToMapScreen() {
 // ---- development and production
 
 BOOL CMainFrame::SwitchToAirDevelopmentView(int screen) {
-    CView* view = OpenScreen(ScreenKind::AirDevelopment, FALSE);
-    if (!view) return FALSE;
-    SetInputs<IAirDevelopmentScreen>(view, [&](IAirDevelopmentScreen& s) { s.SetScreenNumber(screen); });
-    view->OnInitialUpdate();
-    return TRUE;
+    return SetUpWithInputs<IAirDevelopmentScreen>(OpenScreen(ScreenKind::AirDevelopment, FALSE),
+                                                  [&](IAirDevelopmentScreen& s) { s.SetScreenNumber(screen); });
 }
 
 BOOL CMainFrame::SwitchToAirProductView(int army) {
-    CView* view = OpenScreen(ScreenKind::AirProduct, FALSE);
-    if (!view) return FALSE;
-    SetInputs<IAirProductScreen>(view, [&](IAirProductScreen& s) { s.SetArmy(army); });
-    view->OnInitialUpdate();
-    return TRUE;
+    return SetUpWithInputs<IAirProductScreen>(OpenScreen(ScreenKind::AirProduct, FALSE),
+                                              [&](IAirProductScreen& s) { s.SetArmy(army); });
 }
 
 void CMainFrame::StartNavyAirProduction() {
@@ -347,31 +351,22 @@ BOOL CMainFrame::SwitchToTankProductView() { return ShowScreen(ScreenKind::TankP
 // ---- air battles
 
 BOOL CMainFrame::SwitchToDogFightView() {
-    CView* view = OpenScreen(ScreenKind::DogFight, TRUE);
-    if (!view) return FALSE;
-    SetInputs<IAirBattleScreen>(view, [&](IAirBattleScreen& s) { s.SetAirForce(m_pAirForce); });
-    view->OnInitialUpdate();
-    return TRUE;
+    return SetUpWithInputs<IAirBattleScreen>(OpenScreen(ScreenKind::DogFight, TRUE),
+                                             [&](IAirBattleScreen& s) { s.SetAirForce(m_pAirForce); });
 }
 
 void CMainFrame::ReturnFromDogFightView() { ReturnToMainMapWith(kTransitionDogFight); }
 
 BOOL CMainFrame::SwitchToBombingForceView() {
-    CView* view = OpenScreen(ScreenKind::BombingForce, TRUE);
-    if (!view) return FALSE;
-    SetInputs<IAirBattleScreen>(view, [&](IAirBattleScreen& s) { s.SetAirForce(m_pAirForce); });
-    view->OnInitialUpdate();
-    return TRUE;
+    return SetUpWithInputs<IAirBattleScreen>(OpenScreen(ScreenKind::BombingForce, TRUE),
+                                             [&](IAirBattleScreen& s) { s.SetAirForce(m_pAirForce); });
 }
 
 void CMainFrame::ReturnFromBombingForceView() { ReturnToMainMapWith(kTransitionBombingForce); }
 
 BOOL CMainFrame::SwitchToBombingBaseView() {
-    CView* view = OpenScreen(ScreenKind::BombingBase, TRUE);
-    if (!view) return FALSE;
-    SetInputs<IAirBattleScreen>(view, [&](IAirBattleScreen& s) { s.SetAirForce(m_pAirForce); });
-    view->OnInitialUpdate();
-    return TRUE;
+    return SetUpWithInputs<IAirBattleScreen>(OpenScreen(ScreenKind::BombingBase, TRUE),
+                                             [&](IAirBattleScreen& s) { s.SetAirForce(m_pAirForce); });
 }
 
 void CMainFrame::ReturnFromBombingBaseView(int step) {
@@ -397,23 +392,16 @@ BOOL CMainFrame::SwitchToOptionView() {
 }
 
 BOOL CMainFrame::OpenOptionViewInGame() {
-    CView* view = OpenScreen(ScreenKind::Option, TRUE);
-    if (!view) return FALSE;
-    SetInputs<IOptionScreen>(view, [](IOptionScreen& s) { s.SetMode(0); });
-    view->OnInitialUpdate();
-    return TRUE;
+    return SetUpWithInputs<IOptionScreen>(OpenScreen(ScreenKind::Option, TRUE), [](IOptionScreen& s) { s.SetMode(0); });
 }
 
 // ---- land and sea battles
 
 BOOL CMainFrame::SwitchToLandBattleView(CBasePoint* source, CBase* target, CCorpsListPlus* attackers,
                                         CCorpsListPlus* defenders, CCorpsList* airborne) {
-    CView* view = OpenScreen(ScreenKind::LandBattle, TRUE);
-    if (!view) return FALSE;
-    SetInputs<ILandBattleScreen>(
-        view, [&](ILandBattleScreen& s) { s.SetBattle(source, target, attackers, defenders, airborne); });
-    view->OnInitialUpdate();
-    return TRUE;
+    return SetUpWithInputs<ILandBattleScreen>(OpenScreen(ScreenKind::LandBattle, TRUE), [&](ILandBattleScreen& s) {
+        s.SetBattle(source, target, attackers, defenders, airborne);
+    });
 }
 
 void CMainFrame::ReturnFromLandBattleView(int flag) {
@@ -442,21 +430,17 @@ void CMainFrame::ReturnFromSeaBattleView(CBasePointArray* forces) {
 }
 
 BOOL CMainFrame::SwitchToLandCannonView(CTF* fleet, CBase* base, int finalDistance) {
-    CView* view = OpenScreen(ScreenKind::LandCannon, TRUE);
-    if (!view) return FALSE;
-    SetInputs<ILandCannonScreen>(view, [&](ILandCannonScreen& s) { s.SetBombardment(fleet, base, finalDistance); });
-    view->OnInitialUpdate();
-    return TRUE;
+    return SetUpWithInputs<ILandCannonScreen>(OpenScreen(ScreenKind::LandCannon, TRUE), [&](ILandCannonScreen& s) {
+        s.SetBombardment(fleet, base, finalDistance);
+    });
 }
 
 void CMainFrame::ReturnFromLandCannonView() { ReturnToMainMapWith(kTransitionLandCannon); }
 
 BOOL CMainFrame::SwitchToSSBattleView(CTF* escorts, CSF* submarines, int detected, int weather) {
-    CView* view = OpenScreen(ScreenKind::SSBattle, TRUE);
-    if (!view) return FALSE;
-    SetInputs<ISSBattleScreen>(view, [&](ISSBattleScreen& s) { s.SetBattle(escorts, submarines, detected, weather); });
-    view->OnInitialUpdate();
-    return TRUE;
+    return SetUpWithInputs<ISSBattleScreen>(OpenScreen(ScreenKind::SSBattle, TRUE), [&](ISSBattleScreen& s) {
+        s.SetBattle(escorts, submarines, detected, weather);
+    });
 }
 
 void CMainFrame::ReturnFromSSBattleView(CBasePointArray* forces) {
@@ -487,11 +471,8 @@ void CMainFrame::ReturnFromSSBattleView(CBasePointArray* forces) {
 BOOL CMainFrame::SwitchToSinarioSelectView() { return ShowScreen(ScreenKind::SinarioSelect, TRUE); }
 
 BOOL CMainFrame::SwitchToSinarioInfoView(int scenario) {
-    CView* view = OpenScreen(ScreenKind::SinarioInfo, TRUE);
-    if (!view) return FALSE;
-    SetInputs<ISinarioInfoScreen>(view, [&](ISinarioInfoScreen& s) { s.SetScenarioNumber(scenario); });
-    view->OnInitialUpdate();
-    return TRUE;
+    return SetUpWithInputs<ISinarioInfoScreen>(OpenScreen(ScreenKind::SinarioInfo, TRUE),
+                                               [&](ISinarioInfoScreen& s) { s.SetScenarioNumber(scenario); });
 }
 
 void CMainFrame::ReturnToSinarioSelectView() {
@@ -526,11 +507,8 @@ void CMainFrame::LeaveScenarioScreens() {
 // ---- save slots
 
 BOOL CMainFrame::SwitchToDataFileView(int mode) {
-    CView* view = OpenScreen(ScreenKind::DataFile, TRUE);
-    if (!view) return FALSE;
-    SetInputs<IDataFileScreen>(view, [&](IDataFileScreen& s) { s.SetMode(mode); });
-    view->OnInitialUpdate();
-    return TRUE;
+    return SetUpWithInputs<IDataFileScreen>(OpenScreen(ScreenKind::DataFile, TRUE),
+                                            [&](IDataFileScreen& s) { s.SetMode(mode); });
 }
 
 void CMainFrame::ReturnFromDataScreen(int kind) {
@@ -590,19 +568,13 @@ void CMainFrame::ReturnFromUsaMapView(int flag) {
 }
 
 BOOL CMainFrame::SwitchToSSOperationView(int returnFlag) {
-    CView* view = OpenScreen(ScreenKind::SSOperation, returnFlag != 0);
-    if (!view) return FALSE;
-    SetInputs<ISSOperationScreen>(view, [&](ISSOperationScreen& s) { s.SetReturnFlag(returnFlag); });
-    view->OnInitialUpdate();
-    return TRUE;
+    return SetUpWithInputs<ISSOperationScreen>(OpenScreen(ScreenKind::SSOperation, returnFlag != 0),
+                                               [&](ISSOperationScreen& s) { s.SetReturnFlag(returnFlag); });
 }
 
 BOOL CMainFrame::SwitchToDiplomacyView(int returnFlag) {
-    CView* view = OpenScreen(ScreenKind::Diplomacy, returnFlag != 0);
-    if (!view) return FALSE;
-    SetInputs<IDiplomacyScreen>(view, [&](IDiplomacyScreen& s) { s.SetReturnFlag(returnFlag); });
-    view->OnInitialUpdate();
-    return TRUE;
+    return SetUpWithInputs<IDiplomacyScreen>(OpenScreen(ScreenKind::Diplomacy, returnFlag != 0),
+                                             [&](IDiplomacyScreen& s) { s.SetReturnFlag(returnFlag); });
 }
 
 void CMainFrame::ReturnFromDiplomacyView() { ReturnToMainMapWith(kTransitionDiplomacy); }
@@ -610,11 +582,8 @@ void CMainFrame::ReturnFromDiplomacyView() { ReturnToMainMapWith(kTransitionDipl
 BOOL CMainFrame::SwitchToEventView() { return ShowScreen(ScreenKind::Event, FALSE); }
 
 BOOL CMainFrame::SwitchToEndingView(int kind) {
-    CView* view = OpenScreen(ScreenKind::Ending, FALSE);
-    if (!view) return FALSE;
-    SetInputs<IEndingScreen>(view, [&](IEndingScreen& s) { s.SetEndingKind(kind); });
-    view->OnInitialUpdate();
-    return TRUE;
+    return SetUpWithInputs<IEndingScreen>(OpenScreen(ScreenKind::Ending, FALSE),
+                                          [&](IEndingScreen& s) { s.SetEndingKind(kind); });
 }
 
 // ---- the player's scenario editor
