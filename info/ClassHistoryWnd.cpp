@@ -82,30 +82,24 @@ void CClassHistoryWnd::UpdateLayout() {
     m_bHorzBar = a.m_bHorzBar;
     m_bVertBar = a.m_bVertBar;
 
-    SCROLLINFO si{};
-    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    if (m_bVertBar) {
-        m_nVertPos = std::clamp(m_nVertPos, 0, std::max(m_layout.GetContentHeight() - a.m_nTextHeight, 0));
-        si.nMax = m_layout.GetContentHeight() - 1;
-        si.nPage = static_cast<UINT>(std::max(a.m_nTextHeight, 0));
-        si.nPos = m_nVertPos;
-    } else {
-        m_nVertPos = 0;
-    }
-    SetScrollInfo(SB_VERT, &si);
+    // A needed bar spans the content with a page of the text area, its position kept inside;
+    // without the bar the content starts at 0.
+    auto setBar = [this](int bar, BOOL needed, int& pos, int content, int page) {
+        SCROLLINFO si{};
+        si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        if (needed) {
+            pos = std::clamp(pos, 0, std::max(content - page, 0));
+            si.nMax = content - 1;
+            si.nPage = static_cast<UINT>(std::max(page, 0));
+            si.nPos = pos;
+        } else {
+            pos = 0;
+        }
+        SetScrollInfo(bar, &si);
+    };
+    setBar(SB_VERT, m_bVertBar, m_nVertPos, m_layout.GetContentHeight(), a.m_nTextHeight);
     m_bWheelEnabled = m_bVertBar;
-
-    si = SCROLLINFO{};
-    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    if (m_bHorzBar) {
-        m_nHorzPos = std::clamp(m_nHorzPos, 0, std::max(m_layout.GetContentWidth() - a.m_nTextWidth, 0));
-        si.nMax = m_layout.GetContentWidth() - 1;
-        si.nPage = static_cast<UINT>(std::max(a.m_nTextWidth, 0));
-        si.nPos = m_nHorzPos;
-    } else {
-        m_nHorzPos = 0;
-    }
-    SetScrollInfo(SB_HORZ, &si);
+    setBar(SB_HORZ, m_bHorzBar, m_nHorzPos, m_layout.GetContentWidth(), a.m_nTextWidth);
 
     m_bLayoutBusy = FALSE;
 }
