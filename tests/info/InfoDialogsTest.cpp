@@ -366,6 +366,17 @@ TEST_F(ShipRenameDlgTest, AClickedRowIsTheNameAndANumberedClassListsItsNumbers) 
     EXPECT_EQ(dlg.m_nNameId, 4);
     EXPECT_TRUE(dlg.m_strName.IsEmpty());
 
+    // Enter takes the selected row.
+    Step<CShipRenameDlg>([&](CShipRenameDlg& dlg) {
+        ClickAt(dlg, ShipRenameLayout::kAllButton.CenterPoint());
+        dlg.GetList().SetCurSel(3);
+        InjectKey(VK_RETURN);
+    });
+    CShipRenameDlg entered(app.Frame());
+    entered.m_pClass = &destroyer;
+    EXPECT_EQ(entered.DoModal(), IDOK);
+    EXPECT_EQ(entered.m_nNameId, 5) << "大和, 吹雪, 初雪, 宗谷: the fourth is pool entry 5";
+
     // A coast-defence class names from its numbers, the filter notwithstanding.
     AddShip(12001);
     CClass escort;
