@@ -1,4 +1,5 @@
 // The program: the one application object and the entry that runs it.
+#include "info/InfoFrameKinds.h"
 #include "model/HullTable.h"
 #include "platform/VersionBlock.h"
 #include "platform/WinApp.h"
@@ -20,5 +21,7 @@ int main(int argc, char** argv) {
     // Every ship's hull strength comes from this table, so it is in force before anything loads.
     SetHullTable(GetBuiltInHullTable());
     RegisterScreens();
+    // The information windows sit above the shell too: their kinds open once installed.
+    InstallInfoFrames();
     return AfxWinMain(argc, argv);
 }

@@ -4,6 +4,8 @@
 
 #include "assets/gen/Pictures.h"
 #include "assets/gen/SheetLayouts.h"
+#include "assets/gen/SpecPictures.h"
+#include "info/SpecSheetLayout.h"
 #include "shell/EnvironmentLayout.h"
 #include "shell/TextInputLayout.h"
 
@@ -134,6 +136,12 @@ const PictureEntry kPictures[] = {
     {TextInputLayout::kPicture, TextInputLayout::kPictureSize, DrawTextInputPicture, TextInputLayout::kFaceCells},
     {TextInputLayout::kRestorePicture, TextInputLayout::kPictureSize, DrawRestoreChoicePicture,
      TextInputLayout::kFaceCells},
+    {SpecSheetLayout::kAir.background, SpecSheetLayout::kAir.size, DrawAirSpecBackground, {}},
+    {SpecSheetLayout::kAir.fallback, SpecSheetLayout::kAir.size, DrawAirFallbackPicture, {}, true},
+    {SpecSheetLayout::kClass.background, SpecSheetLayout::kClass.size, DrawShipSpecBackground, {}},
+    {SpecSheetLayout::kClass.fallback, SpecSheetLayout::kClass.size, DrawClassFallbackPicture, {}, true},
+    {SpecSheetLayout::kTank.background, SpecSheetLayout::kTank.size, DrawLandSpecBackground, {}},
+    {SpecSheetLayout::kTank.fallback, SpecSheetLayout::kTank.size, DrawLandFallbackPicture, {}, true},
 };
 
 } // namespace

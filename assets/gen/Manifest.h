@@ -15,6 +15,9 @@ struct PictureEntry {
     void (*draw)(CSurface& surface);
     // Each must lie inside the picture and show something; empty for whole pictures.
     std::span<const CRect> cells;
+    // Pure green (0, 255, 0) is the picture's see-through colour: a type's picture that screens
+    // copy over a background with the green key.
+    bool keyed = false;
 };
 
 std::span<const PictureEntry> PictureManifest();

@@ -108,14 +108,16 @@ TEST(PictureFilesTest, EveryCellLiesInsideItsPictureAndShowsSomething) {
     }
 }
 
-// Nothing we draw is keyed, so nothing may turn transparent by accident where a screen copies a
-// picture with the green key.
-TEST(PictureFilesTest, NoPictureUsesTheGreenKey) {
+// Only the pictures meant to be keyed use the green key, so nothing turns transparent by accident
+// where a screen copies a picture with it; the keyed ones show something besides it.
+TEST(PictureFilesTest, OnlyKeyedPicturesUseTheGreenKey) {
     for (const PictureEntry& entry : PictureManifest()) {
         SCOPED_TRACE(entry.name);
         LoadedPicture picture(GameFilePath(entry.name));
         ASSERT_TRUE(picture.Loaded());
-        EXPECT_EQ(picture.Colours(CRect(CPoint(0, 0), entry.size)).count(0x00FF00), 0u);
+        const auto colours = picture.Colours(CRect(CPoint(0, 0), entry.size));
+        EXPECT_EQ(colours.count(0x00FF00), entry.keyed ? 1u : 0u);
+        if (entry.keyed) { EXPECT_GE(colours.size(), 3u); }
     }
 }
 

@@ -1,0 +1,17 @@
+#include "info/AirSpecView.h"
+
+#include "model/Air.h"
+
+IMPLEMENT_DYNCREATE(CAirSpecView, CSpecSheetView)
+
+CAirSpecView::CAirSpecView() : CSpecSheetView(SpecSheetLayout::kAir, "airhis.txt") {}
+
+void CAirSpecView::SetAir(CAir* object) {
+    if (object == m_pAir) return;
+    m_pAir = object;
+    ShowNewObject();
+}
+
+int CAirSpecView::GetPictureNumber() const { return m_pAir ? m_pAir->m_nPicture : -1; }
+
+int CAirSpecView::GetHistorySection() const { return m_pAir ? m_pAir->m_nHistoryText : -1; }

@@ -1,0 +1,21 @@
+#pragma once
+// The history sheet of an aircraft type ("史実").
+#include "info/SpecSheetView.h"
+
+class CAir;
+
+class CAirSpecView : public CSpecSheetView {
+    DECLARE_DYNCREATE(CAirSpecView)
+public:
+    CAirSpecView();
+
+    // Shows the type instead of the one shown; nothing when it is the one shown.
+    void SetAir(CAir* object);
+
+    // Set by the main frame before the set-up.
+    CAir* m_pAir = nullptr;
+
+protected:
+    int GetPictureNumber() const override;
+    int GetHistorySection() const override;
+};

@@ -1,0 +1,77 @@
+#include "info/InfoFrameKinds.h"
+
+#include "info/AirSpecView.h"
+#include "info/ClassSpecView.h"
+#include "info/InfoFrameClasses.h"
+#include "info/TankSpecView.h"
+#include "model/Air.h"
+#include "model/Class.h"
+#include "model/Corps.h"
+
+namespace {
+
+struct InfoKind {
+    PopupKind kind;
+    const CRuntimeClass* frameClass;
+};
+
+// The fleet and submarine-force overviews share one class, as do the two force sheets.
+const InfoKind kInfoKinds[] = {
+    {PopupKind::AirData, RUNTIME_CLASS(CAirDataFrame)},
+    {PopupKind::BaseData, RUNTIME_CLASS(CBaseDataFrame)},
+    {PopupKind::ClassData, RUNTIME_CLASS(CClassDataFrame)},
+    {PopupKind::CorpsData, RUNTIME_CLASS(CCorpsDataFrame)},
+    {PopupKind::ShipData, RUNTIME_CLASS(CShipDataFrame)},
+    {PopupKind::TFData, RUNTIME_CLASS(CForceDataFrame)},
+    {PopupKind::SFData, RUNTIME_CLASS(CForceDataFrame)},
+    {PopupKind::AirList, RUNTIME_CLASS(CAirListFrame)},
+    {PopupKind::AirPositionList, RUNTIME_CLASS(CAirPositionListFrame)},
+    {PopupKind::BaseList, RUNTIME_CLASS(CBaseListFrame)},
+    {PopupKind::ClassList, RUNTIME_CLASS(CClassListFrame)},
+    {PopupKind::ClassPositionList, RUNTIME_CLASS(CClassPositionListFrame)},
+    {PopupKind::CorpsList, RUNTIME_CLASS(CCorpsListFrame)},
+    {PopupKind::CorpsPositionList, RUNTIME_CLASS(CCorpsPositionListFrame)},
+    {PopupKind::ShipList, RUNTIME_CLASS(CShipListFrame)},
+    {PopupKind::StockList, RUNTIME_CLASS(CStockListFrame)},
+    {PopupKind::TFList, RUNTIME_CLASS(CTFListFrame)},
+    {PopupKind::SFList, RUNTIME_CLASS(CTFListFrame)},
+    {PopupKind::AirSpec, RUNTIME_CLASS(CAirSpecFrame)},
+    {PopupKind::ClassSpec, RUNTIME_CLASS(CClassSpecFrame)},
+    {PopupKind::TankSpec, RUNTIME_CLASS(CTankSpecFrame)},
+};
+
+// The history sheets: the object is stored before the set-up and handed over while open.
+template <typename View, typename Object, Object* View::*member, void (View::*setter)(Object*)> struct SpecHooks {
+    static void Prepare(CView* view, int /*setting*/, CObject* object) {
+        if (auto* sheet = dynamic_cast<View*>(view)) sheet->*member = dynamic_cast<Object*>(object);
+    }
+    static void Show(CView* view, CObject* object) {
+        if (auto* sheet = dynamic_cast<View*>(view)) (sheet->*setter)(dynamic_cast<Object*>(object));
+    }
+};
+
+using AirHooks = SpecHooks<CAirSpecView, CAir, &CAirSpecView::m_pAir, &CAirSpecView::SetAir>;
+using ClassHooks = SpecHooks<CClassSpecView, CClass, &CClassSpecView::m_pClass, &CClassSpecView::SetClass>;
+using TankHooks = SpecHooks<CTankSpecView, CCorps, &CTankSpecView::m_pCorps, &CTankSpecView::SetCorps>;
+
+} // namespace
+
+const CRuntimeClass* GetInfoFrameClass(PopupKind kind) {
+    for (const InfoKind& info : kInfoKinds)
+        if (info.kind == kind) return info.frameClass;
+    return nullptr;
+}
+
+BOOL InstallInfoView(PopupKind kind, const CRuntimeClass* viewClass, void (*prepareView)(CView*, int, CObject*),
+                     void (*showObject)(CView*, CObject*)) {
+    const CRuntimeClass* frameClass = GetInfoFrameClass(kind);
+    if (!frameClass) return FALSE;
+    CPopupFrameKinds::Install(kind, {frameClass, viewClass, prepareView, showObject});
+    return TRUE;
+}
+
+void InstallInfoFrames() {
+    InstallInfoView(PopupKind::AirSpec, RUNTIME_CLASS(CAirSpecView), &AirHooks::Prepare, &AirHooks::Show);
+    InstallInfoView(PopupKind::ClassSpec, RUNTIME_CLASS(CClassSpecView), &ClassHooks::Prepare, &ClassHooks::Show);
+    InstallInfoView(PopupKind::TankSpec, RUNTIME_CLASS(CTankSpecView), &TankHooks::Prepare, &TankHooks::Show);
+}

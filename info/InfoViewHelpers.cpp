@@ -1,0 +1,40 @@
+#include "info/InfoViewHelpers.h"
+
+#include "core/CheckFlags.h"
+#include "platform/FrameWnd.h"
+#include "platform/Wnd.h"
+
+namespace {
+
+void CloseParentFrame(CWnd& view) {
+    if (CFrameWnd* frame = view.GetParentFrame()) frame->PostMessage(WM_CLOSE);
+}
+
+} // namespace
+
+void CloseFrameOnRightClick(CWnd& view, CWnd* /*wnd*/, CPoint point) {
+    if (CheckFlags[RIGHTCLICK]) {
+        CRect client;
+        view.GetClientRect(&client);
+        CPoint inClient = point;
+        view.ScreenToClient(&inClient);
+        if (client.PtInRect(inClient)) {
+            CloseParentFrame(view);
+            return;
+        }
+    }
+    view.Default();
+}
+
+void CloseFrameOnEscapeChar(CWnd& view, UINT nChar) {
+    constexpr UINT kEscapeChar = 0x1B;
+    if (nChar == kEscapeChar) {
+        CloseParentFrame(view);
+        return;
+    }
+    view.Default();
+}
+
+void AddClientEdgeStyle(CREATESTRUCT& cs) { cs.dwExStyle |= WS_EX_CLIENTEDGE; }
+
+void AddClipChildrenStyle(CREATESTRUCT& cs) { cs.style |= static_cast<LONG>(WS_CLIPCHILDREN); }

@@ -1,0 +1,17 @@
+#include "info/TankSpecView.h"
+
+#include "model/Corps.h"
+
+IMPLEMENT_DYNCREATE(CTankSpecView, CSpecSheetView)
+
+CTankSpecView::CTankSpecView() : CSpecSheetView(SpecSheetLayout::kTank, "takhis.txt") {}
+
+void CTankSpecView::SetCorps(CCorps* object) {
+    if (object == m_pCorps) return;
+    m_pCorps = object;
+    ShowNewObject();
+}
+
+int CTankSpecView::GetPictureNumber() const { return m_pCorps ? m_pCorps->m_nPicture : -1; }
+
+int CTankSpecView::GetHistorySection() const { return m_pCorps ? m_pCorps->m_nHistory : -1; }

@@ -1,0 +1,21 @@
+#pragma once
+// The history sheet of a land-weapon type ("史実").
+#include "info/SpecSheetView.h"
+
+class CCorps;
+
+class CTankSpecView : public CSpecSheetView {
+    DECLARE_DYNCREATE(CTankSpecView)
+public:
+    CTankSpecView();
+
+    // Shows the type instead of the one shown; nothing when it is the one shown.
+    void SetCorps(CCorps* object);
+
+    // Set by the main frame before the set-up.
+    CCorps* m_pCorps = nullptr;
+
+protected:
+    int GetPictureNumber() const override;
+    int GetHistorySection() const override;
+};

@@ -1,0 +1,23 @@
+// The history sheets of the main frame: one frame per kind of type, opened on a type or handed the
+// next one.
+#include "model/Air.h"
+#include "model/Class.h"
+#include "model/Corps.h"
+#include "shell/MainFrame.h"
+#include "shell/PopupFrameKinds.h"
+
+namespace {
+
+void ShowSpecSheet(CMainFrame& mainFrame, PopupKind kind, CObject* object) {
+    // Restored before it is handed the type, so the text is laid out at the size it is shown in.
+    if (CFrameWnd* open = mainFrame.*CPopupFrameKinds::Info(kind).slot) open->ActivateFrame(SW_RESTORE);
+    CPopupFrameKinds::OpenOrActivate(mainFrame, kind, object);
+}
+
+} // namespace
+
+void CMainFrame::ShowClassSpec(CClass* shipClass) { ShowSpecSheet(*this, PopupKind::ClassSpec, shipClass); }
+
+void CMainFrame::ShowTankSpec(CCorps* corps) { ShowSpecSheet(*this, PopupKind::TankSpec, corps); }
+
+void CMainFrame::ShowAirSpec(CAir* air) { ShowSpecSheet(*this, PopupKind::AirSpec, air); }
