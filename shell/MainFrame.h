@@ -13,7 +13,6 @@
 #include "shell/Sound.h"
 
 class CAir;
-class CAir;
 class CAirForce;
 class CBase;
 class CBasePoint;
@@ -288,13 +287,6 @@ public:
     // The route-navigation board on the main map, built once per navigation.
     void ShowNavigationBoard();
     // ==== end of the commands ====
-
-    // ---- the history sheets "史実" of a ship class, a land-weapon type and an aircraft type
-    // (shell/MainFrameSpecSheets.cpp): the open sheet is restored and then shows the type;
-    // otherwise a new sheet opens on it. Nothing opens while the sheet's view is not installed.
-    void ShowClassSpec(CClass* shipClass);
-    void ShowTankSpec(CCorps* corps);
-    void ShowAirSpec(CAir* air);
 
     // ---- the history sheets "史実" of a ship class, a land-weapon type and an aircraft type
     // (shell/MainFrameSpecSheets.cpp): the open sheet is restored and then shows the type;
