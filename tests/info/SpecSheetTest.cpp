@@ -171,6 +171,39 @@ TEST_F(SpecSheetTest, ASecondClassIsShownInTheSameRestoredFrameAtItsPlace) {
     EXPECT_EQ(WindowRect(frame->m_pClassSpecFrame), placed);
 }
 
+TEST_F(SpecSheetTest, TheTypeAlreadyShownKeepsTheTextWhereTheReaderScrolledIt) {
+    std::string text = "?\r\n";
+    for (int line = 0; line < 40; ++line)
+        text += "行" + std::to_string(line) + "\r\n";
+    text += "?\r\n短い\r\n?\r\n";
+    app.folder.WriteFile("clshis.txt", text);
+    CClass longer;
+    longer.m_nHistorical = 0;
+    CClass shorter;
+    shorter.m_nHistorical = 1;
+    frame->ShowClassSpec(&longer);
+    Pump();
+    CFrameWnd* popup = frame->m_pClassSpecFrame;
+    auto* view = SheetIn<CClassSpecView>(popup);
+    ASSERT_NE(view, nullptr);
+    popup->SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, 400, 360, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    CClassHistoryWnd* history = view->GetHistoryWnd();
+    ASSERT_TRUE(history->HasVertBar());
+    history->SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    history->SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    const int scrolled = history->GetVertPos();
+    ASSERT_GT(scrolled, 0);
+
+    frame->ShowClassSpec(&longer);
+    Pump();
+    EXPECT_EQ(history->GetVertPos(), scrolled);
+    frame->ShowClassSpec(&shorter);
+    Pump();
+    EXPECT_EQ(history->GetVertPos(), 0);
+    EXPECT_EQ(FirstRow(view), "短い");
+}
+
 TEST_F(SpecSheetTest, TheTypesPictureCoversTheBackgroundExceptItsPureGreen) {
     app.folder.WriteFile("shpbg0.bmp", MakeBmp24(640, 150, [](int, int) { return kSea; }));
     // Left half pure green, right half red.
