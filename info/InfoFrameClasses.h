@@ -4,7 +4,6 @@
 #include "info/InfoFrame.h"
 
 // Data sheets: one object each, placed centred the first time.
-
 class CAirDataFrame : public CInfoFrame {
     DECLARE_DYNCREATE(CAirDataFrame)
 public:
@@ -12,6 +11,7 @@ public:
     CRect& LastWindowRect() override;
 };
 
+// Refreshes its sheet whenever it is activated or left.
 class CBaseDataFrame : public CInfoFrame {
     DECLARE_DYNCREATE(CBaseDataFrame)
 public:
@@ -26,8 +26,8 @@ public:
     CRect& LastWindowRect() override;
 };
 
-// Never remembers its place and has no size limit: it opens centred every time.
-
+// Never remembers its place, has no size limit and keeps its maximise box: it opens centred
+// every time.
 class CCorpsDataFrame : public CInfoFrame {
     DECLARE_DYNCREATE(CCorpsDataFrame)
 public:
@@ -44,7 +44,6 @@ public:
 
 // The fleet and the submarine-force sheet (mode 0 and 1, told by the title at creation): a rectangle
 // per mode, never recorded, so it opens centred every time; it refreshes whenever it is activated.
-
 class CForceDataFrame : public CInfoFrame {
     DECLARE_DYNCREATE(CForceDataFrame)
 public:
@@ -56,7 +55,6 @@ public:
 };
 
 // Overviews and position lists (800 x 500 and the caption).
-
 class CAirListFrame : public CInfoFrame {
     DECLARE_DYNCREATE(CAirListFrame)
 public:
@@ -121,7 +119,6 @@ public:
 };
 
 // The fleet and the submarine-force overviews: one class, so one rectangle for both.
-
 class CTFListFrame : public CInfoFrame {
     DECLARE_DYNCREATE(CTFListFrame)
 public:
@@ -130,7 +127,6 @@ public:
 };
 
 // History sheets: the window system's first place and size, resizable down to 300 x 300.
-
 class CAirSpecFrame : public CInfoFrame {
     DECLARE_DYNCREATE(CAirSpecFrame)
 public:
