@@ -30,8 +30,8 @@ void DrawPictureCaption(CSurface& surface, const char* text) {
     style.bold = true;
     style.color = kYellow;
     const CRect bounds = surface.Bounds();
-    DrawOutlinedCaption(surface, CRect(12, bounds.bottom - 30, 330, bounds.bottom - 8), text, style, kCaptionOutline,
-                        1, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    DrawOutlinedCaption(surface, CRect(12, bounds.bottom - 30, 330, bounds.bottom - 8), text, style, kCaptionOutline, 1,
+                        DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
 void DrawHorizon(CSurface& surface, int horizon, std::uint32_t skyTop, std::uint32_t skyLow, std::uint32_t groundTop,
@@ -99,8 +99,7 @@ void DrawLandFallbackPicture(CSurface& surface) {
     for (int wheel = 0; wheel < 6; ++wheel)
         FillEllipse(surface, 56 + wheel * 36, ground - 12, 11, 11, Rgb(24, 28, 30));
     FillPolygon(surface, {{30, ground - 26}, {262, ground - 26}, {246, ground - 52}, {52, ground - 52}}, kSilhouette);
-    FillPolygon(surface, {{100, ground - 52}, {196, ground - 52}, {184, ground - 80}, {116, ground - 80}},
-                kSilhouette);
+    FillPolygon(surface, {{100, ground - 52}, {196, ground - 52}, {184, ground - 80}, {116, ground - 80}}, kSilhouette);
     DrawThickLine(surface, {190, ground - 68}, {300, ground - 70}, 6, kSilhouette);
     DrawPictureCaption(surface, "陸上兵器（図なし）");
 }

@@ -141,9 +141,7 @@ TEST_F(InfoFrameTest, EachKindHasItsWindowSizeTrackingLimitsAndMaximiseBox) {
         CFrameWnd* popup = Open(c.kind);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ((popup->GetStyle() & WS_MAXIMIZEBOX) != 0, c.maximizeBox);
-        if (c.window.cx) {
-            EXPECT_EQ(WindowRect(popup), Centred(c.window));
-        }
+        if (c.window.cx) { EXPECT_EQ(WindowRect(popup), Centred(c.window)); }
 
         MINMAXINFO info;
         const CPoint untouched(5000, 5000);
