@@ -5,7 +5,11 @@
 #include "assets/gen/Pictures.h"
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
+#include "info/ArmamentListLayout.h"
+#include "info/ClimateInfoLayout.h"
+#include "info/ShipRenameLayout.h"
 #include "info/SpecSheetLayout.h"
+#include "info/TurnInfoLayout.h"
 #include "shell/EnvironmentLayout.h"
 #include "shell/TextInputLayout.h"
 
@@ -106,6 +110,11 @@ constexpr std::array<CRect, 15> kCalcPressedCells{{
     {176, 99, 222, 132},
 }};
 
+// The lit faces of the turn and climate information's single buttons.
+constexpr std::array<CRect, 1> kTurnInfoCells{{CRect(TurnInfoLayout::kOkLitFace, TurnInfoLayout::kOkButton.Size())}};
+constexpr std::array<CRect, 1> kClimateInfoCells{
+    {CRect(ClimateInfoLayout::kCloseLitFace, ClimateInfoLayout::kCloseButton.Size())}};
+
 constexpr CSize kAppIconSize{32, 32};
 constexpr std::array<CRect, 1> kAppIconCells{{CRect(CPoint(0, 0), kAppIconSize)}};
 
@@ -136,6 +145,10 @@ const PictureEntry kPictures[] = {
     {TextInputLayout::kPicture, TextInputLayout::kPictureSize, DrawTextInputPicture, TextInputLayout::kFaceCells},
     {TextInputLayout::kRestorePicture, TextInputLayout::kPictureSize, DrawRestoreChoicePicture,
      TextInputLayout::kFaceCells},
+    {TurnInfoLayout::kPicture, TurnInfoLayout::kPictureSize, DrawTurnInfoPicture, kTurnInfoCells},
+    {ArmamentListLayout::kPicture, ArmamentListLayout::kClientSize, DrawArmamentTablePicture, {}},
+    {ClimateInfoLayout::kPicture, ClimateInfoLayout::kPictureSize, DrawClimateInfoPicture, kClimateInfoCells},
+    {ShipRenameLayout::kPicture, ShipRenameLayout::kPictureSize, DrawShipRenamePicture, ShipRenameLayout::kFaceCells},
     {SpecSheetLayout::kAir.background, SpecSheetLayout::kAir.size, DrawAirSpecBackground, {}},
     {SpecSheetLayout::kAir.fallback, SpecSheetLayout::kAir.size, DrawAirFallbackPicture, {}, true},
     {SpecSheetLayout::kClass.background, SpecSheetLayout::kClass.size, DrawShipSpecBackground, {}},
