@@ -439,7 +439,7 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     }
     frame->m_bStepRunning = 0;
     // Screens and dialogs the program does not have yet stay grey.
-    for (UINT id : {32844u, 32858u, 32860u, 32861u, 32863u, 32866u, 32867u, 32868u})
+    for (UINT id : {32844u, 32858u, 32860u, 32861u, 32863u, 32867u, 32868u})
         EXPECT_FALSE(Enabled(id)) << id;
     // With orders, the transport list needs its dialog.
     auto* order = new CMoveStock;

@@ -135,8 +135,8 @@ TEST(MainFrameTest, CommandsWithoutAHandlerAreGreyedWhenTheirMenuOpens) {
         UINT id;
         bool enabled;
     } cases[] = {
-        {0, ID_FILE_EXIT, true}, {1, 32866, false}, {3, 32856, false}, {5, ID_HELP_ABOUT, true},
-        {5, 32869, true},        {6, 32772, false}, {6, 32795, true},
+        {0, ID_FILE_EXIT, true},  {1, 32866, true}, {1, 32844, false}, {3, 32856, false},
+        {5, ID_HELP_ABOUT, true}, {5, 32869, true}, {6, 32772, false}, {6, 32795, true},
     };
     for (const auto& c : cases) {
         CMenu* popup = bar->GetSubMenu(c.popup);
