@@ -1,0 +1,268 @@
+// The title screen's menus as the player meets them, on the whole program started headless: what
+// each menu holds, which commands are offered and which are greyed, and every offered command
+// chosen in turn on a fresh program, its boxes and dialogs answered, with the program still there
+// afterwards.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/CmdTarget.h"
+#include "platform/Dialog.h"
+#include "platform/Menu.h"
+#include "platform/Shell.h"
+#include "resources/ResourceIds.h"
+#include "shell/MainFrame.h"
+#include "shell/MessageDlg.h"
+#include "tests/shell/AppStart.h"
+#include "tests/support/Printers.h"
+
+namespace {
+
+// How a command of the title screen's menus is offered there.
+enum class Offer {
+    Enabled,
+    Greyed,
+    // Offered everywhere its menu shows it, once the program has its window or dialog; until
+    // then greyed.
+    WithHandler,
+};
+
+struct MenuItemSeen {
+    UINT id;
+    bool enabled;
+};
+
+// Every command of the bar, the sub-menus included, in menu order, after each pop-up was told it
+// opens (as the frame's update handlers see it). Top-level commands keep the state of the bar.
+void CollectItems(CWnd* frame, CMenu* menu, bool popup, std::vector<MenuItemSeen>& items) {
+    if (popup) frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu->m_hMenu), 0);
+    for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+        const UINT pos = static_cast<UINT>(i);
+        if (CMenu* sub = menu->GetSubMenu(i)) {
+            CollectItems(frame, sub, true, items);
+            continue;
+        }
+        const UINT id = menu->GetMenuItemID(i);
+        if (id == 0 || id == static_cast<UINT>(-1)) continue;
+        items.push_back({id, (menu->GetMenuState(pos, MF_BYPOSITION) & MF_GRAYED) == 0});
+    }
+}
+
+std::vector<MenuItemSeen> ItemsOfTheBar(CMainFrame* frame) {
+    std::vector<MenuItemSeen> items;
+    if (CMenu* bar = frame->GetMenu()) CollectItems(frame, bar, false, items);
+    return items;
+}
+
+bool HasHandler(CMainFrame* frame, UINT id) {
+    AFX_CMDHANDLERINFO info;
+    return static_cast<CCmdTarget*>(frame)->OnCmdMsg(id, CN_COMMAND, nullptr, &info) != FALSE;
+}
+
+using E = Offer;
+
+// The player's title menu: a File menu without the save, the options and the help.
+const std::vector<std::pair<UINT, Offer>> kPlayerTitle = {
+    {32794, E::Enabled},         {32841, E::Enabled}, {32847, E::Enabled}, {32848, E::Enabled}, {32849, E::Enabled},
+    {ID_FILE_EXIT, E::Enabled},  {32856, E::Greyed},  {32868, E::Greyed},  {32814, E::Enabled}, {32872, E::Greyed},
+    {ID_HELP_ABOUT, E::Enabled}, {32869, E::Enabled}, {32870, E::Enabled},
+};
+
+// The developer's title menu: the whole File menu, the information menu, phase end, skip and the
+// Debug menu besides. No game runs on the title screen, so the commands refused while the frame is
+// busy are greyed, and the save and the map's settings want the main map.
+const std::vector<std::pair<UINT, Offer>> kDeveloperTitle = {
+    // ﾌｧｲﾙ(&F)
+    {32794, E::Enabled},
+    {32841, E::Enabled},
+    {32842, E::Greyed},
+    {32847, E::Enabled},
+    {32848, E::Enabled},
+    {32849, E::Enabled},
+    {ID_FILE_EXIT, E::Enabled},
+    // 情報(&I): 総覧, 一覧, the maps, the turn information and the battle history
+    {32802, E::WithHandler},
+    {32803, E::WithHandler},
+    {32804, E::WithHandler},
+    {32805, E::WithHandler},
+    {32809, E::WithHandler},
+    {32810, E::WithHandler},
+    {32832, E::WithHandler},
+    {32839, E::WithHandler},
+    {32857, E::Greyed},
+    {32858, E::Greyed},
+    {32860, E::Greyed},
+    {32861, E::Greyed},
+    {32862, E::WithHandler},
+    {32863, E::Greyed},
+    {32843, E::Greyed},
+    {32844, E::Greyed},
+    {32845, E::Greyed},
+    {32866, E::WithHandler},
+    {32867, E::Greyed},
+    // フェイズ終了(&E)
+    {32840, E::Enabled},
+    // オプション(&O)
+    {32856, E::Greyed},
+    {32868, E::Greyed},
+    {32814, E::Enabled},
+    {32872, E::Greyed},
+    // スキップ(&S)
+    {32846, E::Enabled},
+    // ﾍﾙﾌﾟ(&H)
+    {ID_HELP_ABOUT, E::Enabled},
+    {32869, E::Enabled},
+    {32870, E::Enabled},
+    // ﾃﾞﾊﾞｯｸﾞ(&D): the editors, the check flags, the master-data files and the tools
+    {32772, E::WithHandler},
+    {32818, E::WithHandler},
+    {32775, E::WithHandler},
+    {32776, E::WithHandler},
+    {32777, E::WithHandler},
+    {32778, E::WithHandler},
+    {32779, E::WithHandler},
+    {32780, E::WithHandler},
+    {32781, E::WithHandler},
+    {32782, E::WithHandler},
+    {32785, E::WithHandler},
+    {32787, E::WithHandler},
+    {32788, E::WithHandler},
+    {32786, E::WithHandler},
+    {32789, E::WithHandler},
+    {32791, E::WithHandler},
+    {32828, E::WithHandler},
+    {32795, E::Enabled},
+    {32792, E::Enabled},
+    {32793, E::Enabled},
+    {32798, E::WithHandler},
+    {32799, E::WithHandler},
+    {32800, E::WithHandler},
+    {32801, E::WithHandler},
+    {32824, E::WithHandler},
+    {32825, E::WithHandler},
+    {32831, E::WithHandler},
+    {32830, E::WithHandler},
+    {32833, E::WithHandler},
+    {32834, E::WithHandler},
+    {32790, E::Enabled},
+    {32836, E::WithHandler},
+    {32819, E::Enabled},
+    {32822, E::Enabled},
+    {32823, E::Enabled},
+    {ID_MEMO, E::Enabled},
+    {32876, E::Enabled},
+};
+
+class TitleMenuCommandsTest : public ::testing::Test {
+protected:
+    // The help pages go to a program that opens nothing.
+    void SetUp() override { SetShellOpener("true"); }
+    void TearDown() override { SetShellOpener(nullptr); }
+
+    // Answers whatever the command brings up while it waits for the player: a question No, a
+    // report OK, any other dialog Esc; then stays ready for the next one.
+    void AnswerEverything(AppStart& app) {
+        app.H().AddStep([this, &app] {
+            CWnd* active = CWnd::GetActiveWindow();
+            ASSERT_NE(active, nullptr) << "a wait for the player with nothing up";
+            ASSERT_LT(++m_answered, 8) << "a window that does not close";
+            if (auto* box = dynamic_cast<CMessageDlg*>(active)) {
+                m_boxes.emplace_back(box->m_strCaption.GetString());
+                if (box->m_nStyle == 1) {
+                    const CPoint no = app.H().ToScreen(box, box->GetNoRect().CenterPoint());
+                    app.H().Backend().InjectMouseMove(no);
+                    app.H().Backend().InjectButton(0, true, no);
+                    app.H().Backend().InjectButton(0, false, no);
+                } else {
+                    Press(app, VK_RETURN);
+                }
+            } else {
+                Press(app, VK_ESCAPE);
+            }
+            AnswerEverything(app);
+        });
+    }
+    static void Press(AppStart& app, UINT vk) {
+        app.H().Backend().InjectKey(vk, true);
+        app.H().Backend().InjectKey(vk, false);
+    }
+
+    // The title menu of the run: each command offered as the table says, and nothing else in it.
+    void ExpectOffers(const char* line, const std::vector<std::pair<UINT, Offer>>& table) {
+        AppStart app;
+        ASSERT_TRUE(app.Start(line));
+        CMainFrame* frame = app.Frame();
+        const std::vector<MenuItemSeen> items = ItemsOfTheBar(frame);
+        std::vector<UINT> ids;
+        for (const MenuItemSeen& item : items)
+            ids.push_back(item.id);
+        std::vector<UINT> expectedIds;
+        for (const auto& [id, offer] : table)
+            expectedIds.push_back(id);
+        EXPECT_EQ(ids, expectedIds) << line;
+        std::map<UINT, Offer> offers(table.begin(), table.end());
+        for (const MenuItemSeen& item : items) {
+            const auto found = offers.find(item.id);
+            if (found == offers.end()) continue;
+            const bool expected =
+                found->second == Offer::Enabled || (found->second == Offer::WithHandler && HasHandler(frame, item.id));
+            EXPECT_EQ(item.enabled, expected) << line << " command " << item.id;
+        }
+        app.Exit();
+    }
+
+    // Every offered command of the title menu, each on a fresh program.
+    void ChooseEveryOfferedCommand(const char* line) {
+        std::vector<UINT> offered;
+        {
+            AppStart app;
+            ASSERT_TRUE(app.Start(line));
+            for (const MenuItemSeen& item : ItemsOfTheBar(app.Frame()))
+                if (item.enabled) offered.push_back(item.id);
+            app.Exit();
+        }
+        ASSERT_GE(offered.size(), 10u) << line;
+        for (UINT id : offered) {
+            SCOPED_TRACE(::testing::Message() << line << " command " << id);
+            AppStart app;
+            ASSERT_TRUE(app.Start(line));
+            const int starved = app.H().StarvedCount();
+            m_answered = 0;
+            m_boxes.clear();
+            AnswerEverything(app);
+            app.Frame()->SendMessage(WM_COMMAND, id, 0);
+            app.H().PumpUntilIdle();
+            EXPECT_FALSE(app.H().QuitReceived());
+            ASSERT_NE(app.Frame(), nullptr) << "the program is gone";
+            EXPECT_TRUE(::IsWindow(app.Frame()->m_hWnd));
+            EXPECT_NE(app.Frame()->GetActiveView(), nullptr) << "a frame with no screen";
+            EXPECT_EQ(app.H().StarvedCount(), starved) << "a dialog waited for input that never came";
+            if (id == ID_FILE_EXIT) { EXPECT_EQ(m_boxes, std::vector<std::string>{"終了"}) << "the end question, No"; }
+            app.Exit();
+        }
+    }
+
+    int m_answered = 0;
+    std::vector<std::string> m_boxes;
+};
+
+TEST_F(TitleMenuCommandsTest, ThePlayersTitleMenuOffersTheFilesTheSettingsAndTheHelp) {
+    ExpectOffers("", kPlayerTitle);
+}
+
+TEST_F(TitleMenuCommandsTest, TheDevelopersTitleMenuGreysWhatWantsAGameOrTheMap) {
+    ExpectOffers("-qelt", kDeveloperTitle);
+}
+
+TEST_F(TitleMenuCommandsTest, EveryOfferedCommandOfThePlayersTitleMenuRunsAndTheProgramStays) {
+    ChooseEveryOfferedCommand("");
+}
+
+TEST_F(TitleMenuCommandsTest, EveryOfferedCommandOfTheDevelopersTitleMenuRunsAndTheProgramStays) {
+    ChooseEveryOfferedCommand("-qelt");
+}
+
+} // namespace
