@@ -92,6 +92,8 @@ void CSaveBackup::ListFolders(CStringArrayPlus& names) const {
     const CStringArray folders = ListSubfolders(m_programFolder);
     for (int i = 0; i < folders.GetSize(); ++i) {
         const CString& name = folders[i];
+        // Only the folders a user sees: a name starting with '.' is a hidden one.
+        if (name.str().starts_with('.')) continue;
         if (CheckFolder(name) == Refusal::None) names.AddLine(name);
     }
 }

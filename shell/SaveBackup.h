@@ -49,8 +49,8 @@ public:
     // The name, and what stands at it in the program folder (nothing is fine: it will be made).
     Refusal CheckFolder(const char* name) const;
 
-    // Appends the sub-folders of the program folder that can be chosen: real folders (no links)
-    // whose names pass CheckName, in name order.
+    // Appends the sub-folders of the program folder that can be chosen: real folders (no links),
+    // not hidden (no leading '.'), whose names pass CheckName, in name order.
     void ListFolders(CStringArrayPlus& names) const;
 
     // Program folder -> sub-folder. Makes the folder (one level) when it is not there.

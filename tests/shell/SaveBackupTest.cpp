@@ -151,6 +151,7 @@ TEST_F(SaveBackupTest, TheFoldersOfferedAreRealFoldersWithUsableNamesInNameOrder
     root.MakeFolder("game/bad\xFF"); // no UTF-8: the game reads its raw bytes
     fs::create_directory_symlink(root / "outside", Game("linked"));
     root.WriteFile("game/file", "not a folder");
+    root.MakeFolder("game/.hidden"); // a hidden folder is not offered
 
     CStringArrayPlus names;
     names.AddLine("kept");
