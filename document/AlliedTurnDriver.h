@@ -1,0 +1,48 @@
+#pragma once
+// The order in which the Allied computer player is asked to act in one command cycle of the
+// operation phase: first over its spotted fleets one at a time in random order, then once for the
+// whole side. The thinking itself belongs to the computer player, which installs itself as an
+// IAlliedPlayer; every routine returns 1 when it started an action (it has posted the step that
+// goes on with it), else 0.
+class CTamrelDoc;
+class CTF;
+
+class IAlliedPlayer {
+public:
+    // The PBY flying boats' deployment, asked first when one operation command is left.
+    virtual int DeployPby() = 0;
+    // Each takes a fleet, or null for the whole side.
+    virtual int ThinkLandBattle(CTF* fleet) = 0;
+    virtual int ThinkAirOperation(CTF* fleet) = 0;
+    virtual int ThinkSea(CTF* fleet) = 0;
+    virtual int ThinkAirMove() = 0;
+    virtual int ThinkLandMove() = 0;
+    // Moves a force whose route was not used this turn.
+    virtual int MoveUnmovedRoutes() = 0;
+
+protected:
+    ~IAlliedPlayer() = default;
+};
+
+// The actions a priority pass tries, in the order of one of six patterns drawn at random.
+enum AlliedAction {
+    kActionLand = 0,
+    kActionAir = 1,
+    kActionSea = 2,
+    kActionAirThenLandMove = 3,
+    kActionLandThenAirMove = 4
+};
+constexpr int kAlliedPatternCount = 6;
+constexpr int kAlliedPatternLength = 4;
+constexpr int kAlliedActionPatterns[kAlliedPatternCount][kAlliedPatternLength] = {
+    {0, 1, 2, 3}, {0, 2, 1, 4}, {2, 0, 1, 4}, {2, 1, 0, 3}, {1, 2, 0, 3}, {1, 0, 2, 4},
+};
+
+// The whole computer turn of one command cycle after the board is up: the PBY first when one
+// command is left, then the fleets, then the side. 1 when an action started.
+int RunAlliedActions(CTamrelDoc& doc, IAlliedPlayer& player);
+// Every spotted Allied fleet in random order until one starts an action.
+int RunAlliedForceActions(CTamrelDoc& doc, IAlliedPlayer& player);
+// One pattern's actions for the fleet (null: the whole side, which also tries the two move
+// actions and, when nothing started, the unused routes).
+int RunAlliedPriorityAction(IAlliedPlayer& player, CTF* fleet);
