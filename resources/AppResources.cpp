@@ -92,6 +92,16 @@ constexpr DialogTemplate kArmamentListDlg{
 constexpr DialogTemplate kClimateInfoDlg{
     IDD_CLIMATE_INFO, {0, 0, 95, 200}, "ＭＳ ゴシック", 9, nullptr, kPictureDialogStyle, 0, kPictureDialogItems};
 
+// The operation commands a turn: the picture replaces the buttons and sets the size.
+constexpr DialogTemplate kCommandCountDlg{IDD_COMMAND_COUNT,
+                                          {0, 0, 95, 90},
+                                          "ＭＳ ゴシック",
+                                          9,
+                                          "作戦コマンド数選択",
+                                          kPictureDialogStyle,
+                                          0,
+                                          kPictureDialogItems};
+
 constexpr DialogItem kShipRenameItems[] = {
     {IDC_SHIP_RENAME_LIST,
      WC_LISTBOX,
@@ -111,6 +121,7 @@ void RegisterAppResources() {
     RegisterStringTable(kStrings);
     RegisterDialogTemplate(kAboutBox);
     RegisterDialogTemplate(kEnvironmentDlg);
+    RegisterDialogTemplate(kCommandCountDlg);
     RegisterDialogTemplate(kTextInputDlg);
     RegisterDialogTemplate(kTurnInfoDlg);
     RegisterDialogTemplate(kArmamentListDlg);

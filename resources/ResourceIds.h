@@ -28,6 +28,8 @@ inline constexpr UINT IDC_ABOUT_ICON = 1527;
 inline constexpr UINT IDI_PROGRAM = 128;
 // The environment settings: its OK and Cancel buttons give way to the painted ones at set-up.
 inline constexpr UINT IDD_ENVIRONMENT = 179;
+// The operation commands a turn, asked at a new game: its buttons give way to the painted ones.
+inline constexpr UINT IDD_COMMAND_COUNT = 254;
 // The text input (ship, force and backup folder names): its list box and buttons give way to the
 // dialog's own at set-up.
 inline constexpr UINT IDD_TEXT_INPUT = 175;

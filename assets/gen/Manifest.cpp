@@ -10,6 +10,7 @@
 #include "info/ShipRenameLayout.h"
 #include "info/SpecSheetLayout.h"
 #include "info/TurnInfoLayout.h"
+#include "shell/CommandCountLayout.h"
 #include "shell/EnvironmentLayout.h"
 #include "shell/TextInputLayout.h"
 
@@ -142,6 +143,8 @@ const PictureEntry kPictures[] = {
     {"calc1.bmp", CSize(223, 283), DrawCalcPicture, kCalcPressedCells},
     {"flag1.bmp", CSize(kFlagCell.cx, kFlagCell.cy* kFlagCount), DrawFlags, kFlagCells},
     {EnvironmentLayout::kPicture, EnvironmentLayout::kPictureSize, DrawOptionPicture, EnvironmentLayout::kFaceCells},
+    {CommandCountLayout::kPicture, CommandCountLayout::kPictureSize, DrawCommandCountPicture,
+     CommandCountLayout::kFaceCells},
     {TextInputLayout::kPicture, TextInputLayout::kPictureSize, DrawTextInputPicture, TextInputLayout::kFaceCells},
     {TextInputLayout::kRestorePicture, TextInputLayout::kPictureSize, DrawRestoreChoicePicture,
      TextInputLayout::kFaceCells},

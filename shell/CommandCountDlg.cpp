@@ -1,0 +1,130 @@
+#include "shell/CommandCountDlg.h"
+
+#include "model/AppHelpers.h"
+#include "model/BitmapFile.h"
+#include "platform/DC.h"
+#include "platform/FrameLayout.h"
+#include "platform/PaintDC.h"
+#include "resources/ResourceIds.h"
+#include "shell/WindowHelpers.h"
+
+IMPLEMENT_DYNAMIC(CCommandCountDlg, CDialog)
+
+using namespace CommandCountLayout;
+
+namespace {
+
+constexpr COLORREF kMarkerOn = RGB(0, 255, 0);
+constexpr COLORREF kMarkerOff = RGB(0, 0, 0);
+// Behind the shown part when the picture is missing.
+constexpr COLORREF kBoxColor = RGB(13, 79, 95);
+
+} // namespace
+
+CCommandCountDlg::CCommandCountDlg(CWnd* parent) : CDialog(IDD_COMMAND_COUNT, parent) {}
+
+CCommandCountDlg::~CCommandCountDlg() = default;
+
+CRect CCommandCountDlg::ItemRect(int item) { return item == kConfirm ? kConfirmButton : ChoiceRect(item); }
+
+BOOL CCommandCountDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // The picture paints its own button; Enter still confirms without the template's.
+    for (int id : {IDOK, IDCANCEL}) {
+        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
+    }
+
+    // Converted once here: a paint only copies out of it.
+    BITMAPINFOHEADER* header = nullptr;
+    BYTE* bits = nullptr;
+    if (LoadBitmapFile(&header, &bits, MakeAppPath(kPicture)))
+        m_picture.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits);
+    FreeAndNull(&header);
+    FreeAndNull(&bits);
+
+    CRect window(CPoint(0, 0), kClientSize);
+    AdjustWindowRectEx(&window, GetStyle(), FALSE, GetExStyle());
+    SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, window.Width(), window.Height(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CenterWindow();
+    EnableCloseCommand(this, FALSE);
+    return TRUE;
+}
+
+BOOL CCommandCountDlg::OnEraseBkgnd(CDC*) {
+    // OnPaint covers the whole client area in one copy.
+    return TRUE;
+}
+
+void CCommandCountDlg::OnPaint() {
+    CPaintDC dc(this);
+    CDC canvasDC;
+    canvasDC.CreateCompatibleDC(&dc);
+    CBitmap canvas;
+    canvas.CreateCompatibleBitmap(&dc, kClientSize.cx, kClientSize.cy);
+    CBitmap* oldCanvas = canvasDC.SelectObject(&canvas);
+
+    if (m_picture.GetSafeHandle()) {
+        CDC pictureDC;
+        pictureDC.CreateCompatibleDC(&dc);
+        CBitmap* oldPicture = pictureDC.SelectObject(&m_picture);
+        canvasDC.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &pictureDC, 0, 0, SRCCOPY);
+        for (int item = 0; item < kItemCount; ++item) {
+            if (!m_bLit[item]) continue;
+            const CRect at = ItemRect(item);
+            const CPoint from = LitFace(item);
+            canvasDC.BitBlt(at.left, at.top, at.Width(), at.Height(), &pictureDC, from.x, from.y, SRCCOPY);
+        }
+        pictureDC.SelectObject(oldPicture);
+    } else {
+        canvasDC.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kBoxColor);
+    }
+    // The markers over the faces: a lit choice still shows whether it is the chosen one.
+    for (int choice = 0; choice < kChoiceCount; ++choice)
+        canvasDC.FillSolidRect(MarkerRect(choice), m_bSelected[choice] ? kMarkerOn : kMarkerOff);
+
+    dc.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &canvasDC, 0, 0, SRCCOPY);
+    canvasDC.SelectObject(oldCanvas);
+}
+
+void CCommandCountDlg::OnMouseMove(UINT flags, CPoint point) {
+    BOOL anyLit = FALSE;
+    for (int item = 0; item < kItemCount; ++item) {
+        const CRect rect = ItemRect(item);
+        const int inside = rect.PtInRect(point) ? 1 : 0;
+        anyLit = anyLit || inside;
+        if (inside == m_bLit[item]) continue;
+        m_bLit[item] = inside;
+        InvalidateRect(&rect, FALSE);
+    }
+    // Held while over an item, so that leaving it (even out of the window) puts its light out.
+    if (anyLit && CWnd::GetCapture() != this)
+        SetCapture();
+    else if (!anyLit && CWnd::GetCapture() == this)
+        ReleaseCapture();
+    CDialog::OnMouseMove(flags, point);
+}
+
+void CCommandCountDlg::OnLButtonDown(UINT flags, CPoint point) {
+    for (int choice = 0; choice < kChoiceCount; ++choice) {
+        if (!m_bLit[choice]) continue;
+        for (int other = 0; other < kChoiceCount; ++other)
+            m_bSelected[other] = other == choice;
+        Invalidate(FALSE);
+    }
+    if (m_bLit[kConfirm]) {
+        m_bLit[kConfirm] = 0;
+        const CRect rect = kConfirmButton;
+        InvalidateRect(&rect, FALSE);
+        if (CWnd::GetCapture() == this) ReleaseCapture();
+        OnOK();
+        return;
+    }
+    CDialog::OnLButtonDown(flags, point);
+}
+
+void CCommandCountDlg::OnOK() {
+    for (int choice = 0; choice < kChoiceCount; ++choice)
+        if (m_bSelected[choice]) m_nResult = kChoiceCommands[choice];
+    EndDialog(IDOK);
+}
