@@ -1,0 +1,178 @@
+#include "tests/support/PlayDriver.h"
+
+#include <cstring>
+#include <sstream>
+
+#include "document/TamrelDoc.h"
+#include "model/AppHelpers.h"
+#include "platform/Dialog.h"
+#include "platform/HeadlessHarness.h"
+#include "shell/MainFrame.h"
+#include "shell/MessageDlg.h"
+#include "shell/RegisteredMessages.h"
+
+namespace {
+
+// The selection screen's choice of a scenario: the frame loads it and sets the new game up.
+constexpr int kStepChooseScenario = 95;
+constexpr UINT kPhaseEndCommand = 32840;
+
+// The questions the player who ends every phase answers otherwise than with the cursor's button.
+struct KnownQuestion {
+    const char* start; // the text begins with this
+    int answer;
+};
+constexpr KnownQuestion kKnownQuestions[] = {
+    {"作戦フェイズを終了しますか？", IDYES},
+    {"シナリオエディターを使用しますか？", IDNO},
+    {"シナリオの最終ターンが終了しました。", IDNO},
+};
+
+int AnswerFor(const CMessageDlg& box) {
+    const char* text = box.m_strText.GetString();
+    for (const KnownQuestion& q : kKnownQuestions)
+        if (std::strncmp(text, q.start, std::strlen(q.start)) == 0) return q.answer;
+    if (box.m_nStyle == 0) return IDOK;
+    return box.m_nDefaultButton == IDYES ? IDYES : IDNO;
+}
+
+} // namespace
+
+std::string CPlayDriver::Outcome::Describe() const {
+    std::ostringstream out;
+    if (!stopReason.empty()) out << "\n stopped after " << turnsPlayed << " turns: " << stopReason;
+    for (const TurnRecord& record : turns)
+        if (!record.breaks.empty()) out << "\n after turn " << record.turn << ":" << DescribeBreaks(record.breaks);
+    return out.str();
+}
+
+bool CPlayDriver::Outcome::AllWhole() const {
+    for (const TurnRecord& record : turns)
+        if (!record.breaks.empty()) return false;
+    return true;
+}
+
+CPlayDriver::CPlayDriver(CHeadlessHarness& harness) : m_harness(harness) { OfferAnswer(); }
+
+CPlayDriver::~CPlayDriver() { *m_pAlive = false; }
+
+CMainFrame* CPlayDriver::Frame() const { return GetMainFrame(); }
+
+CTamrelDoc* CPlayDriver::Doc() const {
+    CMainFrame* frame = Frame();
+    return frame ? frame->GetTamrelDoc() : nullptr;
+}
+
+void CPlayDriver::OfferAnswer() {
+    std::shared_ptr<bool> alive = m_pAlive;
+    m_harness.AddStep([this, alive] {
+        if (*alive) AnswerModal();
+    });
+}
+
+void CPlayDriver::AnswerModal() {
+    // The next wait gets its answer too, whoever opens it.
+    OfferAnswer();
+    CWnd* active = CWnd::GetActiveWindow();
+    if (!active) return;
+    if (auto* box = dynamic_cast<CMessageDlg*>(active)) {
+        const int answer = AnswerFor(*box);
+        m_answered.push_back(std::string(box->m_strCaption.GetString()) + ": " + box->m_strText.GetString() + " -> " +
+                             std::to_string(answer));
+        box->EndDialog(answer);
+        return;
+    }
+    // Any other box or dialog: Enter, as a player who takes what it offers; one that will not
+    // close on Enter is cancelled.
+    if (active != m_pLastDialog) {
+        m_pLastDialog = active;
+        m_nEntersToLastDialog = 0;
+    }
+    CString caption;
+    active->GetWindowText(caption);
+    if (++m_nEntersToLastDialog > kMaxEntersPerDialog) {
+        m_answered.push_back(std::string(caption.GetString()) + " -> cancelled");
+        if (auto* dialog = dynamic_cast<CDialog*>(active)) dialog->EndDialog(IDCANCEL);
+        return;
+    }
+    m_answered.push_back(std::string(caption.GetString()) + " -> Enter");
+    m_harness.Backend().InjectKey(VK_RETURN, true);
+    m_harness.Backend().InjectKey(VK_RETURN, false);
+}
+
+bool CPlayDriver::ScenarioEnded() const {
+    CMainFrame* frame = Frame();
+    return frame && frame->m_pEndingView && frame->GetActiveView() == frame->m_pEndingView;
+}
+
+bool CPlayDriver::RunUntilPlayerWaits() {
+    for (int step = 0; step < kMaxClockSteps; ++step) {
+        m_harness.PumpUntilIdle();
+        if (m_harness.QuitReceived()) {
+            m_lastStop = "the program quit";
+            return false;
+        }
+        CMainFrame* frame = Frame();
+        if (!frame || !Doc()) {
+            m_lastStop = "the main frame or its document is gone";
+            return false;
+        }
+        if (ScenarioEnded()) {
+            m_lastStop = "the scenario ended";
+            return false;
+        }
+        if (!frame->IsBusy()) return true;
+        // Nothing is posted: what moves next runs on a timer (a wipe, an animation).
+        m_harness.AdvanceTime(kClockStepMs);
+    }
+    m_lastStop = "stalled in phase " + std::to_string(Doc()->m_SinarioHeader.m_nPhase) + " of turn " +
+                 std::to_string(Doc()->m_SinarioHeader.m_nTurn) +
+                 (Frame()->m_bStepRunning ? " with a step running" : "");
+    return false;
+}
+
+bool CPlayDriver::StartScenario(int number, unsigned int seed) {
+    CMainFrame* frame = Frame();
+    if (!frame) {
+        m_lastStop = "the program has no main frame";
+        return false;
+    }
+    SeedRandom(seed);
+    frame->PostMessage(GetTriggerMessage(), kStepChooseScenario, number);
+    return RunUntilPlayerWaits();
+}
+
+CPlayDriver::Outcome CPlayDriver::PlayTurns(int turns) {
+    Outcome outcome;
+    CTamrelDoc* doc = Doc();
+    if (!doc) {
+        outcome.stopReason = "no game is running";
+        return outcome;
+    }
+    while (outcome.turnsPlayed < turns) {
+        const int turn = doc->m_SinarioHeader.m_nTurn;
+        int commands = 0;
+        bool going = true;
+        while (going && doc->m_SinarioHeader.m_nTurn == turn) {
+            if (++commands > kMaxCommandsPerTurn) {
+                m_lastStop = "turn " + std::to_string(turn) + " took more than " + std::to_string(kMaxCommandsPerTurn) +
+                             " phase ends, in phase " + std::to_string(doc->m_SinarioHeader.m_nPhase);
+                going = false;
+                break;
+            }
+            Frame()->PostMessage(WM_COMMAND, kPhaseEndCommand, 0);
+            going = RunUntilPlayerWaits();
+            doc = Doc();
+            if (!doc) break;
+        }
+        if (doc && doc->m_SinarioHeader.m_nTurn != turn) {
+            ++outcome.turnsPlayed;
+            outcome.turns.push_back({turn, CheckWorldInvariants(*doc)});
+        }
+        if (!going) {
+            outcome.stopReason = m_lastStop;
+            break;
+        }
+    }
+    return outcome;
+}

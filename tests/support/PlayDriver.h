@@ -1,0 +1,88 @@
+#pragma once
+// Plays whole turns in the headless program as a player who ends every phase at once: it chooses
+// a scenario as the selection screen does (TRIGGER 95), then, whenever the frame waits for the
+// player in a phase (not busy), gives the phase-end command 32840. Every modal box or dialog that
+// comes up on the way is answered as that player would: the operation phase's end is confirmed,
+// the scenario editor and the campaign are declined, every other box and dialog takes its default
+// (Enter). After each turn the world invariants are checked.
+//
+//     AppStart app;
+//     app.Start();
+//     CPlayDriver driver(app.H());
+//     ASSERT_TRUE(driver.StartScenario(1, 7));
+//     const CPlayDriver::Outcome outcome = driver.PlayTurns(20);
+//
+// Nothing waits on the wall clock: while the frame is busy with nothing posted, the virtual clock
+// is moved on (wipes and animations run on timers), up to a bound after which the play counts as
+// stalled.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/WorldInvariants.h"
+
+class CHeadlessHarness;
+class CMainFrame;
+class CTamrelDoc;
+
+class CPlayDriver {
+public:
+    // The world after one turn, checked when the next turn first waits for the player.
+    struct TurnRecord {
+        int turn = 0; // the turn that was played
+        std::vector<WorldBreak> breaks;
+    };
+    struct Outcome {
+        int turnsPlayed = 0;
+        // Why the play stopped before the turns were played; empty when they all were.
+        std::string stopReason;
+        std::vector<TurnRecord> turns;
+        // Every break of every turn, for a failure message.
+        std::string Describe() const;
+        bool AllWhole() const;
+    };
+
+    // The program has started (its title screen is up); the driver answers the program's modal
+    // boxes and dialogs from now until it is destroyed.
+    explicit CPlayDriver(CHeadlessHarness& harness);
+    ~CPlayDriver();
+    CPlayDriver(const CPlayDriver&) = delete;
+    CPlayDriver& operator=(const CPlayDriver&) = delete;
+
+    // Seeds the one generator, chooses the scenario and plays on until its first turn waits for
+    // the player. False, with the reason in LastStop(), when it never does.
+    bool StartScenario(int number, unsigned int seed);
+    // Plays turns until the count is reached, the scenario ends or the play stalls.
+    Outcome PlayTurns(int turns);
+
+    // The boxes answered so far, "caption: text -> answer", oldest first.
+    const std::vector<std::string>& AnsweredBoxes() const { return m_answered; }
+    const std::string& LastStop() const { return m_lastStop; }
+
+    // A phase takes at most this many phase-end commands (a patrol phase gives one per flight).
+    static constexpr int kMaxCommandsPerTurn = 2000;
+    // Virtual time moved on, in steps of kClockStepMs, before a busy frame counts as stalled.
+    static constexpr int kClockStepMs = 50;
+    static constexpr int kMaxClockSteps = 2000;
+    // Enter given to one dialog before it is closed with Cancel.
+    static constexpr int kMaxEntersPerDialog = 3;
+
+private:
+    CMainFrame* Frame() const;
+    CTamrelDoc* Doc() const;
+    // Runs until the frame waits for the player (true) or the play ends or stalls (false, with
+    // the reason in m_lastStop).
+    bool RunUntilPlayerWaits();
+    bool ScenarioEnded() const;
+    // One modal wait: answers the active box or dialog, then offers itself for the next wait.
+    void AnswerModal();
+    void OfferAnswer();
+
+    CHeadlessHarness& m_harness;
+    std::vector<std::string> m_answered;
+    std::string m_lastStop;
+    // Shared with the offered answer, which may outlive the driver in the back end's queue.
+    std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
+    const void* m_pLastDialog = nullptr;
+    int m_nEntersToLastDialog = 0;
+};
