@@ -12,9 +12,12 @@
 #include "model/AirTables.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "model/BaseTables.h"
 #include "model/CarryList.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
+#include "model/Corps.h"
+#include "model/History.h"
 #include "model/HullTable.h"
 #include "model/Materials.h"
 #include "model/Ship.h"
@@ -370,6 +373,39 @@ TEST(PhaseStepRulesTest, RefuellingAtSeaNeedsFuelCargoCalmWeatherAndNoEnemyNear)
         doc.m_ShipArray.CollectShipsAt(fleet, &ships);
         EXPECT_EQ(CanRefuelAtSea(doc, *fleet, ships), c.expected);
     }
+}
+
+// --- public order
+
+TEST(PhaseStepRulesTest, UprisingIsToldRecordedAndHandsTheBaseOverThenOrderRises) {
+    CTamrelDoc doc;
+    auto militia = std::make_unique<CCorps>();
+    militia->m_nKind = 4;
+    doc.m_CorpsArray.Add(militia.release());
+    // No garrison and order 0: the base rises unless the draw is 0.
+    CBase* manila = AddBase(doc, "ﾏﾆﾗ");
+    manila->m_nRegion = 1;
+    manila->m_nSettlement = 3;
+    CBase* tokyo = AddBase(doc, "東京");
+    tokyo->m_nRegion = kRegionJapan;
+    tokyo->m_nSettlement = 3;
+    CBase* calm = AddBase(doc, "ｻｲｺﾞﾝ");
+    calm->m_nRegion = 1;
+    calm->m_nSettlement = 3;
+    calm->m_nPublicOrder = 100;
+    SeedRandom(1);
+    ASSERT_GT(RandomBelow(100), 0);
+    SeedRandom(1);
+    NoticeRecorder notices;
+    CheckUprisings(doc);
+    ASSERT_EQ(notices.Count(), 1u);
+    EXPECT_EQ(notices.Notices()[0].caption, CString("蜂起"));
+    EXPECT_EQ(notices.Notices()[0].text, CString("ﾏﾆﾗで蜂起発生！"));
+    EXPECT_EQ(manila->GetSide(), kSideAllied);
+    EXPECT_EQ(tokyo->GetSide(), kSideJapan);
+    EXPECT_EQ(calm->GetSide(), kSideJapan);
+    EXPECT_EQ(doc.m_HistoryArray.CountSameEntries(CHistory::kUprising, manila), 1);
+    EXPECT_EQ(doc.m_HistoryArray.GetOpenEntry(), nullptr) << "the entry is closed";
 }
 
 } // namespace
