@@ -306,9 +306,12 @@ void CheckCounts(const CTamrelDoc& doc, std::vector<WorldBreak>& breaks) {
 }
 
 void CheckForcePlaces(CTamrelDoc& doc, std::vector<WorldBreak>& breaks) {
+    // The mask stays loaded only when the document had it loaded before.
+    const bool hadMask = doc.m_pLandMaskHeader != nullptr;
     doc.LoadLandMask();
     if (!doc.m_pLandMaskHeader || !doc.m_pLandMaskBits) {
         breaks.push_back({WorldInvariant::ForcePlace, "the land mask is missing from the program folder"});
+        if (!hadMask) doc.FreeLandMask();
         return;
     }
     auto check = [&](const CBasePoint& force, const std::string& name) {
@@ -323,6 +326,7 @@ void CheckForcePlaces(CTamrelDoc& doc, std::vector<WorldBreak>& breaks) {
     ForEach(doc.m_TFArray, "fleet", [&](const CTF& f, const std::string& at) { check(f, at + " " + NameOf(&f)); });
     ForEach(doc.m_SFArray, "submarine force",
             [&](const CSF& f, const std::string& at) { check(f, at + " " + NameOf(&f)); });
+    if (!hadMask) doc.FreeLandMask();
 }
 
 void CheckSaveRoundTrip(CTamrelDoc& doc, std::vector<WorldBreak>& breaks) {
