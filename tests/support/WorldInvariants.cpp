@@ -1,5 +1,6 @@
 #include "tests/support/WorldInvariants.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <set>
