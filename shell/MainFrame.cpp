@@ -240,8 +240,6 @@ LRESULT CMainFrame::OnPopupClosed(WPARAM, LPARAM lParam) {
     return m_reportList.RemoveWindow(closing);
 }
 
-LRESULT CMainFrame::OnTrigger(WPARAM, LPARAM) { return 0; }
-
 // ---- state
 
 void CMainFrame::RefreshAllWindows() {

@@ -11,6 +11,7 @@
 #include "shell/MainFrameSeams.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/Sound.h"
+#include "shell/StepRunBound.h"
 
 class CAir;
 class CAirForce;
@@ -124,8 +125,8 @@ public:
     CWnd* m_pAirGroupWnd = nullptr;
 
     // ---- the turn between steps
-    // The Allied computer player acts at the next operation step.
-    int m_bAlliedToMove = 0;
+    // The side whose operation action has just ended: 1 the player, 0 the Allied computer player.
+    int m_bPlayerActed = 0;
     // Busy flags: an automatic step runs; a modal command dialog is open; a command started from a
     // data window runs; the line or circle scale is on.
     int m_bStepRunning = 0;
@@ -134,8 +135,12 @@ public:
     int m_bScaleMode = 0;
     // The trace windows; every in-process trace record goes here while the frame has its window.
     CCheckReportList m_reportList;
-    // The operation command in progress on the main map, -1 none.
-    int m_nOperationCommand = -1;
+    // The operation order whose target is being chosen on the map (0-25), -1 none.
+    int m_nPendingOrder = -1;
+    // The air organiser of the mission being ordered; null when none.
+    IAirOrganize* m_pAirOrganize = nullptr;
+    // Stops a step that would run on for ever (shell/MainFrameSteps.cpp).
+    CStepRunBound m_stepBound;
     // The dock list while it runs modally.
     CDialog* m_pDockListDlg = nullptr;
     // The player ended the operation phase; the Allied side acts until the commands run out.
@@ -161,7 +166,7 @@ public:
     // ---- the registered messages
     // CLOSE: 1 when the window was the point panel, the air group window or a slot.
     LRESULT OnPopupClosed(WPARAM wParam, LPARAM lParam);
-    // TRIGGER: the turn's step dispatcher. No step is dispatched by the shell itself.
+    // TRIGGER: the turn's step dispatcher (shell/MainFrameSteps.cpp); always 0.
     LRESULT OnTrigger(WPARAM wParam, LPARAM lParam);
 
     // ---- state
@@ -187,8 +192,8 @@ public:
     // the active view, hides the previous one and destroys it or keeps it hidden for its return,
     // sets the screen's inputs and runs its set-up. A switch answers FALSE, after telling the
     // player, when no view class is registered for the screen; the current screen then stays.
-    // The strike air force held between the air steps; the air combat and raid screens get it.
-    CAirForce* m_pAirForce = nullptr;
+    // The strike group in flight, held between the air steps; the air combat and raid screens get it.
+    CAirForce* m_pRaid = nullptr;
 
     // ---- primitives
     // The first child id from the pane id 0xE900 upward that no child of the frame uses.
@@ -211,7 +216,7 @@ public:
     BOOL SwitchToMainMap();                      // [24]
     BOOL ResetToMainMap();                       // [97] every other screen goes, map overlays off
     BOOL SwitchToAirDevelopmentView(int screen); // [15, 16]
-    BOOL SwitchToDogFightView();                 // [57] m_pAirForce
+    BOOL SwitchToDogFightView();                 // [57] m_pRaid
     void ReturnFromDogFightView();               // [62]
     BOOL SwitchToAirProductView(int army);       // 0 navy, 1 army
     void StartNavyAirProduction();               // [21] phase 205
@@ -220,9 +225,9 @@ public:
     BOOL SwitchToShipBuildView();                // [20] phase 204
     BOOL SwitchToMineProductView();              // [19] phase 201
     BOOL SwitchToMakeProductView();              // [25] phase 202
-    BOOL SwitchToBombingForceView();             // m_pAirForce
+    BOOL SwitchToBombingForceView();             // m_pRaid
     void ReturnFromBombingForceView();           // [65]
-    BOOL SwitchToBombingBaseView();              // m_pAirForce
+    BOOL SwitchToBombingBaseView();              // m_pRaid
     void ReturnFromBombingBaseView(int step);    // [66, 68]
     BOOL SwitchToOptionView();                   // [9] new game: every other screen goes
     BOOL OpenOptionViewInGame();                 // 32872
@@ -274,19 +279,29 @@ public:
     // and the operation and maintenance steps have nothing to do.
     IStepDispatcher* m_pStepDispatcher = nullptr;
     // The force whose route is being plotted; null when none.
-    const IOrganizedForce* m_pOrganizedForce = nullptr;
+    const IOrganizedForce* m_pForceOrganize = nullptr;
     // Installed by the regular-transport list dialog; null while it is not part of the program.
     static MoveStockListDialogRunner s_pfnMoveStockListDlg;
     BOOL IsMainMapActive() const;
     BOOL IsTitleActive() const;
     int RunRegularPatrols();
-    void NextOperationStep();
     void OfferAtSeaRefuel();
     // The operation commands are used up: on to route navigation (phase 400 only).
     void EndOperationPhase();
     // The route-navigation board on the main map, built once per navigation.
     void ShowNavigationBoard();
     // ==== end of the commands ====
+
+    // ==== the turn's steps (shell/MainFrameSteps.cpp) ====
+    // One step of the operation phase's command cycles: the side that has just acted hands on to
+    // the other, and the second action of a cycle uses up one operation command.
+    void NextOperationStep();
+    // Loads the developer's scenario file 16 (developer mode only) or the chosen scenario and
+    // starts the new game with step 9; a load that fails leaves the player on the selection screen.
+    void LoadChosenScenario(int number);
+    // The main map's menu in the current phase.
+    void SetMenuByPhase();
+    // ==== end of the turn's steps ====
 
     // ---- the history sheets "史実" of a ship class, a land-weapon type and an aircraft type
     // (shell/MainFrameSpecSheets.cpp): the open sheet is restored and then shows the type;
@@ -359,6 +374,7 @@ protected:
     DECLARE_COMMAND_MAP()
 
 private:
+    friend class CTurnSteps;
     using PopupSlot = CFrameWnd* CMainFrame::*;
     struct PopupSlotInfo {
         PopupSlot slot;

@@ -74,10 +74,6 @@ BOOL CMainFrame::IsTitleActive() const { return m_pTitleView && GetActiveView() 
 
 int CMainFrame::RunRegularPatrols() { return m_pStepDispatcher ? m_pStepDispatcher->RunRegularPatrols() : 0; }
 
-void CMainFrame::NextOperationStep() {
-    if (m_pStepDispatcher) m_pStepDispatcher->NextOperationStep();
-}
-
 void CMainFrame::OfferAtSeaRefuel() {
     if (m_pStepDispatcher) m_pStepDispatcher->OfferAtSeaRefuel();
 }
@@ -109,7 +105,7 @@ void CMainFrame::OnPhaseEnd() {
         if (dlg.DoModal() != IDYES) return;
         // The Allied side acts on until the operation commands are used up.
         m_bPhaseEndRequested = 1;
-        m_bAlliedToMove = 1;
+        m_bPlayerActed = 1;
         m_bStepRunning = 1;
         NextOperationStep();
         return;
@@ -137,7 +133,7 @@ void CMainFrame::OnSkip() {
     // The operation step offers the command again when the player is to move.
     if (CMenu* bar = GetMenu()) bar->EnableMenuItem(kSkipCommand, MF_BYCOMMAND | MF_GRAYED);
     DrawMenuBar();
-    m_bAlliedToMove = 1;
+    m_bPlayerActed = 1;
     m_bStepRunning = 1;
     PostStep(*this, kStepNextOperation);
 }

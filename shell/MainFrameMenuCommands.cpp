@@ -181,7 +181,7 @@ void CMainFrame::OnUpdateNotBusy(CCmdUI* cmdUI) { cmdUI->Enable(!IsBusy()); }
 
 void CMainFrame::OnUpdateBackOneLeg(CCmdUI* cmdUI) {
     // Only the departure point plotted: there is no leg to take back.
-    if (m_pOrganizedForce && m_pOrganizedForce->GetRoutePointCount() == 1) {
+    if (m_pForceOrganize && m_pForceOrganize->GetRoutePointCount() == 1) {
         cmdUI->Enable(FALSE);
         return;
     }

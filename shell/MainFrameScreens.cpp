@@ -352,21 +352,21 @@ BOOL CMainFrame::SwitchToTankProductView() { return ShowScreen(ScreenKind::TankP
 
 BOOL CMainFrame::SwitchToDogFightView() {
     return SetUpWithInputs<IAirBattleScreen>(OpenScreen(ScreenKind::DogFight, TRUE),
-                                             [&](IAirBattleScreen& s) { s.SetAirForce(m_pAirForce); });
+                                             [&](IAirBattleScreen& s) { s.SetAirForce(m_pRaid); });
 }
 
 void CMainFrame::ReturnFromDogFightView() { ReturnToMainMapWith(kTransitionDogFight); }
 
 BOOL CMainFrame::SwitchToBombingForceView() {
     return SetUpWithInputs<IAirBattleScreen>(OpenScreen(ScreenKind::BombingForce, TRUE),
-                                             [&](IAirBattleScreen& s) { s.SetAirForce(m_pAirForce); });
+                                             [&](IAirBattleScreen& s) { s.SetAirForce(m_pRaid); });
 }
 
 void CMainFrame::ReturnFromBombingForceView() { ReturnToMainMapWith(kTransitionBombingForce); }
 
 BOOL CMainFrame::SwitchToBombingBaseView() {
     return SetUpWithInputs<IAirBattleScreen>(OpenScreen(ScreenKind::BombingBase, TRUE),
-                                             [&](IAirBattleScreen& s) { s.SetAirForce(m_pAirForce); });
+                                             [&](IAirBattleScreen& s) { s.SetAirForce(m_pRaid); });
 }
 
 void CMainFrame::ReturnFromBombingBaseView(int step) {

@@ -11,8 +11,6 @@ public:
     // Flies the player's registered regular patrols at the end of the patrol phase: 1 after
     // posting TRIGGER 92 for a flight, 0 when none was due.
     virtual int RunRegularPatrols() = 0;
-    // One step of the operation phase.
-    virtual void NextOperationStep() = 0;
     // Offers the at-sea refuelling of the fleets at the end of the maintenance phase.
     virtual void OfferAtSeaRefuel() = 0;
 
@@ -28,6 +26,12 @@ public:
 
 protected:
     ~IOrganizedForce() = default;
+};
+
+// The air organiser of the mission being ordered, from the order until the launch takes it.
+class IAirOrganize {
+public:
+    virtual ~IAirOrganize() = default;
 };
 
 // Runs the regular-transport list dialog modally over the parent.

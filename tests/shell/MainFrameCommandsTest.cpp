@@ -100,18 +100,11 @@ public:
         m_frame->PostMessage(GetTriggerMessage(), 92, 0);
         return 1;
     }
-    void NextOperationStep() override {
-        ++m_operationSteps;
-        // The flags are set before the step runs.
-        m_flagsAtStep = m_frame->m_bPhaseEndRequested && m_frame->m_bAlliedToMove && m_frame->m_bStepRunning;
-    }
     void OfferAtSeaRefuel() override { ++m_refuelOffers; }
 
     CMainFrame* m_frame;
     bool m_patrolDue = false;
     int m_patrolCalls = 0;
-    int m_operationSteps = 0;
-    bool m_flagsAtStep = false;
     int m_refuelOffers = 0;
 };
 
@@ -214,27 +207,29 @@ private:
 
 TEST_F(MainFrameCommandsTest, PhaseEndInTheOperationPhaseAsksAndOnlyYesEndsIt) {
     Start();
-    CFakeDispatcher dispatcher(frame);
-    frame->m_pStepDispatcher = &dispatcher;
     OpenMap(400);
+    // The Allies act first, so the player's pass closes a cycle and uses up one command.
+    doc->m_SinarioHeader.m_bAlliedInitiative = 1;
+    doc->m_SinarioHeader.m_nCommandsLeft = 3;
     AnswerBox(IDNO);
     Command(32840);
     EXPECT_EQ(m_caption, CString("フェイズ終了"));
     EXPECT_EQ(m_text, CString("作戦フェイズを終了しますか？"));
     EXPECT_EQ(m_defaultButton, IDNO);
     EXPECT_EQ(frame->m_bPhaseEndRequested, 0);
-    EXPECT_EQ(frame->m_bAlliedToMove, 0);
+    EXPECT_EQ(frame->m_bPlayerActed, 0);
     EXPECT_EQ(frame->m_bStepRunning, 0);
-    EXPECT_EQ(dispatcher.m_operationSteps, 0) << "No changes nothing";
+    EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 3) << "No changes nothing";
 
     AnswerBox(IDYES);
+    AnswerBox(IDOK); // the Allied turn stands in with a notice
     Command(32840);
     EXPECT_EQ(frame->m_bPhaseEndRequested, 1);
-    EXPECT_EQ(frame->m_bAlliedToMove, 1);
+    EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 2) << "the counter ran with the player's pass";
+    // The Allies act next, and pass.
+    EXPECT_EQ(frame->m_bPlayerActed, 0);
     EXPECT_EQ(frame->m_bStepRunning, 1);
-    EXPECT_EQ(dispatcher.m_operationSteps, 1);
-    EXPECT_TRUE(dispatcher.m_flagsAtStep) << "the three flags are set before the operation step runs";
-    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_EQ(TakeSteps(), std::vector<int>{55});
 
     // With a step under way the command asks nothing.
     frame->m_bPhaseEndRequested = 0;
@@ -347,13 +342,13 @@ TEST_F(MainFrameCommandsTest, SkipGreysItsItemInTheBarAndHandsTheMoveToTheAllies
     // On the title screen nothing happens.
     Command(32846);
     EXPECT_EQ(frame->GetMenu()->GetMenuState(32846, MF_BYCOMMAND) & MF_GRAYED, 0u);
-    EXPECT_EQ(frame->m_bAlliedToMove, 0);
+    EXPECT_EQ(frame->m_bPlayerActed, 0);
     EXPECT_TRUE(TakeSteps().empty());
 
     OpenMap(400);
     frame->m_bDialogBusy = 1;
     Command(32846);
-    EXPECT_EQ(frame->m_bAlliedToMove, 0) << "busy";
+    EXPECT_EQ(frame->m_bPlayerActed, 0) << "busy";
     frame->m_bDialogBusy = 0;
 
     Command(32846);
@@ -362,7 +357,7 @@ TEST_F(MainFrameCommandsTest, SkipGreysItsItemInTheBarAndHandsTheMoveToTheAllies
     const UINT state = bar->GetMenuState(32846, MF_BYCOMMAND);
     ASSERT_NE(state, kMenuError);
     EXPECT_NE(state & MF_GRAYED, 0u);
-    EXPECT_EQ(frame->m_bAlliedToMove, 1);
+    EXPECT_EQ(frame->m_bPlayerActed, 1);
     EXPECT_EQ(frame->m_bStepRunning, 1);
     EXPECT_EQ(TakeSteps(), std::vector<int>{55});
 }
@@ -455,11 +450,11 @@ TEST_F(MainFrameCommandsTest, BackOneLegIsGreyedWhileOnlyTheDeparturePointIsPlot
     OpenMap(400);
     EXPECT_TRUE(Enabled(32826)) << "no force being organised";
     CRoute route;
-    frame->m_pOrganizedForce = &route;
+    frame->m_pForceOrganize = &route;
     EXPECT_FALSE(Enabled(32826));
     route.m_points = 2;
     EXPECT_TRUE(Enabled(32826));
-    frame->m_pOrganizedForce = nullptr;
+    frame->m_pForceOrganize = nullptr;
 }
 
 // ---- the save-slot screen

@@ -178,7 +178,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartApp());
     }
     void TearDown() override {
-        if (frame) frame->m_pAirForce = nullptr;
+        if (frame) frame->m_pRaid = nullptr;
         ExitApp();
         SetNoticeReceiver(m_outerNotices);
         for (int k = 1; k < kScreenKindCount; ++k)
@@ -525,7 +525,7 @@ TEST_F(ScreenSwitchTest, EachSwitchKeepsOrDestroysThePreviousScreenAndSetsTheInp
         // A fresh game each time, so every switch starts from the same screens.
         ASSERT_NO_FATAL_FAILURE(StartApp());
         CMainFrame& f = *frame;
-        f.m_pAirForce = air;
+        f.m_pRaid = air;
         CTamrelDoc& doc = *f.GetTamrelDoc();
         doc.m_SinarioHeader.m_nPhase = 600;
         // The previous screen: the event screen, or the main map for the switch to the event screen.
@@ -552,7 +552,7 @@ TEST_F(ScreenSwitchTest, EachSwitchKeepsOrDestroysThePreviousScreenAndSetsTheInp
             EXPECT_EQ(fromEvent ? f.m_pEventView : f.m_pMainMapView, nullptr) << c.name << ": its slot";
         }
         EXPECT_EQ(doc.m_SinarioHeader.m_nPhase, c.phase < 0 ? 600 : c.phase) << c.name;
-        f.m_pAirForce = nullptr;
+        f.m_pRaid = nullptr;
     }
     EXPECT_TRUE(m_notices.empty());
 }

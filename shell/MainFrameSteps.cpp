@@ -1,0 +1,657 @@
+// The turn engine: every step of the turn arrives at the main frame as TRIGGER with its code, and
+// one table sends each code to its handler. A step sets the phase, switches the screen, runs a rule
+// of the document, or posts the next code; screens and dialogs post the next code when they end.
+// Steps whose screens or rules the game does not have yet go through the stand-in table
+// (shell/StepStandIns.h) and then on as they do when there is nothing to do.
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
+#include "core/Notice.h"
+#include "document/TamrelDoc.h"
+#include "model/AppHelpers.h"
+#include "model/TurnDate.h"
+#include "platform/Menu.h"
+#include "platform/View.h"
+#include "platform/WindowDefs.h"
+#include "resources/ResourceIds.h"
+#include "shell/MainFrame.h"
+#include "shell/MainMapScreen.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/ScreenViewRegistry.h"
+#include "shell/StepStandIns.h"
+#include "shell/TamrelApp.h"
+
+namespace {
+
+constexpr int kPhaseTurnStart = 0;
+constexpr int kPhaseDiplomacy = 50;
+constexpr int kPhaseTechnology = 101;
+constexpr int kPhaseAirDevelopmentFirst = 102;
+constexpr int kPhaseAirDevelopmentSecond = 103;
+constexpr int kPhaseTankDevelopment = 104;
+constexpr int kPhaseClassDevelopment = 105;
+constexpr int kPhaseStatistics = 200;
+constexpr int kPhaseNavyAircraft = 205;
+constexpr int kPhaseArmyAircraft = 206;
+constexpr int kPhaseTankProduction = 207;
+constexpr int kPhasePatrol = 300;
+constexpr int kPhaseOperation = 400;
+constexpr int kPhaseRouteNavigation = 500;
+constexpr int kPhaseMaterials = 600;
+constexpr int kPhaseConstruction = 700;
+constexpr int kPhasePublicOrder = 800;
+constexpr int kPhaseMaintenance = 900;
+constexpr int kPhaseSpecialMissions = 950;
+
+constexpr UINT kPhaseEndCommand = 32840;
+constexpr UINT kTurnEndCommand = 32813;
+constexpr UINT kSkipCommand = 32846;
+
+// The third period of December 1941: Japan always acts first.
+constexpr int kOpeningSurpriseTurn = 2;
+// The developer's own scenario file, tried before the chosen one in developer mode.
+constexpr int kDeveloperScenario = 16;
+// The end-of-scenario check: the game goes on, or the last turn is over.
+constexpr int kScenarioGoesOn = -1;
+constexpr int kLastTurnOver = 4;
+
+// The map's wipe after the US-mainland map, which posts nothing.
+constexpr int kTransitionUsaMapClosed = 15;
+
+void Post(CMainFrame& frame, int code, LPARAM lParam = 0) {
+    frame.PostMessage(GetTriggerMessage(), static_cast<WPARAM>(code), lParam);
+}
+
+void PostCommand(CMainFrame& frame, UINT command) { frame.PostMessage(WM_COMMAND, command, 0); }
+
+bool HasScreen(ScreenKind kind) { return FindScreenView(kind) != nullptr; }
+
+bool IsActive(const CMainFrame& frame, const CView* view) { return view && frame.GetActiveView() == view; }
+
+// The skip flag of a step: the next code is posted and the phase stays as it was.
+bool Skipped(CMainFrame& frame, int checkFlag, int next) {
+    if (!CheckFlags[checkFlag]) return false;
+    Post(frame, next);
+    return true;
+}
+
+} // namespace
+
+// The handlers of the step table. A friend of the frame: the steps use its screen helpers.
+class CTurnSteps {
+public:
+    using Handler = void (*)(CMainFrame& frame, CTamrelDoc& doc, int code, LPARAM lParam);
+    struct Row {
+        int first;
+        int last;
+        Handler handler;
+    };
+    static const Row kTable[];
+
+    static Handler Find(int code);
+
+private:
+    static CSinarioHeader& Header(CTamrelDoc& doc) { return doc.m_SinarioHeader; }
+
+    // A screen of the turn: shown when the game has it, else its stand-in and the next code.
+    template <class TSwitch>
+    static void Screen(CMainFrame& frame, ScreenKind kind, StepStandIn standIn, int next, TSwitch&& show) {
+        if (HasScreen(kind)) {
+            show();
+            return;
+        }
+        RunStepStandIn(standIn);
+        Post(frame, next);
+    }
+    static void MenuByPhase(CMainFrame& frame) {
+        frame.SetMenuByPhase();
+        frame.DrawMenuBar();
+    }
+    static void PhaseNotice() { RunStepStandIn(StepStandIn::PhaseNotice); }
+    // The player's action or the computer's has ended: the counter hands on (operation phase only).
+    static void EndAction(CMainFrame& frame) {
+        if (frame.GetTamrelDoc()->m_SinarioHeader.m_nPhase != kPhaseOperation) return;
+        frame.m_bStepRunning = 1;
+        frame.NextOperationStep();
+    }
+    static void EndAlliedAction(CMainFrame& frame) {
+        frame.m_bPlayerActed = 0;
+        EndAction(frame);
+    }
+
+public:
+    // ---- the route editors' marks
+    static void MapRouteDisplay(CMainFrame&, CTamrelDoc&, int, LPARAM) { RunStepStandIn(StepStandIn::MapRouteDisplay); }
+
+    // ---- the start of a game
+    static void NewGame(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        doc.SetupNewGame();
+        CSinarioHeader& h = Header(doc);
+        h.m_bLandCountAll = 0;
+        h.m_nAllianceMorale = 0;
+        h.m_nNewGameValue = 5;
+        h.ResetHitRateLevels();
+        Screen(frame, ScreenKind::Option, StepStandIn::OptionScreen, 10, [&] { frame.SwitchToOptionView(); });
+    }
+    static void StartDialogs(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        CSinarioHeader& h = Header(doc);
+        h.m_nEndingBaseReference = doc.m_BaseArray.CountJapaneseBases();
+        if (h.m_nSinarioType == 1) RunStepStandIn(StepStandIn::FleetRedeployDialog);
+        if (h.m_nSinarioNumber == 7) RunStepStandIn(StepStandIn::ShipClassChoiceDialog);
+        RunStepStandIn(StepStandIn::HistoryOptionDialog);
+        RunStepStandIn(StepStandIn::CommandCountDialog);
+        Notice question;
+        question.style = 1;
+        question.defaultButton = kNoticeNo;
+        question.text = "シナリオエディターを使用しますか？\n\n警告：シナリオエディターを使用すると\n　　　エンディン"
+                        "グメッセージが表示されなくなります\n　　　最初は使用しないで";
+        if (ShowNotice(question) == kNoticeYes) {
+            doc.SnapshotMasterData();
+            Post(frame, 38);
+        } else {
+            Post(frame, 11);
+        }
+    }
+    static void ScenarioEditor(CMainFrame& frame, CTamrelDoc&, int code, LPARAM) {
+        // Without the hub the editor is over; without a page, back to the hub.
+        static constexpr ScreenKind kKinds[] = {ScreenKind::ManualEdit,      ScreenKind::ManualAirEdit,
+                                                ScreenKind::ManualCorpsEdit, ScreenKind::ManualClassEdit,
+                                                ScreenKind::ManualShipEdit,  ScreenKind::ManualBaseEdit};
+        static constexpr BOOL (CMainFrame::*kSwitches[])() = {
+            &CMainFrame::SwitchToManualEditView,      &CMainFrame::SwitchToManualAirEditView,
+            &CMainFrame::SwitchToManualCorpsEditView, &CMainFrame::SwitchToManualClassEditView,
+            &CMainFrame::SwitchToManualShipEditView,  &CMainFrame::SwitchToManualBaseEditView};
+        const int page = code - 38;
+        Screen(frame, kKinds[page], StepStandIn::ScenarioEditorScreens, page == 0 ? 11 : 38,
+               [&] { (frame.*kSwitches[page])(); });
+    }
+
+    // ---- the turn's screens
+    static void TurnStart(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        CSinarioHeader& h = Header(doc);
+        h.m_nCpuMode = RandomBelow(100) / 50;
+        doc.m_Weather.UpdateTurn(h);
+        doc.ComputeIntelligenceRate();
+        h.m_nPhase = kPhaseTurnStart;
+        Screen(frame, ScreenKind::Event, StepStandIn::TurnEventScreen, 12, [&] { frame.SwitchToEventView(); });
+    }
+    static void Diplomacy(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        Header(doc).m_nPhase = kPhaseDiplomacy;
+        Screen(frame, ScreenKind::Diplomacy, StepStandIn::DiplomacyScreen, 13, [&] { frame.SwitchToDiplomacyView(0); });
+    }
+    static void Technology(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        if (Skipped(frame, CFTECHNOLOGYDEVELOPMENTSKIP, 15)) return;
+        Header(doc).m_nPhase = kPhaseTechnology;
+        Screen(frame, ScreenKind::TechnologyDevelopment, StepStandIn::TechnologyScreen, 15,
+               [&] { frame.SwitchToTechnologyDevelopmentView(); });
+    }
+    static void AirDevelopment(CMainFrame& frame, CTamrelDoc& doc, int code, LPARAM) {
+        const int next = code + 1;
+        if (Skipped(frame, AIRDEVELOPMENTSKIP, next)) return;
+        const int screen = code == 15 ? 0 : 1;
+        Header(doc).m_nPhase = screen == 0 ? kPhaseAirDevelopmentFirst : kPhaseAirDevelopmentSecond;
+        Screen(frame, ScreenKind::AirDevelopment, StepStandIn::AirDevelopmentScreen, next,
+               [&] { frame.SwitchToAirDevelopmentView(screen); });
+    }
+    static void TankDevelopment(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        if (Skipped(frame, CFTANKDEVELOPMENTSKIP, 18)) return;
+        Header(doc).m_nPhase = kPhaseTankDevelopment;
+        Screen(frame, ScreenKind::TankDevelopment, StepStandIn::TankDevelopmentScreen, 18,
+               [&] { frame.SwitchToTankDevelopmentView(); });
+    }
+    static void ClassDevelopment(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        if (Skipped(frame, CFCLASSDEVELOPMENTSKIP, 19)) return;
+        Header(doc).m_nPhase = kPhaseClassDevelopment;
+        Screen(frame, ScreenKind::ClassDevelopment, StepStandIn::ClassDevelopmentScreen, 19,
+               [&] { frame.SwitchToClassDevelopmentView(); });
+    }
+    static void Mining(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        RunStepStandIn(StepStandIn::TurnStatistics);
+        Header(doc).m_nPhase = kPhaseStatistics;
+        if (Skipped(frame, CFMINEPRODUCTSKIP, 25)) return;
+        Screen(frame, ScreenKind::MineProduct, StepStandIn::MiningScreen, 25, [&] { frame.SwitchToMineProductView(); });
+    }
+    static void Processing(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+        if (Skipped(frame, CFMAKEPRODUCTSKIP, 26)) return;
+        Screen(frame, ScreenKind::MakeProduct, StepStandIn::ProcessingScreen, 26,
+               [&] { frame.SwitchToMakeProductView(); });
+    }
+    static void Mobilisation(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        if (Skipped(frame, INFANTORYPRODUCTSKIP, 20)) return;
+        CTurnDate date;
+        date.SetTurn(Header(doc).m_nTurn);
+        // Only the first period of a month mobilises.
+        if (date.m_nPeriod != 1) {
+            Post(frame, 20);
+            return;
+        }
+        Screen(frame, ScreenKind::InfPro, StepStandIn::MobilisationScreen, 20, [&] { frame.SwitchToInfProView(); });
+    }
+    static void Shipyard(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+        if (Skipped(frame, SHIPBUILDSKIP, 21)) return;
+        Screen(frame, ScreenKind::ShipBuild, StepStandIn::ShipyardScreen, 21, [&] {
+            frame.SwitchToShipBuildView();
+            frame.RefreshAllWindows();
+        });
+    }
+    static void AirProduction(CMainFrame& frame, CTamrelDoc& doc, int code, LPARAM) {
+        const int next = code + 1;
+        if (Skipped(frame, AIRPRODUCTSKIP, next)) return;
+        // A lost plant shows the main map instead; both screens are needed.
+        if (HasScreen(ScreenKind::AirProduct) && HasScreen(ScreenKind::MainMap)) {
+            if (code == 21)
+                frame.StartNavyAirProduction();
+            else
+                frame.StartArmyAirProduction();
+            frame.RefreshAllWindows();
+            return;
+        }
+        Header(doc).m_nPhase = code == 21 ? kPhaseNavyAircraft : kPhaseArmyAircraft;
+        RunStepStandIn(StepStandIn::AirProductionScreen);
+        Post(frame, next);
+    }
+    static void TankProduction(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        if (Skipped(frame, CFTANKPRODUCTSKIP, 24)) return;
+        Header(doc).m_nPhase = kPhaseTankProduction;
+        Screen(frame, ScreenKind::TankProduct, StepStandIn::TankProductionScreen, 24,
+               [&] { frame.SwitchToTankProductView(); });
+    }
+
+    // ---- the phases on the main map
+    static void ShowMap(CMainFrame& frame) {
+        if (HasScreen(ScreenKind::MainMap))
+            frame.SwitchToMainMap();
+        else
+            RunStepStandIn(StepStandIn::MainMapScreen);
+    }
+    static void PatrolPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        Header(doc).m_nPhase = kPhasePatrol;
+        frame.RefreshAllWindows();
+        doc.UpdateFleetDetection();
+        MenuByPhase(frame);
+        ShowMap(frame);
+        if (CheckFlags[CFPATROLSKIP]) {
+            Post(frame, 27);
+            return;
+        }
+        PhaseNotice();
+    }
+    static void OperationPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        CSinarioHeader& h = Header(doc);
+        h.m_nPhase = kPhaseOperation;
+        doc.UpdateFleetDetection();
+        h.ResetOperationCommands();
+        h.m_bAlliedInitiative = h.m_nTurn == kOpeningSurpriseTurn ? 0 : (RandomBelow(100) < 50 ? 1 : 0);
+        h.UpdateOpeningSurprise();
+        MenuByPhase(frame);
+        if (CheckFlags[CFOPERATIONSKIP]) {
+            Post(frame, 28);
+            return;
+        }
+        PhaseNotice();
+        frame.RefreshAllWindows();
+        if (h.m_bAlliedInitiative) RunAlliedOperations(frame);
+    }
+    // The computer player's action; while it is not there the Allies pass.
+    static void RunAlliedOperations(CMainFrame& frame) {
+        RunStepStandIn(StepStandIn::AlliedOperations);
+        frame.m_bPlayerActed = 0;
+        frame.m_bStepRunning = 1;
+        Post(frame, 55);
+    }
+    static void RouteNavigation(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        if (Skipped(frame, CFRUTEPHASESKIP, 30)) return;
+        Header(doc).m_nPhase = kPhaseRouteNavigation;
+        frame.RefreshAllWindows();
+        if (IMainMapScreen* map = frame.GetMainMapScreen()) map->RefreshBoard();
+        MenuByPhase(frame);
+        PhaseNotice();
+        Post(frame, 29);
+    }
+    static void RouteMove(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+        RunStepStandIn(StepStandIn::RouteMove);
+        Post(frame, 30);
+    }
+    static void MaterialsPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        if (IMainMapScreen* map = frame.GetMainMapScreen()) {
+            if (map->GetNavigationFlag()) map->SetNavigationFlag(0);
+            map->RefreshBoard();
+        }
+        RunStepStandIn(StepStandIn::RepairOffer);
+        Header(doc).m_nPhase = kPhaseMaterials;
+        frame.RefreshAllWindows();
+        PhaseNotice();
+    }
+    static void ConstructionPhase(CMainFrame&, CTamrelDoc& doc, int, LPARAM) {
+        Header(doc).m_nPhase = kPhaseConstruction;
+        PhaseNotice();
+    }
+    static void PublicOrderPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        Header(doc).m_nPhase = kPhasePublicOrder;
+        frame.RefreshAllWindows();
+        PhaseNotice();
+        RunStepStandIn(StepStandIn::UprisingCheck);
+        Post(frame, 33);
+    }
+    static void MaintenancePhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        Header(doc).m_nPhase = kPhaseMaintenance;
+        frame.RefreshAllWindows();
+        PhaseNotice();
+    }
+    static void SpecialMissions(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        Header(doc).m_nPhase = kPhaseSpecialMissions;
+        frame.RefreshAllWindows();
+        Screen(frame, ScreenKind::SSOperation, StepStandIn::SpecialMissionScreen, 35,
+               [&] { frame.SwitchToSSOperationView(0); });
+    }
+    static void ScenarioEnd(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        const int result = doc.CheckScenarioEnd();
+        if (result == kScenarioGoesOn) {
+            PostCommand(frame, kTurnEndCommand);
+            return;
+        }
+        if (result == kLastTurnOver && Header(doc).m_bCampaignCapable) {
+            Notice question;
+            question.style = 1;
+            question.caption = "継続";
+            question.text = "シナリオの最終ターンが終了しました。\nこのシナリオをキャンペーンシナリオへ移行しますか？";
+            if (ShowNotice(question) == kNoticeYes) {
+                doc.ConvertToCampaign();
+                PostCommand(frame, kTurnEndCommand);
+                return;
+            }
+        }
+        Post(frame, 48, result);
+    }
+    static void Ending(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+        if (HasScreen(ScreenKind::Ending))
+            frame.SwitchToEndingView(static_cast<int>(lParam));
+        else
+            RunStepStandIn(StepStandIn::EndingScreen);
+    }
+
+    // ---- returns to the main map
+    static void DiplomacyFromMenu(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+        if (IsActive(frame, frame.m_pDiplomacyView))
+            frame.ReturnFromDiplomacyView();
+        else
+            MenuByPhase(frame);
+    }
+    static void BackToMap(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+        MenuByPhase(frame);
+        frame.ReturnToMainMap();
+    }
+    static void UsaMapClosed(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+        MenuByPhase(frame);
+        if (!frame.BringBackMainMap()) return;
+        if (IMainMapScreen* map = frame.GetMainMapScreen()) map->StartScreenTransition(kTransitionUsaMapClosed);
+    }
+    // A battle or raid screen's end: the first delivery, with the screen still active, starts the
+    // map's wipe; the second, from the map, does the after-work.
+    static void AirMissionEnd(CMainFrame& frame, CTamrelDoc&, int code, LPARAM) {
+        switch (code) {
+        case 62:
+            if (IsActive(frame, frame.m_pDogFightView)) return frame.ReturnFromDogFightView();
+            break;
+        case 65:
+            if (IsActive(frame, frame.m_pBombingForceView)) return frame.ReturnFromBombingForceView();
+            break;
+        case 66:
+        case 68:
+            if (IsActive(frame, frame.m_pBombingBaseView)) return frame.ReturnFromBombingBaseView(code);
+            break;
+        case 73:
+        case 74:
+            if (IsActive(frame, frame.m_pUsaMapView)) return frame.ReturnFromUsaMapView(code == 74);
+            break;
+        default:
+            break;
+        }
+        RunStepStandIn(StepStandIn::AirMissionSteps);
+        EndAction(frame);
+    }
+    static void BattleEnd(CMainFrame& frame, CTamrelDoc&, int code, LPARAM lParam) {
+        switch (code) {
+        case 80:
+            if (IsActive(frame, frame.m_pLandBattleView))
+                return frame.ReturnFromLandBattleView(static_cast<int>(lParam));
+            break;
+        case 81:
+            if (IsActive(frame, frame.m_pLandCannonView)) return frame.ReturnFromLandCannonView();
+            break;
+        case 82:
+            if (IsActive(frame, frame.m_pSeaBattleView)) return frame.ReturnFromSeaBattleView(nullptr);
+            break;
+        case 83:
+            if (IsActive(frame, frame.m_pSSBattleView)) return frame.ReturnFromSSBattleView(nullptr);
+            break;
+        default:
+            break;
+        }
+        RunStepStandIn(StepStandIn::BattleAfterWork);
+        EndAction(frame);
+    }
+
+    // ---- the operation phase
+    static void BaseOrders(CMainFrame&, CTamrelDoc&, int, LPARAM) {
+        // The order is not given: the player keeps the turn.
+        RunStepStandIn(StepStandIn::BaseOrders);
+    }
+    static void OperationOrders(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+        RunStepStandIn(StepStandIn::OperationOrders);
+        frame.m_nPendingOrder = -1;
+    }
+    static void NextOperation(CMainFrame& frame, CTamrelDoc&, int, LPARAM) { frame.NextOperationStep(); }
+    static void MoveOver(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        frame.m_nPendingOrder = -1;
+        const int phase = Header(doc).m_nPhase;
+        if (phase == kPhaseOperation)
+            frame.NextOperationStep();
+        else if (phase == kPhaseRouteNavigation)
+            Post(frame, 29);
+    }
+    static void AlliedAction(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+        RunStepStandIn(StepStandIn::AlliedActionSteps);
+        EndAlliedAction(frame);
+    }
+    static void AlliedLandMove(CMainFrame& frame, CTamrelDoc&, int, LPARAM) { EndAlliedAction(frame); }
+    static void AlliedSeaMove(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM lParam) {
+        frame.m_bPlayerActed = 0;
+        frame.m_bStepRunning = 1;
+        AnimateMove(frame, doc, 93, lParam);
+    }
+    static void AnimateMove(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+        RunStepStandIn(StepStandIn::ForceMoveAnimation);
+        Post(frame, 72);
+    }
+    static void PatrolFlight(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+        RunStepStandIn(StepStandIn::PatrolFlight);
+        PostCommand(frame, kPhaseEndCommand);
+    }
+
+    // ---- the scenario screens and the map screen
+    static void ScenarioInfo(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+        if (HasScreen(ScreenKind::SinarioInfo))
+            frame.SwitchToSinarioInfoView(static_cast<int>(lParam));
+        else
+            RunStepStandIn(StepStandIn::ScenarioInfoScreen);
+    }
+    static void ScenarioChosen(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+        frame.CloseAllPopups();
+        frame.LoadChosenScenario(static_cast<int>(lParam));
+    }
+    static void LeaveScenarioScreens(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+        frame.LeaveScenarioScreens();
+        if (frame.IsMainMapActive())
+            frame.SetMenuByPhase();
+        else
+            frame.SetTitleMenu();
+        frame.DrawMenuBar();
+    }
+    static void LoadedGame(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+        MenuByPhase(frame);
+        if (HasScreen(ScreenKind::MainMap))
+            frame.ResetToMainMap();
+        else
+            RunStepStandIn(StepStandIn::MainMapScreen);
+    }
+    static void MapScreen(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+        MenuByPhase(frame);
+        frame.ReturnToMapScreen();
+    }
+    static void CheckFlagView(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+        const auto* viewClass = reinterpret_cast<const CRuntimeClass*>(lParam);
+        CView* active = frame.GetActiveView();
+        if (viewClass && active && active->IsKindOf(viewClass)) active->PostMessage(GetTriggerMessage(), 110, 0);
+    }
+    static void EnableLargeMap(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+        if (frame.m_pLargeMapFrame) frame.m_pLargeMapFrame->EnableWindow(lParam != 0);
+    }
+};
+
+// Every code the frame acts on; every other code between 5 and 142 belongs to other windows.
+const CTurnSteps::Row CTurnSteps::kTable[] = {
+    {5, 6, &CTurnSteps::MapRouteDisplay},
+    {8, 8, &CTurnSteps::MapRouteDisplay},
+    {9, 9, &CTurnSteps::NewGame},
+    {10, 10, &CTurnSteps::StartDialogs},
+    {11, 11, &CTurnSteps::TurnStart},
+    {12, 12, &CTurnSteps::Diplomacy},
+    {13, 13, &CTurnSteps::Technology},
+    {14, 14, &CTurnSteps::DiplomacyFromMenu},
+    {15, 16, &CTurnSteps::AirDevelopment},
+    {17, 17, &CTurnSteps::TankDevelopment},
+    {18, 18, &CTurnSteps::ClassDevelopment},
+    {19, 19, &CTurnSteps::Mining},
+    {20, 20, &CTurnSteps::Shipyard},
+    {21, 22, &CTurnSteps::AirProduction},
+    {23, 23, &CTurnSteps::TankProduction},
+    {24, 24, &CTurnSteps::PatrolPhase},
+    {25, 25, &CTurnSteps::Processing},
+    {26, 26, &CTurnSteps::Mobilisation},
+    {27, 27, &CTurnSteps::OperationPhase},
+    {28, 28, &CTurnSteps::RouteNavigation},
+    {29, 29, &CTurnSteps::RouteMove},
+    {30, 30, &CTurnSteps::MaterialsPhase},
+    {31, 31, &CTurnSteps::ConstructionPhase},
+    {32, 32, &CTurnSteps::PublicOrderPhase},
+    {33, 33, &CTurnSteps::MaintenancePhase},
+    {34, 34, &CTurnSteps::SpecialMissions},
+    {35, 35, &CTurnSteps::ScenarioEnd},
+    {36, 36, &CTurnSteps::BackToMap},
+    {37, 37, &CTurnSteps::UsaMapClosed},
+    {38, 43, &CTurnSteps::ScenarioEditor},
+    {48, 48, &CTurnSteps::Ending},
+    {49, 54, &CTurnSteps::BaseOrders},
+    {55, 55, &CTurnSteps::NextOperation},
+    {56, 57, &CTurnSteps::AirMissionEnd},
+    {62, 62, &CTurnSteps::AirMissionEnd},
+    {65, 69, &CTurnSteps::AirMissionEnd},
+    {70, 70, &CTurnSteps::OperationOrders},
+    {72, 72, &CTurnSteps::MoveOver},
+    {73, 74, &CTurnSteps::AirMissionEnd},
+    {80, 83, &CTurnSteps::BattleEnd},
+    {84, 85, &CTurnSteps::AlliedAction},
+    {86, 86, &CTurnSteps::AlliedLandMove},
+    {87, 87, &CTurnSteps::AlliedSeaMove},
+    {88, 90, &CTurnSteps::AlliedAction},
+    {91, 92, &CTurnSteps::PatrolFlight},
+    {93, 93, &CTurnSteps::AnimateMove},
+    {94, 94, &CTurnSteps::ScenarioInfo},
+    {95, 95, &CTurnSteps::ScenarioChosen},
+    {96, 96, &CTurnSteps::LeaveScenarioScreens},
+    {97, 97, &CTurnSteps::LoadedGame},
+    {98, 98, &CTurnSteps::MapScreen},
+    {110, 110, &CTurnSteps::CheckFlagView},
+    {127, 127, &CTurnSteps::OperationOrders},
+    {129, 136, &CTurnSteps::OperationOrders},
+    {142, 142, &CTurnSteps::EnableLargeMap},
+};
+
+CTurnSteps::Handler CTurnSteps::Find(int code) {
+    for (const Row& row : kTable)
+        if (code >= row.first && code <= row.last) return row.handler;
+    return nullptr;
+}
+
+LRESULT CMainFrame::OnTrigger(WPARAM wParam, LPARAM lParam) {
+    const int code = static_cast<int>(wParam);
+    CTurnSteps::Handler handler = CTurnSteps::Find(code);
+    CTamrelDoc* doc = GetTamrelDoc();
+    if (!handler || !doc) return 0;
+    const CSinarioHeader& h = doc->m_SinarioHeader;
+    switch (m_stepBound.Check(code, h.m_nTurn, h.m_nPhase)) {
+    case CStepRunBound::kRun:
+        break;
+    case CStepRunBound::kStopNow: {
+        CString text;
+        text.Format("ステップ%dが繰り返し続くため止めました", code);
+        DebugTrace(0, text);
+        ShowNotice("お知らせ", text);
+        return 0;
+    }
+    case CStepRunBound::kStopped:
+        return 0;
+    }
+    handler(*this, *doc, code, lParam);
+    return 0;
+}
+
+void CMainFrame::SetMenuByPhase() { SetMainMapMenu(); }
+
+void CMainFrame::NextOperationStep() {
+    CTamrelDoc* doc = GetTamrelDoc();
+    if (!doc) return;
+    CSinarioHeader& h = doc->m_SinarioHeader;
+    if (h.m_nPhase != kPhaseOperation) return;
+    SetStepRunning(0);
+    IMainMapScreen* map = GetMainMapScreen();
+    if (map && map->GetNavigationFlag()) {
+        map->SetNavigationFlag(0);
+        map->RefreshBoard();
+    }
+    // The second action of a cycle uses up its command: the player's when the Allies act first.
+    const bool secondOfCycle = h.m_bAlliedInitiative ? m_bPlayerActed != 0 : m_bPlayerActed == 0;
+    if (secondOfCycle) {
+        // A count already at 0 (a header without commands) ends the phase too.
+        if (--h.m_nCommandsLeft <= 0) {
+            h.m_nCommandsLeft = 0;
+            EndOperationPhase();
+            return;
+        }
+        h.UpdateOpeningSurprise();
+        if (map) map->RefreshBoard();
+    }
+    if (m_bPlayerActed) {
+        CTurnSteps::RunAlliedOperations(*this);
+        return;
+    }
+    if (m_bPhaseEndRequested) {
+        m_bPlayerActed = 1;
+        m_bStepRunning = 1;
+        Post(*this, 55);
+        return;
+    }
+    if (CMenu* bar = GetMenu()) bar->EnableMenuItem(kSkipCommand, MF_BYCOMMAND | MF_ENABLED);
+    DrawMenuBar();
+}
+
+void CMainFrame::LoadChosenScenario(int number) {
+    CTamrelDoc* doc = GetTamrelDoc();
+    if (!doc) return;
+    if (DeveloperMode && doc->LoadScenarioNumber(kDeveloperScenario)) {
+        Post(*this, 9);
+        return;
+    }
+    CString damage;
+    if (doc->LoadScenarioNumber(number, &damage)) {
+        Post(*this, 9);
+        return;
+    }
+    // The game does not start from whatever the document held before: the selection stays.
+    CString text;
+    if (damage.IsEmpty())
+        text.Format("シナリオ%dのファイルを読み込めませんでした", number);
+    else
+        text = damage;
+    ShowNotice("シナリオ", text);
+}

@@ -1,0 +1,65 @@
+// The table of the steps that stand in for pieces of the game not built yet.
+#include "shell/StepStandIns.h"
+
+#include "core/Notice.h"
+
+namespace {
+
+const std::vector<StepStandInRow> kRows = {
+    {StepStandIn::OptionScreen, "9", "シナリオ設定画面"},
+    {StepStandIn::FleetRedeployDialog, "10", "艦隊再配置"},
+    {StepStandIn::ShipClassChoiceDialog, "10", "艦型選択"},
+    {StepStandIn::HistoryOptionDialog, "10", "戦史設定"},
+    {StepStandIn::CommandCountDialog, "10", "作戦コマンド数設定"},
+    {StepStandIn::ScenarioEditorScreens, "38-43", "シナリオエディター画面"},
+    {StepStandIn::TurnEventScreen, "11", "ターンイベント画面"},
+    {StepStandIn::DiplomacyScreen, "12", "外交画面"},
+    {StepStandIn::TechnologyScreen, "13", "技術開発画面"},
+    {StepStandIn::AirDevelopmentScreen, "15, 16", "航空機開発画面"},
+    {StepStandIn::TankDevelopmentScreen, "17", "戦車開発画面"},
+    {StepStandIn::ClassDevelopmentScreen, "18", "艦型開発画面"},
+    {StepStandIn::TurnStatistics, "19", "ターン統計"},
+    {StepStandIn::MiningScreen, "19", "採掘画面"},
+    {StepStandIn::ProcessingScreen, "25", "加工画面"},
+    {StepStandIn::MobilisationScreen, "26", "動員画面"},
+    {StepStandIn::ShipyardScreen, "20", "造船画面"},
+    {StepStandIn::AirProductionScreen, "21, 22", "航空機生産画面"},
+    {StepStandIn::TankProductionScreen, "23", "戦車生産画面"},
+    {StepStandIn::MainMapScreen, "24, 97", "メインマップ画面"},
+    {StepStandIn::PatrolFlight, "91, 92", "哨戒飛行"},
+    {StepStandIn::AlliedOperations, "27, 55", "連合軍の作戦行動"},
+    {StepStandIn::RouteMove, "29", "航路航海の移動"},
+    {StepStandIn::ForceMoveAnimation, "87, 93", "部隊移動の表示"},
+    {StepStandIn::RepairOffer, "30", "工作艦による修理"},
+    {StepStandIn::UprisingCheck, "32", "蜂起チェック"},
+    {StepStandIn::SpecialMissionScreen, "34", "潜水艦特殊任務画面"},
+    {StepStandIn::EndingScreen, "48", "エンディング画面"},
+    {StepStandIn::ScenarioInfoScreen, "94", "シナリオ情報画面"},
+    {StepStandIn::BaseOrders, "49-54", "基地命令"},
+    {StepStandIn::AirMissionSteps, "56, 57, 62, 65-69, 73, 74", "航空作戦"},
+    {StepStandIn::BattleAfterWork, "80-83", "戦闘の後処理"},
+    {StepStandIn::AlliedActionSteps, "84, 85, 88-90", "連合軍の攻撃"},
+    {StepStandIn::OperationOrders, "70, 127, 129-136", "作戦命令"},
+    {StepStandIn::MapRouteDisplay, "5, 6, 8", "マップの航路表示"},
+    {StepStandIn::PhaseNotice, "24, 27, 28, 30-33", "フェイズ告知"},
+    {StepStandIn::SeaSupplyDialog, "900", "洋上補給画面"},
+};
+
+std::vector<StepStandIn> s_run;
+
+} // namespace
+
+const std::vector<StepStandInRow>& GetStepStandInTable() { return kRows; }
+
+const StepStandInRow& GetStepStandInRow(StepStandIn id) { return kRows[static_cast<size_t>(id)]; }
+
+void RunStepStandIn(StepStandIn id) {
+    s_run.push_back(id);
+    CString text;
+    text.Format("%sは未実装です", GetStepStandInRow(id).piece);
+    ShowNotice("お知らせ", text);
+}
+
+const std::vector<StepStandIn>& GetRunStepStandIns() { return s_run; }
+
+void ClearRunStepStandIns() { s_run.clear(); }

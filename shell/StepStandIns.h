@@ -1,0 +1,63 @@
+#pragma once
+// The steps of the turn whose screens or rules the game does not have yet. Each row names the
+// missing piece and the step it belongs to. The dispatcher records the row, tells the player in
+// one line "<piece>は未実装です" and then goes on as the step does when it has nothing to do.
+// Each piece of the game that lands removes its rows.
+#include <vector>
+
+enum class StepStandIn : int {
+    OptionScreen,           // 9: the scenario settings screen; the start dialogs follow at once
+    FleetRedeployDialog,    // 10: scenario type 1
+    ShipClassChoiceDialog,  // 10: scenario id 7
+    HistoryOptionDialog,    // 10
+    CommandCountDialog,     // 10: the commands per turn stay as the scenario has them
+    ScenarioEditorScreens,  // 38-43: the hub's end goes on to the turn start
+    TurnEventScreen,        // 11: posts 12
+    DiplomacyScreen,        // 12: posts 13
+    TechnologyScreen,       // 13: posts 15
+    AirDevelopmentScreen,   // 15, 16: post 16, 17
+    TankDevelopmentScreen,  // 17: posts 18
+    ClassDevelopmentScreen, // 18: posts 19
+    TurnStatistics,         // 19: no record is pushed
+    MiningScreen,           // 19: posts 25
+    ProcessingScreen,       // 25: posts 26
+    MobilisationScreen,     // 26: posts 20
+    ShipyardScreen,         // 20: posts 21
+    AirProductionScreen,    // 21, 22: post 22, 23
+    TankProductionScreen,   // 23: posts 24
+    MainMapScreen,          // 24, 97: the phase waits without a map
+    PatrolFlight,           // 91, 92: the phase-end command runs again
+    AlliedOperations,       // 27, 55: the Allies pass (55)
+    RouteMove,              // 29: no force moves; posts 30
+    ForceMoveAnimation,     // 87, 93: the move is over at once (72)
+    RepairOffer,            // 30
+    UprisingCheck,          // 32
+    SpecialMissionScreen,   // 34: posts 35
+    EndingScreen,           // 48
+    ScenarioInfoScreen,     // 94
+    BaseOrders,             // 49-54: the order ends as a pass of the player
+    AirMissionSteps,        // 56, 57, 62, 65-69, 73, 74: the action ends
+    BattleAfterWork,        // 80-83: the action ends
+    AlliedActionSteps,      // 84, 85, 88-90: the Allied action ends
+    OperationOrders,        // 70, 127, 129-136: the order ends as a pass of the player
+    MapRouteDisplay,        // 5, 6, 8: the route editors' marks on the maps
+    PhaseNotice,            // 24, 27, 28, 30-33: the notice at the start of a phase
+    SeaSupplyDialog,        // phase 900 end: the at-sea supply dialog; the fuel is burnt as after No
+};
+
+struct StepStandInRow {
+    StepStandIn id;
+    const char* steps; // the step codes it stands in for, as text
+    const char* piece; // what the player is told is missing
+};
+
+// Every row, in the order of the enumeration.
+const std::vector<StepStandInRow>& GetStepStandInTable();
+const StepStandInRow& GetStepStandInRow(StepStandIn id);
+
+// Records the row and tells the player "<piece>は未実装です".
+void RunStepStandIn(StepStandIn id);
+
+// The rows run since the last clear, oldest first: the tests and the play harness read them.
+const std::vector<StepStandIn>& GetRunStepStandIns();
+void ClearRunStepStandIns();

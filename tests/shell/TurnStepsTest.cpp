@@ -1,0 +1,462 @@
+// The turn's step dispatcher on an empty world, the program started headless: the turn's chain of
+// steps and phases, the skip flags, who acts first, the operation commands, the end of a scenario,
+// the two deliveries of a screen's end code, and the bound on a step that would never stop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/CheckFlags.h"
+#include "core/Notice.h"
+#include "document/TamrelDoc.h"
+#include "model/AppHelpers.h"
+#include "platform/Menu.h"
+#include "platform/View.h"
+#include "platform/WindowDefs.h"
+#include "shell/MainFrame.h"
+#include "shell/MainMapScreen.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/ScreenViewRegistry.h"
+#include "shell/StepRunBound.h"
+#include "shell/StepStandIns.h"
+#include "tests/shell/AppStart.h"
+
+namespace turn_steps_test {
+
+// The main map as far as the dispatcher talks to it: it records the wipes it is asked for.
+class CRecordingMap : public CView, public IMainMapScreen {
+    DECLARE_DYNCREATE(CRecordingMap)
+public:
+    std::vector<int> m_transitions;
+    int m_navigationFlag = 0;
+
+    void OnDraw(CDC*) override {}
+    void StartScreenTransition(int kind) override { m_transitions.push_back(kind); }
+    void RemoveForcesAndReveal(CBasePointArray*) override {}
+    void RemoveForcesAndRevealSub(CBasePointArray*) override {}
+    void MarkSelected(CBasePoint*) override {}
+    void MarkTarget(CBasePoint*) override {}
+    int GetNavigationFlag() const override { return m_navigationFlag; }
+    void SetNavigationFlag(int flag) override { m_navigationFlag = flag; }
+    void RefreshBoard() override {}
+};
+IMPLEMENT_DYNCREATE(CRecordingMap, CView)
+
+// Any other screen: it only has to be there.
+class CPlainScreen : public CView {
+    DECLARE_DYNCREATE(CPlainScreen)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(CPlainScreen, CView)
+
+} // namespace turn_steps_test
+
+namespace {
+
+using turn_steps_test::CPlainScreen;
+using turn_steps_test::CRecordingMap;
+
+// One step the frame handled: its code and argument, and the phase it left.
+struct Ran {
+    int code;
+    LPARAM lParam;
+    int phaseAfter;
+};
+
+std::vector<int> Codes(const std::vector<Ran>& ran) {
+    std::vector<int> codes;
+    for (const Ran& r : ran)
+        codes.push_back(r.code);
+    return codes;
+}
+
+class TurnStepsTest : public ::testing::Test, public INoticeReceiver {
+protected:
+    void SetUp() override {
+        for (int k = 1; k < kScreenKindCount; ++k)
+            m_registered[k] = RegisterScreenView(static_cast<ScreenKind>(k), nullptr);
+        std::fill(std::begin(CheckFlags), std::end(CheckFlags), 0);
+        ASSERT_TRUE(m_app.Start("-qelt"));
+        frame = m_app.Frame();
+        ASSERT_NE(frame, nullptr);
+        doc = frame->GetTamrelDoc();
+        ASSERT_NE(doc, nullptr);
+        m_outer = SetNoticeReceiver(this);
+        ClearRunStepStandIns();
+        SeedRandom(7);
+    }
+    void TearDown() override {
+        SetNoticeReceiver(m_outer);
+        m_app.Exit();
+        std::fill(std::begin(CheckFlags), std::end(CheckFlags), 0);
+        for (int k = 1; k < kScreenKindCount; ++k)
+            RegisterScreenView(static_cast<ScreenKind>(k), m_registered[k]);
+        ClearRunStepStandIns();
+    }
+
+    int ShowNotice(const Notice& notice) override {
+        m_notices.emplace_back(notice.text.GetString());
+        if (notice.style == 1) {
+            m_questions.emplace_back(notice.text.GetString());
+            return m_answer;
+        }
+        return kNoticeOk;
+    }
+
+    // Posts the step and hands out every message that follows, one at a time, until none is left;
+    // the frame's steps are recorded as they run.
+    std::vector<Ran> Run(int code, LPARAM lParam = 0, int limit = 100000) {
+        frame->PostMessage(GetTriggerMessage(), static_cast<WPARAM>(code), lParam);
+        return Drain(limit);
+    }
+    std::vector<Ran> Drain(int limit = 100000) {
+        std::vector<Ran> ran;
+        CMessageQueue& queue = m_app.H().Wm().Queue();
+        MSG msg;
+        int handled = 0;
+        while (handled < limit && queue.Peek(msg, true)) {
+            ++handled;
+            m_app.H().Wm().DispatchMessage(msg);
+            if (msg.message == GetTriggerMessage() && msg.hwnd == frame->m_hWnd)
+                ran.push_back({static_cast<int>(msg.wParam), msg.lParam, Header().m_nPhase});
+        }
+        m_drained = !queue.Peek(msg, false);
+        return ran;
+    }
+    CSinarioHeader& Header() { return doc->m_SinarioHeader; }
+    bool StandInRan(StepStandIn id) const {
+        const auto& run = GetRunStepStandIns();
+        return std::find(run.begin(), run.end(), id) != run.end();
+    }
+    int CountStandIn(StepStandIn id) const {
+        const auto& run = GetRunStepStandIns();
+        return static_cast<int>(std::count(run.begin(), run.end(), id));
+    }
+    bool SkipOffered() {
+        CMenu* bar = frame->GetMenu();
+        if (!bar) return false;
+        const UINT state = bar->GetMenuState(32846, MF_BYCOMMAND);
+        return state != static_cast<UINT>(-1) && (state & MF_GRAYED) == 0;
+    }
+
+    AppStart m_app;
+    CMainFrame* frame = nullptr;
+    CTamrelDoc* doc = nullptr;
+    std::vector<std::string> m_notices;
+    std::vector<std::string> m_questions;
+    int m_answer = kNoticeNo;
+    bool m_drained = false;
+
+private:
+    const CRuntimeClass* m_registered[kScreenKindCount] = {};
+    INoticeReceiver* m_outer = nullptr;
+};
+
+// ---- the turn's chain
+
+TEST_F(TurnStepsTest, ATurnRunsFromItsStartToThePatrolPhaseThroughEveryScreenStep) {
+    Header().m_nTurn = 1; // period 2 of December 1941: no mobilisation
+    const std::vector<Ran> ran = Run(11);
+    EXPECT_EQ(Codes(ran), (std::vector<int>{11, 12, 13, 15, 16, 17, 18, 19, 25, 26, 20, 21, 22, 23, 24}));
+    const std::vector<int> phases = {0, 50, 101, 102, 103, 104, 105, 200, 200, 200, 200, 205, 206, 207, 300};
+    for (size_t i = 0; i < ran.size() && i < phases.size(); ++i)
+        EXPECT_EQ(ran[i].phaseAfter, phases[i]) << "step " << ran[i].code;
+    EXPECT_TRUE(m_drained) << "the patrol phase waits for the player";
+    EXPECT_FALSE(StandInRan(StepStandIn::MobilisationScreen));
+    EXPECT_TRUE(StandInRan(StepStandIn::PhaseNotice));
+}
+
+TEST_F(TurnStepsTest, MobilisationOnlyInTheFirstPeriodOfAMonth) {
+    const struct {
+        int turn;
+        bool mobilises;
+    } cases[] = {{0, true}, {1, false}, {9, false}, {10, true}, {11, false}};
+    for (const auto& c : cases) {
+        ClearRunStepStandIns();
+        Header().m_nTurn = c.turn;
+        const std::vector<Ran> ran = Run(26);
+        ASSERT_GE(ran.size(), 2u);
+        EXPECT_EQ(ran[1].code, 20) << "turn " << c.turn;
+        EXPECT_EQ(StandInRan(StepStandIn::MobilisationScreen), c.mobilises) << "turn " << c.turn;
+    }
+}
+
+TEST_F(TurnStepsTest, SkipFlagsPostTheNextStepAndKeepThePhase) {
+    const struct {
+        int flag;
+        int code;
+        int phaseBefore;
+        std::vector<int> skipped; // the steps that leave the phase alone, in order
+    } cases[] = {
+        {CFTECHNOLOGYDEVELOPMENTSKIP, 13, 50, {13}},
+        {AIRDEVELOPMENTSKIP, 15, 101, {15, 16}},
+        {CFTANKDEVELOPMENTSKIP, 17, 103, {17}},
+        {CFCLASSDEVELOPMENTSKIP, 18, 104, {18}},
+        {CFMAKEPRODUCTSKIP, 25, 200, {25}},
+        {SHIPBUILDSKIP, 20, 200, {20}},
+        {AIRPRODUCTSKIP, 21, 200, {21, 22}},
+        {CFTANKPRODUCTSKIP, 23, 206, {23}},
+        {CFRUTEPHASESKIP, 28, 400, {28}},
+    };
+    for (const auto& c : cases) {
+        CheckFlags[c.flag] = 1;
+        ClearRunStepStandIns();
+        Header().m_nTurn = 1;
+        Header().m_nPhase = c.phaseBefore;
+        const std::vector<Ran> ran = Run(c.code);
+        CheckFlags[c.flag] = 0;
+        ASSERT_GT(ran.size(), c.skipped.size()) << "flag " << c.flag;
+        for (size_t i = 0; i < c.skipped.size(); ++i) {
+            EXPECT_EQ(ran[i].code, c.skipped[i]) << "flag " << c.flag;
+            EXPECT_EQ(ran[i].phaseAfter, c.phaseBefore) << "flag " << c.flag << " step " << ran[i].code;
+        }
+        EXPECT_NE(ran[c.skipped.size()].code, c.skipped.back()) << "flag " << c.flag << ": the next step follows";
+    }
+}
+
+TEST_F(TurnStepsTest, ThePatrolAndOperationSkipsSetTheirPhaseUpAndGoOn) {
+    CheckFlags[CFPATROLSKIP] = 1;
+    CheckFlags[CFOPERATIONSKIP] = 1;
+    Header().m_nTurn = 3;
+    const std::vector<Ran> ran = Run(24);
+    EXPECT_EQ(Codes(ran), (std::vector<int>{24, 27, 28, 29, 30}));
+    EXPECT_EQ(ran[0].phaseAfter, 300);
+    EXPECT_EQ(ran[1].phaseAfter, 400);
+    EXPECT_EQ(Header().m_nPhase, 600) << "the materials phase waits for the player";
+}
+
+// ---- who acts first, and the command cycles
+
+TEST_F(TurnStepsTest, TurnTwoGivesJapanTheFirstMoveAndOtherTurnsDrawIt) {
+    int alliedFirst = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SeedRandom(seed);
+        Header().m_nTurn = 2;
+        Header().m_nPhase = 300;
+        Header().m_bAlliedInitiative = 1;
+        Run(27);
+        EXPECT_EQ(Header().m_bAlliedInitiative, 0) << "seed " << seed;
+
+        Header().m_nTurn = 3;
+        Header().m_nPhase = 300;
+        Run(27);
+        alliedFirst += Header().m_bAlliedInitiative;
+    }
+    EXPECT_GT(alliedFirst, 5) << "the Allies act first on some turns";
+    EXPECT_LT(alliedFirst, 35) << "and Japan on others";
+}
+
+TEST_F(TurnStepsTest, TheOperationPhaseStartsWithTheCommandsOfATurnAndTheSideThatActsFirst) {
+    Header().m_nCommandsPerTurn = 30;
+    Header().m_nCommandsLeft = 0;
+    Header().m_nTurn = 2;
+    Run(27);
+    EXPECT_EQ(Header().m_nPhase, 400);
+    EXPECT_EQ(Header().m_nCommandsLeft, 30);
+    EXPECT_FALSE(StandInRan(StepStandIn::AlliedOperations)) << "Japan first: the player is to order";
+    EXPECT_EQ(frame->m_bStepRunning, 0);
+}
+
+TEST_F(TurnStepsTest, OneCommandATurnRunsOneCycleWithEitherSideFirst) {
+    const struct {
+        int alliedFirst;
+        const char* name;
+    } cases[] = {{1, "Allies first"}, {0, "Japan first"}};
+    for (const auto& c : cases) {
+        ClearRunStepStandIns();
+        Header().m_nTurn = 5;
+        Header().m_nPhase = 400;
+        Header().m_nCommandsLeft = 1;
+        Header().m_bAlliedInitiative = c.alliedFirst;
+        frame->m_bPhaseEndRequested = 0;
+        if (c.alliedFirst) {
+            // The Allies have acted: the player is to order, and the command is not used yet.
+            frame->m_bPlayerActed = 0;
+            frame->m_bStepRunning = 1;
+            Run(55);
+            EXPECT_EQ(Header().m_nCommandsLeft, 1) << c.name;
+            EXPECT_EQ(Header().m_nPhase, 400) << c.name;
+            EXPECT_EQ(frame->m_bStepRunning, 0) << c.name;
+            EXPECT_TRUE(SkipOffered()) << c.name;
+        }
+        // The player passes.
+        frame->m_bPlayerActed = 1;
+        frame->m_bStepRunning = 1;
+        const std::vector<Ran> ran = Run(55);
+        EXPECT_EQ(Header().m_nCommandsLeft, 0) << c.name;
+        EXPECT_EQ(CountStandIn(StepStandIn::AlliedOperations), c.alliedFirst ? 0 : 1)
+            << c.name << ": the computer acts once after the player";
+        const std::vector<int> codes = Codes(ran);
+        EXPECT_NE(std::find(codes.begin(), codes.end(), 28), codes.end()) << c.name << ": route navigation follows";
+        EXPECT_EQ(Header().m_nPhase, 600) << c.name;
+    }
+}
+
+TEST_F(TurnStepsTest, AfterThePhaseEndTheAlliesActUntilTheCommandsRunOut) {
+    Header().m_nPhase = 400;
+    Header().m_nCommandsLeft = 3;
+    Header().m_bAlliedInitiative = 0;
+    frame->m_bPhaseEndRequested = 1;
+    frame->m_bPlayerActed = 1;
+    frame->m_bStepRunning = 1;
+    Run(55);
+    EXPECT_EQ(CountStandIn(StepStandIn::AlliedOperations), 3) << "one Allied action a command";
+    EXPECT_EQ(Header().m_nPhase, 600);
+    EXPECT_EQ(frame->m_bPhaseEndRequested, 0);
+}
+
+TEST_F(TurnStepsTest, TheCounterWorksOnlyInTheOperationPhase) {
+    Header().m_nPhase = 300;
+    Header().m_nCommandsLeft = 1;
+    frame->m_bPlayerActed = 1;
+    frame->m_bStepRunning = 1;
+    EXPECT_TRUE(Run(55).size() == 1);
+    EXPECT_EQ(Header().m_nCommandsLeft, 1);
+    EXPECT_EQ(frame->m_bStepRunning, 1);
+}
+
+// ---- the end of a scenario
+
+TEST_F(TurnStepsTest, TheLastTurnEndsTheScenarioOrBecomesACampaignOnlyWhenAllowed) {
+    const struct {
+        int campaign;
+        int answer;
+        bool asks;
+        bool ends; // 48 with kind 4; else the turn end and the next turn
+    } cases[] = {
+        {0, kNoticeYes, false, true},
+        {1, kNoticeNo, true, true},
+        {1, kNoticeYes, true, false},
+    };
+    for (const auto& c : cases) {
+        m_questions.clear();
+        Header().m_nSinarioNumber = 5; // the home islands: no industry to lose
+        Header().m_nTurn = 40;
+        Header().m_nLastTurn = 40;
+        Header().m_bCampaignCapable = c.campaign;
+        m_answer = c.answer;
+        const std::vector<Ran> ran = Run(35);
+        ASSERT_GE(ran.size(), 1u);
+        EXPECT_EQ(m_questions.size(), c.asks ? 1u : 0u) << c.campaign;
+        if (c.asks) {
+            EXPECT_EQ(m_questions[0],
+                      "シナリオの最終ターンが終了しました。\nこのシナリオをキャンペーンシナリオへ移行しますか？");
+        }
+        if (c.ends) {
+            ASSERT_EQ(ran.size(), 2u);
+            EXPECT_EQ(ran[1].code, 48);
+            EXPECT_EQ(ran[1].lParam, 4);
+        } else {
+            ASSERT_GE(ran.size(), 2u);
+            EXPECT_EQ(ran[1].code, 11) << "the turn end runs and the next turn starts";
+            EXPECT_EQ(Header().m_nTurn, 41);
+            EXPECT_EQ(Header().m_bCampaignCapable, 0);
+        }
+    }
+    m_answer = kNoticeNo;
+}
+
+// ---- a screen's end code, delivered twice
+
+TEST_F(TurnStepsTest, AScreensEndCodeFirstStartsTheWipeAndOnTheSecondDeliveryDoesTheAfterWork) {
+    RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CRecordingMap));
+    RegisterScreenView(ScreenKind::Diplomacy, RUNTIME_CLASS(CPlainScreen));
+    RegisterScreenView(ScreenKind::DogFight, RUNTIME_CLASS(CPlainScreen));
+    const struct {
+        int code;
+        int transition;
+        ScreenKind screen;
+    } cases[] = {{14, 14, ScreenKind::Diplomacy}, {62, 0, ScreenKind::DogFight}};
+    for (const auto& c : cases) {
+        Header().m_nPhase = 400;
+        Header().m_nCommandsLeft = 5;
+        Header().m_bAlliedInitiative = 1;
+        ASSERT_TRUE(frame->SwitchToMainMap());
+        auto* map = dynamic_cast<CRecordingMap*>(frame->m_pMainMapView);
+        ASSERT_NE(map, nullptr);
+        frame->SwitchMenu(266); // the title's bar: the after-work is what changes it
+        if (c.screen == ScreenKind::Diplomacy)
+            ASSERT_TRUE(frame->SwitchToDiplomacyView(1));
+        else
+            ASSERT_TRUE(frame->SwitchToDogFightView());
+        ClearRunStepStandIns();
+
+        Run(c.code);
+        EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView) << c.code;
+        EXPECT_EQ(map->m_transitions, std::vector<int>{c.transition}) << c.code;
+        EXPECT_TRUE(GetRunStepStandIns().empty()) << c.code << ": nothing after the first delivery";
+        EXPECT_FALSE(SkipOffered()) << c.code;
+
+        // The map's wipe is over: it posts the follow-up.
+        frame->m_bPlayerActed = 0;
+        Run(c.code);
+        EXPECT_EQ(map->m_transitions, std::vector<int>{c.transition}) << c.code << ": no second wipe";
+        if (c.code == 14) {
+            EXPECT_TRUE(SkipOffered()) << "the operation phase's menu";
+        } else {
+            EXPECT_TRUE(StandInRan(StepStandIn::AirMissionSteps));
+            EXPECT_EQ(Header().m_nCommandsLeft, 5) << "the action ended: the player is to order";
+        }
+    }
+}
+
+// ---- the scenario choice
+
+TEST_F(TurnStepsTest, AScenarioThatDoesNotLoadLeavesThePlayerOnTheSelection) {
+    Header().m_nTurn = 17;
+    const std::vector<Ran> ran = Run(95, 3);
+    EXPECT_EQ(Codes(ran), std::vector<int>{95}) << "no new game";
+    EXPECT_EQ(Header().m_nTurn, 17);
+    ASSERT_EQ(m_notices.size(), 1u);
+}
+
+// ---- every code, and the bound
+
+TEST_F(TurnStepsTest, EveryStepCodeOnAnEmptyWorldComesToRest) {
+    std::vector<int> codes;
+    for (int code = -2; code <= 146; ++code)
+        codes.push_back(code);
+    codes.push_back(1000);
+    for (int code : codes) {
+        Run(code, 0, 20000);
+        EXPECT_TRUE(m_drained) << "step " << code << " is still running";
+    }
+}
+
+TEST_F(TurnStepsTest, AStepThatWouldRunForEverIsStoppedAndReported) {
+    // A header with commands beyond any turn's: the player passes on and on.
+    Header().m_nPhase = 400;
+    Header().m_nCommandsLeft = 1000000;
+    Header().m_bAlliedInitiative = 0;
+    frame->m_bPhaseEndRequested = 1;
+    frame->m_bPlayerActed = 1;
+    frame->m_bStepRunning = 1;
+    const std::vector<Ran> ran = Run(55, 0, 100000);
+    EXPECT_TRUE(m_drained);
+    EXPECT_EQ(std::count(m_notices.begin(), m_notices.end(), "ステップ55が繰り返し続くため止めました"), 1);
+    EXPECT_LT(ran.size(), 9000u);
+}
+
+TEST(StepRunBoundTest, CountsEachCodeWithinOnePhaseOfOneTurn) {
+    CStepRunBound bound;
+    for (int i = 0; i < CStepRunBound::kMaxRuns; ++i)
+        ASSERT_EQ(bound.Check(55, 3, 400), CStepRunBound::kRun);
+    EXPECT_EQ(bound.Check(29, 3, 400), CStepRunBound::kRun) << "another code counts on its own";
+    EXPECT_EQ(bound.Check(55, 3, 400), CStepRunBound::kStopNow);
+    EXPECT_EQ(bound.Check(55, 3, 400), CStepRunBound::kStopped);
+    EXPECT_EQ(bound.Check(55, 3, 500), CStepRunBound::kRun) << "a new phase starts afresh";
+    EXPECT_EQ(bound.Check(500, 3, 500), CStepRunBound::kRun) << "codes outside the table are not counted";
+}
+
+TEST(StepStandInTableTest, EveryRowNamesItsStepsAndPiece) {
+    const auto& table = GetStepStandInTable();
+    for (size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(static_cast<size_t>(table[i].id), i) << "rows in the order of the enumeration";
+        EXPECT_NE(std::string(table[i].steps), "");
+        EXPECT_NE(std::string(table[i].piece), "");
+    }
+}
+
+} // namespace
