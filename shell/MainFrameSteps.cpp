@@ -13,6 +13,7 @@
 #include "platform/View.h"
 #include "platform/WindowDefs.h"
 #include "resources/ResourceIds.h"
+#include "shell/CommandCountDlg.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"
@@ -138,7 +139,9 @@ public:
         if (h.m_nSinarioType == 1) RunStepStandIn(StepStandIn::FleetRedeployDialog);
         if (h.m_nSinarioNumber == 7) RunStepStandIn(StepStandIn::ShipClassChoiceDialog);
         RunStepStandIn(StepStandIn::HistoryOptionDialog);
-        RunStepStandIn(StepStandIn::CommandCountDialog);
+        CCommandCountDlg commands(&frame);
+        commands.DoModal();
+        h.m_nCommandsPerTurn = commands.m_nResult;
         Notice question;
         question.style = 1;
         question.defaultButton = kNoticeNo;

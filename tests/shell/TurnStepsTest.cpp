@@ -168,6 +168,29 @@ TEST_F(TurnStepsTest, ATurnRunsFromItsStartToThePatrolPhaseThroughEveryScreenSte
     EXPECT_TRUE(StandInRan(StepStandIn::PhaseNotice));
 }
 
+TEST_F(TurnStepsTest, TheStartDialogsSetTheCommandsATurnAndAskAboutTheEditorBeforeTheFirstTurn) {
+    const struct {
+        int answer;
+        int next;
+    } cases[] = {{kNoticeNo, 11}, {kNoticeYes, 38}};
+    for (const auto& c : cases) {
+        m_questions.clear();
+        m_answer = c.answer;
+        Header().m_nCommandsPerTurn = 7;
+        Header().m_nEndingBaseReference = 99;
+        const std::vector<Ran> ran = Run(10);
+        ASSERT_GE(ran.size(), 2u);
+        EXPECT_EQ(ran[1].code, c.next);
+        EXPECT_EQ(Header().m_nCommandsPerTurn, 30) << "the dialog's first choice";
+        EXPECT_EQ(Header().m_nEndingBaseReference, 0) << "no Japanese base in an empty world";
+        ASSERT_EQ(m_questions.size(), 1u);
+        EXPECT_EQ(m_questions[0],
+                  "シナリオエディターを使用しますか？\n\n警告：シナリオエディターを使用すると\n　　　エンディングメッ"
+                  "セージが表示されなくなります\n　　　最初は使用しないで");
+    }
+    m_answer = kNoticeNo;
+}
+
 TEST_F(TurnStepsTest, MobilisationOnlyInTheFirstPeriodOfAMonth) {
     const struct {
         int turn;
