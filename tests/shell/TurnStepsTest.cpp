@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,8 @@ protected:
         return state != static_cast<UINT>(-1) && (state & MF_GRAYED) == 0;
     }
 
+    // The tests' own folder, with the built program folder beside them; the program runs in a fresh one.
+    const std::filesystem::path m_home = std::filesystem::current_path();
     AppStart m_app;
     CMainFrame* frame = nullptr;
     CTamrelDoc* doc = nullptr;
@@ -433,6 +436,29 @@ TEST_F(TurnStepsTest, AScenarioThatDoesNotLoadLeavesThePlayerOnTheSelection) {
     EXPECT_EQ(Codes(ran), std::vector<int>{95}) << "no new game";
     EXPECT_EQ(Header().m_nTurn, 17);
     ASSERT_EQ(m_notices.size(), 1u);
+}
+
+TEST_F(TurnStepsTest, TheChosenScenarioStartsANewGameAndTheDevelopersFileComesFirstOnlyInDeveloperMode) {
+    namespace fs = std::filesystem;
+    const fs::path game = m_home / "game";
+    ASSERT_TRUE(fs::exists(game / "kvrsnr1.snr")) << "build the assets first";
+    const fs::path folder(m_app.folder.Path());
+    fs::copy_file(game / "kvrsnr1.snr", folder / "kvrsnr1.snr");
+    fs::copy_file(game / "kvrsnr6.snr", folder / "kvrsnr16.snr");
+    const struct {
+        int developer;
+        int loaded;
+    } cases[] = {{0, 1}, {1, 6}};
+    for (const auto& c : cases) {
+        DeveloperMode = c.developer;
+        Header().m_nSinarioNumber = -5;
+        const std::vector<Ran> ran = Run(95, 1);
+        ASSERT_GE(ran.size(), 2u);
+        EXPECT_EQ(ran[1].code, 9) << "a new game";
+        EXPECT_EQ(Header().m_nSinarioNumber, c.loaded) << "developer mode " << c.developer;
+        EXPECT_EQ(Header().m_nPhase, 300) << "the first turn waits in its patrol phase";
+    }
+    DeveloperMode = 0;
 }
 
 // ---- every code, and the bound
