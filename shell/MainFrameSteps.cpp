@@ -267,9 +267,12 @@ public:
             RunStepStandIn(StepStandIn::MainMapScreen);
     }
     static void PatrolPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        doc.UpdateBaseMorale();
+        doc.UpdateCombatUnitFactor();
         Header(doc).m_nPhase = kPhasePatrol;
         frame.RefreshAllWindows();
         doc.UpdateFleetDetection();
+        doc.m_BaseArray.MarkBattleBasesScouted();
         MenuByPhase(frame);
         ShowMap(frame);
         if (CheckFlags[CFPATROLSKIP]) {

@@ -242,6 +242,18 @@ TEST_F(TurnStepsTest, SkipFlagsPostTheNextStepAndKeepThePhase) {
     }
 }
 
+TEST_F(TurnStepsTest, ThePatrolPhaseStartsWithTheTurnsCombatUnitFactor) {
+    // The first turn of a war-opening scenario that changes its factor after 5 turns: 60.
+    Header().m_nSinarioType = 1;
+    Header().m_nFirstTurn = 0;
+    Header().m_nTurn = 0;
+    Header().m_nLandFactorTurn = 5;
+    Header().m_nCombatQuotaFactor = 0;
+    Run(24);
+    EXPECT_EQ(Header().m_nCombatQuotaFactor, 60);
+    EXPECT_EQ(Header().m_nPhase, 300);
+}
+
 TEST_F(TurnStepsTest, ThePatrolAndOperationSkipsSetTheirPhaseUpAndGoOn) {
     CheckFlags[CFPATROLSKIP] = 1;
     CheckFlags[CFOPERATIONSKIP] = 1;
