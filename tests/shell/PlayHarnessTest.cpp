@@ -1,0 +1,98 @@
+// The headless play harness: scenario 1 started in the whole program and played turn after turn by
+// a player who ends every phase at once, the world whole after every turn, and the same seed
+// playing the same game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/GameFile.h"
+#include "document/TamrelDoc.h"
+#include "model/Ship.h"
+#include "tests/shell/AppStart.h"
+#include "tests/support/PlayDriver.h"
+
+namespace play_harness_test {
+
+constexpr int kOpeningScenario = 1;
+
+// The program folder of a fresh program with the scenario file and the land mask of the build.
+class PlayHarnessTest : public ::testing::Test {
+protected:
+    PlayHarnessTest() : m_built(std::filesystem::current_path() / "game") {}
+
+    std::unique_ptr<AppStart> StartProgram() {
+        auto app = std::make_unique<AppStart>();
+        for (const std::string name : {"kvrsnr1.snr", "mapbase1.bmp"}) {
+            std::error_code error;
+            std::filesystem::copy_file(m_built / name, app->folder / name, error);
+            EXPECT_FALSE(error) << name << ": " << error.message();
+        }
+        EXPECT_TRUE(app->Start());
+        return app;
+    }
+
+    // The game as its save file's bytes.
+    static std::vector<unsigned char> SavedBytes(AppStart& app) {
+        CTamrelDoc* doc = app.Frame()->GetTamrelDoc();
+        const std::string path = app.folder / "played.save";
+        EXPECT_TRUE(doc->SaveGameFile(path.c_str()));
+        const std::string bytes = app.folder.ReadFile("played.save");
+        return {bytes.begin(), bytes.end()};
+    }
+
+    std::filesystem::path m_built;
+};
+
+TEST_F(PlayHarnessTest, TwentyTurnsOfTheOpeningKeepTheWorldWhole) {
+    auto app = StartProgram();
+    CPlayDriver driver(app->H());
+    ASSERT_TRUE(driver.StartScenario(kOpeningScenario, 7)) << driver.LastStop();
+    const int first = app->Frame()->GetTamrelDoc()->m_SinarioHeader.m_nTurn;
+    const CPlayDriver::Outcome outcome = driver.PlayTurns(20);
+    EXPECT_EQ(outcome.turnsPlayed, 20) << outcome.Describe();
+    EXPECT_TRUE(outcome.stopReason.empty()) << outcome.Describe();
+    EXPECT_TRUE(outcome.AllWhole()) << outcome.Describe();
+    EXPECT_EQ(app->Frame()->GetTamrelDoc()->m_SinarioHeader.m_nTurn, first + 20);
+    app->Exit();
+}
+
+// The harness is only as good as its checks after a turn: a world broken in the middle of play is
+// reported with the turn it was played in.
+TEST_F(PlayHarnessTest, AWorldBrokenDuringATurnIsReportedAfterIt) {
+    auto app = StartProgram();
+    CPlayDriver driver(app->H());
+    ASSERT_TRUE(driver.StartScenario(kOpeningScenario, 7)) << driver.LastStop();
+    CTamrelDoc* doc = app->Frame()->GetTamrelDoc();
+    const int turn = doc->m_SinarioHeader.m_nTurn;
+    ASSERT_GT(doc->m_ShipArray.GetSize(), 0);
+    // A state no rule gives a ship, and none reads as one it knows.
+    doc->m_ShipArray.GetAtOrNull(0)->m_nState = kShipStatePanamaLast + 5;
+    const CPlayDriver::Outcome outcome = driver.PlayTurns(1);
+    ASSERT_EQ(outcome.turns.size(), 1u) << outcome.Describe();
+    EXPECT_EQ(outcome.turns[0].turn, turn);
+    EXPECT_FALSE(outcome.AllWhole());
+    const std::vector<WorldBreak>& breaks = outcome.turns[0].breaks;
+    EXPECT_TRUE(std::any_of(breaks.begin(), breaks.end(), [](const WorldBreak& b) {
+        return b.invariant == WorldInvariant::Count;
+    })) << outcome.Describe();
+    app->Exit();
+}
+
+// All randomness goes through the one generator: the seed decides the whole game.
+TEST_F(PlayHarnessTest, TheSameSeedPlaysTheSameGame) {
+    std::vector<std::vector<unsigned char>> games;
+    for (int run = 0; run < 2; ++run) {
+        auto app = StartProgram();
+        CPlayDriver driver(app->H());
+        ASSERT_TRUE(driver.StartScenario(kOpeningScenario, 11)) << driver.LastStop();
+        ASSERT_EQ(driver.PlayTurns(3).turnsPlayed, 3);
+        games.push_back(SavedBytes(*app));
+        app->Exit();
+    }
+    EXPECT_TRUE(games[0] == games[1]) << "two plays from one seed saved different games";
+}
+
+} // namespace play_harness_test
