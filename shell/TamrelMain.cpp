@@ -1,11 +1,20 @@
 // The program: the one application object and the entry that runs it.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
 #include "info/InfoFrameKinds.h"
 #include "model/HullTable.h"
+#include "platform/HeadlessHarness.h"
+#include "platform/NullAudioBackend.h"
+#include "platform/SoundDevices.h"
 #include "platform/VersionBlock.h"
 #include "platform/WinApp.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/TamrelApp.h"
 #include "shell/TamrelView.h"
+#include "tests/support/PlayDriver.h"
 
 // The view class of every full-screen screen the game has; a switch to a screen not registered
 // here tells the player that the screen is not there. The screens sit above the shell, so the
@@ -15,6 +24,63 @@ static void RegisterScreens() { RegisterScreenView(ScreenKind::Title, RUNTIME_CL
 // Lives for the whole process, as the framework expects of its application object.
 CTamrelApp theApp;
 
+namespace {
+
+// What "--play-turns N --seed S --scenario K" asks for; turns 0 when the option is not given.
+struct PlayTurnsRequest {
+    int turns = 0;
+    unsigned int seed = 1;
+    int scenario = 1;
+};
+
+PlayTurnsRequest ReadPlayTurnsRequest(int argc, char** argv) {
+    PlayTurnsRequest request;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--play-turns") == 0) request.turns = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--seed") == 0)
+            request.seed = static_cast<unsigned int>(std::strtoul(argv[i + 1], nullptr, 10));
+        if (std::strcmp(argv[i], "--scenario") == 0) request.scenario = std::atoi(argv[i + 1]);
+    }
+    return request;
+}
+
+// The game started headless and silent in the program folder and played turn after turn by a
+// player who ends every phase, the world checked after each turn. One line per turn on the
+// standard output; 0 when every turn left the world whole, 1 when one broke it, 2 when the play
+// stopped before the turns were played.
+int PlayTurns(const PlayTurnsRequest& request) {
+    AfxSetSoundBackend(std::make_unique<CNullAudioBackend>());
+    CHeadlessHarness harness(std::make_unique<CTamrelApp>());
+    CWinApp& app = harness.App();
+    app.m_lpCmdLine = "";
+    if (!app.InitInstance()) return 2;
+    harness.PumpUntilIdle();
+    int result = 0;
+    {
+        CPlayDriver driver(harness);
+        if (!driver.StartScenario(request.scenario, request.seed)) {
+            std::printf("scenario %d did not start: %s\n", request.scenario, driver.LastStop().c_str());
+            result = 2;
+        } else {
+            const CPlayDriver::Outcome outcome = driver.PlayTurns(request.turns);
+            for (const CPlayDriver::TurnRecord& record : outcome.turns)
+                std::printf("turn %d: %s%s\n", record.turn, record.breaks.empty() ? "whole" : "broken",
+                            DescribeBreaks(record.breaks).c_str());
+            if (!outcome.AllWhole()) result = 1;
+            if (!outcome.stopReason.empty()) {
+                std::printf("stopped after %d turns: %s\n", outcome.turnsPlayed, outcome.stopReason.c_str());
+                result = 2;
+            }
+        }
+    }
+    if (CWnd* main = AfxGetMainWnd()) main->DestroyWindow();
+    harness.PumpUntilIdle();
+    app.ExitInstance();
+    return result;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     // Keeps the version block in the program file, where the updater reads it.
     (void)OwnVersionBlock();
@@ -23,5 +89,6 @@ int main(int argc, char** argv) {
     RegisterScreens();
     // The information windows sit above the shell too: their kinds open once installed.
     InstallInfoFrames();
+    if (const PlayTurnsRequest request = ReadPlayTurnsRequest(argc, argv); request.turns > 0) return PlayTurns(request);
     return AfxWinMain(argc, argv);
 }
