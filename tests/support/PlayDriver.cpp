@@ -167,7 +167,7 @@ CPlayDriver::Outcome CPlayDriver::PlayTurns(int turns) {
         }
         if (doc && doc->m_SinarioHeader.m_nTurn != turn) {
             ++outcome.turnsPlayed;
-            outcome.turns.push_back({turn, CheckWorldInvariants(*doc)});
+            outcome.turns.push_back({turn, m_bCheckWorld ? CheckWorldInvariants(*doc) : std::vector<WorldBreak>{}});
         }
         if (!going) {
             outcome.stopReason = m_lastStop;

@@ -55,6 +55,9 @@ public:
     // Plays turns until the count is reached, the scenario ends or the play stalls.
     Outcome PlayTurns(int turns);
 
+    // Whether the world is checked after each turn (on unless a benchmark times the turns alone).
+    void SetCheckWorld(bool check) { m_bCheckWorld = check; }
+
     // The boxes answered so far, "caption: text -> answer", oldest first.
     const std::vector<std::string>& AnsweredBoxes() const { return m_answered; }
     const std::string& LastStop() const { return m_lastStop; }
@@ -83,6 +86,7 @@ private:
     std::string m_lastStop;
     // Shared with the offered answer, which may outlive the driver in the back end's queue.
     std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
+    bool m_bCheckWorld = true;
     const void* m_pLastDialog = nullptr;
     int m_nEntersToLastDialog = 0;
 };
