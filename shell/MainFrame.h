@@ -25,9 +25,11 @@ class CCorpsListPlus;
 class CDialog;
 class CObArray;
 class CSF;
+class CShipArray;
 class CTamrelDoc;
 class CTF;
 class CView;
+class IAlliedPlayer;
 class IMainMapScreen;
 
 class CMainFrame : public CFrameWnd {
@@ -284,13 +286,34 @@ public:
     static MoveStockListDialogRunner s_pfnMoveStockListDlg;
     BOOL IsMainMapActive() const;
     BOOL IsTitleActive() const;
-    int RunRegularPatrols();
-    void OfferAtSeaRefuel();
     // The operation commands are used up: on to route navigation (phase 400 only).
     void EndOperationPhase();
     // The route-navigation board on the main map, built once per navigation.
     void ShowNavigationBoard();
     // ==== end of the commands ====
+
+    // ==== the phase steps: patrols, public order, repairs, fuel and the Allied turn
+    // (shell/MainFrameTurnSteps.cpp) ====
+    // The Allied computer player, installed by it; while there is none the Allies pass.
+    IAlliedPlayer* m_pAlliedPlayer = nullptr;
+    // The notice at the start of phases 300 to 900: the turn's date over the phase's name.
+    void ShowPhaseNotice();
+    // The player's regular patrols at the end of phase 300, each cancelled one told with its
+    // reason: 1 when a flight started (step 92 posted), 0 when none is left.
+    int RunRegularPatrols();
+    // Phase 800: the Japanese bases' uprisings, then every base's public-order step.
+    void CheckUprisings();
+    // Start of phase 600: the repair ships' repairs, each offered to the player.
+    void OfferRepair();
+    // End of phase 900: the refuelling offers of the fleets at sea, then one step's fuel burnt by
+    // every Japanese force at sea; ships left dry sink and a force left empty is gone.
+    void OfferAtSeaRefuel();
+    void ReportFuelSinkings(const CShipArray& ships);
+    void ReportAnnihilated(CBasePoint* force);
+    // The Allied computer player's move in a command cycle: 1 when an action started (its step
+    // goes on with it), 0 when it passed (step 55 posted).
+    int RunAlliedOperations();
+    // ==== end of the phase steps ====
 
     // ==== the turn's steps (shell/MainFrameSteps.cpp) ====
     // One step of the operation phase's command cycles: the side that has just acted hands on to

@@ -72,12 +72,6 @@ BOOL CMainFrame::IsMainMapActive() const { return m_pMainMapView && GetActiveVie
 
 BOOL CMainFrame::IsTitleActive() const { return m_pTitleView && GetActiveView() == m_pTitleView; }
 
-int CMainFrame::RunRegularPatrols() { return m_pStepDispatcher ? m_pStepDispatcher->RunRegularPatrols() : 0; }
-
-void CMainFrame::OfferAtSeaRefuel() {
-    if (m_pStepDispatcher) m_pStepDispatcher->OfferAtSeaRefuel();
-}
-
 // ---- phase end and skip
 
 void CMainFrame::OnPhaseEnd() {

@@ -8,11 +8,6 @@ class CWnd;
 // The steps of the turn that the phase end and the operation phase hand over to.
 class IStepDispatcher {
 public:
-    // Flies the player's registered regular patrols at the end of the patrol phase: 1 after
-    // posting TRIGGER 92 for a flight, 0 when none was due.
-    virtual int RunRegularPatrols() = 0;
-    // Offers the at-sea refuelling of the fleets at the end of the maintenance phase.
-    virtual void OfferAtSeaRefuel() = 0;
 
 protected:
     ~IStepDispatcher() = default;

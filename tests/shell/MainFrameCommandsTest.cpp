@@ -94,17 +94,8 @@ IMPLEMENT_DYNCREATE(CStandInScreenView, CView)
 class CFakeDispatcher : public IStepDispatcher {
 public:
     explicit CFakeDispatcher(CMainFrame* frame) : m_frame(frame) {}
-    int RunRegularPatrols() override {
-        ++m_patrolCalls;
-        if (!m_patrolDue) return 0;
-        m_frame->PostMessage(GetTriggerMessage(), 92, 0);
-        return 1;
-    }
-    void OfferAtSeaRefuel() override { ++m_refuelOffers; }
 
     CMainFrame* m_frame;
-    bool m_patrolDue = false;
-    int m_patrolCalls = 0;
     int m_refuelOffers = 0;
 };
 
@@ -242,29 +233,19 @@ TEST_F(MainFrameCommandsTest, PhaseEndInTheOperationPhaseAsksAndOnlyYesEndsIt) {
 
 TEST_F(MainFrameCommandsTest, PhaseEndRunsThePhasesClosingStepAndPostsTheNextPhase) {
     Start();
-    CFakeDispatcher dispatcher(frame);
     const struct Case {
         const char* what;
         int phase;
-        bool dispatcherInstalled;
-        bool patrolDue;
         std::vector<int> steps;
         int navigationAfter; // the map's flag, set before the command
-        int refuelOffers;
     } cases[] = {
-        {"patrol phase, a regular patrol flies", 300, true, true, {92}, 1, 0},
-        {"patrol phase, no patrol left", 300, true, false, {27}, 0, 0},
-        {"patrol phase without a dispatcher: none due", 300, false, false, {27}, 0, 0},
-        {"route navigation", 500, true, false, {}, 1, 0},
-        {"maintenance: the refuelling offers, then 34", 900, true, false, {34}, 1, 1},
-        {"maintenance without a dispatcher", 900, false, false, {34}, 1, 0},
-        {"special missions", 950, true, false, {}, 1, 0},
+        {"patrol phase, no patrol left", 300, {27}, 0},
+        {"route navigation", 500, {}, 1},
+        {"maintenance: the refuelling offers, then 34", 900, {34}, 1},
+        {"special missions", 950, {}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        dispatcher = CFakeDispatcher(frame);
-        dispatcher.m_patrolDue = c.patrolDue;
-        frame->m_pStepDispatcher = c.dispatcherInstalled ? &dispatcher : nullptr;
         CStandInMapView* map = OpenMap(c.phase);
         ASSERT_NE(map, nullptr);
         map->m_nNavigation = 1;
@@ -273,9 +254,8 @@ TEST_F(MainFrameCommandsTest, PhaseEndRunsThePhasesClosingStepAndPostsTheNextPha
         Command(32840);
         EXPECT_EQ(TakeSteps(), c.steps);
         EXPECT_EQ(map->m_nNavigation, c.navigationAfter);
-        EXPECT_EQ(dispatcher.m_refuelOffers, c.refuelOffers);
         // The patrol list lets go of its work queue only when the patrol phase is over.
-        EXPECT_EQ(doc->m_PatrolArray.HasQueue(), c.phase != 300 || c.patrolDue);
+        EXPECT_EQ(doc->m_PatrolArray.HasQueue(), c.phase != 300);
         doc->m_PatrolArray.ClearQueue();
     }
 }

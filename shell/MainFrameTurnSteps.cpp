@@ -1,0 +1,165 @@
+// The main frame's rule steps inside the turn: the notice that opens a map phase, the regular
+// patrols, the repair offers, the uprisings, the refuelling at sea with the fuel it burns, and the
+// Allied computer player's turn in the operation phase.
+#include <vector>
+
+#include "core/Notice.h"
+#include "document/AlliedTurnDriver.h"
+#include "document/PhaseStepRules.h"
+#include "document/TamrelDoc.h"
+#include "model/Base.h"
+#include "model/SF.h"
+#include "model/ShipArray.h"
+#include "model/TF.h"
+#include "model/TurnDate.h"
+#include "shell/MainFrame.h"
+#include "shell/MainMapScreen.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
+
+namespace {
+
+constexpr int kPhaseOperation = 400;
+constexpr int kStepNextOperation = 55;
+
+// The map's board for the computer's turn, on while the computer acts.
+void ShowComputerTurnBoard(CMainFrame& frame) {
+    if (IMainMapScreen* map = frame.GetMainMapScreen()) {
+        map->SetNavigationFlag(1);
+        map->RefreshBoard();
+    }
+}
+
+void RebuildBoard(CMainFrame& frame) {
+    if (IMainMapScreen* map = frame.GetMainMapScreen()) map->RefreshBoard();
+}
+
+// One step's fuel for every ship of the force; the ships left dry sink, and a force that loses
+// every ship is gone. Returns nothing: the force may no longer exist.
+void BurnFuel(CMainFrame& frame, CForce& force) {
+    CTamrelDoc* doc = frame.GetTamrelDoc();
+    CShipArray ships;
+    doc->m_ShipArray.CollectShipsAt(&force, &ships);
+    CShipArray dry;
+    ships.ConsumeFuel(dry);
+    if (dry.GetSize() > 0) {
+        frame.ReportFuelSinkings(dry);
+        if (dry.GetSize() == ships.GetSize()) {
+            frame.ReportAnnihilated(&force);
+            doc->RemoveForce(&force);
+        } else {
+            force.SetSeaCommandDone();
+        }
+    } else if (ships.IsAnyLowOnFuel()) {
+        ShowNotice("警告", force.GetDisplayName() + "燃料欠乏の恐れあり");
+    }
+}
+
+} // namespace
+
+void CMainFrame::ShowPhaseNotice() {
+    CTamrelDoc* doc = GetTamrelDoc();
+    if (!doc) return;
+    const CSinarioHeader& header = doc->m_SinarioHeader;
+    Notice notice;
+    CTurnDate date;
+    date.SetTurn(header.m_nTurn).Format(notice.caption);
+    header.GetPhaseName(notice.text);
+    if (header.m_nPhase == kPhaseOperation) notice.text += header.m_bAlliedInitiative ? "(連合軍先攻)" : "(日本軍先攻)";
+    notice.defaultButton = kNoticeOk;
+    ShowNotice(notice);
+}
+
+int CMainFrame::RunRegularPatrols() {
+    CTamrelDoc* doc = GetTamrelDoc();
+    if (!doc) return 0;
+    while (CPatrol* patrol = doc->m_PatrolArray.TakeNextQueued()) {
+        CBase* base = patrol->m_pBase;
+        if (!base) continue;
+        const PatrolCancel reason = FindPatrolCancelReason(*doc, *base, patrol->m_pAir);
+        if (reason != PatrolCancel::None) {
+            ShowNotice(base->GetDisplayName(), GetPatrolCancelText(reason));
+            continue;
+        }
+        // The flight needs the air organiser; without it the patrol goes as a cancelled one does.
+        RunStepStandIn(StepStandIn::PatrolFlight);
+    }
+    ShowComputerTurnBoard(*this);
+    return 0;
+}
+
+void CMainFrame::CheckUprisings() {
+    CTamrelDoc* doc = GetTamrelDoc();
+    if (!doc) return;
+    m_bStepRunning = 1;
+    ::CheckUprisings(*doc);
+    m_bStepRunning = 0;
+    RebuildBoard(*this);
+}
+
+void CMainFrame::OfferRepair() {
+    if (CTamrelDoc* doc = GetTamrelDoc()) OfferRepairs(*doc);
+}
+
+void CMainFrame::OfferAtSeaRefuel() {
+    CTamrelDoc* doc = GetTamrelDoc();
+    if (!doc) return;
+    // Taken first: a force that runs dry leaves the arrays while they are walked.
+    auto due = [](const CForce* force) {
+        return force && force->IsAtSea() && force->GetOwner() == kSideJapan && !force->IsSeaCommandDone();
+    };
+    std::vector<CTF*> fleets;
+    for (int i = 0; i < doc->m_TFArray.GetSize(); ++i)
+        if (due(doc->m_TFArray.GetAtOrNull(i))) fleets.push_back(doc->m_TFArray.GetAtOrNull(i));
+    std::vector<CSF*> subForces;
+    for (int i = 0; i < doc->m_SFArray.GetSize(); ++i)
+        if (due(doc->m_SFArray.GetAtOrNull(i))) subForces.push_back(doc->m_SFArray.GetAtOrNull(i));
+
+    for (CTF* fleet : fleets) {
+        CShipArray ships;
+        doc->m_ShipArray.CollectShipsAt(fleet, &ships);
+        if (CanRefuelAtSea(*doc, *fleet, ships)) {
+            Notice notice;
+            notice.style = 1;
+            notice.caption = "洋上補給";
+            notice.text = fleet->GetDisplayName() + "\n洋上補給を実行しますか？";
+            notice.defaultButton = kNoticeYes;
+            if (ShowNotice(notice) == kNoticeYes) RunStepStandIn(StepStandIn::SeaSupplyDialog);
+        }
+        BurnFuel(*this, *fleet);
+    }
+    for (CSF* force : subForces)
+        BurnFuel(*this, *force);
+}
+
+void CMainFrame::ReportFuelSinkings(const CShipArray& ships) {
+    for (const CString& text : FormatFuelSinkings(ships))
+        ShowNotice("", text);
+    if (CTamrelDoc* doc = GetTamrelDoc()) doc->RemoveShips(ships);
+}
+
+void CMainFrame::ReportAnnihilated(CBasePoint* force) {
+    if (!force) return;
+    CString text;
+    text.Format("%sは壊滅しました", force->GetDisplayName().GetString());
+    ShowNotice("壊滅", text);
+}
+
+int CMainFrame::RunAlliedOperations() {
+    CTamrelDoc* doc = GetTamrelDoc();
+    if (!doc) return 0;
+    // The opening turn of a surprise-attack scenario gives the Allies no command.
+    if (!doc->m_SinarioHeader.m_bSkipAlliedCommands) {
+        ShowComputerTurnBoard(*this);
+        if (m_pAlliedPlayer) {
+            if (RunAlliedActions(*doc, *m_pAlliedPlayer)) return 1;
+        } else {
+            RunStepStandIn(StepStandIn::AlliedOperations);
+        }
+    }
+    // The computer passes: the player's move comes next.
+    m_bPlayerActed = 0;
+    m_bStepRunning = 1;
+    PostMessage(GetTriggerMessage(), kStepNextOperation, 0);
+    return 0;
+}

@@ -1,0 +1,273 @@
+// The main frame's rule steps inside the turn on the whole program started headless: the phase
+// notice, the regular patrols, the refuelling at sea with the fuel it burns, and the Allied turn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "document/AlliedTurnDriver.h"
+#include "document/TamrelDoc.h"
+#include "model/Air.h"
+#include "model/Base.h"
+#include "model/CarryList.h"
+#include "model/Class.h"
+#include "model/ClassTables.h"
+#include "model/Materials.h"
+#include "model/SF.h"
+#include "model/Ship.h"
+#include "model/TF.h"
+#include "model/TurnDate.h"
+#include "model/Weather.h"
+#include "shell/MainFrame.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
+#include "tests/shell/AppStart.h"
+#include "tests/support/NoticeRecorder.h"
+#include "tests/support/Printers.h"
+
+namespace main_frame_turn_steps_test {
+
+// Passes, or starts an action at the PBY deployment, and counts what it was asked.
+class CountingPlayer : public IAlliedPlayer {
+public:
+    int DeployPby() override { return Ask("pby"); }
+    int ThinkLandBattle(CTF*) override { return Ask("land"); }
+    int ThinkAirOperation(CTF*) override { return Ask("air"); }
+    int ThinkSea(CTF*) override { return Ask("sea"); }
+    int ThinkAirMove() override { return Ask("airmove"); }
+    int ThinkLandMove() override { return Ask("landmove"); }
+    int MoveUnmovedRoutes() override { return Ask("routes"); }
+    int Ask(const char* what) {
+        m_calls.push_back(what);
+        return m_starts == what ? 1 : 0;
+    }
+    std::string m_starts;
+    std::vector<std::string> m_calls;
+};
+
+class MainFrameTurnStepsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.Start("-qelt"));
+        frame = app.Frame();
+        doc = frame->GetTamrelDoc();
+        ASSERT_NE(doc, nullptr);
+        ClearRunStepStandIns();
+        TakeSteps();
+    }
+    void TearDown() override {
+        frame->m_pAlliedPlayer = nullptr;
+        app.Exit();
+    }
+
+    std::vector<int> TakeSteps() {
+        CMessageQueue& queue = app.H().Wm().Queue();
+        std::vector<MSG> others;
+        std::vector<int> steps;
+        MSG msg;
+        while (queue.Peek(msg, true)) {
+            if (msg.message == GetTriggerMessage() && msg.hwnd == frame->m_hWnd)
+                steps.push_back(static_cast<int>(msg.wParam));
+            else
+                others.push_back(msg);
+        }
+        for (const MSG& other : others)
+            queue.Post(other);
+        return steps;
+    }
+
+    CClass* AddClass(int type, int fuelConsumption) {
+        auto shipClass = std::make_unique<CClass>();
+        shipClass->m_nType = type;
+        shipClass->m_nFuelConsumption = fuelConsumption;
+        doc->m_ClassArray.Add(shipClass.get());
+        return shipClass.release();
+    }
+    CShip* AddShip(CBasePoint* at, CClass* shipClass, const char* name, int fuel) {
+        auto ship = std::make_unique<CShip>();
+        ship->m_pLocation = at;
+        ship->m_pClass = shipClass;
+        ship->m_nState = kShipStateNotMoved;
+        ship->m_nNameId = -1;
+        ship->m_strOwnName = name;
+        ship->m_nFuel = fuel;
+        doc->m_ShipArray.Add(ship.get());
+        return ship.release();
+    }
+    template <class TForce> TForce* AddForce(const char* name, CPoint at) {
+        auto force = std::make_unique<TForce>();
+        force->m_strName = name;
+        force->m_ptPosition = at;
+        TForce* raw = force.get();
+        if constexpr (std::is_same_v<TForce, CTF>)
+            doc->m_TFArray.Add(force.release());
+        else
+            doc->m_SFArray.Add(force.release());
+        return raw;
+    }
+
+    AppStart app;
+    CMainFrame* frame = nullptr;
+    CTamrelDoc* doc = nullptr;
+};
+
+TEST_F(MainFrameTurnStepsTest, PhaseNoticeShowsTheDateAndThePhaseWithTheInitiativeInTheOperationPhase) {
+    NoticeRecorder notices;
+    doc->m_SinarioHeader.m_nTurn = DateToTurn(1942, 6, 1);
+    CString date;
+    CTurnDate().SetTurn(doc->m_SinarioHeader.m_nTurn).Format(date);
+    doc->m_SinarioHeader.m_nPhase = 400;
+    doc->m_SinarioHeader.m_bAlliedInitiative = 1;
+    frame->ShowPhaseNotice();
+    doc->m_SinarioHeader.m_bAlliedInitiative = 0;
+    frame->ShowPhaseNotice();
+    doc->m_SinarioHeader.m_nPhase = 900;
+    frame->ShowPhaseNotice();
+    ASSERT_EQ(notices.Count(), 3u);
+    EXPECT_EQ(notices.Notices()[0].caption, date);
+    EXPECT_EQ(date, CString("1942年6月第1ターン"));
+    EXPECT_EQ(notices.Notices()[0].text, CString("作戦フェイズ(連合軍先攻)"));
+    EXPECT_EQ(notices.Notices()[1].text, CString("作戦フェイズ(日本軍先攻)"));
+    EXPECT_EQ(notices.Notices()[2].text, CString("整備フェイズ"));
+}
+
+TEST_F(MainFrameTurnStepsTest, RegularPatrolsTellEachCancelAndEndWithNoneLeft) {
+    auto type = std::make_unique<CAir>();
+    type->m_nFuel = 1;
+    CAir* air = type.get();
+    doc->m_AirArray.Add(type.release());
+    auto make = [&](const char* name, int ready) {
+        auto base = std::make_unique<CBase>();
+        base->m_strName = name;
+        base->m_ptPosition = CPoint(100, 100);
+        base->m_nAirfield = 60;
+        base->m_nStock[kMaterialFuel][CBase::kNotMoved] = 100;
+        base->m_AirList.AddCount(base->m_AirList.FindOrAddSlot(air), CAirList::kNotMoved, ready);
+        CBase* raw = base.get();
+        doc->m_BaseArray.Add(base.release());
+        doc->m_PatrolArray.Add(raw, air);
+        return raw;
+    };
+    doc->m_Weather.m_anCode[CWeather::GetZoneOfObject(*make("七機", 7))] = kWeatherFine;
+    make("八機", 8);
+    NoticeRecorder notices;
+    EXPECT_EQ(frame->RunRegularPatrols(), 0);
+    ASSERT_EQ(notices.Count(), 2u);
+    EXPECT_EQ(notices.Notices()[0].caption, CString("七機"));
+    EXPECT_EQ(notices.Notices()[0].text, CString("指定航空機８機未満、定期哨戒中止"));
+    // The eight fly as far as the game goes: the flight itself stands in.
+    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::PatrolFlight});
+    EXPECT_TRUE(TakeSteps().empty());
+    // Once the queue is used up nothing is asked again.
+    notices.Clear();
+    EXPECT_EQ(frame->RunRegularPatrols(), 0);
+    EXPECT_EQ(notices.Count(), 0u);
+}
+
+TEST_F(MainFrameTurnStepsTest, FuelAtSeaSinksTheDryShipsAndRemovesAFleetLeftEmpty) {
+    CClass* destroyer = AddClass(kShipTypeDestroyer, 10);
+    // Eleven ships with one step's fuel left: all sink, two boxes, the fleet is gone.
+    CTF* doomed = AddForce<CTF>("第一艦隊", CPoint(300, 300));
+    for (int i = 0; i < 11; ++i) {
+        CString name;
+        name.Format("艦%d", i);
+        AddShip(doomed, destroyer, name, 10);
+    }
+    // One of two runs dry: the other stays and the fleet's sea command is done.
+    CTF* halved = AddForce<CTF>("第二艦隊", CPoint(500, 300));
+    AddShip(halved, destroyer, "残存", 100);
+    AddShip(halved, destroyer, "枯渇", 5);
+    // A submarine force with two steps left is warned.
+    CSF* subs = AddForce<CSF>("第三潜水隊", CPoint(600, 300));
+    AddShip(subs, AddClass(kShipTypeDestroyer, 10), "伊1", 30);
+    // In port: untouched.
+    CTF* inPort = AddForce<CTF>("港内", CPoint(700, 300));
+    auto port = std::make_unique<CBase>();
+    inPort->m_pPortBase = port.get();
+    doc->m_BaseArray.Add(port.release());
+    CShip* moored = AddShip(inPort, destroyer, "停泊", 10);
+
+    NoticeRecorder notices;
+    frame->OfferAtSeaRefuel();
+    ASSERT_EQ(notices.Count(), 5u);
+    const std::string first = notices.Notices()[0].text.GetString();
+    EXPECT_EQ(first.rfind(CString("艦0燃料切れ、沈没！\n").GetString(), 0), 0u);
+    EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 9) << "ten lines in the first box";
+    EXPECT_EQ(notices.Notices()[1].text, CString("艦10燃料切れ、沈没！"));
+    EXPECT_EQ(notices.Notices()[2].caption, CString("壊滅"));
+    EXPECT_EQ(notices.Notices()[2].text, CString("第一艦隊は壊滅しました"));
+    EXPECT_EQ(notices.Notices()[3].text, CString("枯渇燃料切れ、沈没！"));
+    EXPECT_EQ(notices.Notices()[4].caption, CString("警告"));
+    EXPECT_EQ(notices.Notices()[4].text, CString("第三潜水隊燃料欠乏の恐れあり"));
+    EXPECT_EQ(doc->m_TFArray.IndexOfObject(doomed), -1);
+    EXPECT_EQ(doc->m_TFArray.GetSize(), 2);
+    EXPECT_EQ(doc->m_ShipArray.GetSize(), 3) << "残存, 伊1 and 停泊";
+    EXPECT_TRUE(halved->IsSeaCommandDone());
+    EXPECT_FALSE(subs->IsSeaCommandDone());
+    EXPECT_EQ(moored->m_nFuel, 10);
+}
+
+TEST_F(MainFrameTurnStepsTest, RefuellingOfferOpensTheSupplyOnYes) {
+    CTF* fleet = AddForce<CTF>("補給隊", CPoint(300, 300));
+    doc->m_Weather.m_anCode[CWeather::GetZoneOfObject(*fleet)] = kWeatherFine;
+    CShip* oiler = AddShip(fleet, AddClass(kShipTypeTanker, 1), "給油艦", 100);
+    oiler->CreateCargoList(2);
+    oiler->m_pCargo->AddAmount(oiler->m_pCargo->FindOrAddMaterial(kMaterialFuel), CCarryList::kNotMoved, 50);
+    NoticeRecorder notices;
+    notices.Answer(kNoticeNo);
+    frame->OfferAtSeaRefuel();
+    ASSERT_EQ(notices.Count(), 1u);
+    EXPECT_EQ(notices.Notices()[0].caption, CString("洋上補給"));
+    EXPECT_EQ(notices.Notices()[0].text, CString("補給隊\n洋上補給を実行しますか？"));
+    EXPECT_EQ(notices.Notices()[0].defaultButton, kNoticeYes);
+    EXPECT_TRUE(GetRunStepStandIns().empty()) << "No opens nothing";
+    EXPECT_EQ(oiler->m_nFuel, 99) << "the step's fuel is burnt either way";
+    notices.Answer(kNoticeYes);
+    frame->OfferAtSeaRefuel();
+    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::SeaSupplyDialog});
+}
+
+TEST_F(MainFrameTurnStepsTest, AlliedTurnStartsWithThePbyWithOneCommandLeftAndPostsFiftyFiveWhenItPasses) {
+    CountingPlayer player;
+    frame->m_pAlliedPlayer = &player;
+    player.m_starts = "pby";
+    doc->m_SinarioHeader.m_nCommandsLeft = 1;
+    doc->m_SinarioHeader.m_bSkipAlliedCommands = 0;
+    frame->m_bPlayerActed = 1;
+    EXPECT_EQ(frame->RunAlliedOperations(), 1);
+    EXPECT_EQ(player.m_calls, std::vector<std::string>{"pby"});
+    EXPECT_TRUE(TakeSteps().empty()) << "the action posts its own step";
+    EXPECT_EQ(frame->m_bPlayerActed, 1);
+
+    // Nothing starts: the player's move is next.
+    player.m_starts.clear();
+    player.m_calls.clear();
+    frame->m_bStepRunning = 0;
+    EXPECT_EQ(frame->RunAlliedOperations(), 0);
+    EXPECT_EQ(player.m_calls.front(), "pby");
+    EXPECT_EQ(player.m_calls.back(), "routes");
+    EXPECT_EQ(TakeSteps(), std::vector<int>{55});
+    EXPECT_EQ(frame->m_bPlayerActed, 0);
+    EXPECT_EQ(frame->m_bStepRunning, 1);
+
+    // The opening turn's skip asks nothing.
+    player.m_calls.clear();
+    doc->m_SinarioHeader.m_bSkipAlliedCommands = 1;
+    EXPECT_EQ(frame->RunAlliedOperations(), 0);
+    EXPECT_TRUE(player.m_calls.empty());
+    EXPECT_EQ(TakeSteps(), std::vector<int>{55});
+
+    // Without a computer player the Allies pass after the stand-in's notice.
+    doc->m_SinarioHeader.m_bSkipAlliedCommands = 0;
+    frame->m_pAlliedPlayer = nullptr;
+    NoticeRecorder notices;
+    EXPECT_EQ(frame->RunAlliedOperations(), 0);
+    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::AlliedOperations});
+    EXPECT_EQ(notices.Count(), 1u);
+    EXPECT_EQ(TakeSteps(), std::vector<int>{55});
+}
+
+} // namespace main_frame_turn_steps_test
