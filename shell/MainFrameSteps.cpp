@@ -107,7 +107,6 @@ private:
         frame.SetMenuByPhase();
         frame.DrawMenuBar();
     }
-    static void PhaseNotice() { RunStepStandIn(StepStandIn::PhaseNotice); }
     // The player's action or the computer's has ended: the counter hands on (operation phase only).
     static void EndAction(CMainFrame& frame) {
         if (frame.GetTamrelDoc()->m_SinarioHeader.m_nPhase != kPhaseOperation) return;
@@ -279,7 +278,7 @@ public:
             Post(frame, 27);
             return;
         }
-        PhaseNotice();
+        frame.ShowPhaseNotice();
     }
     static void OperationPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         CSinarioHeader& h = Header(doc);
@@ -293,16 +292,9 @@ public:
             Post(frame, 28);
             return;
         }
-        PhaseNotice();
+        frame.ShowPhaseNotice();
         frame.RefreshAllWindows();
-        if (h.m_bAlliedInitiative) RunAlliedOperations(frame);
-    }
-    // The computer player's action; while it is not there the Allies pass.
-    static void RunAlliedOperations(CMainFrame& frame) {
-        RunStepStandIn(StepStandIn::AlliedOperations);
-        frame.m_bPlayerActed = 0;
-        frame.m_bStepRunning = 1;
-        Post(frame, 55);
+        if (h.m_bAlliedInitiative) frame.RunAlliedOperations();
     }
     static void RouteNavigation(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         if (Skipped(frame, CFRUTEPHASESKIP, 30)) return;
@@ -310,7 +302,7 @@ public:
         frame.RefreshAllWindows();
         if (IMainMapScreen* map = frame.GetMainMapScreen()) map->RefreshBoard();
         MenuByPhase(frame);
-        PhaseNotice();
+        frame.ShowPhaseNotice();
         Post(frame, 29);
     }
     static void RouteMove(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
@@ -322,26 +314,26 @@ public:
             if (map->GetNavigationFlag()) map->SetNavigationFlag(0);
             map->RefreshBoard();
         }
-        RunStepStandIn(StepStandIn::RepairOffer);
+        frame.OfferRepair();
         Header(doc).m_nPhase = kPhaseMaterials;
         frame.RefreshAllWindows();
-        PhaseNotice();
+        frame.ShowPhaseNotice();
     }
-    static void ConstructionPhase(CMainFrame&, CTamrelDoc& doc, int, LPARAM) {
+    static void ConstructionPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         Header(doc).m_nPhase = kPhaseConstruction;
-        PhaseNotice();
+        frame.ShowPhaseNotice();
     }
     static void PublicOrderPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         Header(doc).m_nPhase = kPhasePublicOrder;
         frame.RefreshAllWindows();
-        PhaseNotice();
-        RunStepStandIn(StepStandIn::UprisingCheck);
+        frame.ShowPhaseNotice();
+        frame.CheckUprisings();
         Post(frame, 33);
     }
     static void MaintenancePhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         Header(doc).m_nPhase = kPhaseMaintenance;
         frame.RefreshAllWindows();
-        PhaseNotice();
+        frame.ShowPhaseNotice();
     }
     static void SpecialMissions(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         Header(doc).m_nPhase = kPhaseSpecialMissions;
@@ -628,7 +620,7 @@ void CMainFrame::NextOperationStep() {
         if (map) map->RefreshBoard();
     }
     if (m_bPlayerActed) {
-        CTurnSteps::RunAlliedOperations(*this);
+        RunAlliedOperations();
         return;
     }
     if (m_bPhaseEndRequested) {

@@ -29,8 +29,6 @@ const std::vector<StepStandInRow> kRows = {
     {StepStandIn::AlliedOperations, "27, 55", "連合軍の作戦行動"},
     {StepStandIn::RouteMove, "29", "航路航海の移動"},
     {StepStandIn::ForceMoveAnimation, "87, 93", "部隊移動の表示"},
-    {StepStandIn::RepairOffer, "30", "工作艦による修理"},
-    {StepStandIn::UprisingCheck, "32", "蜂起チェック"},
     {StepStandIn::SpecialMissionScreen, "34", "潜水艦特殊任務画面"},
     {StepStandIn::EndingScreen, "48", "エンディング画面"},
     {StepStandIn::ScenarioInfoScreen, "94", "シナリオ情報画面"},
@@ -40,7 +38,6 @@ const std::vector<StepStandInRow> kRows = {
     {StepStandIn::AlliedActionSteps, "84, 85, 88-90", "連合軍の攻撃"},
     {StepStandIn::OperationOrders, "70, 127, 129-136", "作戦命令"},
     {StepStandIn::MapRouteDisplay, "5, 6, 8", "マップの航路表示"},
-    {StepStandIn::PhaseNotice, "24, 27, 28, 30-33", "フェイズ告知"},
     {StepStandIn::SeaSupplyDialog, "900", "洋上補給画面"},
 };
 

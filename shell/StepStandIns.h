@@ -29,8 +29,6 @@ enum class StepStandIn : int {
     AlliedOperations,       // 27, 55: the Allies pass (55)
     RouteMove,              // 29: no force moves; posts 30
     ForceMoveAnimation,     // 87, 93: the move is over at once (72)
-    RepairOffer,            // 30
-    UprisingCheck,          // 32
     SpecialMissionScreen,   // 34: posts 35
     EndingScreen,           // 48
     ScenarioInfoScreen,     // 94
@@ -40,7 +38,6 @@ enum class StepStandIn : int {
     AlliedActionSteps,      // 84, 85, 88-90: the Allied action ends
     OperationOrders,        // 70, 127, 129-136: the order ends as a pass of the player
     MapRouteDisplay,        // 5, 6, 8: the route editors' marks on the maps
-    PhaseNotice,            // 24, 27, 28, 30-33: the notice at the start of a phase
     SeaSupplyDialog,        // phase 900 end: the at-sea supply dialog; the fuel is burnt as after No
 };
 

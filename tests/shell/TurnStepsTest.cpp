@@ -168,7 +168,7 @@ TEST_F(TurnStepsTest, ATurnRunsFromItsStartToThePatrolPhaseThroughEveryScreenSte
         EXPECT_EQ(ran[i].phaseAfter, phases[i]) << "step " << ran[i].code;
     EXPECT_TRUE(m_drained) << "the patrol phase waits for the player";
     EXPECT_FALSE(StandInRan(StepStandIn::MobilisationScreen));
-    EXPECT_TRUE(StandInRan(StepStandIn::PhaseNotice));
+    EXPECT_NE(std::find(m_notices.begin(), m_notices.end(), "哨戒フェイズ"), m_notices.end()) << "the phase's notice";
 }
 
 TEST_F(TurnStepsTest, TheStartDialogsSetTheCommandsATurnAndAskAboutTheEditorBeforeTheFirstTurn) {
