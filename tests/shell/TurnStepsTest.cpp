@@ -396,6 +396,30 @@ TEST_F(TurnStepsTest, TheLastTurnEndsTheScenarioOrBecomesACampaignOnlyWhenAllowe
     m_answer = kNoticeNo;
 }
 
+TEST_F(TurnStepsTest, TheScenarioGoesOnWithTheTurnEndOrEndsWithItsKind) {
+    // The home islands have no industry to lose; elsewhere an empty world has none left.
+    const struct {
+        int scenario;
+        int lastTurn;
+        int next;
+        LPARAM kind;
+    } cases[] = {{5, 41, 11, 0}, {1, 41, 48, 3}};
+    for (const auto& c : cases) {
+        Header().m_nSinarioNumber = c.scenario;
+        Header().m_nTurn = 40;
+        Header().m_nLastTurn = c.lastTurn;
+        const std::vector<Ran> ran = Run(35);
+        ASSERT_GE(ran.size(), 2u) << c.scenario;
+        EXPECT_EQ(ran[1].code, c.next) << c.scenario;
+        if (c.next == 48) {
+            EXPECT_EQ(ran[1].lParam, c.kind);
+            EXPECT_EQ(Header().m_nTurn, 40);
+        } else {
+            EXPECT_EQ(Header().m_nTurn, 41) << "the turn end ran first";
+        }
+    }
+}
+
 // ---- a screen's end code, delivered twice
 
 TEST_F(TurnStepsTest, AScreensEndCodeFirstStartsTheWipeAndOnTheSecondDeliveryDoesTheAfterWork) {
