@@ -277,9 +277,6 @@ public:
 
     // ==== commands of the turn, the game files and the menus (shell/MainFrameCommands.cpp,
     // shell/MainFrameMenuCommands.cpp) ====
-    // The turn's step dispatcher, installed by it; while there is none no regular patrol is due
-    // and the operation and maintenance steps have nothing to do.
-    IStepDispatcher* m_pStepDispatcher = nullptr;
     // The force whose route is being plotted; null when none.
     const IOrganizedForce* m_pForceOrganize = nullptr;
     // Installed by the regular-transport list dialog; null while it is not part of the program.

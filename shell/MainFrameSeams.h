@@ -1,17 +1,9 @@
 #pragma once
 // What the main frame's commands call of parts that are installed into the frame from elsewhere:
-// the turn's step dispatcher, the force whose route is being plotted, and the regular-transport
-// list dialog. While a part is not installed, the commands that need it behave as when it has
+// the force whose route is being plotted, the air organiser of the mission being ordered, and the
+// regular-transport list dialog. While a part is not installed, the commands that need it behave as when it has
 // nothing to do.
 class CWnd;
-
-// The steps of the turn that the phase end and the operation phase hand over to.
-class IStepDispatcher {
-public:
-
-protected:
-    ~IStepDispatcher() = default;
-};
 
 // The force whose route is being plotted on the map.
 class IOrganizedForce {

@@ -90,15 +90,6 @@ public:
 };
 IMPLEMENT_DYNCREATE(CStandInScreenView, CView)
 
-// The dispatcher's steps as the commands call them.
-class CFakeDispatcher : public IStepDispatcher {
-public:
-    explicit CFakeDispatcher(CMainFrame* frame) : m_frame(frame) {}
-
-    CMainFrame* m_frame;
-    int m_refuelOffers = 0;
-};
-
 class CRoute : public IOrganizedForce {
 public:
     int GetRoutePointCount() const override { return m_points; }
@@ -113,7 +104,6 @@ protected:
     }
     void TearDown() override {
         if (HasFailure()) app.H().SaveCanvasPng(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        if (frame) frame->m_pStepDispatcher = nullptr;
         app.Exit();
         RegisterScreenView(ScreenKind::MainMap, m_previousMap);
         RegisterScreenView(ScreenKind::DataFile, m_previousDataFile);
