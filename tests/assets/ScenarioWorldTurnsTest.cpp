@@ -31,6 +31,7 @@
 #include "tests/assets/ScenarioWorldFixture.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WorldInvariants.h"
 
 namespace {
 
@@ -252,8 +253,10 @@ private:
             const CPoint at = force->GetPosition();
             ASSERT_TRUE(at.x >= 0 && at.x < kMapWidth && at.y >= 0 && at.y < kMapHeight)
                 << "force " << name << " stands off the map at " << at.x << "," << at.y;
-            EXPECT_TRUE(doc.IsSeaSegment(at, at)) << "force " << name << " stands on land at " << at.x << "," << at.y;
         }
+        std::vector<WorldBreak> placeBreaks;
+        CheckForcePlaces(doc, placeBreaks);
+        EXPECT_TRUE(placeBreaks.empty()) << DescribeBreaks(placeBreaks);
 
         // Bases: a side, stocks below the cap, unit counts and public order within their ranges.
         for (int i = 0; i < doc.m_BaseArray.GetSize(); ++i) {
