@@ -193,6 +193,10 @@ constexpr MenuResource kMenus[] = {
     {IDR_MENU_MAP_OPERATION, kMapOperationBar},
     {IDR_MENU_MAP_DEVELOPER, kTitleDeveloperBar},
     {IDR_MENU_MAP, kMapBar},
+    // The turn-step screens: the developer's bar is the title screen's, the player's that of the
+    // information maps.
+    {IDR_MENU_TURN_STEP_DEVELOPER, kTitleDeveloperBar},
+    {IDR_MENU_TURN_STEP, kInfoMapBar},
 };
 
 constexpr AccelEntry kMainAccelerators[] = {

@@ -19,6 +19,9 @@ inline constexpr UINT IDR_MENU_MAP = 271;
 inline constexpr UINT IDR_MENU_INFO_MAP_DEVELOPER = 265;
 inline constexpr UINT IDR_MENU_INFO_MAP = 267;
 // The save-slot screen and the scenario settings.
+// The turn-step screens (turn events, special missions).
+inline constexpr UINT IDR_MENU_TURN_STEP_DEVELOPER = 272;
+inline constexpr UINT IDR_MENU_TURN_STEP = 273;
 inline constexpr UINT IDR_MENU_FILE_SCREEN_DEVELOPER = 274;
 inline constexpr UINT IDR_MENU_FILE_SCREEN = 275;
 

@@ -103,6 +103,10 @@ private:
         RunStepStandIn(standIn);
         Post(frame, next);
     }
+    static void TurnStepMenu(CMainFrame& frame) {
+        frame.SwitchMenu(DeveloperMode ? IDR_MENU_TURN_STEP_DEVELOPER : IDR_MENU_TURN_STEP);
+        frame.DrawMenuBar();
+    }
     static void MenuByPhase(CMainFrame& frame) {
         frame.SetMenuByPhase();
         frame.DrawMenuBar();
@@ -174,6 +178,7 @@ public:
         doc.m_Weather.UpdateTurn(h);
         doc.ComputeIntelligenceRate();
         h.m_nPhase = kPhaseTurnStart;
+        TurnStepMenu(frame);
         Screen(frame, ScreenKind::Event, StepStandIn::TurnEventScreen, 12, [&] { frame.SwitchToEventView(); });
     }
     static void Diplomacy(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
@@ -338,6 +343,7 @@ public:
     static void SpecialMissions(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         Header(doc).m_nPhase = kPhaseSpecialMissions;
         frame.RefreshAllWindows();
+        TurnStepMenu(frame);
         Screen(frame, ScreenKind::SSOperation, StepStandIn::SpecialMissionScreen, 35,
                [&] { frame.SwitchToSSOperationView(0); });
     }

@@ -171,6 +171,30 @@ TEST_F(TurnStepsTest, ATurnRunsFromItsStartToThePatrolPhaseThroughEveryScreenSte
     EXPECT_NE(std::find(m_notices.begin(), m_notices.end(), "哨戒フェイズ"), m_notices.end()) << "the phase's notice";
 }
 
+TEST_F(TurnStepsTest, TheTurnStartAndTheSpecialMissionsShowTheTurnStepScreensMenu) {
+    // Hands out messages until the step itself has run, and no further.
+    auto runOnly = [this](int code) {
+        frame->PostMessage(GetTriggerMessage(), static_cast<WPARAM>(code), 0);
+        for (int i = 0; i < 1000 && Drain(1).empty(); ++i) {}
+    };
+    // The program runs in developer mode: the developer's bar has the phase end, the skip and
+    // the Debug menu.
+    runOnly(11);
+    CMenu* bar = frame->GetMenu();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetMenuItemCount(), 7);
+    EXPECT_NE(bar->GetMenuState(32840, MF_BYCOMMAND), static_cast<UINT>(-1));
+    // The player's bar: File, Info, Options, Help; no phase end, no skip.
+    Drain();
+    DeveloperMode = 0;
+    runOnly(34);
+    bar = frame->GetMenu();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetMenuItemCount(), 4);
+    EXPECT_EQ(bar->GetMenuState(32840, MF_BYCOMMAND), static_cast<UINT>(-1));
+    DeveloperMode = 1;
+}
+
 TEST_F(TurnStepsTest, TheStartDialogsSetTheCommandsATurnAndAskAboutTheEditorBeforeTheFirstTurn) {
     const struct {
         int answer;
