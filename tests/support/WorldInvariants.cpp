@@ -73,9 +73,16 @@ struct LiveObjects {
         for (int i = 0; i < array.GetSize(); ++i)
             set.insert(array.GetAtOrNull(i));
     }
-    bool IsBase(const CObject* p) const { return bases.contains(static_cast<const CBase*>(p)); }
+    // A reference may hold any kind of object: only a real base or country is looked up (a
+    // static downcast of another kind would be undefined).
+    bool IsBase(const CObject* p) const {
+        const auto* base = dynamic_cast<const CBase*>(p);
+        return base && bases.contains(base);
+    }
     bool IsPlace(const CBasePoint* p) const {
-        return bases.contains(static_cast<const CBase*>(p)) || countries.contains(static_cast<const CCountry*>(p));
+        if (IsBase(p)) return true;
+        const auto* country = dynamic_cast<const CCountry*>(p);
+        return country && countries.contains(country);
     }
     bool IsMapObject(const CBasePoint* p) const { return IsPlace(p) || forces.contains(p); }
 
