@@ -1,8 +1,8 @@
 #pragma once
 // The history text window: a child window that shows one section of a sectioned text file of the
 // program folder (or a text handed to it) in white on black, wrapped to its width, with framed
-// blocks in a white frame, scroll bars as the text needs them and the mouse wheel. The specification
-// sheets, the scenario information screen and the ending screen put one under their pictures.
+// blocks in a white frame, scroll bars as the text needs them and the mouse wheel. The history
+// sheets "史実", the scenario information screen and the ending screen put one under their pictures.
 //
 // Made with new and created as a visible child (control id kHistoryWndId); the object deletes
 // itself when its window is destroyed, so its parent never frees it.
