@@ -1,10 +1,10 @@
 #include "info/ArmamentListDlg.h"
 
 #include "info/ArmamentListLayout.h"
-#include "info/PictureDialog.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
+#include "shell/PictureDialog.h"
 
 IMPLEMENT_DYNAMIC(CArmamentListDlg, CDialog)
 

@@ -2,11 +2,11 @@
 
 #include "document/TamrelDoc.h"
 #include "info/ClimateInfoLayout.h"
-#include "info/PictureDialog.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
+#include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNAMIC(CClimateInfoDlg, CDialog)

@@ -2,7 +2,6 @@
 
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
-#include "info/PictureDialog.h"
 #include "info/ShipRenameLayout.h"
 #include "model/Class.h"
 #include "model/ShipNameArray.h"
@@ -11,6 +10,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
+#include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "shell/TextInputDlg.h"

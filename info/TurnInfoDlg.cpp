@@ -1,12 +1,12 @@
 #include "info/TurnInfoDlg.h"
 
 #include "document/TamrelDoc.h"
-#include "info/PictureDialog.h"
 #include "info/TurnInfoLayout.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
+#include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNAMIC(CTurnInfoDlg, CDialog)

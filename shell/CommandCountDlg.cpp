@@ -1,11 +1,9 @@
 #include "shell/CommandCountDlg.h"
 
-#include "model/AppHelpers.h"
-#include "model/BitmapFile.h"
 #include "platform/DC.h"
-#include "platform/FrameLayout.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
+#include "shell/PictureDialog.h"
 #include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNAMIC(CCommandCountDlg, CDialog)
@@ -35,17 +33,8 @@ BOOL CCommandCountDlg::OnInitDialog() {
     }
 
     // Converted once here: a paint only copies out of it.
-    BITMAPINFOHEADER* header = nullptr;
-    BYTE* bits = nullptr;
-    if (LoadBitmapFile(&header, &bits, MakeAppPath(kPicture)))
-        m_picture.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits);
-    FreeAndNull(&header);
-    FreeAndNull(&bits);
-
-    CRect window(CPoint(0, 0), kClientSize);
-    AdjustWindowRectEx(&window, GetStyle(), FALSE, GetExStyle());
-    SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, window.Width(), window.Height(),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    LoadDialogPicture(kPicture, m_picture);
+    SetClientSize(*this, kClientSize);
     CenterWindow();
     EnableCloseCommand(this, FALSE);
     return TRUE;
@@ -90,18 +79,11 @@ void CCommandCountDlg::OnPaint() {
 void CCommandCountDlg::OnMouseMove(UINT flags, CPoint point) {
     BOOL anyLit = FALSE;
     for (int item = 0; item < kItemCount; ++item) {
-        const CRect rect = ItemRect(item);
-        const int inside = rect.PtInRect(point) ? 1 : 0;
-        anyLit = anyLit || inside;
-        if (inside == m_bLit[item]) continue;
-        m_bLit[item] = inside;
-        InvalidateRect(&rect, FALSE);
+        FollowHover(*this, m_bLit[item], ItemRect(item), point);
+        anyLit = anyLit || m_bLit[item];
     }
     // Held while over an item, so that leaving it (even out of the window) puts its light out.
-    if (anyLit && CWnd::GetCapture() != this)
-        SetCapture();
-    else if (!anyLit && CWnd::GetCapture() == this)
-        ReleaseCapture();
+    HoldMouseWhileLit(*this, anyLit);
     CDialog::OnMouseMove(flags, point);
 }
 

@@ -1,12 +1,10 @@
 #include "shell/EnvironmentDlg.h"
 
-#include "model/AppHelpers.h"
-#include "model/BitmapFile.h"
 #include "platform/DC.h"
-#include "platform/FrameLayout.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
+#include "shell/PictureDialog.h"
 #include "shell/Sound.h"
 #include "shell/TamrelApp.h"
 
@@ -56,17 +54,8 @@ BOOL CEnvironmentDlg::OnInitDialog() {
     }
 
     // Converted once here: a paint only copies out of it.
-    BITMAPINFOHEADER* header = nullptr;
-    BYTE* bits = nullptr;
-    if (LoadBitmapFile(&header, &bits, MakeAppPath(kPicture)))
-        m_picture.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits);
-    FreeAndNull(&header);
-    FreeAndNull(&bits);
-
-    CRect window(CPoint(0, 0), kClientSize);
-    AdjustWindowRectEx(&window, GetStyle(), FALSE, GetExStyle());
-    SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, window.Width(), window.Height(),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    LoadDialogPicture(kPicture, m_picture);
+    SetClientSize(*this, kClientSize);
     CenterWindow();
 
     m_bMusicOnUsable = m_bMusicOffUsable = MusicDeviceUsable ? 1 : 0;
@@ -138,18 +127,11 @@ void CEnvironmentDlg::OnPaint() {
 void CEnvironmentDlg::OnMouseMove(UINT flags, CPoint point) {
     BOOL anyLit = FALSE;
     for (int index = 0; index < kButtonCount; ++index) {
-        const CRect rect = ButtonRect(index);
-        const int inside = rect.PtInRect(point) ? 1 : 0;
-        anyLit = anyLit || inside;
-        if (inside == m_bLit[index]) continue;
-        m_bLit[index] = inside;
-        InvalidateRect(&rect, FALSE);
+        FollowHover(*this, m_bLit[index], ButtonRect(index), point);
+        anyLit = anyLit || m_bLit[index];
     }
     // Held while over a button, so that leaving it (even out of the window) puts its light out.
-    if (anyLit && CWnd::GetCapture() != this)
-        SetCapture();
-    else if (!anyLit && CWnd::GetCapture() == this)
-        ReleaseCapture();
+    HoldMouseWhileLit(*this, anyLit);
     CDialog::OnMouseMove(flags, point);
 }
 

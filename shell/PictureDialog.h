@@ -1,5 +1,5 @@
 #pragma once
-// What the information dialogs painted from one picture share: the picture read from the program
+// What the dialogs painted from one picture share: the picture read from the program
 // folder and converted once, the window sized to the part of it that is shown, and face images
 // copied from below that part over a button.
 #include "platform/Geometry.h"

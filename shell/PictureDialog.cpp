@@ -1,4 +1,4 @@
-#include "info/PictureDialog.h"
+#include "shell/PictureDialog.h"
 
 #include "model/AppHelpers.h"
 #include "model/BitmapFile.h"
