@@ -53,23 +53,8 @@ BOOL CClimateInfoDlg::OnEraseBkgnd(CDC*) {
 
 void CClimateInfoDlg::OnPaint() {
     CPaintDC dc(this);
-    CDC canvasDC;
-    canvasDC.CreateCompatibleDC(&dc);
-    CBitmap canvas;
-    canvas.CreateCompatibleBitmap(&dc, kClientSize.cx, kClientSize.cy);
-    CBitmap* oldCanvas = canvasDC.SelectObject(&canvas);
-
-    CDC pictureDC;
-    pictureDC.CreateCompatibleDC(&dc);
-    const bool havePicture = m_picture.GetSafeHandle() != nullptr;
-    CBitmap* oldPicture = nullptr;
-    if (havePicture) {
-        oldPicture = pictureDC.SelectObject(&m_picture);
-        canvasDC.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &pictureDC, 0, 0, SRCCOPY);
-    } else {
-        canvasDC.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kPanelColor);
-    }
-
+    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CDC& canvasDC = paint.Canvas();
     CFont* oldFont = canvasDC.SelectObject(&FontGothic15);
     canvasDC.SetBkMode(TRANSPARENT);
     auto text = [&](const CString& value, CRect rect, UINT align) {
@@ -83,11 +68,7 @@ void CClimateInfoDlg::OnPaint() {
         text(m_info.chanceTexts[code], ChanceRect(code), DT_RIGHT);
     canvasDC.SelectObject(oldFont);
 
-    if (m_bCloseLit && havePicture) CopyFace(canvasDC, pictureDC, kCloseButton, kCloseLitFace);
-    if (havePicture) pictureDC.SelectObject(oldPicture);
-
-    dc.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &canvasDC, 0, 0, SRCCOPY);
-    canvasDC.SelectObject(oldCanvas);
+    if (m_bCloseLit) paint.Face(kCloseButton, kCloseLitFace);
 }
 
 void CClimateInfoDlg::OnMouseMove(UINT flags, CPoint point) {

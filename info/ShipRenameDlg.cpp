@@ -143,33 +143,16 @@ BOOL CShipRenameDlg::OnEraseBkgnd(CDC*) {
 
 void CShipRenameDlg::OnPaint() {
     CPaintDC dc(this);
-    if (!m_picture.GetSafeHandle()) {
-        dc.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kPanelColor);
-        return;
-    }
-    CDC canvasDC;
-    canvasDC.CreateCompatibleDC(&dc);
-    CBitmap canvas;
-    canvas.CreateCompatibleBitmap(&dc, kClientSize.cx, kClientSize.cy);
-    CBitmap* oldCanvas = canvasDC.SelectObject(&canvas);
-    CDC pictureDC;
-    pictureDC.CreateCompatibleDC(&dc);
-    CBitmap* oldPicture = pictureDC.SelectObject(&m_picture);
-
-    canvasDC.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &pictureDC, 0, 0, SRCCOPY);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
     if (m_bCategoryFilter) {
-        CopyFace(canvasDC, pictureDC, kCategoryButton, kCategoryPressedFace);
-        if (m_bAllLit) CopyFace(canvasDC, pictureDC, kAllButton, kAllLitFace);
+        paint.Face(kCategoryButton, kCategoryPressedFace);
+        if (m_bAllLit) paint.Face(kAllButton, kAllLitFace);
     } else {
-        CopyFace(canvasDC, pictureDC, kAllButton, kAllPressedFace);
-        if (m_bCategoryLit) CopyFace(canvasDC, pictureDC, kCategoryButton, kCategoryLitFace);
+        paint.Face(kAllButton, kAllPressedFace);
+        if (m_bCategoryLit) paint.Face(kCategoryButton, kCategoryLitFace);
     }
-    if (m_bTypedLit) CopyFace(canvasDC, pictureDC, kTypedButton, kTypedLitFace);
-    if (m_bCancelLit) CopyFace(canvasDC, pictureDC, kCancelButton, kCancelLitFace);
-
-    dc.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &canvasDC, 0, 0, SRCCOPY);
-    pictureDC.SelectObject(oldPicture);
-    canvasDC.SelectObject(oldCanvas);
+    if (m_bTypedLit) paint.Face(kTypedButton, kTypedLitFace);
+    if (m_bCancelLit) paint.Face(kCancelButton, kCancelLitFace);
 }
 
 void CShipRenameDlg::OnMouseMove(UINT flags, CPoint point) {

@@ -50,23 +50,8 @@ BOOL CTurnInfoDlg::OnEraseBkgnd(CDC*) {
 
 void CTurnInfoDlg::OnPaint() {
     CPaintDC dc(this);
-    CDC canvasDC;
-    canvasDC.CreateCompatibleDC(&dc);
-    CBitmap canvas;
-    canvas.CreateCompatibleBitmap(&dc, kClientSize.cx, kClientSize.cy);
-    CBitmap* oldCanvas = canvasDC.SelectObject(&canvas);
-
-    CDC pictureDC;
-    pictureDC.CreateCompatibleDC(&dc);
-    const bool havePicture = m_picture.GetSafeHandle() != nullptr;
-    CBitmap* oldPicture = nullptr;
-    if (havePicture) {
-        oldPicture = pictureDC.SelectObject(&m_picture);
-        canvasDC.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &pictureDC, 0, 0, SRCCOPY);
-    } else {
-        canvasDC.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kPanelColor);
-    }
-
+    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CDC& canvasDC = paint.Canvas();
     CFont* oldFont = canvasDC.SelectObject(&FontGothic15);
     canvasDC.SetBkMode(TRANSPARENT);
     canvasDC.SetTextColor(kTextColor);
@@ -85,11 +70,7 @@ void CTurnInfoDlg::OnPaint() {
             text(m_texts.skills[force][role], SkillRect(force, role), DT_RIGHT);
     canvasDC.SelectObject(oldFont);
 
-    if (m_bOkLit && havePicture) CopyFace(canvasDC, pictureDC, kOkButton, kOkLitFace);
-    if (havePicture) pictureDC.SelectObject(oldPicture);
-
-    dc.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &canvasDC, 0, 0, SRCCOPY);
-    canvasDC.SelectObject(oldCanvas);
+    if (m_bOkLit) paint.Face(kOkButton, kOkLitFace);
 }
 
 void CTurnInfoDlg::OnMouseMove(UINT flags, CPoint point) {

@@ -47,33 +47,12 @@ BOOL CCommandCountDlg::OnEraseBkgnd(CDC*) {
 
 void CCommandCountDlg::OnPaint() {
     CPaintDC dc(this);
-    CDC canvasDC;
-    canvasDC.CreateCompatibleDC(&dc);
-    CBitmap canvas;
-    canvas.CreateCompatibleBitmap(&dc, kClientSize.cx, kClientSize.cy);
-    CBitmap* oldCanvas = canvasDC.SelectObject(&canvas);
-
-    if (m_picture.GetSafeHandle()) {
-        CDC pictureDC;
-        pictureDC.CreateCompatibleDC(&dc);
-        CBitmap* oldPicture = pictureDC.SelectObject(&m_picture);
-        canvasDC.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &pictureDC, 0, 0, SRCCOPY);
-        for (int item = 0; item < kItemCount; ++item) {
-            if (!m_bLit[item]) continue;
-            const CRect at = ItemRect(item);
-            const CPoint from = LitFace(item);
-            canvasDC.BitBlt(at.left, at.top, at.Width(), at.Height(), &pictureDC, from.x, from.y, SRCCOPY);
-        }
-        pictureDC.SelectObject(oldPicture);
-    } else {
-        canvasDC.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kBoxColor);
-    }
+    CPictureCanvas paint(dc, m_picture, kClientSize, kBoxColor);
+    for (int item = 0; item < kItemCount; ++item)
+        if (m_bLit[item]) paint.Face(ItemRect(item), LitFace(item));
     // The markers over the faces: a lit choice still shows whether it is the chosen one.
     for (int choice = 0; choice < kChoiceCount; ++choice)
-        canvasDC.FillSolidRect(MarkerRect(choice), m_bSelected[choice] ? kMarkerOn : kMarkerOff);
-
-    dc.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &canvasDC, 0, 0, SRCCOPY);
-    canvasDC.SelectObject(oldCanvas);
+        paint.Canvas().FillSolidRect(MarkerRect(choice), m_bSelected[choice] ? kMarkerOn : kMarkerOff);
 }
 
 void CCommandCountDlg::OnMouseMove(UINT flags, CPoint point) {

@@ -86,42 +86,22 @@ BOOL CEnvironmentDlg::OnEraseBkgnd(CDC*) {
 
 void CEnvironmentDlg::OnPaint() {
     CPaintDC dc(this);
-    CDC canvasDC;
-    canvasDC.CreateCompatibleDC(&dc);
-    CBitmap canvas;
-    canvas.CreateCompatibleBitmap(&dc, kClientSize.cx, kClientSize.cy);
-    CBitmap* oldCanvas = canvasDC.SelectObject(&canvas);
-
-    if (m_picture.GetSafeHandle()) {
-        CDC pictureDC;
-        pictureDC.CreateCompatibleDC(&dc);
-        CBitmap* oldPicture = pictureDC.SelectObject(&m_picture);
-        canvasDC.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &pictureDC, 0, 0, SRCCOPY);
-        auto face = [&](const CRect& at, CPoint from) {
-            canvasDC.BitBlt(at.left, at.top, at.Width(), at.Height(), &pictureDC, from.x, from.y, SRCCOPY);
-        };
-        for (int row = 0; row < kRowCount; ++row) {
-            for (int side : {kLeft, kRight}) {
-                const int index = ButtonIndex(row, side);
-                if (!IsAvailable(row, side))
-                    face(ButtonRect(index), DisabledFace(side));
-                else if (m_bLit[index])
-                    face(ButtonRect(index), LitFace(side));
-            }
+    CPictureCanvas paint(dc, m_picture, kClientSize, kBoxColor);
+    for (int row = 0; row < kRowCount; ++row) {
+        for (int side : {kLeft, kRight}) {
+            const int index = ButtonIndex(row, side);
+            if (!IsAvailable(row, side))
+                paint.Face(ButtonRect(index), DisabledFace(side));
+            else if (m_bLit[index])
+                paint.Face(ButtonRect(index), LitFace(side));
         }
-        if (m_bLit[kCloseButton]) face(ButtonRect(kCloseButton), kLitCloseFace);
-        pictureDC.SelectObject(oldPicture);
-    } else {
-        canvasDC.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kBoxColor);
     }
+    if (m_bLit[kCloseButton]) paint.Face(ButtonRect(kCloseButton), kLitCloseFace);
 
     for (int row = 0; row < kRowCount; ++row) {
         for (int side : {kLeft, kRight})
-            canvasDC.FillSolidRect(LampRect(row, side), m_bLamp[ButtonIndex(row, side)] ? kLampOn : kLampOff);
+            paint.Canvas().FillSolidRect(LampRect(row, side), m_bLamp[ButtonIndex(row, side)] ? kLampOn : kLampOff);
     }
-
-    dc.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &canvasDC, 0, 0, SRCCOPY);
-    canvasDC.SelectObject(oldCanvas);
 }
 
 void CEnvironmentDlg::OnMouseMove(UINT flags, CPoint point) {

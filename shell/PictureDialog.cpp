@@ -42,3 +42,28 @@ void HoldMouseWhileLit(CWnd& window, BOOL anyLit) {
         ReleaseCapture();
     }
 }
+
+CPictureCanvas::CPictureCanvas(CDC& window, CBitmap& picture, CSize size, COLORREF fallback)
+    : m_window(window), m_size(size) {
+    m_canvasDC.CreateCompatibleDC(&window);
+    m_canvas.CreateCompatibleBitmap(&window, size.cx, size.cy);
+    m_pOldCanvas = m_canvasDC.SelectObject(&m_canvas);
+    m_pictureDC.CreateCompatibleDC(&window);
+    m_bHavePicture = picture.GetSafeHandle() != nullptr;
+    if (m_bHavePicture) {
+        m_pOldPicture = m_pictureDC.SelectObject(&picture);
+        m_canvasDC.BitBlt(0, 0, size.cx, size.cy, &m_pictureDC, 0, 0, SRCCOPY);
+    } else {
+        m_canvasDC.FillSolidRect(CRect(CPoint(0, 0), size), fallback);
+    }
+}
+
+CPictureCanvas::~CPictureCanvas() {
+    m_window.BitBlt(0, 0, m_size.cx, m_size.cy, &m_canvasDC, 0, 0, SRCCOPY);
+    if (m_bHavePicture) m_pictureDC.SelectObject(m_pOldPicture);
+    m_canvasDC.SelectObject(m_pOldCanvas);
+}
+
+void CPictureCanvas::Face(const CRect& at, CPoint face) {
+    if (m_bHavePicture) CopyFace(m_canvasDC, m_pictureDC, at, face);
+}

@@ -2,11 +2,11 @@
 // What the dialogs painted from one picture share: the picture read from the program
 // folder and converted once, the window sized to the part of it that is shown, and face images
 // copied from below that part over a button.
+#include "platform/DC.h"
+#include "platform/GdiObjects.h"
 #include "platform/Geometry.h"
 #include "platform/Types.h"
 
-class CBitmap;
-class CDC;
 class CWnd;
 
 // Leaves picture without a surface when the file is missing or unreadable.
@@ -20,3 +20,29 @@ void CopyFace(CDC& to, CDC& picture, const CRect& at, CPoint face);
 BOOL FollowHover(CWnd& window, BOOL& hover, const CRect& button, CPoint point);
 // Over a lit button the window keeps the mouse, so that it hears the pointer leave it.
 void HoldMouseWhileLit(CWnd& window, BOOL anyLit);
+
+// One paint of a picture dialog: an off-screen canvas of the client size that starts as the top
+// left of the picture (or the fallback colour when the picture is missing) and is copied to the
+// window when the object goes out of scope, so the window never shows a half-drawn state.
+class CPictureCanvas {
+public:
+    CPictureCanvas(CDC& window, CBitmap& picture, CSize size, COLORREF fallback);
+    ~CPictureCanvas();
+    CPictureCanvas(const CPictureCanvas&) = delete;
+    CPictureCanvas& operator=(const CPictureCanvas&) = delete;
+
+    CDC& Canvas() { return m_canvasDC; }
+    bool HasPicture() const { return m_bHavePicture; }
+    // Copies the face at face in the picture over the rectangle at; nothing without a picture.
+    void Face(const CRect& at, CPoint face);
+
+private:
+    CDC& m_window;
+    CSize m_size;
+    CDC m_canvasDC;
+    CBitmap m_canvas;
+    CBitmap* m_pOldCanvas = nullptr;
+    CDC m_pictureDC;
+    CBitmap* m_pOldPicture = nullptr;
+    bool m_bHavePicture = false;
+};
