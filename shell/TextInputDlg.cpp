@@ -1,6 +1,6 @@
 #include "shell/TextInputDlg.h"
 
-#include <cstdlib>
+#include "shell/PictureDialog.h"
 
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
@@ -13,6 +13,7 @@
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
+#include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
@@ -41,11 +42,6 @@ END_COMMAND_MAP()
 
 CTextInputDlg::CTextInputDlg(CWnd* parent) : CDialog(IDD_TEXT_INPUT, parent) {}
 
-CTextInputDlg::~CTextInputDlg() {
-    FreeAndNull(&m_pPictureHeader);
-    FreeAndNull(&m_pPictureBits);
-}
-
 CStringArrayPlus* CTextInputDlg::ChoiceList() const {
     if (m_nMode == kBackupFolder || m_nMode == kRestoreFolder) return m_pList;
     CMainFrame* frame = GetMainFrame();
@@ -64,11 +60,8 @@ BOOL CTextInputDlg::OnInitDialog() {
         if (CWnd* button = GetDlgItem(id)) button->ShowWindow(SW_HIDE);
     }
     const bool restore = m_nMode == kRestoreFolder;
-    LoadBitmapFile(&m_pPictureHeader, &m_pPictureBits, MakeAppPath(restore ? kRestorePicture : kPicture));
-    CRect window(CPoint(0, 0), kClientSize);
-    AdjustWindowRectEx(&window, GetStyle(), FALSE, GetExStyle());
-    SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, window.Width(), window.Height(),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    LoadDialogPicture(restore ? kRestorePicture : kPicture, m_picture);
+    SetClientSize(*this, kClientSize);
     CenterWindow();
 
     m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY |
@@ -164,26 +157,14 @@ BOOL CTextInputDlg::OnEraseBkgnd(CDC*) {
     return TRUE;
 }
 
-void CTextInputDlg::DrawFace(CDC* dc, const CRect& button, CPoint face) const {
-    const int sheetHeight = std::abs(m_pPictureHeader->biHeight);
-    // Bottom-up rows: the source's y counts from the picture's lower edge.
-    dc->SetDIBitsToDevice(button.left, button.top, button.Width(), button.Height(), face.x,
-                          sheetHeight - face.y - button.Height(), 0, sheetHeight, m_pPictureBits,
-                          reinterpret_cast<const BITMAPINFO*>(m_pPictureHeader), DIB_RGB_COLORS);
-}
-
 void CTextInputDlg::OnPaint() {
     CPaintDC dc(this);
-    if (!m_pPictureHeader || !m_pPictureBits) {
-        dc.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kPanelColor);
-        return;
-    }
-    DrawFace(&dc, CRect(CPoint(0, 0), kClientSize), CPoint(0, 0));
+    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
     if (!m_bOkEnabled)
-        DrawFace(&dc, kOkRect, kOkDisabledFace);
+        paint.Face(kOkRect, kOkDisabledFace);
     else if (m_bOkLit)
-        DrawFace(&dc, kOkRect, kOkLitFace);
-    if (m_bCancelLit) DrawFace(&dc, kCancelRect, kCancelLitFace);
+        paint.Face(kOkRect, kOkLitFace);
+    if (m_bCancelLit) paint.Face(kCancelRect, kCancelLitFace);
 }
 
 void CTextInputDlg::OnMouseMove(UINT flags, CPoint point) {

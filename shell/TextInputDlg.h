@@ -11,8 +11,8 @@
 //
 // OK adds a typed name that the list does not hold yet to the list (the document's name lists in
 // modes 0 and 1, the caller's in 2 and 3).
-#include "model/BitmapFile.h"
 #include "platform/Dialog.h"
+#include "platform/GdiObjects.h"
 #include "platform/Geometry.h"
 #include "platform/String.h"
 #include "shell/HoverListBox.h"
@@ -29,7 +29,6 @@ public:
     static constexpr int kMaxTextBytes = 12;
 
     explicit CTextInputDlg(CWnd* parent = nullptr);
-    ~CTextInputDlg() override;
 
     CString m_strText;
     int m_nMode = kShipName;
@@ -66,11 +65,9 @@ private:
     CStringArrayPlus* ChoiceList() const;
     CWnd* Edit() const;
     void SetOkEnabled(BOOL enabled);
-    void DrawFace(CDC* dc, const CRect& button, CPoint face) const;
 
     CHoverListBox m_list;
-    BITMAPINFOHEADER* m_pPictureHeader = nullptr; // owned
-    BYTE* m_pPictureBits = nullptr;               // owned
+    CBitmap m_picture;
     BOOL m_bOkLit = FALSE;
     BOOL m_bCancelLit = FALSE;
     BOOL m_bOkEnabled = FALSE;
