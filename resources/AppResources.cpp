@@ -115,6 +115,16 @@ constexpr DialogItem kShipRenameItems[] = {
 constexpr DialogTemplate kShipRenameDlg{
     IDD_SHIP_RENAME, {0, 0, 125, 205}, "ＭＳ ゴシック", 9, "艦名選択", kPictureDialogStyle, 0, kShipRenameItems};
 
+// The save information: the picture replaces the buttons and sets the size; the comment field is
+// placed over the picture's comment line at set-up.
+constexpr DialogItem kSaveInfoItems[] = {
+    {IDC_SAVE_INFO_COMMENT, WC_EDIT, nullptr, ES_AUTOHSCROLL | WS_TABSTOP, 0, {60, 9, 150, 12}},
+    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 100, 50, 14}},
+    {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, {64, 100, 50, 14}},
+};
+constexpr DialogTemplate kSaveInfoDlg{
+    IDD_SAVE_INFO, {0, 0, 222, 122}, "ＭＳ ゴシック", 9, "ﾀﾞｲｱﾛｸﾞ", kPictureDialogStyle, 0, kSaveInfoItems};
+
 } // namespace
 
 void RegisterAppResources() {
@@ -127,5 +137,6 @@ void RegisterAppResources() {
     RegisterDialogTemplate(kArmamentListDlg);
     RegisterDialogTemplate(kClimateInfoDlg);
     RegisterDialogTemplate(kShipRenameDlg);
+    RegisterDialogTemplate(kSaveInfoDlg);
     RegisterMenus();
 }

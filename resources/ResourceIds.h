@@ -45,6 +45,12 @@ inline constexpr UINT IDD_ARMAMENT_LIST = 261;
 inline constexpr UINT IDD_CLIMATE_INFO = 279;
 inline constexpr UINT IDD_SHIP_RENAME = 174;
 inline constexpr UINT IDC_SHIP_RENAME_LIST = 1290;
+// The save information dialog: its OK and Cancel buttons give way to the painted ones, and the
+// comment field is kept only when saving.
+inline constexpr UINT IDD_SAVE_INFO = 230;
+inline constexpr UINT IDC_SAVE_INFO_COMMENT = 1407;
+// The save-slot screen's list of slots.
+inline constexpr UINT IDC_DATA_FILE_LIST = 1405;
 
 inline constexpr UINT ID_HELP_ABOUT = 57664;
 inline constexpr UINT ID_FILE_EXIT = 57665;

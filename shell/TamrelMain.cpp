@@ -11,6 +11,7 @@
 #include "platform/SoundDevices.h"
 #include "platform/VersionBlock.h"
 #include "platform/WinApp.h"
+#include "shell/DataFileView.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/TamrelApp.h"
 #include "shell/TamrelView.h"
@@ -19,7 +20,10 @@
 // The view class of every full-screen screen the game has; a switch to a screen not registered
 // here tells the player that the screen is not there. The screens sit above the shell, so the
 // program registers them, not the frame.
-static void RegisterScreens() { RegisterScreenView(ScreenKind::Title, RUNTIME_CLASS(CTamrelView)); }
+static void RegisterScreens() {
+    RegisterScreenView(ScreenKind::Title, RUNTIME_CLASS(CTamrelView));
+    RegisterScreenView(ScreenKind::DataFile, RUNTIME_CLASS(CDataFileView));
+}
 
 // Lives for the whole process, as the framework expects of its application object.
 CTamrelApp theApp;

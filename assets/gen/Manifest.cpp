@@ -11,7 +11,9 @@
 #include "info/SpecSheetLayout.h"
 #include "info/TurnInfoLayout.h"
 #include "shell/CommandCountLayout.h"
+#include "shell/DataFileLayout.h"
 #include "shell/EnvironmentLayout.h"
+#include "shell/SaveInfoLayout.h"
 #include "shell/TextInputLayout.h"
 
 namespace assetgen {
@@ -152,6 +154,13 @@ const PictureEntry kPictures[] = {
     {ArmamentListLayout::kPicture, ArmamentListLayout::kClientSize, DrawArmamentTablePicture, {}},
     {ClimateInfoLayout::kPicture, ClimateInfoLayout::kPictureSize, DrawClimateInfoPicture, kClimateInfoCells},
     {ShipRenameLayout::kPicture, ShipRenameLayout::kPictureSize, DrawShipRenamePicture, ShipRenameLayout::kFaceCells},
+    {DataFileLayout::kScreenPicture, DataFileLayout::kScreenPictureSize, DrawDataFileScreen,
+     DataFileLayout::kFaceCells},
+    {DataFileLayout::kCaptionPicture, DataFileLayout::kCaptionPictureSize, DrawDataFileCaptions,
+     DataFileLayout::kCaptionSources},
+    {SaveInfoLayout::kPictures[0], SaveInfoLayout::kPictureSize, DrawSaveInfoSavePicture, SaveInfoLayout::kFaceCells},
+    {SaveInfoLayout::kPictures[1], SaveInfoLayout::kPictureSize, DrawSaveInfoLoadPicture, SaveInfoLayout::kFaceCells},
+    {SaveInfoLayout::kPictures[2], SaveInfoLayout::kPictureSize, DrawSaveInfoDeletePicture, SaveInfoLayout::kFaceCells},
     {SpecSheetLayout::kAir.background, SpecSheetLayout::kAir.size, DrawAirSpecBackground, {}},
     {SpecSheetLayout::kAir.fallback, SpecSheetLayout::kAir.size, DrawAirFallbackPicture, {}, true},
     {SpecSheetLayout::kClass.background, SpecSheetLayout::kClass.size, DrawShipSpecBackground, {}},

@@ -34,5 +34,12 @@ void DrawTurnInfoPicture(CSurface& surface);
 void DrawArmamentTablePicture(CSurface& surface);
 void DrawClimateInfoPicture(CSurface& surface);
 void DrawShipRenamePicture(CSurface& surface);
+// The save-slot screen: the screen with its list well and back button, the three mode captions,
+// and the save information dialog of each mode.
+void DrawDataFileScreen(CSurface& surface);
+void DrawDataFileCaptions(CSurface& surface);
+void DrawSaveInfoSavePicture(CSurface& surface);
+void DrawSaveInfoLoadPicture(CSurface& surface);
+void DrawSaveInfoDeletePicture(CSurface& surface);
 
 } // namespace assetgen

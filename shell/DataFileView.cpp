@@ -1,0 +1,252 @@
+#include "shell/DataFileView.h"
+
+#include "core/CheckFlags.h"
+#include "document/TamrelDoc.h"
+#include "model/AppHelpers.h"
+#include "model/BitmapFile.h"
+#include "model/DibOps.h"
+#include "model/SinarioHeader.h"
+#include "platform/DC.h"
+#include "platform/WindowDefs.h"
+#include "resources/ResourceIds.h"
+#include "shell/AnimationTimer.h"
+#include "shell/DataFileLayout.h"
+#include "shell/MainFrame.h"
+#include "shell/PictureDialog.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/SaveInfoDlg.h"
+#include "shell/TamrelApp.h"
+#include "shell/WindowHelpers.h"
+
+IMPLEMENT_DYNCREATE(CDataFileView, CView)
+
+using namespace DataFileLayout;
+
+namespace {
+
+constexpr COLORREF kEvenLine = RGB(0, 0, 0);
+constexpr COLORREF kOddLine = RGB(0, 0, 0x60);
+constexpr COLORREF kLineText = RGB(255, 255, 255);
+// Where the screen picture would be when its file is missing.
+constexpr COLORREF kPanelColor = RGB(13, 79, 95);
+
+// The main frame lays out the rest of the loaded game from this step.
+constexpr WPARAM kStepGameLoaded = 97;
+// Every 16th tick of the wipe paints at once rather than when the queue is idle.
+constexpr int kWipeForcedPaintTicks = 16;
+
+bool Covers(const BITMAPINFOHEADER* header, CSize size) {
+    return header && header->biBitCount == 24 && header->biWidth >= size.cx &&
+           (header->biHeight < 0 ? -header->biHeight : header->biHeight) >= size.cy;
+}
+
+} // namespace
+
+CDataFileView::CDataFileView() = default;
+
+CDataFileView::~CDataFileView() = default;
+
+CTamrelDoc* CDataFileView::Doc() const {
+    if (auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument())) return doc;
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetTamrelDoc() : nullptr;
+}
+
+void CDataFileView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    LoadScreenPicture();
+    if (CheckFlags[NOEFFECT]) {
+        FillList();
+        return;
+    }
+    CRect client;
+    GetClientRect(&client);
+    m_rectRevealed = CRect(client.left, client.top, client.right, client.top);
+    m_nWipeTicks = 0;
+    m_pWipeTimer = std::make_unique<CAnimationTimer>(m_hWnd);
+    m_pWipeTimer->Start(kWipePeriodMs);
+}
+
+void CDataFileView::LoadScreenPicture() {
+    m_screen.DeleteObject();
+    BITMAPINFOHEADER* header = nullptr;
+    BYTE* bits = nullptr;
+    if (!LoadBitmapFile(&header, &bits, MakeAppPath(kScreenPicture)) || !Covers(header, kScreenSize)) {
+        FreeAndNull(&header);
+        FreeAndNull(&bits);
+        return;
+    }
+    BITMAPINFOHEADER* captionHeader = nullptr;
+    BYTE* captionBits = nullptr;
+    if (LoadBitmapFile(&captionHeader, &captionBits, MakeAppPath(kCaptionPicture)) &&
+        Covers(captionHeader, kCaptionPictureSize))
+        CopyDibRect(captionHeader, header, captionBits, bits, kCaptionSources[m_rules.GetMode()], kCaptionRect);
+    FreeAndNull(&captionHeader);
+    FreeAndNull(&captionBits);
+    m_screen.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits);
+    FreeAndNull(&header);
+    FreeAndNull(&bits);
+}
+
+BOOL CDataFileView::OnEraseBkgnd(CDC*) {
+    // The picture covers the view; while the wipe runs, what lies below the shown part is the
+    // screen before, and stays.
+    return TRUE;
+}
+
+void CDataFileView::OnDraw(CDC* dc) {
+    CRect shown;
+    GetClientRect(&shown);
+    if (IsWiping()) shown = m_rectRevealed;
+    if (shown.IsRectEmpty()) return;
+    if (!m_screen.GetSafeHandle()) {
+        dc->FillSolidRect(shown, kPanelColor);
+        return;
+    }
+    CDC memory;
+    memory.CreateCompatibleDC(dc);
+    CBitmap* old = memory.SelectObject(&m_screen);
+    dc->BitBlt(shown.left, shown.top, shown.Width(), shown.Height(), &memory, shown.left, shown.top, SRCCOPY);
+    if (m_bBackLit && !IsWiping()) CopyFace(*dc, memory, kBackButton, kBackLitFace);
+    memory.SelectObject(old);
+}
+
+void CDataFileView::WipeTick() {
+    CRect client;
+    GetClientRect(&client);
+    m_rectRevealed.bottom += kWipeStep;
+    ++m_nWipeTicks;
+    if (m_rectRevealed.bottom < client.bottom) {
+        Invalidate(FALSE);
+        if (m_nWipeTicks % kWipeForcedPaintTicks == 0) UpdateWindow();
+        return;
+    }
+    m_rectRevealed = client;
+    m_pWipeTimer->Stop();
+    m_pWipeTimer.reset();
+    Invalidate(FALSE);
+    UpdateWindow();
+    FillList();
+}
+
+void CDataFileView::FillList() {
+    if (m_list.m_hWnd) return;
+    m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY |
+                      LBS_WANTKEYBOARDINPUT | LBS_NOINTEGRALHEIGHT,
+                  kListRect, this, IDC_DATA_FILE_LIST);
+    m_list.m_hoverMode = 1;
+    if (CTamrelDoc* doc = Doc()) m_rules.ReadSlots(*doc);
+    for (int slot = 0; slot < CDataFileRules::kSlotCount; ++slot)
+        m_list.AddString("");
+    m_list.SetCurSel(0);
+    m_list.SetFocus();
+}
+
+void CDataFileView::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
+    if (id != static_cast<int>(IDC_DATA_FILE_LIST) || !measureItem) return CView::OnMeasureItem(id, measureItem);
+    CSize cell;
+    MeasureZeroDigit(this, &FontGothic16, cell);
+    measureItem->itemHeight = static_cast<UINT>(cell.cy + kItemExtraHeight);
+}
+
+void CDataFileView::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
+    if (id != static_cast<int>(IDC_DATA_FILE_LIST) || !drawItem) return CView::OnDrawItem(id, drawItem);
+    CDC* dc = drawItem->hDC;
+    const CRect rect = drawItem->rcItem;
+    const int slot = static_cast<int>(drawItem->itemID);
+    if (slot < 0) {
+        dc->FillSolidRect(rect, kEvenLine);
+        return;
+    }
+    dc->FillSolidRect(rect, slot % 2 == 0 ? kEvenLine : kOddLine);
+    if (const CSinarioHeader* header = m_rules.GetSlot(slot)) {
+        const SaveSlotLine line = CDataFileRules::FormatLine(*header);
+        CFont* oldFont = dc->SelectObject(&FontGothic16);
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor(kLineText);
+        auto column = [&](const CString& text, Column c) {
+            CRect cell(rect.left + c.left, rect.top, rect.left + c.left + c.width, rect.bottom);
+            dc->DrawText(text, &cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        };
+        column(line.comment, kCommentColumn);
+        column(line.scenario, kScenarioColumn);
+        column(line.date, kDateColumn);
+        column(line.phase, kPhaseColumn);
+        dc->SelectObject(oldFont);
+    }
+    if (drawItem->itemState & ODS_FOCUS) dc->DrawFocusRect(rect);
+}
+
+LRESULT CDataFileView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != GetTriggerMessage()) return CView::OnRegisteredMessage(message, wParam, lParam);
+    switch (static_cast<int>(wParam)) {
+    case kTriggerAnimationTick:
+        if (m_pWipeTimer && static_cast<UINT>(lParam) == m_pWipeTimer->GetTimerId()) WipeTick();
+        return 0;
+    case kTriggerListConfirmed:
+        ChooseSlot(static_cast<int>(lParam));
+        return 0;
+    case kTriggerListEnter:
+        if (m_list.m_hWnd) ChooseSlot(m_list.GetCurSel());
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void CDataFileView::ChooseSlot(int slot) {
+    CTamrelDoc* doc = Doc();
+    CMainFrame* frame = GetMainFrame();
+    if (!doc || !frame) return;
+    CSinarioHeader* shown = m_rules.HeaderToShow(slot, *doc);
+    if (!shown) return;
+    CSaveInfoDlg dlg(shown, m_rules.GetMode(), this);
+    if (dlg.DoModal() != IDOK) return;
+    switch (m_rules.Confirm(slot, *doc)) {
+    case CDataFileRules::kSaved:
+        // This view goes with the return: nothing of it is touched after.
+        frame->ReturnFromDataScreen(CDataFileRules::kSave);
+        return;
+    case CDataFileRules::kLoaded:
+        frame->CloseAllPopups();
+        frame->PostMessage(GetTriggerMessage(), kStepGameLoaded, 0);
+        return;
+    case CDataFileRules::kSlotChanged:
+        m_list.InvalidateItem(slot);
+        return;
+    case CDataFileRules::kStay:
+        return;
+    }
+}
+
+void CDataFileView::OnMouseMove(UINT flags, CPoint point) {
+    FollowHover(*this, m_bBackLit, kBackButton, point);
+    // Held while over the button, so that leaving it puts its light out.
+    HoldMouseWhileLit(*this, m_bBackLit);
+    CView::OnMouseMove(flags, point);
+}
+
+void CDataFileView::OnLButtonDown(UINT flags, CPoint point) {
+    if (m_bBackLit) {
+        m_bBackLit = FALSE;
+        HoldMouseWhileLit(*this, FALSE);
+        if (CMainFrame* frame = GetMainFrame()) {
+            // This view goes with the return: nothing of it is touched after.
+            frame->ReturnFromDataScreen(m_rules.GetMode());
+            return;
+        }
+    }
+    CView::OnLButtonDown(flags, point);
+}
+
+void CDataFileView::OnContextMenu(CWnd* wnd, CPoint point) {
+    if (IsWiping()) return;
+    CRect window;
+    GetWindowRect(&window);
+    if (CheckFlags[RIGHTCLICK] && window.PtInRect(point)) {
+        // The frame asks before the game ends.
+        if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
+        return;
+    }
+    CView::OnContextMenu(wnd, point);
+}
