@@ -56,7 +56,11 @@ void CollectForceShips(CBasePoint& force, CShipArray& ships) {
 int GetForceMoveAllowance(CBasePoint& force) {
     CShipArray ships;
     CollectForceShips(force, ships);
-    return ships.GetMinCruiseSpeed() / kCruiseSpeedPerRangeStep * CRuteMove::kReportCells;
+    return GetMoveAllowanceForSpeed(ships.GetMinCruiseSpeed());
+}
+
+int GetMoveAllowanceForSpeed(int slowestCruiseSpeed) {
+    return slowestCruiseSpeed / kCruiseSpeedPerRangeStep * CRuteMove::kReportCells;
 }
 
 void MarkForceShipsMoved(CBasePoint& force) {

@@ -56,6 +56,8 @@ void CollectForceShips(CBasePoint& force, CShipArray& ships);
 // The cells a force sails in a turn: (slowest cruise speed / 3) × 25; a force without ships
 // counts with 10,000 knots.
 int GetForceMoveAllowance(CBasePoint& force);
+// The same from the slowest cruise speed; the speed is cut to whole thirds before it is scaled.
+int GetMoveAllowanceForSpeed(int slowestCruiseSpeed);
 // Every ship of the force has moved this turn.
 void MarkForceShipsMoved(CBasePoint& force);
 // Starts the turn's move from the force's cell. A force already at sea that never started its

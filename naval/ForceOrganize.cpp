@@ -2,6 +2,7 @@
 
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "model/ForceHelpers.h"
 #include "model/ForceWorld.h"
 #include "model/SF.h"
 #include "model/ShipArray.h"
@@ -9,14 +10,6 @@
 #include "model/TF.h"
 
 IMPLEMENT_SERIAL(CForceOrganize, CBasePoint, 1)
-
-namespace {
-
-// A turn's sailing allowance in cells, from the slowest cruise speed: the speed is cut to whole
-// thirds before it is scaled, as the turn's move counts it.
-int SailingAllowance(int slowestCruiseSpeed) { return slowestCruiseSpeed / 3 * 25; }
-
-} // namespace
 
 CForceOrganize::CForceOrganize() = default;
 
@@ -60,8 +53,9 @@ void CForceOrganize::BeginPlot() {
     }
     m_ptCursor = m_ptLast;
     m_Route.AddPoint(m_ptLast);
+    // What the force would sail in one turn: the plot covers at most that.
     m_nRange = m_nRangeLeft =
-        SailingAllowance(m_pShips ? m_pShips->GetMinCruiseSpeed() : static_cast<int>(CShipArray::kNoSpeed));
+        GetMoveAllowanceForSpeed(m_pShips ? m_pShips->GetMinCruiseSpeed() : static_cast<int>(CShipArray::kNoSpeed));
 }
 
 bool CForceOrganize::SetCursorPoint(CPoint point) {
