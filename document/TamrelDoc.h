@@ -96,6 +96,53 @@ public:
     // Tells the player when the slot could not be deleted.
     bool DeleteSaveSlot(int slot);
 
+    // --- master-data files (document/MasterDataFiles.cpp): a load that
+    // fails (no file, another magic, damaged contents) leaves the game as it was and returns
+    // false; a save that fails keeps the file that was there and returns false
+    bool LoadClassFile(const char* path);
+    bool SaveClassFile(const char* path);
+    bool LoadAirFixFile(const char* path);
+    bool SaveAirFixFile(const char* path);
+    bool LoadCorpsFile(const char* path);
+    bool SaveCorpsFile(const char* path);
+    bool LoadShipFile(const char* path);
+    bool SaveShipFile(const char* path);
+    bool LoadBaseFile(const char* path);
+    bool SaveBaseFile(const char* path);
+    bool LoadRequirementFile(const char* path);
+    bool SaveRequirementFile(const char* path);
+    // The program's ship-name pool.
+    bool LoadShipNameFile(const char* path);
+    bool SaveShipNameFile(const char* path);
+
+    // --- the master-data editors' list helpers (TamrelDocMasterLists.cpp)
+
+    // A default element at the end of the array.
+    void AppendNewAir();
+    void AppendNewClass();
+    void AppendNewCorps();
+    void AppendNewShip();
+    // A type leaves every holder of the game before it is deleted. Refused (false) for an index
+    // outside the array and while the array holds fewer than two elements.
+    bool DeleteAir(int index);
+    // The ships of the class take class 0, or class 1 when class 0 goes.
+    bool DeleteClass(int index);
+    bool DeleteCorps(int index);
+    // False for an index outside the array.
+    bool DeleteShip(int index);
+    // Entries of the program's ship-name pool; the ships and the construction schedules that name
+    // them follow. False for an index outside the pool.
+    bool SwapShipNames(int i, int j);
+    bool DeleteShipName(int i);
+
+    // --- the predecessor's scenario data (document/PredecessorImport.cpp)
+
+    // Builds the whole game from the file. False, with the game as it was, when the file cannot
+    // be opened or is shorter than the predecessor's layout.
+    bool ImportOldVersionData(const char* path);
+    // Blocks 6 to 30 of the file, from the archive.
+    void ImportOldScenarioState(CArchive& ar);
+
     // --- world queries and force bookkeeping (TamrelDocForces.cpp)
 
     // Lists: a query appends to the list it is given; given none it makes a new list, which the
