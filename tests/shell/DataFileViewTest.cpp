@@ -23,6 +23,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/MessageDlg.h"
+#include "shell/RegisteredMessages.h"
 #include "shell/SaveInfoDlg.h"
 #include "shell/SaveInfoLayout.h"
 #include "shell/ScreenViewRegistry.h"
@@ -230,6 +231,11 @@ TEST_F(DataFileViewTest, TheScreenSlidesInFromTheTopAndOnlyThenListsTheSlots) {
     app.H().AdvanceTime(200);
     EXPECT_EQ(Pixel(view, high), PictureColor(high.x, high.y, kScreenPicture));
     EXPECT_EQ(Pixel(view, low), titleLow);
+    // Ticks of another timer move nothing.
+    for (int i = 0; i < 12; ++i)
+        view->PostMessage(GetTriggerMessage(), kTriggerAnimationTick, 0x7FFF0 + i);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(Pixel(view, low), titleLow);
     // A right click while it slides is ignored, even the developer's.
     const int starved = app.H().StarvedCount();
     app.H().RightClick(view, CPoint(600, 150));
@@ -254,17 +260,25 @@ TEST_F(DataFileViewTest, TheScreenSlidesInFromTheTopAndOnlyThenListsTheSlots) {
 
 TEST_F(DataFileViewTest, AnEmptySlotHasNoDataToLoadOrDelete) {
     ScopedCheckFlag noEffect(NOEFFECT);
+    // A click on the line, or Enter on the line under the pointer.
     const struct Case {
         UINT command;
         const char* caption;
-    } cases[] = {{kLoadCommand, "データロード"}, {kDeleteCommand, "データ削除"}};
+        bool enter;
+    } cases[] = {{kLoadCommand, "データロード", false}, {kDeleteCommand, "データ削除", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         CDataFileView* view = Open(c.command);
         ASSERT_NE(view, nullptr);
         m_caption.Empty();
         AnswerMessageBox();
-        ClickRow(*view, 5);
+        if (c.enter) {
+            app.H().MoveMouse(&view->GetList(), RowCentre(*view, 5));
+            ASSERT_EQ(view->GetList().GetCurSel(), 5);
+            app.H().Key(VK_RETURN);
+        } else {
+            ClickRow(*view, 5);
+        }
         EXPECT_EQ(m_caption, c.caption);
         EXPECT_EQ(m_text, "データがありません");
         EXPECT_EQ(frame->GetActiveView(), view) << "the screen stays";
