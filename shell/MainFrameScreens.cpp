@@ -485,7 +485,7 @@ void CMainFrame::ReturnToSinarioSelectView() {
         DestroyScreenView(active);
     }
     RecalcLayout();
-    SetInputs<ISinarioSelectScreen>(select, [](ISinarioSelectScreen& s) { s.Refresh(); });
+    SetInputs<ISinarioSelectScreen>(select, [](ISinarioSelectScreen& s) { s.StartReturnWipe(); });
 }
 
 void CMainFrame::LeaveScenarioScreens() {

@@ -12,6 +12,7 @@
 #include "platform/Menu.h"
 #include "platform/View.h"
 #include "platform/WindowDefs.h"
+#include "politics/ScenarioHead.h"
 #include "resources/ResourceIds.h"
 #include "shell/CommandCountDlg.h"
 #include "shell/MainFrame.h"
@@ -474,10 +475,7 @@ public:
 
     // ---- the scenario screens and the map screen
     static void ScenarioInfo(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
-        if (HasScreen(ScreenKind::SinarioInfo))
-            frame.SwitchToSinarioInfoView(static_cast<int>(lParam));
-        else
-            RunStepStandIn(StepStandIn::ScenarioInfoScreen);
+        frame.SwitchToSinarioInfoView(static_cast<int>(lParam));
     }
     static void ScenarioChosen(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
         frame.CloseAllPopups();
@@ -647,7 +645,9 @@ void CMainFrame::LoadChosenScenario(int number) {
         return;
     }
     CString damage;
-    if (doc->LoadScenarioNumber(number, &damage)) {
+    // A file that holds no world yet (a scenario still being made: its header and types alone) is
+    // not started either; the information screen shows it as unreadable too.
+    if (CScenarioHead().ReadScenario(number) && doc->LoadScenarioNumber(number, &damage)) {
         Post(*this, 9);
         return;
     }

@@ -56,11 +56,11 @@ public:
     virtual void SetBattle(CTF* japanese, CTF* allied, int battleType, int rounds, int day, int moverSide) = 0;
 };
 
-// Scenario selection: shown again after the information screen, it rebuilds its contents.
+// Scenario selection: shown again after the information screen, it wipes in once more.
 class ISinarioSelectScreen {
 public:
     virtual ~ISinarioSelectScreen() = default;
-    virtual void Refresh() = 0;
+    virtual void StartReturnWipe() = 0;
 };
 
 // Scenario information: the scenario shown.

@@ -31,7 +31,6 @@ const std::vector<StepStandInRow> kRows = {
     {StepStandIn::ForceMoveAnimation, "87, 93", "部隊移動の表示"},
     {StepStandIn::SpecialMissionScreen, "34", "潜水艦特殊任務画面"},
     {StepStandIn::EndingScreen, "48", "エンディング画面"},
-    {StepStandIn::ScenarioInfoScreen, "94", "シナリオ情報画面"},
     {StepStandIn::BaseOrders, "49-54", "基地命令"},
     {StepStandIn::AirMissionSteps, "56, 57, 62, 65-69, 73, 74", "航空作戦"},
     {StepStandIn::BattleAfterWork, "80-83", "戦闘の後処理"},

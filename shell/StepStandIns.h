@@ -31,7 +31,6 @@ enum class StepStandIn : int {
     ForceMoveAnimation,     // 87, 93: the move is over at once (72)
     SpecialMissionScreen,   // 34: posts 35
     EndingScreen,           // 48
-    ScenarioInfoScreen,     // 94
     BaseOrders,             // 49-54: the order ends as a pass of the player
     AirMissionSteps,        // 56, 57, 62, 65-69, 73, 74: the action ends
     BattleAfterWork,        // 80-83: the action ends

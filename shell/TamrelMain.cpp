@@ -11,6 +11,8 @@
 #include "platform/SoundDevices.h"
 #include "platform/VersionBlock.h"
 #include "platform/WinApp.h"
+#include "politics/SinarioInfoView.h"
+#include "politics/SinarioSelectView.h"
 #include "shell/DataFileView.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/TamrelApp.h"
@@ -22,6 +24,8 @@
 // program registers them, not the frame.
 static void RegisterScreens() {
     RegisterScreenView(ScreenKind::Title, RUNTIME_CLASS(CTamrelView));
+    RegisterScreenView(ScreenKind::SinarioSelect, RUNTIME_CLASS(CSinarioSelectView));
+    RegisterScreenView(ScreenKind::SinarioInfo, RUNTIME_CLASS(CSinarioInfoView));
     RegisterScreenView(ScreenKind::DataFile, RUNTIME_CLASS(CDataFileView));
 }
 

@@ -10,6 +10,8 @@
 #include "info/ShipRenameLayout.h"
 #include "info/SpecSheetLayout.h"
 #include "info/TurnInfoLayout.h"
+#include "politics/SinarioInfoLayout.h"
+#include "politics/SinarioSelectLayout.h"
 #include "shell/CommandCountLayout.h"
 #include "shell/DataFileLayout.h"
 #include "shell/EnvironmentLayout.h"
@@ -167,6 +169,21 @@ const PictureEntry kPictures[] = {
     {SpecSheetLayout::kClass.fallback, SpecSheetLayout::kClass.size, DrawClassFallbackPicture, {}, true},
     {SpecSheetLayout::kTank.background, SpecSheetLayout::kTank.size, DrawLandSpecBackground, {}},
     {SpecSheetLayout::kTank.fallback, SpecSheetLayout::kTank.size, DrawLandFallbackPicture, {}, true},
+    {SinarioSelectLayout::kPicture, SinarioSelectLayout::kPictureSize, DrawScenarioSelectPicture,
+     SinarioSelectLayout::kFaceCells},
+    {SinarioSelectLayout::kTitlePictures,
+     CSize(SinarioSelectLayout::kTitleStripSize.cx,
+           SinarioSelectLayout::kTitleStripSize.cy * SinarioSelectLayout::kTitleStripCount),
+     DrawScenarioTitleStrips, SinarioSelectLayout::kTitleStripCells},
+    {SinarioInfoLayout::kPicture, SinarioInfoLayout::kPictureSize, DrawScenarioInfoPicture,
+     SinarioInfoLayout::kFaceCells},
+    {SinarioInfoLayout::kTitleStrips, SinarioInfoLayout::kTitleStripsSize, DrawScenarioGuideStrips,
+     SinarioInfoLayout::kTitleStripCells},
+    {"scnmap1.bmp", SinarioInfoLayout::kMapRect.Size(), [](CSurface& s) { DrawScenarioMap(s, 1); }, {}},
+    {"scnmap2.bmp", SinarioInfoLayout::kMapRect.Size(), [](CSurface& s) { DrawScenarioMap(s, 2); }, {}},
+    {"scnmap3.bmp", SinarioInfoLayout::kMapRect.Size(), [](CSurface& s) { DrawScenarioMap(s, 3); }, {}},
+    {"scnmap4.bmp", SinarioInfoLayout::kMapRect.Size(), [](CSurface& s) { DrawScenarioMap(s, 4); }, {}},
+    {"scnmap5.bmp", SinarioInfoLayout::kMapRect.Size(), [](CSurface& s) { DrawScenarioMap(s, 5); }, {}},
 };
 
 } // namespace

@@ -34,6 +34,15 @@ void DrawTurnInfoPicture(CSurface& surface);
 void DrawArmamentTablePicture(CSurface& surface);
 void DrawClimateInfoPicture(CSurface& surface);
 void DrawShipRenamePicture(CSurface& surface);
+// The scenario selection and information screens: the selection screen with its lit faces, its
+// title strips, the information screen, the scenarios' title strips and the map (1-5) of each
+// theatre; and the ten scenario titles they show, in scenario order.
+void DrawScenarioSelectPicture(CSurface& surface);
+void DrawScenarioTitleStrips(CSurface& surface);
+void DrawScenarioInfoPicture(CSurface& surface);
+void DrawScenarioGuideStrips(CSurface& surface);
+void DrawScenarioMap(CSurface& surface, int number);
+std::span<const char* const> ScenarioTitles();
 // The save-slot screen: the screen with its list well and back button, the three mode captions,
 // and the save information dialog of each mode.
 void DrawDataFileScreen(CSurface& surface);

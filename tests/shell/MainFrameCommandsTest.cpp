@@ -84,7 +84,7 @@ public:
     void OnDraw(CDC*) override {}
     void SetReturnFlag(int flag) override { m_nReturnFlag = flag; }
     void SetMode(int mode) override { m_nMode = mode; }
-    void Refresh() override {}
+    void StartReturnWipe() override {}
     int m_nReturnFlag = -1;
     int m_nMode = -1;
 };

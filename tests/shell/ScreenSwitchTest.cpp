@@ -100,7 +100,6 @@ public:
     void SetBattle(CTF* japanese, CTF* allied, int battleType, int rounds, int day, int moverSide) override {
         Record("SetSeaBattle", {japanese, allied}, {battleType, rounds, day, moverSide});
     }
-    void Refresh() override { Record("Refresh"); }
     void SetScenarioNumber(int number) override { Record("SetScenarioNumber", {}, {number}); }
     void SetBombardment(CTF* fleet, CBase* base, int finalDistance) override {
         Record("SetBombardment", {fleet, base}, {finalDistance});
@@ -792,7 +791,7 @@ TEST_F(ScreenSwitchTest, LeavingTheScenarioScreensPrefersTheTitleAndStaysWithNot
     ExpectShownAlone(title, "alone");
 }
 
-TEST_F(ScreenSwitchTest, TheInformationScreenGoesBackToTheSelectionWhichRefreshes) {
+TEST_F(ScreenSwitchTest, TheInformationScreenGoesBackToTheSelectionWhichWipesInAgain) {
     ASSERT_TRUE(frame->SwitchToSinarioSelectView());
     auto* select = StandIn(frame->m_pSinarioSelectView);
     ASSERT_TRUE(frame->SwitchToSinarioInfoView(1));
@@ -801,7 +800,7 @@ TEST_F(ScreenSwitchTest, TheInformationScreenGoesBackToTheSelectionWhichRefreshe
     frame->ReturnToSinarioSelectView();
     ExpectShownAlone(select, "selection");
     EXPECT_FALSE(::IsWindow(infoHandle));
-    EXPECT_EQ(select->m_calls, (std::vector<ScreenCall>{{"Refresh", {}, {}}}));
+    EXPECT_EQ(select->m_calls, (std::vector<ScreenCall>{{"StartReturnWipe", {}, {}}}));
 }
 
 // ---- the save-slot screen's return

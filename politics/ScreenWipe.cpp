@@ -1,0 +1,49 @@
+#include "politics/ScreenWipe.h"
+
+#include "platform/WindowDefs.h"
+#include "platform/Wnd.h"
+#include "shell/AnimationTimer.h"
+
+CScreenWipe::CScreenWipe() = default;
+
+// A running timer's event dies with it; its ticks still queued go to a window that is gone or
+// are ignored as stale. Stopping it here would also purge every step queued for the main frame.
+CScreenWipe::~CScreenWipe() = default;
+
+void CScreenWipe::ShowAll(const CRect& client) {
+    m_pTimer.reset();
+    m_revealed = client;
+    m_nClientBottom = client.bottom;
+}
+
+void CScreenWipe::Start(CWnd& window, int tag) {
+    CRect client;
+    window.GetClientRect(&client);
+    m_revealed = client;
+    m_revealed.bottom = client.top;
+    m_nClientBottom = client.bottom;
+    m_nTicks = 0;
+    m_nTag = tag;
+    m_pTimer = std::make_unique<CAnimationTimer>(window.m_hWnd);
+    m_pTimer->SetTag(tag);
+    m_pTimer->Start(kPeriodMs);
+}
+
+CScreenWipe::TickResult CScreenWipe::OnTick(CWnd& window, LPARAM id) {
+    if (!m_pTimer || static_cast<LPARAM>(m_pTimer->GetTimerId()) != id) return TickResult::Ignored;
+    m_revealed.bottom += kBandStep;
+    if (m_revealed.bottom < m_nClientBottom) {
+        if (m_nTicks++ == kTicksPerRedraw - 1) {
+            window.RedrawWindow(nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+            m_nTicks = 0;
+        } else {
+            window.Invalidate();
+        }
+        return TickResult::Advanced;
+    }
+    window.GetClientRect(&m_revealed);
+    m_pTimer->Stop();
+    window.RedrawWindow(nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+    m_pTimer.reset();
+    return TickResult::Finished;
+}
