@@ -138,7 +138,7 @@ public:
     // --- the predecessor's scenario data (document/PredecessorImport.cpp)
 
     // Builds the whole game from the file. False, with the game as it was, when the file cannot
-    // be opened or is shorter than the predecessor's layout.
+    // be opened, is shorter than the predecessor's layout or holds a record the game cannot take.
     bool ImportOldVersionData(const char* path);
     // Blocks 6 to 30 of the file, from the archive.
     void ImportOldScenarioState(CArchive& ar);
@@ -224,6 +224,9 @@ public:
     // Forces anchored at the base or country.
     CBasePointArray* GetFleetsAtBase(const CBasePoint* base, CBasePointArray* out = nullptr) const;
     CBasePointArray* GetSubForcesAtBase(const CBasePoint* base, CBasePointArray* out = nullptr) const;
+    // Takes every force that no ship lies in out of the list, keeping the order of the others; the
+    // forces themselves stay in the game.
+    void DropShiplessForces(CBasePointArray& forces) const;
     // Within 10 cells of the object, of its side.
     CBasePointArray* GetSameSideBasesNear(const CBasePoint& object, CBasePointArray* out = nullptr) const;
     CBasePointArray* GetSameSideFleetsNear(const CBasePoint& object, CBasePointArray* out = nullptr) const;
