@@ -181,6 +181,56 @@ constexpr Item kMapBar[] = {
     {MF_POPUP, 0, "オプション(&O)", kOptions}, {MF_POPUP, 0, "ﾍﾙﾌﾟ(&H)", kHelp},
 };
 
+// ---- pop-up menu 163: one sub-menu per use, by position
+
+constexpr Item kMapPopupMap[] = {
+    {MF_STRING, 32850, "特殊任務海面", {}},
+    {MF_STRING, 32853, "哨戒マップ表示", {}},
+    {MF_STRING, 32851, "地名マップ表示", {}},
+    {MF_STRING, 32852, "天候マップ表示", {}},
+    {MF_STRING, 32859, "鉄道マップ表示", {}},
+    {MF_STRING, 32878, "気候帯マップ表示", {}},
+    {MF_STRING, 32854, "表示終了", {}},
+    kSeparator,
+    {MF_STRING, 32865, "円スケール", {}},
+    {MF_STRING, 32864, "線スケール", {}},
+    kSeparator,
+    {MF_STRING, 32877, "大型マーカー", {}},
+};
+
+constexpr Item kMapPopupAir[] = {
+    {MF_STRING, 32808, "編成に戻る(&B)", {}},
+    {MF_STRING, 32837, "作戦中止(&S)", {}},
+};
+
+constexpr Item kMapPopupShip[] = {
+    {MF_STRING, 32811, "の表示(&I)", {}},
+    {MF_STRING, 32829, "の揚搭取り消し(&C)", {}},
+};
+
+constexpr Item kMapPopupRoute[] = {
+    {MF_STRING, 32817, "の表示(&I)", {}},
+};
+
+constexpr Item kMapPopupPlot[] = {
+    {MF_STRING, 32826, "１つ前に戻る(&B)", {}},
+    {MF_STRING, 32827, "ﾌﾟﾛｯﾄ中止(&C)", {}},
+    kSeparator,
+    {MF_STRING, 32877, "大型マーカー", {}},
+};
+
+constexpr Item kMapPopup[] = {
+    {MF_POPUP, 0, "メインマップ", kMapPopupMap},
+    {MF_POPUP, 0, "メイン航空", kMapPopupAir},
+    {MF_POPUP, 0, "艦船", kMapPopupShip},
+    {MF_POPUP, 0, "予備1", {}},
+    {MF_POPUP, 0, "予備2", {}},
+    {MF_POPUP, 0, "航路", kMapPopupRoute},
+    {MF_POPUP, 0, "ﾒｲﾝ航路ﾌﾟﾛｯﾄ", kMapPopupPlot},
+    {MF_POPUP, 0, "拡大航路ﾌﾟﾛｯﾄ", kMapPopupPlot},
+    {MF_POPUP, 0, "根拠地ヘルプ", kMapPopupRoute},
+};
+
 constexpr MenuResource kMenus[] = {
     {IDR_MENU_TITLE_DEVELOPER, kTitleDeveloperBar},
     {IDR_MENU_TITLE, kTitleBar},
@@ -197,6 +247,7 @@ constexpr MenuResource kMenus[] = {
     // information maps.
     {IDR_MENU_TURN_STEP_DEVELOPER, kTitleDeveloperBar},
     {IDR_MENU_TURN_STEP, kInfoMapBar},
+    {IDR_MENU_MAP_POPUP, kMapPopup},
 };
 
 constexpr AccelEntry kMainAccelerators[] = {

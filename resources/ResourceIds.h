@@ -51,6 +51,8 @@ inline constexpr UINT IDD_SAVE_INFO = 230;
 inline constexpr UINT IDC_SAVE_INFO_COMMENT = 1407;
 // The save-slot screen's list of slots.
 inline constexpr UINT IDC_DATA_FILE_LIST = 1405;
+// The main map's pop-up menus: 0 the map, 1 air targets, 6 route plotting, among the others.
+inline constexpr UINT IDR_MENU_MAP_POPUP = 163;
 
 inline constexpr UINT ID_HELP_ABOUT = 57664;
 inline constexpr UINT ID_FILE_EXIT = 57665;

@@ -125,7 +125,18 @@ private:
 
 public:
     // ---- the route editors' marks
-    static void MapRouteDisplay(CMainFrame&, CTamrelDoc&, int, LPARAM) { RunStepStandIn(StepStandIn::MapRouteDisplay); }
+    // ---- the route editors' marks on the main map, while it is the active view: the route (5),
+    // the window its clicks go to (6) and its highlighted point (8)
+    static void MapRouteDisplay(CMainFrame& frame, CTamrelDoc&, int code, LPARAM lParam) {
+        IMainMapScreen* map = frame.IsMainMapActive() ? frame.GetMainMapScreen() : nullptr;
+        if (!map) return;
+        if (code == 5)
+            map->SetEditedRoute(reinterpret_cast<const CRute*>(lParam));
+        else if (code == 6)
+            map->SetClickForwardingWindow(reinterpret_cast<CWnd*>(lParam));
+        else
+            map->SetEditedRoutePoint(static_cast<int>(lParam));
+    }
 
     // ---- the start of a game
     static void NewGame(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
@@ -265,11 +276,9 @@ public:
     }
 
     // ---- the phases on the main map
-    static void ShowMap(CMainFrame& frame) {
-        if (HasScreen(ScreenKind::MainMap))
-            frame.SwitchToMainMap();
-        else
-            RunStepStandIn(StepStandIn::MainMapScreen);
+    // The map of the phase with its normal ground and no patrol circles.
+    static void ShowNormalMap(CMainFrame& frame) {
+        if (IMainMapScreen* map = frame.GetMainMapScreen()) map->ShowNormalMap();
     }
     static void PatrolPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         doc.UpdateBaseMorale();
@@ -279,7 +288,8 @@ public:
         doc.UpdateFleetDetection();
         doc.m_BaseArray.MarkBattleBasesScouted();
         MenuByPhase(frame);
-        ShowMap(frame);
+        frame.SwitchToMainMap();
+        ShowNormalMap(frame);
         if (CheckFlags[CFPATROLSKIP]) {
             Post(frame, 27);
             return;
@@ -294,6 +304,7 @@ public:
         h.m_bAlliedInitiative = h.m_nTurn == kOpeningSurpriseTurn ? 0 : (RandomBelow(100) < 50 ? 1 : 0);
         h.UpdateOpeningSurprise();
         MenuByPhase(frame);
+        ShowNormalMap(frame);
         if (CheckFlags[CFOPERATIONSKIP]) {
             Post(frame, 28);
             return;
@@ -323,15 +334,18 @@ public:
         frame.OfferRepair();
         Header(doc).m_nPhase = kPhaseMaterials;
         frame.RefreshAllWindows();
+        if (IMainMapScreen* map = frame.GetMainMapScreen()) map->SelectRailwayMapQuiet();
         frame.ShowPhaseNotice();
     }
     static void ConstructionPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         Header(doc).m_nPhase = kPhaseConstruction;
+        if (IMainMapScreen* map = frame.GetMainMapScreen()) map->ShowRailwayMap();
         frame.ShowPhaseNotice();
     }
     static void PublicOrderPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         Header(doc).m_nPhase = kPhasePublicOrder;
         frame.RefreshAllWindows();
+        if (IMainMapScreen* map = frame.GetMainMapScreen()) map->SelectNormalMapQuiet();
         frame.ShowPhaseNotice();
         frame.CheckUprisings();
         Post(frame, 33);
@@ -339,6 +353,7 @@ public:
     static void MaintenancePhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         Header(doc).m_nPhase = kPhaseMaintenance;
         frame.RefreshAllWindows();
+        if (IMainMapScreen* map = frame.GetMainMapScreen()) map->SelectNormalMapQuiet();
         frame.ShowPhaseNotice();
     }
     static void SpecialMissions(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
@@ -447,6 +462,7 @@ public:
     }
     static void NextOperation(CMainFrame& frame, CTamrelDoc&, int, LPARAM) { frame.NextOperationStep(); }
     static void MoveOver(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        if (IMainMapScreen* map = frame.GetMainMapScreen()) map->AnimateForceMove(nullptr);
         frame.m_nPendingOrder = -1;
         const int phase = Header(doc).m_nPhase;
         if (phase == kPhaseOperation)
@@ -491,10 +507,7 @@ public:
     }
     static void LoadedGame(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
         MenuByPhase(frame);
-        if (HasScreen(ScreenKind::MainMap))
-            frame.ResetToMainMap();
-        else
-            RunStepStandIn(StepStandIn::MainMapScreen);
+        frame.ResetToMainMap();
     }
     static void MapScreen(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
         MenuByPhase(frame);

@@ -1,8 +1,14 @@
 #pragma once
 // What the main frame asks of the main map view. The map sits above the shell, so the frame
 // reaches it through this interface, which the map view implements.
+#include "platform/Types.h"
+
+class CBase;
 class CBasePoint;
 class CBasePointArray;
+class CForceOrganize;
+class CRute;
+class CWnd;
 
 class IMainMapScreen {
 public:
@@ -26,4 +32,31 @@ public:
     virtual int GetNavigationFlag() const = 0;
     virtual void SetNavigationFlag(int flag) = 0;
     virtual void RefreshBoard() = 0;
+
+    // The calls below do nothing on a map that does not draw what they ask for.
+    // The ground of the phase: normal (patrol overlay off) or railways, rebuilt and shown at once;
+    // the quiet forms rebuild and leave the repaint to the next paint.
+    virtual void ShowNormalMap() {}
+    virtual void ShowRailwayMap() {}
+    virtual void SelectNormalMapQuiet() {}
+    virtual void SelectRailwayMapQuiet() {}
+    // A route dialog's route (null: none), the window its clicks on the map go to (null: none) and
+    // its highlighted point (-1: none).
+    virtual void SetEditedRoute(const CRute*) {}
+    virtual void SetClickForwardingWindow(CWnd*) {}
+    virtual void SetEditedRoutePoint(int) {}
+    // Blinks a marker over the object while a message talks about it; null stops the blink.
+    virtual void BlinkMarker(CBasePoint*) {}
+    // The line scale: its start, then each end measured from it.
+    virtual void SetScaleStart(CBasePoint*) {}
+    virtual void ShowScaleDistance(CBasePoint*) {}
+    // The registered routes of a base (null: none) and the force whose route is plotted (null: none).
+    virtual void ShowBaseRoutes(CBase*) {}
+    virtual void SetPlottingForce(CForceOrganize*) {}
+    // The force being moved is drawn as moving; null ends the move's display.
+    virtual void AnimateForceMove(CBasePoint*) {}
+    // Both maps repaint.
+    virtual void InvalidateBoth() {}
+    // No animation runs.
+    virtual BOOL IsIdle() const { return TRUE; }
 };

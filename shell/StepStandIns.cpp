@@ -24,7 +24,6 @@ const std::vector<StepStandInRow> kRows = {
     {StepStandIn::ShipyardScreen, "20", "造船画面"},
     {StepStandIn::AirProductionScreen, "21, 22", "航空機生産画面"},
     {StepStandIn::TankProductionScreen, "23", "戦車生産画面"},
-    {StepStandIn::MainMapScreen, "24, 97", "メインマップ画面"},
     {StepStandIn::PatrolFlight, "91, 92", "哨戒飛行"},
     {StepStandIn::AlliedOperations, "27, 55", "連合軍の作戦行動"},
     {StepStandIn::RouteMove, "29", "航路航海の移動"},
@@ -36,7 +35,6 @@ const std::vector<StepStandInRow> kRows = {
     {StepStandIn::BattleAfterWork, "80-83", "戦闘の後処理"},
     {StepStandIn::AlliedActionSteps, "84, 85, 88-90", "連合軍の攻撃"},
     {StepStandIn::OperationOrders, "70, 127, 129-136", "作戦命令"},
-    {StepStandIn::MapRouteDisplay, "5, 6, 8", "マップの航路表示"},
     {StepStandIn::SeaSupplyDialog, "900", "洋上補給画面"},
 };
 

@@ -24,7 +24,6 @@ enum class StepStandIn : int {
     ShipyardScreen,         // 20: posts 21
     AirProductionScreen,    // 21, 22: post 22, 23
     TankProductionScreen,   // 23: posts 24
-    MainMapScreen,          // 24, 97: the phase waits without a map
     PatrolFlight,           // 91, 92: the phase-end command runs again
     AlliedOperations,       // 27, 55: the Allies pass (55)
     RouteMove,              // 29: no force moves; posts 30
@@ -36,7 +35,6 @@ enum class StepStandIn : int {
     BattleAfterWork,        // 80-83: the action ends
     AlliedActionSteps,      // 84, 85, 88-90: the Allied action ends
     OperationOrders,        // 70, 127, 129-136: the order ends as a pass of the player
-    MapRouteDisplay,        // 5, 6, 8: the route editors' marks on the maps
     SeaSupplyDialog,        // phase 900 end: the at-sea supply dialog; the fuel is burnt as after No
 };
 

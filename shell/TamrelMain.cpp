@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "info/InfoFrameKinds.h"
+#include "maps/MainMapView.h"
 #include "model/HullTable.h"
 #include "platform/HeadlessHarness.h"
 #include "platform/NullAudioBackend.h"
@@ -24,6 +25,7 @@
 // program registers them, not the frame.
 static void RegisterScreens() {
     RegisterScreenView(ScreenKind::Title, RUNTIME_CLASS(CTamrelView));
+    RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CMainMapView));
     RegisterScreenView(ScreenKind::SinarioSelect, RUNTIME_CLASS(CSinarioSelectView));
     RegisterScreenView(ScreenKind::SinarioInfo, RUNTIME_CLASS(CSinarioInfoView));
     RegisterScreenView(ScreenKind::DataFile, RUNTIME_CLASS(CDataFileView));

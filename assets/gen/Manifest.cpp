@@ -10,6 +10,7 @@
 #include "info/ShipRenameLayout.h"
 #include "info/SpecSheetLayout.h"
 #include "info/TurnInfoLayout.h"
+#include "maps/MainMapLayout.h"
 #include "politics/SinarioInfoLayout.h"
 #include "politics/SinarioSelectLayout.h"
 #include "shell/CommandCountLayout.h"
@@ -120,6 +121,49 @@ constexpr std::array<CRect, 1> kTurnInfoCells{{CRect(TurnInfoLayout::kOkLitFace,
 constexpr std::array<CRect, 1> kClimateInfoCells{
     {CRect(ClimateInfoLayout::kCloseLitFace, ClimateInfoLayout::kCloseButton.Size())}};
 
+// The main map's sheets: the digit cells of the date panel, one symbol per side, the sprite
+// rows of the markers, a frame per direction and per blink, a circle per radius.
+constexpr auto kBoardDigitCells = [] {
+    std::array<CRect, MainMapLayout::kBlankDigit> cells{};
+    for (int d = 0; d < MainMapLayout::kBlankDigit; ++d)
+        cells[d] = MainMapLayout::DigitSource(d);
+    return cells;
+}();
+constexpr auto kBaseMarkCells = [] {
+    std::array<CRect, MainMapLayout::kSideCount> cells{};
+    for (int s = 0; s < MainMapLayout::kSideCount; ++s)
+        cells[s] = CRect(CPoint(MainMapLayout::kBaseMark.cx * s, 0), MainMapLayout::kBaseMark);
+    return cells;
+}();
+constexpr std::array<CRect, 5> kFleetMarkerCells{{
+    {0, 0, 8, 8}, {0, 8, 8, 16}, {0, 16, 8, 24}, {0, 24, 8, 32}, {0, 34, 8, 42}}};
+constexpr auto kLargeMarkerCells = [] {
+    std::array<CRect, 8> cells{};
+    for (int r = 0; r < 7; ++r)
+        cells[r] = CRect(0, 8 * r, 8, 8 * r + 8);
+    cells[7] = CRect(0, MainMapLayout::kLargePinRow, 8, MainMapLayout::kLargePinRow + 8);
+    return cells;
+}();
+constexpr auto kFlightCells = [] {
+    std::array<CRect, 8> cells{};
+    for (int r = 0; r < 8; ++r)
+        cells[r] = CRect(0, 16 * r, 16, 16 * r + 16);
+    return cells;
+}();
+constexpr auto kBlinkCells = [] {
+    std::array<CRect, MainMapLayout::kBlinkFrames> cells{};
+    for (int f = 0; f < MainMapLayout::kBlinkFrames; ++f)
+        cells[f] = CRect(0, 16 * f, 16, 16 * f + 16);
+    return cells;
+}();
+constexpr auto kPatrolCircleCells = [] {
+    std::array<CRect, MainMapLayout::kPatrolCircleCount> cells{};
+    for (int i = 0; i < MainMapLayout::kPatrolCircleCount; ++i)
+        cells[i] = CRect(0, MainMapLayout::kPatrolCircle * i, MainMapLayout::kPatrolCircle,
+                         MainMapLayout::kPatrolCircle * (i + 1));
+    return cells;
+}();
+
 constexpr CSize kAppIconSize{32, 32};
 constexpr std::array<CRect, 1> kAppIconCells{{CRect(CPoint(0, 0), kAppIconSize)}};
 
@@ -169,6 +213,17 @@ const PictureEntry kPictures[] = {
     {SpecSheetLayout::kClass.fallback, SpecSheetLayout::kClass.size, DrawClassFallbackPicture, {}, true},
     {SpecSheetLayout::kTank.background, SpecSheetLayout::kTank.size, DrawLandSpecBackground, {}},
     {SpecSheetLayout::kTank.fallback, SpecSheetLayout::kTank.size, DrawLandFallbackPicture, {}, true},
+    {MainMapLayout::kBoardNormal, MainMapLayout::kBoardSize, DrawBoardNormal, {}},
+    {MainMapLayout::kBoardNavigation, MainMapLayout::kBoardSize, DrawBoardNavigation, {}},
+    {MainMapLayout::kBoardCircleScale, MainMapLayout::kBoardSize, DrawBoardCircleScale, {}},
+    {MainMapLayout::kBoardLineScale, MainMapLayout::kBoardSize, DrawBoardLineScale, {}},
+    {MainMapLayout::kBoardPanel, MainMapLayout::kPanelPictureSize, DrawBoardDatePanel, kBoardDigitCells},
+    {MainMapLayout::kBaseMarks, MainMapLayout::kBaseMarkSheet, DrawBaseMarks, kBaseMarkCells},
+    {MainMapLayout::kFleetMarkers, MainMapLayout::kFleetMarkerSheet, DrawFleetMarkers, kFleetMarkerCells},
+    {MainMapLayout::kLargeFleetMarkers, MainMapLayout::kLargeMarkerSheet, DrawLargeFleetMarkers, kLargeMarkerCells},
+    {MainMapLayout::kFlightMarkers, MainMapLayout::kFlightSheet, DrawFlightMarkers, kFlightCells},
+    {MainMapLayout::kBlinkMarker, MainMapLayout::kBlinkSheet, DrawBlinkMarker, kBlinkCells, true},
+    {MainMapLayout::kPatrolCircles, MainMapLayout::kPatrolSheet, DrawPatrolCircles, kPatrolCircleCells, true},
     {SinarioSelectLayout::kPicture, SinarioSelectLayout::kPictureSize, DrawScenarioSelectPicture,
      SinarioSelectLayout::kFaceCells},
     {SinarioSelectLayout::kTitlePictures,

@@ -34,6 +34,19 @@ void DrawTurnInfoPicture(CSurface& surface);
 void DrawArmamentTablePicture(CSurface& surface);
 void DrawClimateInfoPicture(CSurface& surface);
 void DrawShipRenamePicture(CSurface& surface);
+// The main map's board: the mode panels, the date panel sheet, the base symbols, the force and
+// flight markers, the blink sprite and the patrol circles.
+void DrawBoardNormal(CSurface& surface);
+void DrawBoardNavigation(CSurface& surface);
+void DrawBoardCircleScale(CSurface& surface);
+void DrawBoardLineScale(CSurface& surface);
+void DrawBoardDatePanel(CSurface& surface);
+void DrawBaseMarks(CSurface& surface);
+void DrawFleetMarkers(CSurface& surface);
+void DrawLargeFleetMarkers(CSurface& surface);
+void DrawFlightMarkers(CSurface& surface);
+void DrawBlinkMarker(CSurface& surface);
+void DrawPatrolCircles(CSurface& surface);
 // The scenario selection and information screens: the selection screen with its lit faces, its
 // title strips, the information screen, the scenarios' title strips and the map (1-5) of each
 // theatre; and the ten scenario titles they show, in scenario order.

@@ -1,0 +1,204 @@
+#include "maps/MainMapView.h"
+
+#include <cstdlib>
+
+#include "document/TamrelDoc.h"
+#include "maps/MainMapLayout.h"
+#include "maps/MapPointerSprite.h"
+#include "model/AppHelpers.h"
+#include "model/Base.h"
+#include "naval/ForceOrganize.h"
+#include "shell/AnimationTimer.h"
+#include "shell/MainFrame.h"
+#include "shell/TamrelApp.h"
+
+IMPLEMENT_DYNCREATE(CMainMapView, CView)
+
+namespace {
+
+constexpr int kPhaseNavyAircraft = 205;
+constexpr int kPhaseArmyAircraft = 206;
+
+// A sprite sheet from the program folder as the screen's pixels; nothing when it cannot be read.
+void LoadSheet(CBitmap& bitmap, const char* file) {
+    bitmap.DeleteObject();
+    BITMAPINFOHEADER* header = nullptr;
+    BYTE* bits = nullptr;
+    if (LoadBitmapFile(&header, &bits, MakeAppPath(file)))
+        bitmap.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits);
+    FreeAndNull(&header);
+    FreeAndNull(&bits);
+}
+
+} // namespace
+
+CMainMapView::CMainMapView() = default;
+
+CMainMapView::~CMainMapView() {
+    m_pTimer.reset();
+    FreeAndNull(&m_pBoardHeader);
+    FreeAndNull(&m_pBoardBits);
+    std::free(m_pBlinkSaved);
+    m_pBlinkSaved = nullptr;
+}
+
+CTamrelDoc* CMainMapView::Doc() const { return dynamic_cast<CTamrelDoc*>(GetDocument()); }
+
+CMainFrame* CMainMapView::Frame() const { return dynamic_cast<CMainFrame*>(GetParentFrame()); }
+
+void CMainMapView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    if (CTamrelDoc* doc = Doc()) {
+        doc->GetMapImage(&m_pGroundHeader, &m_pGroundBits);
+        doc->GetBaseMarkImage(&m_pBaseMarkHeader, &m_pBaseMarkBits);
+    }
+    BuildBoard();
+    LoadPictures();
+    const CTamrelDoc* doc = Doc();
+    const int phase = doc ? doc->m_SinarioHeader.m_nPhase : 0;
+    if (phase == kPhaseNavyAircraft || phase == kPhaseArmyAircraft) StartOpening();
+}
+
+void CMainMapView::LoadPictures() {
+    BuildPointerSprite(m_pointer);
+    LoadSheet(m_flightMarkers, MainMapLayout::kFlightMarkers);
+    LoadSheet(m_fleetMarkers, MainMapLayout::kFleetMarkers);
+    LoadSheet(m_largeFleetMarkers, MainMapLayout::kLargeFleetMarkers);
+}
+
+BOOL CMainMapView::OnEraseBkgnd(CDC*) {
+    // The board covers the view, and the wipes slide it over what the previous screen left.
+    return TRUE;
+}
+
+void CMainMapView::OnDestroy() {
+    // The event is killed without draining the queue: the step that switched the screen away may
+    // still be waiting there.
+    m_pTimer.reset();
+    CView::OnDestroy();
+}
+
+void CMainMapView::RefreshBoard() {
+    BuildBoard();
+    RepaintNow();
+}
+
+void CMainMapView::RepaintNow() {
+    if (!GetSafeHwnd()) return;
+    Invalidate(FALSE);
+    UpdateWindow();
+}
+
+void CMainMapView::InvalidateBoth() {
+    if (GetSafeHwnd()) Invalidate(FALSE);
+    if (CMainFrame* frame = Frame())
+        if (frame->m_pLargeMapFrame) frame->m_pLargeMapFrame->Invalidate(FALSE);
+}
+
+// ---- marks and what is drawn
+
+void CMainMapView::MarkSelected(CBasePoint* object) {
+    m_pFirstMark = object;
+    InvalidateBoth();
+}
+
+void CMainMapView::MarkTarget(CBasePoint* object) {
+    m_pSecondMark = object;
+    InvalidateBoth();
+}
+
+void CMainMapView::SetRangeCircle(int radius, CPoint centre) {
+    m_nRangeRadius = radius;
+    m_ptRangeCentre = centre;
+    if (GetSafeHwnd()) Invalidate(FALSE);
+}
+
+void CMainMapView::GetRangeCircle(int& radius, CPoint& centre) const {
+    radius = m_nRangeRadius;
+    centre = m_ptRangeCentre;
+}
+
+void CMainMapView::SetPlottingForce(CForceOrganize* force) {
+    m_pForceOrganize = force;
+    InvalidateBoth();
+}
+
+void CMainMapView::ShowRoute(const CRute* route) {
+    m_pShownRoute = route;
+    InvalidateBoth();
+}
+
+void CMainMapView::ShowBaseRoutes(CBase* base) {
+    m_pRouteBase = base;
+    if (GetSafeHwnd()) Invalidate(FALSE);
+}
+
+void CMainMapView::SetEditedRoute(const CRute* route) {
+    m_pEditedRoute = route;
+    if (GetSafeHwnd()) Invalidate(FALSE);
+}
+
+void CMainMapView::SetEditedRoutePoint(int index) {
+    m_nEditedRoutePoint = index;
+    if (GetSafeHwnd()) Invalidate(FALSE);
+}
+
+void CMainMapView::GetRouteEditState(CWnd*& window, const CRute*& route, int& index) const {
+    window = m_pClickForwarding;
+    route = m_pEditedRoute;
+    index = m_nEditedRoutePoint;
+}
+
+void CMainMapView::AnimateForceMove(CBasePoint* force) {
+    m_pMovingForce = force;
+    if (GetSafeHwnd()) Invalidate(FALSE);
+}
+
+// ---- overlays and the ground
+
+void CMainMapView::SetPatrolOverlay(int on) {
+    m_bPatrol = on;
+    RefreshBoard();
+    InvalidateBoth();
+}
+
+void CMainMapView::SetSpecialAreas(int on) {
+    m_bSpecialAreas = on;
+    RefreshBoard();
+    InvalidateBoth();
+}
+
+void CMainMapView::SelectMapMode(int mode, bool rebuildNow) {
+    CTamrelDoc* doc = Doc();
+    if (!doc) return;
+    if (mode == kMapModeRailway) {
+        doc->SelectRailwayMap();
+        doc->SelectRailwayLargeMap();
+    } else {
+        doc->SelectNormalMap();
+        doc->SelectNormalLargeMap();
+    }
+    doc->GetMapImage(&m_pGroundHeader, &m_pGroundBits);
+    BuildBoard();
+    if (rebuildNow)
+        RepaintNow();
+    else if (GetSafeHwnd())
+        Invalidate(FALSE);
+    InvalidateBoth();
+}
+
+void CMainMapView::ShowNormalMap() {
+    m_bPatrol = 0;
+    SelectMapMode(kMapModeNormal, true);
+}
+
+void CMainMapView::ShowRailwayMap() { SelectMapMode(kMapModeRailway, true); }
+
+void CMainMapView::SelectNormalMapQuiet() { SelectMapMode(kMapModeNormal, false); }
+
+void CMainMapView::SelectRailwayMapQuiet() { SelectMapMode(kMapModeRailway, false); }
+
+void CMainMapView::OnLargeMarker() {
+    OptionLargeMarker = OptionLargeMarker ? 0 : 1;
+    InvalidateBoth();
+}

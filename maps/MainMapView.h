@@ -1,0 +1,231 @@
+#pragma once
+// The main map: the 800 x 500 board of every map phase with the status strip below it. The static
+// picture (ground, overlays, base symbols, the date panel) is the board, rebuilt only when its
+// contents change and kept ready for the screen; each paint copies it and draws the layers over
+// it: routes, range rings, pointers, the strike group, force markers, the map pin and the status
+// text. The view also answers the player and the turn's steps: clicks, the context menu, the two
+// scales, the wipes that reveal the map after another screen, the blink of a unit that a message
+// talks about.
+//
+// Drawing: maps/MainMapViewBoard.cpp (the board), maps/MainMapViewPaint.cpp (the layers);
+// input: maps/MainMapViewInput.cpp; animations and steps: maps/MainMapViewAnimation.cpp.
+#include <memory>
+
+#include "maps/MapWipe.h"
+#include "model/BitmapFile.h"
+#include "platform/GdiObjects.h"
+#include "platform/String.h"
+#include "platform/View.h"
+#include "shell/MainMapScreen.h"
+
+class CAnimationTimer;
+class CBase;
+class CBasePoint;
+class CBasePointArray;
+class CForceOrganize;
+class CMainFrame;
+class CRute;
+class CTamrelDoc;
+
+class CMainMapView : public CView, public IMainMapScreen {
+    DECLARE_DYNCREATE(CMainMapView)
+public:
+    // Timer tags: wipes and flights, the marker blink, a force's steps.
+    static constexpr int kTagWipe = 100;
+    static constexpr int kTagBlink = 101;
+    static constexpr int kTagForceStep = 102;
+    static constexpr int kWipePeriodMs = 10;
+    static constexpr int kBlinkPeriodMs = 300;
+
+    CMainMapView();
+    ~CMainMapView() override;
+
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* dc) override;
+
+    // ---- the board
+    // Recomposes the board from the ground map, the overlays, the base symbols and the panel.
+    void BuildBoard();
+    // ---- IMainMapScreen
+    void RefreshBoard() override;
+    int GetNavigationFlag() const override { return m_bNavigation; }
+    void SetNavigationFlag(int flag) override { m_bNavigation = flag; }
+    void MarkSelected(CBasePoint* object) override;
+    void MarkTarget(CBasePoint* object) override;
+    void StartScreenTransition(int kind) override;
+    void RemoveForcesAndReveal(CBasePointArray* forces) override;
+    void RemoveForcesAndRevealSub(CBasePointArray* forces) override;
+    void ShowNormalMap() override;
+    void ShowRailwayMap() override;
+    void SelectNormalMapQuiet() override;
+    void SelectRailwayMapQuiet() override;
+    void SetEditedRoute(const CRute* route) override;
+    void SetClickForwardingWindow(CWnd* window) override { m_pClickForwarding = window; }
+    void SetEditedRoutePoint(int index) override;
+    void BlinkMarker(CBasePoint* object) override;
+    void SetScaleStart(CBasePoint* object) override;
+    void ShowScaleDistance(CBasePoint* object) override;
+    void ShowBaseRoutes(CBase* base) override;
+    void SetPlottingForce(CForceOrganize* force) override;
+    void AnimateForceMove(CBasePoint* force) override;
+    void InvalidateBoth() override;
+    BOOL IsIdle() const override { return m_pTimer == nullptr; }
+
+    // ---- overlays and modes
+    void SetPatrolOverlay(int on);
+    void SetSpecialAreas(int on);
+    int GetSpecialAreas() const { return m_bSpecialAreas; }
+    int GetPatrolOverlay() const { return m_bPatrol; }
+    // null clears the ring; otherwise radius in pixels and centre on the map.
+    void SetRangeCircle(int radius, CPoint centre);
+    void GetRangeCircle(int& radius, CPoint& centre) const;
+    void ShowRoute(const CRute* route);
+    void GetRouteEditState(CWnd*& window, const CRute*& route, int& index) const;
+    void ToggleCircleScale();
+    void ToggleLineScale();
+    int IsCircleScale() const { return m_bCircleScale; }
+    int IsLineScale() const { return m_bLineScale; }
+    void OnLargeMarker();
+
+    // ---- what the tests and the frame read
+    const CString& GetStatusText() const { return m_strStatus; }
+    CBasePoint* GetFirstMark() const { return m_pFirstMark; }
+    CBasePoint* GetSecondMark() const { return m_pSecondMark; }
+    CBasePoint* GetScaleStart() const { return m_pScaleStart; }
+    int GetTransitionKind() const { return m_nTransitionKind; }
+    CAnimationTimer* GetAnimationTimer() const { return m_pTimer.get(); }
+    CBasePoint* GetBlinkedObject() const { return m_pBlinkObject; }
+    const CRect& GetBlinkRect() const { return m_rcBlink; }
+    const CRect& GetBlinkSource() const { return m_rcBlinkSource; }
+    const CRect& GetRevealRect() const { return m_wipe.GetRect(); }
+    // The board as a 24-bit picture, null before the first build.
+    const BITMAPINFOHEADER* GetBoardHeader() const { return m_pBoardHeader; }
+    const BYTE* GetBoardBits() const { return m_pBoardBits; }
+    // One step of the running wipe or blink, as its tick does (the benchmark drives it so).
+    void TickAnimation();
+
+protected:
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnContextMenu(CWnd* wnd, CPoint point) override;
+    void OnChar(UINT nChar, UINT repeatCount, UINT flags) override;
+    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnDestroy() override;
+    // The plotting menu's commands go to the frame as steps; the large markers are the view's.
+    afx_msg void OnUndoLegCommand();
+    afx_msg void OnCancelPlotCommand();
+    afx_msg void OnUpdateLargeMarker(CCmdUI* cmdUI);
+    DECLARE_COMMAND_MAP()
+
+private:
+    // A 24-bit picture from the program folder; empty when the file cannot be read.
+    struct Picture {
+        Picture() = default;
+        Picture(const Picture&) = delete;
+        Picture& operator=(const Picture&) = delete;
+        ~Picture() { Free(); }
+        bool Load(const char* file);
+        void Free();
+        explicit operator bool() const { return header != nullptr; }
+        BITMAPINFOHEADER* header = nullptr;
+        BYTE* bits = nullptr;
+    };
+    enum PanelIndex { kPanelNormal, kPanelNavigation, kPanelCircleScale, kPanelLineScale, kPanelCount };
+
+    CTamrelDoc* Doc() const;
+    CMainFrame* Frame() const;
+    // Loads the view's own pictures once.
+    void LoadPictures();
+    // The board as the screen's pixels: the whole of it, or one rectangle after a blink frame.
+    void UpdateBoardPicture();
+    void UpdateBoardPicture(const CRect& rect);
+    void DrawDigits(int value, CPoint corner, int count);
+    void DrawPatrolCircles();
+    void PastePatrolCircle(CPoint centre, int radius);
+    void DrawSpecialAreas();
+    void DrawRailways();
+    void DrawBaseSymbols();
+    void DrawBoardPanel();
+    // Copies the source rectangle onto the board at the point, cut to the map, with key pixels
+    // left out.
+    void PasteKeyed(const BITMAPINFOHEADER* header, const BYTE* bits, CRect source, CPoint target, int key,
+                    const CRect& clip);
+    // ---- layers
+    void DrawEditedRoute(CDC& dc);
+    void DrawShownRoute(CDC& dc);
+    void DrawPlottedRoute(CDC& dc);
+    void DrawBaseRoutes(CDC& dc);
+    void DrawRangeCircle(CDC& dc);
+    void DrawPointerMarker(CDC& dc, CBasePoint* object, int colourRow);
+    void DrawForceMarkers(CDC& dc);
+    void DrawForceMarker(CDC& dc, CBasePoint& force, bool moving, bool large);
+    void DrawMapPin(CDC& dc, bool large);
+    void DrawStatusText(CDC& dc);
+    void DrawScaleCircles(CDC& dc);
+    // ---- animations
+    void StopTimer();
+    void StartTimer(int tag, UINT period);
+    void RepaintNow();
+    void RevealTick();
+    void OpeningTick();
+    void BlinkTick();
+    void RepostFollowUpStep();
+    void StartOpening();
+    void ShowProductionNotice();
+    void PostToFrame(int code, LPARAM lParam = 0);
+    void RemoveListedForces(CBasePointArray* forces, bool clearTargets);
+    // ---- input
+    bool IsPlotting() const;
+    void ShowPlotRefusal(const char* text);
+    void SelectMapMode(int mode, bool rebuildNow);
+    void SetStatusText(const char* text);
+
+    // ---- the board and the pictures
+    BITMAPINFOHEADER* m_pBoardHeader = nullptr;
+    BYTE* m_pBoardBits = nullptr;
+    BITMAPINFOHEADER* m_pGroundHeader = nullptr; // the document's
+    BYTE* m_pGroundBits = nullptr;
+    BITMAPINFOHEADER* m_pBaseMarkHeader = nullptr; // the document's
+    BYTE* m_pBaseMarkBits = nullptr;
+    Picture m_panels[kPanelCount];
+    Picture m_datePanel;
+    Picture m_patrolCircles;
+    CBitmap m_boardPicture;
+    CBitmap m_flightMarkers;
+    CBitmap m_fleetMarkers;
+    CBitmap m_largeFleetMarkers;
+    CBitmap m_pointer;
+    // ---- what is drawn
+    const CRute* m_pEditedRoute = nullptr;
+    int m_nEditedRoutePoint = -1;
+    CWnd* m_pClickForwarding = nullptr;
+    int m_nRangeRadius = -1;
+    CPoint m_ptRangeCentre;
+    int m_bSpecialAreas = 0;
+    int m_bPatrol = 0;
+    int m_bNavigation = 0;
+    int m_bCircleScale = 0;
+    int m_bLineScale = 0;
+    CBasePoint* m_pFirstMark = nullptr;
+    CBasePoint* m_pScaleStart = nullptr;
+    CBasePoint* m_pSecondMark = nullptr;
+    CForceOrganize* m_pForceOrganize = nullptr;
+    const CRute* m_pShownRoute = nullptr;
+    CBase* m_pRouteBase = nullptr;
+    CBasePoint* m_pMovingForce = nullptr;
+    CString m_strStatus;
+    // ---- animations
+    std::unique_ptr<CAnimationTimer> m_pTimer;
+    CMapWipe m_wipe;
+    int m_bRevealing = 0;
+    int m_nTransitionKind = -1;
+    int m_bOpening = 0;
+    CBasePoint* m_pBlinkObject = nullptr;
+    int m_nBlinkFrame = 0;
+    Picture m_blinkSheet;
+    CRect m_rcBlink;
+    CRect m_rcBlinkSource;
+    BYTE* m_pBlinkSaved = nullptr;
+};

@@ -1,0 +1,230 @@
+// The main map's board: the static picture under every paint, composed from the ground map, the
+// overlays, the base symbols and the panel, and kept as the screen's pixels until it changes.
+#include <cstdlib>
+#include <cstring>
+
+#include "core/CheckFlags.h"
+#include "document/TamrelDoc.h"
+#include "industry/TrainArray.h"
+#include "maps/MainMapLayout.h"
+#include "maps/MainMapRules.h"
+#include "maps/MainMapView.h"
+#include "model/AppHelpers.h"
+#include "model/Base.h"
+#include "model/DibOps.h"
+#include "model/SF.h"
+#include "model/TF.h"
+#include "model/TurnDate.h"
+#include "platform/PixelConvert.h"
+
+using namespace MainMapLayout;
+
+namespace {
+
+constexpr int kPhaseOperation = 400;
+constexpr int kKeyBlack = 0x000000;
+constexpr int kKeyGreen = 0x00FF00;
+constexpr int kSpecialAreaFrame = 0x00FFFF;
+// Shown where the ground picture is missing: open sea.
+constexpr int kMissingGround = 0x102848;
+constexpr int kMainBaseCount = 185;
+
+constexpr const char* kPanelFiles[] = {kBoardNormal, kBoardNavigation, kBoardCircleScale, kBoardLineScale};
+
+} // namespace
+
+bool CMainMapView::Picture::Load(const char* file) {
+    Free();
+    return LoadBitmapFile(&header, &bits, MakeAppPath(file)) != 0;
+}
+
+void CMainMapView::Picture::Free() {
+    FreeAndNull(&header);
+    FreeAndNull(&bits);
+}
+
+void CMainMapView::PasteKeyed(const BITMAPINFOHEADER* header, const BYTE* bits, CRect source, CPoint target, int key,
+                              const CRect& clip) {
+    if (!header || !bits) return;
+    CRect dest(target, source.Size());
+    CRect cut;
+    if (!cut.IntersectRect(dest, clip)) return;
+    source.left += cut.left - dest.left;
+    source.top += cut.top - dest.top;
+    source.right -= dest.right - cut.right;
+    source.bottom -= dest.bottom - cut.bottom;
+    CopyDibRectKeyed(header, m_pBoardHeader, bits, m_pBoardBits, source, cut, key);
+}
+
+void CMainMapView::BuildBoard() {
+    if (!m_pBoardHeader) {
+        // Allocated once and reused; the status strip under the map stays black.
+        m_pBoardHeader = static_cast<BITMAPINFOHEADER*>(std::calloc(1, sizeof(BITMAPINFOHEADER)));
+        m_pBoardHeader->biSize = sizeof(BITMAPINFOHEADER);
+        m_pBoardHeader->biWidth = kMapWidth;
+        m_pBoardHeader->biHeight = kClientHeight;
+        m_pBoardHeader->biPlanes = 1;
+        m_pBoardHeader->biBitCount = 24;
+        m_pBoardHeader->biCompression = BI_RGB;
+        m_pBoardHeader->biSizeImage = static_cast<uint32_t>(((kMapWidth * 3 + 3) & ~3) * kClientHeight);
+        m_pBoardBits = static_cast<BYTE*>(std::calloc(1, m_pBoardHeader->biSizeImage));
+    }
+    const CRect map(0, 0, kMapWidth, kMapHeight);
+    if (m_pGroundHeader && m_pGroundBits && m_pGroundHeader->biWidth >= kMapWidth &&
+        m_pGroundHeader->biHeight >= kMapHeight && m_pGroundHeader->biBitCount == 24)
+        CopyDibRect(m_pGroundHeader, m_pBoardHeader, m_pGroundBits, m_pBoardBits, map, map);
+    else
+        FillDibRect(m_pBoardHeader, m_pBoardBits, map, kMissingGround);
+    if (m_bSpecialAreas) DrawSpecialAreas();
+    if (m_bPatrol) DrawPatrolCircles();
+    const CTamrelDoc* doc = Doc();
+    if (doc && doc->m_nMapMode == kMapModeRailway) DrawRailways();
+    DrawBaseSymbols();
+    DrawBoardPanel();
+    // A blink running over the old board puts the new board's pixels back when it ends.
+    if (m_pBlinkSaved) SaveDibRect(m_pBoardHeader, m_pBoardBits, m_rcBlink, m_pBlinkSaved);
+    UpdateBoardPicture();
+}
+
+void CMainMapView::DrawSpecialAreas() {
+    for (const SpecialMissionArea& area : kSpecialMissionAreas) {
+        const CRect rect(area.left, area.top, area.right, area.bottom);
+        DarkenDibRect(m_pBoardHeader, m_pBoardBits, rect);
+        FrameDibRect(m_pBoardHeader, m_pBoardBits, rect, kSpecialAreaFrame);
+    }
+}
+
+void CMainMapView::PastePatrolCircle(CPoint centre, int radius) {
+    if (!m_patrolCircles && !m_patrolCircles.Load(kPatrolCircles)) return;
+    const int index = MainMapRules::PatrolCircleIndex(radius);
+    const CRect source(0, kPatrolCircle * index, kPatrolCircle, kPatrolCircle * (index + 1));
+    PasteKeyed(m_patrolCircles.header, m_patrolCircles.bits, source,
+               CPoint(centre.x - kPatrolCircle / 2, centre.y - kPatrolCircle / 2), kKeyGreen, kMapClip);
+}
+
+void CMainMapView::DrawPatrolCircles() {
+    CTamrelDoc* doc = Doc();
+    if (!doc) return;
+    const bool dataFree = CheckFlags[CFDATAFREE] != 0;
+    for (int i = 0; i < doc->m_BaseArray.GetSize(); ++i) {
+        CBase* base = doc->m_BaseArray.GetAtOrNull(i);
+        if (!base || base->m_nPatrolRadius == 0) continue;
+        if (dataFree || base->IsFriendly()) PastePatrolCircle(base->GetPosition(), base->m_nPatrolRadius);
+    }
+    auto forces = [&](auto& array) {
+        for (int i = 0; i < array.GetSize(); ++i) {
+            CForce* force = array.GetAtOrNull(i);
+            if (!force || force->m_nPatrolRadius == 0) continue;
+            if (!dataFree && !force->IsJapanese()) continue;
+            // Hidden forces stay hidden under their circles too.
+            if (!MainMapRules::IsForceShown(*force, dataFree)) continue;
+            PastePatrolCircle(force->GetDisplayPosition(), force->m_nPatrolRadius);
+        }
+    };
+    forces(doc->m_TFArray);
+    forces(doc->m_SFArray);
+}
+
+void CMainMapView::DrawRailways() {
+    CTamrelDoc* doc = Doc();
+    BITMAPINFOHEADER* header = nullptr;
+    BYTE* bits = nullptr;
+    doc->GetRailImage(&header, &bits);
+    if (!header) return;
+    CTrainArray& trains = doc->m_TrainArray;
+    trains.m_nEnumPos = 0;
+    const CRect sheet(0, 0, header->biWidth, std::abs(header->biHeight));
+    while (const CTrain* railway = trains.NextDrawableRailway()) {
+        CPoint mapPos;
+        CSize size;
+        CPoint picturePos;
+        trains.GetSectionPlacement(railway, mapPos, size, picturePos);
+        CRect source(picturePos, size);
+        if (!source.IntersectRect(source, sheet)) continue;
+        PasteKeyed(header, bits, source, mapPos, kKeyBlack, CRect(0, 0, kMapWidth, kMapHeight));
+    }
+}
+
+void CMainMapView::DrawBaseSymbols() {
+    CTamrelDoc* doc = Doc();
+    if (!doc || !m_pBaseMarkHeader) return;
+    const int count = doc->m_BaseArray.GetSize() < kMainBaseCount ? doc->m_BaseArray.GetSize() : kMainBaseCount;
+    for (int i = 0; i < count; ++i) {
+        const CBase* base = doc->m_BaseArray.GetAtOrNull(i);
+        if (!base) continue;
+        const int side = base->GetSide();
+        if (side < 0 || side >= MainMapLayout::kSideCount) continue;
+        const CPoint p = base->GetPosition();
+        const CRect source(CPoint(kBaseMark.cx * side, 0), kBaseMark);
+        PasteKeyed(m_pBaseMarkHeader, m_pBaseMarkBits, source, CPoint(p.x - 1, p.y - 1), kKeyBlack,
+                   CRect(0, 0, kMapWidth, kMapHeight));
+    }
+}
+
+void CMainMapView::DrawDigits(int value, CPoint corner, int count) {
+    if (!m_datePanel) return;
+    int cells[8];
+    if (count > 8) count = 8;
+    MainMapRules::FillDigitCells(value, count, cells);
+    for (int i = 0; i < count; ++i) {
+        const CRect target(CPoint(corner.x + kDigitCell.cx * i, corner.y), kDigitCell);
+        CopyDibRect(m_datePanel.header, m_pBoardHeader, m_datePanel.bits, m_pBoardBits, DigitSource(cells[i]), target);
+    }
+}
+
+void CMainMapView::DrawBoardPanel() {
+    // The last mode that applies wins: navigation, then circle scale, then line scale.
+    int panel = kPanelNormal;
+    if (m_bNavigation) panel = kPanelNavigation;
+    if (m_bCircleScale) panel = kPanelCircleScale;
+    if (m_bLineScale) panel = kPanelLineScale;
+    Picture& board = m_panels[panel];
+    if (board || board.Load(kPanelFiles[panel])) {
+        const CSize size(board.header->biWidth, std::abs(board.header->biHeight));
+        CRect target(kBoardCorner, size);
+        target.IntersectRect(target, CRect(0, 0, kMapWidth, kMapHeight));
+        CopyDibRect(board.header, m_pBoardHeader, board.bits, m_pBoardBits, CRect(CPoint(0, 0), target.Size()), target);
+    }
+    if (!m_datePanel && !m_datePanel.Load(kBoardPanel)) return;
+    CopyDibRect(m_datePanel.header, m_pBoardHeader, m_datePanel.bits, m_pBoardBits, kDatePanelSource,
+                CRect(kDatePanelCorner, kDatePanelSource.Size()));
+    const CTamrelDoc* doc = Doc();
+    if (!doc) return;
+    const CSinarioHeader& header = doc->m_SinarioHeader;
+    CTurnDate date;
+    date.SetTurn(header.m_nTurn);
+    DrawDigits(date.m_nYear, kYearCells, 4);
+    DrawDigits(date.m_nMonth, kMonthCells, 2);
+    DrawDigits(header.m_nPhase == kPhaseOperation ? header.m_nCommandsLeft : -1, kCommandCells, 2);
+    for (const PhaseLabel& label : kPhaseLabels) {
+        if (label.phase != header.m_nPhase) continue;
+        CopyDibRect(m_datePanel.header, m_pBoardHeader, m_datePanel.bits, m_pBoardBits,
+                    CRect(label.source, kPhaseLabel), CRect(kPhaseLabelCorner, kPhaseLabel));
+    }
+    const int season = header.GetSeason();
+    if (season >= 0 && season < 4)
+        CopyDibRect(m_datePanel.header, m_pBoardHeader, m_datePanel.bits, m_pBoardBits, SeasonSource(season),
+                    CRect(kSeasonCorner, kSeasonCell));
+    if (date.m_nPeriod >= 1 && date.m_nPeriod <= 10)
+        CopyDibRect(m_datePanel.header, m_pBoardHeader, m_datePanel.bits, m_pBoardBits, PeriodSource(date.m_nPeriod),
+                    PeriodTarget(date.m_nPeriod));
+}
+
+void CMainMapView::UpdateBoardPicture() { UpdateBoardPicture(CRect(0, 0, kMapWidth, kClientHeight)); }
+
+void CMainMapView::UpdateBoardPicture(const CRect& rect) {
+    if (!m_pBoardHeader) return;
+    CSurface* surface = m_boardPicture.GetSurface();
+    if (!surface || surface->Width() != kMapWidth || surface->Height() != kClientHeight) {
+        m_boardPicture.DeleteObject();
+        m_boardPicture.CreateCompatibleBitmap(nullptr, kMapWidth, kClientHeight);
+        surface = m_boardPicture.GetSurface();
+    }
+    CRect cut;
+    if (!surface || !cut.IntersectRect(rect, CRect(0, 0, kMapWidth, kClientHeight))) return;
+    const int stride = GetDibStride(m_pBoardHeader);
+    for (int y = cut.top; y < cut.bottom; ++y) {
+        const BYTE* row = m_pBoardBits + static_cast<size_t>(kClientHeight - 1 - y) * stride + cut.left * 3;
+        ConvertBgr24ToXrgb32(row, surface->Row(y) + cut.left, cut.Width());
+    }
+}

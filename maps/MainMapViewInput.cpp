@@ -1,0 +1,258 @@
+// The main map's input: clicks by phase and operation, the leg checks of a route being plotted,
+// the cursor's leg following the mouse, the context menu, the developer's keys and the two scales.
+// Nothing reacts while an animation runs.
+#include "core/CheckFlags.h"
+#include "core/Notice.h"
+#include "document/TamrelDoc.h"
+#include "info/ClimateInfoDlg.h"
+#include "maps/MainMapLayout.h"
+#include "maps/MainMapView.h"
+#include "model/AppHelpers.h"
+#include "model/BasePoint.h"
+#include "naval/ForceOrganize.h"
+#include "platform/Menu.h"
+#include "platform/WindowDefs.h"
+#include "resources/ResourceIds.h"
+#include "shell/MainFrame.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TamrelApp.h"
+
+namespace {
+
+constexpr int kPhaseOperation = 400;
+constexpr int kStepRouteClick = 7;
+constexpr int kStepUndoLeg = 132;
+constexpr int kStepCancelPlot = 133;
+constexpr UINT kTurnEndCommand = 32813;
+constexpr UINT kSkipCommand = 32846;
+constexpr UINT kUndoLegCommand = 32826;
+constexpr UINT kCancelPlotCommand = 32827;
+constexpr UINT kLargeMarkerCommand = 32877;
+constexpr UINT kCircleScaleCommand = 32865;
+constexpr UINT kLineScaleCommand = 32864;
+// Sub-menus of the map's pop-up menu.
+constexpr int kMapMenu = 0;
+constexpr int kAirMenu = 1;
+constexpr int kPlotMenu = 6;
+// Air target marking: operation commands 0 to 5.
+constexpr int kLastAirCommand = 5;
+
+constexpr const char* kPlotCaption = "移動プロット";
+constexpr const char* kCircleScalePrompt = "右クリックで円スケールモード中止／メニューからでも可";
+constexpr const char* kLineStartPrompt = "始点を選択してください／右クリックで線スケールモード中止／メニューからでも可";
+constexpr const char* kLineEndPrompt = "終点を選択してください／右クリックで始点選択へ";
+
+// The operation commands that plot a force's route: departures of a fleet, of a submarine force
+// and of a force in port, a move at sea and a path voyage.
+bool IsPlotCommand(int command) {
+    return command == 9 || command == 10 || command == 12 || command == 15 || command == 17;
+}
+
+} // namespace
+
+BEGIN_COMMAND_MAP(CMainMapView, CView)
+ON_COMMAND(kUndoLegCommand, OnUndoLegCommand)
+ON_COMMAND(kCancelPlotCommand, OnCancelPlotCommand)
+ON_COMMAND(kLargeMarkerCommand, OnLargeMarker)
+ON_UPDATE_COMMAND_UI(kLargeMarkerCommand, OnUpdateLargeMarker)
+ON_COMMAND(kCircleScaleCommand, ToggleCircleScale)
+ON_COMMAND(kLineScaleCommand, ToggleLineScale)
+END_COMMAND_MAP()
+
+void CMainMapView::OnUndoLegCommand() { PostToFrame(kStepUndoLeg); }
+
+void CMainMapView::OnCancelPlotCommand() { PostToFrame(kStepCancelPlot); }
+
+void CMainMapView::OnUpdateLargeMarker(CCmdUI* cmdUI) { cmdUI->SetCheck(OptionLargeMarker ? 1 : 0); }
+
+bool CMainMapView::IsPlotting() const {
+    const CMainFrame* frame = Frame();
+    return frame && IsPlotCommand(frame->m_nPendingOrder);
+}
+
+void CMainMapView::SetStatusText(const char* text) {
+    m_strStatus = text;
+    if (GetSafeHwnd()) InvalidateRect(&MainMapLayout::kStatusText, FALSE);
+}
+
+// ---- the mouse
+
+void CMainMapView::OnLButtonDown(UINT flags, CPoint point) {
+    if (m_pTimer) return;
+    CMainFrame* frame = Frame();
+    if ((flags & MK_RBUTTON) && CheckFlags[RIGHTCLICK]) {
+        if (frame) frame->PostMessage(WM_CLOSE);
+        return;
+    }
+    if (m_pClickForwarding) {
+        m_pClickForwarding->SendMessage(GetTriggerMessage(), kStepRouteClick, reinterpret_cast<LPARAM>(&point));
+        Invalidate(FALSE);
+        return;
+    }
+    CTamrelDoc* doc = Doc();
+    if (doc && doc->m_nMapMode == kMapModeClimate) {
+        if (point.y > MainMapLayout::kMapHeight - 1) return;
+        CWnd* largeMap = frame ? frame->m_pLargeMapFrame : nullptr;
+        if (largeMap) largeMap->EnableWindow(FALSE);
+        CClimateInfoDlg dialog(this);
+        dialog.m_ptCell = point;
+        dialog.DoModal();
+        if (largeMap) largeMap->EnableWindow(TRUE);
+        return;
+    }
+    // Route plotting checks the leg to the clicked point before the point panel confirms it.
+    if (doc && doc->m_SinarioHeader.m_nPhase == kPhaseOperation && IsPlotting() && m_pForceOrganize) {
+        m_pForceOrganize->SetCursorPoint(point);
+        if (!m_pForceOrganize->HasPendingLeg()) return;
+        if (!m_pForceOrganize->IsLegClear()) {
+            ShowPlotRefusal("陸地を通過しています");
+            return;
+        }
+        if (!m_pForceOrganize->IsLegInRange()) {
+            ShowPlotRefusal("航続半径外です");
+            return;
+        }
+        if (frame && frame->m_pPointPanel) frame->ClosePointPanels();
+        return;
+    }
+    CView::OnLButtonDown(flags, point);
+}
+
+void CMainMapView::ShowPlotRefusal(const char* text) {
+    CMainFrame* frame = Frame();
+    CWnd* largeMap = frame ? frame->m_pLargeMapFrame : nullptr;
+    if (largeMap) largeMap->EnableWindow(FALSE);
+    ShowNotice(kPlotCaption, text);
+    if (largeMap) largeMap->EnableWindow(TRUE);
+}
+
+void CMainMapView::OnLButtonUp(UINT flags, CPoint point) {
+    if (m_pTimer) return;
+    CView::OnLButtonUp(flags, point);
+}
+
+void CMainMapView::OnMouseMove(UINT flags, CPoint point) {
+    const CMainFrame* frame = Frame();
+    if (m_pForceOrganize && !(frame && frame->m_pPointPanel)) {
+        // The leg to the cursor follows the mouse.
+        if (m_pForceOrganize->SetCursorPoint(point)) {
+            if (frame && frame->m_pLargeMapFrame) frame->m_pLargeMapFrame->Invalidate(FALSE);
+            RepaintNow();
+        }
+        return;
+    }
+    CView::OnMouseMove(flags, point);
+}
+
+// ---- the context menu and keys
+
+void CMainMapView::OnContextMenu(CWnd* wnd, CPoint point) {
+    if (m_pTimer) return;
+    if (wnd && wnd != this) {
+        CView::OnContextMenu(wnd, point);
+        return;
+    }
+    if (m_bCircleScale) {
+        ToggleCircleScale();
+        return;
+    }
+    if (m_bLineScale) {
+        if (!m_pScaleStart) {
+            ToggleLineScale();
+            return;
+        }
+        // Back to choosing the start; the mode stays.
+        m_pFirstMark = nullptr;
+        m_pSecondMark = nullptr;
+        m_pScaleStart = nullptr;
+        SetStatusText(kLineStartPrompt);
+        RepaintNow();
+        return;
+    }
+    CMainFrame* frame = Frame();
+    if (IsPlotting() && frame && frame->m_pPointPanel) return;
+    const int command = frame ? frame->m_nPendingOrder : -1;
+    int submenu = kMapMenu;
+    if (command >= 0 && command <= kLastAirCommand)
+        submenu = kAirMenu;
+    else if (IsPlotCommand(command))
+        submenu = kPlotMenu;
+    if (point.x == -1 && point.y == -1) {
+        CRect window;
+        GetWindowRect(&window);
+        point = window.CenterPoint();
+    }
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_MENU_MAP_POPUP)) return;
+    CMenu* popup = menu.GetSubMenu(submenu);
+    if (!popup) return;
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, frame ? static_cast<CWnd*>(frame) : this);
+}
+
+void CMainMapView::OnChar(UINT nChar, UINT repeatCount, UINT flags) {
+    if (m_pTimer) return;
+    if (CheckFlags[CFESCMAINMAPEND] && (nChar == VK_ESCAPE || nChar == ' ')) {
+        if (CMainFrame* frame = Frame())
+            frame->PostMessage(WM_COMMAND, nChar == VK_ESCAPE ? kTurnEndCommand : kSkipCommand);
+        return;
+    }
+    CView::OnChar(nChar, repeatCount, flags);
+}
+
+// ---- the scales
+
+void CMainMapView::ToggleCircleScale() {
+    CMainFrame* frame = Frame();
+    if (frame) frame->ClosePointPanels();
+    if (!m_bCircleScale) {
+        if (m_bLineScale) ToggleLineScale();
+        if (frame) frame->SetScaleMode(1);
+        m_bCircleScale = 1;
+        SetStatusText(kCircleScalePrompt);
+    } else {
+        if (frame) frame->SetScaleMode(0);
+        m_pFirstMark = nullptr;
+        m_bCircleScale = 0;
+        SetStatusText("");
+    }
+    RefreshBoard();
+}
+
+void CMainMapView::ToggleLineScale() {
+    CMainFrame* frame = Frame();
+    if (frame) frame->ClosePointPanels();
+    if (!m_bLineScale) {
+        if (m_bCircleScale) ToggleCircleScale();
+        if (frame) frame->SetScaleMode(1);
+        m_bLineScale = 1;
+        SetStatusText(kLineStartPrompt);
+    } else {
+        if (frame) frame->SetScaleMode(0);
+        m_pFirstMark = nullptr;
+        m_pSecondMark = nullptr;
+        m_pScaleStart = nullptr;
+        m_bLineScale = 0;
+        SetStatusText("");
+    }
+    RefreshBoard();
+}
+
+void CMainMapView::SetScaleStart(CBasePoint* object) {
+    m_pScaleStart = object;
+    MarkTarget(object);
+    SetStatusText(kLineEndPrompt);
+}
+
+void CMainMapView::ShowScaleDistance(CBasePoint* object) {
+    if (!object || !m_pScaleStart) return;
+    MarkSelected(object);
+    RepaintNow();
+    CString text;
+    text.Format("%s → %s 間の距離は%dkm", m_pScaleStart->GetDisplayName().GetString(),
+                object->GetDisplayName().GetString(),
+                16 * PointDistance(m_pScaleStart->GetDisplayPosition(), object->GetDisplayPosition()));
+    ShowNotice("", text);
+    // The start stays: further ends measure from it.
+    MarkSelected(nullptr);
+    SetStatusText(kLineEndPrompt);
+}

@@ -1,0 +1,256 @@
+// The main map's paint: the board copied to the window, then the layers drawn over it: routes,
+// range rings, pointers, force markers, the map pin, the status text and the scale rings. Only
+// the part of the window being painted is touched, so a wipe's strip or a blink's square costs
+// what its area costs.
+#include "core/CheckFlags.h"
+#include "document/TamrelDoc.h"
+#include "maps/MainMapLayout.h"
+#include "maps/MainMapRules.h"
+#include "maps/MainMapView.h"
+#include "model/Base.h"
+#include "model/Rute.h"
+#include "model/SF.h"
+#include "model/TF.h"
+#include "naval/ForceOrganize.h"
+#include "platform/DC.h"
+#include "shell/TamrelApp.h"
+
+using namespace MainMapLayout;
+
+namespace {
+
+constexpr COLORREF kRouteGreen = RGB(0, 255, 0);
+constexpr COLORREF kLegIn = RGB(0, 255, 255);
+constexpr COLORREF kLegOut = RGB(255, 255, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kStatusYellow = RGB(255, 255, 0);
+// The scale rings: 25 pixels (400 km) apart, out to 250.
+constexpr int kScaleRingStep = 25;
+constexpr int kScaleRingCount = 10;
+
+// A route as a polyline, ended with a one-pixel stub so that its last point shows.
+void DrawRoutePoints(CDC& dc, const CRute& route, const CPoint* extra = nullptr) {
+    const int count = route.GetCount();
+    if (count == 0 && !extra) return;
+    if (count > 0) dc.MoveTo(route.GetPoint(0));
+    for (int i = 1; i < count; ++i)
+        dc.LineTo(route.GetPoint(i));
+    CPoint last = count > 0 ? route.GetPoint(count - 1) : *extra;
+    if (extra) {
+        if (count == 0) dc.MoveTo(*extra);
+        dc.LineTo(*extra);
+        last = *extra;
+    }
+    dc.MoveTo(last);
+    dc.LineTo(last.x + 1, last.y);
+}
+
+void DrawRing(CDC& dc, CPoint centre, int radius) {
+    dc.Ellipse(centre.x - radius, centre.y - radius, centre.x + radius + 1, centre.y + radius + 1);
+}
+
+// Anything on the map but a force the player may not see.
+bool IsObjectShown(CBasePoint* object) {
+    if (!object) return false;
+    if (IsTF(object) || IsSF(object)) return MainMapRules::IsForceShown(*object, CheckFlags[CFDATAFREE] != 0);
+    return true;
+}
+
+} // namespace
+
+void CMainMapView::OnDraw(CDC* dc) {
+    CSurface* board = m_boardPicture.GetSurface();
+    if (!board || !m_pBoardHeader) return;
+    const int saved = dc->SaveDC();
+    // While a wipe runs only its rectangle reaches the window.
+    if ((m_bRevealing || m_bOpening) && m_pTimer) dc->IntersectClipRect(m_wipe.GetRect());
+    CDC memory;
+    memory.CreateCompatibleDC(dc);
+    CBitmap* old = memory.SelectObject(&m_boardPicture);
+    dc->BitBlt(0, 0, kMapWidth, kClientHeight, &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(old);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SelectStockObject(NULL_BRUSH);
+
+    DrawEditedRoute(*dc);
+    DrawShownRoute(*dc);
+    DrawPlottedRoute(*dc);
+    DrawBaseRoutes(*dc);
+    DrawRangeCircle(*dc);
+    DrawPointerMarker(*dc, m_pFirstMark, kPointerFirstRow);
+    DrawPointerMarker(*dc, m_pSecondMark, kPointerSecondRow);
+    DrawForceMarkers(*dc);
+    DrawMapPin(*dc, OptionLargeMarker != 0);
+    DrawStatusText(*dc);
+    if (m_bCircleScale) DrawScaleCircles(*dc);
+    dc->RestoreDC(saved);
+    m_wipe.OnPainted();
+}
+
+void CMainMapView::DrawEditedRoute(CDC& dc) {
+    if (!m_pEditedRoute || m_pEditedRoute->GetCount() == 0) return;
+    CPen green(PS_SOLID, 1, kRouteGreen);
+    CPen* old = dc.SelectObject(&green);
+    DrawRoutePoints(dc, *m_pEditedRoute);
+    const int i = m_nEditedRoutePoint;
+    const int count = m_pEditedRoute->GetCount();
+    if (i >= 0 && i < count) {
+        CPen in(PS_SOLID, 1, kLegIn);
+        CPen out(PS_SOLID, 1, kLegOut);
+        if (i > 0) {
+            dc.SelectObject(&in);
+            dc.MoveTo(m_pEditedRoute->GetPoint(i - 1));
+            dc.LineTo(m_pEditedRoute->GetPoint(i));
+        }
+        if (i + 1 < count) {
+            dc.SelectObject(&out);
+            dc.MoveTo(m_pEditedRoute->GetPoint(i));
+            dc.LineTo(m_pEditedRoute->GetPoint(i + 1));
+        }
+    }
+    dc.SelectObject(old);
+}
+
+void CMainMapView::DrawShownRoute(CDC& dc) {
+    if (!m_pShownRoute) return;
+    CPen white(PS_SOLID, 1, kWhite);
+    CPen* old = dc.SelectObject(&white);
+    DrawRoutePoints(dc, *m_pShownRoute);
+    dc.SelectObject(old);
+}
+
+void CMainMapView::DrawPlottedRoute(CDC& dc) {
+    if (!m_pForceOrganize) return;
+    CPen white(PS_SOLID, 1, kWhite);
+    CPen* old = dc.SelectObject(&white);
+    const CPoint cursor = m_pForceOrganize->GetCursorPoint();
+    DrawRoutePoints(dc, m_pForceOrganize->GetRoute(), cursor.x != kNotPlaced ? &cursor : nullptr);
+    if (m_pForceOrganize->HasRangeLimit()) {
+        CPen red(PS_SOLID, 1, kRed);
+        dc.SelectObject(&red);
+        const int saved = dc.SaveDC();
+        dc.IntersectClipRect(kMapClip);
+        const int radius = m_pForceOrganize->GetRangeLeft();
+        if (radius >= 0) DrawRing(dc, m_pForceOrganize->GetLastPoint(), radius);
+        dc.RestoreDC(saved);
+    }
+    dc.SelectObject(old);
+}
+
+void CMainMapView::DrawBaseRoutes(CDC& dc) {
+    if (!m_pRouteBase) return;
+    CPen white(PS_SOLID, 1, kWhite);
+    CPen* old = dc.SelectObject(&white);
+    const CRuteArray& routes = m_pRouteBase->m_RegisteredRutes;
+    for (int i = 0; i < routes.GetSize(); ++i)
+        if (const CRute* route = routes.GetAtOrNull(i)) DrawRoutePoints(dc, *route);
+    dc.SelectObject(old);
+}
+
+void CMainMapView::DrawRangeCircle(CDC& dc) {
+    if (m_nRangeRadius == -1) return;
+    CPen red(PS_SOLID, 1, kRed);
+    CPen* old = dc.SelectObject(&red);
+    const int saved = dc.SaveDC();
+    dc.IntersectClipRect(kMapClip);
+    DrawRing(dc, m_ptRangeCentre, m_nRangeRadius);
+    dc.RestoreDC(saved);
+    dc.SelectObject(old);
+}
+
+void CMainMapView::DrawPointerMarker(CDC& dc, CBasePoint* object, int colourRow) {
+    if (!IsObjectShown(object) || !m_pointer.GetSafeHandle()) return;
+    const CPoint position = object->GetDisplayPosition();
+    if (position.x == kNotPlaced) return;
+    const int variant = MainMapRules::PointerVariant(position);
+    const CPoint corner = MainMapRules::PointerCorner(position);
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* old = memory.SelectObject(&m_pointer);
+    const int column = variant * kPointerCell;
+    dc.BitBlt(corner.x, corner.y, kPointerCell, kPointerCell, &memory, column, kPointerMaskRow, SRCAND);
+    dc.BitBlt(corner.x, corner.y, kPointerCell, kPointerCell, &memory, column, colourRow, SRCPAINT);
+    memory.SelectObject(old);
+}
+
+void CMainMapView::DrawForceMarker(CDC& dc, CBasePoint& force, bool moving, bool large) {
+    const CPoint p = force.GetDisplayPosition();
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    if (large) {
+        if (!m_largeFleetMarkers.GetSafeHandle()) return;
+        CBitmap* old = memory.SelectObject(&m_largeFleetMarkers);
+        const int row = MainMapRules::LargeMarkerRow(force, moving);
+        dc.BitBlt(p.x - 3, p.y - 3, kMarker, kMarker, &memory, kMaskColumn, row, SRCAND);
+        dc.BitBlt(p.x - 3, p.y - 3, kMarker, kMarker, &memory, 0, row, SRCPAINT);
+        memory.SelectObject(old);
+        return;
+    }
+    if (!m_fleetMarkers.GetSafeHandle()) return;
+    CBitmap* old = memory.SelectObject(&m_fleetMarkers);
+    const int side = force.GetOwner() == kSideJapan ? 0 : 1;
+    if (moving) {
+        const int row = (IsSF(&force) ? kMovingSubRow : kMovingFleetRow) + kMarker * side;
+        dc.BitBlt(p.x - 4, p.y - 4, kMarker, kMarker, &memory, kMaskColumn, row, SRCAND);
+        dc.BitBlt(p.x - 4, p.y - 4, kMarker, kMarker, &memory, 0, row, SRCPAINT);
+    } else {
+        dc.BitBlt(p.x, p.y, kDot, kDot, &memory, kDot * side, kDotRow, SRCCOPY);
+    }
+    memory.SelectObject(old);
+}
+
+void CMainMapView::DrawForceMarkers(CDC& dc) {
+    CTamrelDoc* doc = Doc();
+    if (!doc) return;
+    const bool dataFree = CheckFlags[CFDATAFREE] != 0;
+    const bool large = OptionLargeMarker != 0;
+    auto draw = [&](auto& array) {
+        for (int i = 0; i < array.GetSize(); ++i) {
+            CForce* force = array.GetAtOrNull(i);
+            if (!force || !MainMapRules::IsForceShown(*force, dataFree)) continue;
+            DrawForceMarker(dc, *force, force == m_pMovingForce, large);
+        }
+    };
+    draw(doc->m_TFArray);
+    draw(doc->m_SFArray);
+}
+
+void CMainMapView::DrawMapPin(CDC& dc, bool large) {
+    CTamrelDoc* doc = Doc();
+    if (!doc || !doc->m_UserFlag.IsPlaced()) return;
+    const CBitmap& sheet = large ? m_largeFleetMarkers : m_fleetMarkers;
+    if (!sheet.GetSafeHandle()) return;
+    const CPoint p = doc->m_UserFlag.GetPosition();
+    const int row = large ? kLargePinRow : kPinRow;
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* old = memory.SelectObject(const_cast<CBitmap*>(&sheet));
+    dc.BitBlt(p.x - 4, p.y - 4, kMarker, kMarker, &memory, kMaskColumn, row, SRCAND);
+    dc.BitBlt(p.x - 4, p.y - 4, kMarker, kMarker, &memory, 0, row, SRCPAINT);
+    memory.SelectObject(old);
+}
+
+void CMainMapView::DrawStatusText(CDC& dc) {
+    if (m_strStatus.IsEmpty()) return;
+    CFont* old = dc.SelectObject(&FontGothic14);
+    dc.SetTextColor(kStatusYellow);
+    CRect rect = kStatusText;
+    dc.DrawText(m_strStatus, &rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    dc.SelectObject(old);
+}
+
+void CMainMapView::DrawScaleCircles(CDC& dc) {
+    if (!IsObjectShown(m_pFirstMark)) return;
+    CBasePoint* centreObject = m_pFirstMark;
+    if (CBasePoint* port = m_pFirstMark->GetPortBase()) centreObject = port;
+    const CPoint centre = centreObject->GetDisplayPosition();
+    CPen red(PS_SOLID, 1, kRed);
+    CPen* old = dc.SelectObject(&red);
+    const int saved = dc.SaveDC();
+    dc.IntersectClipRect(kMapClip);
+    for (int k = 1; k <= kScaleRingCount; ++k)
+        DrawRing(dc, centre, kScaleRingStep * k);
+    dc.RestoreDC(saved);
+    dc.SelectObject(old);
+}

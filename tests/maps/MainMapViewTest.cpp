@@ -1,0 +1,479 @@
+// The main map in the headless program with the opening scenario's world: the board's layers on
+// the canvas, the wipes and the steps they post, the blink, the scales and the plotting cursor.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "document/TamrelDoc.h"
+#include "maps/MainMapLayout.h"
+#include "maps/MainMapView.h"
+#include "model/AppHelpers.h"
+#include "model/Base.h"
+#include "model/DibOps.h"
+#include "model/Pixel24.h"
+#include "model/SF.h"
+#include "model/ShipArray.h"
+#include "model/TF.h"
+#include "model/TurnDate.h"
+#include "naval/ForceOrganize.h"
+#include "platform/PaintDC.h"
+#include "shell/AnimationTimer.h"
+#include "shell/RegisteredMessages.h"
+#include "tests/shell/AppStart.h"
+#include "tests/support/NoticeRecorder.h"
+#include "tests/support/ScopedCheckFlag.h"
+
+using namespace MainMapLayout;
+
+namespace {
+
+constexpr std::uint32_t kRed = 0xFF0000;
+
+// A 24-bit picture of the program folder, for comparing the board with its sources.
+struct Sheet {
+    explicit Sheet(const char* file) { LoadBitmapFile(&header, &bits, MakeAppPath(file)); }
+    ~Sheet() {
+        FreeAndNull(&header);
+        FreeAndNull(&bits);
+    }
+    std::uint32_t Pixel(int x, int y) const { return pixel24::Read(bits + GetDibPixelOffset(header, CPoint(x, y))); }
+    BITMAPINFOHEADER* header = nullptr;
+    BYTE* bits = nullptr;
+};
+
+class MainMapViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"kvrsnr1.snr", "mapbase1.bmp", "GndMap1.bmp", "GndMap2.bmp", "rail1.bmp", kBaseMarks,
+                                 kBoardNormal, kBoardPanel, kBoardNavigation, kBoardCircleScale, kBoardLineScale,
+                                 kFleetMarkers, kLargeFleetMarkers, kFlightMarkers, kBlinkMarker, kPatrolCircles}) {
+            std::error_code ignored;
+            std::filesystem::copy_file(built / name, std::filesystem::path(app.folder.Path()) / name, ignored);
+        }
+        ASSERT_TRUE(app.Start());
+        notices = std::make_unique<NoticeRecorder>();
+        previous = RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CMainMapView));
+        frame = app.Frame();
+        doc = frame->GetTamrelDoc();
+        CString damage;
+        ASSERT_TRUE(doc->LoadScenarioNumber(1, &damage)) << "kvrsnr1.snr in the program folder: " << damage.GetString();
+        CSinarioHeader& h = doc->m_SinarioHeader;
+        h.m_nTurn = DateToTurn(1942, 3, 4);
+        h.m_nPhase = 400;
+        h.m_nCommandsLeft = 30;
+        ASSERT_TRUE(frame->SwitchToMainMap());
+        app.H().PumpUntilIdle();
+        view = dynamic_cast<CMainMapView*>(frame->m_pMainMapView);
+        ASSERT_NE(view, nullptr);
+        TakeSteps();
+    }
+    void TearDown() override {
+        RegisterScreenView(ScreenKind::MainMap, previous);
+        notices.reset();
+    }
+
+    // The TRIGGER steps posted to the frame and not yet handled; other messages stay queued.
+    std::vector<int> TakeSteps() {
+        CMessageQueue& queue = app.H().Wm().Queue();
+        std::vector<MSG> others;
+        std::vector<int> steps;
+        MSG msg;
+        while (queue.Peek(msg, true)) {
+            if (msg.message == GetTriggerMessage() && msg.hwnd == frame->m_hWnd && msg.wParam != 99)
+                steps.push_back(static_cast<int>(msg.wParam));
+            else if (!(msg.message == GetTriggerMessage() && msg.wParam == 99))
+                others.push_back(msg);
+        }
+        for (const MSG& other : others)
+            queue.Post(other);
+        return steps;
+    }
+    // The wipe's ticks until its timer is gone; the count of ticks.
+    int RunWipe() {
+        int ticks = 0;
+        while (view->GetAnimationTimer() && ticks < 200) {
+            view->TickAnimation();
+            ++ticks;
+        }
+        return ticks;
+    }
+    void Repaint() {
+        view->Invalidate(FALSE);
+        view->UpdateWindow();
+        app.H().PumpUntilIdle();
+    }
+    std::uint32_t Screen(int x, int y) { return app.H().ClientPixel(view, CPoint(x, y)); }
+    std::uint32_t Board(int x, int y) const {
+        return pixel24::Read(view->GetBoardBits() + GetDibPixelOffset(view->GetBoardHeader(), CPoint(x, y)));
+    }
+    bool BoardCellEquals(const Sheet& sheet, CRect source, CPoint target) const {
+        for (int y = 0; y < source.Height(); ++y)
+            for (int x = 0; x < source.Width(); ++x)
+                if (Board(target.x + x, target.y + y) != sheet.Pixel(source.left + x, source.top + y)) return false;
+        return true;
+    }
+    // An Allied fleet of the scenario put at sea at the point, unseen.
+    CTF* AlliedFleetAt(CPoint p) {
+        for (int i = 0; i < doc->m_TFArray.GetSize(); ++i) {
+            CTF* fleet = doc->m_TFArray.GetAtOrNull(i);
+            if (!fleet || !fleet->IsAllied()) continue;
+            fleet->m_pPortBase = nullptr;
+            fleet->SetPosition(p);
+            fleet->m_bDetected = 0;
+            fleet->SetScouted(0);
+            return fleet;
+        }
+        return nullptr;
+    }
+    void SaveOnFailure(const char* name) {
+        if (::testing::Test::HasFailure()) app.H().SaveCanvasPng(name);
+    }
+
+    // Taken before the program moves into its own folder.
+    const std::filesystem::path built = std::filesystem::current_path() / "game";
+    AppStart app;
+    std::unique_ptr<NoticeRecorder> notices;
+    const CRuntimeClass* previous = nullptr;
+    CMainFrame* frame = nullptr;
+    CTamrelDoc* doc = nullptr;
+    CMainMapView* view = nullptr;
+};
+
+TEST_F(MainMapViewTest, TheDatePanelShowsYearMonthAndTheCommandsLeftInTheirDigitCells) {
+    const Sheet panel(kBoardPanel);
+    ASSERT_NE(panel.header, nullptr);
+    auto digits = [&](CPoint corner, std::vector<int> expected) {
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const CPoint cell(corner.x + kDigitCell.cx * static_cast<int>(i), corner.y);
+            EXPECT_TRUE(BoardCellEquals(panel, DigitSource(expected[i]), cell))
+                << "cell " << i << " at " << cell.x << "," << cell.y << " should be " << expected[i];
+        }
+    };
+    digits(kYearCells, {1, 9, 4, 2});
+    digits(kMonthCells, {kBlankDigit, 3});
+    digits(kCommandCells, {3, 0});
+    // The fourth period of the month is lit, the third not.
+    EXPECT_TRUE(BoardCellEquals(panel, PeriodSource(4), PeriodTarget(4).TopLeft()));
+    EXPECT_FALSE(BoardCellEquals(panel, PeriodSource(3), PeriodTarget(3).TopLeft()));
+    // Route navigation has no counter.
+    doc->m_SinarioHeader.m_nPhase = 500;
+    view->RefreshBoard();
+    digits(kCommandCells, {kBlankDigit, kBlankDigit});
+}
+
+TEST_F(MainMapViewTest, ABasesPatrolRadiusOutsideTheTableGetsTheSmallestCircle) {
+    for (int i = 0; i < doc->m_BaseArray.GetSize(); ++i)
+        doc->m_BaseArray.GetAtOrNull(i)->m_nPatrolRadius = 0;
+    CBase* base = doc->m_BaseArray.GetAtOrNull(0);
+    ASSERT_NE(base, nullptr);
+    base->SetOwner(kSideJapan);
+    base->m_nPatrolRadius = 40;
+    const CPoint c = base->GetPosition();
+    const Sheet circles(kPatrolCircles);
+    view->SetPatrolOverlay(1);
+    // Circle 0 (radius 18) lies where the picture's first ring lies; circle 1's ring (25) is not there.
+    const std::uint32_t ring = circles.Pixel(kPatrolCircle / 2 + 18, kPatrolCircle / 2);
+    ASSERT_NE(ring, 0x00FF00u);
+    EXPECT_EQ(Board(c.x + 18, c.y), ring);
+    EXPECT_NE(Board(c.x + 25, c.y), ring);
+    view->SetPatrolOverlay(0);
+    EXPECT_NE(Board(c.x + 18, c.y), ring);
+}
+
+TEST_F(MainMapViewTest, RingsAreClippedAtTheMapsEdgesAndNeverReachTheStatusStrip) {
+    // A ring reaching past the top left corner and one reaching into the status strip.
+    view->SetRangeCircle(20, CPoint(10, 10));
+    Repaint();
+    EXPECT_EQ(Screen(30, 10), kRed); // inside the map
+    for (int x = 0; x < 40; ++x)
+        EXPECT_NE(Screen(x, 0), kRed) << x; // row 0 is outside (1, 1)-(799, 499)
+    for (int y = 0; y < 40; ++y)
+        EXPECT_NE(Screen(0, y), kRed) << y;
+    view->SetRangeCircle(30, CPoint(400, 490));
+    Repaint();
+    EXPECT_EQ(Screen(400, 460), kRed);
+    for (int y = kMapHeight - 1; y < kClientHeight; ++y)
+        for (int x = 360; x < 440; ++x)
+            ASSERT_NE(Screen(x, y), kRed) << x << "," << y;
+    SaveOnFailure("map-clip.png");
+}
+
+TEST_F(MainMapViewTest, AHiddenAlliedFleetIsNotDrawnInAnyLayer) {
+    const CPoint at(620, 260);
+    CTF* fleet = AlliedFleetAt(at);
+    ASSERT_NE(fleet, nullptr);
+    // Its patrol circle is the only one on the map.
+    for (int i = 0; i < doc->m_BaseArray.GetSize(); ++i)
+        doc->m_BaseArray.GetAtOrNull(i)->m_nPatrolRadius = 0;
+    for (int i = 0; i < doc->m_TFArray.GetSize(); ++i)
+        doc->m_TFArray.GetAtOrNull(i)->m_nPatrolRadius = 0;
+    for (int i = 0; i < doc->m_SFArray.GetSize(); ++i)
+        doc->m_SFArray.GetAtOrNull(i)->m_nPatrolRadius = 0;
+    fleet->m_nPatrolRadius = 18;
+    const std::uint32_t ringSpot = Board(at.x + 18, at.y);
+    view->SetPatrolOverlay(1);
+    Repaint();
+    EXPECT_EQ(Screen(at.x, at.y), Board(at.x, at.y));
+    EXPECT_EQ(Board(at.x + 18, at.y), ringSpot) << "no patrol circle around it";
+    {
+        // With every force shown, the same fleet has both.
+        ScopedCheckFlag dataFree(CFDATAFREE);
+        view->RefreshBoard();
+        EXPECT_NE(Board(at.x + 18, at.y), ringSpot);
+        Repaint();
+        EXPECT_NE(Screen(at.x, at.y), Board(at.x, at.y));
+    }
+    view->RefreshBoard();
+    // Pointing at it shows nothing either: no pointer, no blink.
+    view->MarkSelected(fleet);
+    view->BlinkMarker(fleet);
+    EXPECT_EQ(view->GetBlinkedObject(), nullptr);
+    EXPECT_EQ(view->GetAnimationTimer(), nullptr);
+    Repaint();
+    for (int y = at.y - 2; y < at.y + 24; ++y)
+        for (int x = at.x - 2; x < at.x + 24; ++x)
+            ASSERT_EQ(Screen(x, y), Board(x, y)) << x << "," << y;
+    // Once detected it shows as its side's dot.
+    fleet->m_bDetected = 1;
+    view->MarkSelected(nullptr);
+    Repaint();
+    const Sheet markers(kFleetMarkers);
+    EXPECT_EQ(Screen(at.x, at.y), markers.Pixel(kDot, kDotRow));
+    SaveOnFailure("map-hidden.png");
+}
+
+TEST_F(MainMapViewTest, NoEffectPostsTheFollowUpStepAtOnce) {
+    ScopedCheckFlag noEffect(NOEFFECT);
+    view->StartScreenTransition(0);
+    EXPECT_EQ(view->GetAnimationTimer(), nullptr);
+    EXPECT_EQ(TakeSteps(), std::vector<int>{62});
+}
+
+TEST_F(MainMapViewTest, TheRevealWipesDownAndPostsTheStepOfItsKindOrNothing) {
+    struct Case {
+        int kind;
+        std::vector<int> steps;
+    };
+    const Case cases[] = {{0, {62}}, {2, {}}, {9, {}}, {11, {}}, {14, {14}}};
+    for (const Case& c : cases) {
+        view->StartScreenTransition(c.kind);
+        ASSERT_NE(view->GetAnimationTimer(), nullptr);
+        EXPECT_EQ(view->GetRevealRect().Height(), 0);
+        EXPECT_EQ(view->IsIdle(), FALSE);
+        EXPECT_EQ(RunWipe(), 52) << c.kind;
+        EXPECT_EQ(view->GetRevealRect().Height(), kClientHeight);
+        EXPECT_EQ(TakeSteps(), c.steps) << c.kind;
+    }
+}
+
+TEST_F(MainMapViewTest, TheRevealShowsOnlyItsRectangleWhileItRuns) {
+    // What the previous screen left: a white window.
+    CClientDC dc(view);
+    dc.FillSolidRect(CRect(0, 0, kMapWidth, kClientHeight), RGB(255, 255, 255));
+    view->StartScreenTransition(2);
+    for (int i = 0; i < 20; ++i)
+        view->TickAnimation();
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(view->GetRevealRect().bottom, 200);
+    EXPECT_EQ(Screen(500, 150), Board(500, 150));
+    EXPECT_EQ(Screen(500, 250), 0xFFFFFFu);
+    RunWipe();
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(Screen(500, 250), Board(500, 250));
+}
+
+TEST_F(MainMapViewTest, ARightClickInLineScaleGoesBackToTheStartAndASecondLeavesTheMode) {
+    CBase* start = doc->m_BaseArray.GetAtOrNull(0);
+    view->ToggleLineScale();
+    ASSERT_TRUE(view->IsLineScale());
+    EXPECT_EQ(frame->m_bScaleMode, 1);
+    EXPECT_EQ(view->GetStatusText(),
+              CString("始点を選択してください／右クリックで線スケールモード中止／メニューからでも可"));
+    view->SetScaleStart(start);
+    EXPECT_EQ(view->GetSecondMark(), start);
+    EXPECT_EQ(view->GetStatusText(), CString("終点を選択してください／右クリックで始点選択へ"));
+    app.H().RightClick(view, CPoint(300, 300));
+    app.H().PumpUntilIdle();
+    EXPECT_TRUE(view->IsLineScale());
+    EXPECT_EQ(view->GetScaleStart(), nullptr);
+    EXPECT_EQ(view->GetSecondMark(), nullptr);
+    EXPECT_EQ(view->GetStatusText(),
+              CString("始点を選択してください／右クリックで線スケールモード中止／メニューからでも可"));
+    app.H().RightClick(view, CPoint(300, 300));
+    app.H().PumpUntilIdle();
+    EXPECT_FALSE(view->IsLineScale());
+    EXPECT_EQ(frame->m_bScaleMode, 0);
+    EXPECT_TRUE(view->GetStatusText().IsEmpty());
+}
+
+TEST_F(MainMapViewTest, TheLineScaleMeasuresEachEndFromTheStart) {
+    CBase* start = doc->m_BaseArray.GetAtOrNull(0);
+    CBase* end = doc->m_BaseArray.GetAtOrNull(1);
+    start->SetPosition(CPoint(100, 100));
+    end->SetPosition(CPoint(103, 104)); // 5 cells
+    view->ToggleLineScale();
+    view->SetScaleStart(start);
+    view->ShowScaleDistance(end);
+    ASSERT_EQ(notices->Count(), 1u);
+    CString expected;
+    expected.Format("%s → %s 間の距離は80km", start->GetDisplayName().GetString(), end->GetDisplayName().GetString());
+    EXPECT_EQ(notices->Notices()[0].text, expected);
+    EXPECT_EQ(view->GetFirstMark(), nullptr);
+    EXPECT_EQ(view->GetScaleStart(), start);
+}
+
+TEST_F(MainMapViewTest, ABlinkAtTheLeftEdgeIsTrimmedAndGivesTheBoardBackWhenItStops) {
+    CBase* base = doc->m_BaseArray.GetAtOrNull(0);
+    base->SetPosition(CPoint(3, 200));
+    view->RefreshBoard();
+    std::vector<std::uint32_t> before;
+    for (int y = 190; y < 212; ++y)
+        for (int x = 0; x < 16; ++x)
+            before.push_back(Board(x, y));
+    view->BlinkMarker(base);
+    ASSERT_NE(view->GetAnimationTimer(), nullptr);
+    EXPECT_EQ(view->GetAnimationTimer()->GetTag(), CMainMapView::kTagBlink);
+    EXPECT_EQ(view->GetBlinkRect(), CRect(0, 193, 12, 209));
+    EXPECT_EQ(view->GetBlinkSource(), CRect(4, 0, 16, 16));
+    view->TickAnimation();
+    app.H().PumpUntilIdle();
+    // The first frame's ring shows on the board, then a new blink elsewhere puts the pixels back.
+    bool changed = false;
+    size_t k = 0;
+    for (int y = 190; y < 212; ++y)
+        for (int x = 0; x < 16; ++x)
+            changed |= Board(x, y) != before[k++];
+    EXPECT_TRUE(changed);
+    view->BlinkMarker(doc->m_BaseArray.GetAtOrNull(1));
+    k = 0;
+    for (int y = 190; y < 212; ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(Board(x, y), before[k++]) << x << "," << y;
+    EXPECT_EQ(view->GetBlinkedObject(), doc->m_BaseArray.GetAtOrNull(1));
+    view->BlinkMarker(nullptr);
+    EXPECT_EQ(view->GetBlinkedObject(), nullptr);
+    EXPECT_EQ(view->GetAnimationTimer(), nullptr);
+}
+
+TEST_F(MainMapViewTest, TheMouseMovesThePlottedLegsCursorOnlyWhenItChanges) {
+    CBase* base = nullptr;
+    for (int i = 0; i < doc->m_BaseArray.GetSize() && !base; ++i)
+        if (doc->m_BaseArray.GetAtOrNull(i)->IsJapanese()) base = doc->m_BaseArray.GetAtOrNull(i);
+    ASSERT_NE(base, nullptr);
+    CForceOrganize organiser;
+    organiser.m_pOrigin = base;
+    organiser.m_nMoveMode = kMoveModeRoute; // no range ring, so only the leg is drawn
+    organiser.BeginPlot();
+    view->SetPlottingForce(&organiser);
+    const CPoint target(base->GetOffshorePoint().x + 30, base->GetOffshorePoint().y);
+    EXPECT_TRUE(organiser.SetCursorPoint(target));
+    EXPECT_FALSE(organiser.SetCursorPoint(target));
+    app.H().MoveMouse(view, CPoint(target.x, target.y + 5));
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(organiser.GetCursorPoint(), CPoint(target.x, target.y + 5));
+    // The leg to the cursor is drawn in white, ending on the cursor.
+    EXPECT_EQ(Screen(target.x, target.y + 5), 0xFFFFFFu);
+    view->SetPlottingForce(nullptr);
+}
+
+TEST_F(MainMapViewTest, ScreenshotShowsEveryLayerOfTheBoard) {
+    const Sheet ground("GndMap1.bmp");
+    const Sheet panel(kBoardNormal);
+    const Sheet marks(kBaseMarks);
+    const Sheet markers(kFleetMarkers);
+    ASSERT_NE(ground.header, nullptr);
+    // A Japanese fleet at sea, a known spot of open ground, and a mark on a base.
+    CTF* japanese = nullptr;
+    for (int i = 0; i < doc->m_TFArray.GetSize() && !japanese; ++i)
+        if (doc->m_TFArray.GetAtOrNull(i)->IsJapanese()) japanese = doc->m_TFArray.GetAtOrNull(i);
+    ASSERT_NE(japanese, nullptr);
+    japanese->m_pPortBase = nullptr;
+    japanese->SetPosition(CPoint(650, 300));
+    // A Japanese base on the left half with no other base within the pointer's reach.
+    auto alone = [&](const CBase* b) {
+        for (int j = 0; j < doc->m_BaseArray.GetSize(); ++j) {
+            const CBase* other = doc->m_BaseArray.GetAtOrNull(j);
+            if (other == b) continue;
+            const int dx = other->GetPosition().x - b->GetPosition().x;
+            const int dy = other->GetPosition().y - b->GetPosition().y;
+            if (std::abs(dx) < 26 && std::abs(dy) < 26) return false;
+        }
+        return true;
+    };
+    CBase* base = nullptr;
+    for (int i = 0; i < doc->m_BaseArray.GetSize() && !base; ++i) {
+        CBase* b = doc->m_BaseArray.GetAtOrNull(i);
+        if (b->IsJapanese() && b->GetPosition().x > 60 && b->GetPosition().x < 380 && alone(b)) base = b;
+    }
+    ASSERT_NE(base, nullptr);
+    view->MarkSelected(base);
+    Repaint();
+    // The ground, where nothing covers it.
+    EXPECT_EQ(Screen(780, 480), ground.Pixel(780, 480));
+    // The panel at its corner.
+    EXPECT_EQ(Screen(kBoardCorner.x + 20, kBoardCorner.y + 10), panel.Pixel(20, 10));
+    // A Japanese base symbol: the middle of its 6 x 6 mark, whose corner is one cell up and left.
+    const CPoint b = base->GetPosition();
+    EXPECT_EQ(Board(b.x + 1, b.y + 1), marks.Pixel(2, 2));
+    // The pointer: the first mark's yellow along its shaft.
+    bool pointer = false;
+    for (int d = 4; d < 18; ++d)
+        pointer |= Screen(b.x + d, b.y + d) == 0xFFFF00u;
+    EXPECT_TRUE(pointer);
+    // The Japanese fleet's dot.
+    EXPECT_EQ(Screen(650, 300), markers.Pixel(0, kDotRow));
+    EXPECT_EQ(Screen(651, 301), markers.Pixel(1, kDotRow + 1));
+    // The status strip is black until there is something to say, then yellow text.
+    for (int x = 0; x < 800; x += 7)
+        ASSERT_EQ(Screen(x, 510), 0u) << x;
+    view->ToggleCircleScale();
+    Repaint();
+    int yellow = 0;
+    for (int y = kStatusText.top; y < kStatusText.bottom; ++y)
+        for (int x = kStatusText.left; x < 300; ++x)
+            yellow += Screen(x, y) == 0xFFFF00u;
+    EXPECT_GT(yellow, 50);
+    // The circle scale's rings around the mark, 25 pixels apart.
+    EXPECT_EQ(Screen(b.x + 25, b.y), kRed);
+    EXPECT_EQ(Screen(b.x + 50, b.y), kRed);
+    // The circle-scale panel replaced the normal one.
+    const Sheet circlePanel(kBoardCircleScale);
+    EXPECT_EQ(Screen(kBoardCorner.x + 20, kBoardCorner.y + 10), circlePanel.Pixel(20, 10));
+    app.H().SaveCanvasPng("main-map-layers.png");
+    SaveOnFailure("main-map-layers-failed.png");
+}
+
+// The turn's steps reach the map: the patrol phase (24) opens it on the normal ground, and a loaded
+// game (97) makes it the only screen again.
+TEST_F(MainMapViewTest, ThePatrolPhaseAndALoadedGameBringUpTheBoard) {
+    // The railway ground of the phase before, as the last turn left it.
+    view->ShowRailwayMap();
+    ASSERT_EQ(doc->m_nMapMode, kMapModeRailway);
+    doc->m_SinarioHeader.m_nPhase = 200;
+    ScopedCheckFlag patrolSkip(CFPATROLSKIP, 0);
+    frame->SendMessage(GetTriggerMessage(), 24, 0);
+    app.H().PumpUntilIdle();
+    auto* map = dynamic_cast<CMainMapView*>(frame->m_pMainMapView);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(frame->GetActiveView(), map);
+    EXPECT_EQ(doc->m_SinarioHeader.m_nPhase, 300);
+    EXPECT_EQ(doc->m_nMapMode, kMapModeNormal);
+    const Sheet ground("GndMap1.bmp");
+    const Sheet panel(kBoardNormal);
+    map->Invalidate(FALSE);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(app.H().ClientPixel(map, CPoint(780, 480)), ground.Pixel(780, 480));
+    EXPECT_EQ(app.H().ClientPixel(map, CPoint(kBoardCorner.x + 20, kBoardCorner.y + 10)), panel.Pixel(20, 10));
+    frame->SendMessage(GetTriggerMessage(), 97, 0);
+    app.H().PumpUntilIdle();
+    auto* loaded = dynamic_cast<CMainMapView*>(frame->m_pMainMapView);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(frame->GetActiveView(), loaded);
+    EXPECT_EQ(frame->m_pTitleView, nullptr) << "a loaded game leaves no other screen";
+    SaveOnFailure("map-steps.png");
+}
+
+} // namespace
