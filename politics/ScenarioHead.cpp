@@ -71,11 +71,14 @@ bool CScenarioHead::Read(CArchive& ar) {
         ar >> version;
         // The schedules only stand between the header and the bases here.
         CUsaShipProductArray schedules;
+        schedules.m_bOwnsElements = 1;
         for (int i = 0; i < kScheduleRecords; ++i)
             schedules.Serialize(ar);
         CAirArray airTypes;
+        airTypes.m_bOwnsElements = 1;
         airTypes.Serialize(ar);
         CBaseArray bases;
+        bases.m_bOwnsElements = 1;
         bases.Serialize(ar);
         // A scenario still being made carries its header and types but no world.
         if (bases.GetSize() != CBase::kMainBaseCount) return false;

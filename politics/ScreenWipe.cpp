@@ -16,17 +16,21 @@ void CScreenWipe::ShowAll(const CRect& client) {
     m_nClientBottom = client.bottom;
 }
 
-void CScreenWipe::Start(CWnd& window, int tag) {
+bool CScreenWipe::Start(CWnd& window, int tag) {
     CRect client;
     window.GetClientRect(&client);
+    m_nTag = tag;
+    m_pTimer = std::make_unique<CAnimationTimer>(window.m_hWnd);
+    m_pTimer->SetTag(tag);
+    if (m_pTimer->Start(kPeriodMs) == 0) {
+        ShowAll(client);
+        return false;
+    }
     m_revealed = client;
     m_revealed.bottom = client.top;
     m_nClientBottom = client.bottom;
     m_nTicks = 0;
-    m_nTag = tag;
-    m_pTimer = std::make_unique<CAnimationTimer>(window.m_hWnd);
-    m_pTimer->SetTag(tag);
-    m_pTimer->Start(kPeriodMs);
+    return true;
 }
 
 CScreenWipe::TickResult CScreenWipe::OnTick(CWnd& window, LPARAM id) {

@@ -24,8 +24,10 @@ public:
 
     // The whole client area is shown: no wipe runs.
     void ShowAll(const CRect& client);
-    // An empty band over the client area and the timer started for the window.
-    void Start(CWnd& window, int tag);
+    // An empty band over the client area and the timer started for the window. False, with the
+    // whole client area shown, when the timer device cannot run one: the screen must not wait for
+    // ticks that never come.
+    bool Start(CWnd& window, int tag);
 
     enum class TickResult { Ignored, Advanced, Finished };
     // One TRIGGER 99 with lParam = id: a tick of another timer (or of none) is ignored. A tick

@@ -63,15 +63,12 @@ void CSinarioInfoView::OnInitialUpdate() {
     CView::OnInitialUpdate();
     BuildPicture();
     m_head.ReadScenario(m_nScenario);
-    if (CheckFlags[NOEFFECT]) {
-        CRect client;
-        GetClientRect(&client);
-        m_wipe.ShowAll(client);
-        Invalidate(FALSE);
-        CreateTextWindow();
-        return;
-    }
-    m_wipe.Start(*this, CScreenWipe::kOpeningTag);
+    if (!CheckFlags[NOEFFECT] && m_wipe.Start(*this, CScreenWipe::kOpeningTag)) return;
+    CRect client;
+    GetClientRect(&client);
+    m_wipe.ShowAll(client);
+    Invalidate(FALSE);
+    CreateTextWindow();
 }
 
 void CSinarioInfoView::BuildPicture() {

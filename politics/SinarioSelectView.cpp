@@ -77,14 +77,11 @@ void CSinarioSelectView::BuildPicture() {
 }
 
 void CSinarioSelectView::StartWipe(int tag) {
-    if (CheckFlags[NOEFFECT]) {
-        CRect client;
-        GetClientRect(&client);
-        m_wipe.ShowAll(client);
-        Invalidate(FALSE);
-        return;
-    }
-    m_wipe.Start(*this, tag);
+    if (!CheckFlags[NOEFFECT] && m_wipe.Start(*this, tag)) return;
+    CRect client;
+    GetClientRect(&client);
+    m_wipe.ShowAll(client);
+    Invalidate(FALSE);
 }
 
 void CSinarioSelectView::OnDraw(CDC* dc) {

@@ -344,8 +344,7 @@ const TheatreMap kMaps[SinarioInfoLayout::kMapPictureCount] = {
       {{135.5, 34.7}, "大阪"},
       {{130.4, 33.6}, "福岡"},
       {{130.5, 31.6}, "南九州"},
-      {{141.3, 43.1}, "札幌"},
-      {{127.7, 26.2}, "沖縄"}}},
+      {{141.3, 43.1}, "札幌"}}},
 };
 
 class MapProjection {
