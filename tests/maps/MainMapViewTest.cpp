@@ -276,6 +276,8 @@ TEST_F(MainMapViewTest, TheRevealShowsOnlyItsRectangleWhileItRuns) {
     view->StartScreenTransition(2);
     for (int i = 0; i < 20; ++i)
         view->TickAnimation();
+    // Even a paint of the whole view (another window moved away) shows no more than the wipe.
+    view->Invalidate(FALSE);
     app.H().PumpUntilIdle();
     EXPECT_EQ(view->GetRevealRect().bottom, 200);
     EXPECT_EQ(Screen(500, 150), Board(500, 150));
