@@ -84,16 +84,21 @@ TEST_F(SinarioInfoViewTest, ScenarioThreeShowsTheThirdTitleStripAndTheThirdSecti
     EXPECT_EQ(CWnd::GetFocus(), view->GetTextWindow());
 }
 
-TEST_F(SinarioInfoViewTest, TheTextWindowComesWhenTheWipeIsOverAndTheScreenIgnoresTheMouseUntilThen) {
+TEST_F(SinarioInfoViewTest, TheTextWindowComesWhenTheWipeIsOverAndTheScreenIgnoresTheMouseUntilThenAlsoTheRightClick) {
     CSinarioInfoView* view = OpenInfo(6);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->GetWipe().IsRunning());
     EXPECT_EQ(view->GetWipe().GetTag(), 100);
     EXPECT_EQ(view->GetTextWindow(), nullptr);
+    CheckFlags[RIGHTCLICK] = 1;
     EXPECT_EQ(Click(view, kBackButton), Steps{});
+    EXPECT_EQ(Click(view, kLowPlain, 1), Steps{}) << "nor does the right click close anything";
     EXPECT_EQ(Info(), view) << "the back button waits for the wipe";
     EXPECT_FALSE(view->IsBackHovered());
     FinishWipes();
+    EXPECT_EQ(Click(view, kLowPlain, 1), (Steps{{-1, 0}})) << "the right click closes the main window";
+    CheckFlags[RIGHTCLICK] = 0;
+    EXPECT_EQ(Click(view, kLowPlain, 1), Steps{});
     EXPECT_FALSE(view->GetWipe().IsRunning());
     ASSERT_NE(view->GetTextWindow(), nullptr);
     EXPECT_EQ(view->GetTextWindow()->GetSection(), 5);
