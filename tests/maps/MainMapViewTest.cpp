@@ -22,6 +22,7 @@
 #include "platform/PaintDC.h"
 #include "shell/AnimationTimer.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/TamrelApp.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/ScopedCheckFlag.h"
@@ -441,11 +442,49 @@ TEST_F(MainMapViewTest, ScreenshotShowsEveryLayerOfTheBoard) {
     // The circle scale's rings around the mark, 25 pixels apart.
     EXPECT_EQ(Screen(b.x + 25, b.y), kRed);
     EXPECT_EQ(Screen(b.x + 50, b.y), kRed);
+    // Large markers: the fleet's triangle instead of its dot.
+    const Sheet large(kLargeFleetMarkers);
+    OptionLargeMarker = 1;
+    Repaint();
+    EXPECT_EQ(Screen(650, 302), large.Pixel(3, kLargeFleet + 5));
+    OptionLargeMarker = 0;
     // The circle-scale panel replaced the normal one.
     const Sheet circlePanel(kBoardCircleScale);
     EXPECT_EQ(Screen(kBoardCorner.x + 20, kBoardCorner.y + 10), circlePanel.Pixel(20, 10));
     app.H().SaveCanvasPng("main-map-layers.png");
     SaveOnFailure("main-map-layers-failed.png");
+}
+
+// A lost aircraft plant: the map of phase 205 wipes open, marks the plant and tells the player, then
+// hands on with step 22; with NOEFFECT the notice comes at once.
+TEST_F(MainMapViewTest, ALostPlantsPhaseOpensWithItsNotice) {
+    for (const bool noEffect : {true, false}) {
+        ScopedCheckFlag flag(NOEFFECT, noEffect ? 1 : 0);
+        notices->Clear();
+        doc->m_SinarioHeader.m_nPhase = 205;
+        ASSERT_TRUE(frame->SwitchToMainMap());
+        auto* map = dynamic_cast<CMainMapView*>(frame->m_pMainMapView);
+        ASSERT_NE(map, nullptr);
+        if (noEffect) {
+            EXPECT_EQ(map->GetAnimationTimer(), nullptr);
+            map->SendMessage(GetTriggerMessage(), 107, 0);
+        } else {
+            ASSERT_NE(map->GetAnimationTimer(), nullptr);
+            EXPECT_EQ(notices->Count(), 0u) << "not before the wipe is over";
+            int ticks = 0;
+            while (map->GetAnimationTimer() && ticks < 200) {
+                map->TickAnimation();
+                ++ticks;
+            }
+            EXPECT_EQ(ticks, 52);
+        }
+        ASSERT_EQ(notices->Count(), 1u) << noEffect;
+        EXPECT_EQ(notices->Notices()[0].caption, CString("海軍航空機生産フェイズ"));
+        EXPECT_EQ(notices->Notices()[0].text,
+                  CString("海軍航空機工場所在地の名古屋は\n連合軍領のため航空機生産はできません"));
+        EXPECT_EQ(map->GetFirstMark(), doc->FindAircraftPlantBase(0));
+        EXPECT_EQ(TakeSteps(), std::vector<int>{22});
+    }
 }
 
 // The turn's steps reach the map: the patrol phase (24) opens it on the normal ground, and a loaded
