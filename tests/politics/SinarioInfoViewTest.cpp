@@ -158,6 +158,7 @@ TEST_F(SinarioInfoViewTest, TheBackButtonGoesBackToTheSelectionWhichWipesInOverT
     EXPECT_EQ(Pixel(select, kLowPlain), kInfoScreen) << "the selection uncovers itself over the information screen";
     FinishWipes();
     EXPECT_EQ(Pixel(select, kLowPlain), kSelectScreen);
+    EXPECT_EQ(Type("5"), (Steps{{95, 5}})) << "the keys go to the selection again";
 }
 
 TEST_F(SinarioInfoViewTest, FromTheTitlesNewGameCommandThroughBothScreensAndBackToTheTitle) {
