@@ -368,6 +368,10 @@ protected:
     // The Debug and Information menus (shell/MainFrameMenuCommands.cpp).
     afx_msg void OnLoadScenarioData();
     afx_msg void OnSaveScenarioData();
+    // The master-data file commands by command id, and 32771, the predecessor's scenario data
+    // (shell/MainFrameMasterFiles.cpp).
+    afx_msg void OnMasterDataFile(UINT id);
+    afx_msg void OnImportOldVersionData();
     afx_msg void OnRoutePlot();
     afx_msg void OnBritishReserve();
     afx_msg void OnCarrierGrades();
