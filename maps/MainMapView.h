@@ -152,6 +152,8 @@ private:
     // left out.
     void PasteKeyed(const BITMAPINFOHEADER* header, const BYTE* bits, CRect source, CPoint target, int key,
                     const CRect& clip);
+    // The object is still one of the game's (or the force being plotted).
+    bool IsKnownObject(const CBasePoint* object) const;
     // ---- layers
     void DrawEditedRoute(CDC& dc);
     void DrawShownRoute(CDC& dc);

@@ -244,7 +244,7 @@ void CMainMapView::SetScaleStart(CBasePoint* object) {
 }
 
 void CMainMapView::ShowScaleDistance(CBasePoint* object) {
-    if (!object || !m_pScaleStart) return;
+    if (!object || !IsKnownObject(m_pScaleStart)) return;
     MarkSelected(object);
     RepaintNow();
     CString text;

@@ -8,6 +8,7 @@
 #include "maps/MainMapRules.h"
 #include "maps/MainMapView.h"
 #include "model/Base.h"
+#include "model/Country.h"
 #include "model/Rute.h"
 #include "model/SF.h"
 #include "model/TF.h"
@@ -58,6 +59,22 @@ bool IsObjectShown(CBasePoint* object) {
 }
 
 } // namespace
+
+bool CMainMapView::IsKnownObject(const CBasePoint* object) const {
+    if (!object) return false;
+    if (object == m_pForceOrganize) return true;
+    const CTamrelDoc* doc = Doc();
+    if (!doc) return false;
+    // Addresses only: a mark whose object the game has removed since is never touched.
+    auto holds = [object](const auto& array) {
+        for (int i = 0; i < array.GetSize(); ++i)
+            if (array.GetAtOrNull(i) == object) return true;
+        return false;
+    };
+    return object == &doc->m_ScaleStartFlag || object == &doc->m_ScaleEndFlag || object == &doc->m_UserFlag ||
+           holds(doc->m_BaseArray) || holds(doc->m_TFArray) || holds(doc->m_SFArray) || holds(doc->m_CountryArray) ||
+           holds(doc->m_UsMainlandBaseArray);
+}
 
 void CMainMapView::OnDraw(CDC* dc) {
     CSurface* board = m_boardPicture.GetSurface();
@@ -160,7 +177,7 @@ void CMainMapView::DrawRangeCircle(CDC& dc) {
 }
 
 void CMainMapView::DrawPointerMarker(CDC& dc, CBasePoint* object, int colourRow) {
-    if (!IsObjectShown(object) || !m_pointer.GetSafeHandle()) return;
+    if (!IsKnownObject(object) || !IsObjectShown(object) || !m_pointer.GetSafeHandle()) return;
     const CPoint position = object->GetDisplayPosition();
     if (position.x == kNotPlaced) return;
     const int variant = MainMapRules::PointerVariant(position);
@@ -241,7 +258,7 @@ void CMainMapView::DrawStatusText(CDC& dc) {
 }
 
 void CMainMapView::DrawScaleCircles(CDC& dc) {
-    if (!IsObjectShown(m_pFirstMark)) return;
+    if (!IsKnownObject(m_pFirstMark) || !IsObjectShown(m_pFirstMark)) return;
     CBasePoint* centreObject = m_pFirstMark;
     if (CBasePoint* port = m_pFirstMark->GetPortBase()) centreObject = port;
     const CPoint centre = centreObject->GetDisplayPosition();

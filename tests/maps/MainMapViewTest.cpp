@@ -455,6 +455,31 @@ TEST_F(MainMapViewTest, ScreenshotShowsEveryLayerOfTheBoard) {
     SaveOnFailure("main-map-layers-failed.png");
 }
 
+// A fleet marked on the map and then lost (sunk, out of fuel) is no longer pointed at; nothing of it
+// is read again.
+TEST_F(MainMapViewTest, AMarkedForceThatIsRemovedIsNoLongerDrawn) {
+    CTF* fleet = nullptr;
+    for (int i = 0; i < doc->m_TFArray.GetSize() && !fleet; ++i)
+        if (doc->m_TFArray.GetAtOrNull(i)->IsJapanese()) fleet = doc->m_TFArray.GetAtOrNull(i);
+    ASSERT_NE(fleet, nullptr);
+    fleet->m_pPortBase = nullptr;
+    fleet->SetPosition(CPoint(200, 300));
+    view->MarkSelected(fleet);
+    view->MarkTarget(fleet);
+    Repaint();
+    // The target's cyan pointer lies over the selection's yellow one.
+    bool pointed = false;
+    for (int d = 4; d < 18; ++d)
+        pointed |= Screen(200 + d, 300 + d) == 0x00FFFFu;
+    ASSERT_TRUE(pointed);
+    doc->RemoveForce(fleet);
+    Repaint();
+    for (int d = 4; d < 18; ++d) {
+        EXPECT_NE(Screen(200 + d, 300 + d), 0x00FFFFu) << d;
+        EXPECT_NE(Screen(200 + d, 300 + d), 0xFFFF00u) << d;
+    }
+}
+
 // A lost aircraft plant: the map of phase 205 wipes open, marks the plant and tells the player, then
 // hands on with step 22; with NOEFFECT the notice comes at once.
 TEST_F(MainMapViewTest, ALostPlantsPhaseOpensWithItsNotice) {
