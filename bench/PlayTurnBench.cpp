@@ -12,6 +12,8 @@
 #include <string>
 
 #include "document/TamrelDoc.h"
+#include "editors/OptionView.h"
+#include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/PlayDriver.h"
 
@@ -25,6 +27,8 @@ struct PlayedGame {
 
     void Start() {
         driver.reset();
+        // The new game passes the settings screen, whose bottom button the driver clicks.
+        RegisterScreenView(ScreenKind::Option, RUNTIME_CLASS(COptionView));
         app = std::make_unique<AppStart>();
         for (const char* name : {"kvrsnr1.snr", "mapbase1.bmp"}) {
             std::error_code ignored;

@@ -146,7 +146,8 @@ public:
         h.m_nAllianceMorale = 0;
         h.m_nNewGameValue = 5;
         h.ResetHitRateLevels();
-        Screen(frame, ScreenKind::Option, StepStandIn::OptionScreen, 10, [&] { frame.SwitchToOptionView(); });
+        // The settings screen posts 10 when the player is done.
+        frame.SwitchToOptionView();
     }
     static void StartDialogs(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         CSinarioHeader& h = Header(doc);

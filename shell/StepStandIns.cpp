@@ -6,7 +6,6 @@
 namespace {
 
 const std::vector<StepStandInRow> kRows = {
-    {StepStandIn::OptionScreen, "9", "シナリオ設定画面"},
     {StepStandIn::FleetRedeployDialog, "10", "艦隊再配置"},
     {StepStandIn::ShipClassChoiceDialog, "10", "艦型選択"},
     {StepStandIn::HistoryOptionDialog, "10", "戦史設定"},

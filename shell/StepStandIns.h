@@ -6,7 +6,6 @@
 #include <vector>
 
 enum class StepStandIn : int {
-    OptionScreen,           // 9: the scenario settings screen; the start dialogs follow at once
     FleetRedeployDialog,    // 10: scenario type 1
     ShipClassChoiceDialog,  // 10: scenario id 7
     HistoryOptionDialog,    // 10

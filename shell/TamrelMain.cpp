@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "editors/OptionView.h"
 #include "info/InfoFrameKinds.h"
 #include "maps/MainMapView.h"
 #include "model/HullTable.h"
@@ -25,6 +26,7 @@
 // program registers them, not the frame.
 static void RegisterScreens() {
     RegisterScreenView(ScreenKind::Title, RUNTIME_CLASS(CTamrelView));
+    RegisterScreenView(ScreenKind::Option, RUNTIME_CLASS(COptionView));
     RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CMainMapView));
     RegisterScreenView(ScreenKind::SinarioSelect, RUNTIME_CLASS(CSinarioSelectView));
     RegisterScreenView(ScreenKind::SinarioInfo, RUNTIME_CLASS(CSinarioInfoView));

@@ -5,6 +5,7 @@
 #include "assets/gen/Pictures.h"
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
+#include "editors/OptionLayout.h"
 #include "info/ArmamentListLayout.h"
 #include "info/ClimateInfoLayout.h"
 #include "info/ShipRenameLayout.h"
@@ -120,6 +121,9 @@ constexpr std::array<CRect, 15> kCalcPressedCells{{
 constexpr std::array<CRect, 1> kTurnInfoCells{{CRect(TurnInfoLayout::kOkLitFace, TurnInfoLayout::kOkButton.Size())}};
 constexpr std::array<CRect, 1> kClimateInfoCells{
     {CRect(ClimateInfoLayout::kCloseLitFace, ClimateInfoLayout::kCloseButton.Size())}};
+// The scenario-settings pages: the lit bottom button and the disabled look of a two-button row.
+constexpr std::array<CRect, 2> kOptionPageCells{
+    {CRect(OptionLayout::kBottomLitFace, OptionLayout::kBottomButton.Size()), OptionLayout::kDisabledFace}};
 
 // The main map's sheets: the digit cells of the date panel, one symbol per side, the sprite
 // rows of the markers, a frame per direction and per blink, a circle per radius.
@@ -200,6 +204,8 @@ const PictureEntry kPictures[] = {
     {ArmamentListLayout::kPicture, ArmamentListLayout::kClientSize, DrawArmamentTablePicture, {}},
     {ClimateInfoLayout::kPicture, ClimateInfoLayout::kPictureSize, DrawClimateInfoPicture, kClimateInfoCells},
     {ShipRenameLayout::kPicture, ShipRenameLayout::kPictureSize, DrawShipRenamePicture, ShipRenameLayout::kFaceCells},
+    {OptionLayout::kSettingsPicture, OptionLayout::kPictureSize, DrawOptionSettingsPicture, kOptionPageCells},
+    {OptionLayout::kHitRatePicture, OptionLayout::kPictureSize, DrawOptionHitRatePicture, kOptionPageCells},
     {DataFileLayout::kScreenPicture, DataFileLayout::kScreenPictureSize, DrawDataFileScreen,
      DataFileLayout::kFaceCells},
     {DataFileLayout::kCaptionPicture, DataFileLayout::kCaptionPictureSize, DrawDataFileCaptions,

@@ -23,6 +23,9 @@ void DrawFlags(CSurface& surface);
 void DrawCalcPicture(CSurface& surface);
 // The environment dialog: its five settings, the close button, and the lit and disabled faces.
 void DrawOptionPicture(CSurface& surface);
+// The scenario-settings screen's two pages: the settings rows and the hit rates of each side.
+void DrawOptionSettingsPicture(CSurface& surface);
+void DrawOptionHitRatePicture(CSurface& surface);
 // The operation-commands dialog: the three choices, the confirm button and their lit faces.
 void DrawCommandCountPicture(CSurface& surface);
 // The text input: the name field, the list and its buttons; the restore's choice without the field.

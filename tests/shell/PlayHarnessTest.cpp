@@ -10,7 +10,9 @@
 
 #include "document/GameFile.h"
 #include "document/TamrelDoc.h"
+#include "editors/OptionView.h"
 #include "model/Ship.h"
+#include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/PlayDriver.h"
 
@@ -22,6 +24,7 @@ constexpr int kOpeningScenario = 1;
 class PlayHarnessTest : public ::testing::Test {
 protected:
     PlayHarnessTest() : m_built(std::filesystem::current_path() / "game") {}
+    ~PlayHarnessTest() override { RegisterScreenView(ScreenKind::Option, m_previousOption); }
 
     std::unique_ptr<AppStart> StartProgram() {
         auto app = std::make_unique<AppStart>();
@@ -44,6 +47,8 @@ protected:
     }
 
     std::filesystem::path m_built;
+    // The new game passes the settings screen, whose bottom button the driver clicks.
+    const CRuntimeClass* m_previousOption = RegisterScreenView(ScreenKind::Option, RUNTIME_CLASS(COptionView));
 };
 
 TEST_F(PlayHarnessTest, TwentyTurnsOfTheOpeningKeepTheWorldWhole) {

@@ -11,7 +11,9 @@
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
+#include "editors/OptionView.h"
 #include "model/AppHelpers.h"
+#include "platform/Cursor.h"
 #include "platform/Menu.h"
 #include "platform/View.h"
 #include "platform/WindowDefs.h"
@@ -509,13 +511,21 @@ TEST_F(TurnStepsTest, TheChosenScenarioStartsANewGameAndTheDevelopersFileComesFi
         int developer;
         int loaded;
     } cases[] = {{0, 1}, {1, 6}};
+    // The new game waits on its settings screen, whose bottom button (under the pointer at once
+    // without the wipe) goes on with the start dialogs.
+    RegisterScreenView(ScreenKind::Option, RUNTIME_CLASS(COptionView));
+    CheckFlags[NOEFFECT] = 1;
     for (const auto& c : cases) {
         DeveloperMode = c.developer;
         Header().m_nSinarioNumber = -5;
         const std::vector<Ran> ran = Run(95, 1);
-        ASSERT_GE(ran.size(), 2u);
-        EXPECT_EQ(ran[1].code, 9) << "a new game";
+        EXPECT_EQ(Codes(ran), (std::vector<int>{95, 9})) << "a new game";
         EXPECT_EQ(Header().m_nSinarioNumber, c.loaded) << "developer mode " << c.developer;
+        ASSERT_NE(frame->m_pOptionView, nullptr);
+        ASSERT_EQ(frame->GetActiveView(), frame->m_pOptionView);
+        CPoint pointer;
+        GetCursorPos(&pointer);
+        m_app.H().Click(pointer);
         EXPECT_EQ(Header().m_nPhase, 300) << "the first turn waits in its patrol phase";
     }
     DeveloperMode = 0;

@@ -5,6 +5,7 @@
 
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
+#include "platform/Cursor.h"
 #include "platform/Dialog.h"
 #include "platform/HeadlessHarness.h"
 #include "shell/MainFrame.h"
@@ -122,6 +123,14 @@ bool CPlayDriver::RunUntilPlayerWaits() {
             return false;
         }
         if (!frame->IsBusy()) return true;
+        // The settings screen of a new game waits for its bottom button, which it has put under the
+        // pointer by the end of its wipe; a click before then is ignored.
+        if (frame->m_pOptionView && frame->GetActiveView() == frame->m_pOptionView) {
+            CPoint pointer;
+            GetCursorPos(&pointer);
+            m_harness.Backend().InjectButton(0, true, pointer);
+            m_harness.Backend().InjectButton(0, false, pointer);
+        }
         // Nothing is posted: what moves next runs on a timer (a wipe, an animation).
         m_harness.AdvanceTime(kClockStepMs);
     }

@@ -1,0 +1,299 @@
+#include "editors/OptionView.h"
+
+#include <cstdlib>
+
+#include "core/CheckFlags.h"
+#include "document/TamrelDoc.h"
+#include "editors/OptionRules.h"
+#include "info/InfoViewHelpers.h"
+#include "model/AppHelpers.h"
+#include "model/DibOps.h"
+#include "platform/Cursor.h"
+#include "platform/DC.h"
+#include "platform/WinApp.h"
+#include "shell/AnimationTimer.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/Sound.h"
+
+IMPLEMENT_DYNCREATE(COptionView, CView)
+
+using namespace OptionLayout;
+
+namespace {
+
+constexpr int kMarkerOn = 0x00FF00;
+constexpr int kMarkerOff = 0x000000;
+constexpr int kLabelDark = 0x000000;
+constexpr int kLabelLit = 0xFFFFFF;
+
+constexpr WPARAM kTriggerTick = 99;
+constexpr WPARAM kTriggerStartDialogs = 10;
+constexpr WPARAM kTriggerBackToMap = 98;
+
+// The wipe-in: a 10 ms tick uncovers 10 more rows; every 16th tick paints at once, so the band is
+// seen moving even while the queue is busy.
+constexpr UINT kWipePeriodMs = 10;
+constexpr int kWipeStep = 10;
+constexpr int kWipeTicksPerPaint = 16;
+constexpr int kWipeTag = 100;
+
+// Behind the screen when its page picture is missing.
+constexpr COLORREF kMissingPictureColor = RGB(13, 79, 95);
+
+} // namespace
+
+COptionView::COptionView() = default;
+
+COptionView::~COptionView() {
+    if (m_pTimer) m_pTimer->Stop();
+    FreePicture();
+}
+
+UINT COptionView::GetWipeTimerId() const { return m_pTimer ? m_pTimer->GetTimerId() : 0; }
+
+CSinarioHeader* COptionView::Header() const {
+    auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument());
+    return doc ? &doc->m_SinarioHeader : nullptr;
+}
+
+bool COptionView::RowActive(int row) const { return m_nPage != kSettingsPage || row != kScrapRow || m_bNewGame; }
+
+BOOL COptionView::PreCreateWindow(CREATESTRUCT& cs) {
+    // No client edge: the pages are drawn for the frame's whole 800 x 519 client area, and an edge
+    // would cut the bottom button's right end and the last rows off.
+    return CView::PreCreateWindow(cs);
+}
+
+BOOL COptionView::OnEraseBkgnd(CDC*) { return NoEraseBackground(); }
+
+// ---- the page picture
+
+void COptionView::FreePicture() {
+    FreeAndNull(&m_pPictureHeader);
+    FreeAndNull(&m_pPictureBits);
+    m_bDeviceStale = true;
+}
+
+void COptionView::LoadPage(int page) {
+    FreePicture();
+    if (LoadBitmapFile(&m_pPictureHeader, &m_pPictureBits,
+                       MakeAppPath(page == kSettingsPage ? kSettingsPicture : kHitRatePicture))) {
+        // Every rectangle below lies inside a picture of the full size; any other is not used.
+        const BITMAPINFOHEADER& h = *m_pPictureHeader;
+        if (h.biBitCount != 24 || h.biWidth < kPictureSize.cx || std::abs(h.biHeight) < kPictureSize.cy) FreePicture();
+    }
+    m_nPage = page;
+    for (int row = 0; row < RowCount(page); ++row)
+        Rows(page)[row].hovered = -1;
+    if (m_pPictureHeader && page == kSettingsPage) {
+        // Covered rows keep working; only their look says the choice is out of use.
+        if (!m_bNewGame) CopyDibRectWithin(m_pPictureHeader, m_pPictureBits, kDisabledFace, kScrapRowCover);
+        if (!MusicDeviceUsable) CopyDibRectWithin(m_pPictureHeader, m_pPictureBits, kDisabledFace, kMusicRowCover);
+        if (!WaveDeviceUsable) CopyDibRectWithin(m_pPictureHeader, m_pPictureBits, kDisabledFace, kSoundRowCover);
+    }
+}
+
+void COptionView::DrawMarkers() {
+    if (!m_pPictureHeader) return;
+    for (int page = 0; page < kPageCount; ++page)
+        FillDibRect(m_pPictureHeader, m_pPictureBits, kTabMarkers[page], page == m_nPage ? kMarkerOn : kMarkerOff);
+    for (int row = 0; row < RowCount(m_nPage); ++row) {
+        for (int button = 0; button < ButtonCount(m_nPage, row); ++button) {
+            const CRect marker = MarkerRect(ButtonRect(m_nPage, row, button));
+            FillDibRect(m_pPictureHeader, m_pPictureBits, marker,
+                        Rows(m_nPage)[row].selected == button ? kMarkerOn : kMarkerOff);
+        }
+    }
+    m_bDeviceStale = true;
+}
+
+void COptionView::LightLabel(const CRect& button, const CRect& marker, bool lit) {
+    if (m_pPictureHeader) {
+        ReplaceDibColor(m_pPictureHeader, m_pPictureBits, LabelRect(button, marker), lit ? kLabelDark : kLabelLit,
+                        lit ? kLabelLit : kLabelDark);
+        m_bDeviceStale = true;
+    }
+    InvalidateRect(&button, FALSE);
+}
+
+// ---- set-up and the wipe-in
+
+void COptionView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    LoadPage(kSettingsPage);
+    if (const CSinarioHeader* header = Header()) {
+        for (int page = 0; page < kPageCount; ++page)
+            for (int row = 0; row < RowCount(page); ++row)
+                Rows(page)[row].selected = COptionRules::GetButton(*header, page, row);
+    }
+    DrawMarkers();
+    GetClientRect(&m_revealed);
+    if (CheckFlags[NOEFFECT]) {
+        EndWipe();
+        return;
+    }
+    m_revealed.bottom = m_revealed.top;
+    m_nTick = 0;
+    m_pTimer = std::make_unique<CAnimationTimer>(m_hWnd);
+    m_pTimer->SetTag(kWipeTag);
+    if (!m_pTimer->Start(kWipePeriodMs)) {
+        // No timer to run it: the screen is shown whole.
+        m_pTimer.reset();
+        GetClientRect(&m_revealed);
+        EndWipe();
+    }
+}
+
+void COptionView::Tick(UINT timerId) {
+    if (!m_pTimer || timerId != m_pTimer->GetTimerId()) return;
+    CRect client;
+    GetClientRect(&client);
+    m_revealed.bottom += kWipeStep;
+    if (m_revealed.bottom < client.bottom) {
+        if (++m_nTick == kWipeTicksPerPaint) {
+            m_nTick = 0;
+            RedrawWindow(nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+        } else {
+            Invalidate(FALSE);
+        }
+        return;
+    }
+    m_revealed = client;
+    m_pTimer->Stop();
+    RedrawWindow(nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+    m_pTimer.reset();
+    EndWipe();
+}
+
+void COptionView::EndWipe() {
+    if (m_bNewGame) {
+        // A new game goes on with one click where the pointer already is.
+        CPoint centre = kBottomButton.CenterPoint();
+        ClientToScreen(&centre);
+        SetCursorPos(centre.x, centre.y);
+    }
+    HoverAtCursor();
+}
+
+LRESULT COptionView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == GetTriggerMessage()) {
+        if (wParam == kTriggerTick) Tick(static_cast<UINT>(lParam));
+        return 0;
+    }
+    return CView::OnRegisteredMessage(message, wParam, lParam);
+}
+
+// ---- drawing
+
+void COptionView::OnDraw(CDC* dc) {
+    CRect client;
+    GetClientRect(&client);
+    if (!m_pPictureHeader) {
+        dc->FillSolidRect(client, kMissingPictureColor);
+        return;
+    }
+    if (m_bDeviceStale) {
+        m_device.DeleteObject();
+        m_device.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_pPictureHeader), m_pPictureBits);
+        m_bDeviceStale = false;
+    }
+    CDC memory;
+    memory.CreateCompatibleDC(dc);
+    CBitmap* old = memory.SelectObject(&m_device);
+    // The band uncovered so far, taken from the picture's top-left corner.
+    const CRect shown = WipeRunning() ? m_revealed : client;
+    if (!shown.IsRectEmpty()) dc->BitBlt(shown.left, shown.top, shown.Width(), shown.Height(), &memory, 0, 0, SRCCOPY);
+    if (m_bBottomHover && !WipeRunning())
+        dc->BitBlt(kBottomButton.left, kBottomButton.top, kBottomButton.Width(), kBottomButton.Height(), &memory,
+                   kBottomLitFace.x, kBottomLitFace.y, SRCCOPY);
+    memory.SelectObject(old);
+}
+
+// ---- the mouse
+
+void COptionView::HoverAtCursor() {
+    CPoint point;
+    GetCursorPos(&point);
+    ScreenToClient(&point);
+    HoverTest(point);
+}
+
+void COptionView::HoverTest(CPoint point) {
+    const BOOL bottom = kBottomButton.PtInRect(point);
+    if (bottom != m_bBottomHover) {
+        m_bBottomHover = bottom;
+        InvalidateRect(&kBottomButton, FALSE);
+    }
+    for (int page = 0; page < kPageCount; ++page) {
+        const BOOL over = kTabs[page].PtInRect(point);
+        if (over == m_abTabHover[page]) continue;
+        m_abTabHover[page] = over;
+        LightLabel(kTabs[page], kTabMarkers[page], over != FALSE);
+    }
+    RowState* rows = Rows(m_nPage);
+    for (int row = 0; row < RowCount(m_nPage); ++row) {
+        if (!RowActive(row)) continue;
+        int hovered = -1;
+        for (int button = ButtonCount(m_nPage, row) - 1; button >= 0 && hovered < 0; --button)
+            if (ButtonRect(m_nPage, row, button).PtInRect(point)) hovered = button;
+        if (hovered == rows[row].hovered) continue;
+        if (rows[row].hovered >= 0) {
+            const CRect old = ButtonRect(m_nPage, row, rows[row].hovered);
+            LightLabel(old, MarkerRect(old), false);
+        }
+        if (hovered >= 0) {
+            const CRect lit = ButtonRect(m_nPage, row, hovered);
+            LightLabel(lit, MarkerRect(lit), true);
+        }
+        rows[row].hovered = hovered;
+    }
+}
+
+void COptionView::OnMouseMove(UINT flags, CPoint point) {
+    if (WipeRunning()) return;
+    HoverTest(point);
+    CView::OnMouseMove(flags, point);
+}
+
+void COptionView::Click(CPoint point) {
+    if (m_bBottomHover) {
+        if (CWnd* main = AfxGetMainWnd())
+            main->PostMessage(GetTriggerMessage(), m_bNewGame ? kTriggerStartDialogs : kTriggerBackToMap, 0);
+        return;
+    }
+    const int other = m_nPage == kSettingsPage ? kHitRatePage : kSettingsPage;
+    if (m_abTabHover[other]) {
+        m_abTabHover[other] = FALSE;
+        LoadPage(other);
+        DrawMarkers();
+        HoverTest(point);
+        RedrawWindow(nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+        return;
+    }
+    bool changed = false;
+    CSinarioHeader* header = Header();
+    RowState* rows = Rows(m_nPage);
+    for (int row = 0; row < RowCount(m_nPage); ++row) {
+        if (rows[row].hovered < 0 || !RowActive(row)) continue;
+        rows[row].selected = rows[row].hovered;
+        if (header) COptionRules::StoreButton(*header, m_nPage, row, rows[row].selected);
+        changed = true;
+    }
+    if (changed) {
+        DrawMarkers();
+        Invalidate(FALSE);
+    }
+}
+
+void COptionView::OnLButtonDown(UINT flags, CPoint point) {
+    if (WipeRunning()) return;
+    Click(point);
+    if (!m_bBottomHover) CView::OnLButtonDown(flags, point);
+}
+
+void COptionView::OnLButtonDblClk(UINT flags, CPoint point) { OnLButtonDown(flags, point); }
+
+void COptionView::OnContextMenu(CWnd* wnd, CPoint point) {
+    if (WipeRunning()) return;
+    CloseFrameOnRightClick(*this, wnd, point);
+}
