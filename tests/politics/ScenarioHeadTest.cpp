@@ -2,7 +2,6 @@
 // empty texts for a file it cannot read (missing, another magic, cut short, no world yet).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "model/ShipNameArray.h"
 #include "model/SinarioHeader.h"
 #include "politics/ScenarioHead.h"
+#include "tests/assets/AssetFiles.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempFolder.h"
 
@@ -111,8 +111,7 @@ TEST_F(ScenarioHeadTest, AFileItCannotReadGivesEmptyTexts) {
 // The scenarios the build writes: those with a world show their texts, those still being made
 // (their names end in "(準備中)") show none.
 TEST_F(ScenarioHeadTest, TheBuiltScenariosWithoutAWorldShowEmptyTexts) {
-    const char* folder = std::getenv("TAMREL_ASSET_GAME_DIR");
-    ASSERT_NE(folder, nullptr);
+    const std::string folder = AssetGameDir();
     const struct {
         int number;
         bool readable;
@@ -120,7 +119,7 @@ TEST_F(ScenarioHeadTest, TheBuiltScenariosWithoutAWorldShowEmptyTexts) {
                  {6, true}, {7, true},  {8, true},  {9, true},  {10, false}};
     for (const auto& c : cases) {
         CString path;
-        path.Format("%s/kvrsnr%d.snr", folder, c.number);
+        path.Format("%s/kvrsnr%d.snr", folder.c_str(), c.number);
         CScenarioHead head;
         EXPECT_EQ(head.ReadFile(path), c.readable) << c.number;
         EXPECT_EQ(head.IsEmpty(), !c.readable) << c.number;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -160,7 +162,15 @@ protected:
 
     std::uint32_t Pixel(const CWnd* view, CPoint client) { return m_app.H().ClientPixel(view, client); }
 
-    // Declared first: it starts the program and ends it last.
+    // The built program folder: named in the environment by ctest, else beside the tests, in the
+    // folder they were started in (the program then runs in a fresh one).
+    std::filesystem::path BuiltGameDir() const {
+        const char* folder = std::getenv("TAMREL_ASSET_GAME_DIR");
+        return folder && *folder ? std::filesystem::path(folder) : m_home / "game";
+    }
+
+    const std::filesystem::path m_home = std::filesystem::current_path();
+    // Before everything that needs the program: it starts the program and ends it last.
     AppStart m_app;
     std::unique_ptr<NoticeRecorder> m_notices;
     ScopedCheckFlag m_noEffect{NOEFFECT, 0};

@@ -185,7 +185,7 @@ TEST_F(SinarioInfoViewTest, FromTheTitlesNewGameCommandThroughBothScreensAndBack
 // stays on the selection.
 TEST_F(SinarioInfoViewTest, AScenarioWithoutAWorldCannotBeStarted) {
     CheckFlags[NOEFFECT] = 1;
-    const std::filesystem::path game = std::filesystem::path(std::getenv("TAMREL_ASSET_GAME_DIR"));
+    const std::filesystem::path game = BuiltGameDir();
     ASSERT_TRUE(std::filesystem::exists(game / "kvrsnr2.snr")) << "build the assets first";
     std::filesystem::copy_file(game / "kvrsnr2.snr", m_app.folder / "kvrsnr2.snr");
     CSinarioSelectView* select = OpenSelection();
