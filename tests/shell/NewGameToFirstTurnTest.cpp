@@ -1,0 +1,307 @@
+// A new game from the title screen to the first turn, in the whole program: the new-game command
+// shows the scenario selection, scenario 1's information screen and back, the start loads the
+// scenario, the settings screen takes its bottom button, and the start dialogs lead into the
+// first turn, which waits for the player. Once headless with every wipe run on the virtual clock,
+// and once in the real window under a private X server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/CheckFlags.h"
+#include "core/Notice.h"
+#include "document/TamrelDoc.h"
+#include "editors/OptionLayout.h"
+#include "editors/OptionView.h"
+#include "maps/MainMapView.h"
+#include "platform/Backend.h"
+#include "platform/Cursor.h"
+#include "platform/Dialog.h"
+#include "platform/SdlBackend.h"
+#include "platform/WinTypes.h"
+#include "politics/SinarioInfoLayout.h"
+#include "politics/SinarioInfoView.h"
+#include "politics/SinarioSelectLayout.h"
+#include "politics/SinarioSelectView.h"
+#include "shell/MainFrame.h"
+#include "shell/MessageDlg.h"
+#include "shell/ScreenViewRegistry.h"
+#include "shell/StepStandIns.h"
+#include "tests/shell/AppStart.h"
+#include "tests/support/PlayDriver.h"
+#include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/Xvfb.h"
+
+namespace {
+
+constexpr UINT kNewScenarioCommand = 32794;
+constexpr int kPhasePatrol = 300;
+
+// The screens this flow passes and the map the first turn opens on, as the program registers them.
+class GameScreens {
+public:
+    GameScreens() {
+        Register(ScreenKind::SinarioSelect, RUNTIME_CLASS(CSinarioSelectView));
+        Register(ScreenKind::SinarioInfo, RUNTIME_CLASS(CSinarioInfoView));
+        Register(ScreenKind::Option, RUNTIME_CLASS(COptionView));
+        Register(ScreenKind::MainMap, RUNTIME_CLASS(CMainMapView));
+    }
+    ~GameScreens() {
+        for (auto it = m_previous.rbegin(); it != m_previous.rend(); ++it)
+            RegisterScreenView(it->first, it->second);
+    }
+    GameScreens(const GameScreens&) = delete;
+    GameScreens& operator=(const GameScreens&) = delete;
+
+private:
+    void Register(ScreenKind kind, const CRuntimeClass* viewClass) {
+        m_previous.emplace_back(kind, RegisterScreenView(kind, viewClass));
+    }
+    std::vector<std::pair<ScreenKind, const CRuntimeClass*>> m_previous;
+};
+
+// The built program folder, copied whole (the executables aside) into the program's fresh one.
+void CopyProgramFolder(const std::filesystem::path& built, const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("tamrel", 0) == 0 || name.rfind("renovar", 0) == 0) continue;
+        std::error_code ignored;
+        fs::copy_file(entry.path(), folder / name, fs::copy_options::overwrite_existing, ignored);
+    }
+}
+
+// The notices that would say one of this flow's screens is missing.
+bool NamesAMissingScenarioScreen(const std::string& text) {
+    for (const char* piece : {"シナリオ選択", "シナリオ情報", "シナリオ設定"})
+        if (text.find(piece) != std::string::npos &&
+            (text.find("まだありません") != std::string::npos || text.find("未実装") != std::string::npos))
+            return true;
+    return false;
+}
+
+// CP932 lines, readable in a failure message.
+std::string ToUtf8Lines(const std::vector<std::string>& lines) {
+    std::ostringstream all;
+    for (const std::string& line : lines) {
+        all << "\n ";
+        PrintTo(CString(line.c_str()), &all);
+    }
+    return all.str();
+}
+
+class NewGameToFirstTurnTest : public ::testing::Test {
+protected:
+    ~NewGameToFirstTurnTest() override {
+        if (HasFailure()) app.H().SaveCanvasPng("NewGameToFirstTurn");
+    }
+
+    // Moves the virtual clock on until the frame waits for the player, as long as a screen's wipe
+    // or the dialogs keep it busy.
+    bool RunUntilPlayerWaits() {
+        for (int step = 0; step < 400; ++step) {
+            app.H().PumpUntilIdle();
+            if (!app.Frame()->IsBusy()) return true;
+            app.H().AdvanceTime(50);
+        }
+        return false;
+    }
+    // Lets the screen's wipe run out.
+    void FinishWipe() { app.H().AdvanceTime(1000); }
+
+    const std::filesystem::path m_built = std::filesystem::current_path() / "game";
+    GameScreens screens;
+    AppStart app;
+};
+
+TEST_F(NewGameToFirstTurnTest, TheNewGameCommandLeadsThroughTheScenarioScreensIntoTheFirstTurnOfScenarioOne) {
+    ASSERT_TRUE(std::filesystem::exists(m_built / "kvrsnr1.snr")) << "build the assets first";
+    CopyProgramFolder(m_built, app.folder.Path());
+    ASSERT_TRUE(app.Start());
+    CMainFrame* frame = app.Frame();
+    ASSERT_NE(frame, nullptr);
+    // Answers the start dialogs as a player who takes what they offer and declines the editor.
+    CPlayDriver answers(app.H());
+    ClearRunStepStandIns();
+
+    frame->PostMessage(WM_COMMAND, kNewScenarioCommand, 0);
+    app.H().PumpUntilIdle();
+    auto* select = dynamic_cast<CSinarioSelectView*>(frame->GetActiveView());
+    ASSERT_NE(select, nullptr) << "the selection screen";
+    FinishWipe();
+    EXPECT_EQ(select->GetSelected(), 0) << "scenario 1 is marked";
+    app.H().Click(select, SinarioSelectLayout::ScenarioButton(0).CenterPoint());
+    app.H().Click(select, SinarioSelectLayout::kInfoButton.CenterPoint());
+    auto* info = dynamic_cast<CSinarioInfoView*>(frame->GetActiveView());
+    ASSERT_NE(info, nullptr) << "the information screen";
+    EXPECT_EQ(info->GetScenarioNumber(), 1);
+    EXPECT_FALSE(info->GetHead().IsEmpty()) << "scenario 1's head is read";
+    FinishWipe();
+    app.H().Click(info, SinarioInfoLayout::kBackButton.CenterPoint());
+    ASSERT_EQ(frame->GetActiveView(), select) << "back on the selection";
+    FinishWipe();
+
+    app.H().Click(select, SinarioSelectLayout::kStartButton.CenterPoint());
+    auto* settings = dynamic_cast<COptionView*>(frame->GetActiveView());
+    ASSERT_NE(settings, nullptr) << "the settings screen of the new game";
+    CTamrelDoc* doc = frame->GetTamrelDoc();
+    const CSinarioHeader& header = doc->m_SinarioHeader;
+    EXPECT_EQ(header.m_nSinarioNumber, 1);
+    EXPECT_EQ(frame->m_pSinarioSelectView, nullptr) << "the scenario screens are gone";
+    EXPECT_EQ(frame->m_pSinarioInfoView, nullptr);
+    EXPECT_EQ(frame->m_pTitleView, nullptr) << "so is the title";
+    // The new game's step set the Soviet-entry and Thai rows off; the rest are the reset's.
+    EXPECT_EQ(settings->GetSelected(OptionLayout::kSettingsPage, 0), 1);
+    EXPECT_EQ(settings->GetSelected(OptionLayout::kSettingsPage, 9), 1);
+    FinishWipe();
+    CPoint pointer;
+    GetCursorPos(&pointer);
+    EXPECT_EQ(pointer, app.H().ToScreen(settings, OptionLayout::kBottomButton.CenterPoint()));
+    // One click where the pointer waits.
+    app.H().Click(pointer);
+    ASSERT_TRUE(RunUntilPlayerWaits()) << "phase " << header.m_nPhase;
+
+    EXPECT_EQ(header.m_nSinarioNumber, 1);
+    EXPECT_EQ(header.m_nTurn, header.m_nFirstTurn) << "the first turn";
+    EXPECT_EQ(header.m_nPhase, kPhasePatrol) << "waiting for the player in the patrol phase";
+    EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView) << "on the main map";
+    EXPECT_EQ(frame->m_pOptionView, nullptr) << "the settings screen is gone";
+    EXPECT_EQ(header.m_nCommandsPerTurn, 30) << "the commands dialog's first choice";
+    EXPECT_GT(header.m_nEndingBaseReference, 0) << "the Japanese bases counted at the start";
+    const std::vector<std::string>& boxes = answers.AnsweredBoxes();
+    EXPECT_TRUE(std::none_of(boxes.begin(), boxes.end(), NamesAMissingScenarioScreen)) << ToUtf8Lines(boxes);
+    EXPECT_NE(std::find_if(boxes.begin(), boxes.end(),
+                           [](const std::string& b) {
+                               return b.find("シナリオエディターを使用しますか？") != std::string::npos;
+                           }),
+              boxes.end())
+        << "the editor question was asked" << ToUtf8Lines(boxes);
+}
+
+// ---- the same flow in the real window
+
+// Answers every modal box or dialog on the real display, where no step can be injected: a timer
+// of its own fires inside the modal loop, and the box is ended as the player would.
+class CModalAnswerer : public CWnd {
+public:
+    std::vector<std::string> m_answered;
+
+    bool Start() {
+        if (!CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0)) return false;
+        return SetTimer(1, 20) != 0;
+    }
+
+protected:
+    void OnTimer(UINT_PTR) override {
+        CWnd* active = CWnd::GetActiveWindow();
+        if (auto* box = dynamic_cast<CMessageDlg*>(active)) {
+            m_answered.push_back(box->m_strText.GetString());
+            box->EndDialog(box->m_nStyle == 0 ? IDOK : IDNO);
+            return;
+        }
+        if (auto* dialog = dynamic_cast<CDialog*>(active)) {
+            CString caption;
+            dialog->GetWindowText(caption);
+            m_answered.push_back(caption.GetString());
+            dialog->EndDialog(IDOK);
+        }
+    }
+};
+
+// Records every notice and declines every question.
+class CNoticeRecorder : public INoticeReceiver {
+public:
+    std::vector<std::string> m_texts;
+    int ShowNotice(const Notice& notice) override {
+        m_texts.emplace_back(notice.text.GetString());
+        return notice.style == 1 ? kNoticeNo : kNoticeOk;
+    }
+};
+
+// A click as the window system delivers it: the move that lights the button, then the press.
+void PostClick(CWnd* view, CPoint client) {
+    const LPARAM at = MAKELPARAM(client.x, client.y);
+    view->PostMessage(WM_MOUSEMOVE, 0, at);
+    view->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    view->PostMessage(WM_LBUTTONUP, 0, at);
+}
+
+TEST(NewGameOnADisplayTest, TheNewGameCommandLeadsIntoTheFirstTurnOfScenarioOneInTheRealWindow) {
+    const std::filesystem::path built = std::filesystem::current_path() / "game";
+    ASSERT_TRUE(std::filesystem::exists(built / "kvrsnr1.snr")) << "build the assets first";
+    XvfbDisplay display;
+    if (!display.Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    std::string error;
+    ASSERT_TRUE(display.Start(error, "1024x768x24")) << error;
+    std::unique_ptr<IBackend> backend = CreateBackend(false);
+    ASSERT_TRUE(backend) << "no sdl back end on " << display.Display();
+    auto* sdl = dynamic_cast<CSdlBackend*>(backend.get());
+    ASSERT_NE(sdl, nullptr);
+    GameScreens screens;
+    {
+        AppStart app(std::move(backend));
+        CopyProgramFolder(built, app.folder.Path());
+        ASSERT_TRUE(app.Start());
+        // The wipes run on the real clock; without them every step of the flow is a message. The
+        // start-up sets the flags, so this comes after it.
+        ScopedCheckFlag noEffect(NOEFFECT);
+        CNoticeRecorder notices;
+        INoticeReceiver* outer = SetNoticeReceiver(&notices);
+        CModalAnswerer answerer;
+        ASSERT_TRUE(answerer.Start());
+        ClearRunStepStandIns();
+        CMainFrame* frame = app.Frame();
+        ASSERT_NE(frame, nullptr);
+
+        frame->PostMessage(WM_COMMAND, kNewScenarioCommand, 0);
+        app.H().PumpUntilIdle();
+        CView* select = frame->GetActiveView();
+        ASSERT_NE(dynamic_cast<CSinarioSelectView*>(select), nullptr);
+        PostClick(select, SinarioSelectLayout::kInfoButton.CenterPoint());
+        app.H().PumpUntilIdle();
+        CView* info = frame->GetActiveView();
+        ASSERT_NE(dynamic_cast<CSinarioInfoView*>(info), nullptr)
+            << (info ? info->GetRuntimeClass()->m_lpszClassName : "no view");
+        PostClick(info, SinarioInfoLayout::kBackButton.CenterPoint());
+        app.H().PumpUntilIdle();
+        ASSERT_EQ(frame->GetActiveView(), select);
+        PostClick(select, SinarioSelectLayout::kStartButton.CenterPoint());
+        app.H().PumpUntilIdle();
+        CView* settings = frame->GetActiveView();
+        ASSERT_NE(dynamic_cast<COptionView*>(settings), nullptr);
+
+        // The settings page is on the screen.
+        CSurface presented;
+        ASSERT_TRUE(sdl->ReadPresented(presented));
+        CPoint origin(0, 0);
+        settings->ClientToScreen(&origin);
+        const CRect visible = app.H().Wm().VisibleRect();
+        const CPoint marker =
+            OptionLayout::kTabMarkers[0].TopLeft() + CSize(origin.x - visible.left, origin.y - visible.top);
+        EXPECT_EQ(presented.GetPixel(marker.x, marker.y), 0x00FF00u) << "the settings tab's green marker";
+
+        PostClick(settings, OptionLayout::kBottomButton.CenterPoint());
+        app.H().PumpUntilIdle();
+        const CSinarioHeader& header = frame->GetTamrelDoc()->m_SinarioHeader;
+        EXPECT_EQ(header.m_nSinarioNumber, 1);
+        EXPECT_EQ(header.m_nTurn, header.m_nFirstTurn);
+        EXPECT_EQ(header.m_nPhase, kPhasePatrol);
+        EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
+        EXPECT_FALSE(frame->IsBusy()) << "the first turn waits for the player";
+        EXPECT_TRUE(std::none_of(notices.m_texts.begin(), notices.m_texts.end(), NamesAMissingScenarioScreen))
+            << ToUtf8Lines(notices.m_texts);
+        EXPECT_FALSE(answerer.m_answered.empty()) << "the start dialogs were shown";
+
+        answerer.DestroyWindow();
+        SetNoticeReceiver(outer);
+        EXPECT_EQ(app.Exit(), 0);
+        PinLoadedLibraries();
+    }
+}
+
+} // namespace
