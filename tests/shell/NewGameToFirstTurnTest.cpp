@@ -39,6 +39,7 @@
 namespace {
 
 constexpr UINT kNewScenarioCommand = 32794;
+constexpr UINT kScenarioSettingsCommand = 32872;
 constexpr int kPhasePatrol = 300;
 
 // The screens this flow passes and the map the first turn opens on, as the program registers them.
@@ -181,6 +182,27 @@ TEST_F(NewGameToFirstTurnTest, TheNewGameCommandLeadsThroughTheScenarioScreensIn
                            }),
               boxes.end())
         << "the editor question was asked" << ToUtf8Lines(boxes);
+
+    // During the turn the menu's scenario settings open over the map, with the scrapping row
+    // closed, and the bottom button brings the map back.
+    CView* map = frame->GetActiveView();
+    frame->PostMessage(WM_COMMAND, kScenarioSettingsCommand, 0);
+    app.H().PumpUntilIdle();
+    settings = dynamic_cast<COptionView*>(frame->GetActiveView());
+    ASSERT_NE(settings, nullptr) << "the settings screen from the menu";
+    EXPECT_EQ(frame->m_pMainMapView, map) << "the map stays behind it";
+    FinishWipe();
+    const CRect scrap = OptionLayout::ButtonRect(OptionLayout::kSettingsPage, OptionLayout::kScrapRow, 0);
+    app.H().Click(settings, scrap.CenterPoint());
+    const CRect initiative = OptionLayout::ButtonRect(OptionLayout::kSettingsPage, 11, 1);
+    app.H().Click(settings, initiative.CenterPoint());
+    EXPECT_EQ(header.m_nScrapConfirmation, 0) << "scrapping is chosen only at a new game";
+    EXPECT_EQ(header.m_bInitiativePenalty, 0) << "the initiative shift is off";
+    app.H().Click(settings, OptionLayout::kBottomButton.CenterPoint());
+    ASSERT_TRUE(RunUntilPlayerWaits());
+    EXPECT_EQ(frame->GetActiveView(), map) << "back on the map";
+    EXPECT_EQ(frame->m_pOptionView, nullptr);
+    EXPECT_EQ(header.m_nPhase, kPhasePatrol) << "the turn goes on where it was";
 }
 
 // ---- the same flow in the real window
