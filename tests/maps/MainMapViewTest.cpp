@@ -455,6 +455,41 @@ TEST_F(MainMapViewTest, ScreenshotShowsEveryLayerOfTheBoard) {
     SaveOnFailure("main-map-layers-failed.png");
 }
 
+// The window a route dialog's clicks on the map go to: each click's point, as TRIGGER 7.
+class CRouteClickWnd : public CWnd {
+public:
+    std::vector<CPoint> m_clicks;
+
+protected:
+    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == GetTriggerMessage() && wParam == 7) m_clicks.push_back(*reinterpret_cast<const CPoint*>(lParam));
+        return 0;
+    }
+};
+
+// While a route dialog edits, clicks go to it; while a wipe runs, no click counts.
+TEST_F(MainMapViewTest, ClicksGoToTheRouteDialogButNotWhileTheMapWipes) {
+    CRouteClickWnd dialog;
+    ASSERT_TRUE(dialog.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    frame->SendMessage(GetTriggerMessage(), 6, reinterpret_cast<LPARAM>(&dialog));
+    view->StartScreenTransition(2);
+    app.H().Click(view, CPoint(300, 200));
+    app.H().PumpUntilIdle();
+    EXPECT_TRUE(dialog.m_clicks.empty());
+    RunWipe();
+    // Far enough apart in time not to make a double click.
+    app.H().AdvanceTime(1000);
+    app.H().Click(view, CPoint(300, 200));
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(dialog.m_clicks, std::vector<CPoint>{CPoint(300, 200)});
+    frame->SendMessage(GetTriggerMessage(), 6, 0);
+    app.H().AdvanceTime(1000);
+    app.H().Click(view, CPoint(310, 210));
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(dialog.m_clicks.size(), 1u);
+    dialog.DestroyWindow();
+}
+
 // A fleet marked on the map and then lost (sunk, out of fuel) is no longer pointed at; nothing of it
 // is read again.
 TEST_F(MainMapViewTest, AMarkedForceThatIsRemovedIsNoLongerDrawn) {
