@@ -314,3 +314,33 @@ TEST_F(OptionViewTest, NoEffectMeansNoWipeTimer) {
 }
 
 } // namespace
+
+namespace {
+
+// A page picture that is missing, or too small for the screen's rectangles, is not drawn from:
+// the screen shows the panel colour and its buttons still work.
+TEST_F(OptionViewTest, WithoutAUsablePagePictureTheScreenIsPlainAndStillWorks) {
+    ScopedCheckFlag noEffect(NOEFFECT);
+    std::filesystem::remove(app.folder / kHitRatePicture);
+    // A 2 x 2 24-bit picture under the settings page's name.
+    std::string tiny("BM", 2);
+    const unsigned char rest[] = {70, 0, 0, 0, 0, 0,  0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24,
+                                  0,  0, 0, 0, 0, 16, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    tiny.append(reinterpret_cast<const char*>(rest), sizeof rest);
+    tiny.append(16, '\x7f');
+    app.folder.WriteFile(kSettingsPicture, tiny);
+    COptionView* view = Open(1);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Pixel(view, CPoint(400, 300)), 0x0D4F5Fu);
+    const CRect row3 = ButtonRect(kSettingsPage, 2, 1);
+    app.H().Click(view, CPoint(row3.left + 20, row3.top + 9));
+    EXPECT_EQ(header->m_bShowEnemyNames, 0);
+    app.H().Click(view, kTabs[kHitRatePage].CenterPoint());
+    EXPECT_EQ(view->GetPage(), kHitRatePage);
+    EXPECT_EQ(Pixel(view, CPoint(400, 300)), 0x0D4F5Fu);
+    const CRect level0 = ButtonRect(kHitRatePage, 0, 0);
+    app.H().Click(view, level0.CenterPoint());
+    EXPECT_EQ(header->m_anHitRateLevel[0], 0);
+}
+
+} // namespace
