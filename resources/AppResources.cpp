@@ -125,6 +125,13 @@ constexpr DialogItem kSaveInfoItems[] = {
 constexpr DialogTemplate kSaveInfoDlg{
     IDD_SAVE_INFO, {0, 0, 222, 122}, "ＭＳ ゴシック", 9, "ﾀﾞｲｱﾛｸﾞ", kPictureDialogStyle, 0, kSaveInfoItems};
 
+// The ship-class choice and the battle-history settings: the picture replaces the buttons and
+// sets the size.
+constexpr DialogTemplate kShipClassChoiceDlg{
+    IDD_SHIP_CLASS_CHOICE, {0, 0, 187, 93}, "ＭＳ ゴシック", 9, "艦型変更", kPictureDialogStyle, 0, kPictureDialogItems};
+constexpr DialogTemplate kHistoryOptionDlg{
+    IDD_HISTORY_OPTION, {0, 0, 187, 93}, "ＭＳ ゴシック", 9, "戦闘履歴設定", kPictureDialogStyle, 0, kPictureDialogItems};
+
 } // namespace
 
 void RegisterAppResources() {
@@ -138,5 +145,7 @@ void RegisterAppResources() {
     RegisterDialogTemplate(kClimateInfoDlg);
     RegisterDialogTemplate(kShipRenameDlg);
     RegisterDialogTemplate(kSaveInfoDlg);
+    RegisterDialogTemplate(kShipClassChoiceDlg);
+    RegisterDialogTemplate(kHistoryOptionDlg);
     RegisterMenus();
 }

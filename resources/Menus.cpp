@@ -231,6 +231,48 @@ constexpr Item kMapPopup[] = {
     {MF_POPUP, 0, "根拠地ヘルプ", kMapPopupRoute},
 };
 
+// ---- the battle-history window's own bar
+
+constexpr Item kHistoryPages[] = {
+    {MF_STRING, 32815, "ﾍﾟｰｼﾞ１(&1)", {}},
+    {MF_STRING, 32816, "ﾍﾟｰｼﾞ２(&2)", {}},
+    {MF_STRING, 32817, "ﾍﾟｰｼﾞ３(&3)", {}},
+    {MF_STRING, 32818, "ﾍﾟｰｼﾞ４(&4)", {}},
+    {MF_STRING, 32819, "ﾍﾟｰｼﾞ５(&5)", {}},
+    {MF_STRING, 32820, "ﾍﾟｰｼﾞ６(&6)", {}},
+    {MF_STRING, 32821, "ﾍﾟｰｼﾞ７(&7)", {}},
+    {MF_STRING, 32822, "ﾍﾟｰｼﾞ８(&8)", {}},
+    {MF_STRING, 32823, "ﾍﾟｰｼﾞ９(&9)", {}},
+    {MF_STRING, 32824, "ﾍﾟｰｼﾞ１０(&A)", {}},
+    {MF_STRING, 32825, "ﾍﾟｰｼﾞ１１(&B)", {}},
+    {MF_STRING, 32826, "ﾍﾟｰｼﾞ１２(&C)", {}},
+    {MF_STRING, 32827, "ﾍﾟｰｼﾞ１３(&D)", {}},
+    {MF_STRING, 32828, "ﾍﾟｰｼﾞ１４(&E)", {}},
+    {MF_STRING, 32829, "ﾍﾟｰｼﾞ１５(&F)", {}},
+    {MF_STRING, 32830, "ﾍﾟｰｼﾞ１６(&G)", {}},
+    {MF_STRING, 32831, "ﾍﾟｰｼﾞ１７(&H)", {}},
+    {MF_STRING, 32832, "ﾍﾟｰｼﾞ１８(&I)", {}},
+    {MF_STRING, 32833, "ﾍﾟｰｼﾞ１９(&J)", {}},
+    {MF_STRING, 32834, "ﾍﾟｰｼﾞ２０(&K)", {}},
+};
+
+constexpr Item kHistoryDisplay[] = {
+    {MF_STRING, 32873, "通常", {}},
+    {MF_STRING, 32880, "通常（生産除外)", {}},
+    {MF_STRING, 32874, "艦船履歴のみ", {}},
+    {MF_STRING, 32875, "占領のみ", {}},
+};
+
+constexpr Item kHistoryOptions[] = {
+    {MF_STRING, 32879, "テキストファイルへ出力", {}},
+};
+
+constexpr Item kHistoryBar[] = {
+    {MF_POPUP, 0, "ﾍﾟｰｼﾞ切り替え(&P)", kHistoryPages},
+    {MF_POPUP, 0, "表示(&D)", kHistoryDisplay},
+    {MF_POPUP, 0, "オプション", kHistoryOptions},
+};
+
 constexpr MenuResource kMenus[] = {
     {IDR_MENU_TITLE_DEVELOPER, kTitleDeveloperBar},
     {IDR_MENU_TITLE, kTitleBar},
@@ -247,6 +289,7 @@ constexpr MenuResource kMenus[] = {
     // information maps.
     {IDR_MENU_TURN_STEP_DEVELOPER, kTitleDeveloperBar},
     {IDR_MENU_TURN_STEP, kInfoMapBar},
+    {IDR_MENU_HISTORY, kHistoryBar},
     {IDR_MENU_MAP_POPUP, kMapPopup},
 };
 

@@ -54,6 +54,12 @@ inline constexpr UINT IDC_DATA_FILE_LIST = 1405;
 // The main map's pop-up menus: 0 the map, 1 air targets, 6 route plotting, among the others.
 inline constexpr UINT IDR_MENU_MAP_POPUP = 163;
 
+// The new game's ship-class choice and the battle-history settings: their OK and Cancel buttons
+// give way to the painted ones at set-up. The battle-history window's own menu bar.
+inline constexpr UINT IDD_SHIP_CLASS_CHOICE = 257;
+inline constexpr UINT IDD_HISTORY_OPTION = 273;
+inline constexpr UINT IDR_MENU_HISTORY = 276;
+
 inline constexpr UINT ID_HELP_ABOUT = 57664;
 inline constexpr UINT ID_FILE_EXIT = 57665;
 inline constexpr UINT ID_MEMO = 32816;

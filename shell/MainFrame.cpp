@@ -220,6 +220,7 @@ ON_COMMAND(32849, OnDataRestore)
 ON_UPDATE_COMMAND_UI_RANGE(32847, 32849, OnUpdateTitleOnlyCommand)
 ON_COMMAND(32866, OnTurnInfo)
 ON_COMMAND(32862, OnArmamentList)
+ON_COMMAND(32868, ShowHistorySettings)
 END_COMMAND_MAP()
 
 // ---- registered messages

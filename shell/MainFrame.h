@@ -395,6 +395,9 @@ protected:
     // always offered (info/MainFrameInfoDialogs.cpp).
     afx_msg void OnTurnInfo();
     afx_msg void OnArmamentList();
+    // 32868 "戦闘履歴設定(&H)": the battle-history settings, modal, at any time; an open battle-history
+    // window pages the log again afterwards (politics/MainFrameHistory.cpp).
+    afx_msg void ShowHistorySettings();
     DECLARE_COMMAND_MAP()
 
 private:

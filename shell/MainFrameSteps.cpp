@@ -12,6 +12,8 @@
 #include "platform/Menu.h"
 #include "platform/View.h"
 #include "platform/WindowDefs.h"
+#include "politics/HistoryOptionDlg.h"
+#include "politics/ShipClassChoiceDlg.h"
 #include "politics/ScenarioHead.h"
 #include "resources/ResourceIds.h"
 #include "shell/CommandCountDlg.h"
@@ -153,8 +155,12 @@ public:
         CSinarioHeader& h = Header(doc);
         h.m_nEndingBaseReference = doc.m_BaseArray.CountJapaneseBases();
         if (h.m_nSinarioType == 1) RunStepStandIn(StepStandIn::FleetRedeployDialog);
-        if (h.m_nSinarioNumber == 7) RunStepStandIn(StepStandIn::ShipClassChoiceDialog);
-        RunStepStandIn(StepStandIn::HistoryOptionDialog);
+        if (h.m_nSinarioNumber == 7) {
+            CShipClassChoiceDlg classes(&frame);
+            classes.DoModal();
+        }
+        CHistoryOptionDlg history(&frame);
+        history.DoModal();
         CCommandCountDlg commands(&frame);
         commands.DoModal();
         h.m_nCommandsPerTurn = commands.m_nResult;

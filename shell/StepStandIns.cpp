@@ -7,8 +7,6 @@ namespace {
 
 const std::vector<StepStandInRow> kRows = {
     {StepStandIn::FleetRedeployDialog, "10", "艦隊再配置"},
-    {StepStandIn::ShipClassChoiceDialog, "10", "艦型選択"},
-    {StepStandIn::HistoryOptionDialog, "10", "戦史設定"},
     {StepStandIn::ScenarioEditorScreens, "38-43", "シナリオエディター画面"},
     {StepStandIn::TurnEventScreen, "11", "ターンイベント画面"},
     {StepStandIn::DiplomacyScreen, "12", "外交画面"},

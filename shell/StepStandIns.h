@@ -7,8 +7,6 @@
 
 enum class StepStandIn : int {
     FleetRedeployDialog,    // 10: scenario type 1
-    ShipClassChoiceDialog,  // 10: scenario id 7
-    HistoryOptionDialog,    // 10
     ScenarioEditorScreens,  // 38-43: the hub's end goes on to the turn start
     TurnEventScreen,        // 11: posts 12
     DiplomacyScreen,        // 12: posts 13

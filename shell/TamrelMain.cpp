@@ -13,6 +13,7 @@
 #include "platform/SoundDevices.h"
 #include "platform/VersionBlock.h"
 #include "platform/WinApp.h"
+#include "politics/HistoryFrame.h"
 #include "politics/SinarioInfoView.h"
 #include "politics/SinarioSelectView.h"
 #include "shell/DataFileView.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
     RegisterScreens();
     // The information windows sit above the shell too: their kinds open once installed.
     InstallInfoFrames();
+    CHistoryFrame::Install();
     if (const PlayTurnsRequest request = ReadPlayTurnsRequest(argc, argv); request.turns > 0) return PlayTurns(request);
     return AfxWinMain(argc, argv);
 }

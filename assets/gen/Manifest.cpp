@@ -11,6 +11,8 @@
 #include "info/ShipRenameLayout.h"
 #include "info/SpecSheetLayout.h"
 #include "info/TurnInfoLayout.h"
+#include "politics/HistoryOptionLayout.h"
+#include "politics/ShipClassChoiceLayout.h"
 #include "maps/MainMapLayout.h"
 #include "politics/SinarioInfoLayout.h"
 #include "politics/SinarioSelectLayout.h"
@@ -213,6 +215,10 @@ const PictureEntry kPictures[] = {
     {SaveInfoLayout::kPictures[0], SaveInfoLayout::kPictureSize, DrawSaveInfoSavePicture, SaveInfoLayout::kFaceCells},
     {SaveInfoLayout::kPictures[1], SaveInfoLayout::kPictureSize, DrawSaveInfoLoadPicture, SaveInfoLayout::kFaceCells},
     {SaveInfoLayout::kPictures[2], SaveInfoLayout::kPictureSize, DrawSaveInfoDeletePicture, SaveInfoLayout::kFaceCells},
+    {ShipClassChoiceLayout::kPicture, ShipClassChoiceLayout::kPictureSize, DrawShipClassChoicePicture,
+     ShipClassChoiceLayout::kFaceCells},
+    {HistoryOptionLayout::kPicture, HistoryOptionLayout::kPictureSize, DrawHistoryOptionPicture,
+     HistoryOptionLayout::kFaceCells},
     {SpecSheetLayout::kAir.background, SpecSheetLayout::kAir.size, DrawAirSpecBackground, {}},
     {SpecSheetLayout::kAir.fallback, SpecSheetLayout::kAir.size, DrawAirFallbackPicture, {}, true},
     {SpecSheetLayout::kClass.background, SpecSheetLayout::kClass.size, DrawShipSpecBackground, {}},

@@ -66,5 +66,8 @@ void DrawDataFileCaptions(CSurface& surface);
 void DrawSaveInfoSavePicture(CSurface& surface);
 void DrawSaveInfoLoadPicture(CSurface& surface);
 void DrawSaveInfoDeletePicture(CSurface& surface);
+// The new game's ship-class choice and the battle-history settings, each with its lit faces.
+void DrawShipClassChoicePicture(CSurface& surface);
+void DrawHistoryOptionPicture(CSurface& surface);
 
 } // namespace assetgen

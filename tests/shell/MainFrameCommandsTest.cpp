@@ -404,8 +404,10 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     }
     frame->m_bStepRunning = 0;
     // Screens and dialogs the program does not have yet stay grey.
-    for (UINT id : {32844u, 32858u, 32860u, 32861u, 32863u, 32867u, 32868u})
+    for (UINT id : {32844u, 32858u, 32860u, 32861u, 32863u, 32867u})
         EXPECT_FALSE(Enabled(id)) << id;
+    // The battle-history settings are offered at any time.
+    EXPECT_TRUE(Enabled(32868));
     // With orders, the transport list needs its dialog.
     auto* order = new CMoveStock;
     doc->AddMoveStock(order);

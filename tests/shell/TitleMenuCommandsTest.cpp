@@ -67,7 +67,7 @@ using E = Offer;
 // The player's title menu: a File menu without the save, the options and the help.
 const std::vector<std::pair<UINT, Offer>> kPlayerTitle = {
     {32794, E::Enabled},         {32841, E::Enabled}, {32847, E::Enabled}, {32848, E::Enabled}, {32849, E::Enabled},
-    {ID_FILE_EXIT, E::Enabled},  {32856, E::Greyed},  {32868, E::Greyed},  {32814, E::Enabled}, {32872, E::Greyed},
+    {ID_FILE_EXIT, E::Enabled},  {32856, E::Greyed},  {32868, E::Enabled}, {32814, E::Enabled}, {32872, E::Greyed},
     {ID_HELP_ABOUT, E::Enabled}, {32869, E::Enabled}, {32870, E::Enabled},
 };
 
@@ -107,7 +107,7 @@ const std::vector<std::pair<UINT, Offer>> kDeveloperTitle = {
     {32840, E::Enabled},
     // オプション(&O)
     {32856, E::Greyed},
-    {32868, E::Greyed},
+    {32868, E::Enabled},
     {32814, E::Enabled},
     {32872, E::Greyed},
     // スキップ(&S)
