@@ -19,10 +19,12 @@
 #include "model/TF.h"
 #include "model/TurnDate.h"
 #include "naval/ForceOrganize.h"
+#include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "shell/AnimationTimer.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
+#include "tests/platform/MenuTestSupport.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/ScopedCheckFlag.h"
@@ -488,6 +490,38 @@ TEST_F(MainMapViewTest, ClicksGoToTheRouteDialogButNotWhileTheMapWipes) {
     app.H().PumpUntilIdle();
     EXPECT_EQ(dialog.m_clicks.size(), 1u);
     dialog.DestroyWindow();
+}
+
+// The right click's menu: the map's own with no order under way (its circle scale chosen here),
+// the plotting menu while a force's route is plotted.
+TEST_F(MainMapViewTest, TheContextMenuFollowsTheOperationUnderWay) {
+    std::vector<UINT> firstItems;
+    auto chooseItem = [&](int index) {
+        app.H().AddStep([&, index] {
+            const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
+            ASSERT_EQ(popups.size(), 1u);
+            firstItems.push_back(CMenu::FromHandle(popups[0]->Menu())->GetMenuItemID(0));
+            menutest::QueueClick(app.H().Backend(), menutest::Centre(popups[0]->ItemRectScreen(index)));
+        });
+    };
+    frame->m_nPendingOrder = -1;
+    chooseItem(8); // 円スケール
+    app.H().RightClick(view, CPoint(300, 300));
+    app.H().PumpUntilIdle();
+    EXPECT_TRUE(view->IsCircleScale());
+    view->ToggleCircleScale();
+    frame->m_nPendingOrder = 9;
+    app.H().AddStep([&] {
+        const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
+        ASSERT_EQ(popups.size(), 1u);
+        firstItems.push_back(CMenu::FromHandle(popups[0]->Menu())->GetMenuItemID(0));
+        menutest::QueueKeys(app.H().Backend(), {VK_ESCAPE});
+    });
+    app.H().AdvanceTime(1000);
+    app.H().RightClick(view, CPoint(300, 300));
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(firstItems, (std::vector<UINT>{32850, 32826}));
+    frame->m_nPendingOrder = -1;
 }
 
 // A fleet marked on the map and then lost (sunk, out of fuel) is no longer pointed at; nothing of it
