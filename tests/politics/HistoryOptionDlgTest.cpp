@@ -167,7 +167,19 @@ TEST_F(HistoryOptionDlgTest, AClickWritesTheSettingAtOnceAndMovesTheMarker) {
 TEST_F(HistoryOptionDlgTest, TheSharedColumnBelongsToTheRightHandButton) {
     const int y = kRowTop[O::kSeaThreshold] + 9;
     Run({
-        [&](CHistoryOptionDlg& dlg) { ClickAt(dlg, CPoint(kButtonLeft[1], y)); },
+        [&](CHistoryOptionDlg& dlg) { MoveTo(dlg, CPoint(kButtonLeft[1], y)); },
+        [&](CHistoryOptionDlg& dlg) {
+            EXPECT_FALSE(dlg.IsLit(O::kSeaThreshold, 0)) << "the left button ends a column before";
+            EXPECT_TRUE(dlg.IsLit(O::kSeaThreshold, 1));
+            const CPoint left = ButtonRect(O::kSeaThreshold, 0).TopLeft() + kProbe;
+            EXPECT_EQ(app.H().ClientPixel(&dlg, left), PictureColor(left)) << "no lit face on the left button";
+            MoveTo(dlg, CPoint(kButtonLeft[1] - 1, y));
+        },
+        [&](CHistoryOptionDlg& dlg) {
+            EXPECT_TRUE(dlg.IsLit(O::kSeaThreshold, 0));
+            EXPECT_FALSE(dlg.IsLit(O::kSeaThreshold, 1));
+            ClickAt(dlg, CPoint(kButtonLeft[1], y));
+        },
         [&](CHistoryOptionDlg& dlg) {
             EXPECT_EQ(header->m_nHistorySeaThreshold, 1);
             ClickAt(dlg, CPoint(kButtonLeft[1] - 1, y));

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "model/Class.h"
+#include "model/ClassTables.h"
+#include "model/History.h"
+#include "model/HistoryArray.h"
+#include "model/LandBattleInfo.h"
+#include "model/Ship.h"
 #include "model/SinarioHeader.h"
 
 namespace {
@@ -103,6 +109,53 @@ TEST(HistoryOptionsTest, RowsOneAndSevenHaveTwoButtonsTheOthersThree) {
     for (int row = 0; row < O::kRowCount; ++row)
         EXPECT_EQ(O::ButtonsInRow(row), expected[row]) << row;
     EXPECT_EQ(O::ButtonsInRow(7), 0);
+}
+
+// What the clicked buttons make the log keep: the thresholds' index 2 is 200 units, "major ships
+// only" leaves a destroyer's loss out, and recording off drops everything, losses included.
+TEST(HistoryOptionsTest, TheStoredButtonsRuleWhatTheLogKeeps) {
+    CSinarioHeader h;
+    Mark(h);
+    for (int row : {O::kLandThreshold, O::kAirThreshold, O::kSeaThreshold})
+        O::WriteButton(h, row, 2);
+    O::WriteButton(h, O::kRecording, 0);
+    O::WriteButton(h, O::kLosses, 1);
+    h.m_nHistoryDisplay = 0;
+    h.m_nTurn = 3;
+    CHistoryArray log;
+    log.SetContext(&h, nullptr);
+    auto land = [&](int japan, int allied) {
+        const int before = log.GetSize();
+        CHistory* entry = log.AddEntry(CHistory::kLandAttack, nullptr);
+        entry->m_pLandBattle->m_nJapanForces = japan;
+        entry->m_pLandBattle->m_nAlliedForces = allied;
+        log.CloseEntry();
+        return log.GetSize() > before;
+    };
+    EXPECT_FALSE(land(150, 199));
+    EXPECT_TRUE(land(200, 0));
+    EXPECT_TRUE(land(0, 200));
+
+    CClass destroyer;
+    destroyer.m_nType = kShipTypeDestroyer;
+    CClass battleship;
+    battleship.m_nType = 4;
+    CShip ship;
+    ship.m_nNameId = -1;
+    ship.m_strOwnName = "若葉";
+    auto loss = [&](CClass& shipClass) {
+        ship.m_pClass = &shipClass;
+        const int before = log.GetSize();
+        log.AddEntry(CHistory::kSubmarineBattle, nullptr)->AddSunkShip(ship, 3);
+        log.CloseEntry();
+        return log.GetSize() > before;
+    };
+    EXPECT_FALSE(loss(destroyer)) << "a minor ship's loss is not listed";
+    EXPECT_TRUE(loss(battleship));
+
+    O::WriteButton(h, O::kRecording, 1);
+    EXPECT_FALSE(loss(battleship));
+    EXPECT_FALSE(land(500, 500));
 }
 
 } // namespace
