@@ -175,6 +175,26 @@ TEST_F(HistoryWindowTest, PageCommandsShowTheirPageAndMoveTheCheckMark) {
     EXPECT_EQ(view->GetTotalSize(), CSize(18 * 8, 32000));
 }
 
+// Scrolled down by 48 pixels the view shows the page from its second entry: the empty line that
+// separates it, then its title, another empty line, the next title.
+TEST_F(HistoryWindowTest, AScrolledPageShowsTheEntriesFromTheScrollPosition) {
+    AddTurn(0, 100); // taller than the window
+    CHistoryFrame* history = Open();
+    ASSERT_NE(history, nullptr);
+    CHistoryView* view = history->GetHistoryView();
+    CRect client;
+    view->GetClientRect(&client);
+    ASSERT_GE(client.Height(), 64);
+    view->ScrollToPosition(CPoint(0, 48));
+    view->Invalidate(FALSE);
+    app.H().PumpUntilIdle();
+    ASSERT_EQ(view->GetScrollPosition(), CPoint(0, 48));
+    EXPECT_EQ(WhiteOnLine(view, 0), 0);
+    EXPECT_GT(WhiteOnLine(view, 1, 144), 20);
+    EXPECT_EQ(WhiteOnLine(view, 2), 0);
+    EXPECT_GT(WhiteOnLine(view, 3, 144), 20);
+}
+
 // The mode lives in the header: it pages the log again and the check mark follows it.
 TEST_F(HistoryWindowTest, DisplayModeCommandsSetTheHeadersModeAndPageAgain) {
     AddTurn(0, 2000);
