@@ -173,11 +173,13 @@ void AddRoute(CRuteArray* routes, std::unique_ptr<CRute> route) {
     if (routes) routes->Add(route.release());
 }
 
-// Each entry makes the route there and the same route back, in the two places' lists.
+// Each entry makes the route there and the same route back, in the two places' lists. An entry
+// naming a base the old data did not have is left out: a route needs both its ends.
 void ImportSurfaceRoutes(CTamrelDoc& doc) {
     for (const OldRoute& entry : kSurfaceRoutes) {
         CBasePoint* from = FindPlace(doc, entry.from);
         CBasePoint* to = FindPlace(doc, entry.to);
+        if (!from || !to) continue;
         auto there = std::make_unique<CRute>();
         auto back = std::make_unique<CRute>();
         there->m_pStart = back->m_pEnd = from;
@@ -220,6 +222,7 @@ void ImportSubmarineRoutes(CTamrelDoc& doc) {
         default:
             continue;
         }
+        if (!home || (!country && !base)) continue;
         if (country) {
             // A patrol out of the country and back: it and its reverse both belong to the country.
             route->m_pStart = route->m_pEnd = country;

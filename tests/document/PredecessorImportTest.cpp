@@ -103,7 +103,8 @@ TEST_F(PredecessorImportTest, SurfaceRoutesAreScaledAndReturnReversed) {
     CBase* truk = m_doc.FindBaseByName("ﾄﾗｯｸ");
     CBase* wake = m_doc.FindBaseByName("ｳｪｰｸ");
     ASSERT_TRUE(yokosuka && truk && wake);
-    ASSERT_GE(yokosuka->m_SurfaceRutes.GetSize(), 1);
+    // The table's route from 横須賀 to ｻｲﾊﾟﾝ, a base this file lacks, is left out.
+    ASSERT_EQ(yokosuka->m_SurfaceRutes.GetSize(), 1);
     const CRute& there = *yokosuka->m_SurfaceRutes.GetRoute(0);
     EXPECT_EQ(there.m_pStart, yokosuka);
     EXPECT_EQ(there.m_pEnd, truk);
@@ -119,6 +120,16 @@ TEST_F(PredecessorImportTest, SurfaceRoutesAreScaledAndReturnReversed) {
     const CRute& home = *wake->m_SurfaceRutes.GetRoute(0);
     EXPECT_EQ(home.m_pEnd, m_doc.m_CountryArray.GetAtOrNull(0));
     EXPECT_EQ(PointsOf(home).back(), CPoint(798, 212));
+    // Country 0's three patrols, each with its reverse; scaled without the edge rule, so the old
+    // column 638 is the new 797.
+    const CCountry& country = *m_doc.m_CountryArray.GetAtOrNull(0);
+    ASSERT_EQ(country.m_SubmarineRoutes.GetSize(), 6);
+    const std::vector<CPoint> patrol = PointsOf(*country.m_SubmarineRoutes.GetRoute(0));
+    const std::vector<CPoint> expected = {{797, 212}, {750, 200}, {700, 187}, {650, 175}};
+    EXPECT_EQ(patrol, expected);
+    EXPECT_EQ(PointsOf(*country.m_SubmarineRoutes.GetRoute(1)),
+              std::vector<CPoint>(expected.rbegin(), expected.rend()));
+    EXPECT_EQ(country.m_SubmarineRoutes.GetRoute(0)->m_pStart, &country);
 }
 
 TEST_F(PredecessorImportTest, DevelopmentWordsGoToTheMappedTypes) {
