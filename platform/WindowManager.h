@@ -201,8 +201,11 @@ public:
     // While messages keep coming without a pause, a present at most this often.
     static constexpr std::uint64_t kBusyPresentMs = 16;
     // The part of the desktop the host window shows: the main frame from its menu bar down,
-    // without its side and bottom borders; the whole screen while there is no main frame.
+    // without its side and bottom borders; the whole screen while there is no main frame or the
+    // main window is a modal dialog.
     CRect VisibleRect() const;
+    // The program's main window is a dialog running its modal loop (a dialog program).
+    bool IsModalMainWindow(HWND main) const;
     static constexpr std::uint32_t kDesktopColour = 0x00000000;
 
     // ---- scroll bars

@@ -1,15 +1,24 @@
 // CWindowManager: the top-level surfaces put together on the desktop canvas and shown.
 #include "platform/WindowManager.h"
 
+#include "platform/Wnd.h"
+
 CRect CWindowManager::VisibleRect() const {
     CSize screen = m_backend.GetScreenSize();
     HWND main = MainWindow();
     const Window* w = Find(main);
-    if (!w || (w->style & WS_CHILD)) return CRect(CPoint(0, 0), screen);
+    // A main window that is a modal dialog opens its own dialogs over itself, and they may be
+    // larger than it: the whole desktop is shown.
+    if (!w || (w->style & WS_CHILD) || IsModalMainWindow(main)) return CRect(CPoint(0, 0), screen);
     FrameLayout layout = Layout(*w);
     int top = layout.menuBar.IsRectEmpty() ? layout.client.top : layout.menuBar.top;
     CRect visible(layout.client.left, top, layout.client.right, layout.client.bottom);
     return visible + w->rect.TopLeft();
+}
+
+bool CWindowManager::IsModalMainWindow(HWND main) const {
+    const Window* w = Find(main);
+    return w && w->wnd && (w->wnd->m_nFlags & CWnd::WF_MODALLOOP);
 }
 
 void CWindowManager::UpdateTitle() {

@@ -2,6 +2,8 @@
 // logical cursor, key states, and which window each event goes to.
 #include "platform/WindowManager.h"
 
+#include "platform/Wnd.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -183,9 +185,12 @@ void CWindowManager::RequestClose() {
 }
 
 bool CWindowManager::PostPendingClose() {
-    if (!m_closePending || m_modalLoops > 0) return false;
-    m_closePending = false;
+    if (!m_closePending) return false;
     HWND main = MainWindow();
+    // A program whose main window is a modal dialog runs inside that dialog's loop: when it is
+    // the only loop, closing is cancelling the dialog, and nothing above it needs waiting for.
+    if (m_modalLoops > 0 && !(m_modalLoops == 1 && IsModalMainWindow(main))) return false;
+    m_closePending = false;
     if (!main) return false; // the frame went meanwhile, and the program with it
     PostMessage(main, WM_SYSCOMMAND, SC_CLOSE, 0);
     return true;

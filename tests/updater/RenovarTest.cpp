@@ -114,6 +114,7 @@ TEST_F(RenovarTest, OnADisplayItShowsItsDialogAndUpdatesTheInstall) {
         ScriptMessageBoxAnswers({IDOK});
         CSurface presented;
         CRect client;
+        CRect visible;
         std::vector<std::pair<CPoint, std::uint32_t>> drawn; // what the dialog drew, on a grid
         app.m_act = [&](CUpdateDlg& dialog) {
             // The first message may come before the first paint; what the user sees is the
@@ -122,25 +123,28 @@ TEST_F(RenovarTest, OnADisplayItShowsItsDialogAndUpdatesTheInstall) {
             h.Wm().Present(true);
             ASSERT_TRUE(sdl->ReadPresented(presented));
             dialog.GetClientRect(&client);
+            visible = h.Wm().VisibleRect();
             for (int y = 0; y < client.Height(); y += 7)
                 for (int x = 0; x < client.Width(); x += 5)
-                    drawn.emplace_back(CPoint(x, y), h.ClientPixel(&dialog, CPoint(x, y)));
+                    drawn.emplace_back(h.ToScreen(&dialog, CPoint(x, y)), h.ClientPixel(&dialog, CPoint(x, y)));
             dialog.SetDlgItemText(IDC_INSTALL_DIR, install.Path().c_str());
             PressStart(dialog);
         };
         EXPECT_FALSE(app.InitInstance());
         EXPECT_EQ(app.m_nDialogResult, IDOK);
-        // The host window shows the dialog's client area, as the dialog drew it.
+        // The host window shows the whole desktop with the dialog on it, as the dialog drew it:
+        // the dialogs it opens over itself need the room.
         ASSERT_FALSE(client.IsRectEmpty()) << "the dialog never took a message";
-        EXPECT_EQ(presented.Width(), client.Width());
-        EXPECT_EQ(presented.Height(), client.Height());
+        EXPECT_EQ(visible, CRect(CPoint(0, 0), sdl->GetScreenSize()));
+        EXPECT_EQ(presented.Width(), visible.Width());
+        EXPECT_EQ(presented.Height(), visible.Height());
         std::set<std::uint32_t> colours;
         for (const auto& [pt, colour] : drawn) {
             EXPECT_EQ(presented.GetPixel(pt.x, pt.y), colour) << pt.x << "," << pt.y;
             colours.insert(colour);
         }
         EXPECT_GE(colours.size(), 3u) << "a face, its texts and the controls' edges";
-        EXPECT_NE(presented.GetPixel(0, 0), CWindowManager::kDesktopColour) << "the face is painted";
+        EXPECT_NE(drawn.front().second, CWindowManager::kDesktopColour) << "the face is painted";
         ASSERT_EQ(ShownMessageBoxes().size(), 1u);
         EXPECT_EQ(ShownMessageBoxes()[0].text, "Ostrevo２のｱｯﾌﾟﾃﾞｰﾄは終了しました");
         PinLoadedLibraries();
