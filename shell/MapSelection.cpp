@@ -1,0 +1,139 @@
+#include "shell/MapSelection.h"
+
+#include "document/TamrelDoc.h"
+#include "model/BasePointArray.h"
+#include "model/SF.h"
+#include "model/TF.h"
+
+namespace MapSelection {
+
+namespace {
+
+constexpr int kPhasePatrol = 300;
+constexpr int kPhaseOperation = 400;
+constexpr int kPhaseRepair = 600;
+constexpr int kPhaseSeven = 700;
+constexpr int kPhaseNine = 900;
+
+bool IsFleetKnown(const CTF& fleet) { return fleet.m_bDetected || fleet.IsScouted(); }
+
+void AppendAtSea(const CBasePointArray& found, CBasePointArray& list) {
+    for (int i = 0; i < found.GetSize(); ++i) {
+        CBasePoint* force = found.GetAtOrNull(i);
+        if (force && !force->GetPortBase()) list.Add(force);
+    }
+}
+
+} // namespace
+
+void CollectAtPoint(const CTamrelDoc& doc, CPoint point, bool dataFree, CBasePointArray& list) {
+    CBasePointArray bases;
+    doc.GetBasesNear(point, CTamrelDoc::kAnySide, &bases);
+    for (int i = 0; i < bases.GetSize(); ++i)
+        list.Add(bases.GetAtOrNull(i));
+    for (int i = 0; i < bases.GetSize(); ++i)
+        doc.GetFleetsAtBase(bases.GetAtOrNull(i), &list);
+
+    CBasePointArray fleets;
+    if (dataFree) {
+        doc.GetFleetsNear(point, CTamrelDoc::kAnySide, &fleets);
+    } else {
+        doc.GetFleetsNear(point, kSideJapan, &fleets);
+        doc.GetVisibleFleetsNear(point, kSideAllied, &fleets);
+    }
+    AppendAtSea(fleets, list);
+
+    for (int i = 0; i < bases.GetSize(); ++i)
+        doc.GetSubForcesAtBase(bases.GetAtOrNull(i), &list);
+    CBasePointArray subs;
+    doc.GetSubForcesNear(point, dataFree ? CTamrelDoc::kAnySide : kSideJapan, &subs);
+    AppendAtSea(subs, list);
+    list.m_ptReference = point;
+}
+
+void CollectForModifiers(const CTamrelDoc& doc, int keys, bool dataFree, CBasePointArray& list) {
+    if ((keys & kShift) && (keys & kCtrl)) {
+        for (int i = 0; i < doc.m_BaseArray.GetSize(); ++i) {
+            CBasePoint* base = doc.m_BaseArray.GetAtOrNull(i);
+            if (base && base->GetSide() == kSideJapan) list.Add(base);
+        }
+    } else if (keys & kShift) {
+        for (int i = 0; i < doc.m_TFArray.GetSize(); ++i) {
+            CTF* fleet = doc.m_TFArray.GetAtOrNull(i);
+            if (fleet && fleet->GetSide() == kSideAllied && (dataFree || IsFleetKnown(*fleet))) list.Add(fleet);
+        }
+        if (dataFree)
+            for (int i = 0; i < doc.m_SFArray.GetSize(); ++i) {
+                CSF* force = doc.m_SFArray.GetAtOrNull(i);
+                if (force && force->GetSide() == kSideAllied) list.Add(force);
+            }
+    } else if (keys & kCtrl) {
+        for (int i = 0; i < doc.m_TFArray.GetSize(); ++i) {
+            CTF* fleet = doc.m_TFArray.GetAtOrNull(i);
+            if (fleet && fleet->GetSide() == kSideJapan) list.Add(fleet);
+        }
+        for (int i = 0; i < doc.m_SFArray.GetSize(); ++i) {
+            CSF* force = doc.m_SFArray.GetAtOrNull(i);
+            if (force && force->GetSide() == kSideJapan) list.Add(force);
+        }
+        list.RemoveForcesAtHome();
+    }
+}
+
+int PanelKind(int command, ScaleMode scale, bool lineStartChosen) {
+    switch (command) {
+    case 0:
+        return kPanelAirMove;
+    case 1:
+        return kPanelAirScout;
+    case 2:
+        return kPanelAirborne;
+    case 3:
+    case 4:
+    case 5:
+        return kPanelAirBombing;
+    case 9:
+    case 10:
+    case 12:
+    case 15:
+    case 17:
+        return kPanelRoutePlot;
+    default:
+        break;
+    }
+    if (scale == kCircleScale) return kPanelCircleScale;
+    if (scale == kLineScale) return lineStartChosen ? kPanelLineEnd : kPanelLineStart;
+    return kPanelNormal;
+}
+
+ClickOutcome OutcomeOf(int count, ScaleMode scale) {
+    if (count == 0) return ClickOutcome::ClosePanels;
+    if (count == 1 && scale == kLineScale) return ClickOutcome::MeasureScale;
+    return ClickOutcome::ShowPanel;
+}
+
+int LineScaleStep(bool lineStartChosen) { return lineStartChosen ? 54 : 53; }
+
+DisplayDefaults DisplayEndDefaults(int phase) {
+    DisplayDefaults d;
+    switch (phase) {
+    case kPhaseRepair:
+        d = {true, 0, 0, kMapModeRailway};
+        break;
+    case kPhasePatrol:
+        d = {true, 0, 1, kMapModeNormal};
+        break;
+    case kPhaseOperation:
+    case kPhaseSeven:
+    case kPhaseNine:
+        d = {true, 0, 0, kMapModeNormal};
+        break;
+    default:
+        break;
+    }
+    return d;
+}
+
+bool IsInsidePinArea(CPoint point) { return point.x >= 1 && point.x <= 799 && point.y >= 1 && point.y <= 499; }
+
+} // namespace MapSelection
