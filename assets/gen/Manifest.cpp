@@ -14,6 +14,7 @@
 #include "politics/HistoryOptionLayout.h"
 #include "politics/ShipClassChoiceLayout.h"
 #include "maps/MainMapLayout.h"
+#include "naval/ShipDamageLayout.h"
 #include "politics/SinarioInfoLayout.h"
 #include "politics/SinarioSelectLayout.h"
 #include "shell/CommandCountLayout.h"
@@ -170,6 +171,18 @@ constexpr auto kPatrolCircleCells = [] {
     return cells;
 }();
 
+// The hit window: the empty bar and the close button's faces; each strip's frames.
+constexpr std::array<CRect, 3> kShipDamageCells{
+    {ShipDamageLayout::kEmptyBar, ShipDamageLayout::kCloseFace, ShipDamageLayout::kCloseLitFace}};
+template <int Width, int Height> constexpr auto SpriteFrameCells() {
+    std::array<CRect, ShipDamageLayout::kSpriteFrames> cells{};
+    for (int f = 0; f < ShipDamageLayout::kSpriteFrames; ++f)
+        cells[f] = CRect(0, f * Height, Width, (f + 1) * Height);
+    return cells;
+}
+constexpr auto kColumnFrameCells = SpriteFrameCells<ShipDamageLayout::kColumnFrame.cx, ShipDamageLayout::kColumnFrame.cy>();
+constexpr auto kExplosionFrameCells = SpriteFrameCells<ShipDamageLayout::kExplosionFrame.cx, ShipDamageLayout::kExplosionFrame.cy>();
+
 constexpr CSize kAppIconSize{32, 32};
 constexpr std::array<CRect, 1> kAppIconCells{{CRect(CPoint(0, 0), kAppIconSize)}};
 
@@ -236,6 +249,18 @@ const PictureEntry kPictures[] = {
     {MainMapLayout::kFlightMarkers, MainMapLayout::kFlightSheet, DrawFlightMarkers, kFlightCells},
     {MainMapLayout::kBlinkMarker, MainMapLayout::kBlinkSheet, DrawBlinkMarker, kBlinkCells, true},
     {MainMapLayout::kPatrolCircles, MainMapLayout::kPatrolSheet, DrawPatrolCircles, kPatrolCircleCells, true},
+    {ShipDamageLayout::kPicture, ShipDamageLayout::kPictureSize, DrawShipDamagePicture, kShipDamageCells},
+    {"shpbg1.bmp", ShipDamageLayout::kSeaSize, DrawSeaDay, {}},
+    {"shpbg2.bmp", ShipDamageLayout::kSeaSize, DrawSeaNight, {}},
+    {"shpbg3.bmp", ShipDamageLayout::kSeaSize, DrawSeaUnderwater, {}},
+    {ShipDamageLayout::kSplashStrip, ShipDamageLayout::kColumnStripSize, DrawSplashStrip, kColumnFrameCells},
+    {ShipDamageLayout::kTorpedoStrip, ShipDamageLayout::kColumnStripSize, DrawTorpedoColumnStrip, kColumnFrameCells},
+    {ShipDamageLayout::kExplosionStrip, ShipDamageLayout::kExplosionStripSize, DrawExplosionStrip,
+     kExplosionFrameCells},
+    {ShipDamageLayout::kDepthChargeStrip, ShipDamageLayout::kExplosionStripSize, DrawDepthChargeStrip,
+     kExplosionFrameCells},
+    {ShipDamageLayout::kNoEffectStrip, ShipDamageLayout::kExplosionStripSize, DrawNoEffectStrip,
+     kExplosionFrameCells},
     {SinarioSelectLayout::kPicture, SinarioSelectLayout::kPictureSize, DrawScenarioSelectPicture,
      SinarioSelectLayout::kFaceCells},
     {SinarioSelectLayout::kTitlePictures,

@@ -70,4 +70,15 @@ void DrawSaveInfoDeletePicture(CSurface& surface);
 void DrawShipClassChoicePicture(CSurface& surface);
 void DrawHistoryOptionPicture(CSurface& surface);
 
+// The hit window, the seas behind its ship and its sprite strips (picture and mask columns).
+void DrawShipDamagePicture(CSurface& surface);
+void DrawSeaDay(CSurface& surface);
+void DrawSeaNight(CSurface& surface);
+void DrawSeaUnderwater(CSurface& surface);
+void DrawSplashStrip(CSurface& surface);
+void DrawTorpedoColumnStrip(CSurface& surface);
+void DrawExplosionStrip(CSurface& surface);
+void DrawDepthChargeStrip(CSurface& surface);
+void DrawNoEffectStrip(CSurface& surface);
+
 } // namespace assetgen
