@@ -180,8 +180,10 @@ template <int Width, int Height> constexpr auto SpriteFrameCells() {
         cells[f] = CRect(0, f * Height, Width, (f + 1) * Height);
     return cells;
 }
-constexpr auto kColumnFrameCells = SpriteFrameCells<ShipDamageLayout::kColumnFrame.cx, ShipDamageLayout::kColumnFrame.cy>();
-constexpr auto kExplosionFrameCells = SpriteFrameCells<ShipDamageLayout::kExplosionFrame.cx, ShipDamageLayout::kExplosionFrame.cy>();
+constexpr auto kColumnFrameCells =
+    SpriteFrameCells<ShipDamageLayout::kColumnFrame.cx, ShipDamageLayout::kColumnFrame.cy>();
+constexpr auto kExplosionFrameCells =
+    SpriteFrameCells<ShipDamageLayout::kExplosionFrame.cx, ShipDamageLayout::kExplosionFrame.cy>();
 
 constexpr CSize kAppIconSize{32, 32};
 constexpr std::array<CRect, 1> kAppIconCells{{CRect(CPoint(0, 0), kAppIconSize)}};
