@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "document/TamrelDoc.h"
+#include "industry/Technology.h"
 #include "model/BasePoint.h"
 #include "model/Class.h"
 #include "model/HullTable.h"
@@ -99,10 +101,10 @@ protected:
     }
 
     // Opens the window as a battle view does; the pause passes on its own.
-    void Open(int weapon, int shots, int hits, bool pausePasses = true) {
+    void Open(int weapon, int shots, int hits, bool pausePasses = true, int attackKind = kShipAttackShips) {
         app.H().Backend().SetAutoAdvance(pausePasses);
         m_window.m_pShip = &m_ship;
-        m_window.m_nAttackKind = kShipAttackShips;
+        m_window.m_nAttackKind = attackKind;
         m_window.m_nWeapon = weapon;
         m_window.m_nShots = shots;
         m_window.m_nHits = hits;
@@ -262,6 +264,44 @@ TEST_F(ShipDamageWndTest, MouseAndKeysWaitUntilTheResultIsShown) {
     app.H().Click(&m_window, CPoint(kCloseButton.left + 4, kCloseButton.top + 4));
     EXPECT_EQ(view.m_triggers, 1);
     EXPECT_EQ(view.m_lastCode, static_cast<WPARAM>(kTriggerShipDamageDone));
+}
+
+TEST_F(ShipDamageWndTest, AircraftAtNightSeeTheSurfacedSubmarineOnTheNightSea) {
+    app.folder.WriteFile("shpbg2.bmp", MakeBmp24(kSeaSize.cx, kSeaSize.cy, [](int, int) { return 0x101040; }));
+    app.folder.WriteFile("cls5a.bmp", MakeBmp24(kSeaSize.cx, kSeaSize.cy,
+                                                [](int x, int) { return x >= 100 && x < 500 ? 0x00A0A0 : 0x00FF00; }));
+    m_class.m_nType = 22; // a submarine
+    m_window.m_nSeaVariant = 1;
+    Open(1, 2, 1, true, kShipAttackAir);
+    EXPECT_EQ(Pixel(CPoint(kShipArea.left + 20, kShipArea.top + 20)), 0x101040u);
+    EXPECT_EQ(Pixel(CPoint(kShipArea.left + 300, kShipArea.top + 20)), 0x00A0A0u);
+    EXPECT_EQ(Log().front(), "小型爆弾2発 命中率40%");
+}
+
+TEST_F(ShipDamageWndTest, DepthChargesBurstWithTheirOwnStripAndAClassWithoutPictureShowsTheFallback) {
+    constexpr std::uint32_t kDepthChargeColor = 0x60C0F0;
+    app.folder.WriteFile(kDepthChargeStrip, SolidStrip(kExplosionFrame, kDepthChargeColor));
+    app.folder.WriteFile(kFallbackClassPicture,
+                         MakeBmp24(kSeaSize.cx, 150, [](int x, int) { return x < 320 ? 0x805020 : 0x00FF00; }));
+    m_class.m_nPicture = 77; // no such file
+    CTechnology& technology = app.Frame()->GetTamrelDoc()->m_Technology;
+    technology.m_Research[1][1].m_nRemaining = 5; // ３式爆雷
+    technology.m_Research[1][4].m_nRemaining = 5; // ５式爆雷
+    Open(28, 4, 2, true, kShipAttackDepthCharges);
+    EXPECT_EQ(Pixel(CPoint(kShipArea.left + 100, kShipArea.top + 100)), 0x805020u);
+    EXPECT_EQ(Pixel(CPoint(kShipArea.left + 400, kShipArea.top + 100)), kSeaColor);
+    bool shown = false;
+    for (int i = 0; i < 200 && m_window.IsAnimating() && !shown; ++i) {
+        app.H().AdvanceTime(40);
+        shown = ShipAreaShows(kDepthChargeColor);
+        EXPECT_FALSE(ShipAreaShows(kExplosionColor));
+    }
+    EXPECT_TRUE(shown);
+    ASSERT_TRUE(PlayOut());
+    // Two charges of 10 with neither improvement researched: the upper works go, the hull stays.
+    EXPECT_EQ(m_ship.m_nUpperSteps, 0);
+    EXPECT_EQ(m_ship.m_nLowerSteps, 10);
+    EXPECT_EQ(Log()[2], "最終破壊力 10");
 }
 
 } // namespace
