@@ -501,6 +501,11 @@ CBasePointArray* CTamrelDoc::GetSubForcesAtBase(const CBasePoint* base, CBasePoi
     return CollectWhere(m_SFArray, out, [&](const CSF& force) { return base && force.m_pPortBase == base; });
 }
 
+void CTamrelDoc::DropShiplessForces(CBasePointArray& forces) const {
+    for (int i = forces.GetSize() - 1; i >= 0; --i)
+        if (!m_ShipArray.HasShipAt(forces.GetAtOrNull(i))) forces.RemoveAt(i);
+}
+
 CBasePointArray* CTamrelDoc::GetSameSideBasesNear(const CBasePoint& object, CBasePointArray* out) const {
     return CollectWhere(m_BaseArray, out, [&](const CBase& base) {
         return base.GetSide() == object.GetSide() && IsWithin(base, object, kSameSideNearCells);

@@ -6,6 +6,8 @@
 // Pop-up protocol: every pop-up frame of a slot sends CLOSE (wParam itself, lParam its window
 // handle) to the main window from its own DestroyWindow, before its window goes; the frame then
 // empties the slot, so the next opener makes a fresh frame.
+#include <memory>
+
 #include "platform/FrameWnd.h"
 #include "shell/CheckReportList.h"
 #include "shell/MainFrameSeams.h"
@@ -23,6 +25,7 @@ class CCorps;
 class CCorpsList;
 class CCorpsListPlus;
 class CDialog;
+class CForceOrganize;
 class CObArray;
 class CSF;
 class CShipArray;
@@ -277,8 +280,28 @@ public:
 
     // ==== commands of the turn, the game files and the menus (shell/MainFrameCommands.cpp,
     // shell/MainFrameMenuCommands.cpp) ====
-    // The force whose route is being plotted; null when none.
-    const IOrganizedForce* m_pForceOrganize = nullptr;
+    // The one force being formed or routed (shell/MainFrameForceOrganize.cpp), for the command in
+    // m_nPendingOrder; null when none.
+    std::unique_ptr<CForceOrganize> m_pForceOrganize;
+    // Installed by the dialogs that form and route a sea force; null while they are not part of
+    // the program.
+    static ForceShipSelectDialogRunner s_pfnForceShipSelectDlg;
+    static MoveModeDialogRunner s_pfnMoveModeDlg;
+    static RouteSelectDialogRunner s_pfnRouteSelectDlg;
+    CForceOrganize* GetForceOrganize() const { return m_pForceOrganize.get(); }
+    // The range the force being organised has left with the leg to its cursor; 0 without one.
+    int GetOrganizeRemainingRange() const;
+    // Bases of the main map within 3 cells of its cursor: every base with all set, else the
+    // friendly ones; 0 without one.
+    int CountBasesNearOrganize(int all) const;
+    // The operation commands that form or route a sea force (9, 10, 12, 15 and 17) on the object
+    // they were chosen for: a base for 9 and 10, else the force. False, with nothing done, for any
+    // other command.
+    bool StartForceOperation(int command, CBasePoint* object);
+    // Step 70 (the movement mode) and steps 131-136 (the plot's legs, its cancel and its end).
+    void RunForceOrganizeStep(int code, LPARAM lParam);
+    // The operation ends without an action: the organiser goes and the command with it.
+    void EndForceOperation();
     // Installed by the regular-transport list dialog; null while it is not part of the program.
     static MoveStockListDialogRunner s_pfnMoveStockListDlg;
     BOOL IsMainMapActive() const;

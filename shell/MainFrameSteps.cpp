@@ -467,6 +467,20 @@ public:
         RunStepStandIn(StepStandIn::OperationOrders);
         frame.m_nPendingOrder = -1;
     }
+    // The pop-up's command: the force commands form or route a sea force.
+    static void OperationCommand(CMainFrame& frame, CTamrelDoc& doc, int code, LPARAM lParam) {
+        if (const auto* source = reinterpret_cast<const IOperationCommandSource*>(lParam)) {
+            const int command = source->GetCommandCode();
+            CBasePoint* object = source->GetCommandObject();
+            // The panel takes the pop-up with it: read it first.
+            frame.ClosePointPanels();
+            if (frame.StartForceOperation(command, object)) return;
+        }
+        OperationOrders(frame, doc, code, lParam);
+    }
+    static void ForceOrganize(CMainFrame& frame, CTamrelDoc&, int code, LPARAM lParam) {
+        frame.RunForceOrganizeStep(code, lParam);
+    }
     static void NextOperation(CMainFrame& frame, CTamrelDoc&, int, LPARAM) { frame.NextOperationStep(); }
     static void MoveOver(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         if (IMainMapScreen* map = frame.GetMainMapScreen()) map->AnimateForceMove(nullptr);
@@ -568,7 +582,7 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     {56, 57, &CTurnSteps::AirMissionEnd},
     {62, 62, &CTurnSteps::AirMissionEnd},
     {65, 69, &CTurnSteps::AirMissionEnd},
-    {70, 70, &CTurnSteps::OperationOrders},
+    {70, 70, &CTurnSteps::ForceOrganize},
     {72, 72, &CTurnSteps::MoveOver},
     {73, 74, &CTurnSteps::AirMissionEnd},
     {80, 83, &CTurnSteps::BattleEnd},
@@ -584,8 +598,9 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     {97, 97, &CTurnSteps::LoadedGame},
     {98, 98, &CTurnSteps::MapScreen},
     {110, 110, &CTurnSteps::CheckFlagView},
-    {127, 127, &CTurnSteps::OperationOrders},
-    {129, 136, &CTurnSteps::OperationOrders},
+    {127, 127, &CTurnSteps::OperationCommand},
+    {129, 130, &CTurnSteps::OperationOrders},
+    {131, 136, &CTurnSteps::ForceOrganize},
     {142, 142, &CTurnSteps::EnableLargeMap},
 };
 

@@ -830,4 +830,25 @@ TEST_F(ForcesTest, ACaptureRemovesTheLosersEmptyForcesAndTransportsThroughTheDoc
     ExpectNothingPointsAt(doc, inPort);
 }
 
+TEST_F(ForcesTest, DropShiplessForcesKeepsTheForcesWithShipsInTheirOrder) {
+    CTF* manned = AddFleet({-1, -1}, kSideJapan, japanese);
+    CTF* empty = AddFleet({-1, -1}, kSideJapan, japanese);
+    CSF* boats = AddSubForce({40, 40}, kSideJapan);
+    CSF* emptyBoats = AddSubForce({41, 40}, kSideJapan);
+    CTF* last = AddFleet({50, 50}, kSideAllied);
+    AddShip(manned);
+    AddShip(boats);
+    AddShip(last);
+    AddShip(japanese); // a ship at the base is in none of the forces
+    CBasePointArray list;
+    for (CBasePoint* force : std::initializer_list<CBasePoint*>{empty, manned, emptyBoats, boats, last})
+        list.Add(force);
+
+    doc.DropShiplessForces(list);
+
+    EXPECT_EQ(Listed(list), (std::vector<const CObject*>{manned, boats, last}));
+    EXPECT_EQ(doc.m_TFArray.GetSize(), 3) << "the forces stay in the game";
+    EXPECT_EQ(doc.m_SFArray.GetSize(), 2);
+}
+
 } // namespace

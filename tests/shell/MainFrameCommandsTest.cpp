@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "model/Base.h"
 #include "model/BasePointArray.h"
 #include "model/MoveStock.h"
+#include "naval/ForceOrganize.h"
 #include "platform/CmdTarget.h"
 #include "platform/FileDialog.h"
 #include "platform/Menu.h"
@@ -89,12 +91,6 @@ public:
     int m_nMode = -1;
 };
 IMPLEMENT_DYNCREATE(CStandInScreenView, CView)
-
-class CRoute : public IOrganizedForce {
-public:
-    int GetRoutePointCount() const override { return m_points; }
-    int m_points = 1;
-};
 
 class MainFrameCommandsTest : public ::testing::Test {
 protected:
@@ -421,12 +417,14 @@ TEST_F(MainFrameCommandsTest, BackOneLegIsGreyedWhileOnlyTheDeparturePointIsPlot
     EXPECT_FALSE(Enabled(32826)) << "no one takes the command on the title screen";
     OpenMap(400);
     EXPECT_TRUE(Enabled(32826)) << "no force being organised";
-    CRoute route;
-    frame->m_pForceOrganize = &route;
+    frame->m_pForceOrganize = std::make_unique<CForceOrganize>();
+    CForceOrganize& organize = *frame->m_pForceOrganize;
+    organize.BeginPlot();
     EXPECT_FALSE(Enabled(32826));
-    route.m_points = 2;
+    organize.SetCursorPoint(CPoint(10, 10));
+    organize.AddLeg();
     EXPECT_TRUE(Enabled(32826));
-    frame->m_pForceOrganize = nullptr;
+    frame->m_pForceOrganize.reset();
 }
 
 // ---- the save-slot screen

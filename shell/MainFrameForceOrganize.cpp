@@ -1,0 +1,277 @@
+// The operation commands that form a new task force or submarine force at a base or send a force
+// on a new route, and the steps that follow them: the movement mode (70), the legs plotted on the
+// map (131, 132), the plot given up (133) and its end (134-136). The frame holds the one organiser
+// (naval/ForceOrganize.h) from the command until the force sails or the operation ends.
+#include "core/Notice.h"
+#include "document/TamrelDoc.h"
+#include "model/Base.h"
+#include "model/BasePointArray.h"
+#include "model/Force.h"
+#include "model/SF.h"
+#include "model/TF.h"
+#include "naval/ForceOrganize.h"
+#include "shell/MainFrame.h"
+#include "shell/MainMapScreen.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
+
+ForceShipSelectDialogRunner CMainFrame::s_pfnForceShipSelectDlg = nullptr;
+MoveModeDialogRunner CMainFrame::s_pfnMoveModeDlg = nullptr;
+RouteSelectDialogRunner CMainFrame::s_pfnRouteSelectDlg = nullptr;
+
+namespace {
+
+// Operation commands of the pop-up.
+constexpr int kCommandFleetDeparture = 9;
+constexpr int kCommandSubForceDeparture = 10;
+constexpr int kCommandForceMove = 12;
+constexpr int kCommandWaypointVoyage = 15;
+constexpr int kCommandPortDeparture = 17;
+
+// Buttons of the movement mode dialog.
+constexpr int kDialogCancelled = -1;
+constexpr int kModeButtonOperation = 0;
+constexpr int kModeButtonRoute = 1;
+constexpr int kModeButtonRouteList = 2;
+constexpr int kModeButtonWaypoints = 3;
+
+// Steps of the organiser.
+constexpr int kStepMoveMode = 70;
+constexpr int kStepMoveOver = 72;
+constexpr int kStepAddLeg = 131;
+constexpr int kStepUndoLeg = 132;
+constexpr int kStepCancelPlot = 133;
+constexpr int kStepStartMove = 134;
+constexpr int kStepEnterPort = 135;
+constexpr int kStepFinish = 136;
+
+void Post(CMainFrame& frame, int code) { frame.PostMessage(GetTriggerMessage(), static_cast<WPARAM>(code), 0); }
+
+IMainMapScreen* Map(const CMainFrame& frame) { return frame.GetMainMapScreen(); }
+
+void ShowPlotting(CMainFrame& frame, CForceOrganize* organize) {
+    if (IMainMapScreen* map = Map(frame)) map->SetPlottingForce(organize);
+}
+
+void ShowBaseRoutes(CMainFrame& frame, CBasePoint* base) {
+    if (IMainMapScreen* map = Map(frame)) map->ShowBaseRoutes(IsBase(base) ? static_cast<CBase*>(base) : nullptr);
+}
+
+// A force sailing on a route or by waypoints is asked before it is put back under the player's
+// orders; No leaves it as it is. Yes clears its destination, as the new mode plots a fresh one.
+bool ConfirmModeChange(CBasePoint& force, int newMode, const char* question) {
+    const int mode = force.GetMoveMode();
+    const bool asks =
+        newMode == kMoveModeOperation ? mode == kMoveModeRoute || mode == kMoveModeWaypoints : mode == kMoveModeRoute;
+    if (!asks) return true;
+    CString modeText;
+    force.GetMoveModeText(modeText);
+    Notice box;
+    box.style = 1;
+    box.defaultButton = kNoticeYes;
+    box.text = force.GetDisplayName() + "は現在" + modeText + "中です\n" + question;
+    if (ShowNotice(box) != kNoticeYes) return false;
+    force.SetMoveMode(newMode);
+    SetForceDestination(&force, nullptr);
+    return true;
+}
+
+int ShipSelectKind(int command) {
+    return command == kCommandSubForceDeparture ? kOrganizeSubmarineForce : kOrganizeTaskForce;
+}
+
+} // namespace
+
+int CMainFrame::GetOrganizeRemainingRange() const {
+    return m_pForceOrganize ? m_pForceOrganize->GetRemainingRange() : 0;
+}
+
+int CMainFrame::CountBasesNearOrganize(int all) const {
+    CTamrelDoc* doc = GetTamrelDoc();
+    if (!m_pForceOrganize || !doc) return 0;
+    return doc->CountBasesNear(m_pForceOrganize->GetCursorPoint(), all);
+}
+
+void CMainFrame::EndForceOperation() {
+    m_pForceOrganize.reset();
+    m_nPendingOrder = -1;
+    ShowPlotting(*this, nullptr);
+    ShowBaseRoutes(*this, nullptr);
+}
+
+namespace {
+
+std::unique_ptr<CForceOrganize> NewOrganizeFor(CBasePoint& force) {
+    auto organize = std::make_unique<CForceOrganize>();
+    organize->m_nKind = IsSF(&force) ? kOrganizeSubmarineForce : kOrganizeTaskForce;
+    organize->m_pOrigin = &force;
+    return organize;
+}
+
+void StartForceOrganize(CMainFrame& frame, int command, CBasePoint& object) {
+    switch (command) {
+    case kCommandFleetDeparture:
+    case kCommandSubForceDeparture:
+        if (!CMainFrame::s_pfnForceShipSelectDlg) {
+            RunStepStandIn(StepStandIn::ForceShipSelectDialog);
+            return frame.EndForceOperation();
+        }
+        frame.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(&frame, &object, ShipSelectKind(command), nullptr);
+        if (!frame.m_pForceOrganize) return frame.EndForceOperation();
+        return Post(frame, kStepMoveMode);
+    case kCommandPortDeparture:
+        frame.m_pForceOrganize = NewOrganizeFor(object);
+        return Post(frame, kStepMoveMode);
+    default: {
+        const bool waypoints = command == kCommandWaypointVoyage;
+        const int mode = waypoints ? kMoveModeWaypoints : kMoveModeOperation;
+        if (!ConfirmModeChange(object, mode, waypoints ? "経路航海に変更しますか？" : "作戦航海に変更しますか？"))
+            return frame.EndForceOperation();
+        frame.m_pForceOrganize = NewOrganizeFor(object);
+        frame.m_pForceOrganize->m_nMoveMode = mode;
+        frame.m_pForceOrganize->BeginPlot();
+        return ShowPlotting(frame, frame.m_pForceOrganize.get());
+    }
+    }
+}
+
+} // namespace
+
+bool CMainFrame::StartForceOperation(int command, CBasePoint* object) {
+    switch (command) {
+    case kCommandFleetDeparture:
+    case kCommandSubForceDeparture:
+    case kCommandForceMove:
+    case kCommandWaypointVoyage:
+    case kCommandPortDeparture:
+        break;
+    default:
+        return false;
+    }
+    m_pForceOrganize.reset();
+    m_nPendingOrder = command;
+    if (object)
+        StartForceOrganize(*this, command, *object);
+    else
+        EndForceOperation();
+    return true;
+}
+
+namespace {
+
+// Step 70: the movement mode of the organiser, then plotting, a registered route, or back.
+void ChooseMoveMode(CMainFrame& frame) {
+    CForceOrganize& organize = *frame.m_pForceOrganize;
+    CBasePoint* base = organize.GetOriginBase();
+    ShowBaseRoutes(frame, base);
+    int button = kModeButtonOperation;
+    if (CMainFrame::s_pfnMoveModeDlg)
+        button = CMainFrame::s_pfnMoveModeDlg(&frame, base);
+    else
+        RunStepStandIn(StepStandIn::MoveModeDialog);
+    ShowBaseRoutes(frame, nullptr);
+
+    auto plot = [&](int mode) {
+        organize.m_nMoveMode = mode;
+        organize.BeginPlot();
+        ShowPlotting(frame, &organize);
+    };
+    switch (button) {
+    case kModeButtonOperation:
+        return plot(kMoveModeOperation);
+    case kModeButtonRoute:
+        return plot(kMoveModeRoute);
+    case kModeButtonWaypoints:
+        return plot(kMoveModeWaypoints);
+    case kModeButtonRouteList: {
+        organize.m_nMoveMode = kMoveModeRoute;
+        int index = kDialogCancelled;
+        if (CMainFrame::s_pfnRouteSelectDlg)
+            index = CMainFrame::s_pfnRouteSelectDlg(&frame, &organize);
+        else
+            RunStepStandIn(StepStandIn::RouteSelectDialog);
+        if (index == kDialogCancelled) return Post(frame, kStepMoveMode);
+        organize.SelectRoute(index);
+        return Post(frame, kStepFinish);
+    }
+    default:
+        break;
+    }
+    // Cancelled: a force keeps its old orders; a new force goes back to its ships.
+    if (organize.GetOriginForce() || !CMainFrame::s_pfnForceShipSelectDlg) return frame.EndForceOperation();
+    frame.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(
+        &frame, organize.m_pOrigin, ShipSelectKind(frame.m_nPendingOrder), std::move(frame.m_pForceOrganize));
+    if (!frame.m_pForceOrganize) return frame.EndForceOperation();
+    Post(frame, kStepMoveMode);
+}
+
+// Step 136: the new force joins the game at its base, or the force takes its new route; then it
+// sails.
+void FinishForce(CMainFrame& frame, CTamrelDoc& doc) {
+    std::unique_ptr<CForceOrganize> organize = std::move(frame.m_pForceOrganize);
+    CBasePoint* force = organize->GetOriginForce();
+    if (force) {
+        organize->ApplyToForce();
+    } else {
+        std::unique_ptr<CForce> made = organize->CreateForce(doc.m_SinarioHeader);
+        force = made.get();
+        if (IsTF(force))
+            doc.AddFleet(static_cast<CTF*>(made.release()));
+        else
+            doc.AddSubForce(static_cast<CSF*>(made.release()));
+        // The ships may have come out of forces lying at the base: those left empty go.
+        CBasePointArray atBase;
+        doc.GetFleetsAtBase(organize->m_pOrigin, &atBase);
+        doc.GetSubForcesAtBase(organize->m_pOrigin, &atBase);
+        for (int i = 0; i < atBase.GetSize(); ++i)
+            if (!doc.m_ShipArray.HasShipAt(atBase.GetAtOrNull(i))) doc.RemoveForce(atBase.GetAtOrNull(i));
+    }
+    SetForceDestination(force, force->GetRoute()->m_pEnd);
+    force->BeginMove();
+    organize.reset();
+    ShowPlotting(frame, nullptr);
+    if (IMainMapScreen* map = Map(frame)) map->MarkSelected(force);
+    // The player's action is the force's move.
+    frame.m_bPlayerActed = 1;
+    frame.m_bStepRunning = 1;
+    if (IMainMapScreen* map = Map(frame)) map->AnimateForceMove(force);
+    RunStepStandIn(StepStandIn::ForceMoveAnimation);
+    Post(frame, kStepMoveOver);
+}
+
+} // namespace
+
+void CMainFrame::RunForceOrganizeStep(int code, LPARAM lParam) {
+    CTamrelDoc* doc = GetTamrelDoc();
+    if (!m_pForceOrganize || !doc) return;
+    CForceOrganize& organize = *m_pForceOrganize;
+    switch (code) {
+    case kStepMoveMode:
+        return ChooseMoveMode(*this);
+    case kStepAddLeg:
+    case kStepUndoLeg:
+        if (code == kStepAddLeg)
+            organize.AddLeg();
+        else
+            organize.UndoLeg();
+        if (IMainMapScreen* map = Map(*this)) map->InvalidateBoth();
+        return;
+    case kStepCancelPlot:
+        ShowPlotting(*this, nullptr);
+        // A new force goes back to its movement mode; a force keeps its old orders.
+        if (organize.GetOriginForce()) return EndForceOperation();
+        return Post(*this, kStepMoveMode);
+    case kStepStartMove:
+        organize.AddLeg();
+        return FinishForce(*this, *doc);
+    case kStepEnterPort:
+        organize.AddLeg();
+        organize.SetDestination(reinterpret_cast<CBasePoint*>(lParam));
+        if (organize.m_nMoveMode == kMoveModeRoute) organize.RegisterRoute();
+        return Post(*this, kStepFinish);
+    case kStepFinish:
+        return FinishForce(*this, *doc);
+    default:
+        return;
+    }
+}

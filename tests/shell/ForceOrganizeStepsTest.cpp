@@ -1,0 +1,456 @@
+// The operation commands that form and route a sea force, driven through the frame's steps with
+// the program started headless: the pop-up's command, the movement mode and its buttons, the legs
+// plotted and taken back, the plot given up, and the force that sails at the end. The dialogs
+// answer from a script.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CheckFlags.h"
+#include "core/Notice.h"
+#include "document/TamrelDoc.h"
+#include "model/Base.h"
+#include "model/Class.h"
+#include "model/ClassTables.h"
+#include "model/ShipArray.h"
+#include "naval/ForceOrganize.h"
+#include "platform/View.h"
+#include "shell/MainFrame.h"
+#include "shell/MainMapScreen.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/ScreenViewRegistry.h"
+#include "shell/StepStandIns.h"
+#include "tests/shell/AppStart.h"
+#include "tests/support/Printers.h"
+
+namespace force_organize_steps_test {
+
+// The main map as the steps talk to it: it records the force it is asked to show being plotted.
+class CPlotMap : public CView, public IMainMapScreen {
+    DECLARE_DYNCREATE(CPlotMap)
+public:
+    std::vector<CForceOrganize*> m_plotting;
+    std::vector<CBasePoint*> m_selected;
+    int m_invalidations = 0;
+
+    void OnDraw(CDC*) override {}
+    void StartScreenTransition(int) override {}
+    void RemoveForcesAndReveal(CBasePointArray*) override {}
+    void RemoveForcesAndRevealSub(CBasePointArray*) override {}
+    void MarkSelected(CBasePoint* object) override { m_selected.push_back(object); }
+    void MarkTarget(CBasePoint*) override {}
+    int GetNavigationFlag() const override { return 0; }
+    void SetNavigationFlag(int) override {}
+    void RefreshBoard() override {}
+    void SetPlottingForce(CForceOrganize* organize) override { m_plotting.push_back(organize); }
+    void InvalidateBoth() override { ++m_invalidations; }
+};
+IMPLEMENT_DYNCREATE(CPlotMap, CView)
+
+} // namespace force_organize_steps_test
+
+namespace {
+
+using force_organize_steps_test::CPlotMap;
+
+// What the pop-up hands over with step 127.
+struct PopupCommand : IOperationCommandSource {
+    PopupCommand(int code, CBasePoint* object) : code(code), object(object) {}
+    int GetCommandCode() const override { return code; }
+    CBasePoint* GetCommandObject() const override { return object; }
+    LPARAM AsLParam() const { return reinterpret_cast<LPARAM>(static_cast<const IOperationCommandSource*>(this)); }
+    int code;
+    CBasePoint* object;
+};
+
+// The dialogs' answers, taken in order, and what they were asked.
+struct DialogScript {
+    std::vector<int> modeButtons;
+    std::vector<int> routeChoices;
+    // The ship selection's answer: these ships for a new force, or Cancel when empty.
+    std::vector<std::vector<CShip*>> shipChoices;
+    std::vector<bool> shipSelectHandedBack;
+    std::vector<int> shipSelectKinds;
+    const char* forceName = "第五艦隊";
+    int nameId = 4;
+};
+DialogScript g_script;
+
+int TakeFront(std::vector<int>& answers) {
+    if (answers.empty()) return -1;
+    const int answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+}
+
+std::unique_ptr<CForceOrganize> SelectShips(CWnd*, CBasePoint* base, int kind, std::unique_ptr<CForceOrganize> back) {
+    g_script.shipSelectHandedBack.push_back(back != nullptr);
+    g_script.shipSelectKinds.push_back(kind);
+    if (g_script.shipChoices.empty()) return nullptr;
+    std::vector<CShip*> ships = g_script.shipChoices.front();
+    g_script.shipChoices.erase(g_script.shipChoices.begin());
+    if (ships.empty()) return nullptr;
+    auto organize = back ? std::move(back) : std::make_unique<CForceOrganize>();
+    organize->m_pOrigin = base;
+    organize->m_nKind = kind;
+    organize->m_nNameId = g_script.nameId;
+    organize->SetName(g_script.forceName);
+    auto chosen = std::make_unique<CShipArray>();
+    for (CShip* ship : ships)
+        chosen->Add(ship);
+    organize->SetShips(std::move(chosen));
+    return organize;
+}
+int ChooseMode(CWnd*, CBasePoint*) { return TakeFront(g_script.modeButtons); }
+int ChooseRoute(CWnd*, CForceOrganize*) { return TakeFront(g_script.routeChoices); }
+
+std::vector<CPoint> Points(const CRute& route) {
+    std::vector<CPoint> points;
+    for (int i = 0; i < route.GetCount(); ++i)
+        points.push_back(route.GetPoint(i));
+    return points;
+}
+
+// Kure with its anchorage at (100, 100), two cruisers and a destroyer lying there, a fleet in
+// port at Kure with one cruiser, and a fleet at sea at (150, 150) sailing a route to Kure.
+class ForceOrganizeStepsTest : public ::testing::Test, public INoticeReceiver {
+protected:
+    void SetUp() override {
+        for (int k = 1; k < kScreenKindCount; ++k)
+            m_registered[k] = RegisterScreenView(static_cast<ScreenKind>(k), nullptr);
+        RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CPlotMap));
+        std::fill(std::begin(CheckFlags), std::end(CheckFlags), 0);
+        ASSERT_TRUE(m_app.Start("-qelt"));
+        frame = m_app.Frame();
+        ASSERT_NE(frame, nullptr);
+        doc = frame->GetTamrelDoc();
+        ASSERT_NE(doc, nullptr);
+        m_outer = SetNoticeReceiver(this);
+        ClearRunStepStandIns();
+        g_script = DialogScript();
+        BuildWorld();
+        ASSERT_TRUE(frame->SwitchToMainMap());
+        map = dynamic_cast<CPlotMap*>(frame->GetMainMapScreen());
+        ASSERT_NE(map, nullptr);
+        // The operation phase with commands to spare: after the player's move the Allies pass (55).
+        doc->m_SinarioHeader.m_nPhase = 400;
+        doc->m_SinarioHeader.m_nCommandsLeft = 5;
+        Drain();
+    }
+    void TearDown() override {
+        CMainFrame::s_pfnForceShipSelectDlg = nullptr;
+        CMainFrame::s_pfnMoveModeDlg = nullptr;
+        CMainFrame::s_pfnRouteSelectDlg = nullptr;
+        SetNoticeReceiver(m_outer);
+        m_app.Exit();
+        for (int k = 1; k < kScreenKindCount; ++k)
+            RegisterScreenView(static_cast<ScreenKind>(k), m_registered[k]);
+        ClearRunStepStandIns();
+    }
+
+    void BuildWorld() {
+        auto base = std::make_unique<CBase>();
+        base->m_strName = "呉";
+        base->m_ptPosition = CPoint(98, 96);
+        base->m_ptOffshore = CPoint(100, 100);
+        kure = base.get();
+        doc->m_BaseArray.Add(base.release());
+        auto type = std::make_unique<CClass>();
+        type->m_strName = "妙高";
+        type->m_nType = 7;
+        type->m_nSpeed = 30;
+        type->m_nUpperSteps = 10;
+        type->m_nHullId = -1;
+        type->m_nMaxFuel = 1000;
+        type->m_nFuelConsumption = 300;
+        CClass* cruiser = type.get();
+        doc->m_ClassArray.Add(type.release());
+        for (int i = 0; i < 3; ++i)
+            ships[i] = AddShip(cruiser, kure);
+        inPort = doc->CreateFleet();
+        inPort->m_nNumber = 1;
+        inPort->m_strName = "第二艦隊";
+        inPort->m_pPortBase = kure;
+        inPortShip = AddShip(cruiser, inPort);
+        atSea = doc->CreateFleet();
+        atSea->m_nNumber = 0;
+        atSea->m_strName = "第一艦隊";
+        atSea->m_ptPosition = CPoint(150, 150);
+        atSea->m_nMoveMode = kMoveModeRoute;
+        atSea->m_pTarget = kure;
+        atSeaShip = AddShip(cruiser, atSea);
+    }
+    CShip* AddShip(CClass* shipClass, CBasePoint* at) {
+        auto ship = std::make_unique<CShip>();
+        ship->m_pClass = shipClass;
+        ship->InitFromClass();
+        ship->m_nState = kShipStateNotMoved;
+        ship->m_pLocation = at;
+        CShip* made = ship.get();
+        doc->AddShip(ship.release());
+        return made;
+    }
+
+    int ShowNotice(const Notice& notice) override {
+        if (notice.style == 1) {
+            m_questions.emplace_back(notice.text.GetString());
+            return m_answer;
+        }
+        return kNoticeOk;
+    }
+
+    // Posts the step and hands out every message that follows; the frame's steps are returned.
+    std::vector<int> Run(int code, LPARAM lParam = 0) {
+        frame->PostMessage(GetTriggerMessage(), static_cast<WPARAM>(code), lParam);
+        return Drain();
+    }
+    std::vector<int> Drain() {
+        std::vector<int> ran;
+        CMessageQueue& queue = m_app.H().Wm().Queue();
+        MSG msg;
+        for (int handled = 0; handled < 10000 && queue.Peek(msg, true); ++handled) {
+            m_app.H().Wm().DispatchMessage(msg);
+            if (msg.message == GetTriggerMessage() && msg.hwnd == frame->m_hWnd)
+                ran.push_back(static_cast<int>(msg.wParam));
+        }
+        return ran;
+    }
+    std::vector<int> Command(int code, CBasePoint* object) {
+        PopupCommand command(code, object);
+        return Run(127, command.AsLParam());
+    }
+    // Moves the cursor and confirms the leg with the step.
+    std::vector<int> Leg(CPoint to, int code = 131, LPARAM lParam = 0) {
+        frame->GetForceOrganize()->SetCursorPoint(to);
+        return Run(code, lParam);
+    }
+    bool StandInRan(StepStandIn id) const {
+        const auto& run = GetRunStepStandIns();
+        return std::find(run.begin(), run.end(), id) != run.end();
+    }
+    bool HasFleet(const CTF* fleet) const {
+        for (int i = 0; i < doc->m_TFArray.GetSize(); ++i)
+            if (doc->m_TFArray.GetAtOrNull(i) == fleet) return true;
+        return false;
+    }
+    void InstallDialogs() {
+        CMainFrame::s_pfnForceShipSelectDlg = &SelectShips;
+        CMainFrame::s_pfnMoveModeDlg = &ChooseMode;
+        CMainFrame::s_pfnRouteSelectDlg = &ChooseRoute;
+    }
+
+    AppStart m_app;
+    CMainFrame* frame = nullptr;
+    CTamrelDoc* doc = nullptr;
+    CPlotMap* map = nullptr;
+    CBase* kure = nullptr;
+    CShip* ships[3] = {};
+    CTF* inPort = nullptr;
+    CShip* inPortShip = nullptr;
+    CTF* atSea = nullptr;
+    CShip* atSeaShip = nullptr;
+    std::vector<std::string> m_questions;
+    int m_answer = kNoticeYes;
+
+private:
+    const CRuntimeClass* m_registered[kScreenKindCount] = {};
+    INoticeReceiver* m_outer = nullptr;
+};
+
+TEST_F(ForceOrganizeStepsTest, ANewFleetFormedAtABaseSailsItsRouteIntoPortAndTheRouteIsRegistered) {
+    InstallDialogs();
+    // Two cruisers of the base and the one of the fleet in port: that fleet is left empty.
+    g_script.shipChoices = {{ships[0], ships[1], inPortShip}};
+    g_script.modeButtons = {1};
+    EXPECT_EQ(Command(9, kure), (std::vector<int>{127, 70}));
+    ASSERT_NE(frame->GetForceOrganize(), nullptr);
+    CForceOrganize* organize = frame->GetForceOrganize();
+    EXPECT_EQ(g_script.shipSelectKinds, std::vector<int>{kOrganizeTaskForce});
+    EXPECT_EQ(organize->GetMoveMode(), kMoveModeRoute);
+    EXPECT_EQ(Points(organize->GetRoute()), std::vector<CPoint>{CPoint(100, 100)});
+    EXPECT_EQ(map->m_plotting.back(), organize);
+
+    Leg(CPoint(110, 100));
+    Leg(CPoint(130, 100));
+    EXPECT_EQ(Run(132), std::vector<int>{132});
+    EXPECT_EQ(organize->GetRoute().GetCount(), 2);
+    EXPECT_EQ(map->m_invalidations, 3);
+    EXPECT_EQ(Leg(CPoint(120, 110), 135, reinterpret_cast<LPARAM>(kure)), (std::vector<int>{135, 136, 72, 55}));
+
+    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(map->m_plotting.back(), nullptr);
+    const std::vector<CPoint> route = {CPoint(100, 100), CPoint(110, 100), CPoint(120, 110)};
+    ASSERT_EQ(kure->m_RegisteredRutes.GetSize(), 1);
+    EXPECT_EQ(Points(*kure->m_RegisteredRutes.GetRoute(0)), route);
+    EXPECT_EQ(kure->m_RegisteredRutes.GetRoute(0)->m_pEnd, kure);
+
+    // The fleet at sea, then the new one: the emptied fleet in port is gone.
+    ASSERT_EQ(doc->m_TFArray.GetSize(), 2);
+    EXPECT_FALSE(HasFleet(inPort));
+    CTF* made = doc->m_TFArray.GetAtOrNull(1);
+    EXPECT_EQ(made->m_nNumber, 4);
+    EXPECT_EQ(made->GetName(), CString("第五艦隊"));
+    EXPECT_EQ(made->GetPortBase(), kure);
+    EXPECT_EQ(made->GetPosition(), CPoint(-1, -1));
+    EXPECT_EQ(made->GetMoveMode(), kMoveModeRoute);
+    EXPECT_EQ(Points(made->m_Move), route);
+    EXPECT_EQ(made->m_pTarget, kure);
+    for (CShip* ship : {ships[0], ships[1], inPortShip})
+        EXPECT_EQ(ship->m_pLocation, made);
+    EXPECT_EQ(ships[2]->m_pLocation, kure);
+    EXPECT_EQ(map->m_selected.back(), made);
+    EXPECT_TRUE(StandInRan(StepStandIn::ForceMoveAnimation));
+    EXPECT_EQ(frame->m_nPendingOrder, -1);
+}
+
+TEST_F(ForceOrganizeStepsTest, AFleetInPortSetsOutFromItsPortsAnchorageOnAnOperationVoyage) {
+    // No movement mode dialog in the program: the plot is an operation voyage.
+    EXPECT_EQ(Command(17, inPort), (std::vector<int>{127, 70}));
+    EXPECT_TRUE(StandInRan(StepStandIn::MoveModeDialog));
+    CForceOrganize* organize = frame->GetForceOrganize();
+    ASSERT_NE(organize, nullptr);
+    EXPECT_EQ(organize->GetMoveMode(), kMoveModeOperation);
+    EXPECT_EQ(organize->GetLastPoint(), CPoint(100, 100));
+    EXPECT_EQ(organize->GetPlotRange(), 125) << "cruise 15: 5 thirds of 25 cells";
+
+    EXPECT_EQ(Leg(CPoint(130, 140), 134), (std::vector<int>{134, 72, 55}));
+    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(Points(inPort->m_Move), (std::vector<CPoint>{CPoint(100, 100), CPoint(130, 140)}));
+    EXPECT_EQ(inPort->GetMoveMode(), kMoveModeOperation);
+    EXPECT_EQ(inPort->m_pTarget, nullptr);
+    EXPECT_EQ(inPort->m_nNumber, 1);
+    EXPECT_EQ(inPort->GetPortBase(), kure);
+    EXPECT_EQ(inPortShip->m_pLocation, inPort);
+    EXPECT_EQ(doc->m_TFArray.GetSize(), 2) << "no new fleet";
+}
+
+TEST_F(ForceOrganizeStepsTest, AFleetOnARouteIsAskedBeforeItIsPutOnAnOperationVoyage) {
+    m_answer = kNoticeNo;
+    EXPECT_EQ(Command(12, atSea), std::vector<int>{127});
+    ASSERT_EQ(m_questions.size(), 1u);
+    CString expected("第一艦隊は現在航路航海中です\n作戦航海に変更しますか？");
+    EXPECT_EQ(m_questions[0], expected.GetString());
+    EXPECT_EQ(atSea->GetMoveMode(), kMoveModeRoute);
+    EXPECT_EQ(atSea->m_pTarget, kure);
+    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(frame->m_nPendingOrder, -1);
+
+    m_answer = kNoticeYes;
+    Command(12, atSea);
+    EXPECT_EQ(atSea->GetMoveMode(), kMoveModeOperation);
+    EXPECT_EQ(atSea->m_pTarget, nullptr);
+    CForceOrganize* organize = frame->GetForceOrganize();
+    ASSERT_NE(organize, nullptr);
+    EXPECT_EQ(frame->m_nPendingOrder, 12);
+    EXPECT_EQ(organize->GetLastPoint(), CPoint(150, 150));
+    EXPECT_EQ(map->m_plotting.back(), organize);
+
+    // Given up: the fleet keeps its old route.
+    Leg(CPoint(160, 150));
+    EXPECT_EQ(Run(133), std::vector<int>{133});
+    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(map->m_plotting.back(), nullptr);
+    EXPECT_EQ(atSea->m_Move.GetCount(), 0);
+    EXPECT_EQ(frame->m_nPendingOrder, -1);
+}
+
+TEST_F(ForceOrganizeStepsTest, OnlyARouteIsAskedAboutBeforeAWaypointVoyage) {
+    atSea->m_nMoveMode = kMoveModeWaypoints;
+    Command(15, atSea);
+    EXPECT_TRUE(m_questions.empty());
+    ASSERT_NE(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(frame->GetForceOrganize()->GetMoveMode(), kMoveModeWaypoints);
+    EXPECT_EQ(atSea->m_pTarget, kure) << "not asked, not cleared";
+
+    atSea->m_nMoveMode = kMoveModeRoute;
+    Command(15, atSea);
+    ASSERT_EQ(m_questions.size(), 1u);
+    CString expected("第一艦隊は現在航路航海中です\n経路航海に変更しますか？");
+    EXPECT_EQ(m_questions[0], expected.GetString());
+    EXPECT_EQ(atSea->GetMoveMode(), kMoveModeWaypoints);
+    EXPECT_EQ(atSea->m_pTarget, nullptr);
+}
+
+TEST_F(ForceOrganizeStepsTest, TakingBackALegWithOnlyTheDepartureKeepsTheDeparture) {
+    Command(17, inPort);
+    CForceOrganize* organize = frame->GetForceOrganize();
+    ASSERT_NE(organize, nullptr);
+    organize->SetCursorPoint(CPoint(120, 100));
+    Run(132);
+    EXPECT_EQ(Points(organize->GetRoute()), std::vector<CPoint>{CPoint(100, 100)});
+    EXPECT_EQ(organize->GetRangeLeft(), 125);
+}
+
+TEST_F(ForceOrganizeStepsTest, ARegisteredRouteChosenInTheMovementModeSendsTheNewForceAtOnce) {
+    CRute registered;
+    registered.m_pStart = kure;
+    registered.m_pEnd = kure;
+    registered.AddPoint(CPoint(100, 100));
+    registered.AddPoint(CPoint(140, 120));
+    kure->AddRegisteredRoute(registered);
+    InstallDialogs();
+    g_script.shipChoices = {{ships[2]}};
+    // The route list cancelled goes back to the movement mode; then the first route.
+    g_script.modeButtons = {2, 2};
+    g_script.routeChoices = {-1, 0};
+    EXPECT_EQ(Command(9, kure), (std::vector<int>{127, 70, 70, 136, 72, 55}));
+    ASSERT_EQ(doc->m_TFArray.GetSize(), 3);
+    CTF* made = doc->m_TFArray.GetAtOrNull(2);
+    EXPECT_EQ(Points(made->m_Move), (std::vector<CPoint>{CPoint(100, 100), CPoint(140, 120)}));
+    EXPECT_EQ(made->GetMoveMode(), kMoveModeRoute);
+    EXPECT_EQ(made->m_pTarget, kure);
+    EXPECT_EQ(kure->m_RegisteredRutes.GetSize(), 1) << "a chosen route is not registered again";
+}
+
+TEST_F(ForceOrganizeStepsTest, ANewForceGoesBackToItsShipsWhenTheMovementModeIsCancelled) {
+    InstallDialogs();
+    // Chosen, movement mode cancelled, chosen again from the same organiser, plot given up,
+    // movement mode cancelled, the ships cancelled: the operation ends.
+    g_script.shipChoices = {{ships[0]}, {ships[0], ships[1]}, {}};
+    g_script.modeButtons = {-1, 3, -1};
+    EXPECT_EQ(Command(10, kure), (std::vector<int>{127, 70, 70}));
+    EXPECT_EQ(g_script.shipSelectHandedBack, (std::vector<bool>{false, true}));
+    EXPECT_EQ(g_script.shipSelectKinds, (std::vector<int>{kOrganizeSubmarineForce, kOrganizeSubmarineForce}));
+    ASSERT_NE(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(frame->GetForceOrganize()->GetMoveMode(), kMoveModeWaypoints);
+    EXPECT_EQ(frame->GetForceOrganize()->GetShips()->GetSize(), 2);
+
+    EXPECT_EQ(Run(133), (std::vector<int>{133, 70}));
+    EXPECT_EQ(g_script.shipSelectHandedBack, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(doc->m_SFArray.GetSize(), 0);
+}
+
+TEST_F(ForceOrganizeStepsTest, WithoutTheShipSelectionNoForceIsFormedAndOtherCommandsStandIn) {
+    EXPECT_EQ(Command(9, kure), std::vector<int>{127});
+    EXPECT_TRUE(StandInRan(StepStandIn::ForceShipSelectDialog));
+    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(frame->m_nPendingOrder, -1);
+
+    Command(11, kure);
+    EXPECT_TRUE(StandInRan(StepStandIn::OperationOrders));
+    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+    // The plotting steps without a force being organised do nothing.
+    EXPECT_EQ(Run(131), std::vector<int>{131});
+    EXPECT_EQ(Run(136), std::vector<int>{136});
+    EXPECT_EQ(doc->m_TFArray.GetSize(), 2);
+}
+
+TEST_F(ForceOrganizeStepsTest, TheFramesRangeAndBaseCountsFollowTheCursor) {
+    EXPECT_EQ(frame->GetOrganizeRemainingRange(), 0);
+    Command(17, inPort);
+    CForceOrganize* organize = frame->GetForceOrganize();
+    ASSERT_NE(organize, nullptr);
+    organize->SetCursorPoint(CPoint(103, 104));
+    EXPECT_EQ(frame->GetOrganizeRemainingRange(), 120);
+    organize->SetCursorPoint(CPoint(99, 98)); // 2.2 cells from Kure at (98, 96)
+    EXPECT_EQ(frame->CountBasesNearOrganize(1), 1);
+    organize->SetCursorPoint(CPoint(110, 110));
+    EXPECT_EQ(frame->CountBasesNearOrganize(1), 0);
+}
+
+} // namespace
