@@ -77,9 +77,9 @@ void CopyProgramFolder(const std::filesystem::path& built, const std::filesystem
     }
 }
 
-// The notices that would say one of this flow's screens is missing.
+// The notices that would say one of this flow's screens or dialogs is missing.
 bool NamesAMissingScenarioScreen(const std::string& text) {
-    for (const char* piece : {"シナリオ選択", "シナリオ情報", "シナリオ設定"})
+    for (const char* piece : {"シナリオ選択", "シナリオ情報", "シナリオ設定", "艦型選択", "戦史設定"})
         if (text.find(piece) != std::string::npos &&
             (text.find("まだありません") != std::string::npos || text.find("未実装") != std::string::npos))
             return true;
