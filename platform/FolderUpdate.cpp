@@ -7,7 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/OsPath.h"
 
@@ -108,10 +109,9 @@ std::string CFolderUpdate::TargetName(const char* name) const {
 }
 
 std::string CFolderUpdate::NewTemporaryName() {
-    static std::mt19937 random{std::random_device{}()};
+    // Hidden, and named after this process, so that no other writer's file is ever taken.
     for (;;) {
-        std::string name = ".renovar-" + std::to_string(::getpid()) + "-" + std::to_string(++m_counter) + "-" +
-                           std::to_string(random() % 1000000);
+        std::string name = ".tamrel-update-" + std::to_string(::getpid()) + "-" + std::to_string(++m_counter);
         if (!Exists(m_dir, name)) return name;
     }
 }

@@ -4,6 +4,7 @@
 // old program, data files in whatever case the build wrote them, saved games and the INI file.
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
