@@ -93,6 +93,8 @@ int CMainFrame::CountBasesNearOrganize(int all) const {
 }
 
 void CMainFrame::EndForceOperation() {
+    // A point panel may be showing the organiser: it goes first.
+    ClosePointPanels();
     m_pForceOrganize.reset();
     m_nPendingOrder = -1;
     ShowPlotting(*this, nullptr);
@@ -208,6 +210,8 @@ void ChooseMoveMode(CMainFrame& frame) {
 // Step 136: the new force joins the game at its base, or the force takes its new route; then it
 // sails.
 void FinishForce(CMainFrame& frame, CTamrelDoc& doc) {
+    // The plot may have ended in the point panel, which shows the organiser: it goes first.
+    frame.ClosePointPanels();
     std::unique_ptr<CForceOrganize> organize = std::move(frame.m_pForceOrganize);
     CBasePoint* force = organize->GetOriginForce();
     if (force) {

@@ -18,6 +18,8 @@
 #include "model/ShipArray.h"
 #include "naval/ForceOrganize.h"
 #include "platform/View.h"
+#include "platform/WindowDefs.h"
+#include "platform/Wnd.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"
@@ -316,7 +318,13 @@ TEST_F(ForceOrganizeStepsTest, AFleetInPortSetsOutFromItsPortsAnchorageOnAnOpera
     EXPECT_EQ(organize->GetLastPoint(), CPoint(100, 100));
     EXPECT_EQ(organize->GetPlotRange(), 125) << "cruise 15: 5 thirds of 25 cells";
 
+    // The plot ends with a point panel open on the organiser: the panel goes before it.
+    CWnd panel;
+    ASSERT_TRUE(panel.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    frame->m_pPointPanel = &panel;
     EXPECT_EQ(Leg(CPoint(130, 140), 134), (std::vector<int>{134, 72, 55}));
+    EXPECT_EQ(panel.m_hWnd, nullptr);
+    frame->m_pPointPanel = nullptr;
     EXPECT_EQ(frame->GetForceOrganize(), nullptr);
     EXPECT_EQ(Points(inPort->m_Move), (std::vector<CPoint>{CPoint(100, 100), CPoint(130, 140)}));
     EXPECT_EQ(inPort->GetMoveMode(), kMoveModeOperation);
@@ -348,9 +356,14 @@ TEST_F(ForceOrganizeStepsTest, AFleetOnARouteIsAskedBeforeItIsPutOnAnOperationVo
     EXPECT_EQ(organize->GetLastPoint(), CPoint(150, 150));
     EXPECT_EQ(map->m_plotting.back(), organize);
 
-    // Given up: the fleet keeps its old route.
+    // Given up, with a point panel open: the panel goes, and the fleet keeps its old route.
     Leg(CPoint(160, 150));
+    CWnd panel;
+    ASSERT_TRUE(panel.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    frame->m_pPointPanel = &panel;
     EXPECT_EQ(Run(133), std::vector<int>{133});
+    EXPECT_EQ(panel.m_hWnd, nullptr);
+    frame->m_pPointPanel = nullptr;
     EXPECT_EQ(frame->GetForceOrganize(), nullptr);
     EXPECT_EQ(map->m_plotting.back(), nullptr);
     EXPECT_EQ(atSea->m_Move.GetCount(), 0);
