@@ -93,6 +93,12 @@ void CForceListWnd::RefreshObject(CBasePoint* object) {
     m_list.SetCurSel(m_nCurrentRow);
 }
 
+void CForceListWnd::OnDestroy() {
+    if (m_pPanel)
+        m_pPanel->SendMessage(GetCloseMessage(), reinterpret_cast<WPARAM>(this), reinterpret_cast<LPARAM>(m_hWnd));
+    CWnd::OnDestroy();
+}
+
 void CForceListWnd::PostNcDestroy() { delete this; }
 
 BOOL CForceListWnd::OnEraseBkgnd(CDC*) { return TRUE; }

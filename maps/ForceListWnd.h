@@ -34,6 +34,8 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
+    // Tells the panel with CLOSE before the window goes (it may go before the panel, as its owned window).
+    void OnDestroy() override;
     void PostNcDestroy() override;
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;

@@ -162,6 +162,13 @@ void CMainMapView::SetPatrolOverlay(int on) {
     InvalidateBoth();
 }
 
+void CMainMapView::SetDisplay(int specialAreas, int patrol, int mapMode) {
+    m_bSpecialAreas = specialAreas;
+    m_bPatrol = patrol;
+    SelectMapMode(mapMode, true);
+    InvalidateBoth();
+}
+
 void CMainMapView::SetSpecialAreas(int on) {
     m_bSpecialAreas = on;
     RefreshBoard();
@@ -174,6 +181,15 @@ void CMainMapView::SelectMapMode(int mode, bool rebuildNow) {
     if (mode == kMapModeRailway) {
         doc->SelectRailwayMap();
         doc->SelectRailwayLargeMap();
+    } else if (mode == kMapModeWeather) {
+        doc->SelectWeatherMap();
+        doc->SelectWeatherLargeMap();
+    } else if (mode == kMapModePlaceNames) {
+        doc->SelectPlaceNameMap();
+        doc->SelectPlaceNameLargeMap();
+    } else if (mode == kMapModeClimate) {
+        doc->SelectClimateMap();
+        doc->SelectClimateLargeMap();
     } else {
         doc->SelectNormalMap();
         doc->SelectNormalLargeMap();

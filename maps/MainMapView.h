@@ -70,6 +70,11 @@ public:
     void AnimateForceMove(CBasePoint* force) override;
     void InvalidateBoth() override;
     BOOL IsIdle() const override { return m_pTimer == nullptr; }
+    int GetScaleMode() const override { return m_bCircleScale ? 1 : m_bLineScale ? 2 : 0; }
+    CBasePoint* GetScaleStartObject() const override { return m_pScaleStart; }
+    int GetSpecialAreaOverlay() const override { return m_bSpecialAreas; }
+    int GetPatrolMapOverlay() const override { return m_bPatrol; }
+    void SetDisplay(int specialAreas, int patrol, int mapMode) override;
 
     // ---- overlays and modes
     void SetPatrolOverlay(int on);
@@ -117,6 +122,15 @@ protected:
     afx_msg void OnUndoLegCommand();
     afx_msg void OnCancelPlotCommand();
     afx_msg void OnUpdateLargeMarker(CCmdUI* cmdUI);
+    // The overlay and ground-map commands go to the frame's display commands.
+    afx_msg void OnSpecialAreasCommand();
+    afx_msg void OnUpdateSpecialAreasCommand(CCmdUI* cmdUI);
+    afx_msg void OnPatrolMapCommand();
+    afx_msg void OnUpdatePatrolMapCommand(CCmdUI* cmdUI);
+    afx_msg void OnPlaceNameMapCommand();
+    afx_msg void OnWeatherMapCommand();
+    afx_msg void OnRailwayMapCommand();
+    afx_msg void OnDisplayEndCommand();
     DECLARE_COMMAND_MAP()
 
 private:

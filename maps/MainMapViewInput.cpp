@@ -14,6 +14,7 @@
 #include "platform/WindowDefs.h"
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
+#include "shell/MapSelectionCommands.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
@@ -30,6 +31,12 @@ constexpr UINT kCancelPlotCommand = 32827;
 constexpr UINT kLargeMarkerCommand = 32877;
 constexpr UINT kCircleScaleCommand = 32865;
 constexpr UINT kLineScaleCommand = 32864;
+constexpr UINT kSpecialAreasCommand = 32850;
+constexpr UINT kPlaceNameMapCommand = 32851;
+constexpr UINT kWeatherMapCommand = 32852;
+constexpr UINT kPatrolMapCommand = 32853;
+constexpr UINT kDisplayEndCommand = 32854;
+constexpr UINT kRailwayMapCommand = 32859;
 // Sub-menus of the map's pop-up menu.
 constexpr int kMapMenu = 0;
 constexpr int kAirMenu = 1;
@@ -57,6 +64,14 @@ ON_COMMAND(kLargeMarkerCommand, OnLargeMarker)
 ON_UPDATE_COMMAND_UI(kLargeMarkerCommand, OnUpdateLargeMarker)
 ON_COMMAND(kCircleScaleCommand, ToggleCircleScale)
 ON_COMMAND(kLineScaleCommand, ToggleLineScale)
+ON_COMMAND(kSpecialAreasCommand, OnSpecialAreasCommand)
+ON_UPDATE_COMMAND_UI(kSpecialAreasCommand, OnUpdateSpecialAreasCommand)
+ON_COMMAND(kPatrolMapCommand, OnPatrolMapCommand)
+ON_UPDATE_COMMAND_UI(kPatrolMapCommand, OnUpdatePatrolMapCommand)
+ON_COMMAND(kPlaceNameMapCommand, OnPlaceNameMapCommand)
+ON_COMMAND(kWeatherMapCommand, OnWeatherMapCommand)
+ON_COMMAND(kRailwayMapCommand, OnRailwayMapCommand)
+ON_COMMAND(kDisplayEndCommand, OnDisplayEndCommand)
 END_COMMAND_MAP()
 
 void CMainMapView::OnUndoLegCommand() { PostToFrame(kStepUndoLeg); }
@@ -64,6 +79,36 @@ void CMainMapView::OnUndoLegCommand() { PostToFrame(kStepUndoLeg); }
 void CMainMapView::OnCancelPlotCommand() { PostToFrame(kStepCancelPlot); }
 
 void CMainMapView::OnUpdateLargeMarker(CCmdUI* cmdUI) { cmdUI->SetCheck(OptionLargeMarker ? 1 : 0); }
+
+// ---- the display commands: the frame's, for both maps
+
+void CMainMapView::OnSpecialAreasCommand() {
+    if (CMainFrame* frame = Frame()) MapSelectionCommands::ToggleSpecialAreas(*frame);
+}
+
+void CMainMapView::OnUpdateSpecialAreasCommand(CCmdUI* cmdUI) { cmdUI->SetCheck(m_bSpecialAreas ? 1 : 0); }
+
+void CMainMapView::OnPatrolMapCommand() {
+    if (CMainFrame* frame = Frame()) MapSelectionCommands::TogglePatrolOverlay(*frame);
+}
+
+void CMainMapView::OnUpdatePatrolMapCommand(CCmdUI* cmdUI) { cmdUI->SetCheck(m_bPatrol ? 1 : 0); }
+
+void CMainMapView::OnPlaceNameMapCommand() {
+    if (CMainFrame* frame = Frame()) MapSelectionCommands::SelectGroundMap(*frame, kMapModePlaceNames);
+}
+
+void CMainMapView::OnWeatherMapCommand() {
+    if (CMainFrame* frame = Frame()) MapSelectionCommands::SelectGroundMap(*frame, kMapModeWeather);
+}
+
+void CMainMapView::OnRailwayMapCommand() {
+    if (CMainFrame* frame = Frame()) MapSelectionCommands::SelectGroundMap(*frame, kMapModeRailway);
+}
+
+void CMainMapView::OnDisplayEndCommand() {
+    if (CMainFrame* frame = Frame()) MapSelectionCommands::EndDisplay(*frame);
+}
 
 bool CMainMapView::IsPlotting() const {
     const CMainFrame* frame = Frame();
@@ -113,6 +158,14 @@ void CMainMapView::OnLButtonDown(UINT flags, CPoint point) {
             return;
         }
         if (frame && frame->m_pPointPanel) frame->ClosePointPanels();
+        return;
+    }
+    if (frame && point.y < MainMapLayout::kMapHeight) {
+        // Shift and Ctrl: the map pin and the scale's points in a scale mode, else the lists of the keys.
+        if ((flags & (MK_SHIFT | MK_CONTROL)) && (MapSelectionCommands::ModifierPointClick(*frame, flags, point) ||
+                                                  MapSelectionCommands::ModifierListClick(*frame, flags)))
+            return;
+        MapSelectionCommands::MapClickSelect(*frame, point);
         return;
     }
     CView::OnLButtonDown(flags, point);

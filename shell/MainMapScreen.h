@@ -59,4 +59,13 @@ public:
     virtual void InvalidateBoth() {}
     // No animation runs.
     virtual BOOL IsIdle() const { return TRUE; }
+
+    // ---- what the frame's selection and display commands read and set
+    // 0 no scale, 1 the circle scale, 2 the line scale; the line scale's start (null: none yet).
+    virtual int GetScaleMode() const { return 0; }
+    virtual CBasePoint* GetScaleStartObject() const { return nullptr; }
+    virtual int GetSpecialAreaOverlay() const { return 0; }
+    virtual int GetPatrolMapOverlay() const { return 0; }
+    // The two overlays and the ground map (kMapMode*) at once; the board is rebuilt and repainted.
+    virtual void SetDisplay(int, int, int) {}
 };
