@@ -526,6 +526,8 @@ void CMainFrame::ReturnFromDataScreen(int kind) {
         DrawMenuBar();
         return;
     }
+    // A loaded game is a new world: a force being organised in the old one is given up.
+    if (kind == 1) EndForceOperation();
     // A save with no game on the map (the developer's title menu offers it) comes back as a load
     // does. With neither screen to come back to, the save-slot screen stays rather than a blank.
     if (!m_pTitleView && !m_pMainMapView) return;

@@ -453,6 +453,17 @@ TEST_F(ForceOrganizeStepsTest, WithoutTheShipSelectionNoForceIsFormedAndOtherCom
     EXPECT_EQ(doc->m_TFArray.GetSize(), 2);
 }
 
+TEST_F(ForceOrganizeStepsTest, ALoadedGameGivesUpTheForceBeingOrganised) {
+    Command(17, inPort);
+    ASSERT_NE(frame->GetForceOrganize(), nullptr);
+    frame->ReturnFromDataScreen(0);
+    EXPECT_NE(frame->GetForceOrganize(), nullptr) << "a save keeps it";
+    frame->ReturnFromDataScreen(1);
+    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(map->m_plotting.back(), nullptr);
+}
+
 TEST_F(ForceOrganizeStepsTest, TheFramesRangeAndBaseCountsFollowTheCursor) {
     EXPECT_EQ(frame->GetOrganizeRemainingRange(), 0);
     Command(17, inPort);
