@@ -13,8 +13,8 @@
 #include "platform/View.h"
 #include "platform/WindowDefs.h"
 #include "politics/HistoryOptionDlg.h"
-#include "politics/ShipClassChoiceDlg.h"
 #include "politics/ScenarioHead.h"
+#include "politics/ShipClassChoiceDlg.h"
 #include "resources/ResourceIds.h"
 #include "shell/CommandCountDlg.h"
 #include "shell/MainFrame.h"
@@ -463,6 +463,16 @@ public:
         // The order is not given: the player keeps the turn.
         RunStepStandIn(StepStandIn::BaseOrders);
     }
+    // The line scale's start (53) and each end measured from it (54), chosen on the map.
+    static void LineScale(CMainFrame& frame, CTamrelDoc&, int code, LPARAM lParam) {
+        IMainMapScreen* map = frame.GetMainMapScreen();
+        auto* object = reinterpret_cast<CBasePoint*>(lParam);
+        if (!map || !object) return;
+        if (code == 53)
+            map->SetScaleStart(object);
+        else
+            map->ShowScaleDistance(object);
+    }
     static void OperationOrders(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
         RunStepStandIn(StepStandIn::OperationOrders);
         frame.m_nPendingOrder = -1;
@@ -577,7 +587,8 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     {37, 37, &CTurnSteps::UsaMapClosed},
     {38, 43, &CTurnSteps::ScenarioEditor},
     {48, 48, &CTurnSteps::Ending},
-    {49, 54, &CTurnSteps::BaseOrders},
+    {49, 52, &CTurnSteps::BaseOrders},
+    {53, 54, &CTurnSteps::LineScale},
     {55, 55, &CTurnSteps::NextOperation},
     {56, 57, &CTurnSteps::AirMissionEnd},
     {62, 62, &CTurnSteps::AirMissionEnd},

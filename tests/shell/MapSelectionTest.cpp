@@ -90,11 +90,12 @@ TEST_F(MapSelectionTest, TwoBasesTenCellsApartAreBothListedOnlyWhenEachIsInTheSq
 
 TEST_F(MapSelectionTest, BasesThenTheirFleetsThenFleetsAtSeaThenSubmarines) {
     CBase* base = AddBase({100, 100});
-    CSF* subInPort = AddSub({-1, -1}, kSideJapan, base);
+    // Forces in port stand on their base's cell: they are listed once, after their base.
+    CSF* subInPort = AddSub({100, 100}, kSideJapan, base);
     CTF* alliedHidden = AddFleet({102, 100}, kSideAllied);
     CTF* alliedSeen = AddFleet({103, 101}, kSideAllied);
     alliedSeen->m_bDetected = 1;
-    CTF* fleetInPort = AddFleet({-1, -1}, kSideJapan, base);
+    CTF* fleetInPort = AddFleet({100, 100}, kSideJapan, base);
     CTF* ownAtSea = AddFleet({98, 104}, kSideJapan);
     CSF* ownSubAtSea = AddSub({101, 99}, kSideJapan);
     CSF* alliedSub = AddSub({101, 101}, kSideAllied);
