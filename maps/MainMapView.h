@@ -131,6 +131,10 @@ protected:
     afx_msg void OnWeatherMapCommand();
     afx_msg void OnRailwayMapCommand();
     afx_msg void OnDisplayEndCommand();
+    afx_msg void OnClimateMapCommand();
+    afx_msg void OnUpdateClimateMapCommand(CCmdUI* cmdUI);
+    afx_msg void OnSpecialMissionMapCommand();
+    afx_msg void OnUpdateScaleCommand(CCmdUI* cmdUI);
     DECLARE_COMMAND_MAP()
 
 private:

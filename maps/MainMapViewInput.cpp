@@ -37,6 +37,8 @@ constexpr UINT kWeatherMapCommand = 32852;
 constexpr UINT kPatrolMapCommand = 32853;
 constexpr UINT kDisplayEndCommand = 32854;
 constexpr UINT kRailwayMapCommand = 32859;
+constexpr UINT kClimateMapCommand = 32878;
+constexpr UINT kSpecialMissionMapCommand = 32844;
 // Sub-menus of the map's pop-up menu.
 constexpr int kMapMenu = 0;
 constexpr int kAirMenu = 1;
@@ -72,6 +74,11 @@ ON_COMMAND(kPlaceNameMapCommand, OnPlaceNameMapCommand)
 ON_COMMAND(kWeatherMapCommand, OnWeatherMapCommand)
 ON_COMMAND(kRailwayMapCommand, OnRailwayMapCommand)
 ON_COMMAND(kDisplayEndCommand, OnDisplayEndCommand)
+ON_COMMAND(kClimateMapCommand, OnClimateMapCommand)
+ON_UPDATE_COMMAND_UI(kClimateMapCommand, OnUpdateClimateMapCommand)
+ON_COMMAND(kSpecialMissionMapCommand, OnSpecialMissionMapCommand)
+ON_UPDATE_COMMAND_UI(kCircleScaleCommand, OnUpdateScaleCommand)
+ON_UPDATE_COMMAND_UI(kLineScaleCommand, OnUpdateScaleCommand)
 END_COMMAND_MAP()
 
 void CMainMapView::OnUndoLegCommand() { PostToFrame(kStepUndoLeg); }
@@ -108,6 +115,33 @@ void CMainMapView::OnRailwayMapCommand() {
 
 void CMainMapView::OnDisplayEndCommand() {
     if (CMainFrame* frame = Frame()) MapSelectionCommands::EndDisplay(*frame);
+}
+
+void CMainMapView::OnClimateMapCommand() {
+    if (CMainFrame* frame = Frame()) MapSelectionCommands::SelectGroundMap(*frame, kMapModeClimate);
+}
+
+void CMainMapView::OnUpdateClimateMapCommand(CCmdUI* cmdUI) {
+    const CMainFrame* frame = Frame();
+    cmdUI->Enable(frame && !frame->IsBusy() && !frame->m_pPointPanel ? TRUE : FALSE);
+}
+
+// The special-mission map over the main map, which stays hidden behind it.
+void CMainMapView::OnSpecialMissionMapCommand() {
+    CMainFrame* frame = Frame();
+    if (!frame) return;
+    frame->ClosePointPanels();
+    MarkSelected(nullptr);
+    frame->CloseLargeMap();
+    frame->SwitchMenu(DeveloperMode ? IDR_MENU_INFO_MAP_DEVELOPER : IDR_MENU_INFO_MAP);
+    frame->DrawMenuBar();
+    frame->SwitchToSSOperationView(1);
+}
+
+// A scale can be turned off at any time, and on while nothing else keeps the frame busy.
+void CMainMapView::OnUpdateScaleCommand(CCmdUI* cmdUI) {
+    const CMainFrame* frame = Frame();
+    cmdUI->Enable(frame && (m_bCircleScale || m_bLineScale || !frame->IsBusy()) ? TRUE : FALSE);
 }
 
 bool CMainMapView::IsPlotting() const {
