@@ -1,8 +1,11 @@
 #include "maps/PanelCommandRules.h"
 
+#include "core/Notice.h"
 #include "maps/PointPanelRules.h"
 #include "model/BasePoint.h"
 #include "model/Weather.h"
+
+#include <utility>
 
 namespace {
 
@@ -353,6 +356,28 @@ PanelButton ButtonForKey(unsigned key, const PanelButtonBar& bar) {
         if (b != kNone && shown(b)) return b;
     }
     return kNone;
+}
+
+bool AskLandingWarnings(const LandingWarnings& warnings) {
+    const std::pair<bool, const char*> asks[] = {
+        {warnings.aircraftOverflow,
+         "機数制限により余剰分の航空機が破棄される\n可能性があります。\n移動を開始しますか？"},
+        {warnings.unitKindOverflow,
+         "部隊種類数制限により余剰分の部隊が破棄される\n可能性があります。\n移動を開始しますか？"},
+        {warnings.unitStackOverflow,
+         "スタック制限により余剰分の部隊が破棄される\n可能性があります。\n移動を開始しますか？"},
+        {warnings.materialOverflow,
+         "スタック制限により余剰分の物資が破棄される\n可能性があります。\n移動を開始しますか？"},
+    };
+    for (const auto& [applies, text] : asks) {
+        if (!applies) continue;
+        Notice notice;
+        notice.style = 1;
+        notice.caption = "着陸";
+        notice.text = text;
+        if (ShowNotice(notice) != kNoticeYes) return false;
+    }
+    return true;
 }
 
 } // namespace PanelCommandRules

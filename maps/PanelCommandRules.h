@@ -74,6 +74,14 @@ struct PanelButtonState {
 };
 using PanelButtonBar = std::array<PanelButtonState, kPanelButtonCount>;
 
+// What a landing at a base would throw away; each asks the player before the move goes on.
+struct LandingWarnings {
+    bool aircraftOverflow = false;  // the airfield cannot hold the land-based aircraft
+    bool unitKindOverflow = false;  // no free slot for a land-unit type of the cargo
+    bool unitStackOverflow = false; // the base's unit capacity is exceeded
+    bool materialOverflow = false;  // a stock would pass 9,999,999
+};
+
 namespace PanelCommandRules {
 
 // The buttons of a kind, row 1 left and right, row 2 left and right; Count for an empty place.
@@ -95,5 +103,7 @@ int StepOf(PanelButton button);
 int PopupMode(PanelButton button, const PanelObjectFacts& facts);
 // The button a typed key presses on a bar, or Count (only shown buttons).
 PanelButton ButtonForKey(unsigned key, const PanelButtonBar& bar);
+// Asks each warning in turn (Yes/No, caption "着陸"); false as soon as the player answers No.
+bool AskLandingWarnings(const LandingWarnings& warnings);
 
 } // namespace PanelCommandRules

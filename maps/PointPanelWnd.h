@@ -20,9 +20,12 @@
 #include "platform/String.h"
 #include "platform/Wnd.h"
 
+class CBase;
 class CBasePoint;
 class CBasePointArray;
 class CPointPanelWnd;
+class CTamrelDoc;
+class IAirMissionOrganiser;
 
 // The pop-ups that stand beside the panel (the force list and the operation command pop-up) are
 // built by their own owners, who install these hooks; a hook left null opens nothing.
@@ -43,8 +46,18 @@ struct PointPanelPopupHooks {
     int (*commandPopupMode)(CWnd& popup) = nullptr;
     // Opens over this panel a copy of the other panel's open chain.
     void (*cloneCommandPopups)(CPointPanelWnd& panel, CWnd& oldPopup) = nullptr;
+    // The air mission being organised (its origin may not be its destination), or null.
+    const IAirMissionOrganiser* (*airOrganiser)() = nullptr;
+    // What landing the mission at the base would throw away (asked before step 130).
+    LandingWarnings (*landingWarnings)(CBase& base) = nullptr;
+    // The object's information frame; null: the frames are not there yet.
+    void (*showUnitData)(CBasePoint* object) = nullptr;
+    // The entry-port dialog for the force being organised, modal, with the other map frame
+    // disabled; the base it returns, or null when cancelled.
+    CBasePoint* (*runEntryPortDialog)(CPointPanelWnd& panel, CBasePoint* force) = nullptr;
 };
 void SetPointPanelPopupHooks(const PointPanelPopupHooks& hooks);
+const PointPanelPopupHooks& GetPointPanelPopupHooks();
 
 class CPointPanelWnd : public CWnd {
 public:
@@ -88,6 +101,10 @@ public:
     // Presses a button as a click on it does (refusal box for a refused one).
     void PressButton(PanelButton button);
 
+    // The document and the window the steps go to; null: the main frame's.
+    CTamrelDoc* m_pDoc = nullptr;
+    CWnd* m_pStepTarget = nullptr;
+
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnDestroy() override;
@@ -97,19 +114,31 @@ protected:
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
+    void OnClose() override;
+    void OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) override;
     void OnChar(UINT nChar, UINT repeatCount, UINT flags) override;
     void OnMove(int x, int y) override;
     void OnShowWindow(BOOL show, UINT status) override;
     LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    CTamrelDoc* Doc() const;
+    CWnd* StepTarget() const;
+    void PostStep(int code, LPARAM lParam) const;
+    void Place();
     void SelectObject(CBasePoint* object);
+    int SelectedIndex() const;
     void Rebuild();
+    // Rebuilds, resizes to the new bar and repaints.
+    void Refresh();
     void PostMark(CBasePoint* object);
     void OpenOrRefreshForceList();
     void CloseCommandPopup();
+    int ItemAt(CPoint point) const;
     void SetHover(int item);
-    CRect TabRect(int tab) const;
+    void ShowRefusal(PanelButton button, int code);
+    bool ConfirmLanding();
+    void EnterPort();
 
     std::unique_ptr<CBasePointArray> m_pObjects;
     CBasePoint* m_pPresetObject = nullptr;
@@ -117,7 +146,11 @@ private:
     CWnd* m_pFrame = nullptr;
     bool m_bMainFrameType = true;
     bool m_bCreated = false;
+    bool m_bPlacing = false;
     int m_nPage = 0;
+    int m_nFlagRow = 0;
+    bool m_bOverseas = false;
+    PanelObjectFacts m_facts;
     CSize m_clientSize{kPanelWidth, kPanelPageHeight};
     PanelButtonBar m_buttons;
     PanelPageTexts m_texts;

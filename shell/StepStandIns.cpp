@@ -36,6 +36,8 @@ const std::vector<StepStandInRow> kRows = {
     {StepStandIn::MoveModeDialog, "70", "移動モード選択"},
     {StepStandIn::RouteSelectDialog, "70", "航路選択"},
     {StepStandIn::SeaSupplyDialog, "900", "洋上補給画面"},
+    {StepStandIn::UnitDataFrames, "-", "情報画面"},
+    {StepStandIn::EntryPortDialog, "135", "入港先選択"},
 };
 
 std::vector<StepStandIn> s_run;

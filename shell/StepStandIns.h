@@ -36,6 +36,8 @@ enum class StepStandIn : int {
     MoveModeDialog,         // 70: the force plots an operation voyage
     RouteSelectDialog,      // 70: no registered route is chosen; back to the movement mode
     SeaSupplyDialog,        // phase 900 end: the at-sea supply dialog; the fuel is burnt as after No
+    UnitDataFrames,         // the point panel's details button: no information frame opens
+    EntryPortDialog,        // 135 from the point panel: no port is chosen; the plot goes on
 };
 
 struct StepStandInRow {

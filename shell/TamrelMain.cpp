@@ -7,6 +7,7 @@
 #include "editors/OptionView.h"
 #include "info/InfoFrameKinds.h"
 #include "maps/MainMapView.h"
+#include "maps/PointPanelInstall.h"
 #include "model/HullTable.h"
 #include "platform/HeadlessHarness.h"
 #include "platform/NullAudioBackend.h"
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
     // The information windows sit above the shell too: their kinds open once installed.
     InstallInfoFrames();
     CHistoryFrame::Install();
+    // The map point panel and the pop-ups beside it answer the frame's map clicks.
+    InstallPointPanel();
     if (const PlayTurnsRequest request = ReadPlayTurnsRequest(argc, argv); request.turns > 0) return PlayTurns(request);
     return AfxWinMain(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "assets/gen/Pictures.h"
+#include "assets/gen/PointPanelPictures.h"
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
 #include "editors/OptionLayout.h"
@@ -14,6 +15,7 @@
 #include "politics/HistoryOptionLayout.h"
 #include "politics/ShipClassChoiceLayout.h"
 #include "maps/MainMapLayout.h"
+#include "maps/PointPanelRules.h"
 #include "naval/ShipDamageLayout.h"
 #include "politics/SinarioInfoLayout.h"
 #include "politics/SinarioSelectLayout.h"
@@ -185,11 +187,30 @@ constexpr auto kColumnFrameCells =
 constexpr auto kExplosionFrameCells =
     SpriteFrameCells<ShipDamageLayout::kExplosionFrame.cx, ShipDamageLayout::kExplosionFrame.cy>();
 
+// The point panel: its six pages, and its lit tabs with the overseas marker.
+constexpr auto kPanelPageCells = [] {
+    std::array<CRect, kPanelPageCount> cells{};
+    for (int k = 0; k < kPanelPageCount; ++k)
+        cells[k] = CRect(0, kPanelPageHeight * k, kPanelWidth, kPanelPageHeight * (k + 1));
+    return cells;
+}();
+constexpr std::array<CRect, kPanelTabCount + 1> kPanelTabCells{{
+    CRect(kPanelTabFaces[0], kPanelTabRects[0].Size()),
+    CRect(kPanelTabFaces[1], kPanelTabRects[1].Size()),
+    CRect(kPanelTabFaces[2], kPanelTabRects[2].Size()),
+    kPanelOverseasMarkerFace,
+}};
+
 constexpr CSize kAppIconSize{32, 32};
 constexpr std::array<CRect, 1> kAppIconCells{{CRect(CPoint(0, 0), kAppIconSize)}};
 
 const PictureEntry kPictures[] = {
     {"title1.bmp", CSize(800, 519), DrawTitlePicture, {}},
+    {kPanelPagePicture, CSize(kPanelWidth, kPanelPageHeight * kPanelPageCount), DrawPanelPages, kPanelPageCells},
+    {kPanelButtonPicture, CSize(5 * kPanelButtonWidth, 17 * kPanelButtonHeight), DrawPanelButtons, {}},
+    {kPanelPlotButtonPicture, CSize(5 * kPanelButtonWidth, 4 * kPanelButtonHeight), DrawPanelPlotButtons, {}},
+    {kPanelTabPicture, CSize(220, 64), DrawPanelTabs, kPanelTabCells},
+    {kPanelFlagPicture, CSize(kPanelFlagSize.cx, 4 * kPanelFlagSize.cy), DrawPanelFlags, {}},
     {"appicon.bmp", kAppIconSize, DrawAppIcon, kAppIconCells},
     {"button1.bmp", CSize(kButtonFace.cx, 2 * kButtonLitTop), [](CSurface& s) { DrawButtonFaces(s, kButtonCaptions); },
      kButtonCells},

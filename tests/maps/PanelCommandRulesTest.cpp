@@ -4,6 +4,7 @@
 #include "maps/PointPanelRules.h"
 #include "model/RefusalTexts.h"
 #include "model/Weather.h"
+#include "tests/support/NoticeRecorder.h"
 
 namespace {
 
@@ -235,6 +236,34 @@ TEST(PanelCommandRulesTest, KeysPressOnlyShownButtons) {
     EXPECT_EQ(PanelCommandRules::ButtonForKey('L', bar), Landing);
     PanelCommandRules::BuildBar(kPanelKindRecon, JapaneseBase(), bar);
     EXPECT_EQ(PanelCommandRules::ButtonForKey('s', bar), Recon);
+}
+
+// Each warning that applies is asked in its order; a No to any cancels the landing.
+TEST(PanelCommandRulesTest, LandingWarningsAskInTurnAndANoCancels) {
+    NoticeRecorder notices;
+    LandingWarnings two;
+    two.aircraftOverflow = true;
+    two.materialOverflow = true;
+    notices.Answer(kNoticeYes);
+    notices.Answer(kNoticeNo);
+    EXPECT_FALSE(PanelCommandRules::AskLandingWarnings(two));
+    ASSERT_EQ(notices.Count(), 2u);
+    EXPECT_EQ(notices.Notices()[0].caption, "着陸");
+    EXPECT_EQ(notices.Notices()[0].style, 1);
+    EXPECT_EQ(notices.Notices()[0].text,
+              "機数制限により余剰分の航空機が破棄される\n可能性があります。\n移動を開始しますか？");
+    EXPECT_EQ(notices.Notices()[1].text,
+              "スタック制限により余剰分の物資が破棄される\n可能性があります。\n移動を開始しますか？");
+
+    notices.Clear();
+    notices.Answer(kNoticeYes);
+    notices.Answer(kNoticeYes);
+    EXPECT_TRUE(PanelCommandRules::AskLandingWarnings(two));
+    EXPECT_EQ(notices.Count(), 2u);
+
+    notices.Clear();
+    EXPECT_TRUE(PanelCommandRules::AskLandingWarnings(LandingWarnings{}));
+    EXPECT_EQ(notices.Count(), 0u);
 }
 
 } // namespace
