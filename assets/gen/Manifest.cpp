@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
 #include "assets/gen/SheetLayouts.h"
@@ -206,6 +207,17 @@ constexpr std::array<CRect, 1> kAppIconCells{{CRect(CPoint(0, 0), kAppIconSize)}
 
 const PictureEntry kPictures[] = {
     {"title1.bmp", CSize(800, 519), DrawTitlePicture, {}},
+    {"aircom1.bmp", CommandMenuSize(3), [](CSurface& s) { DrawCommandMenu(s, kMenuAirCom1); }, {}},
+    {"aircom2.bmp", CommandMenuSize(3), [](CSurface& s) { DrawCommandMenu(s, kMenuAirCom2); }, {}},
+    {"aircom3.bmp", CommandMenuSize(5), [](CSurface& s) { DrawCommandMenu(s, kMenuAirCom3); }, {}},
+    {"aircom4.bmp", CommandMenuSize(3), [](CSurface& s) { DrawCommandMenu(s, kMenuAirCom4); }, {}},
+    {"seacom1.bmp", CommandMenuSize(2), [](CSurface& s) { DrawCommandMenu(s, kMenuSeaCom1); }, {}},
+    {"seacom2.bmp", CommandMenuSize(2), [](CSurface& s) { DrawCommandMenu(s, kMenuSeaCom2); }, {}},
+    {"seacom3.bmp", CommandMenuSize(4), [](CSurface& s) { DrawCommandMenu(s, kMenuSeaCom3); }, {}},
+    {"seacom4.bmp", CommandMenuSize(3), [](CSurface& s) { DrawCommandMenu(s, kMenuSeaCom4); }, {}},
+    {"seacom6.bmp", CommandMenuSize(5), [](CSurface& s) { DrawCommandMenu(s, kMenuSeaCom6); }, {}},
+    {"landcom1.bmp", CommandMenuSize(4), [](CSurface& s) { DrawCommandMenu(s, kMenuLandCom1); }, {}},
+    {"landcom2.bmp", CommandMenuSize(2), [](CSurface& s) { DrawCommandMenu(s, kMenuLandCom2); }, {}},
     {kPanelPagePicture, CSize(kPanelWidth, kPanelPageHeight * kPanelPageCount), DrawPanelPages, kPanelPageCells},
     {kPanelButtonPicture, CSize(5 * kPanelButtonWidth, 17 * kPanelButtonHeight), DrawPanelButtons, {}},
     {kPanelPlotButtonPicture, CSize(5 * kPanelButtonWidth, 4 * kPanelButtonHeight), DrawPanelPlotButtons, {}},

@@ -1,0 +1,237 @@
+// Clicks on the main map in the headless program with the opening scenario's world: what is under
+// the cursor goes to the point panel (with the force list beside it when there are several), the
+// line scale measures a lone object at once, the modifier keys, the operation command pop-up's
+// refusals and its command, and "表示終了" by phase.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "document/TamrelDoc.h"
+#include "maps/CommandPopupWnd.h"
+#include "maps/ForceListWnd.h"
+#include "maps/MainMapLayout.h"
+#include "maps/MainMapView.h"
+#include "maps/PointPanelInstall.h"
+#include "maps/PointPanelWnd.h"
+#include "model/Base.h"
+#include "model/BasePointArray.h"
+#include "model/TF.h"
+#include "model/TurnDate.h"
+#include "platform/WindowDefs.h"
+#include "shell/MapSelection.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TamrelApp.h"
+#include "tests/shell/AppStart.h"
+#include "tests/support/NoticeRecorder.h"
+
+using namespace MainMapLayout;
+
+namespace {
+
+class MapSelectionClickTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name :
+             {"kvrsnr1.snr", "mapbase1.bmp", "GndMap1.bmp", "GndMap2.bmp", "rail1.bmp", kBaseMarks, kBoardNormal,
+              kBoardPanel, kBoardNavigation, kBoardCircleScale, kBoardLineScale, kFleetMarkers, kLargeFleetMarkers,
+              kFlightMarkers, kBlinkMarker, kPatrolCircles, "aircom3.bmp"}) {
+            std::error_code ignored;
+            std::filesystem::copy_file(built / name, std::filesystem::path(app.folder.Path()) / name, ignored);
+        }
+        ASSERT_TRUE(app.Start());
+        notices = std::make_unique<NoticeRecorder>();
+        previous = RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CMainMapView));
+        InstallPointPanel();
+        frame = app.Frame();
+        doc = frame->GetTamrelDoc();
+        CString damage;
+        ASSERT_TRUE(doc->LoadScenarioNumber(1, &damage)) << damage.GetString();
+        CSinarioHeader& h = doc->m_SinarioHeader;
+        h.m_nTurn = DateToTurn(1942, 3, 4);
+        h.m_nPhase = 400;
+        h.m_nCommandsLeft = 30;
+        ASSERT_TRUE(frame->SwitchToMainMap());
+        app.H().PumpUntilIdle();
+        view = dynamic_cast<CMainMapView*>(frame->m_pMainMapView);
+        ASSERT_NE(view, nullptr);
+        while (view->GetAnimationTimer())
+            view->TickAnimation();
+        TakeSteps();
+    }
+    void TearDown() override {
+        frame->ClosePointPanels();
+        RegisterScreenView(ScreenKind::MainMap, previous);
+        notices.reset();
+    }
+    // A left click on the map's cell, handled at once (the steps it posts stay queued).
+    void ClickCell(CPoint cell, UINT keys = 0) {
+        view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | keys, MAKELPARAM(cell.x, cell.y));
+    }
+    std::vector<int> TakeSteps() {
+        CMessageQueue& queue = app.H().Wm().Queue();
+        std::vector<MSG> others;
+        std::vector<int> steps;
+        MSG msg;
+        while (queue.Peek(msg, true)) {
+            if (msg.message == GetTriggerMessage() && msg.hwnd == frame->m_hWnd && msg.wParam != 99)
+                steps.push_back(static_cast<int>(msg.wParam));
+            else if (!(msg.message == GetTriggerMessage() && msg.wParam == 99))
+                others.push_back(msg);
+        }
+        for (const MSG& other : others)
+            queue.Post(other);
+        return steps;
+    }
+    // A cell of the map with nothing within the selection's square.
+    CPoint EmptyCell() {
+        for (int y = 20; y < 480; y += 13)
+            for (int x = 20; x < 780; x += 13) {
+                CBasePointArray list;
+                MapSelection::CollectAtPoint(*doc, CPoint(x, y), false, list);
+                if (list.GetSize() == 0) return CPoint(x, y);
+            }
+        return CPoint(-1, -1);
+    }
+    // The first n bases of the scenario, all moved to the cell.
+    std::vector<CBase*> BasesAt(CPoint cell, int n) {
+        std::vector<CBase*> bases;
+        for (int i = 0; i < n; ++i) {
+            CBase* base = doc->m_BaseArray.GetAtOrNull(i);
+            base->SetPosition(cell);
+            bases.push_back(base);
+        }
+        return bases;
+    }
+    CPointPanelWnd* Panel() const { return dynamic_cast<CPointPanelWnd*>(frame->m_pPointPanel); }
+
+    const std::filesystem::path built = std::filesystem::current_path() / "game";
+    AppStart app;
+    std::unique_ptr<NoticeRecorder> notices;
+    const CRuntimeClass* previous = nullptr;
+    CMainFrame* frame = nullptr;
+    CTamrelDoc* doc = nullptr;
+    CMainMapView* view = nullptr;
+};
+
+TEST_F(MapSelectionClickTest, InTheLineScaleALoneObjectIsMeasuredAtOnceAndTwoOpenThePanel) {
+    const CPoint cell = EmptyCell();
+    ASSERT_NE(cell.x, -1);
+    CBase* lone = BasesAt(cell, 1)[0];
+    view->ToggleLineScale();
+    TakeSteps();
+    ClickCell(cell);
+    EXPECT_EQ(TakeSteps(), std::vector<int>{53});
+    EXPECT_EQ(frame->m_pPointPanel, nullptr);
+    // The frame hands the step's object to the map as the scale's start.
+    frame->SendMessage(GetTriggerMessage(), 53, reinterpret_cast<LPARAM>(lone));
+    EXPECT_EQ(view->GetScaleStart(), lone);
+    TakeSteps();
+
+    BasesAt(cell, 2);
+    view->ToggleLineScale();
+    view->ToggleLineScale();
+    ClickCell(cell);
+    // The panel marks its object (129); nothing is measured.
+    for (int step : TakeSteps())
+        EXPECT_TRUE(step != 53 && step != 54) << step;
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->GetKind(), MapSelection::kPanelLineStart);
+    EXPECT_EQ(Panel()->GetObjects()->GetSize(), 2);
+}
+
+TEST_F(MapSelectionClickTest, ElevenObjectsAtThePointGetAForceListWithAScrollBar) {
+    const CPoint cell = EmptyCell();
+    ASSERT_NE(cell.x, -1);
+    BasesAt(cell, 11);
+    ClickCell(cell);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->GetObjects()->GetSize(), 11);
+    auto* list = dynamic_cast<CForceListWnd*>(Panel()->m_pForceList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->HasScrollBar());
+    EXPECT_EQ(list->GetList().GetCount(), 11);
+    CRect listWindow, panelWindow;
+    list->GetWindowRect(&listWindow);
+    Panel()->GetWindowRect(&panelWindow);
+    EXPECT_EQ(listWindow.TopLeft(), CPoint(panelWindow.right, panelWindow.top));
+    EXPECT_TRUE(list->IsWindowVisible());
+
+    // A click on nothing closes the panel and its list with it.
+    BasesAt(CPoint(-1, -1), 11);
+    ClickCell(cell);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(frame->m_pPointPanel, nullptr);
+}
+
+TEST_F(MapSelectionClickTest, CtrlListsTheJapaneseForcesNotAtHome) {
+    ClickCell(CPoint(400, 250), MK_CONTROL);
+    ASSERT_NE(Panel(), nullptr);
+    CBasePointArray expected;
+    MapSelection::CollectForModifiers(*doc, MapSelection::kCtrl, false, expected);
+    EXPECT_EQ(Panel()->GetObjects()->GetSize(), expected.GetSize());
+    // In a scale mode Shift moves the map pin instead.
+    view->ToggleCircleScale();
+    ClickCell(CPoint(123, 234), MK_SHIFT);
+    EXPECT_EQ(doc->m_UserFlag.GetPosition(), CPoint(123, 234));
+    ClickCell(CPoint(50, 60), MK_SHIFT | MK_CONTROL);
+    EXPECT_EQ(doc->m_UserFlag.GetPosition(), CPoint(-1, -1));
+}
+
+TEST_F(MapSelectionClickTest, ADemilitarisedBasesAirMenuRefusesBombingByClickAndByKeyButAllowsTheMove) {
+    CBase* base = doc->m_BaseArray.GetAtOrNull(0);
+    base->m_nSide = kSideDemilitarised;
+    auto* popup = new CCommandPopupWnd;
+    popup->m_nMode = CommandPopupRules::kBaseAir;
+    popup->m_pObject = base;
+    popup->m_rcAnchor = CRect(300, 200, 394, 225);
+    ASSERT_TRUE(popup->Create(frame));
+    EXPECT_EQ(popup->GetRefusal(1), 212);
+    EXPECT_EQ(popup->GetRefusal(3), 0);
+    CRect window;
+    popup->GetWindowRect(&window);
+    EXPECT_EQ(window, CRect(298, 198, 396, 198 + 25 * (popup->GetRowCount() + 1) + 4));
+
+    // The frame, a refused row's face and an allowed row's face, from the generated menu picture.
+    popup->Invalidate(FALSE);
+    popup->UpdateWindow();
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(app.H().ClientPixel(popup, CPoint(0, 0)), 0x00FFFFu);
+    EXPECT_EQ(app.H().ClientPixel(popup, CPoint(12, 2 + 25 + 3)), 0x3C3C42u);
+    EXPECT_EQ(app.H().ClientPixel(popup, CPoint(12, 2 + 75 + 3)), 0x0D4F5Fu);
+
+    popup->ChooseRow(1);
+    ASSERT_EQ(notices->Count(), 1u);
+    EXPECT_EQ(notices->Notices()[0].caption, CString("航空作戦：爆撃"));
+    EXPECT_EQ(notices->Notices()[0].text, CString("非武装根拠地不可"));
+    EXPECT_EQ(popup->SendMessage(GetTriggerMessage(), CCommandPopupWnd::kStepKey, 'B'), 1);
+    ASSERT_EQ(notices->Count(), 2u);
+    EXPECT_EQ(notices->Notices()[1].text, CString("非武装根拠地不可"));
+    EXPECT_EQ(popup->GetChild(), nullptr);
+    EXPECT_EQ(TakeSteps(), std::vector<int>{});
+
+    popup->ChooseRow(3);
+    EXPECT_EQ(popup->GetCommandCode(), 0);
+    EXPECT_EQ(popup->GetCommandObject(), base);
+    EXPECT_EQ(notices->Count(), 2u);
+    // Step 127 is posted for the frame to read the pop-up; it is taken here before the frame runs it.
+    EXPECT_EQ(TakeSteps(), std::vector<int>{127});
+    popup->DestroyWindow();
+}
+
+TEST_F(MapSelectionClickTest, DisplayEndBringsBackThePatrolPhasesMapAndDoesNothingInPhase500) {
+    view->SetDisplay(1, 0, kMapModeRailway);
+    doc->m_SinarioHeader.m_nPhase = 500;
+    frame->SendMessage(WM_COMMAND, 32854);
+    EXPECT_EQ(view->GetSpecialAreas(), 1);
+    EXPECT_EQ(view->GetPatrolOverlay(), 0);
+    EXPECT_EQ(doc->m_nMapMode, kMapModeRailway);
+    doc->m_SinarioHeader.m_nPhase = 300;
+    frame->SendMessage(WM_COMMAND, 32854);
+    EXPECT_EQ(view->GetSpecialAreas(), 0);
+    EXPECT_EQ(view->GetPatrolOverlay(), 1);
+    EXPECT_EQ(doc->m_nMapMode, kMapModeNormal);
+}
+
+} // namespace
