@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/TamrelDoc.h"
+#include "maps/PointPanelInstall.h"
 #include "maps/PointPanelWnd.h"
 #include "model/Base.h"
 #include "model/BasePointArray.h"
@@ -14,6 +15,7 @@
 #include "model/TurnDate.h"
 #include "model/Weather.h"
 #include "naval/ForceOrganize.h"
+#include "shell/MapSelectionCommands.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
@@ -199,6 +201,22 @@ TEST_F(PointPanelWndTest, PhaseDutiesPostTheirStepsWithTheObject) {
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].code, 52);
     EXPECT_EQ(steps[0].lParam, reinterpret_cast<LPARAM>(base));
+}
+
+// In the game a click on a base opens its panel; a second click gives the open panel the new list.
+TEST_F(PointPanelWndTest, AClickOnTheMapOpensThePanelAndASecondClickKeepsIt) {
+    InstallPointPanel();
+    MapSelectionCommands::MapClickSelect(*frame, base->GetPosition());
+    auto* opened = dynamic_cast<CPointPanelWnd*>(frame->m_pPointPanel);
+    ASSERT_NE(opened, nullptr);
+    panel = opened;
+    ASSERT_NE(opened->GetSelectedObject(), nullptr);
+    EXPECT_EQ(opened->GetSelectedObject()->GetPosition(), base->GetPosition());
+    EXPECT_EQ(opened->GetKind(), kPanelKindOperation);
+    MapSelectionCommands::MapClickSelect(*frame, fleet->GetPosition());
+    EXPECT_EQ(frame->m_pPointPanel, opened);
+    ASSERT_NE(opened->GetSelectedObject(), nullptr);
+    EXPECT_EQ(opened->GetSelectedObject()->GetPosition(), fleet->GetPosition());
 }
 
 } // namespace
