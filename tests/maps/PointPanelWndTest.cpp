@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "document/TamrelDoc.h"
@@ -217,6 +218,46 @@ TEST_F(PointPanelWndTest, AClickOnTheMapOpensThePanelAndASecondClickKeepsIt) {
     EXPECT_EQ(frame->m_pPointPanel, opened);
     ASSERT_NE(opened->GetSelectedObject(), nullptr);
     EXPECT_EQ(opened->GetSelectedObject()->GetPosition(), fleet->GetPosition());
+}
+
+// What the player may not know: an unscouted Allied base hides its forces ("?") and every Allied
+// base its stocks ("-"), scouted or not.
+TEST_F(PointPanelWndTest, HiddenFiguresOfAnAlliedBase) {
+    CBase* allied = nullptr;
+    for (int i = 0; i < doc->m_BaseArray.GetSize() && !allied; ++i) {
+        CBase* b = doc->m_BaseArray.GetAtOrNull(i);
+        if (b && b->GetSide() == kSideAllied) allied = b;
+    }
+    ASSERT_NE(allied, nullptr);
+    auto values = [&] {
+        std::vector<std::string> texts;
+        for (int i = 0; i < panel->GetTexts().count; ++i)
+            texts.emplace_back(panel->GetTexts().items[static_cast<size_t>(i)].text.GetString());
+        return texts;
+    };
+    struct Case {
+        int scouted;
+        int page;
+        size_t count;
+        const char* each; // null: none of them hidden
+    };
+    const Case cases[] = {{0, 1, 15, "?"}, {0, 2, 7, "-"}, {1, 1, 15, nullptr}, {1, 2, 7, "-"}};
+    for (const Case& c : cases) {
+        allied->SetScouted(c.scouted);
+        PointPanelRules::SetSharedPage(c.page);
+        Open(kPanelKindOperation, {allied}, allied->GetPosition());
+        EXPECT_EQ(panel->GetPage(), c.page);
+        const auto texts = values();
+        EXPECT_EQ(texts.size(), c.count);
+        for (const std::string& text : texts) {
+            if (c.each)
+                EXPECT_EQ(text, c.each) << "scouted " << c.scouted << ", page " << c.page;
+            else
+                EXPECT_NE(text, "?") << "scouted, page " << c.page;
+        }
+        panel->DestroyWindow();
+        panel = nullptr;
+    }
 }
 
 } // namespace
