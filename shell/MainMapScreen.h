@@ -33,39 +33,38 @@ public:
     virtual void SetNavigationFlag(int flag) = 0;
     virtual void RefreshBoard() = 0;
 
-    // The calls below do nothing on a map that does not draw what they ask for.
     // The ground of the phase: normal (patrol overlay off) or railways, rebuilt and shown at once;
     // the quiet forms rebuild and leave the repaint to the next paint.
-    virtual void ShowNormalMap() {}
-    virtual void ShowRailwayMap() {}
-    virtual void SelectNormalMapQuiet() {}
-    virtual void SelectRailwayMapQuiet() {}
+    virtual void ShowNormalMap() = 0;
+    virtual void ShowRailwayMap() = 0;
+    virtual void SelectNormalMapQuiet() = 0;
+    virtual void SelectRailwayMapQuiet() = 0;
     // A route dialog's route (null: none), the window its clicks on the map go to (null: none) and
     // its highlighted point (-1: none).
-    virtual void SetEditedRoute(const CRute*) {}
-    virtual void SetClickForwardingWindow(CWnd*) {}
-    virtual void SetEditedRoutePoint(int) {}
+    virtual void SetEditedRoute(const CRute*) = 0;
+    virtual void SetClickForwardingWindow(CWnd*) = 0;
+    virtual void SetEditedRoutePoint(int) = 0;
     // Blinks a marker over the object while a message talks about it; null stops the blink.
-    virtual void BlinkMarker(CBasePoint*) {}
+    virtual void BlinkMarker(CBasePoint*) = 0;
     // The line scale: its start, then each end measured from it.
-    virtual void SetScaleStart(CBasePoint*) {}
-    virtual void ShowScaleDistance(CBasePoint*) {}
+    virtual void SetScaleStart(CBasePoint*) = 0;
+    virtual void ShowScaleDistance(CBasePoint*) = 0;
     // The registered routes of a base (null: none) and the force whose route is plotted (null: none).
-    virtual void ShowBaseRoutes(CBase*) {}
-    virtual void SetPlottingForce(CForceOrganize*) {}
+    virtual void ShowBaseRoutes(CBase*) = 0;
+    virtual void SetPlottingForce(CForceOrganize*) = 0;
     // The force being moved is drawn as moving; null ends the move's display.
-    virtual void AnimateForceMove(CBasePoint*) {}
+    virtual void AnimateForceMove(CBasePoint*) = 0;
     // Both maps repaint.
-    virtual void InvalidateBoth() {}
+    virtual void InvalidateBoth() = 0;
     // No animation runs.
-    virtual BOOL IsIdle() const { return TRUE; }
+    virtual BOOL IsIdle() const = 0;
 
     // ---- what the frame's selection and display commands read and set
     // 0 no scale, 1 the circle scale, 2 the line scale; the line scale's start (null: none yet).
-    virtual int GetScaleMode() const { return 0; }
-    virtual CBasePoint* GetScaleStartObject() const { return nullptr; }
-    virtual int GetSpecialAreaOverlay() const { return 0; }
-    virtual int GetPatrolMapOverlay() const { return 0; }
+    virtual int GetScaleMode() const = 0;
+    virtual CBasePoint* GetScaleStartObject() const = 0;
+    virtual int GetSpecialAreaOverlay() const = 0;
+    virtual int GetPatrolMapOverlay() const = 0;
     // The two overlays and the ground map (kMapMode*) at once; the board is rebuilt and repainted.
-    virtual void SetDisplay(int, int, int) {}
+    virtual void SetDisplay(int, int, int) = 0;
 };

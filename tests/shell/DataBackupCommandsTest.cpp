@@ -17,6 +17,7 @@
 #include "shell/ScreenViewRegistry.h"
 #include "shell/TextInputDlg.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/MapScreenCalls.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -28,21 +29,15 @@ constexpr UINT kDataBackup = 32848;
 constexpr UINT kDataRestore = 32849;
 
 // The main map as the frame talks to it: it counts the marks cleared.
-class CMapStandIn : public CView, public IMainMapScreen {
+class CMapStandIn : public CView, public CMapScreenCalls {
     DECLARE_DYNCREATE(CMapStandIn)
 public:
     int m_selectedCleared = 0;
     int m_targetCleared = 0;
 
     void OnDraw(CDC*) override {}
-    void StartScreenTransition(int) override {}
-    void RemoveForcesAndReveal(CBasePointArray*) override {}
-    void RemoveForcesAndRevealSub(CBasePointArray*) override {}
     void MarkSelected(CBasePoint* object) override { m_selectedCleared += object == nullptr; }
     void MarkTarget(CBasePoint* object) override { m_targetCleared += object == nullptr; }
-    int GetNavigationFlag() const override { return 0; }
-    void SetNavigationFlag(int) override {}
-    void RefreshBoard() override {}
 };
 IMPLEMENT_DYNCREATE(CMapStandIn, CView)
 

@@ -29,6 +29,7 @@
 #include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/MapScreenCalls.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -56,18 +57,10 @@ constexpr int kCaptionPicture = 2;
 constexpr int kDialogPicture = 3;
 
 // The main map as the frame sees it; it draws nothing.
-class CStandInMapView : public CView, public IMainMapScreen {
+class CStandInMapView : public CView, public CMapScreenCalls {
     DECLARE_DYNCREATE(CStandInMapView)
 public:
     void OnDraw(CDC*) override {}
-    void StartScreenTransition(int) override {}
-    void RemoveForcesAndReveal(CBasePointArray* forces) override { delete forces; }
-    void RemoveForcesAndRevealSub(CBasePointArray* forces) override { delete forces; }
-    void MarkSelected(CBasePoint*) override {}
-    void MarkTarget(CBasePoint*) override {}
-    int GetNavigationFlag() const override { return 0; }
-    void SetNavigationFlag(int) override {}
-    void RefreshBoard() override {}
 };
 IMPLEMENT_DYNCREATE(CStandInMapView, CView)
 

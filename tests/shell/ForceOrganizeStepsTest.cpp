@@ -26,12 +26,13 @@
 #include "shell/ScreenViewRegistry.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/MapScreenCalls.h"
 #include "tests/support/Printers.h"
 
 namespace force_organize_steps_test {
 
 // The main map as the steps talk to it: it records the force it is asked to show being plotted.
-class CPlotMap : public CView, public IMainMapScreen {
+class CPlotMap : public CView, public CMapScreenCalls {
     DECLARE_DYNCREATE(CPlotMap)
 public:
     std::vector<CForceOrganize*> m_plotting;
@@ -39,14 +40,7 @@ public:
     int m_invalidations = 0;
 
     void OnDraw(CDC*) override {}
-    void StartScreenTransition(int) override {}
-    void RemoveForcesAndReveal(CBasePointArray*) override {}
-    void RemoveForcesAndRevealSub(CBasePointArray*) override {}
     void MarkSelected(CBasePoint* object) override { m_selected.push_back(object); }
-    void MarkTarget(CBasePoint*) override {}
-    int GetNavigationFlag() const override { return 0; }
-    void SetNavigationFlag(int) override {}
-    void RefreshBoard() override {}
     void SetPlottingForce(CForceOrganize* organize) override { m_plotting.push_back(organize); }
     void InvalidateBoth() override { ++m_invalidations; }
 };

@@ -31,6 +31,7 @@
 #include "shell/ScreenInputs.h"
 #include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/MapScreenCalls.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
 
@@ -38,13 +39,10 @@ namespace main_frame_commands_test {
 
 // The main map as the frame sees it: it remembers the marks, the navigation flag and how often
 // its board was rebuilt, and takes the route plotting's "back one leg" command.
-class CStandInMapView : public CView, public IMainMapScreen {
+class CStandInMapView : public CView, public CMapScreenCalls {
     DECLARE_DYNCREATE(CStandInMapView)
 public:
     void OnDraw(CDC*) override {}
-    void StartScreenTransition(int) override {}
-    void RemoveForcesAndReveal(CBasePointArray* forces) override { delete forces; }
-    void RemoveForcesAndRevealSub(CBasePointArray* forces) override { delete forces; }
     void MarkSelected(CBasePoint* object) override { m_pSelected = object; }
     void MarkTarget(CBasePoint* object) override { m_pTarget = object; }
     int GetNavigationFlag() const override { return m_nNavigation; }

@@ -27,6 +27,7 @@
 #include "shell/ScreenViewRegistry.h"
 #include "shell/TamrelApp.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/MapScreenCalls.h"
 
 namespace screen_switch_test {
 
@@ -50,7 +51,7 @@ std::ostream& operator<<(std::ostream& out, const ScreenCall& call) {
 // Stands in for every screen: it takes every input and records each call the frame makes, the
 // set-up included, and every TRIGGER it is sent.
 class CStandInScreen : public CView,
-                       public IMainMapScreen,
+                       public CMapScreenCalls,
                        public IAirDevelopmentScreen,
                        public IAirBattleScreen,
                        public IAirProductScreen,

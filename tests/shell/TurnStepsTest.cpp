@@ -24,11 +24,12 @@
 #include "shell/StepRunBound.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/MapScreenCalls.h"
 
 namespace turn_steps_test {
 
 // The main map as far as the dispatcher talks to it: it records the wipes it is asked for.
-class CRecordingMap : public CView, public IMainMapScreen {
+class CRecordingMap : public CView, public CMapScreenCalls {
     DECLARE_DYNCREATE(CRecordingMap)
 public:
     std::vector<int> m_transitions;
@@ -36,13 +37,8 @@ public:
 
     void OnDraw(CDC*) override {}
     void StartScreenTransition(int kind) override { m_transitions.push_back(kind); }
-    void RemoveForcesAndReveal(CBasePointArray*) override {}
-    void RemoveForcesAndRevealSub(CBasePointArray*) override {}
-    void MarkSelected(CBasePoint*) override {}
-    void MarkTarget(CBasePoint*) override {}
     int GetNavigationFlag() const override { return m_navigationFlag; }
     void SetNavigationFlag(int flag) override { m_navigationFlag = flag; }
-    void RefreshBoard() override {}
 };
 IMPLEMENT_DYNCREATE(CRecordingMap, CView)
 
