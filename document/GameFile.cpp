@@ -13,6 +13,7 @@
 #include "model/ShipNameArray.h"
 #include "model/TurnDate.h"
 #include "platform/FileSystem.h"
+#include "platform/ScratchWrite.h"
 
 namespace {
 
@@ -293,28 +294,10 @@ bool TryReadRecordBytes(const std::vector<unsigned char>& bytes, CString* error)
 // place: a crash or a failed write leaves the previous file, and nothing planted beside the slot
 // (a link under an old scratch name) is written through.
 bool SaveWithMagic(CTamrelDoc& doc, const char* path, const char* magic) {
-    if (!path || !*path) return false;
-    CFile file;
-    if (!file.OpenScratchBeside(path)) return false;
-    const CString scratch = file.GetFilePath();
-    try {
-        CArchive ar(&file, CArchive::store, kArchiveBufferSize);
+    return WriteThroughScratch(path, [&](CArchive& ar) {
         WriteMagic(ar, magic);
         WriteGameArchive(doc, ar);
-        ar.Close();
-        // On the disk before it replaces the slot: a crash must not leave an empty slot behind.
-        file.Flush();
-        file.Close();
-    } catch (const CException&) {
-        file.Abort();
-        DeleteFilePath(scratch);
-        return false;
-    }
-    if (!ReplaceWithScratch(scratch, path)) {
-        DeleteFilePath(scratch);
-        return false;
-    }
-    return true;
+    });
 }
 
 int LoadWithMagic(CTamrelDoc& doc, const char* path, const char* magic, CString* damage) {

@@ -12,6 +12,7 @@
 #include "platform/Exceptions.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
+#include "platform/ScratchWrite.h"
 
 namespace {
 
@@ -252,26 +253,7 @@ bool LoadMasterDataFile(CTamrelDoc& doc, MasterDataKind kind, const char* path) 
 }
 
 bool SaveMasterDataFile(CTamrelDoc& doc, MasterDataKind kind, const char* path) {
-    if (!path || !*path) return false;
-    CFile file;
-    if (!file.OpenScratchBeside(path)) return false;
-    const CString scratch = file.GetFilePath();
-    try {
-        CArchive ar(&file, CArchive::store, kArchiveBufferSize);
-        WriteMasterData(doc, GetShipNamePool(), kind, ar);
-        ar.Close();
-        file.Flush();
-        file.Close();
-    } catch (const CException&) {
-        file.Abort();
-        DeleteFilePath(scratch);
-        return false;
-    }
-    if (!ReplaceWithScratch(scratch, path)) {
-        DeleteFilePath(scratch);
-        return false;
-    }
-    return true;
+    return WriteThroughScratch(path, [&](CArchive& ar) { WriteMasterData(doc, GetShipNamePool(), kind, ar); });
 }
 
 // --- the document's commands

@@ -2,9 +2,7 @@
 
 #include "model/HistoryArray.h"
 #include "platform/Archive.h"
-#include "platform/Exceptions.h"
-#include "platform/File.h"
-#include "platform/FileSystem.h"
+#include "platform/ScratchWrite.h"
 
 namespace HistoryTextExport {
 
@@ -23,30 +21,7 @@ CString QuestionText(const CString& folder) {
 }
 
 BOOL Export(const CHistoryArray& log, const char* path) {
-    return WriteThroughScratch(path, [&log](CArchive& ar) { log.WriteText(ar); });
-}
-
-BOOL WriteThroughScratch(const char* path, const std::function<void(CArchive&)>& write) {
-    if (!path || !*path) return FALSE;
-    CFile file;
-    if (!file.OpenScratchBeside(path)) return FALSE;
-    const CString scratch = file.GetFilePath();
-    try {
-        CArchive ar(&file, CArchive::store, kBufferSize);
-        write(ar);
-        ar.Close();
-        file.Flush();
-        file.Close();
-    } catch (const CException&) {
-        file.Abort();
-        DeleteFilePath(scratch);
-        return FALSE;
-    }
-    if (!ReplaceWithScratch(scratch, path)) {
-        DeleteFilePath(scratch);
-        return FALSE;
-    }
-    return TRUE;
+    return WriteThroughScratch(path, [&log](CArchive& ar) { log.WriteText(ar); }) ? TRUE : FALSE;
 }
 
 } // namespace HistoryTextExport

@@ -2,18 +2,14 @@
 // The battle-history text file "戦闘履歴.TXT": every closed entry of the log in the header's
 // display mode, Shift-JIS lines ended by CR LF, no header. The file is written whole beside its
 // place and then renamed over it, so a write that fails half-way leaves the file that was there.
-#include <functional>
-
 #include "platform/String.h"
 #include "platform/Types.h"
 
-class CArchive;
 class CHistoryArray;
 
 namespace HistoryTextExport {
 
 inline constexpr const char* kFileName = "戦闘履歴.TXT";
-inline constexpr int kBufferSize = 4096;
 
 // The export's path in the folder.
 CString PathIn(const CString& folder);
@@ -23,8 +19,5 @@ inline constexpr const char* kQuestionCaption = "テキストファイルへ出�
 
 // The log into the file at path. FALSE, with the file as it was, when it could not be written.
 BOOL Export(const CHistoryArray& log, const char* path);
-// write fills the archive of a scratch file beside path, which then replaces path. A write that
-// throws, or a scratch file or rename that fails, leaves path as it was and no scratch file behind.
-BOOL WriteThroughScratch(const char* path, const std::function<void(CArchive&)>& write);
 
 } // namespace HistoryTextExport

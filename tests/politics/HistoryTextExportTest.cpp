@@ -9,6 +9,7 @@
 
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
+#include "platform/ScratchWrite.h"
 #include "tests/support/HistoryLogFixture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempFolder.h"
@@ -55,7 +56,7 @@ TEST_F(HistoryTextExportTest, AnEmptyLogGivesAnEmptyFile) {
 // The old file stays whole when the writing breaks off half-way or the scratch file cannot be made.
 TEST_F(HistoryTextExportTest, AFailedWriteLeavesTheOldFileAsItWas) {
     folder.WriteFile("out.txt", "the previous export\r\n");
-    const bool written = HistoryTextExport::WriteThroughScratch(Path().c_str(), [](CArchive& ar) {
+    const bool written = WriteThroughScratch(Path().c_str(), [](CArchive& ar) {
         // Past the archive's buffer, so some of it reaches the scratch file before the failure.
         const std::string chunk(10000, 'x');
         ar.Write(chunk.data(), static_cast<unsigned int>(chunk.size()));
