@@ -32,10 +32,6 @@ constexpr WPARAM kTriggerBackToMap = 98;
 
 // The wipe-in: a 10 ms tick uncovers 10 more rows; every 16th tick paints at once, so the band is
 // seen moving even while the queue is busy.
-constexpr UINT kWipePeriodMs = 10;
-constexpr int kWipeStep = 10;
-constexpr int kWipeTicksPerPaint = 16;
-constexpr int kWipeTag = 100;
 
 // Behind the screen when its page picture is missing.
 constexpr COLORREF kMissingPictureColor = RGB(13, 79, 95);
@@ -44,12 +40,9 @@ constexpr COLORREF kMissingPictureColor = RGB(13, 79, 95);
 
 COptionView::COptionView() = default;
 
-COptionView::~COptionView() {
-    if (m_pTimer) m_pTimer->Stop();
-    FreePicture();
-}
+COptionView::~COptionView() { FreePicture(); }
 
-UINT COptionView::GetWipeTimerId() const { return m_pTimer ? m_pTimer->GetTimerId() : 0; }
+UINT COptionView::GetWipeTimerId() const { return m_wipe.GetTimer() ? m_wipe.GetTimer()->GetTimerId() : 0; }
 
 CSinarioHeader* COptionView::Header() const {
     auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument());
@@ -127,42 +120,19 @@ void COptionView::OnInitialUpdate() {
                 Rows(page)[row].selected = COptionRules::GetButton(*header, page, row);
     }
     DrawMarkers();
-    GetClientRect(&m_revealed);
     if (CheckFlags[NOEFFECT]) {
+        CRect client;
+        GetClientRect(&client);
+        m_wipe.ShowAll(client);
         EndWipe();
         return;
     }
-    m_revealed.bottom = m_revealed.top;
-    m_nTick = 0;
-    m_pTimer = std::make_unique<CAnimationTimer>(m_hWnd);
-    m_pTimer->SetTag(kWipeTag);
-    if (!m_pTimer->Start(kWipePeriodMs)) {
-        // No timer to run it: the screen is shown whole.
-        m_pTimer.reset();
-        GetClientRect(&m_revealed);
-        EndWipe();
-    }
+    // Without a timer to run the wipe the screen is shown whole at once.
+    if (!m_wipe.Start(*this, CScreenWipe::kOpeningTag)) EndWipe();
 }
 
 void COptionView::Tick(UINT timerId) {
-    if (!m_pTimer || timerId != m_pTimer->GetTimerId()) return;
-    CRect client;
-    GetClientRect(&client);
-    m_revealed.bottom += kWipeStep;
-    if (m_revealed.bottom < client.bottom) {
-        if (++m_nTick == kWipeTicksPerPaint) {
-            m_nTick = 0;
-            RedrawWindow(nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
-        } else {
-            Invalidate(FALSE);
-        }
-        return;
-    }
-    m_revealed = client;
-    m_pTimer->Stop();
-    RedrawWindow(nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
-    m_pTimer.reset();
-    EndWipe();
+    if (m_wipe.OnTick(*this, static_cast<LPARAM>(timerId)) == CScreenWipe::TickResult::Finished) EndWipe();
 }
 
 void COptionView::EndWipe() {
@@ -201,7 +171,7 @@ void COptionView::OnDraw(CDC* dc) {
     memory.CreateCompatibleDC(dc);
     CBitmap* old = memory.SelectObject(&m_device);
     // The band uncovered so far, taken from the picture's top-left corner.
-    const CRect shown = WipeRunning() ? m_revealed : client;
+    const CRect shown = WipeRunning() ? m_wipe.GetRevealed() : client;
     if (!shown.IsRectEmpty()) dc->BitBlt(shown.left, shown.top, shown.Width(), shown.Height(), &memory, 0, 0, SRCCOPY);
     if (m_bBottomHover && !WipeRunning())
         dc->BitBlt(kBottomButton.left, kBottomButton.top, kBottomButton.Width(), kBottomButton.Height(), &memory,

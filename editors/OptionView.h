@@ -7,15 +7,13 @@
 // back to the map (TRIGGER 98), and the scrapping row, a new-game choice, is shown disabled.
 //
 // The page picture is the canvas: markers and lit labels are drawn into it, and a paint copies it.
-#include <memory>
-
 #include "editors/OptionLayout.h"
 #include "model/BitmapFile.h"
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
 #include "shell/ScreenInputs.h"
+#include "shell/ScreenWipe.h"
 
-class CAnimationTimer;
 class CSinarioHeader;
 
 class COptionView : public CView, public IOptionScreen {
@@ -38,7 +36,7 @@ public:
     BOOL IsTabLit(int page) const { return m_abTabHover[page]; }
     // 0 when no wipe-in runs.
     UINT GetWipeTimerId() const;
-    const CRect& GetRevealed() const { return m_revealed; }
+    const CRect& GetRevealed() const { return m_wipe.GetRevealed(); }
 
 protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
@@ -72,7 +70,7 @@ private:
     void Tick(UINT timerId);
     void EndWipe();
     void Click(CPoint point);
-    bool WipeRunning() const { return m_pTimer != nullptr; }
+    bool WipeRunning() const { return m_wipe.IsRunning(); }
 
     BITMAPINFOHEADER* m_pPictureHeader = nullptr;
     BYTE* m_pPictureBits = nullptr;
@@ -87,7 +85,5 @@ private:
     BOOL m_bBottomHover = FALSE;
     BOOL m_abTabHover[OptionLayout::kPageCount] = {FALSE, FALSE};
 
-    std::unique_ptr<CAnimationTimer> m_pTimer;
-    CRect m_revealed;
-    int m_nTick = 0;
+    CScreenWipe m_wipe;
 };

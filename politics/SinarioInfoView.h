@@ -9,8 +9,8 @@
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
 #include "politics/ScenarioHead.h"
-#include "politics/ScreenWipe.h"
 #include "shell/ScreenInputs.h"
+#include "shell/ScreenWipe.h"
 
 class CClassHistoryWnd;
 

@@ -9,8 +9,8 @@
 // the information screen hands back to it; the player's input waits for the wipe.
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
-#include "politics/ScreenWipe.h"
 #include "shell/ScreenInputs.h"
+#include "shell/ScreenWipe.h"
 
 class CSinarioSelectView : public CView, public ISinarioSelectScreen {
     DECLARE_DYNCREATE(CSinarioSelectView)

@@ -1,4 +1,4 @@
-#include "politics/ScreenWipe.h"
+#include "shell/ScreenWipe.h"
 
 #include "platform/WindowDefs.h"
 #include "platform/Wnd.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The opening wipe of the scenario screens: a band that grows from the top of the view by 10
+// The opening wipe of the full-screen screens: a band that grows from the top of the view by 10
 // pixels every 10 ms tick of an animation timer, uncovering the screen downwards over what the
 // screen before it left. The view paints only the revealed band and ignores the player's input
 // while the wipe runs.
