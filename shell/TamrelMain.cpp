@@ -4,36 +4,16 @@
 #include <cstring>
 #include <memory>
 
-#include "editors/OptionView.h"
-#include "info/InfoFrameKinds.h"
-#include "maps/MainMapView.h"
-#include "maps/PointPanelInstall.h"
 #include "model/HullTable.h"
 #include "platform/HeadlessHarness.h"
 #include "platform/NullAudioBackend.h"
 #include "platform/SoundDevices.h"
 #include "platform/VersionBlock.h"
 #include "platform/WinApp.h"
-#include "politics/HistoryFrame.h"
-#include "politics/SinarioInfoView.h"
-#include "politics/SinarioSelectView.h"
-#include "shell/DataFileView.h"
-#include "shell/ScreenViewRegistry.h"
+#include "platform/Wnd.h"
+#include "shell/GameScreens.h"
 #include "shell/TamrelApp.h"
-#include "shell/TamrelView.h"
 #include "tests/support/PlayDriver.h"
-
-// The view class of every full-screen screen the game has; a switch to a screen not registered
-// here tells the player that the screen is not there. The screens sit above the shell, so the
-// program registers them, not the frame.
-static void RegisterScreens() {
-    RegisterScreenView(ScreenKind::Title, RUNTIME_CLASS(CTamrelView));
-    RegisterScreenView(ScreenKind::Option, RUNTIME_CLASS(COptionView));
-    RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CMainMapView));
-    RegisterScreenView(ScreenKind::SinarioSelect, RUNTIME_CLASS(CSinarioSelectView));
-    RegisterScreenView(ScreenKind::SinarioInfo, RUNTIME_CLASS(CSinarioInfoView));
-    RegisterScreenView(ScreenKind::DataFile, RUNTIME_CLASS(CDataFileView));
-}
 
 // Lives for the whole process, as the framework expects of its application object.
 CTamrelApp theApp;
@@ -100,12 +80,8 @@ int main(int argc, char** argv) {
     (void)OwnVersionBlock();
     // Every ship's hull strength comes from this table, so it is in force before anything loads.
     SetHullTable(GetBuiltInHullTable());
-    RegisterScreens();
-    // The information windows sit above the shell too: their kinds open once installed.
-    InstallInfoFrames();
-    CHistoryFrame::Install();
-    // The map point panel and the pop-ups beside it answer the frame's map clicks.
-    InstallPointPanel();
+    RegisterGameScreenViews();
+    InstallGamePopups();
     if (const PlayTurnsRequest request = ReadPlayTurnsRequest(argc, argv); request.turns > 0) return PlayTurns(request);
     return AfxWinMain(argc, argv);
 }

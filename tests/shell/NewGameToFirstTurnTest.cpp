@@ -26,6 +26,7 @@
 #include "politics/SinarioInfoView.h"
 #include "politics/SinarioSelectLayout.h"
 #include "politics/SinarioSelectView.h"
+#include "shell/GameScreens.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/ScreenViewRegistry.h"
@@ -42,27 +43,24 @@ constexpr UINT kNewScenarioCommand = 32794;
 constexpr UINT kScenarioSettingsCommand = 32872;
 constexpr int kPhasePatrol = 300;
 
-// The screens this flow passes and the map the first turn opens on, as the program registers them.
+// The screens as the program registers them, for one test; the registrations before it come back
+// afterwards.
 class GameScreens {
 public:
     GameScreens() {
-        Register(ScreenKind::SinarioSelect, RUNTIME_CLASS(CSinarioSelectView));
-        Register(ScreenKind::SinarioInfo, RUNTIME_CLASS(CSinarioInfoView));
-        Register(ScreenKind::Option, RUNTIME_CLASS(COptionView));
-        Register(ScreenKind::MainMap, RUNTIME_CLASS(CMainMapView));
+        for (int kind = 0; kind < kScreenKindCount; ++kind)
+            m_previous[kind] = FindScreenView(static_cast<ScreenKind>(kind));
+        RegisterGameScreenViews();
     }
     ~GameScreens() {
-        for (auto it = m_previous.rbegin(); it != m_previous.rend(); ++it)
-            RegisterScreenView(it->first, it->second);
+        for (int kind = 0; kind < kScreenKindCount; ++kind)
+            RegisterScreenView(static_cast<ScreenKind>(kind), m_previous[kind]);
     }
     GameScreens(const GameScreens&) = delete;
     GameScreens& operator=(const GameScreens&) = delete;
 
 private:
-    void Register(ScreenKind kind, const CRuntimeClass* viewClass) {
-        m_previous.emplace_back(kind, RegisterScreenView(kind, viewClass));
-    }
-    std::vector<std::pair<ScreenKind, const CRuntimeClass*>> m_previous;
+    const CRuntimeClass* m_previous[kScreenKindCount] = {};
 };
 
 // The built program folder, copied whole (the executables aside) into the program's fresh one.

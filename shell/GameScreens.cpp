@@ -1,0 +1,27 @@
+#include "shell/GameScreens.h"
+
+#include "editors/OptionView.h"
+#include "info/InfoFrameKinds.h"
+#include "maps/MainMapView.h"
+#include "maps/PointPanelInstall.h"
+#include "politics/HistoryFrame.h"
+#include "politics/SinarioInfoView.h"
+#include "politics/SinarioSelectView.h"
+#include "shell/DataFileView.h"
+#include "shell/ScreenViewRegistry.h"
+#include "shell/TamrelView.h"
+
+void RegisterGameScreenViews() {
+    RegisterScreenView(ScreenKind::Title, RUNTIME_CLASS(CTamrelView));
+    RegisterScreenView(ScreenKind::Option, RUNTIME_CLASS(COptionView));
+    RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CMainMapView));
+    RegisterScreenView(ScreenKind::SinarioSelect, RUNTIME_CLASS(CSinarioSelectView));
+    RegisterScreenView(ScreenKind::SinarioInfo, RUNTIME_CLASS(CSinarioInfoView));
+    RegisterScreenView(ScreenKind::DataFile, RUNTIME_CLASS(CDataFileView));
+}
+
+void InstallGamePopups() {
+    InstallInfoFrames();
+    CHistoryFrame::Install();
+    InstallPointPanel();
+}
