@@ -26,6 +26,7 @@
 #include "shell/TamrelApp.h"
 #include "tests/platform/MenuTestSupport.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/FrameSteps.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -79,21 +80,7 @@ protected:
     }
 
     // The TRIGGER steps posted to the frame and not yet handled; other messages stay queued.
-    std::vector<int> TakeSteps() {
-        CMessageQueue& queue = app.H().Wm().Queue();
-        std::vector<MSG> others;
-        std::vector<int> steps;
-        MSG msg;
-        while (queue.Peek(msg, true)) {
-            if (msg.message == GetTriggerMessage() && msg.hwnd == frame->m_hWnd && msg.wParam != 99)
-                steps.push_back(static_cast<int>(msg.wParam));
-            else if (!(msg.message == GetTriggerMessage() && msg.wParam == 99))
-                others.push_back(msg);
-        }
-        for (const MSG& other : others)
-            queue.Post(other);
-        return steps;
-    }
+    std::vector<int> TakeSteps() { return TakeFrameSteps(app.H().Wm().Queue(), frame->m_hWnd, true); }
     // The wipe's ticks until its timer is gone; the count of ticks.
     int RunWipe() {
         int ticks = 0;

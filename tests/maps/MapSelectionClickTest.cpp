@@ -24,6 +24,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/FrameSteps.h"
 #include "tests/support/NoticeRecorder.h"
 
 using namespace MainMapLayout;
@@ -69,21 +70,7 @@ protected:
     void ClickCell(CPoint cell, UINT keys = 0) {
         view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | keys, MAKELPARAM(cell.x, cell.y));
     }
-    std::vector<int> TakeSteps() {
-        CMessageQueue& queue = app.H().Wm().Queue();
-        std::vector<MSG> others;
-        std::vector<int> steps;
-        MSG msg;
-        while (queue.Peek(msg, true)) {
-            if (msg.message == GetTriggerMessage() && msg.hwnd == frame->m_hWnd && msg.wParam != 99)
-                steps.push_back(static_cast<int>(msg.wParam));
-            else if (!(msg.message == GetTriggerMessage() && msg.wParam == 99))
-                others.push_back(msg);
-        }
-        for (const MSG& other : others)
-            queue.Post(other);
-        return steps;
-    }
+    std::vector<int> TakeSteps() { return TakeFrameSteps(app.H().Wm().Queue(), frame->m_hWnd, true); }
     // A cell of the map with nothing within the selection's square.
     CPoint EmptyCell() {
         for (int y = 20; y < 480; y += 13)

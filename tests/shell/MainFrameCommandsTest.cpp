@@ -31,6 +31,7 @@
 #include "shell/ScreenInputs.h"
 #include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/FrameSteps.h"
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
@@ -124,21 +125,7 @@ protected:
     bool Enabled(UINT id) { return AfxIsCommandEnabled(frame, id) != FALSE; }
 
     // The TRIGGER steps posted to the frame and not yet handled, oldest first; other messages stay.
-    std::vector<int> TakeSteps() {
-        CMessageQueue& queue = app.H().Wm().Queue();
-        std::vector<MSG> others;
-        std::vector<int> steps;
-        MSG msg;
-        while (queue.Peek(msg, true)) {
-            if (msg.message == GetTriggerMessage() && msg.hwnd == frame->m_hWnd)
-                steps.push_back(static_cast<int>(msg.wParam));
-            else
-                others.push_back(msg);
-        }
-        for (const MSG& other : others)
-            queue.Post(other);
-        return steps;
-    }
+    std::vector<int> TakeSteps() { return TakeFrameSteps(app.H().Wm().Queue(), frame->m_hWnd); }
 
     // Answers the next message box of the program by clicking Yes or No (or OK), noting it.
     void AnswerBox(int answer) {

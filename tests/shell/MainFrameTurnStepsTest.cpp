@@ -25,6 +25,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/FrameSteps.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
 
@@ -63,21 +64,7 @@ protected:
         app.Exit();
     }
 
-    std::vector<int> TakeSteps() {
-        CMessageQueue& queue = app.H().Wm().Queue();
-        std::vector<MSG> others;
-        std::vector<int> steps;
-        MSG msg;
-        while (queue.Peek(msg, true)) {
-            if (msg.message == GetTriggerMessage() && msg.hwnd == frame->m_hWnd)
-                steps.push_back(static_cast<int>(msg.wParam));
-            else
-                others.push_back(msg);
-        }
-        for (const MSG& other : others)
-            queue.Post(other);
-        return steps;
-    }
+    std::vector<int> TakeSteps() { return TakeFrameSteps(app.H().Wm().Queue(), frame->m_hWnd); }
 
     CClass* AddClass(int type, int fuelConsumption) {
         auto shipClass = std::make_unique<CClass>();
