@@ -9,7 +9,6 @@
 #include "platform/DC.h"
 #include "platform/WindowDefs.h"
 #include "resources/ResourceIds.h"
-#include "shell/AnimationTimer.h"
 #include "shell/DataFileLayout.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
@@ -33,7 +32,6 @@ constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 // The main frame lays out the rest of the loaded game from this step.
 constexpr WPARAM kStepGameLoaded = 97;
 // Every 16th tick of the wipe paints at once rather than when the queue is idle.
-constexpr int kWipeForcedPaintTicks = 16;
 
 bool Covers(const BITMAPINFOHEADER* header, CSize size) {
     return header && header->biBitCount == 24 && header->biWidth >= size.cx &&
@@ -56,15 +54,14 @@ void CDataFileView::OnInitialUpdate() {
     CView::OnInitialUpdate();
     LoadScreenPicture();
     if (CheckFlags[NOEFFECT]) {
+        CRect client;
+        GetClientRect(&client);
+        m_wipe.ShowAll(client);
         FillList();
         return;
     }
-    CRect client;
-    GetClientRect(&client);
-    m_rectRevealed = CRect(client.left, client.top, client.right, client.top);
-    m_nWipeTicks = 0;
-    m_pWipeTimer = std::make_unique<CAnimationTimer>(m_hWnd);
-    m_pWipeTimer->Start(kWipePeriodMs);
+    // Without a timer to run the wipe the list is shown at once.
+    if (!m_wipe.Start(*this, CScreenWipe::kOpeningTag)) FillList();
 }
 
 void CDataFileView::LoadScreenPicture() {
@@ -97,7 +94,7 @@ BOOL CDataFileView::OnEraseBkgnd(CDC*) {
 void CDataFileView::OnDraw(CDC* dc) {
     CRect shown;
     GetClientRect(&shown);
-    if (IsWiping()) shown = m_rectRevealed;
+    if (IsWiping()) shown = m_wipe.GetRevealed();
     if (shown.IsRectEmpty()) return;
     if (!m_screen.GetSafeHandle()) {
         dc->FillSolidRect(shown, kPanelColor);
@@ -109,24 +106,6 @@ void CDataFileView::OnDraw(CDC* dc) {
     dc->BitBlt(shown.left, shown.top, shown.Width(), shown.Height(), &memory, shown.left, shown.top, SRCCOPY);
     if (m_bBackLit && !IsWiping()) CopyFace(*dc, memory, kBackButton, kBackLitFace);
     memory.SelectObject(old);
-}
-
-void CDataFileView::WipeTick() {
-    CRect client;
-    GetClientRect(&client);
-    m_rectRevealed.bottom += kWipeStep;
-    ++m_nWipeTicks;
-    if (m_rectRevealed.bottom < client.bottom) {
-        Invalidate(FALSE);
-        if (m_nWipeTicks % kWipeForcedPaintTicks == 0) UpdateWindow();
-        return;
-    }
-    m_rectRevealed = client;
-    m_pWipeTimer->Stop();
-    m_pWipeTimer.reset();
-    Invalidate(FALSE);
-    UpdateWindow();
-    FillList();
 }
 
 void CDataFileView::FillList() {
@@ -181,7 +160,7 @@ LRESULT CDataFileView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM l
     if (message != GetTriggerMessage()) return CView::OnRegisteredMessage(message, wParam, lParam);
     switch (static_cast<int>(wParam)) {
     case kTriggerAnimationTick:
-        if (m_pWipeTimer && static_cast<UINT>(lParam) == m_pWipeTimer->GetTimerId()) WipeTick();
+        if (m_wipe.OnTick(*this, lParam) == CScreenWipe::TickResult::Finished) FillList();
         return 0;
     case kTriggerListConfirmed:
         ChooseSlot(static_cast<int>(lParam));
