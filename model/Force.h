@@ -59,6 +59,9 @@ public:
     int m_nPortIndex = -1;
     ForceTotals m_Totals;
     int m_bEncountered = 0;
+    // What the force chose when it met the enemy: a fleet 0 積極, 1 消極, 2 退避; a submarine
+    // force 0 攻撃, 1 退避. Set by the encounter for the battle that follows; never saved.
+    int m_nEncounterChoice = 0;
 
 protected:
     // Off the map, Japanese, until the record or the editor says otherwise.
