@@ -191,7 +191,11 @@ void CMainMapView::OnLButtonDown(UINT flags, CPoint point) {
             ShowPlotRefusal("航続半径外です");
             return;
         }
-        if (frame && frame->m_pPointPanel) frame->ClosePointPanels();
+        // The point is confirmed on the force's panel; a click while it is open only closes it.
+        if (frame && MapSelectionCommands::IsPointPanelOpen(*frame))
+            frame->ClosePointPanels();
+        else if (frame)
+            MapSelectionCommands::ShowForcePanel(*frame, m_pForceOrganize, point);
         return;
     }
     if (frame && point.y < MainMapLayout::kMapHeight) {

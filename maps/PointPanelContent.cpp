@@ -10,6 +10,7 @@
 #include "model/Force.h"
 #include "model/ForceHelpers.h"
 #include "model/ShipArray.h"
+#include "model/ShipTypeCount.h"
 #include "naval/ForceOrganize.h"
 
 namespace {
@@ -101,6 +102,15 @@ void FillBaseStocks(CBase& base, PanelPageTexts& texts) {
     }
 }
 
+// The range the plot has left, in km: the plotted legs measure it in map cells. A voyage not
+// held to a range shows what its ships can still sail.
+void FormatPlottedRange(CForceOrganize& organiser, CString& text) {
+    if (organiser.HasRangeLimit())
+        text.Format("%5dkm", organiser.GetRemainingRange() * kKmPerCell);
+    else
+        organiser.GetRangeText(text);
+}
+
 void FillForceOverview(CTamrelDoc& doc, CBasePoint& force, int kind, CPoint clicked, bool hidden,
                        PanelPageTexts& texts) {
     const auto& f = PointPanelLayout::kForceOverview;
@@ -124,8 +134,16 @@ void FillForceOverview(CTamrelDoc& doc, CBasePoint& force, int kind, CPoint clic
         }
         Put(texts, f[1], text);
     }
-    Put(texts, f[2], hidden ? CString("?") : Number(force.GetBattleSpeed()));
-    Put(texts, f[3], hidden ? CString("?") : Number(force.GetCruiseSpeed()));
+    if (plotted) {
+        // The chosen ships' slowest.
+        static_cast<CForceOrganize&>(force).FormatBattleSpeed(text);
+        Put(texts, f[2], text);
+        static_cast<CForceOrganize&>(force).FormatCruiseSpeed(text);
+        Put(texts, f[3], text);
+    } else {
+        Put(texts, f[2], hidden ? CString("?") : Number(force.GetBattleSpeed()));
+        Put(texts, f[3], hidden ? CString("?") : Number(force.GetCruiseSpeed()));
+    }
     CBasePoint* port = force.GetPortBase();
     if (plotted || kind == kPanelKindRoutePlot)
         doc.m_Weather.GetNameAtPoint(clicked, text);
@@ -134,7 +152,9 @@ void FillForceOverview(CTamrelDoc& doc, CBasePoint& force, int kind, CPoint clic
     else
         doc.m_Weather.GetNameAtUnit(force, text);
     Put(texts, f[4], text);
-    if (port && !plotted)
+    if (plotted)
+        static_cast<CForceOrganize&>(force).FormatMoveMode(text);
+    else if (port)
         text = "在泊";
     else
         force.GetMoveModeText(text);
@@ -149,7 +169,7 @@ void FillForceOverview(CTamrelDoc& doc, CBasePoint& force, int kind, CPoint clic
     }
     Put(texts, f[6], text);
     if (plotted)
-        text.Format("%5dkm", static_cast<CForceOrganize&>(force).GetRemainingRange());
+        FormatPlottedRange(static_cast<CForceOrganize&>(force), text);
     else if (hidden)
         text = "?????km";
     else
@@ -169,32 +189,68 @@ void FillForceOverview(CTamrelDoc& doc, CBasePoint& force, int kind, CPoint clic
     Put(texts, f[9], text);
 }
 
-void FillForceShips(CTamrelDoc& doc, CBasePoint& force, bool hidden, PanelPageTexts& texts) {
-    if (!IsForceOrganize(&force)) doc.RecountShipTypes(&force);
-    const auto& f = PointPanelLayout::kForceShips;
-    constexpr int kCategories[] = {1, 0, 2, 6, 7, 4, 3, 5};
-    const CString unknown("?");
-    for (size_t i = 0; i < std::size(kCategories); ++i)
-        Put(texts, f[i], hidden ? unknown : Number(force.CountShipsByCategory(kCategories[i])));
-    Put(texts, f[8], hidden ? unknown : Number(force.GetShipTypeCount(kShipTypeTransport)));
-    Put(texts, f[9], hidden ? unknown : Number(force.GetShipTypeCount(kShipTypeTanker)));
-    CString text;
-    force.GetCarriedAircraftText(text);
-    Put(texts, f[10], hidden ? unknown : text);
-    Put(texts, f[11], hidden ? unknown : CString("-"));
-    Put(texts, f[12], hidden ? unknown : CString("-"));
-    force.GetCargoText(kCargoTotalUnits, text);
-    Put(texts, f[13], hidden ? unknown : text);
-    force.GetCargoText(kCargoTotalVehicles, text);
-    Put(texts, f[14], hidden ? unknown : text);
+// The ships a force's pages count: the ships lying with a fleet or submarine force; for the
+// force being organised the ships of the force it routes again, or the ships chosen at a base.
+// The array lists them without owning them.
+void CollectForceShips(CTamrelDoc& doc, CBasePoint& force, CShipArray& ships) {
+    if (!IsForceOrganize(&force)) {
+        doc.m_ShipArray.CollectShipsAt(&force, &ships);
+        return;
+    }
+    auto& organiser = static_cast<CForceOrganize&>(force);
+    if (CForce* origin = organiser.GetOriginForce()) {
+        doc.m_ShipArray.CollectShipsAt(origin, &ships);
+    } else if (const CShipArray* chosen = organiser.GetShips()) {
+        for (int i = 0; i < chosen->GetSize(); ++i)
+            ships.Add(chosen->GetAtOrNull(i));
+    }
 }
 
-void FillForceCargo(CBasePoint& force, bool hidden, PanelPageTexts& texts) {
-    CString text;
-    for (int m = 0; m < kMaterialCount; ++m) {
-        force.GetCargoText(m, text);
-        Put(texts, PointPanelLayout::kMaterials[static_cast<size_t>(m)], hidden ? CString("?") : text);
+void FillForceShips(CTamrelDoc& doc, CBasePoint& force, bool hidden, PanelPageTexts& texts) {
+    const auto& f = PointPanelLayout::kForceShips;
+    const CString unknown("?");
+    if (hidden) {
+        for (const PointPanelLayout::Field& field : f)
+            Put(texts, field, unknown);
+        return;
     }
+    CShipArray ships;
+    CollectForceShips(doc, force, ships);
+    CShipTypeCount tally;
+    if (IsForceOrganize(&force)) {
+        ships.CountTypes(tally);
+    } else {
+        // The force's own tally, counted again from its afloat ships.
+        doc.RecountShipTypes(&force);
+        tally = force.m_ShipTypeCount;
+    }
+    constexpr int kCategories[] = {1, 0, 2, 6, 7, 4, 3, 5};
+    for (size_t i = 0; i < std::size(kCategories); ++i)
+        Put(texts, f[i], Number(tally.CountByCategory(kCategories[i])));
+    Put(texts, f[8], Number(tally.GetCount(kShipTypeTransport)));
+    Put(texts, f[9], Number(tally.GetCount(kShipTypeTanker)));
+    int aircraft[3];
+    ships.AddAircraftByKind(aircraft);
+    for (int kind = 0; kind < 3; ++kind)
+        Put(texts, f[static_cast<size_t>(10 + kind)], Number(aircraft[kind]));
+    int corps[2];
+    ships.SumEmbarkedCorps(corps);
+    Put(texts, f[13], Number(corps[0]));
+    Put(texts, f[14], Number(corps[1]));
+    ships.RemoveAll();
+}
+
+void FillForceCargo(CTamrelDoc& doc, CBasePoint& force, bool hidden, PanelPageTexts& texts) {
+    int amounts[kMaterialCount] = {};
+    if (!hidden) {
+        CShipArray ships;
+        CollectForceShips(doc, force, ships);
+        ships.SumCargo(amounts);
+        ships.RemoveAll();
+    }
+    for (int m = 0; m < kMaterialCount; ++m)
+        Put(texts, PointPanelLayout::kMaterials[static_cast<size_t>(m)],
+            hidden ? CString("?") : Number(amounts[static_cast<size_t>(m)]));
 }
 
 } // namespace
@@ -254,7 +310,7 @@ void FillTexts(CTamrelDoc& doc, CBasePoint& object, int page, int kind, CPoint c
         FillForceShips(doc, object, hidden, texts);
         break;
     case 5:
-        FillForceCargo(object, hidden, texts);
+        FillForceCargo(doc, object, hidden, texts);
         break;
     default:
         break;

@@ -4,6 +4,8 @@
 #include "maps/ForceListWnd.h"
 #include "maps/PointPanelWnd.h"
 #include "model/BasePointArray.h"
+#include "platform/Menu.h"
+#include "platform/WindowDefs.h"
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
 
@@ -62,7 +64,13 @@ void OpenPointPanel(CMainFrame& frame, CBasePointArray* list, int kind) {
     auto* panel = new CPointPanelWnd;
     panel->m_nKind = kind;
     panel->SetObjectList(list);
-    if (panel->Create(&frame)) frame.m_pPointPanel = panel;
+    if (!panel->Create(&frame)) return;
+    frame.m_pPointPanel = panel;
+    // A tool window is never minimised, maximised or restored: only moved and closed.
+    if (CMenu* system = panel->GetSystemMenu(FALSE)) {
+        for (UINT command : {SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
+            system->EnableMenuItem(command, MF_BYCOMMAND | MF_GRAYED);
+    }
 }
 
 } // namespace

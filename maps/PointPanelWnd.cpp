@@ -4,6 +4,7 @@
 #include "document/TamrelDoc.h"
 #include "maps/PointPanelContent.h"
 #include "maps/PointPanelLayout.h"
+#include "model/AirMissionTargets.h"
 #include "model/BasePointArray.h"
 #include "model/RefusalTexts.h"
 #include "platform/Cursor.h"
@@ -155,8 +156,7 @@ void CPointPanelWnd::Rebuild() {
     if (doc) {
         const CPoint clicked = m_pObjects ? m_pObjects->m_ptReference : object->GetPosition();
         PointPanelContent::FillTexts(*doc, *object, m_nPage, m_nKind, clicked, m_texts);
-        facts = PointPanelContent::GatherFacts(*doc, *object, *m_pObjects, SelectedIndex(),
-                                               g_hooks.airOrganiser ? g_hooks.airOrganiser() : nullptr);
+        facts = PointPanelContent::GatherFacts(*doc, *object, *m_pObjects, SelectedIndex(), AirOrganiser());
     } else {
         m_texts.name = object->GetDisplayName();
     }
@@ -165,6 +165,13 @@ void CPointPanelWnd::Rebuild() {
 }
 
 void CPointPanelWnd::SelectObject(CBasePoint* object) { m_pSelectedObject = object; }
+
+const IAirMissionOrganiser* CPointPanelWnd::AirOrganiser() const {
+    if (g_hooks.airOrganiser) return g_hooks.airOrganiser();
+    // Else the mission the main frame is planning, when its organiser tells its targets.
+    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    return frame ? dynamic_cast<const IAirMissionOrganiser*>(frame->m_pAirOrganize) : nullptr;
+}
 
 void CPointPanelWnd::Refresh() {
     Rebuild();
@@ -348,7 +355,14 @@ void CPointPanelWnd::OnLButtonDown(UINT, CPoint point) {
     PressButton(static_cast<PanelButton>(item));
 }
 
-void CPointPanelWnd::OnContextMenu(CWnd*, CPoint) {
+void CPointPanelWnd::OnContextMenu(CWnd* wnd, CPoint point) {
+    CPoint inside = point;
+    ScreenToClient(&inside);
+    if (!CRect(CPoint(0, 0), m_clientSize).PtInRect(inside)) {
+        // The caption and the frame keep their own menu.
+        CWnd::OnContextMenu(wnd, point);
+        return;
+    }
     if (GetCapture() == this) ReleaseCapture();
     OnClose();
 }

@@ -46,7 +46,8 @@ struct PointPanelPopupHooks {
     int (*commandPopupMode)(CWnd& popup) = nullptr;
     // Opens over this panel a copy of the other panel's open chain.
     void (*cloneCommandPopups)(CPointPanelWnd& panel, CWnd& oldPopup) = nullptr;
-    // The air mission being organised (its origin may not be its destination), or null.
+    // The air mission being organised (its origin may not be its destination), or null; left
+    // null, the main frame's organiser is asked.
     const IAirMissionOrganiser* (*airOrganiser)() = nullptr;
     // What landing the mission at the base would throw away (asked before step 130).
     LandingWarnings (*landingWarnings)(CBase& base) = nullptr;
@@ -124,6 +125,8 @@ protected:
 private:
     CTamrelDoc* Doc() const;
     CWnd* StepTarget() const;
+    // The air mission being organised, or null.
+    const IAirMissionOrganiser* AirOrganiser() const;
     void PostStep(int code, LPARAM lParam) const;
     void Place();
     void SelectObject(CBasePoint* object);

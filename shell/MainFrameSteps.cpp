@@ -473,6 +473,16 @@ public:
         else
             map->ShowScaleDistance(object);
     }
+    // The point panel's object: the first mark with no order pending, else the order's target.
+    static void PanelMark(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+        IMainMapScreen* map = frame.GetMainMapScreen();
+        if (!map) return;
+        auto* object = reinterpret_cast<CBasePoint*>(lParam);
+        if (frame.m_nPendingOrder < 0)
+            map->MarkSelected(object);
+        else
+            map->MarkTarget(object);
+    }
     static void OperationOrders(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
         RunStepStandIn(StepStandIn::OperationOrders);
         frame.m_nPendingOrder = -1;
@@ -610,7 +620,8 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     {98, 98, &CTurnSteps::MapScreen},
     {110, 110, &CTurnSteps::CheckFlagView},
     {127, 127, &CTurnSteps::OperationCommand},
-    {129, 130, &CTurnSteps::OperationOrders},
+    {129, 129, &CTurnSteps::PanelMark},
+    {130, 130, &CTurnSteps::OperationOrders},
     {131, 136, &CTurnSteps::ForceOrganize},
     {142, 142, &CTurnSteps::EnableLargeMap},
 };

@@ -17,6 +17,7 @@ namespace MapSelectionCommands {
 namespace {
 
 PointPanelOpener g_opener = nullptr;
+LargeMapPanelGetter g_largeMapPanel = nullptr;
 
 constexpr int kPhasePatrol = 300;
 constexpr int kPhaseOperation = 400;
@@ -53,6 +54,38 @@ void ShowPointPanel(CMainFrame& frame, CBasePointArray* list) {
     const int kind = MapSelection::PanelKind(frame.m_nPendingOrder, ScaleOf(map), StartChosen(map));
     g_opener(frame, owned.release(), kind);
 }
+
+bool SelectOnMap(CMainFrame& frame, CBasePoint* object) {
+    if (!object || !GetActiveMainMap(frame) || frame.m_nPendingOrder >= 0) return false;
+    if (frame.IsIconic()) frame.ShowWindow(SW_RESTORE);
+    frame.BringWindowToTop();
+    auto list = std::make_unique<CBasePointArray>();
+    list->Add(object);
+    list->m_ptReference = object->GetDisplayPosition();
+    ShowPointPanel(frame, list.release());
+    return true;
+}
+
+bool ShowForcePanel(CMainFrame& frame, CBasePoint* force, CPoint point) {
+    if (!force || !GetActiveMainMap(frame)) return false;
+    auto list = std::make_unique<CBasePointArray>();
+    list->Add(force);
+    // The clicked cell is the point the panel confirms: its weather and its place are shown.
+    list->m_ptReference = point;
+    ShowPointPanel(frame, list.release());
+    return true;
+}
+
+bool IsPointPanelOpen(const CMainFrame& frame) {
+    if (frame.m_pPointPanel) return true;
+    return frame.m_pLargeMapFrame && g_largeMapPanel && g_largeMapPanel(*frame.m_pLargeMapFrame);
+}
+
+IMainMapScreen* GetActiveMainMap(const CMainFrame& frame) {
+    return frame.IsMainMapActive() ? frame.GetMainMapScreen() : nullptr;
+}
+
+void SetLargeMapPanelGetter(LargeMapPanelGetter getter) { g_largeMapPanel = getter; }
 
 void MapClickSelect(CMainFrame& frame, CPoint point) {
     CTamrelDoc* doc = frame.GetTamrelDoc();

@@ -8,7 +8,10 @@
 
 class CBasePoint;
 class CBasePointArray;
+class CFrameWnd;
 class CMainFrame;
+class CWnd;
+class IMainMapScreen;
 
 namespace MapSelectionCommands {
 
@@ -34,6 +37,21 @@ bool ModifierListClick(CMainFrame& frame, UINT keyFlags);
 bool ModifierPointClick(CMainFrame& frame, UINT keyFlags, CPoint point);
 // The list to the panel, with the kind of the command under way and the scale mode.
 void ShowPointPanel(CMainFrame& frame, CBasePointArray* list);
+// An information window's "show on the map": while the main map is the active view and no
+// operation command is under way, the main window is restored and the panel opens on the object
+// at its place. False (nothing done) otherwise.
+bool SelectOnMap(CMainFrame& frame, CBasePoint* object);
+// Route plotting: the panel of the force being organised at the clicked cell, from which the
+// player confirms the point. False (nothing done) while the main map is not the active view.
+bool ShowForcePanel(CMainFrame& frame, CBasePoint* force, CPoint point);
+// The main frame's panel or the enlarged map's is open.
+bool IsPointPanelOpen(const CMainFrame& frame);
+// The main map while it is the frame's active view, else null.
+IMainMapScreen* GetActiveMainMap(const CMainFrame& frame);
+// The enlarged map answers which panel it holds (null: none); installed with the enlarged map.
+// While none is installed the enlarged map holds no panel of its own.
+using LargeMapPanelGetter = CWnd* (*)(CFrameWnd& largeMap);
+void SetLargeMapPanelGetter(LargeMapPanelGetter getter);
 
 // ---- display commands (both maps)
 void ToggleSpecialAreas(CMainFrame& frame);        // 32850 "特殊任務海面"

@@ -31,7 +31,7 @@ const std::vector<StepStandInRow> kRows = {
     {StepStandIn::AirMissionSteps, "56, 57, 62, 65-69, 73, 74", "航空作戦"},
     {StepStandIn::BattleAfterWork, "80-83", "戦闘の後処理"},
     {StepStandIn::AlliedActionSteps, "84, 85, 88-90", "連合軍の攻撃"},
-    {StepStandIn::OperationOrders, "127, 129, 130", "作戦命令"},
+    {StepStandIn::OperationOrders, "127, 130", "作戦命令"},
     {StepStandIn::ForceShipSelectDialog, "127", "艦隊編成画面"},
     {StepStandIn::MoveModeDialog, "70", "移動モード選択"},
     {StepStandIn::RouteSelectDialog, "70", "航路選択"},

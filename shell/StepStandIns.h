@@ -31,7 +31,7 @@ enum class StepStandIn : int {
     AirMissionSteps,        // 56, 57, 62, 65-69, 73, 74: the action ends
     BattleAfterWork,        // 80-83: the action ends
     AlliedActionSteps,      // 84, 85, 88-90: the Allied action ends
-    OperationOrders,        // 127 (other than the force commands), 129, 130: the order ends as a pass
+    OperationOrders,        // 127 (other than the force commands), 130: the order ends as a pass
     ForceShipSelectDialog,  // 127 with commands 9, 10: no force is formed; the operation ends
     MoveModeDialog,         // 70: the force plots an operation voyage
     RouteSelectDialog,      // 70: no registered route is chosen; back to the movement mode

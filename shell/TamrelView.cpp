@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/BitmapFile.h"
 #include "platform/DC.h"
@@ -17,8 +18,14 @@ namespace {
 
 constexpr const char* kTitlePicture = "title1.bmp";
 constexpr int kTitleMusic = 0;
+constexpr UINT kClimateMapCommand = 32878;
 
 } // namespace
+
+BEGIN_COMMAND_MAP(CTamrelView, CView)
+ON_COMMAND(kClimateMapCommand, OnClimateMapCommand)
+ON_UPDATE_COMMAND_UI(kClimateMapCommand, OnUpdateClimateMapCommand)
+END_COMMAND_MAP()
 
 CTamrelView::CTamrelView() = default;
 
@@ -75,3 +82,9 @@ void CTamrelView::OnContextMenu(CWnd* wnd, CPoint point) {
     }
     CView::OnContextMenu(wnd, point);
 }
+
+void CTamrelView::OnClimateMapCommand() {
+    if (auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument())) doc->SelectClimateMap();
+}
+
+void CTamrelView::OnUpdateClimateMapCommand(CCmdUI* cmdUI) { cmdUI->Enable(TRUE); }

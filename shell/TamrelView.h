@@ -26,6 +26,11 @@ public:
 protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
+    // 32878 "気候帯マップ表示": offered on the title screen too; the ground map of climate zones
+    // is chosen for the map that comes next.
+    afx_msg void OnClimateMapCommand();
+    afx_msg void OnUpdateClimateMapCommand(CCmdUI* cmdUI);
+    DECLARE_COMMAND_MAP()
 
 private:
     CBitmap m_titlePicture;

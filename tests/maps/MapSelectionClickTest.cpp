@@ -19,9 +19,12 @@
 #include "model/BasePointArray.h"
 #include "model/TF.h"
 #include "model/TurnDate.h"
+#include "naval/ForceOrganize.h"
 #include "platform/WindowDefs.h"
 #include "shell/MapSelection.h"
+#include "shell/MapSelectionCommands.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/FrameSteps.h"
@@ -219,6 +222,102 @@ TEST_F(MapSelectionClickTest, DisplayEndBringsBackThePatrolPhasesMapAndDoesNothi
     EXPECT_EQ(view->GetSpecialAreas(), 0);
     EXPECT_EQ(view->GetPatrolOverlay(), 1);
     EXPECT_EQ(doc->m_nMapMode, kMapModeNormal);
+}
+
+// An information window's "show on the map": only with no operation command under way; the
+// minimised main window comes back and the panel opens on the object.
+TEST_F(MapSelectionClickTest, SelectOnMapOpensThePanelOnTheObjectWithNoCommandUnderWay) {
+    CBase* base = doc->m_BaseArray.GetAtOrNull(0);
+    EXPECT_EQ(MapSelectionCommands::GetActiveMainMap(*frame), static_cast<IMainMapScreen*>(view));
+    frame->m_nPendingOrder = 3;
+    EXPECT_FALSE(MapSelectionCommands::SelectOnMap(*frame, base));
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_FALSE(MapSelectionCommands::IsPointPanelOpen(*frame));
+    frame->m_nPendingOrder = -1;
+    frame->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(frame->IsIconic());
+    EXPECT_TRUE(MapSelectionCommands::SelectOnMap(*frame, base));
+    EXPECT_FALSE(frame->IsIconic());
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_TRUE(MapSelectionCommands::IsPointPanelOpen(*frame));
+    EXPECT_EQ(Panel()->GetSelectedObject(), base);
+    EXPECT_EQ(Panel()->GetObjects()->GetSize(), 1);
+    EXPECT_EQ(Panel()->GetKind(), MapSelection::kPanelNormal);
+    // The panel marks it on the map.
+    auto steps = TakeSteps();
+    ASSERT_EQ(steps, std::vector<int>{129});
+}
+
+// The panel's mark (step 129): the selected object with no command under way, else the command's
+// target; 0 clears it. No stand-in answers it.
+TEST_F(MapSelectionClickTest, StepOneTwentyNineMarksTheSelectedObjectOrTheTarget) {
+    CBase* base = doc->m_BaseArray.GetAtOrNull(0);
+    ClearRunStepStandIns();
+    struct Case {
+        int order;
+        LPARAM object;
+        CBasePoint* first;
+        CBasePoint* second;
+    };
+    const Case cases[] = {
+        {-1, reinterpret_cast<LPARAM>(base), base, nullptr},
+        {-1, 0, nullptr, nullptr},
+        {3, reinterpret_cast<LPARAM>(base), nullptr, base},
+        {3, 0, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "order " << c.order << " object " << c.object);
+        frame->m_nPendingOrder = c.order;
+        frame->SendMessage(GetTriggerMessage(), 129, c.object);
+        EXPECT_EQ(view->GetFirstMark(), c.first);
+        EXPECT_EQ(view->GetSecondMark(), c.second);
+        EXPECT_EQ(frame->m_nPendingOrder, c.order) << "the command stays under way";
+    }
+    frame->m_nPendingOrder = -1;
+    EXPECT_TRUE(GetRunStepStandIns().empty());
+    EXPECT_EQ(notices->Count(), 0u);
+}
+
+// Route plotting: a click on a cell the leg may reach opens the panel of the force being
+// organised there, with its plotting buttons; a second click while it is open only closes it.
+TEST_F(MapSelectionClickTest, ARoutePlotClickOpensThePlottedForcesPanelAtTheCell) {
+    CTF* fleet = nullptr;
+    for (int i = 0; i < doc->m_TFArray.GetSize() && !fleet; ++i) {
+        CTF* f = doc->m_TFArray.GetAtOrNull(i);
+        if (f && f->IsJapanese() && !f->GetPortBase()) fleet = f;
+    }
+    ASSERT_NE(fleet, nullptr);
+    CForceOrganize organiser;
+    organiser.m_pOrigin = fleet;
+    organiser.m_nMoveMode = kMoveModeRoute; // not held to a range
+    organiser.BeginPlot();
+    CPoint target(-1, -1);
+    const CPoint start = fleet->GetPosition();
+    for (CPoint offset : {CPoint(3, 0), CPoint(0, 3), CPoint(-3, 0), CPoint(0, -3), CPoint(2, 2), CPoint(-2, -2)}) {
+        organiser.SetCursorPoint(start + CSize(offset.x, offset.y));
+        if (organiser.HasPendingLeg() && organiser.IsLegClear()) {
+            target = start + CSize(offset.x, offset.y);
+            break;
+        }
+    }
+    ASSERT_NE(target.x, -1) << "no open sea next to the fleet";
+    frame->m_nPendingOrder = 12;
+    view->SetPlottingForce(&organiser);
+    TakeSteps();
+
+    ClickCell(target);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->GetKind(), kPanelKindRoutePlot);
+    EXPECT_EQ(Panel()->GetSelectedObject(), &organiser);
+    EXPECT_EQ(Panel()->GetObjects()->m_ptReference, target);
+    EXPECT_FALSE(Panel()->GetButtons()[static_cast<size_t>(PanelButton::CourseChange)].rect.IsRectEmpty());
+    EXPECT_TRUE(TakeSteps().empty()) << "the plotted force is not marked";
+
+    ClickCell(target);
+    app.H().PumpUntilIdle();
+    EXPECT_FALSE(MapSelectionCommands::IsPointPanelOpen(*frame));
+    view->SetPlottingForce(nullptr);
+    frame->m_nPendingOrder = -1;
 }
 
 } // namespace

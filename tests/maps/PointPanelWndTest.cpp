@@ -9,13 +9,26 @@
 
 #include "document/TamrelDoc.h"
 #include "maps/PointPanelInstall.h"
+#include "maps/PointPanelLayout.h"
 #include "maps/PointPanelWnd.h"
+#include "model/Air.h"
+#include "model/AirList.h"
+#include "model/AirMissionTargets.h"
+#include "model/AirTables.h"
+#include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/BasePointArray.h"
+#include "model/DibOps.h"
+#include "model/Pixel24.h"
+#include "model/Ship.h"
+#include "model/ShipArray.h"
 #include "model/TF.h"
 #include "model/TurnDate.h"
 #include "model/Weather.h"
 #include "naval/ForceOrganize.h"
+#include "platform/Menu.h"
+#include "platform/WindowDefs.h"
+#include "shell/MainFrameSeams.h"
 #include "shell/MapSelectionCommands.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
@@ -27,6 +40,20 @@ namespace {
 struct Step {
     int code;
     LPARAM lParam;
+};
+
+// A 24-bit picture of the program folder, read with the game's own loader.
+struct Sheet {
+    explicit Sheet(const char* file) { LoadBitmapFile(&header, &bits, MakeAppPath(file)); }
+    ~Sheet() {
+        FreeAndNull(&header);
+        FreeAndNull(&bits);
+    }
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
+    std::uint32_t Pixel(int x, int y) const { return pixel24::Read(bits + GetDibPixelOffset(header, CPoint(x, y))); }
+    BITMAPINFOHEADER* header = nullptr;
+    BYTE* bits = nullptr;
 };
 
 class PointPanelWndTest : public ::testing::Test {
@@ -99,6 +126,28 @@ protected:
 
     void SetWeatherAt(CBasePoint& object, int code) {
         doc->m_Weather.m_anCode[CWeather::GetZoneOfObject(object)] = code;
+    }
+
+    std::vector<std::string> Values() const {
+        std::vector<std::string> texts;
+        for (int i = 0; i < panel->GetTexts().count; ++i)
+            texts.emplace_back(panel->GetTexts().items[static_cast<size_t>(i)].text.GetString());
+        return texts;
+    }
+
+    // The panel as it is on the screen now.
+    void Redraw() {
+        panel->Invalidate(FALSE);
+        panel->UpdateWindow();
+        app.H().PumpUntilIdle();
+    }
+
+    CBase* FirstBaseOfSide(int side) const {
+        for (int i = 0; i < doc->m_BaseArray.GetSize(); ++i) {
+            CBase* b = doc->m_BaseArray.GetAtOrNull(i);
+            if (b && b->GetSide() == side) return b;
+        }
+        return nullptr;
     }
 
     void ClickAt(CPoint point) {
@@ -214,6 +263,13 @@ TEST_F(PointPanelWndTest, AClickOnTheMapOpensThePanelAndASecondClickKeepsIt) {
     ASSERT_NE(opened->GetSelectedObject(), nullptr);
     EXPECT_EQ(opened->GetSelectedObject()->GetPosition(), base->GetPosition());
     EXPECT_EQ(opened->GetKind(), kPanelKindOperation);
+    // A tool window: minimise, maximise and restore are greyed; move and close are not.
+    CMenu* system = opened->GetSystemMenu(FALSE);
+    ASSERT_NE(system, nullptr);
+    for (UINT command : {SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
+        EXPECT_TRUE(system->GetMenuState(command, MF_BYCOMMAND) & MF_GRAYED) << std::hex << command;
+    for (UINT command : {SC_MOVE, SC_CLOSE})
+        EXPECT_FALSE(system->GetMenuState(command, MF_BYCOMMAND) & MF_GRAYED) << std::hex << command;
     MapSelectionCommands::MapClickSelect(*frame, fleet->GetPosition());
     EXPECT_EQ(frame->m_pPointPanel, opened);
     ASSERT_NE(opened->GetSelectedObject(), nullptr);
@@ -258,6 +314,253 @@ TEST_F(PointPanelWndTest, HiddenFiguresOfAnAlliedBase) {
         panel->DestroyWindow();
         panel = nullptr;
     }
+}
+
+// Page 4 counts the aircraft its ships carry by kind: a fleet's ships lying with it, and for a
+// force being formed at a base the ships chosen for it.
+TEST_F(PointPanelWndTest, TheShipsPageCountsTheCarriedAircraftByKind) {
+    CAir fighter, bomber, seaplane;
+    fighter.m_nRole = kAirRoleFighter;
+    bomber.m_nRole = kAirRoleBomber;
+    seaplane.m_nTakeoffClass = 3; // off the water: neither runway nor deck
+    CShipArray ships;
+    doc->m_ShipArray.CollectShipsAt(fleet, &ships);
+    ASSERT_GT(ships.GetSize(), 0);
+    for (int i = 0; i < ships.GetSize(); ++i)
+        ships.GetAtOrNull(i)->m_pAirList.reset();
+    CShip* carrier = ships.GetAtOrNull(0);
+    carrier->m_pAirList = std::make_unique<CAirList>(CAirList::kMaxSlots);
+    const struct {
+        CAir* type;
+        int notMoved, moved;
+    } aboard[] = {{&fighter, 10, 2}, {&bomber, 9, 0}, {&seaplane, 1, 2}};
+    for (const auto& a : aboard) {
+        const int slot = carrier->m_pAirList->FindOrAddSlot(a.type);
+        carrier->m_pAirList->AddCount(slot, CAirList::kNotMoved, a.notMoved);
+        carrier->m_pAirList->AddCount(slot, CAirList::kMoved, a.moved);
+    }
+    const CShip* only = carrier;
+    ships.RemoveAll();
+
+    PointPanelRules::SetSharedPage(4);
+    Open(kPanelKindOperation, {fleet}, fleet->GetPosition());
+    ASSERT_EQ(panel->GetPage(), 4);
+    auto values = Values();
+    ASSERT_EQ(values.size(), 15u);
+    // Fighters, bombers and seaplanes follow the ten ship counts.
+    EXPECT_EQ(values[10], "12");
+    EXPECT_EQ(values[11], "9");
+    EXPECT_EQ(values[12], "3");
+    panel->DestroyWindow();
+
+    // The same ship chosen for a new force at a base.
+    plotted = std::make_unique<CForceOrganize>();
+    plotted->m_pOrigin = base;
+    plotted->SetPosition(base->GetPosition());
+    auto chosen = std::make_unique<CShipArray>();
+    chosen->Add(const_cast<CShip*>(only));
+    plotted->SetShips(std::move(chosen));
+    Open(kPanelKindRoutePlot, {plotted.get()}, base->GetPosition());
+    ASSERT_EQ(panel->GetPage(), 4);
+    values = Values();
+    ASSERT_EQ(values.size(), 15u);
+    int shipsCounted = 0;
+    for (size_t i = 0; i < 10; ++i)
+        shipsCounted += std::stoi(values[i]);
+    EXPECT_EQ(shipsCounted, 1) << "the one chosen ship, in its category";
+    EXPECT_EQ(values[10], "12");
+    EXPECT_EQ(values[11], "9");
+    EXPECT_EQ(values[12], "3");
+    panel->DestroyWindow();
+    panel = nullptr;
+}
+
+// What the panel draws: a refused button's face (cell column 282) and an allowed one's (column 0);
+// under the mouse the lit faces (columns 94 and 376) and the lit tab of another page, each taken
+// from its cell of the generated pictures.
+TEST_F(PointPanelWndTest, RefusedAndLitFacesAreDrawnFromTheirCells) {
+    CBase* allied = FirstBaseOfSide(kSideAllied);
+    ASSERT_NE(allied, nullptr);
+    // An Allied base: the sea and air buttons are refused, the land button is not.
+    Open(kPanelKindOperation, {allied}, allied->GetPosition());
+    const auto& bar = panel->GetButtons();
+    const CRect sea = bar[static_cast<size_t>(PanelButton::Sea)].rect;
+    const CRect land = bar[static_cast<size_t>(PanelButton::Land)].rect;
+    ASSERT_NE(bar[static_cast<size_t>(PanelButton::Sea)].refusal, 0);
+    ASSERT_EQ(bar[static_cast<size_t>(PanelButton::Land)].refusal, 0);
+    Sheet buttons(kPanelButtonPicture);
+    Sheet tabs(kPanelTabPicture);
+    ASSERT_NE(buttons.bits, nullptr);
+    ASSERT_NE(tabs.bits, nullptr);
+    // A point of a face off its caption; the four faces differ there.
+    const CPoint probe(4, 3);
+    constexpr int kSeaRow = 25, kLandRow = 100;
+    auto face = [&](int column, int row) { return buttons.Pixel(column + probe.x, row + probe.y); };
+    ASSERT_NE(face(0, kSeaRow), face(282, kSeaRow));
+    ASSERT_NE(face(94, kLandRow), face(0, kLandRow));
+    ASSERT_NE(face(376, kSeaRow), face(282, kSeaRow));
+    auto drawn = [&](const CRect& rect) {
+        return app.H().ClientPixel(panel, rect.TopLeft() + CSize(probe.x, probe.y));
+    };
+
+    app.H().MoveMouse(CPoint(2, 2));
+    Redraw();
+    EXPECT_EQ(drawn(sea), face(282, kSeaRow)) << "refused";
+    EXPECT_EQ(drawn(land), face(0, kLandRow)) << "allowed";
+
+    app.H().MoveMouse(panel, land.CenterPoint());
+    Redraw();
+    EXPECT_EQ(drawn(land), face(94, kLandRow)) << "allowed, lit";
+    EXPECT_EQ(drawn(sea), face(282, kSeaRow));
+
+    app.H().MoveMouse(panel, sea.CenterPoint());
+    Redraw();
+    EXPECT_EQ(drawn(sea), face(376, kSeaRow)) << "refused, lit";
+    EXPECT_EQ(drawn(land), face(0, kLandRow));
+
+    // Page 0 is shown: its own tab does not light, the second tab does, from (65, 22) of menu3.bmp.
+    const CRect firstTab = kPanelTabRects[0];
+    const CRect secondTab = kPanelTabRects[1];
+    const std::uint32_t pageTab = app.H().ClientPixel(panel, firstTab.TopLeft() + CSize(probe.x, probe.y));
+    app.H().MoveMouse(panel, firstTab.CenterPoint());
+    Redraw();
+    EXPECT_EQ(app.H().ClientPixel(panel, firstTab.TopLeft() + CSize(probe.x, probe.y)), pageTab);
+    const std::uint32_t litTab = tabs.Pixel(65 + probe.x, 22 + probe.y);
+    ASSERT_NE(app.H().ClientPixel(panel, secondTab.TopLeft() + CSize(probe.x, probe.y)), litTab);
+    app.H().MoveMouse(panel, secondTab.CenterPoint());
+    Redraw();
+    EXPECT_EQ(app.H().ClientPixel(panel, secondTab.TopLeft() + CSize(probe.x, probe.y)), litTab);
+}
+
+// Moving the panel takes the force list to its top-right corner and the command pop-up over its
+// button; the next panel of the main frame opens where this one was left.
+TEST_F(PointPanelWndTest, MovingThePanelTakesItsPopupsAlongAndIsRemembered) {
+    InstallPointPanel();
+    Open(kPanelKindOperation, {base, fleet}, base->GetPosition());
+    ASSERT_NE(panel->m_pForceList, nullptr);
+    panel->SendMessage(GetTriggerMessage(), kStepPanelSwitchObject, 1);
+    ASSERT_EQ(panel->GetSelectedObject(), fleet);
+    ASSERT_EQ(panel->GetButtons()[static_cast<size_t>(PanelButton::Sea)].refusal, 0);
+    panel->PressButton(PanelButton::Sea);
+    CWnd* popup = panel->m_pCommandPopup;
+    ASSERT_NE(popup, nullptr);
+
+    panel->SetWindowPos(static_cast<const CWnd*>(nullptr), 40, 70, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    app.H().PumpUntilIdle();
+    CRect window, list, popupWindow;
+    panel->GetWindowRect(&window);
+    ASSERT_EQ(window.TopLeft(), CPoint(40, 70));
+    panel->m_pForceList->GetWindowRect(&list);
+    EXPECT_EQ(list.TopLeft(), CPoint(window.right, 70));
+    popup->GetWindowRect(&popupWindow);
+    EXPECT_EQ(popupWindow.TopLeft(), panel->GetButtonScreenRect(PanelButton::Sea).TopLeft() - CSize(2, 2));
+
+    panel->DestroyWindow();
+    panel = nullptr;
+    app.H().PumpUntilIdle();
+    Open(kPanelKindOperation, {base}, base->GetPosition());
+    panel->GetWindowRect(&window);
+    EXPECT_EQ(window.TopLeft(), CPoint(40, 70));
+}
+
+// Esc closes only the command pop-up; a right click in the panel or in its force list, and the
+// close box, close the whole panel and clear the mark.
+TEST_F(PointPanelWndTest, EscClosesThePopupAndARightClickThePanel) {
+    InstallPointPanel();
+    Open(kPanelKindOperation, {base, fleet}, base->GetPosition());
+    panel->SendMessage(GetTriggerMessage(), kStepPanelSwitchObject, 1);
+    panel->PressButton(PanelButton::Sea);
+    ASSERT_NE(panel->m_pCommandPopup, nullptr);
+    const HWND popup = panel->m_pCommandPopup->m_hWnd;
+    panel->SetFocus();
+    app.H().Key(VK_ESCAPE);
+    app.H().PumpUntilIdle();
+    EXPECT_FALSE(IsWindow(popup));
+    EXPECT_EQ(panel->m_pCommandPopup, nullptr);
+    EXPECT_TRUE(IsWindow(panel->m_hWnd)) << "Esc leaves the panel open";
+    panel->DestroyWindow();
+    panel = nullptr;
+
+    // The steps the panel posts from here on, with their objects.
+    class StepLog : public CWnd {
+    public:
+        std::vector<Step> steps;
+
+    protected:
+        LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == GetTriggerMessage()) steps.push_back({static_cast<int>(wParam), lParam});
+            return CWnd::OnRegisteredMessage(message, wParam, lParam);
+        }
+    };
+    enum Where { InPanel, InForceList, CloseBox };
+    for (Where where : {InPanel, InForceList, CloseBox}) {
+        SCOPED_TRACE(where);
+        Open(kPanelKindOperation, {base, fleet}, base->GetPosition());
+        ASSERT_NE(panel->m_pForceList, nullptr);
+        StepLog log;
+        ASSERT_TRUE(log.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+        panel->m_pStepTarget = &log;
+        app.H().PumpUntilIdle();
+        const HWND window = panel->m_hWnd;
+        const HWND list = panel->m_pForceList->m_hWnd;
+        if (where == InPanel)
+            app.H().RightClick(panel, CPoint(100, 60));
+        else if (where == InForceList)
+            app.H().RightClick(panel->m_pForceList, CPoint(10, 5));
+        else
+            panel->PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+        app.H().PumpUntilIdle();
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_FALSE(IsWindow(list));
+        ASSERT_EQ(log.steps.size(), 1u);
+        EXPECT_EQ(log.steps[0].code, 129);
+        EXPECT_EQ(log.steps[0].lParam, 0);
+        log.DestroyWindow();
+        panel = nullptr;
+    }
+}
+
+// The air mission the main frame is planning, as far as the panel asks it.
+class PlannedMission : public IAirOrganize, public IAirMissionOrganiser {
+public:
+    explicit PlannedMission(CBasePoint* source) : m_pSource(source) {}
+    int GetMissionCode() const override { return 0; }
+    CBasePoint* GetSource() const override { return m_pSource; }
+    int GetRange() const override { return 2000; }
+    int CheckLanding(CBasePoint&) const override { return 0; }
+
+private:
+    CBasePoint* m_pSource;
+};
+
+// The origin of an air move is no destination for it: its landing button reads "発進元です".
+TEST_F(PointPanelWndTest, TheMissionsOriginRefusesTheLanding) {
+    PlannedMission mission(base);
+    frame->m_pAirOrganize = &mission;
+    SetWeatherAt(*base, kWeatherFine);
+    Open(kPanelKindAirMove, {base}, base->GetPosition());
+    EXPECT_EQ(panel->GetButtons()[static_cast<size_t>(PanelButton::Landing)].refusal, 127);
+    TakeSteps();
+    panel->PressButton(PanelButton::Landing);
+    ASSERT_EQ(notices->Count(), 1u);
+    EXPECT_EQ(notices->Notices()[0].caption, "航空作戦：移動");
+    EXPECT_EQ(notices->Notices()[0].text, "発進元です");
+    EXPECT_TRUE(TakeSteps().empty());
+    panel->DestroyWindow();
+
+    // Any other base takes the aircraft.
+    CBase* other = nullptr;
+    for (int i = 0; i < doc->m_BaseArray.GetSize() && !other; ++i) {
+        CBase* b = doc->m_BaseArray.GetAtOrNull(i);
+        if (b && b != base && b->GetSide() == kSideJapan) other = b;
+    }
+    ASSERT_NE(other, nullptr);
+    SetWeatherAt(*other, kWeatherFine);
+    Open(kPanelKindAirMove, {other}, other->GetPosition());
+    EXPECT_EQ(panel->GetButtons()[static_cast<size_t>(PanelButton::Landing)].refusal, 0);
+    panel->DestroyWindow();
+    panel = nullptr;
+    frame->m_pAirOrganize = nullptr;
 }
 
 } // namespace

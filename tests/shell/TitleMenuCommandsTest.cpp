@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "document/TamrelDoc.h"
 #include "platform/CmdTarget.h"
 #include "platform/Dialog.h"
 #include "platform/Menu.h"
@@ -263,6 +264,28 @@ TEST_F(TitleMenuCommandsTest, EveryOfferedCommandOfThePlayersTitleMenuRunsAndThe
 
 TEST_F(TitleMenuCommandsTest, EveryOfferedCommandOfTheDevelopersTitleMenuRunsAndTheProgramStays) {
     ChooseEveryOfferedCommand("-qelt");
+}
+
+// "気候帯マップ表示" is offered on the title screen, and there it chooses the climate-zone ground map.
+TEST(TitleClimateMapTest, TheClimateMapCommandIsOfferedOnTheTitleScreen) {
+    constexpr UINT kClimateMapCommand = 32878;
+    AppStart app;
+    ASSERT_TRUE(app.Start());
+    CMainFrame* frame = app.Frame();
+    ASSERT_EQ(frame->GetActiveView(), frame->m_pTitleView);
+    CMenu popup;
+    ASSERT_TRUE(popup.LoadMenu(IDR_MENU_MAP_POPUP));
+    CMenu* mapMenu = popup.GetSubMenu(0);
+    ASSERT_NE(mapMenu, nullptr);
+    frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(mapMenu->m_hMenu), 0);
+    EXPECT_EQ(mapMenu->GetMenuState(kClimateMapCommand, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    // The map's own commands stay greyed away from the map.
+    EXPECT_NE(mapMenu->GetMenuState(32851, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    CTamrelDoc* doc = frame->GetTamrelDoc();
+    ASSERT_NE(doc->m_nMapMode, kMapModeClimate);
+    frame->SendMessage(WM_COMMAND, kClimateMapCommand, 0);
+    EXPECT_EQ(doc->m_nMapMode, kMapModeClimate);
+    app.Exit();
 }
 
 } // namespace
