@@ -123,7 +123,7 @@ void CMainMapView::OnClimateMapCommand() {
 
 void CMainMapView::OnUpdateClimateMapCommand(CCmdUI* cmdUI) {
     const CMainFrame* frame = Frame();
-    cmdUI->Enable(frame && !frame->IsBusy() && !frame->m_pPointPanel ? TRUE : FALSE);
+    cmdUI->Enable(frame && !frame->IsBusy() && !MapSelectionCommands::IsPointPanelOpen(*frame) ? TRUE : FALSE);
 }
 
 // The special-mission map over the main map, which stays hidden behind it.

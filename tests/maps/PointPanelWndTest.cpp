@@ -454,6 +454,12 @@ TEST_F(PointPanelWndTest, MovingThePanelTakesItsPopupsAlongAndIsRemembered) {
     EXPECT_EQ(list.TopLeft(), CPoint(window.right, 70));
     popup->GetWindowRect(&popupWindow);
     EXPECT_EQ(popupWindow.TopLeft(), panel->GetButtonScreenRect(PanelButton::Sea).TopLeft() - CSize(2, 2));
+    // Another object chosen in the force list takes the pop-up away.
+    const HWND popupHandle = popup->m_hWnd;
+    panel->SendMessage(GetTriggerMessage(), kStepPanelSwitchObject, 0);
+    EXPECT_EQ(panel->GetSelectedObject(), base);
+    EXPECT_EQ(panel->m_pCommandPopup, nullptr);
+    EXPECT_FALSE(IsWindow(popupHandle));
 
     panel->DestroyWindow();
     panel = nullptr;
