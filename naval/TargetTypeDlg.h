@@ -75,6 +75,7 @@ public:
 protected:
     void OnOK() override;
     void OnCancel() override;
+    void OnDestroy() override;
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;

@@ -132,6 +132,10 @@ constexpr DialogTemplate kShipClassChoiceDlg{
 constexpr DialogTemplate kHistoryOptionDlg{
     IDD_HISTORY_OPTION, {0, 0, 187, 93}, "ＭＳ ゴシック", 9, "戦闘履歴設定", kPictureDialogStyle, 0, kPictureDialogItems};
 
+// The target order of a ship battle: the picture replaces the buttons and sets the size.
+constexpr DialogTemplate kTargetTypeDlg{
+    IDD_TARGET_TYPE, {0, 0, 187, 93}, "ＭＳ ゴシック", 9, "ﾀﾞｲｱﾛｸﾞ", kPictureDialogStyle, 0, kPictureDialogItems};
+
 } // namespace
 
 void RegisterAppResources() {
@@ -147,5 +151,6 @@ void RegisterAppResources() {
     RegisterDialogTemplate(kSaveInfoDlg);
     RegisterDialogTemplate(kShipClassChoiceDlg);
     RegisterDialogTemplate(kHistoryOptionDlg);
+    RegisterDialogTemplate(kTargetTypeDlg);
     RegisterMenus();
 }

@@ -58,6 +58,9 @@ inline constexpr UINT IDR_MENU_MAP_POPUP = 163;
 // give way to the painted ones at set-up. The battle-history window's own menu bar.
 inline constexpr UINT IDD_SHIP_CLASS_CHOICE = 257;
 inline constexpr UINT IDD_HISTORY_OPTION = 273;
+// The order for one weapon group in a ship battle: its OK and Cancel buttons give way to the
+// painted ones at set-up.
+inline constexpr UINT IDD_TARGET_TYPE = 224;
 inline constexpr UINT IDR_MENU_HISTORY = 276;
 
 inline constexpr UINT ID_HELP_ABOUT = 57664;

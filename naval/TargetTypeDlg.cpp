@@ -1,0 +1,537 @@
+#include "naval/TargetTypeDlg.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/CheckFlags.h"
+#include "core/Notice.h"
+#include "document/TamrelDoc.h"
+#include "model/Class.h"
+#include "model/ClassTables.h"
+#include "model/RefusalTexts.h"
+#include "model/Ship.h"
+#include "model/ShipArray.h"
+#include "model/SinarioHeader.h"
+#include "naval/ShipFireList.h"
+#include "platform/ControlDefs.h"
+#include "platform/Cursor.h"
+#include "platform/DC.h"
+#include "platform/Menu.h"
+#include "platform/PaintDC.h"
+#include "resources/ResourceIds.h"
+#include "shell/CalcKeypad.h"
+#include "shell/CalcWnd.h"
+#include "shell/HoverListBox.h"
+#include "shell/MainFrame.h"
+#include "shell/NumberEdit.h"
+#include "shell/NumberText.h"
+#include "shell/PictureDialog.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
+#include "shell/TabComboBox.h"
+#include "shell/TamrelApp.h"
+#include "shell/WindowHelpers.h"
+
+IMPLEMENT_DYNAMIC(CTargetTypeDlg, CDialog)
+
+using namespace TargetTypeLayout;
+
+namespace {
+
+constexpr COLORREF kPanelColor = RGB(13, 79, 95);
+constexpr COLORREF kText = RGB(255, 255, 255);
+constexpr COLORREF kRefused = RGB(255, 0, 0);
+constexpr COLORREF kSelected = RGB(0, 255, 255);
+constexpr COLORREF kListBack = RGB(0, 0, 0);
+
+constexpr const char* kCaption = "目標艦種";
+constexpr const char* kAnyText = "任意";
+constexpr const char* kNoTargetsText = "不可";
+constexpr const char* kAnyRangeText = "------";
+
+// Refusals of the type entries when the enemy has no such ship.
+constexpr int kRefusalNoBattleships = 139;
+constexpr int kRefusalNoCarriers = 140;
+constexpr int kRefusalNoCruisers = 141;
+constexpr int kRefusalNoSmallShips = 143;
+constexpr int kRefusalNoMerchants = 145;
+
+// Menu 163's ship sub-menu and its two commands.
+constexpr int kShipSubMenu = 2;
+constexpr UINT kShowShipCommand = 32811;
+constexpr UINT kCloseCommand = 32807;
+
+// The "others" of the torpedo order: merchant and auxiliary hulls, other ships, seaplane tenders
+// and large transports.
+int CountOthers(const CShipArray& ships) {
+    return ships.CountOfCategory(kShipCategoryMerchant) + ships.CountOfCategory(kShipCategoryOther) +
+           ships.CountOfCategory(kShipCategorySeaplaneTender) + ships.CountOfCategory(kShipCategoryLargeTransport);
+}
+
+CString Counted(const char* format, int count) {
+    CString text;
+    text.Format(format, count);
+    return text;
+}
+
+} // namespace
+
+CTargetTypeDlg::CTargetTypeDlg(CWnd* parent) : CDialog(IDD_TARGET_TYPE, parent) {
+    m_calcPos[0] = kCalcUnplaced;
+    m_calcPos[1] = 0;
+}
+
+CTargetTypeDlg::~CTargetTypeDlg() = default;
+
+int CTargetTypeDlg::GetTypeRefusal(int entry) const {
+    return entry >= 0 && entry < GetTypeEntryCount() ? m_typeRefusals[static_cast<size_t>(entry)] : 0;
+}
+
+int CTargetTypeDlg::GetAnyTypeEntry() const { return m_nMode == kModeTorpedoes ? kTorpedoTargetAny : kGunTargetAny; }
+
+int CTargetTypeDlg::MountTotal() const { return m_pFireList ? m_pFireList->GetSelectedMounts() : 0; }
+
+CRect CTargetTypeDlg::WeaponTextRect(const CRect& rect) const {
+    CRect shown = rect;
+    if (m_nMode != kModeGunfire) shown.OffsetRect(0, -kNoRoundLift);
+    return shown;
+}
+
+BOOL CTargetTypeDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // The picture paints its own buttons; Enter and Esc still reach OK and cancel without them.
+    for (int id : {IDOK, IDCANCEL}) {
+        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
+    }
+    m_nMode = std::clamp(m_nMode, 0, kModeCount - 1);
+    LoadDialogPicture(kPictures[m_nMode], m_picture);
+    SetClientSize(*this, kCompactSize);
+
+    m_strWeapon.Empty();
+    if (m_pFireList && m_pFireList->m_nWeaponKey >= 0 && m_pFireList->m_nWeaponKey < kShipWeaponCount)
+        m_strWeapon = kShipWeapons[m_pFireList->m_nWeaponKey].name;
+
+    if (m_nMode != kModeDepthCharges) {
+        m_pNumberEdit = std::make_unique<CNumberEdit>();
+        m_pNumberEdit->CreateEx(0, WC_EDIT, "0", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT,
+                                kNumberEdit, this, kNumberEditId);
+        m_pNumberEdit->SetFont(GetFont());
+        m_pTypeCombo = std::make_unique<CTabComboBox>();
+        m_pTypeCombo->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
+                                 CBS_HASSTRINGS | CBS_NOINTEGRALHEIGHT,
+                             kTypeCombo, this, kTypeComboId);
+        FillTargetTypes();
+        UpdateTargetCountRange();
+    }
+
+    CMainFrame* frame = GetMainFrame();
+    CenterWindow(frame);
+    CPoint ok = kOkButton.CenterPoint();
+    ClientToScreen(&ok);
+    SetCursorPos(ok.x, ok.y);
+    return TRUE;
+}
+
+void CTargetTypeDlg::FillTargetTypes() {
+    if (!m_pTypeCombo) return;
+    m_pTypeCombo->ResetContent();
+    m_typeRefusals.clear();
+    const CShipArray empty;
+    const CShipArray& enemy = m_pTargets ? *m_pTargets : empty;
+    const auto add = [this](const CString& text, int refusal) {
+        m_pTypeCombo->AddString(text);
+        m_typeRefusals.push_back(refusal);
+    };
+    const auto counted = [&add](const char* format, int count, int refusal) {
+        add(Counted(format, count), count > 0 ? 0 : refusal);
+    };
+    if (m_nMode == kModeTorpedoes) {
+        counted("空母　(%2d)", enemy.CountCarriers(), kRefusalNoCarriers);
+        counted("戦艦　(%2d)", enemy.CountBattleships(), kRefusalNoBattleships);
+        counted("巡洋艦(%2d)", enemy.CountCruisers(), kRefusalNoCruisers);
+        counted("小型艦(%2d)", enemy.CountSmallShips(), kRefusalNoSmallShips);
+        counted("その他(%2d)", CountOthers(enemy), kRefusalNoMerchants);
+    } else {
+        counted("戦艦　(%2d)", enemy.CountBattleships(), kRefusalNoBattleships);
+        counted("巡洋艦(%2d)", enemy.CountCruisers(), kRefusalNoCruisers);
+        counted("小型艦(%2d)", enemy.CountSmallShips(), kRefusalNoSmallShips);
+    }
+    add("無指定", 0);
+    add(kAnyText, 0);
+    m_pTypeCombo->SetCurSel(GetAnyTypeEntry());
+    if (m_pFireList) m_pFireList->m_nTargetType = GetAnyTypeEntry();
+}
+
+void CTargetTypeDlg::UpdateTargetCountRange() {
+    if (m_nMode == kModeDepthCharges) return;
+    CMainFrame* frame = GetMainFrame();
+    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    const int limit = doc ? doc->m_SinarioHeader.GetMaxAttackCount() : CSinarioHeader().GetMaxAttackCount();
+    const int enemies = m_pTargets ? m_pTargets->GetSize() : 0;
+    m_nMaxTargets = std::max(0, std::min({limit, enemies, MountTotal()}));
+    const bool any = m_pFireList && m_pFireList->m_nTargetType == GetAnyTypeEntry();
+    if (m_nMaxTargets > 0) {
+        m_strRange.Format("%d～%d", 1, m_nMaxTargets);
+        if (m_nChosenCount >= m_nMaxTargets) m_nChosenCount = m_nMaxTargets;
+        if (any) {
+            // The caller's automatic plan sets the number of targets.
+            m_strRange = kAnyRangeText;
+            if (m_pNumberEdit) {
+                m_pNumberEdit->EnableWindow(FALSE);
+                m_pNumberEdit->SetNumberText(kAnyText);
+            }
+        } else {
+            if (m_pNumberEdit) m_pNumberEdit->EnableWindow(TRUE);
+            ShowTargetCount();
+            if (m_pFireList) m_pFireList->m_nTargetCount = m_nChosenCount;
+        }
+    } else {
+        m_strRange = kNoTargetsText;
+        if (m_pNumberEdit) m_pNumberEdit->EnableWindow(FALSE);
+        if (m_pFireList) m_pFireList->m_nTargetCount = 0;
+    }
+    InvalidateText(kTargetRangeText);
+}
+
+void CTargetTypeDlg::SetTargetCount(int count) {
+    // The field is disabled while nothing may fire or the plan chooses the number; a late report
+    // of it changes nothing.
+    const bool any = m_pFireList && m_pFireList->m_nTargetType == GetAnyTypeEntry();
+    if (m_nMaxTargets <= 0 || any) return;
+    if (count == -1) count = m_nMaxTargets;
+    count = std::max(1, std::min(count, m_nMaxTargets));
+    m_nChosenCount = count;
+    if (m_pFireList) m_pFireList->m_nTargetCount = count;
+    ShowTargetCount();
+}
+
+void CTargetTypeDlg::ShowTargetCount() {
+    if (m_pNumberEdit) m_pNumberEdit->SetNumberText(CNumberText::Format(m_nChosenCount).c_str());
+}
+
+void CTargetTypeDlg::OnTargetTypeChange() {
+    if (!m_pTypeCombo || !m_pFireList) return;
+    const int entry = m_pTypeCombo->GetCurSel();
+    if (entry < 0) return;
+    m_pFireList->m_nTargetType = entry;
+    UpdateTargetCountRange();
+}
+
+void CTargetTypeDlg::OpenMountList() {
+    if (!m_bMountListEnabled) return;
+    m_bMountListEnabled = FALSE;
+    m_bMountListLit = FALSE;
+    m_pMountList = std::make_unique<CHoverListBox>();
+    m_pMountList->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                             LBS_NOTIFY | LBS_WANTKEYBOARDINPUT | LBS_NOINTEGRALHEIGHT,
+                         kMountList, this, kMountListId);
+    m_pMountList->m_hoverMode = 1;
+    m_pMountList->SetFont(GetFont());
+    const int rows = m_pFireList ? m_pFireList->GetSize() : 0;
+    for (int row = 0; row < rows; ++row)
+        m_pMountList->AddString("");
+    m_pMountList->SetCurSel(0);
+    SetClientSize(*this, kExpandedSize);
+    Invalidate(FALSE);
+}
+
+void CTargetTypeDlg::ConfirmDialog() {
+    if (m_nMode != kModeDepthCharges && m_pTypeCombo) {
+        const int refusal = GetTypeRefusal(m_pTypeCombo->GetCurSel());
+        if (refusal != 0) {
+            ShowNotice(kCaption, CString(GetRefusalText(refusal)));
+            return;
+        }
+    }
+    EndDialog(IDOK);
+}
+
+void CTargetTypeDlg::OnOK() { ConfirmDialog(); }
+
+void CTargetTypeDlg::OnCancel() { EndDialog(IDCANCEL); }
+
+void CTargetTypeDlg::OnDestroy() {
+    // The calculator is the dialog's: it goes with it.
+    if (m_pCalc) m_pCalc->DestroyWindow();
+    m_pCalc = nullptr;
+    CDialog::OnDestroy();
+}
+
+void CTargetTypeDlg::OnMountRowConfirmed(int row) {
+    if (!m_pFireList || row < 0 || row >= m_pFireList->GetSize()) return;
+    const int refusal = m_pFireList->GetRefusal(row);
+    if (refusal != 0) {
+        ShowNotice(kCaption, CString(GetRefusalText(refusal)));
+        return;
+    }
+    m_pFireList->ToggleSelected(row);
+    if (m_pMountList) m_pMountList->InvalidateItem(row);
+    InvalidateText(WeaponTextRect(kMountTotalText));
+    if (m_nMode != kModeDepthCharges) UpdateTargetCountRange();
+}
+
+void CTargetTypeDlg::OpenCalculator() {
+    if (!m_pNumberEdit) return;
+    if (m_pCalc) {
+        m_pCalc->SetActiveWindow();
+    } else {
+        auto calc = std::make_unique<CCalcWnd>();
+        calc->m_pSavedPos = m_calcPos;
+        if (!calc->Create(this)) return;
+        // It deletes itself when destroyed.
+        m_pCalc = calc.release();
+    }
+    m_pCalc->m_nTargetId = static_cast<int>(kNumberEditId);
+    m_pNumberEdit->SetHighlight(TRUE);
+}
+
+LRESULT CTargetTypeDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == GetCloseMessage()) {
+        if (m_pCalc && reinterpret_cast<CCalcWnd*>(wParam) == m_pCalc) {
+            m_pCalc = nullptr;
+            if (m_pNumberEdit) {
+                m_pNumberEdit->SetHighlight(FALSE);
+                m_pNumberEdit->Invalidate();
+            }
+        }
+        return 0;
+    }
+    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
+    switch (static_cast<int>(wParam)) {
+    case kTriggerListConfirmed:
+        OnMountRowConfirmed(static_cast<int>(lParam));
+        return 0;
+    case kTriggerListEnter:
+        ConfirmDialog();
+        return 0;
+    case kTriggerListEscape: // also the combo box's Esc
+        EndDialog(IDCANCEL);
+        return 0;
+    case kTriggerNumberEditClicked:
+        if (m_pNumberEdit && m_pNumberEdit->IsWindowEnabled()) OpenCalculator();
+        return 0;
+    case kTriggerNumberEditMaximum:
+        SetTargetCount(-1);
+        break;
+    case kCalcReportEnter:
+        if (m_pCalc) SetTargetCount(m_pCalc->m_nValue);
+        break;
+    case kTriggerNumberEditChanged: {
+        CString text;
+        if (m_pNumberEdit) m_pNumberEdit->GetWindowText(text);
+        SetTargetCount(CNumberText::Read(std::string(text.GetString())));
+        break;
+    }
+    default:
+        return 0;
+    }
+    // After a value came in, the calculator has done its work.
+    if (m_pCalc) m_pCalc->DestroyWindow();
+    return 0;
+}
+
+BOOL CTargetTypeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == kTypeComboId && HIWORD(wParam) == CBN_SELCHANGE) {
+        OnTargetTypeChange();
+        return TRUE;
+    }
+    if (LOWORD(wParam) == kMountListId) return TRUE;
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+void CTargetTypeDlg::InvalidateText(const CRect& rect) {
+    if (!m_hWnd) return;
+    InvalidateRect(&rect, FALSE);
+}
+
+BOOL CTargetTypeDlg::OnEraseBkgnd(CDC*) {
+    // OnPaint covers the whole client area in one copy.
+    return TRUE;
+}
+
+void CTargetTypeDlg::OnPaint() {
+    CPaintDC dc(this);
+    const CSize size = m_bMountListEnabled ? kCompactSize : kExpandedSize;
+    CPictureCanvas paint(dc, m_picture, size, kPanelColor);
+    if (m_bLongRange) paint.Face(kLongRangeMarker, kLongRangeFace);
+    if (m_bCancelLit) paint.Face(kCancelButton, kCancelLitFace);
+    if (m_bOkLit) paint.Face(kOkButton, kOkLitFace);
+    if (!m_bMountListEnabled)
+        paint.Face(kMountListButton, kMountListDisabledFace);
+    else if (m_bMountListLit)
+        paint.Face(kMountListButton, kMountListLitFace);
+
+    CDC& canvas = paint.Canvas();
+    CFont* oldFont = canvas.SelectObject(&FontGothic12);
+    canvas.SetBkMode(TRANSPARENT);
+    canvas.SetTextColor(kText);
+    const auto text = [&canvas](const CString& value, CRect rect, UINT align) {
+        canvas.DrawText(value, &rect, align | DT_VCENTER | DT_SINGLELINE);
+    };
+    if (m_nMode == kModeGunfire) {
+        text(Counted("%d", m_nRound), kRoundText, DT_RIGHT);
+        text(Counted("%d", m_nRange), kRangeText, DT_RIGHT);
+    }
+    text(m_strWeapon, WeaponTextRect(kWeaponText), DT_LEFT);
+    text(Counted("%d", MountTotal()), WeaponTextRect(kMountTotalText), DT_RIGHT);
+    if (m_nMode != kModeDepthCharges) text(m_strRange, kTargetRangeText, DT_LEFT);
+    canvas.SelectObject(oldFont);
+}
+
+void CTargetTypeDlg::OnMouseMove(UINT flags, CPoint point) {
+    FollowHover(*this, m_bCancelLit, kCancelButton, point);
+    FollowHover(*this, m_bOkLit, kOkButton, point);
+    if (m_bMountListEnabled) FollowHover(*this, m_bMountListLit, kMountListButton, point);
+    HoldMouseWhileLit(*this, m_bCancelLit || m_bOkLit || m_bMountListLit);
+    CDialog::OnMouseMove(flags, point);
+}
+
+void CTargetTypeDlg::OnLButtonDown(UINT flags, CPoint point) {
+    const auto release = [this](BOOL& lit, const CRect& button) {
+        lit = FALSE;
+        InvalidateRect(&button, FALSE);
+        if (CWnd::GetCapture() == this) ReleaseCapture();
+    };
+    if (m_bCancelLit) {
+        release(m_bCancelLit, kCancelButton);
+        EndDialog(IDCANCEL);
+        return;
+    }
+    if (m_bOkLit) {
+        release(m_bOkLit, kOkButton);
+        ConfirmDialog();
+        return;
+    }
+    if (m_bMountListLit && m_bMountListEnabled) {
+        release(m_bMountListLit, kMountListButton);
+        OpenMountList();
+        return;
+    }
+    CDialog::OnLButtonDown(flags, point);
+}
+
+void CTargetTypeDlg::ShowMountMenu(int row, CPoint screen) {
+    CShip* ship = m_pFireList ? m_pFireList->GetShip(row) : nullptr;
+    if (!ship) return;
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_MENU_MAP_POPUP)) return;
+    CMenu* popup = menu.GetSubMenu(kShipSubMenu);
+    if (!popup) return;
+    CString name;
+    ship->GetShipName(name);
+    popup->ModifyMenu(kShowShipCommand, MF_BYCOMMAND | MF_STRING, kShowShipCommand, name + "の表示(&I)");
+    // The sub-menu's second item undoes a port action, which a battle order has not.
+    popup->DeleteMenu(1, MF_BYPOSITION);
+    if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, kCloseCommand, "閉じる(&X)");
+    const UINT command =
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this);
+    // The ship's data sheet is not built yet: the stand-in records the request and says so.
+    if (command == kShowShipCommand) RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (command == kCloseCommand) EndDialog(IDCANCEL);
+}
+
+void CTargetTypeDlg::OnContextMenu(CWnd* wnd, CPoint point) {
+    if (m_pMountList && wnd == m_pMountList.get()) {
+        int row = -1;
+        CPoint at = point;
+        if (point.x == -1 && point.y == -1) {
+            // From the keyboard: the current row, the menu at the list's centre.
+            row = m_pMountList->GetCurSel();
+            CRect rect;
+            m_pMountList->GetWindowRect(&rect);
+            at = rect.CenterPoint();
+        } else {
+            CPoint client = point;
+            m_pMountList->ScreenToClient(&client);
+            row = m_pMountList->HitTestItem(client);
+        }
+        if (row >= 0) {
+            ShowMountMenu(row, at);
+            return;
+        }
+    }
+    CPoint client = point;
+    ScreenToClient(&client);
+    CRect rect;
+    GetClientRect(&rect);
+    if (CheckFlags[RIGHTCLICK] && rect.PtInRect(client)) {
+        EndDialog(IDCANCEL);
+        return;
+    }
+    CDialog::OnContextMenu(wnd, point);
+}
+
+HBRUSH CTargetTypeDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
+    if (ctlType == CTLCOLOR_LISTBOX || ctlType == CTLCOLOR_EDIT) {
+        dc->SetTextColor(kText);
+        dc->SetBkColor(kListBack);
+        return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    }
+    return CDialog::OnCtlColor(dc, wnd, ctlType);
+}
+
+void CTargetTypeDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
+    if ((id != static_cast<int>(kTypeComboId) && id != static_cast<int>(kMountListId)) || !measureItem)
+        return CDialog::OnMeasureItem(id, measureItem);
+    CSize cell;
+    MeasureZeroDigit(this, GetFont(), cell);
+    measureItem->itemHeight = static_cast<UINT>(cell.cy + 2);
+}
+
+void CTargetTypeDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
+    if (!drawItem) return CDialog::OnDrawItem(id, drawItem);
+    if (id == static_cast<int>(kMountListId)) return DrawMountRow(drawItem);
+    if (id == static_cast<int>(kTypeComboId)) return DrawTypeEntry(drawItem);
+    CDialog::OnDrawItem(id, drawItem);
+}
+
+void CTargetTypeDlg::DrawTypeEntry(DRAWITEMSTRUCT* drawItem) {
+    CDC* dc = drawItem->hDC;
+    const CRect rect = drawItem->rcItem;
+    dc->FillSolidRect(rect, kListBack);
+    const int entry = static_cast<int>(drawItem->itemID);
+    if (m_pTypeCombo && entry >= 0) {
+        CString text;
+        m_pTypeCombo->GetLBText(entry, text);
+        CFont* oldFont = GetFont() ? dc->SelectObject(GetFont()) : nullptr;
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor(GetTypeRefusal(entry) != 0 ? kRefused : kText);
+        CRect textRect = rect;
+        textRect.left += 2;
+        dc->DrawText(text, &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        if (oldFont) dc->SelectObject(oldFont);
+    }
+    if (drawItem->itemState & ODS_FOCUS) dc->DrawFocusRect(rect);
+}
+
+void CTargetTypeDlg::DrawMountRow(DRAWITEMSTRUCT* drawItem) {
+    CDC* dc = drawItem->hDC;
+    const CRect rect = drawItem->rcItem;
+    dc->FillSolidRect(rect, kListBack);
+    const int row = static_cast<int>(drawItem->itemID);
+    CShip* ship = m_pFireList && row >= 0 && row < m_pFireList->GetSize() ? m_pFireList->GetShip(row) : nullptr;
+    if (ship) {
+        CFont* oldFont = GetFont() ? dc->SelectObject(GetFont()) : nullptr;
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor(m_pFireList->GetRefusal(row) != 0 ? kRefused
+                         : m_pFireList->IsSelected(row)    ? kSelected
+                                                           : kText);
+        const auto column = [&](const CString& text, int left, int right, UINT align) {
+            CRect cell(rect.left + left, rect.top, rect.left + right, rect.bottom);
+            dc->DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE);
+        };
+        CString type, name, damage, mounts, uses;
+        if (ship->m_pClass) ship->m_pClass->GetTypeShortName(type);
+        ship->GetShipName(name);
+        ship->FormatDamage(damage);
+        m_pFireList->FormatMounts(row, mounts);
+        m_pFireList->FormatUses(row, uses);
+        column(type, kTypeColumn, kNameColumn, DT_LEFT);
+        column(name, kNameColumn, kDamageColumn, DT_LEFT);
+        column(damage, kDamageColumn, kMountsRight - 30, DT_LEFT);
+        column(mounts, kMountsRight - 30, kMountsRight, DT_RIGHT);
+        column(uses, kMountsRight, kUsesRight, DT_RIGHT);
+        if (oldFont) dc->SelectObject(oldFont);
+    }
+    if (drawItem->itemState & ODS_FOCUS) dc->DrawFocusRect(rect);
+}
