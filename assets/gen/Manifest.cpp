@@ -1,7 +1,9 @@
 #include "assets/gen/Manifest.h"
 
 #include <array>
+#include <vector>
 
+#include "assets/gen/BattlePopupPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
@@ -315,6 +317,15 @@ const PictureEntry kPictures[] = {
 
 } // namespace
 
-std::span<const PictureEntry> PictureManifest() { return kPictures; }
+std::span<const PictureEntry> PictureManifest() {
+    // The fixed list, then the lists other files keep with the code that draws them.
+    static const std::vector<PictureEntry> all = [] {
+        std::vector<PictureEntry> entries(std::begin(kPictures), std::end(kPictures));
+        for (std::span<const PictureEntry> part : {BattlePopupPictures()})
+            entries.insert(entries.end(), part.begin(), part.end());
+        return entries;
+    }();
+    return all;
+}
 
 } // namespace assetgen
