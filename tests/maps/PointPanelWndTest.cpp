@@ -569,4 +569,42 @@ TEST_F(PointPanelWndTest, TheMissionsOriginRefusesTheLanding) {
     frame->m_pAirOrganize = nullptr;
 }
 
+// Page 3 of a force being formed at a base: its chosen ships' speeds, its move mode by name, the
+// range its plot has left in km (one map cell is 16 km) and the clicked cell.
+TEST_F(PointPanelWndTest, TheOverviewOfAForceBeingOrganised) {
+    CShipArray ships;
+    doc->m_ShipArray.CollectShipsAt(fleet, &ships);
+    ASSERT_GT(ships.GetSize(), 0);
+    CShip* ship = ships.GetAtOrNull(0);
+    ships.RemoveAll();
+    ASSERT_NE(ship->m_pClass, nullptr);
+    ship->m_pClass->m_nSpeed = 12;
+    // 12 knots undamaged: battle speed 12, cruise speed (12 / 5 + 1) x 3 = 9.
+    ASSERT_EQ(ship->GetBattleSpeed(), 12);
+    ASSERT_EQ(ship->GetCruiseSpeed(), 9);
+    plotted = std::make_unique<CForceOrganize>();
+    plotted->m_pOrigin = base;
+    plotted->m_nMoveMode = kMoveModeOperation;
+    auto chosen = std::make_unique<CShipArray>();
+    chosen->Add(ship);
+    plotted->SetShips(std::move(chosen));
+    plotted->BeginPlot();
+    PointPanelRules::SetSharedPage(3);
+    Open(kPanelKindRoutePlot, {plotted.get()}, CPoint(100, 200));
+    ASSERT_EQ(panel->GetPage(), 3);
+    const auto values = Values();
+    ASSERT_EQ(values.size(), 10u);
+    EXPECT_EQ(values[0], "-");
+    EXPECT_EQ(values[1], "-");
+    EXPECT_EQ(values[2], "12");
+    EXPECT_EQ(values[3], "9");
+    EXPECT_EQ(values[5], "作戦航海");
+    EXPECT_EQ(values[6], "-------------");
+    // A turn's voyage at 9 knots: (9 / 3) x 25 = 75 cells, 1200 km.
+    EXPECT_EQ(values[7], " 1200km");
+    EXPECT_EQ(values[9], "X=100,Y=200");
+    panel->DestroyWindow();
+    panel = nullptr;
+}
+
 } // namespace
