@@ -18,6 +18,7 @@
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/BasePointArray.h"
+#include "model/CarryList.h"
 #include "model/DibOps.h"
 #include "model/Pixel24.h"
 #include "model/Ship.h"
@@ -371,6 +372,15 @@ TEST_F(PointPanelWndTest, TheShipsPageCountsTheCarriedAircraftByKind) {
     EXPECT_EQ(values[10], "12");
     EXPECT_EQ(values[11], "9");
     EXPECT_EQ(values[12], "3");
+
+    // Its cargo page: 500 of the sixth material (fuel) in two halves, nothing else.
+    carrier->m_pCargo = std::make_unique<CCarryList>(CCarryList::kMaxSlots);
+    const int slot = carrier->m_pCargo->FindOrAddMaterial(5);
+    carrier->m_pCargo->AddAmount(slot, CCarryList::kNotMoved, 300);
+    carrier->m_pCargo->AddAmount(slot, CCarryList::kMoved, 200);
+    ClickAt(kPanelTabRects[2].CenterPoint());
+    ASSERT_EQ(panel->GetPage(), 5);
+    EXPECT_EQ(Values(), (std::vector<std::string>{"0", "0", "0", "0", "0", "500", "0"}));
     panel->DestroyWindow();
     panel = nullptr;
 }
