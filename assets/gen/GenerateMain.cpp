@@ -1,16 +1,27 @@
-// Draws every picture of the manifest into the program folder given as the only argument.
+// Draws every picture of the manifest into the program folder given as the first argument; with a
+// second, the folder of the scenario tables, the ship classes' pictures too.
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "assets/gen/BmpWriter.h"
+#include "assets/gen/ClassPictures.h"
 #include "assets/gen/Manifest.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER [TABLE_FOLDER]\n", argv[0]);
         return 2;
     }
     const std::string folder = argv[1];
+    if (argc == 3) {
+        try {
+            assetgen::SetClassTableFolder(argv[2]);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+        }
+    }
     for (const assetgen::PictureEntry& entry : assetgen::PictureManifest()) {
         CSurface surface(entry.size.cx, entry.size.cy);
         entry.draw(surface);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/gen/BattlePopupPictures.h"
+#include "assets/gen/ClassPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
@@ -318,13 +319,15 @@ const PictureEntry kPictures[] = {
 } // namespace
 
 std::span<const PictureEntry> PictureManifest() {
-    // The fixed list, then the lists other files keep with the code that draws them.
-    static const std::vector<PictureEntry> all = [] {
-        std::vector<PictureEntry> entries(std::begin(kPictures), std::end(kPictures));
-        for (std::span<const PictureEntry> part : {BattlePopupPictures()})
-            entries.insert(entries.end(), part.begin(), part.end());
-        return entries;
-    }();
+    // The fixed list, then the lists other files keep with the code that draws them; the class
+    // pictures join once their table has been read.
+    static std::vector<PictureEntry> all;
+    const std::span<const PictureEntry> classes = ClassPictures();
+    if (all.size() != std::size(kPictures) + BattlePopupPictures().size() + classes.size()) {
+        all.assign(std::begin(kPictures), std::end(kPictures));
+        for (std::span<const PictureEntry> part : {BattlePopupPictures(), classes})
+            all.insert(all.end(), part.begin(), part.end());
+    }
     return all;
 }
 

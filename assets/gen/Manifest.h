@@ -1,6 +1,7 @@
 #pragma once
 // Every picture the generator writes into the program folder: its file name as the game asks for
 // it, its exact size, how it is drawn, and the cells the screens copy out of it.
+#include <functional>
 #include <span>
 
 #include "platform/Geometry.h"
@@ -12,7 +13,7 @@ struct PictureEntry {
     const char* name;
     CSize size;
     // Draws into a surface of exactly that size.
-    void (*draw)(CSurface& surface);
+    std::function<void(CSurface& surface)> draw;
     // Each must lie inside the picture and show something; empty for whole pictures.
     std::span<const CRect> cells;
     // Pure green (0, 255, 0) is the picture's see-through colour: a type's picture that screens

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/gen/ClassPictures.h"
 #include "model/ClassArray.h"
 #include "model/HullTable.h"
 
@@ -84,6 +85,8 @@ CClassRows::CClassRows(const CTable& table, std::span<const HullSpec> hulls) {
         CClass shipClass;
         // The data sheet shows section n of "clshis.txt" for the class whose history index is n.
         shipClass.m_nHistorical = row;
+        // The picture the generator draws from this row.
+        shipClass.m_nPicture = assetgen::ClassPictureNumber(row);
         shipClass.m_strName = table.GetText(row, "name", kMaxNameBytes);
         if (shipClass.m_strName.IsEmpty()) table.Fail(row, "name", "a class needs a name");
         shipClass.m_nNationality = table.GetInt(row, "nation", 0, LastCode(kClassNationNames));
