@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
@@ -24,6 +25,7 @@
 #include "shell/CalcWnd.h"
 #include "shell/HoverListBox.h"
 #include "shell/NumberEdit.h"
+#include "shell/StepStandIns.h"
 #include "shell/TabComboBox.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
@@ -464,6 +466,38 @@ TEST_F(TargetTypeDlgTest, TheLongRangeMarkerShowsAndCancelDropsTheGroup) {
             }},
             true);
     EXPECT_EQ(answer, IDCANCEL);
+}
+
+// A right click on a mount row opens the ship menu: its first item asks for the ship's data sheet
+// (not built yet: the stand-in records it); with the check flag RIGHTCLICK the menu also closes
+// the dialog.
+TEST_F(TargetTypeDlgTest, AMountRowsMenuAsksForTheShipsDataAndMayCloseTheDialog) {
+    own.Add(kDestroyer, kGun127, 4, 5);
+    own.Add(kDestroyer, kGun127, 3, 5);
+    enemy.AddMany(4, kDestroyer);
+    fire.Build(kGun127, own.List());
+    const int savedFlag = CheckFlags[RIGHTCLICK];
+    CheckFlags[RIGHTCLICK] = 1;
+    ClearRunStepStandIns();
+    const auto rowPoint = [](CTargetTypeDlg& dlg, int row) {
+        CRect rect;
+        dlg.GetMountList()->GetItemRect(row, &rect);
+        return CPoint(kMountList.left + rect.left + 60, kMountList.top + rect.top + rect.Height() / 2);
+    };
+    const int answer =
+        Run(kModeGunfire, {[&](CTargetTypeDlg& dlg) { ClickAt(dlg, kMountListButton.CenterPoint()); },
+                           [&](CTargetTypeDlg& dlg) { ClickAt(dlg, rowPoint(dlg, 1), true); },
+                           // The menu waits: its first item by its key.
+                           [&](CTargetTypeDlg&) { app.H().Backend().InjectText("i"); },
+                           [&](CTargetTypeDlg& dlg) {
+                               EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::UnitDataFrames});
+                               EXPECT_TRUE(dlg.IsWindowVisible());
+                               ClickAt(dlg, rowPoint(dlg, 0), true);
+                           },
+                           [&](CTargetTypeDlg&) { app.H().Backend().InjectText("x"); }});
+    CheckFlags[RIGHTCLICK] = savedFlag;
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(GetRunStepStandIns().size(), 1u);
 }
 
 } // namespace
