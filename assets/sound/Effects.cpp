@@ -1,8 +1,9 @@
 // The fifteen sound effects, synthesised from filtered noise, falling tones and echoes. The
-// screens name them by index: salvos of light, medium and heavy guns (10-12), a torpedo hit (13),
-// depth charges (14), the bomb (8) and strafing run (9) of the air raids, an aircraft exploding
-// (7), shell splashes and hits (1, 2), a ship going down (0) and the four kinds of fire of a land
-// battle (3-6).
+// screens name them by index: the salvoes the battle screens' explosion pop-up plays (a heavy
+// gun salvo 10, a medium or light one 11, a torpedo hit 12, coastal guns firing 13, depth charges
+// 14), the bomb (8) and strafing run (9) of the air raids, an aircraft exploding (7), shell
+// splashes and hits (1, 2), a ship going down (0) and the four kinds of fire of a land battle
+// (3-6).
 #include <algorithm>
 #include <cmath>
 
@@ -238,9 +239,20 @@ std::vector<std::int16_t> Salvo(std::uint32_t seed, int guns, double size, doubl
     return track.Finish();
 }
 
-std::vector<std::int16_t> LightSalvo() { return Salvo(11, 3, 0.3, 1.3); }
 std::vector<std::int16_t> MediumSalvo() { return Salvo(12, 3, 0.6, 1.6); }
 std::vector<std::int16_t> HeavySalvo() { return Salvo(13, 3, 1.0, 2.2); }
+
+// A shore battery: two heavy guns a little apart, then the shells bursting on the water.
+std::vector<std::int16_t> CoastalGuns() {
+    Noise noise(16);
+    Track track(2.4);
+    track.AddGun(noise, 0.0, 0.9);
+    track.AddGun(noise, 0.35, 0.9);
+    track.AddEcho(0.4, 0.25);
+    track.AddSplash(noise, 1.1, 0.9);
+    track.AddSplash(noise, 1.35, 0.8);
+    return track.Finish();
+}
 
 std::vector<std::int16_t> TorpedoHit() {
     Noise noise(14);
@@ -270,8 +282,8 @@ const std::vector<EffectEntry>& SoundEffects() {
         {"se4d.wav", Sinking},        {"se4b.wav", ShellSplash},       {"se4c.wav", ShellHit},
         {"se3a.wav", RifleFire},      {"se3b.wav", TankFire},          {"se3c.wav", ArtilleryFire},
         {"se3d.wav", MachineGunFire}, {"se4a.wav", AircraftExplosion}, {"se2d.wav", BombFallAndBlast},
-        {"se2c.wav", Strafing},       {"se1a.wav", LightSalvo},        {"se1b.wav", MediumSalvo},
-        {"se1c.wav", HeavySalvo},     {"se1d.wav", TorpedoHit},        {"se1e.wav", DepthCharges},
+        {"se2c.wav", Strafing},       {"se1a.wav", HeavySalvo},        {"se1b.wav", MediumSalvo},
+        {"se1c.wav", TorpedoHit},     {"se1d.wav", CoastalGuns},       {"se1e.wav", DepthCharges},
     };
     return kEffects;
 }
