@@ -172,6 +172,17 @@ protected:
         return text.GetString();
     }
     std::uint32_t Pixel(CWnd& dlg, CPoint at) { return app.H().ClientPixel(&dlg, at) & 0xFFFFFF; }
+    // Pixels of one colour in a row of the mount list.
+    int RowPixels(CTargetTypeDlg& dlg, int row, std::uint32_t color) {
+        CRect rect;
+        dlg.GetMountList()->GetItemRect(row, &rect);
+        rect.OffsetRect(kMountList.left, kMountList.top);
+        int count = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                count += Pixel(dlg, CPoint(x, y)) == color;
+        return count;
+    }
     int WhitePixels(CWnd& dlg, const CRect& rect) {
         int white = 0;
         for (int y = rect.top; y < rect.bottom; ++y)
@@ -403,6 +414,10 @@ TEST_F(TargetTypeDlgTest, TheMountListTogglesMountsAndRefusesSpentOnes) {
              EXPECT_EQ(dlg.GetMountList()->GetCurSel(), 0);
              const CSize inButton = kMountListButton.CenterPoint() - kMountListButton.TopLeft();
              EXPECT_EQ(Pixel(dlg, kMountListButton.CenterPoint()), PictureColor(kMountListDisabledFace + inButton));
+             // A chosen mount in cyan, a spent one in red.
+             EXPECT_GT(RowPixels(dlg, 0, 0x00FFFF), 10);
+             EXPECT_GT(RowPixels(dlg, 1, 0xFF0000), 10);
+             EXPECT_EQ(RowPixels(dlg, 1, 0x00FFFF), 0);
              ClickAt(dlg, rowPoint(dlg, 1));
          },
          [&](CTargetTypeDlg& dlg) {
@@ -413,6 +428,8 @@ TEST_F(TargetTypeDlgTest, TheMountListTogglesMountsAndRefusesSpentOnes) {
          },
          [&](CTargetTypeDlg& dlg) {
              EXPECT_FALSE(fire.IsSelected(0));
+             EXPECT_EQ(RowPixels(dlg, 0, 0x00FFFF), 0) << "no longer chosen";
+             EXPECT_GT(RowPixels(dlg, 0, 0xFFFFFF), 10);
              EXPECT_EQ(dlg.GetMaxTargets(), 3);
              EXPECT_EQ(dlg.GetRangeText(), "1～3");
              ClickAt(dlg, rowPoint(dlg, 2));
