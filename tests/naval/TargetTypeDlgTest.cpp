@@ -172,6 +172,19 @@ protected:
         return text.GetString();
     }
     std::uint32_t Pixel(CWnd& dlg, CPoint at) { return app.H().ClientPixel(&dlg, at) & 0xFFFFFF; }
+    // Pixels of one colour in the type box's field.
+    int ComboPixels(CTargetTypeDlg& dlg, std::uint32_t color) {
+        CRect field;
+        dlg.GetTypeCombo()->GetWindowRect(&field);
+        dlg.ScreenToClient(&field);
+        field.right -= 20; // the arrow
+        field.bottom = field.top + 14;
+        int count = 0;
+        for (int y = field.top; y < field.bottom; ++y)
+            for (int x = field.left; x < field.right; ++x)
+                count += Pixel(dlg, CPoint(x, y)) == color;
+        return count;
+    }
     // Pixels of one colour in a row of the mount list.
     int RowPixels(CTargetTypeDlg& dlg, int row, std::uint32_t color) {
         CRect rect;
@@ -284,6 +297,8 @@ TEST_F(TargetTypeDlgTest, ARefusedTypeKeepsTheDialogOpen) {
     const int answer = Run(kModeGunfire, {[&](CTargetTypeDlg& dlg) { ChooseType(dlg, kGunTargetBattleships); },
                                           [&](CTargetTypeDlg& dlg) {
                                               EXPECT_EQ(fire.m_nTargetType, kGunTargetBattleships);
+                                              // The refused type stands in red in the box.
+                                              EXPECT_GT(ComboPixels(dlg, 0xFF0000), 10);
                                               ClickAt(dlg, kOkButton.CenterPoint());
                                           },
                                           [&](CTargetTypeDlg& dlg) {
@@ -293,7 +308,11 @@ TEST_F(TargetTypeDlgTest, ARefusedTypeKeepsTheDialogOpen) {
                                               EXPECT_TRUE(dlg.IsWindowVisible());
                                               ChooseType(dlg, kGunTargetCruisers);
                                           },
-                                          [&](CTargetTypeDlg& dlg) { ClickAt(dlg, kOkButton.CenterPoint()); }});
+                                          [&](CTargetTypeDlg& dlg) {
+                                              EXPECT_EQ(ComboPixels(dlg, 0xFF0000), 0);
+                                              EXPECT_GT(ComboPixels(dlg, 0xFFFFFF), 10);
+                                              ClickAt(dlg, kOkButton.CenterPoint());
+                                          }});
     EXPECT_EQ(answer, IDOK);
     EXPECT_EQ(notices->Count(), 1u);
     EXPECT_EQ(fire.m_nTargetType, kGunTargetCruisers);
