@@ -4,6 +4,7 @@
 #include "info/InfoFrameKinds.h"
 #include "maps/MainMapView.h"
 #include "maps/PointPanelInstall.h"
+#include "naval/SSBattleView.h"
 #include "politics/HistoryFrame.h"
 #include "politics/SinarioInfoView.h"
 #include "politics/SinarioSelectView.h"
@@ -18,6 +19,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::SinarioSelect, RUNTIME_CLASS(CSinarioSelectView));
     RegisterScreenView(ScreenKind::SinarioInfo, RUNTIME_CLASS(CSinarioInfoView));
     RegisterScreenView(ScreenKind::DataFile, RUNTIME_CLASS(CDataFileView));
+    RegisterScreenView(ScreenKind::SSBattle, RUNTIME_CLASS(CSSBattleView));
 }
 
 void InstallGamePopups() {

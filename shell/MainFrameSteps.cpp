@@ -449,7 +449,8 @@ public:
             if (IsActive(frame, frame.m_pSeaBattleView)) return frame.ReturnFromSeaBattleView(nullptr);
             break;
         case 83:
-            if (IsActive(frame, frame.m_pSSBattleView)) return frame.ReturnFromSSBattleView(nullptr);
+            if (IsActive(frame, frame.m_pSSBattleView))
+                return frame.ReturnFromSSBattleView(reinterpret_cast<CBasePointArray*>(lParam));
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
+#include "assets/gen/SSBattlePictures.h"
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
 #include "editors/OptionLayout.h"
@@ -299,6 +300,13 @@ const PictureEntry kPictures[] = {
      kExplosionFrameCells},
     {ShipDamageLayout::kNoEffectStrip, ShipDamageLayout::kExplosionStripSize, DrawNoEffectStrip,
      kExplosionFrameCells},
+    // The submarine battle: its screen, the ship symbols of damage levels 0-3 and their marks.
+    {SSBattleLayout::kBackgroundPicture, SSBattleLayout::kScreenSize, DrawSSBattleBackground, {}},
+    {"shipsym1.bmp", kSymbolSheetSize, DrawShipSymbolsLevel0, kSymbolCells, true},
+    {"shipsym2.bmp", kSymbolSheetSize, DrawShipSymbolsLevel1, kSymbolCells, true},
+    {"shipsym3.bmp", kSymbolSheetSize, DrawShipSymbolsLevel2, kSymbolCells, true},
+    {"shipsym4.bmp", kSymbolSheetSize, DrawShipSymbolsLevel3, kSymbolCells, true},
+    {SSBattleLayout::kMarkPicture, kMarkSheetSize, DrawShipSymbolMarks, kMarkCells, true},
     {SinarioSelectLayout::kPicture, SinarioSelectLayout::kPictureSize, DrawScenarioSelectPicture,
      SinarioSelectLayout::kFaceCells},
     {SinarioSelectLayout::kTitlePictures,

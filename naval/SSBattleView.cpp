@@ -1,0 +1,490 @@
+#include "naval/SSBattleView.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/CheckFlags.h"
+#include "document/TamrelDoc.h"
+#include "model/AppHelpers.h"
+#include "model/BasePointArray.h"
+#include "model/BitmapFile.h"
+#include "model/Class.h"
+#include "model/ClassTables.h"
+#include "model/DibOps.h"
+#include "model/Ship.h"
+#include "naval/SSBattleLayout.h"
+#include "naval/ShipDamageWnd.h"
+#include "naval/ShipFireList.h"
+#include "naval/TargetTypeDlg.h"
+#include "platform/Cursor.h"
+#include "platform/DC.h"
+#include "platform/WindowDefs.h"
+#include "shell/ExplosionWnd.h"
+#include "shell/MainFrame.h"
+#include "shell/PictureDialog.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/SpriteSheetLayouts.h"
+#include "shell/TamrelApp.h"
+
+IMPLEMENT_DYNCREATE(CSSBattleView, CView)
+
+using namespace SSBattleLayout;
+
+namespace {
+
+constexpr int kKeyGreen = 0x00FF00;
+constexpr COLORREF kTextColor = RGB(255, 255, 255);
+constexpr COLORREF kValueColor = RGB(255, 255, 0);
+constexpr COLORREF kPanelFrame = RGB(255, 255, 255);
+constexpr COLORREF kFallbackColor = RGB(13, 79, 95);
+// The step the main frame ends the battle on.
+constexpr WPARAM kStepSubmarineBattleOver = 83;
+// The continue button is the shared "次へ" face.
+constexpr int kContinueFace = 3;
+
+// --- the seams of what does not exist yet
+
+ShipRemovedNotice g_shipRemovedNotice = nullptr;
+int g_unansweredRemovals = 0;
+int g_noiseQuestions = 0;
+
+struct NoiseSeam : ISubmarineNoise {
+    bool IsNoisy(const CShip&) override {
+        ++g_noiseQuestions;
+        return false;
+    }
+};
+NoiseSeam g_noiseSeam;
+
+// The row of the class's symbol in the symbol sheets: its symbol number, else its ship type.
+int SymbolRow(const CShip& ship) {
+    const CClass* shipClass = ship.m_pClass;
+    if (!shipClass) return 0;
+    if (shipClass->m_nMiniPicture >= 0 && shipClass->m_nMiniPicture < kSymbolRows) return shipClass->m_nMiniPicture;
+    return std::clamp(shipClass->m_nType, 0, kSymbolRows - 1);
+}
+
+int SheetHeight(const BITMAPINFOHEADER* header) { return header->biHeight < 0 ? -header->biHeight : header->biHeight; }
+
+} // namespace
+
+void SetShipRemovedNotice(ShipRemovedNotice notice) { g_shipRemovedNotice = notice; }
+int CountUnansweredShipRemovals() { return g_unansweredRemovals; }
+int CountSubmarineNoiseQuestions() { return g_noiseQuestions; }
+
+void CSSBattleView::Sheet::Free() {
+    FreeAndNull(&header);
+    FreeAndNull(&bits);
+}
+
+bool CSSBattleView::Sheet::Load(const char* name) {
+    Free();
+    if (!LoadBitmapFile(&header, &bits, MakeAppPath(name)) || !header || header->biBitCount != 24) {
+        Free();
+        return false;
+    }
+    return true;
+}
+
+CSSBattleView::CSSBattleView() = default;
+
+CSSBattleView::~CSSBattleView() {
+    if (m_pDamage && m_pDamage->GetSafeHwnd()) m_pDamage->DestroyWindow();
+    if (m_pExplosion && m_pExplosion->GetSafeHwnd()) m_pExplosion->DestroyWindow();
+}
+
+CTamrelDoc* CSSBattleView::Doc() const {
+    if (auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument())) return doc;
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetTamrelDoc() : nullptr;
+}
+
+void CSSBattleView::SetBattle(CTF* escorts, CSF* submarines, int detected, int weather) {
+    m_rules.SetBattle(escorts, submarines, detected, weather);
+}
+
+CRect CSSBattleView::EscortPlace(int position) {
+    const int group = position / CShipArray::kBattleLineSlots;
+    const int k = position % CShipArray::kBattleLineSlots;
+    const int x = kEscortLeft + (k % kEscortColumns) * kEscortPitchX;
+    const int y = kEscortGroupTop[group] + (k / kEscortColumns) * kEscortGroupPitchY[group];
+    return CRect(x, y, x + kSymbolSize.cx, y + kSymbolSize.cy);
+}
+
+CRect CSSBattleView::SubPlace(int position) {
+    const int x = kSubLeft + (position / kSubRows) * kSubPitchX;
+    const int y = kSubTop + (position % kSubRows) * kSubPitchY;
+    return CRect(x, y, x + kSymbolSize.cx, y + kSymbolSize.cy);
+}
+
+void CSSBattleView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    SSBattleWorld world;
+    if (CTamrelDoc* doc = Doc()) {
+        world.ships = &doc->m_ShipArray;
+        world.header = &doc->m_SinarioHeader;
+        world.technology = &doc->m_Technology;
+        world.history = &doc->m_HistoryArray;
+    }
+    world.remover = this;
+    world.orders = this;
+    world.noise = &g_noiseSeam;
+    m_rules.SetUp(world);
+    LoadPictures();
+    ComposeScene();
+    CRect client;
+    GetClientRect(&client);
+    if (CheckFlags[NOEFFECT]) {
+        m_wipe.ShowAll(client);
+        Invalidate(FALSE);
+        Act(m_rules.Start());
+        return;
+    }
+    // Without a timer to run the wipe the battle starts at once.
+    if (!m_wipe.Start(*this, CScreenWipe::kOpeningTag)) Act(m_rules.Start());
+}
+
+void CSSBattleView::LoadPictures() {
+    m_background.Load(kBackgroundPicture);
+    for (int level = 0; level < 4; ++level) {
+        char name[32];
+        std::snprintf(name, sizeof name, kSymbolPicture, level + 1);
+        if (m_symbols[level].Load(name) && m_symbolsMirror[level].Load(name))
+            MirrorDib(m_symbolsMirror[level].header, m_symbolsMirror[level].bits);
+    }
+    if (m_marks.Load(kMarkPicture) && m_marksMirror.Load(kMarkPicture))
+        MirrorDib(m_marksMirror.header, m_marksMirror.bits);
+    m_buttons.DeleteObject();
+    if (CTamrelDoc* doc = Doc()) {
+        BITMAPINFOHEADER* header = nullptr;
+        BYTE* bits = nullptr;
+        doc->GetButtonImage(&header, &bits);
+        if (header && bits) m_buttons.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits);
+    }
+}
+
+void CSSBattleView::ComposeScene() {
+    m_scene.DeleteObject();
+    if (!m_background.header || m_background.header->biWidth < kScreenSize.cx ||
+        SheetHeight(m_background.header) < kScreenSize.cy)
+        return;
+    // A copy of the background takes the symbols; the background itself stays clean.
+    const size_t size = static_cast<size_t>(GetDibStride(m_background.header)) * SheetHeight(m_background.header);
+    std::vector<BYTE> bits(m_background.bits, m_background.bits + size);
+    const auto drawShip = [&](const CShip& ship, const CRect& place, bool faceLeft) {
+        const int level = std::clamp(ship.GetDamageLevel(), 0, 3);
+        const Sheet& sheet = faceLeft ? m_symbolsMirror[level] : m_symbols[level];
+        const Sheet& marks = faceLeft ? m_marksMirror : m_marks;
+        const int row = SymbolRow(ship);
+        if (marks.header && SheetHeight(marks.header) >= (row + 1) * kMarkSize.cy)
+            CopyDibRectKeyedTo(marks.header, m_background.header, marks.bits, bits.data(),
+                               CRect(0, row * kMarkSize.cy, kMarkSize.cx, (row + 1) * kMarkSize.cy),
+                               CPoint(place.left - kMarkOffset, place.top), kKeyGreen);
+        if (sheet.header && SheetHeight(sheet.header) >= (row + 1) * kSymbolSize.cy)
+            CopyDibRectKeyedTo(sheet.header, m_background.header, sheet.bits, bits.data(),
+                               CRect(0, row * kSymbolSize.cy, kSymbolSize.cx, (row + 1) * kSymbolSize.cy),
+                               place.TopLeft(), kKeyGreen);
+    };
+    const CShipArray& escorts = m_rules.GetEscortLine();
+    for (int i = 0; i < escorts.GetSize() && i < CSSBattleRules::kEscortLineSlots; ++i)
+        if (const CShip* ship = escorts.GetAtOrNull(i)) drawShip(*ship, EscortPlace(i), true);
+    const CShipArray& subs = m_rules.GetSubLine();
+    for (int i = 0; i < subs.GetSize() && i < CSSBattleRules::kSubLineSlots; ++i)
+        if (const CShip* ship = subs.GetAtOrNull(i)) drawShip(*ship, SubPlace(i), m_rules.IsEvading());
+    m_scene.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_background.header), bits.data());
+}
+
+BOOL CSSBattleView::OnEraseBkgnd(CDC*) {
+    // The scene covers the view; while the wipe runs, what lies below the shown part is the
+    // screen before, and stays.
+    return TRUE;
+}
+
+void CSSBattleView::OnDraw(CDC* dc) {
+    CRect shown;
+    GetClientRect(&shown);
+    if (IsWiping()) shown = m_wipe.GetRevealed();
+    if (shown.IsRectEmpty()) return;
+    CRect client;
+    GetClientRect(&client);
+    CDC canvas;
+    canvas.CreateCompatibleDC(dc);
+    CBitmap surface;
+    surface.CreateCompatibleBitmap(dc, client.Width(), client.Height());
+    CBitmap* oldSurface = canvas.SelectObject(&surface);
+    if (m_scene.GetSafeHandle()) {
+        CDC scene;
+        scene.CreateCompatibleDC(dc);
+        CBitmap* old = scene.SelectObject(&m_scene);
+        canvas.BitBlt(0, 0, client.Width(), client.Height(), &scene, 0, 0, SRCCOPY);
+        scene.SelectObject(old);
+    } else {
+        canvas.FillSolidRect(client, kFallbackColor);
+    }
+    DrawTexts(canvas);
+    if (m_bPanel) DrawPanel(canvas);
+    dc->BitBlt(shown.left, shown.top, shown.Width(), shown.Height(), &canvas, shown.left, shown.top, SRCCOPY);
+    canvas.SelectObject(oldSurface);
+}
+
+void CSSBattleView::DrawTexts(CDC& dc) {
+    CFont* oldFont = dc.SelectObject(&FontGothic16);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(kValueColor);
+    const auto text = [&](const CString& value, CRect rect) {
+        dc.DrawText(value, &rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    };
+    text(m_rules.GetSubName(), kSubNameRect);
+    text(m_rules.GetEscortName(), kEscortNameRect);
+    text(m_rules.GetWeatherName(), kWeatherRect);
+    text(m_rules.GetModeText(), kModeRect);
+    text(m_rules.GetChoiceText(), kChoiceRect);
+    dc.SelectObject(&FontGothic12);
+    dc.SetTextColor(kTextColor);
+    const auto label = [&](const CShip& ship, const CRect& place) {
+        CString name;
+        ship.GetShipName(name);
+        CRect rect(place.left, place.bottom + 1, place.left + kLabelSize.cx, place.bottom + 1 + kLabelSize.cy);
+        dc.DrawText(name, &rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    };
+    const CShipArray& escorts = m_rules.GetEscortLine();
+    for (int i = 0; i < escorts.GetSize() && i < CShipArray::kBattleLineSlots; ++i)
+        if (const CShip* ship = escorts.GetAtOrNull(i)) label(*ship, EscortPlace(i));
+    const CShipArray& subs = m_rules.GetSubLine();
+    for (int i = 0; i < subs.GetSize() && i < CSSBattleRules::kSubLineSlots; ++i)
+        if (const CShip* ship = subs.GetAtOrNull(i)) label(*ship, SubPlace(i));
+    dc.SelectObject(oldFont);
+}
+
+void CSSBattleView::DrawPanel(CDC& dc) {
+    dc.FillSolidRect(m_rcPanel, RGB(0, 0, 0));
+    CBrush frame(kPanelFrame);
+    dc.FrameRect(m_rcPanel, &frame);
+    CFont* oldFont = dc.SelectObject(&FontGothic16);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(kTextColor);
+    const CStringArrayPlus& log = m_rules.GetLog();
+    // Lines 16 pixels apart; a log too long for the panel closes up so that every line shows.
+    const int room = m_rcContinue.top - m_rcPanel.top - 2 * kPanelInset;
+    const int pitch = log.GetSize() > 0 ? std::min(kLinePitch, room / log.GetSize()) : kLinePitch;
+    for (int i = 0; i < log.GetSize(); ++i) {
+        CRect line(m_rcPanel.left + kPanelInset, m_rcPanel.top + kPanelInset + i * pitch, m_rcPanel.right - kPanelInset,
+                   m_rcPanel.top + kPanelInset + i * pitch + kLinePitch);
+        dc.DrawText(*log.GetAt(i), &line, DT_LEFT | DT_TOP | DT_SINGLELINE);
+    }
+    dc.SelectObject(oldFont);
+    if (m_buttons.GetSafeHandle()) {
+        CDC buttons;
+        buttons.CreateCompatibleDC(&dc);
+        CBitmap* old = buttons.SelectObject(&m_buttons);
+        CopyFace(dc, buttons, m_rcContinue,
+                 m_bContinueLit ? SpriteSheetLayouts.buttonFaceLit[kContinueFace]
+                                : SpriteSheetLayouts.buttonFaceNormal[kContinueFace]);
+        buttons.SelectObject(old);
+    } else {
+        CBrush button(kPanelFrame);
+        dc.FrameRect(m_rcContinue, &button);
+    }
+}
+
+// --- the battle's steps
+
+void CSSBattleView::Act(SSBattleStep step) {
+    switch (step) {
+    case SSBattleStep::Panel:
+        ShowPanel();
+        return;
+    case SSBattleStep::Explosion:
+        PlayExplosion();
+        return;
+    case SSBattleStep::HitWindow:
+        OpenHitWindow();
+        return;
+    case SSBattleStep::End:
+        EndBattle();
+        return;
+    case SSBattleStep::None:
+        return;
+    }
+}
+
+void CSSBattleView::ShowPanel() {
+    CRect client;
+    GetClientRect(&client);
+    CPoint centre = client.CenterPoint();
+    if (m_rules.GetPlacement() == CSSBattleRules::kPanelUpperRight)
+        centre = CPoint(client.Width() * 3 / 4, client.Height() / 4);
+    else if (m_rules.GetPlacement() == CSSBattleRules::kPanelLowerLeft)
+        centre = CPoint(client.Width() / 4, client.Height() * 3 / 4);
+    m_rcPanel = CRect(centre.x - kPanelWidth / 2, centre.y - kPanelHeight / 2, centre.x - kPanelWidth / 2 + kPanelWidth,
+                      centre.y - kPanelHeight / 2 + kPanelHeight);
+    const int buttonLeft = m_rcPanel.left + (kPanelWidth - kContinueSize.cx) / 2;
+    const int buttonTop = m_rcPanel.bottom - kContinueGap - kContinueSize.cy;
+    m_rcContinue = CRect(buttonLeft, buttonTop, buttonLeft + kContinueSize.cx, buttonTop + kContinueSize.cy);
+    m_bPanel = 1;
+    m_bContinueLit = TRUE;
+    CPoint cursor = m_rcContinue.CenterPoint();
+    ClientToScreen(&cursor);
+    SetCursorPos(cursor.x, cursor.y);
+    SetFocus();
+    Invalidate(FALSE);
+}
+
+void CSSBattleView::HidePanel() {
+    if (!m_bPanel) return;
+    m_bPanel = 0;
+    m_bContinueLit = FALSE;
+    HoldMouseWhileLit(*this, FALSE);
+    Invalidate(FALSE);
+}
+
+void CSSBattleView::PlayExplosion() {
+    if (OptionAnimationSkipBitmap) {
+        Act(m_rules.AfterExplosion());
+        return;
+    }
+    auto explosion = std::make_unique<CExplosionWnd>();
+    GetClientRect(&explosion->m_rcArea);
+    explosion->m_nWeapon = m_rules.GetExplosionWeapon();
+    explosion->m_bSide = m_rules.GetExplosionSide();
+    explosion->SetSpecial(ExplosionSpecial::None);
+    if (!explosion->Create(this)) {
+        // A pop-up that cannot open does not hold the battle up.
+        Act(m_rules.AfterExplosion());
+        return;
+    }
+    m_pExplosion = std::move(explosion);
+    m_pExplosion->StartAnimation();
+}
+
+void CSSBattleView::OpenHitWindow() {
+    const CSSBattleRules::Fire& fire = m_rules.GetFire();
+    auto window = std::make_unique<CShipDamageWnd>();
+    window->m_pShip = fire.ship;
+    window->m_nAttackKind = fire.attackKind;
+    window->m_nWeapon = fire.weapon;
+    window->m_nShots = fire.rounds;
+    window->m_nHits = fire.hits;
+    window->m_nHitRate = fire.rate;
+    window->m_nSeaVariant = fire.seaVariant;
+    if (!window->Create(this)) {
+        Act(m_rules.AfterHitWindow());
+        return;
+    }
+    m_pDamage = std::move(window);
+}
+
+void CSSBattleView::EndBattle() {
+    if (m_bEnded) return;
+    m_bEnded = 1;
+    CBasePointArray* lost = m_rules.TakeLostForces();
+    CMainFrame* frame = GetMainFrame();
+    if (!frame) {
+        delete lost;
+        return;
+    }
+    frame->PostMessage(GetTriggerMessage(), kStepSubmarineBattleOver, reinterpret_cast<LPARAM>(lost));
+}
+
+bool CSSBattleView::IsIdle() const { return !m_wipe.IsRunning() && !m_pExplosion && !m_pDamage; }
+
+void CSSBattleView::Continue() {
+    if (!m_bPanel || !IsIdle()) return;
+    HidePanel();
+    Act(m_rules.Continue());
+}
+
+// The frame hears of the ship first, then the document takes it out of the game.
+void CSSBattleView::RemoveShip(CShip* ship) {
+    if (g_shipRemovedNotice)
+        g_shipRemovedNotice(ship);
+    else
+        ++g_unansweredRemovals;
+    if (CTamrelDoc* doc = Doc()) doc->RemoveShip(ship);
+}
+
+// --- the Japanese orders
+
+bool CSSBattleView::OrderDepthCharges(CShipFireList& mounts, const CShipArray& submarines) {
+    CTargetTypeDlg dlg(this);
+    dlg.m_nMode = TargetTypeLayout::kModeDepthCharges;
+    dlg.m_pTargets = &submarines;
+    dlg.m_pFireList = &mounts;
+    return dlg.DoModal() == IDOK;
+}
+
+bool CSSBattleView::OrderTorpedoes(CShipFireList& mounts, const CShipArray& escorts) {
+    CTargetTypeDlg dlg(this);
+    dlg.m_nMode = TargetTypeLayout::kModeTorpedoes;
+    dlg.m_pTargets = &escorts;
+    dlg.m_pFireList = &mounts;
+    return dlg.DoModal() == IDOK;
+}
+
+// --- input
+
+LRESULT CSSBattleView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != GetTriggerMessage()) return CView::OnRegisteredMessage(message, wParam, lParam);
+    switch (static_cast<int>(wParam)) {
+    case kTriggerAnimationTick:
+        if (m_wipe.OnTick(*this, lParam) == CScreenWipe::TickResult::Finished) Act(m_rules.Start());
+        return 0;
+    case kTriggerExplosionDone:
+        if (!m_pExplosion) return 0;
+        m_pExplosion->DestroyWindow();
+        m_pExplosion.reset();
+        Act(m_rules.AfterExplosion());
+        return 0;
+    case kTriggerShipDamageDone:
+        if (!m_pDamage) return 0;
+        // The window lets go of the ship before the battle may take a sunk one out of the game.
+        m_pDamage->DestroyWindow();
+        m_pDamage.reset();
+        {
+            const SSBattleStep step = m_rules.AfterHitWindow();
+            ComposeScene();
+            Invalidate(FALSE);
+            Act(step);
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void CSSBattleView::OnMouseMove(UINT flags, CPoint point) {
+    if (m_bPanel && IsIdle()) {
+        FollowHover(*this, m_bContinueLit, m_rcContinue, point);
+        HoldMouseWhileLit(*this, m_bContinueLit);
+    }
+    CView::OnMouseMove(flags, point);
+}
+
+void CSSBattleView::OnLButtonDown(UINT flags, CPoint point) {
+    if (m_bPanel && IsIdle() && m_bContinueLit && m_rcContinue.PtInRect(point)) {
+        Continue();
+        return;
+    }
+    CView::OnLButtonDown(flags, point);
+}
+
+void CSSBattleView::OnLButtonDblClk(UINT flags, CPoint point) { OnLButtonDown(flags, point); }
+
+void CSSBattleView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
+    if ((nChar == VK_RETURN || nChar == VK_SPACE) && m_bPanel && IsIdle()) {
+        Continue();
+        return;
+    }
+    CView::OnKeyDown(nChar, repeatCount, flags);
+}
+
+void CSSBattleView::OnContextMenu(CWnd* wnd, CPoint point) {
+    if (!IsIdle()) return;
+    CRect window;
+    GetWindowRect(&window);
+    if (CheckFlags[RIGHTCLICK] && window.PtInRect(point)) {
+        if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
+        return;
+    }
+    CView::OnContextMenu(wnd, point);
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The submarine battle screen: the escorts' line on the right, the submarines' line on the left
+// over "btlbg4.bmp", the forces' names, the weather, "奇襲"/"通常" and the boats' choice. The
+// battle itself is CSSBattleRules; the screen shows its log in the panel with the continue button,
+// plays the salvoes in the explosion pop-up and every hit in the hit window, asks the Japanese
+// orders with the target dialog, and at the end posts step 83 with the forces left without a ship.
+#include <memory>
+#include <vector>
+
+#include "naval/SSBattleRules.h"
+#include "platform/GdiObjects.h"
+#include "platform/View.h"
+#include "shell/ScreenInputs.h"
+#include "shell/ScreenWipe.h"
+
+class CExplosionWnd;
+class CShipDamageWnd;
+class CTamrelDoc;
+
+// The main frame's broadcast that a ship left the game (kind 0), until the frame has one: every
+// call is recorded for the frame to answer.
+using ShipRemovedNotice = void (*)(CShip* ship);
+void SetShipRemovedNotice(ShipRemovedNotice notice);
+// How many ships left the game while no notice was installed.
+int CountUnansweredShipRemovals();
+
+// The scenario's noise setting and the classes' quiet flag do not exist yet: the battle asks this
+// seam, which records each submarine asked about and answers that none is noisy.
+int CountSubmarineNoiseQuestions();
+
+class CSSBattleView : public CView, public ISSBattleScreen, private ISSBattleOrders, private IShipRemover {
+    DECLARE_DYNCREATE(CSSBattleView)
+public:
+    CSSBattleView();
+    ~CSSBattleView() override;
+
+    void SetBattle(CTF* escorts, CSF* submarines, int detected, int weather) override;
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* dc) override;
+
+    // For tests.
+    const CSSBattleRules& Rules() const { return m_rules; }
+    bool IsWiping() const { return m_wipe.IsRunning(); }
+    bool IsPanelShown() const { return m_bPanel != 0; }
+    const CRect& GetPanelRect() const { return m_rcPanel; }
+    const CRect& GetContinueRect() const { return m_rcContinue; }
+    CExplosionWnd* GetExplosionWnd() const { return m_pExplosion.get(); }
+    CShipDamageWnd* GetDamageWnd() const { return m_pDamage.get(); }
+    // Where the line positions stand on the screen.
+    static CRect EscortPlace(int position);
+    static CRect SubPlace(int position);
+
+    static constexpr int kPanelWidth = 350;
+    static constexpr int kPanelHeight = 170;
+
+protected:
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) override;
+    void OnContextMenu(CWnd* wnd, CPoint point) override;
+    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    bool OrderDepthCharges(CShipFireList& mounts, const CShipArray& submarines) override;
+    bool OrderTorpedoes(CShipFireList& mounts, const CShipArray& escorts) override;
+    void RemoveShip(CShip* ship) override;
+
+    CTamrelDoc* Doc() const;
+    void LoadPictures();
+    void ComposeScene();
+    void Act(SSBattleStep step);
+    void ShowPanel();
+    void HidePanel();
+    void PlayExplosion();
+    void OpenHitWindow();
+    void EndBattle();
+    void Continue();
+    bool IsIdle() const;
+    void DrawTexts(CDC& dc);
+    void DrawPanel(CDC& dc);
+
+    struct Sheet {
+        BITMAPINFOHEADER* header = nullptr;
+        BYTE* bits = nullptr;
+        ~Sheet() { Free(); }
+        void Free();
+        bool Load(const char* name);
+    };
+
+    CSSBattleRules m_rules;
+    CScreenWipe m_wipe;
+    Sheet m_background;
+    Sheet m_symbols[4];       // damage levels 0-3, facing right
+    Sheet m_symbolsMirror[4]; // facing left
+    Sheet m_marks;
+    Sheet m_marksMirror;
+    CBitmap m_scene; // the background with the two lines
+    CBitmap m_buttons;
+    std::unique_ptr<CExplosionWnd> m_pExplosion;
+    std::unique_ptr<CShipDamageWnd> m_pDamage;
+    int m_bPanel = 0;
+    CRect m_rcPanel;
+    CRect m_rcContinue;
+    BOOL m_bContinueLit = FALSE;
+    int m_bEnded = 0;
+};
