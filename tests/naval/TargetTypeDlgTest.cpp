@@ -536,4 +536,25 @@ TEST_F(TargetTypeDlgTest, AMountRowsMenuAsksForTheShipsDataAndMayCloseTheDialog)
     EXPECT_EQ(GetRunStepStandIns().size(), 1u);
 }
 
+// Cancelled while the calculator is open: the calculator goes with the dialog.
+TEST_F(TargetTypeDlgTest, TheCalculatorGoesWithTheDialog) {
+    own.Add(kDestroyer, kGun127, 5, 5);
+    enemy.AddMany(10, kDestroyer);
+    fire.Build(kGun127, own.List());
+    HWND calc = nullptr;
+    const int answer = Run(kModeGunfire, {[&](CTargetTypeDlg& dlg) { ChooseType(dlg, kGunTargetSmallShips); },
+                                          [&](CTargetTypeDlg& dlg) { ClickAt(dlg, kNumberEdit.CenterPoint()); },
+                                          [&](CTargetTypeDlg& dlg) {
+                                              ASSERT_NE(dlg.GetCalculator(), nullptr);
+                                              calc = dlg.GetCalculator()->GetSafeHwnd();
+                                              // The calculator covers the buttons: the dialog is cancelled
+                                              // as Esc in it would.
+                                              dlg.PostMessage(WM_COMMAND, IDCANCEL, 0);
+                                          }});
+    EXPECT_EQ(answer, IDCANCEL);
+    ASSERT_NE(calc, nullptr);
+    EXPECT_FALSE(::IsWindow(calc));
+    EXPECT_EQ(fire.m_nTargetCount, 1) << "nothing entered";
+}
+
 } // namespace
