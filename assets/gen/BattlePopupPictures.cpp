@@ -22,7 +22,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 enum class Scene { Guns, Torpedoes, DepthCharges, CoastalGuns, FactoryShelling };
 
-struct StripSpec {
+struct StripKind {
     const char* name;
     Scene scene;
     int size;    // 0 heavy, 1 medium, 2 light (the guns' calibre, the burst's weight)
@@ -33,7 +33,7 @@ struct StripSpec {
 };
 
 // Every strip the pop-up can ask for, with what it shows.
-constexpr StripSpec kStrips[] = {
+constexpr StripKind kStrips[] = {
     {"exp10a.bmp", Scene::Guns, 0, false, true, 5, "大口径砲 斉射"},
     {"exp10b.bmp", Scene::Guns, 0, false, false, 5, "大口径砲 斉射"},
     {"exp11a.bmp", Scene::Guns, 1, false, true, 5, "中口径砲 斉射"},
@@ -118,25 +118,25 @@ void DrawSeaScene(CSurface& s, const CRect& frame, bool day, int horizon) {
 }
 
 // The struck ship (or the shore) and what hits it, frame f of n.
-void DrawStripFrame(CSurface& s, const StripSpec& spec, int f) {
+void DrawStripFrame(CSurface& s, const StripKind& strip, int f) {
     const CRect frame(CPoint(0, f * kFrameSize.cy), kFrameSize);
-    const double t = spec.frames > 1 ? static_cast<double>(f) / (spec.frames - 1) : 1.0;
+    const double t = strip.frames > 1 ? static_cast<double>(f) / (strip.frames - 1) : 1.0;
     const double top = frame.top;
     const double waterline = top + 150;
-    const std::uint32_t hull = spec.day ? Rgb(58, 62, 70) : Rgb(26, 28, 34);
+    const std::uint32_t hull = strip.day ? Rgb(58, 62, 70) : Rgb(26, 28, 34);
 
-    switch (spec.scene) {
+    switch (strip.scene) {
     case Scene::Guns:
     case Scene::Torpedoes: {
-        DrawSeaScene(s, frame, spec.day, 112);
-        const double length = spec.size == 2 ? 170 : 230;
-        if (spec.size == 0)
+        DrawSeaScene(s, frame, strip.day, 112);
+        const double length = strip.size == 2 ? 170 : 230;
+        if (strip.size == 0)
             DrawBattleshipProfile(s, 170 - length / 2, waterline, length, hull);
-        else if (spec.size == 1)
+        else if (strip.size == 1)
             DrawBattleshipProfile(s, 170 - length / 2, waterline, length * 0.9, hull);
         else
             DrawDestroyerProfile(s, 170 - length / 2, waterline, length, hull);
-        if (spec.scene == Scene::Torpedoes) {
+        if (strip.scene == Scene::Torpedoes) {
             // The wake runs in, then the column rises at the waterline.
             if (f < 2) {
                 DrawThickLine(s, {10, waterline + 30}, {150.0 + 20 * f, waterline + 4}, 3.0, Rgb(230, 240, 250));
@@ -145,15 +145,15 @@ void DrawStripFrame(CSurface& s, const StripSpec& spec, int f) {
                 DrawBurst(s, 175, waterline - 6, 22, t);
             }
         } else {
-            const int columns = 3 + 2 * spec.size;
-            const double height = 110 - 30 * spec.size;
-            const double width = 30 - 8 * spec.size;
+            const int columns = 3 + 2 * strip.size;
+            const double height = 110 - 30 * strip.size;
+            const double width = 30 - 8 * strip.size;
             for (int c = 0; c < columns; ++c) {
                 const double x = 40 + c * (260.0 / (columns - 1));
                 const double local = t * 1.2 - 0.05 * (c % 3);
                 if (local > 0) DrawColumn(s, x, waterline + 8 + 4 * (c % 2), height, width, std::min(local, 1.0));
             }
-            if (f >= 2) DrawBurst(s, 190, waterline - 26, 34 - 8 * spec.size, (t - 0.4) / 0.6);
+            if (f >= 2) DrawBurst(s, 190, waterline - 26, 34 - 8 * strip.size, (t - 0.4) / 0.6);
         }
         break;
     }
@@ -185,11 +185,11 @@ void DrawStripFrame(CSurface& s, const StripSpec& spec, int f) {
     }
     case Scene::CoastalGuns:
     case Scene::FactoryShelling: {
-        DrawSeaScene(s, frame, spec.day, 100);
+        DrawSeaScene(s, frame, strip.day, 100);
         // The shore on the right, with the guns or the factory.
         FillPolygon(s, {{200, top + 200}, {215, top + 120}, {260, top + 96}, {340, top + 90}, {340, top + 200}},
                     Rgb(88, 110, 64));
-        if (spec.scene == Scene::CoastalGuns) {
+        if (strip.scene == Scene::CoastalGuns) {
             s.Fill(CRect(250, static_cast<int>(top + 100), 300, static_cast<int>(top + 112)), Rgb(90, 90, 84));
             DrawThickLine(s, {255, top + 104}, {222, top + 96}, 4.0, Rgb(60, 60, 58));
             if (f % 2 == 0) FillEllipse(s, 218, top + 95, 8, 6, Rgb(255, 220, 120));
@@ -215,11 +215,11 @@ void DrawStripFrame(CSurface& s, const StripSpec& spec, int f) {
         for (int x = band.left; x < band.right; ++x)
             BlendPixel(s, x, y, kNearBlack, 140);
     CString title;
-    title.Format("%s（%s）", spec.title, spec.allied ? "連合軍" : "日本軍");
+    title.Format("%s（%s）", strip.title, strip.allied ? "連合軍" : "日本軍");
     DrawOutlinedCaption(s, CRect(band.left + 8, band.top, band.right - 60, band.bottom), title,
                         Label(16, kYellow, true), kNearBlack, 1, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     CString when;
-    when.Format("%s %d/%d", spec.day ? "昼" : "夜", f + 1, spec.frames);
+    when.Format("%s %d/%d", strip.day ? "昼" : "夜", f + 1, strip.frames);
     DrawCaption(s, CRect(band.right - 64, band.top, band.right - 6, band.bottom), when, Label(12),
                 DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
 }
