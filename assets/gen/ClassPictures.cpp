@@ -169,8 +169,8 @@ void SetClassTableFolder(const std::string& folder) {
     std::map<int, int> hullSteps;
     for (const auto& hull : ReadTable(folder + "/hulls.tsv"))
         hullSteps[IntOf(hull, "hull")] = IntOf(hull, "lower_steps");
+    // The names stay: a manifest read before may still point at them.
     g_classes.clear();
-    g_names.clear();
     g_entries.clear();
     for (const auto& row : ReadTable(folder + "/classes.tsv")) {
         ClassRow shipClass;
