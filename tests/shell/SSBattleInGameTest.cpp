@@ -38,6 +38,7 @@ namespace {
 constexpr int kOpeningScenario = 1;
 constexpr int kHistorySubmarineBattle = 4;
 constexpr int kCauseSubmarineTorpedo = 9;
+constexpr int kWeaponDepthCharge = 28;
 
 // The screens and pop-ups as the program installs them; the screen registrations before the test
 // come back afterwards.
@@ -101,25 +102,76 @@ protected:
         app.H().Backend().SetAutoAdvance(false);
     }
 
-    const std::filesystem::path m_built = std::filesystem::current_path() / "game";
-    InstalledGame game;
-    AppStart app;
-};
-
-TEST_F(SSBattleInGameTest, BoatsThatStrikeUnseenSinkALoneDestroyerAndTheGameKeepsTheLoss) {
-    ASSERT_TRUE(std::filesystem::exists(m_built / "kvrsnr1.snr")) << "build the assets first";
-    CopyProgramFolder(m_built, app.folder.Path());
-    ASSERT_TRUE(app.Start());
-    {
+    // Scenario 1's first turn, on the main map.
+    void StartGame() {
+        ASSERT_TRUE(std::filesystem::exists(m_built / "kvrsnr1.snr")) << "build the assets first";
+        CopyProgramFolder(m_built, app.folder.Path());
+        ASSERT_TRUE(app.Start());
         // The driver answers the start dialogs; it goes before the battle, whose waits it would
         // otherwise keep busy.
         CPlayDriver driver(app.H());
         ASSERT_TRUE(driver.StartScenario(kOpeningScenario, 7)) << driver.LastStop();
+        frame = app.Frame();
+        doc = frame->GetTamrelDoc();
+        ASSERT_NE(dynamic_cast<CMainMapView*>(frame->GetActiveView()), nullptr);
     }
-    CMainFrame* frame = app.Frame();
-    CTamrelDoc* doc = frame->GetTamrelDoc();
-    ASSERT_NE(dynamic_cast<CMainMapView*>(frame->GetActiveView()), nullptr);
+    // The ship sails alone in a new American force beside the boats.
+    CTF* AloneAtSea(CShip* ship, const CBasePoint& near) {
+        auto* force = new CTF;
+        force->SetOwner(1);
+        force->SetName("米駆逐隊");
+        force->SetPosition(near.GetPosition());
+        doc->m_TFArray.Add(force);
+        ship->m_pLocation = force;
+        return force;
+    }
+    // The player goes on with Enter on every panel and every finished hit window; the clock runs
+    // on its own through the wipes, the pauses and the animations. onPanel sees each panel before
+    // it is answered, onHit each finished hit window.
+    template <class OnPanel, class OnHit> void PlayBattle(CSSBattleView* view, OnPanel onPanel, OnHit onHit) {
+        app.H().Backend().SetAutoAdvance(true);
+        for (int step = 0; step < 200 && frame->m_pSSBattleView; ++step) {
+            app.H().PumpUntilIdle();
+            if (!frame->m_pSSBattleView) break;
+            if (CShipDamageWnd* hit = view->GetDamageWnd()) {
+                if (hit->IsFinished()) {
+                    onHit(*hit);
+                    app.H().Key(VK_RETURN);
+                } else {
+                    app.H().AdvanceTime(50);
+                }
+            } else if (view->IsPanelShown()) {
+                onPanel();
+                app.H().Key(VK_RETURN);
+            } else {
+                app.H().AdvanceTime(50);
+            }
+        }
+        app.H().Backend().SetAutoAdvance(false);
+        for (int step = 0; step < 100 && frame->IsBusy(); ++step) {
+            app.H().PumpUntilIdle();
+            app.H().AdvanceTime(50);
+        }
+        app.H().PumpUntilIdle();
+    }
+    bool HoldsForce(const CBasePoint* force) const {
+        for (int i = 0; i < doc->m_TFArray.GetSize(); ++i)
+            if (doc->m_TFArray.GetAtOrNull(i) == force) return true;
+        for (int i = 0; i < doc->m_SFArray.GetSize(); ++i)
+            if (doc->m_SFArray.GetAtOrNull(i) == force) return true;
+        return false;
+    }
 
+    const std::filesystem::path m_built = std::filesystem::current_path() / "game";
+    InstalledGame game;
+    AppStart app;
+    CMainFrame* frame = nullptr;
+    CTamrelDoc* doc = nullptr;
+};
+
+TEST_F(SSBattleInGameTest, BoatsThatStrikeUnseenSinkALoneDestroyerAndTheGameKeepsTheLoss) {
+    StartGame();
+    if (HasFatalFailure()) return;
     // A Japanese submarine force with at least twelve launchers ready.
     CSF* subs = nullptr;
     for (int i = 0; i < doc->m_SFArray.GetSize() && !subs; ++i) {
@@ -139,35 +191,27 @@ TEST_F(SSBattleInGameTest, BoatsThatStrikeUnseenSinkALoneDestroyerAndTheGameKeep
             destroyer = ship;
     }
     ASSERT_NE(destroyer, nullptr);
-    auto* escorts = new CTF;
-    escorts->SetOwner(1);
-    escorts->SetName("米駆逐隊");
-    escorts->SetPosition(subs->GetPosition());
-    doc->m_TFArray.Add(escorts);
-    destroyer->m_pLocation = escorts;
+    CTF* escorts = AloneAtSea(destroyer, *subs);
     destroyer->m_nLowerSteps = 1;
     // The boats' best rate: level 2 (10 %), the opening year's 1.2 and the guided torpedo's 1.5
     // give 18 %, so twelve torpedoes at one ship hit at least once.
     doc->m_SinarioHeader.m_anHitRateLevel[4 * 2 + 0] = 2;
     doc->m_SinarioHeader.m_bYearModifier = 1;
     doc->m_Technology.m_Research[2][4].m_nRemaining = 0;
-    int dialogs = 0;
 
     // The meeting on the map opens the history entry, then the battle.
     ASSERT_NE(doc->m_HistoryArray.AddEntry(kHistorySubmarineBattle, subs), nullptr);
     CHistory* entry = doc->m_HistoryArray.GetOpenEntry();
-    subs->m_nEncounterChoice = 0;
+    subs->m_nEncounterChoice = CSSBattleRules::kChoiceAttack;
     ASSERT_TRUE(frame->SwitchToSSBattleView(escorts, subs, 0, 0));
     auto* view = dynamic_cast<CSSBattleView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr) << "the submarine battle screen";
     EXPECT_EQ(frame->m_pSSBattleView, view);
     EXPECT_EQ(view->Rules().GetModeText(), CString("奇襲"));
 
-    // The player goes on with Enter on every panel and every finished hit window; the clock runs
-    // on its own through the wipes, the pauses and the animations.
-    app.H().Backend().SetAutoAdvance(true);
     std::vector<int> phases;
     int hitWindows = 0;
+    int dialogs = 0;
     // The destroyer stands in the first place of the small ships, in the colour of its damage.
     const auto showsWreck = [&] {
         const CRect place = CSSBattleView::EscortPlace(20);
@@ -177,34 +221,23 @@ TEST_F(SSBattleInGameTest, BoatsThatStrikeUnseenSinkALoneDestroyerAndTheGameKeep
                     if ((app.H().ClientPixel(view, CPoint(x, y)) & 0xFFFFFF) == level) return true;
         return false;
     };
-    for (int step = 0; step < 200 && frame->m_pSSBattleView; ++step) {
-        app.H().PumpUntilIdle();
-        if (!frame->m_pSSBattleView) break;
-        if (CShipDamageWnd* hit = view->GetDamageWnd()) {
-            if (hit->IsFinished()) {
-                ++hitWindows;
-                app.H().Key(VK_RETURN);
-            } else {
-                app.H().AdvanceTime(50);
-            }
-        } else if (view->IsPanelShown()) {
+    PlayBattle(
+        view,
+        [&] {
+            const int phase = view->Rules().GetPhase();
             // Going on from the surprise opens the boats' order.
-            if (view->Rules().GetPhase() == CSSBattleRules::kPhaseSurprise)
-                app.H().AddStep([&dialogs] { AnswerTorpedoDialog(dialogs); });
+            if (phase == CSSBattleRules::kPhaseSurprise) app.H().AddStep([&dialogs] { AnswerTorpedoDialog(dialogs); });
             // The torpedoes' hit rate stands in the lower left, clear of the escorts.
-            if (view->Rules().GetPhase() == CSSBattleRules::kPhaseTorpedoRate) { EXPECT_TRUE(showsWreck()); }
-            phases.push_back(view->Rules().GetPhase());
-            app.H().Key(VK_RETURN);
-        } else {
-            app.H().AdvanceTime(50);
-        }
-    }
-    app.H().Backend().SetAutoAdvance(false);
-    for (int step = 0; step < 100 && frame->IsBusy(); ++step) {
-        app.H().PumpUntilIdle();
-        app.H().AdvanceTime(50);
-    }
-    app.H().PumpUntilIdle();
+            if (phase == CSSBattleRules::kPhaseTorpedoRate) {
+                EXPECT_EQ(view->GetPanelRect().CenterPoint(), CPoint(200, 389));
+                EXPECT_TRUE(showsWreck());
+            }
+            phases.push_back(phase);
+        },
+        [&](CShipDamageWnd& hit) {
+            ++hitWindows;
+            EXPECT_EQ(hit.m_nAttackKind, CSSBattleRules::kHitKindTorpedo);
+        });
 
     EXPECT_EQ(frame->m_pSSBattleView, nullptr) << "the screen is gone";
     EXPECT_NE(dynamic_cast<CMainMapView*>(frame->GetActiveView()), nullptr) << "back on the main map";
@@ -218,16 +251,77 @@ TEST_F(SSBattleInGameTest, BoatsThatStrikeUnseenSinkALoneDestroyerAndTheGameKeep
     // The result in the game: the ship and its force are gone, the entry names the loss.
     for (int i = 0; i < doc->m_ShipArray.GetSize(); ++i)
         EXPECT_NE(doc->m_ShipArray.GetAtOrNull(i), destroyer) << "the destroyer left the game";
-    for (int i = 0; i < doc->m_TFArray.GetSize(); ++i)
-        EXPECT_NE(doc->m_TFArray.GetAtOrNull(i), escorts) << "its force went with it";
-    bool subsStay = false;
-    for (int i = 0; i < doc->m_SFArray.GetSize(); ++i)
-        subsStay = subsStay || doc->m_SFArray.GetAtOrNull(i) == subs;
-    EXPECT_TRUE(subsStay) << "the boats were never found";
+    EXPECT_FALSE(HoldsForce(escorts)) << "its force went with it";
+    EXPECT_TRUE(HoldsForce(subs)) << "the boats were never found";
     ASSERT_EQ(doc->m_HistoryArray.GetOpenEntry(), entry);
     ASSERT_NE(entry->m_pDeadShips, nullptr);
     ASSERT_EQ(entry->m_pDeadShips->GetSize(), 1);
     EXPECT_EQ(entry->m_pDeadShips->GetAtOrNull(0)->m_nCause, kCauseSubmarineTorpedo);
+}
+
+TEST_F(SSBattleInGameTest, EvadingBoatsSufferOnlyTheEscortsDepthCharges) {
+    StartGame();
+    if (HasFatalFailure()) return;
+    CSF* subs = nullptr;
+    for (int i = 0; i < doc->m_SFArray.GetSize() && !subs; ++i) {
+        CSF* force = doc->m_SFArray.GetAtOrNull(i);
+        CShipArray boats;
+        if (force && force->IsJapanese() && doc->m_ShipArray.CollectShipsAt(force, &boats)->GetSize() > 0) subs = force;
+    }
+    ASSERT_NE(subs, nullptr);
+    // An American ship with depth-charge throwers ready.
+    CShip* hunter = nullptr;
+    for (int i = 0; i < doc->m_ShipArray.GetSize() && !hunter; ++i) {
+        CShip* ship = doc->m_ShipArray.GetAtOrNull(i);
+        if (!ship || ship->m_nAllegiance != 1 || !ship->IsAfloat()) continue;
+        CShipArray alone;
+        alone.Add(ship);
+        CShipFireList throwers;
+        throwers.Build(kWeaponDepthCharge, alone);
+        throwers.SelectUsable();
+        if (throwers.GetSelectedMounts() > 0) hunter = ship;
+    }
+    ASSERT_NE(hunter, nullptr) << "scenario 1 has an American ship with depth charges";
+    CTF* escorts = AloneAtSea(hunter, *subs);
+    ASSERT_NE(doc->m_HistoryArray.AddEntry(kHistorySubmarineBattle, subs), nullptr);
+    subs->m_nEncounterChoice = CSSBattleRules::kChoiceEvade;
+    ASSERT_TRUE(frame->SwitchToSSBattleView(escorts, subs, 1, 0));
+    auto* view = dynamic_cast<CSSBattleView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Rules().GetChoiceText(), CString("退避"));
+    EXPECT_EQ(view->Rules().GetModeText(), CString("通常"));
+
+    std::vector<int> phases;
+    int hitWindows = 0;
+    PlayBattle(
+        view,
+        [&] {
+            const int phase = view->Rules().GetPhase();
+            // The depth charges' hit rate stands in the upper right, the rest in the middle.
+            const CPoint centre = view->GetPanelRect().CenterPoint();
+            EXPECT_EQ(centre, phase == CSSBattleRules::kPhaseDepthChargeRate ? CPoint(600, 129) : CPoint(400, 259))
+                << phase;
+            EXPECT_EQ(view->GetPanelRect().Size(), CSize(350, 170));
+            phases.push_back(phase);
+        },
+        [&](CShipDamageWnd& hit) {
+            ++hitWindows;
+            EXPECT_EQ(hit.m_nAttackKind, CSSBattleRules::kHitKindDepthCharge);
+            EXPECT_EQ(hit.m_nSeaVariant, 2) << "the sea seen from below";
+        });
+
+    EXPECT_EQ(frame->m_pSSBattleView, nullptr);
+    EXPECT_NE(dynamic_cast<CMainMapView*>(frame->GetActiveView()), nullptr);
+    ASSERT_GE(phases.size(), 3u);
+    EXPECT_EQ(phases.front(), CSSBattleRules::kPhaseDepthChargesAnnounced);
+    EXPECT_EQ(phases[1], CSSBattleRules::kPhaseDepthChargeRate);
+    EXPECT_EQ(phases.back(), CSSBattleRules::kPhaseEndShown);
+    for (int phase : phases)
+        EXPECT_TRUE(phase != CSSBattleRules::kPhaseTorpedoesAnnounced && phase != CSSBattleRules::kPhaseNoTorpedoes &&
+                    phase != CSSBattleRules::kPhaseTorpedoRate)
+            << "evading boats fire no torpedo";
+    EXPECT_GE(hitWindows, 1);
+    EXPECT_TRUE(HoldsForce(escorts)) << "the hunter keeps the sea";
 }
 
 } // namespace
