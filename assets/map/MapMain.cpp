@@ -1,6 +1,7 @@
 // Writes the main map's land mask and the ground pictures of both maps into the program folder
 // from the committed land raster, with every base cell of the bases table land and, on the
-// place-name pictures, the bases' names; and the railway sprites between the bases.
+// place-name pictures, the bases' names; the railway sprites between the bases; and the US-mainland
+// map from the US land raster that lies beside the land raster.
 //   tamrel_genmap <land.png> <program folder> <bases.tsv>
 #include <cstdio>
 #include <string>
@@ -11,8 +12,10 @@
 #include "assets/map/PlaceNames.h"
 #include "assets/map/Projection.h"
 #include "assets/map/RailwayPicture.h"
+#include "assets/map/UsaMapPicture.h"
 #include "assets/map/WorldGeometry.h"
 #include "assets/scenario/BasePlaces.h"
+#include "maps/UsaMapLayout.h"
 #include "assets/scenario/Table.h"
 #include "platform/Sjis.h"
 
@@ -73,6 +76,18 @@ int main(int argc, char** argv) {
     if (!mapgen::WriteFile(mapgen::EncodeBmp24(mapgen::DrawRailwaySprites(names)),
                            folder + mapgen::kRailwayPictureFile)) {
         std::fprintf(stderr, "%s: cannot draw or write %s%s\n", argv[0], folder.c_str(), mapgen::kRailwayPictureFile);
+        return 1;
+    }
+    // The US-mainland map: its own raster, same data, same folder.
+    const std::string landPath = argv[1];
+    const size_t slash = landPath.find_last_of('/');
+    const std::string usaPath =
+        (slash == std::string::npos ? std::string() : landPath.substr(0, slash + 1)) + mapgen::kUsaLandRasterFile;
+    mapgen::LandRaster usaRaster;
+    const mapgen::RgbPicture usaMap = usaRaster.Read(usaPath) ? mapgen::DrawUsaMapPicture(usaRaster) : mapgen::RgbPicture{};
+    if (usaMap.pixels.empty() || !mapgen::WriteFile(mapgen::EncodeBmp24(usaMap), folder + UsaMapLayout::kPicture)) {
+        std::fprintf(stderr, "%s: cannot draw %s%s from %s\n", argv[0], folder.c_str(), UsaMapLayout::kPicture,
+                     usaPath.c_str());
         return 1;
     }
     return 0;
