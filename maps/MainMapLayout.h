@@ -83,10 +83,12 @@ constexpr CRect PeriodTarget(int period) {
 }
 constexpr CRect SeasonSource(int season) { return CRect(CPoint(kSeasonCell.cx * season, kSeasonRowTop), kSeasonCell); }
 
-// ---- basemark.bmp: one 6 x 6 symbol per side (0 Japan, 1 Allies, 2 neutral, 3 demilitarised)
+// ---- basemark.bmp: one 6 x 6 symbol per side (0 Japan, 1 Allies, 2 neutral, 3 demilitarised);
+// the main map's band at row 0, the enlarged map's below it
 inline constexpr CSize kBaseMark{6, 6};
 inline constexpr int kSideCount = 4;
-inline constexpr CSize kBaseMarkSheet{kBaseMark.cx * kSideCount, kBaseMark.cy};
+inline constexpr int kBaseMarkBands = 2;
+inline constexpr CSize kBaseMarkSheet{kBaseMark.cx * kSideCount, kBaseMark.cy * kBaseMarkBands};
 
 // ---- fleetmarker2.bmp (normal) and fleetmarker3.bmp (large): 8 x 8 sprites, image at column 0,
 // mask at column 8 (black where the sprite is)

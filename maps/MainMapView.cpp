@@ -9,6 +9,7 @@
 #include "model/Base.h"
 #include "naval/ForceOrganize.h"
 #include "shell/AnimationTimer.h"
+#include "shell/LargeMapHost.h"
 #include "shell/MainFrame.h"
 #include "shell/TamrelApp.h"
 
@@ -91,8 +92,9 @@ void CMainMapView::RepaintNow() {
 
 void CMainMapView::InvalidateBoth() {
     if (GetSafeHwnd()) Invalidate(FALSE);
+    // The large map takes what this map shows now, and repaints.
     if (CMainFrame* frame = Frame())
-        if (frame->m_pLargeMapFrame) frame->m_pLargeMapFrame->Invalidate(FALSE);
+        if (ILargeMapHost* largeMap = frame->GetLargeMap()) largeMap->FollowMainMap();
 }
 
 // ---- marks and what is drawn
@@ -110,7 +112,7 @@ void CMainMapView::MarkTarget(CBasePoint* object) {
 void CMainMapView::SetRangeCircle(int radius, CPoint centre) {
     m_nRangeRadius = radius;
     m_ptRangeCentre = centre;
-    if (GetSafeHwnd()) Invalidate(FALSE);
+    InvalidateBoth();
 }
 
 void CMainMapView::GetRangeCircle(int& radius, CPoint& centre) const {
@@ -135,12 +137,12 @@ void CMainMapView::ShowBaseRoutes(CBase* base) {
 
 void CMainMapView::SetEditedRoute(const CRute* route) {
     m_pEditedRoute = route;
-    if (GetSafeHwnd()) Invalidate(FALSE);
+    InvalidateBoth();
 }
 
 void CMainMapView::SetEditedRoutePoint(int index) {
     m_nEditedRoutePoint = index;
-    if (GetSafeHwnd()) Invalidate(FALSE);
+    InvalidateBoth();
 }
 
 void CMainMapView::GetRouteEditState(CWnd*& window, const CRute*& route, int& index) const {

@@ -97,6 +97,8 @@ public:
     CBasePoint* GetFirstMark() const { return m_pFirstMark; }
     CBasePoint* GetSecondMark() const { return m_pSecondMark; }
     CBasePoint* GetScaleStart() const { return m_pScaleStart; }
+    CForceOrganize* GetPlottingForce() const { return m_pForceOrganize; }
+    const CRute* GetShownRoute() const { return m_pShownRoute; }
     int GetTransitionKind() const { return m_nTransitionKind; }
     CAnimationTimer* GetAnimationTimer() const { return m_pTimer.get(); }
     CBasePoint* GetBlinkedObject() const { return m_pBlinkObject; }

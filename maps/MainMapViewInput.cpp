@@ -273,6 +273,12 @@ void CMainMapView::OnContextMenu(CWnd* wnd, CPoint point) {
         GetWindowRect(&window);
         point = window.CenterPoint();
     }
+    if (frame) {
+        // "マップ拡大" opens the large map on the cell the menu was opened on.
+        CPoint cell = point;
+        ScreenToClient(&cell);
+        frame->m_ptLargeMapCentre = cell;
+    }
     CMenu menu;
     if (!menu.LoadMenu(IDR_MENU_MAP_POPUP)) return;
     CMenu* popup = menu.GetSubMenu(submenu);

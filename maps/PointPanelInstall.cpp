@@ -2,6 +2,7 @@
 
 #include "maps/CommandPopupWnd.h"
 #include "maps/ForceListWnd.h"
+#include "maps/LargeMapFrame.h"
 #include "maps/PointPanelWnd.h"
 #include "model/BasePointArray.h"
 #include "platform/Menu.h"
@@ -54,9 +55,14 @@ void CloneCommandPopups(CPointPanelWnd& panel, CWnd& oldPopup) {
     popup->CloneChain(old);
 }
 
-// A click's list goes to the open panel, or opens one of the kind.
+// A click's list goes to the open panel, or opens one of the kind: on the large map while it is
+// the active window, else on the main frame; the other frame's panel closes.
 void OpenPointPanel(CMainFrame& frame, CBasePointArray* list, int kind) {
-    if (auto* open = dynamic_cast<CPointPanelWnd*>(frame.m_pPointPanel)) {
+    auto* large = dynamic_cast<CLargeMapFrame*>(frame.m_pLargeMapFrame);
+    const bool onLarge = large && CWnd::GetActiveWindow() == large;
+    if (CWnd* other = onLarge ? frame.m_pPointPanel : large ? large->GetPointPanel() : nullptr)
+        other->DestroyWindow();
+    if (auto* open = dynamic_cast<CPointPanelWnd*>(onLarge ? large->GetPointPanel() : frame.m_pPointPanel)) {
         open->SetObjects(list);
         open->SetActiveWindow();
         return;
@@ -64,8 +70,11 @@ void OpenPointPanel(CMainFrame& frame, CBasePointArray* list, int kind) {
     auto* panel = new CPointPanelWnd;
     panel->m_nKind = kind;
     panel->SetObjectList(list);
-    if (!panel->Create(&frame)) return;
-    frame.m_pPointPanel = panel;
+    if (!panel->Create(onLarge ? static_cast<CWnd*>(large) : &frame, !onLarge)) return;
+    if (onLarge)
+        large->SetPointPanel(panel);
+    else
+        frame.m_pPointPanel = panel;
     // A tool window is never minimised, maximised or restored: only moved and closed.
     if (CMenu* system = panel->GetSystemMenu(FALSE)) {
         for (UINT command : {SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})

@@ -196,6 +196,8 @@ constexpr Item kMapPopupMap[] = {
     {MF_STRING, 32864, "線スケール", {}},
     kSeparator,
     {MF_STRING, 32877, "大型マーカー", {}},
+    kSeparator,
+    {MF_STRING, 32806, "マップ拡大", {}},
 };
 
 constexpr Item kMapPopupAir[] = {

@@ -9,6 +9,7 @@
 #include "platform/SoundDevices.h"
 #include "platform/View.h"
 #include "platform/WinApp.h"
+#include "shell/LargeMapHost.h"
 #include "shell/MessageDlg.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
@@ -222,6 +223,9 @@ ON_UPDATE_COMMAND_UI_RANGE(32847, 32849, OnUpdateTitleOnlyCommand)
 ON_COMMAND(32866, OnTurnInfo)
 ON_COMMAND(32862, OnArmamentList)
 ON_COMMAND(32868, ShowHistorySettings)
+ON_COMMAND(32806, OnLargeMap)
+ON_UPDATE_COMMAND_UI(32806, OnUpdateLargeMap)
+ON_COMMAND(32836, OnSimpleScale)
 END_COMMAND_MAP()
 
 // ---- registered messages
@@ -263,7 +267,7 @@ void CMainFrame::RefreshAllWindows() {
     const UINT trigger = GetTriggerMessage();
     SendMessageToDescendants(trigger, kTriggerRepaint, 0, TRUE);
     // Top-level pop-ups, not descendants of the frame, that show game state too.
-    for (CFrameWnd* frame : {m_pBaseDataFrame, m_pShipDataFrame, m_pTFDataFrame, m_pSFDataFrame}) {
+    for (CFrameWnd* frame : {m_pBaseDataFrame, m_pShipDataFrame, m_pTFDataFrame, m_pSFDataFrame, m_pLargeMapFrame}) {
         if (frame && frame->GetSafeHwnd()) frame->SendMessageToDescendants(trigger, kTriggerRepaint, 0, TRUE);
     }
 }
@@ -307,8 +311,9 @@ void CMainFrame::SetScaleMode(int value) {
 // ---- pop-ups
 
 void CMainFrame::ClosePointPanels() {
-    // The large map's own panel goes with the large map's code.
     if (m_pPointPanel) m_pPointPanel->DestroyWindow();
+    if (ILargeMapHost* largeMap = GetLargeMap())
+        if (CWnd* panel = largeMap->GetPointPanel()) panel->DestroyWindow();
 }
 
 void CMainFrame::CloseLargeMap() {

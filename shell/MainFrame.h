@@ -33,6 +33,7 @@ class CTamrelDoc;
 class CTF;
 class CView;
 class IAlliedPlayer;
+class ILargeMapHost;
 class IMainMapScreen;
 
 class CMainFrame : public CFrameWnd {
@@ -152,6 +153,9 @@ public:
     int m_bPhaseEndRequested = 0;
     // The large map was the active window when it was hidden.
     int m_bLargeMapWasActive = 0;
+    // The cell on which "マップ拡大" centres the large map: where the main map's context menu was
+    // last opened (the middle of the map before that).
+    CPoint m_ptLargeMapCentre{400, 250};
 
     CSound m_sound;
 
@@ -189,6 +193,14 @@ public:
     // The panels, the air group window, the large map and every information frame; editors stay.
     void CloseAllPopups();
     void CloseLargeMap();
+    // ---- the large map (maps/MainFrameLargeMap.cpp)
+    // The open large map as the frame talks to it; null while there is none.
+    ILargeMapHost* GetLargeMap() const;
+    // Hidden while an order's dialog is up, remembering whether it was the active window; shown
+    // again, activated only if it was.
+    void HideLargeMap();
+    void RestoreLargeMap();
+    void EnableLargeMap(int flag);
 
     CTamrelDoc* GetTamrelDoc() const;
 
@@ -421,6 +433,14 @@ protected:
     // 32868 "戦闘履歴設定(&H)": the battle-history settings, modal, at any time; an open battle-history
     // window pages the log again afterwards (politics/MainFrameHistory.cpp).
     afx_msg void ShowHistorySettings();
+    // 32806 "マップ拡大": the large map on the main map's last context-menu cell, offered while the
+    // main map is the active view; 32836 "簡易スケール": the distance between two bases, modal
+    // (maps/MainFrameLargeMap.cpp).
+    afx_msg void OnLargeMap();
+    afx_msg void OnUpdateLargeMap(CCmdUI* cmdUI);
+    afx_msg void OnSimpleScale();
+    // Activated while the large map holds the point panel: the panel comes back to this frame.
+    void OnActivate(UINT state, CWnd* other, BOOL minimized) override;
     DECLARE_COMMAND_MAP()
 
 private:

@@ -19,6 +19,7 @@
 #include "info/TurnInfoLayout.h"
 #include "politics/HistoryOptionLayout.h"
 #include "politics/ShipClassChoiceLayout.h"
+#include "maps/LargeMapRules.h"
 #include "maps/MainMapLayout.h"
 #include "maps/PointPanelRules.h"
 #include "naval/ShipDamageLayout.h"
@@ -144,9 +145,11 @@ constexpr auto kBoardDigitCells = [] {
     return cells;
 }();
 constexpr auto kBaseMarkCells = [] {
-    std::array<CRect, MainMapLayout::kSideCount> cells{};
-    for (int s = 0; s < MainMapLayout::kSideCount; ++s)
-        cells[s] = CRect(CPoint(MainMapLayout::kBaseMark.cx * s, 0), MainMapLayout::kBaseMark);
+    std::array<CRect, MainMapLayout::kSideCount * MainMapLayout::kBaseMarkBands> cells{};
+    for (int b = 0; b < MainMapLayout::kBaseMarkBands; ++b)
+        for (int s = 0; s < MainMapLayout::kSideCount; ++s)
+            cells[b * MainMapLayout::kSideCount + s] =
+                CRect(CPoint(MainMapLayout::kBaseMark.cx * s, MainMapLayout::kBaseMark.cy * b), MainMapLayout::kBaseMark);
     return cells;
 }();
 constexpr std::array<CRect, 5> kFleetMarkerCells{{
@@ -243,6 +246,9 @@ const PictureEntry kPictures[] = {
     {"switch6.bmp", SwitchSheetSize(kStockListPages.size()), [](CSurface& s) { DrawSwitchSheet(s, kStockListPages); },
      SwitchCellsOf(kStockListPages.size())},
     {"weather1.bmp", CSize(kWeatherCell.cx* kWeatherCount, kWeatherCell.cy), DrawWeatherSymbols, kWeatherCells},
+    // The enlarged map's weather layer: the same symbols, one in the middle of each zone.
+    {LargeMapRules::kWeatherSymbols, CSize(kWeatherCell.cx* kWeatherCount, kWeatherCell.cy), DrawWeatherSymbols,
+     kWeatherCells},
     {"bombmarker.bmp", CSize(71, 53), DrawBombMarkers, kBombMarkerCells},
     {"orgsub3.bmp", CSize(kOrgSubCell.cx* kOrgSubCount, kOrgSubCell.cy), DrawOrgSubIcons, kOrgSubCells},
     {"orgtit1.bmp", CSize(kMissionTitleSheetWidth, kMissionTitleSheetHeight), DrawMissionTitles, kMissionTitleCells},
@@ -284,6 +290,8 @@ const PictureEntry kPictures[] = {
     {MainMapLayout::kBoardPanel, MainMapLayout::kPanelPictureSize, DrawBoardDatePanel, kBoardDigitCells},
     {MainMapLayout::kBaseMarks, MainMapLayout::kBaseMarkSheet, DrawBaseMarks, kBaseMarkCells},
     {MainMapLayout::kFleetMarkers, MainMapLayout::kFleetMarkerSheet, DrawFleetMarkers, kFleetMarkerCells},
+    // The enlarged map's markers: every force as a whole sprite, in the rows of the moving ones.
+    {LargeMapRules::kFleetMarkers, MainMapLayout::kFleetMarkerSheet, DrawFleetMarkers, kFleetMarkerCells},
     {MainMapLayout::kLargeFleetMarkers, MainMapLayout::kLargeMarkerSheet, DrawLargeFleetMarkers, kLargeMarkerCells},
     {MainMapLayout::kFlightMarkers, MainMapLayout::kFlightSheet, DrawFlightMarkers, kFlightCells},
     {MainMapLayout::kBlinkMarker, MainMapLayout::kBlinkSheet, DrawBlinkMarker, kBlinkCells, true},

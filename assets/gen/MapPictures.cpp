@@ -188,11 +188,14 @@ void DrawBaseMarks(CSurface& surface) {
                                                         Rgb(250, 220, 30)};
     static constexpr std::uint32_t kRim[kSideCount] = {Rgb(255, 250, 240), Rgb(255, 250, 240), Rgb(60, 60, 64),
                                                        Rgb(90, 60, 10)};
-    for (int side = 0; side < kSideCount; ++side) {
-        const CRect cell(CPoint(kBaseMark.cx * side, 0), kBaseMark);
-        surface.Fill(cell, kRim[side]);
-        surface.Fill(CRect(cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1), kFill[side]);
-    }
+    // The enlarged map's band is pasted opaque over its larger cells: a dark rim parts it from
+    // the ground.
+    for (int band = 0; band < kBaseMarkBands; ++band)
+        for (int side = 0; side < kSideCount; ++side) {
+            const CRect cell(CPoint(kBaseMark.cx * side, kBaseMark.cy * band), kBaseMark);
+            surface.Fill(cell, band == 0 ? kRim[side] : Rgb(16, 16, 20));
+            surface.Fill(CRect(cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1), kFill[side]);
+        }
 }
 
 void DrawFleetMarkers(CSurface& surface) {

@@ -1,0 +1,157 @@
+#include "maps/LargeMapFrame.h"
+
+#include <memory>
+
+#include "document/TamrelDoc.h"
+#include "maps/LargeMapView.h"
+#include "maps/PointPanelRules.h"
+#include "maps/PointPanelWnd.h"
+#include "model/AirMissionTargets.h"
+#include "model/BasePointArray.h"
+#include "platform/DocTemplate.h"
+#include "platform/Menu.h"
+#include "platform/WinApp.h"
+#include "platform/WindowDefs.h"
+#include "shell/MainFrame.h"
+#include "shell/MapSelectionCommands.h"
+#include "shell/RegisteredMessages.h"
+
+IMPLEMENT_DYNCREATE(CLargeMapFrame, CFrameWnd)
+
+namespace {
+
+constexpr int kStepEnableOther = 142;
+
+// The panel kinds an operation command gives (air missions 1-3, route plotting 4); -1 for none.
+int KindOfOrder(int order) {
+    switch (order) {
+    case 0:
+        return 1;
+    case 1:
+        return 2;
+    case 3:
+    case 4:
+    case 5:
+        return 3;
+    case 9:
+    case 10:
+    case 12:
+    case 15:
+    case 17:
+        return 4;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+CLargeMapFrame* CLargeMapFrame::Open(CMainFrame& mainFrame, CPoint cell) {
+    // The frame's selection asks the large map for its panel.
+    MapSelectionCommands::SetLargeMapPanelGetter(
+        [](CFrameWnd& large) { return static_cast<CLargeMapFrame&>(large).GetPointPanel(); });
+    auto* frame = new CLargeMapFrame;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CLargeMapView);
+    context.m_pCurrentDoc = mainFrame.GetActiveDocument();
+    CRect rect;
+    mainFrame.GetWindowRect(&rect);
+    mainFrame.m_pLargeMapFrame = frame;
+    if (!frame->Create(nullptr, kTitle, WS_OVERLAPPEDWINDOW, rect, nullptr, nullptr, 0, &context)) {
+        mainFrame.m_pLargeMapFrame = nullptr;
+        return nullptr;
+    }
+    if (CLargeMapView* view = frame->GetMapView()) view->SetInitialCentre(cell);
+    frame->InitialUpdateFrame(context.m_pCurrentDoc, TRUE);
+    return frame;
+}
+
+CLargeMapView* CLargeMapFrame::GetMapView() const {
+    return dynamic_cast<CLargeMapView*>(GetDlgItem(AFX_IDW_PANE_FIRST));
+}
+
+void CLargeMapFrame::CentreOn(CPoint cell) {
+    if (CLargeMapView* view = GetMapView()) view->CentreOn(cell);
+}
+
+void CLargeMapFrame::FollowMainMap() {
+    if (CLargeMapView* view = GetMapView()) view->FollowMainMap();
+}
+
+CWnd* CLargeMapFrame::MovePointPanel(CWnd* oldPanel, CWnd* newParent, bool mainFrameType, int pendingOrder) {
+    auto* old = dynamic_cast<CPointPanelWnd*>(oldPanel);
+    if (!old || !old->GetObjects()) return nullptr;
+    // A copy of the list: the old panel keeps its own until it goes, so its pop-ups can be copied.
+    auto objects = std::make_unique<CBasePointArray>();
+    const CBasePointArray& from = *old->GetObjects();
+    for (int i = 0; i < from.GetSize(); ++i)
+        objects->Add(from.GetAtOrNull(i));
+    objects->m_ptReference = from.m_ptReference;
+    if (CMainFrame* main = GetMainFrame())
+        if (const auto* organiser = dynamic_cast<const IAirMissionOrganiser*>(main->m_pAirOrganize))
+            objects->FillReasonCodes(*organiser);
+    auto* panel = new CPointPanelWnd;
+    const int orderKind = KindOfOrder(pendingOrder);
+    panel->m_nKind = orderKind >= 1 ? orderKind : old->GetKind();
+    panel->SetObjectList(objects.release());
+    panel->SetPresetObject(old->GetSelectedObject());
+    if (!panel->Create(newParent, mainFrameType, old->IsWindowVisible() != FALSE)) {
+        old->DestroyWindow();
+        return nullptr;
+    }
+    if (CMenu* system = panel->GetSystemMenu(FALSE))
+        for (UINT command : {SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
+            system->EnableMenuItem(command, MF_BYCOMMAND | MF_GRAYED);
+    panel->CloneCommandPopups(*old);
+    old->DestroyWindow();
+    return panel;
+}
+
+LRESULT CLargeMapFrame::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == GetCloseMessage()) {
+        const HWND closing = reinterpret_cast<HWND>(lParam);
+        if (m_pPointPanel && m_pPointPanel->GetSafeHwnd() == closing) m_pPointPanel = nullptr;
+        if (m_pAirGroupWnd && m_pAirGroupWnd->GetSafeHwnd() == closing) m_pAirGroupWnd = nullptr;
+        return 1;
+    }
+    if (message == GetTriggerMessage() && wParam == kStepEnableOther) {
+        // The panel's message boxes keep the main window still while they are open.
+        if (CWnd* main = AfxGetMainWnd()) main->EnableWindow(lParam != 0);
+        return 0;
+    }
+    return CFrameWnd::OnRegisteredMessage(message, wParam, lParam);
+}
+
+void CLargeMapFrame::OnClose() {
+    // The air group window's mission goes on in the main window.
+    if (m_pAirGroupWnd)
+        if (CWnd* main = AfxGetMainWnd()) main->SetActiveWindow();
+    DestroyWindow();
+}
+
+void CLargeMapFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
+    CFrameWnd::OnActivate(state, other, minimized);
+    if (state != WA_ACTIVE && state != WA_CLICKACTIVE) return;
+    if (!IsWindowVisible() || GetParent()) return;
+    if (CLargeMapView* view = GetMapView()) view->SetFocus();
+    CMainFrame* main = GetMainFrame();
+    if (!main || !main->m_pPointPanel || m_pPointPanel) return;
+    // The panel follows the active map.
+    CWnd* old = main->m_pPointPanel;
+    m_pPointPanel = MovePointPanel(old, this, false, main->m_nPendingOrder);
+}
+
+BOOL CLargeMapFrame::DestroyWindow() {
+    CWnd* main = AfxGetMainWnd();
+    if (m_pPointPanel) {
+        if (main) main->PostMessage(GetTriggerMessage(), kStepPanelMark, 0);
+        m_pPointPanel->DestroyWindow();
+        m_pPointPanel = nullptr;
+    }
+    if (m_pAirGroupWnd) {
+        m_pAirGroupWnd->DestroyWindow();
+        m_pAirGroupWnd = nullptr;
+    }
+    if (main) main->SendMessage(GetCloseMessage(), reinterpret_cast<WPARAM>(this), reinterpret_cast<LPARAM>(m_hWnd));
+    return CFrameWnd::DestroyWindow();
+}

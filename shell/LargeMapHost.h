@@ -1,0 +1,21 @@
+#pragma once
+// What the main frame asks of the enlarged map's frame, which sits above the shell: the point
+// panel and the air group window it holds while it is the active window, and its redraw after a
+// change of what the maps show.
+#include "platform/Geometry.h"
+
+class CWnd;
+
+class ILargeMapHost {
+public:
+    // Its own panel and air group window; null when closed.
+    virtual CWnd* GetPointPanel() const = 0;
+    virtual CWnd* GetAirGroupWnd() const = 0;
+    // The cell in the middle of its window.
+    virtual void CentreOn(CPoint cell) = 0;
+    // Takes what the main map shows now and repaints.
+    virtual void FollowMainMap() = 0;
+
+protected:
+    ~ILargeMapHost() = default;
+};
