@@ -88,7 +88,7 @@ constexpr CRect SeasonSource(int season) { return CRect(CPoint(kSeasonCell.cx * 
 inline constexpr CSize kBaseMark{6, 6};
 inline constexpr int kSideCount = 4;
 inline constexpr int kBaseMarkBands = 2;
-inline constexpr CSize kBaseMarkSheet{kBaseMark.cx * kSideCount, kBaseMark.cy * kBaseMarkBands};
+inline constexpr CSize kBaseMarkSheet{kBaseMark.cx * kSideCount, kBaseMark.cy* kBaseMarkBands};
 
 // ---- fleetmarker2.bmp (normal) and fleetmarker3.bmp (large): 8 x 8 sprites, image at column 0,
 // mask at column 8 (black where the sprite is)

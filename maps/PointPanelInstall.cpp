@@ -60,8 +60,7 @@ void CloneCommandPopups(CPointPanelWnd& panel, CWnd& oldPopup) {
 void OpenPointPanel(CMainFrame& frame, CBasePointArray* list, int kind) {
     auto* large = dynamic_cast<CLargeMapFrame*>(frame.m_pLargeMapFrame);
     const bool onLarge = large && CWnd::GetActiveWindow() == large;
-    if (CWnd* other = onLarge ? frame.m_pPointPanel : large ? large->GetPointPanel() : nullptr)
-        other->DestroyWindow();
+    if (CWnd* other = onLarge ? frame.m_pPointPanel : large ? large->GetPointPanel() : nullptr) other->DestroyWindow();
     if (auto* open = dynamic_cast<CPointPanelWnd*>(onLarge ? large->GetPointPanel() : frame.m_pPointPanel)) {
         open->SetObjects(list);
         open->SetActiveWindow();

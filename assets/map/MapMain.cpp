@@ -15,8 +15,8 @@
 #include "assets/map/UsaMapPicture.h"
 #include "assets/map/WorldGeometry.h"
 #include "assets/scenario/BasePlaces.h"
-#include "maps/UsaMapLayout.h"
 #include "assets/scenario/Table.h"
+#include "maps/UsaMapLayout.h"
 #include "platform/Sjis.h"
 
 int main(int argc, char** argv) {
@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
     const std::string usaPath =
         (slash == std::string::npos ? std::string() : landPath.substr(0, slash + 1)) + mapgen::kUsaLandRasterFile;
     mapgen::LandRaster usaRaster;
-    const mapgen::RgbPicture usaMap = usaRaster.Read(usaPath) ? mapgen::DrawUsaMapPicture(usaRaster) : mapgen::RgbPicture{};
+    const mapgen::RgbPicture usaMap =
+        usaRaster.Read(usaPath) ? mapgen::DrawUsaMapPicture(usaRaster) : mapgen::RgbPicture{};
     if (usaMap.pixels.empty() || !mapgen::WriteFile(mapgen::EncodeBmp24(usaMap), folder + UsaMapLayout::kPicture)) {
         std::fprintf(stderr, "%s: cannot draw %s%s from %s\n", argv[0], folder.c_str(), UsaMapLayout::kPicture,
                      usaPath.c_str());
