@@ -154,6 +154,20 @@ protected:
         }
         app.H().PumpUntilIdle();
     }
+    // Where the first boat's wake shows on the screen: -1 astern to the left (the boat faces right,
+    // towards the escorts), 1 to the right (it turns away), 0 nowhere.
+    int WakeSide(CSSBattleView* view) {
+        const CRect place = CSSBattleView::SubPlace(0);
+        const auto bright = [&](int left, int right) {
+            for (int y = place.top + 8; y < place.bottom; ++y)
+                for (int x = left; x < right; ++x)
+                    if (((app.H().ClientPixel(view, CPoint(x, y)) >> 16) & 0xFF) > 150) return true;
+            return false;
+        };
+        if (bright(place.left - 11, place.left - 1)) return -1;
+        if (bright(place.right + 1, place.right + 11)) return 1;
+        return 0;
+    }
     bool HoldsForce(const CBasePoint* force) const {
         for (int i = 0; i < doc->m_TFArray.GetSize(); ++i)
             if (doc->m_TFArray.GetAtOrNull(i) == force) return true;
@@ -225,8 +239,11 @@ TEST_F(SSBattleInGameTest, BoatsThatStrikeUnseenSinkALoneDestroyerAndTheGameKeep
         view,
         [&] {
             const int phase = view->Rules().GetPhase();
-            // Going on from the surprise opens the boats' order.
-            if (phase == CSSBattleRules::kPhaseSurprise) app.H().AddStep([&dialogs] { AnswerTorpedoDialog(dialogs); });
+            // Going on from the surprise opens the boats' order; the boats face their prey.
+            if (phase == CSSBattleRules::kPhaseSurprise) {
+                EXPECT_EQ(WakeSide(view), -1);
+                app.H().AddStep([&dialogs] { AnswerTorpedoDialog(dialogs); });
+            }
             // The torpedoes' hit rate stands in the lower left, clear of the escorts.
             if (phase == CSSBattleRules::kPhaseTorpedoRate) {
                 EXPECT_EQ(view->GetPanelRect().CenterPoint(), CPoint(200, 389));
@@ -302,6 +319,8 @@ TEST_F(SSBattleInGameTest, EvadingBoatsSufferOnlyTheEscortsDepthCharges) {
             EXPECT_EQ(centre, phase == CSSBattleRules::kPhaseDepthChargeRate ? CPoint(600, 129) : CPoint(400, 259))
                 << phase;
             EXPECT_EQ(view->GetPanelRect().Size(), CSize(350, 170));
+            // The boats turn away from the hunter.
+            if (phases.empty()) { EXPECT_EQ(WakeSide(view), 1); }
             phases.push_back(phase);
         },
         [&](CShipDamageWnd& hit) {
