@@ -22,12 +22,19 @@ void CSeaSupply::SelectCarrier(int row) {
     if (row >= 0 && row < m_carriers.GetSize()) m_nSelectedCarrier = row;
 }
 
+namespace {
+
+int ShipRoom(const CShip& ship) { return ship.m_pClass ? ship.m_pClass->m_nMaxFuel - ship.m_nFuel : 0; }
+
+} // namespace
+
 template <class Pred> void CSeaSupply::RefuelWhere(Pred&& takes) {
     int carrier = 0;
     if (!HasCarrier()) return;
     for (int i = 0; i < m_ships.GetSize(); ++i) {
         CShip* ship = m_ships.GetAtOrNull(i);
-        if (!ship || !takes(*ship)) continue;
+        // A ship with no room left takes nothing (one above its class's maximum would give fuel away).
+        if (!ship || !takes(*ship) || ShipRoom(*ship) <= 0) continue;
         // 0: the carrier ran dry before the ship was full.
         while (ship->RefuelFrom(*m_carriers.GetAtOrNull(carrier), -1) == 0) {
             if (++carrier >= m_carriers.GetSize()) return;
@@ -58,8 +65,7 @@ void CSeaSupply::End() {
 }
 
 int CSeaSupply::GetMaxTransfer(const CShip& receiver, const CShip& supplier) {
-    const int room = receiver.m_pClass ? receiver.m_pClass->m_nMaxFuel - receiver.m_nFuel : 0;
-    return std::max(0, std::min(room, supplier.GetFuelCargo()));
+    return std::max(0, std::min(ShipRoom(receiver), supplier.GetFuelCargo()));
 }
 
 int CSeaSupply::ClampRequest(const CShip& receiver, const CShip& supplier, int request) {

@@ -9,6 +9,7 @@
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/TurnDate.h"
+#include "naval/FleetRedeployDlg.h"
 #include "platform/Menu.h"
 #include "platform/View.h"
 #include "platform/WindowDefs.h"
@@ -17,6 +18,7 @@
 #include "politics/ShipClassChoiceDlg.h"
 #include "resources/ResourceIds.h"
 #include "shell/CommandCountDlg.h"
+#include "shell/ForceDialogOrders.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"
@@ -154,7 +156,10 @@ public:
     static void StartDialogs(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         CSinarioHeader& h = Header(doc);
         h.m_nEndingBaseReference = doc.m_BaseArray.CountJapaneseBases();
-        if (h.m_nSinarioType == 1) RunStepStandIn(StepStandIn::FleetRedeployDialog);
+        if (h.m_nSinarioType == 1) {
+            CFleetRedeployDlg redeploy(&frame);
+            redeploy.DoModal();
+        }
         if (h.m_nSinarioNumber == 7) {
             CShipClassChoiceDlg classes(&frame);
             classes.DoModal();
@@ -496,6 +501,7 @@ public:
             // The panel takes the pop-up with it: read it first.
             frame.ClosePointPanels();
             if (frame.StartForceOperation(command, object)) return;
+            if (RunForceDialogOrder(frame, command, object)) return;
         }
         OperationOrders(frame, doc, code, lParam);
     }

@@ -12,6 +12,7 @@
 #include "model/ShipArray.h"
 #include "model/TF.h"
 #include "model/TurnDate.h"
+#include "naval/SeaSupplyDlg.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"
@@ -124,7 +125,11 @@ void CMainFrame::OfferAtSeaRefuel() {
             notice.caption = "洋上補給";
             notice.text = fleet->GetDisplayName() + "\n洋上補給を実行しますか？";
             notice.defaultButton = kNoticeYes;
-            if (ShowNotice(notice) == kNoticeYes) RunStepStandIn(StepStandIn::SeaSupplyDialog);
+            if (ShowNotice(notice) == kNoticeYes) {
+                CSeaSupplyDlg supply(this);
+                supply.m_pForce = fleet;
+                supply.DoModal();
+            }
         }
         BurnFuel(*this, *fleet);
     }

@@ -6,7 +6,6 @@
 namespace {
 
 const std::vector<StepStandInRow> kRows = {
-    {StepStandIn::FleetRedeployDialog, "10", "艦隊再配置"},
     {StepStandIn::ScenarioEditorScreens, "38-43", "シナリオエディター画面"},
     {StepStandIn::TurnEventScreen, "11", "ターンイベント画面"},
     {StepStandIn::DiplomacyScreen, "12", "外交画面"},
@@ -35,7 +34,6 @@ const std::vector<StepStandInRow> kRows = {
     {StepStandIn::ForceShipSelectDialog, "127", "艦隊編成画面"},
     {StepStandIn::MoveModeDialog, "70", "移動モード選択"},
     {StepStandIn::RouteSelectDialog, "70", "航路選択"},
-    {StepStandIn::SeaSupplyDialog, "900", "洋上補給画面"},
     {StepStandIn::UnitDataFrames, "-", "情報画面"},
     {StepStandIn::EntryPortDialog, "135", "入港先選択"},
 };

@@ -6,7 +6,6 @@
 #include <vector>
 
 enum class StepStandIn : int {
-    FleetRedeployDialog,    // 10: scenario type 1
     ScenarioEditorScreens,  // 38-43: the hub's end goes on to the turn start
     TurnEventScreen,        // 11: posts 12
     DiplomacyScreen,        // 12: posts 13
@@ -35,7 +34,6 @@ enum class StepStandIn : int {
     ForceShipSelectDialog,  // 127 with commands 9, 10: no force is formed; the operation ends
     MoveModeDialog,         // 70: the force plots an operation voyage
     RouteSelectDialog,      // 70: no registered route is chosen; back to the movement mode
-    SeaSupplyDialog,        // phase 900 end: the at-sea supply dialog; the fuel is burnt as after No
     UnitDataFrames,         // the point panel's details button: no information frame opens
     EntryPortDialog,        // 135 from the point panel: no port is chosen; the plot goes on
 };

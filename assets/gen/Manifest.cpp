@@ -11,6 +11,12 @@
 #include "assets/gen/SSBattlePictures.h"
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
+#include "assets/gen/SupplyDialogPictures.h"
+#include "naval/FleetRedeployLayout.h"
+#include "naval/ForceReorganizeLayout.h"
+#include "naval/ForceSplitLayout.h"
+#include "naval/PortSupplyLayout.h"
+#include "naval/SeaSupplyLayout.h"
 #include "editors/OptionLayout.h"
 #include "info/ArmamentListLayout.h"
 #include "info/ClimateInfoLayout.h"
@@ -330,6 +336,19 @@ const PictureEntry kPictures[] = {
     {"scnmap3.bmp", SinarioInfoLayout::kMapRect.Size(), [](CSurface& s) { DrawScenarioMap(s, 3); }, {}},
     {"scnmap4.bmp", SinarioInfoLayout::kMapRect.Size(), [](CSurface& s) { DrawScenarioMap(s, 4); }, {}},
     {"scnmap5.bmp", SinarioInfoLayout::kMapRect.Size(), [](CSurface& s) { DrawScenarioMap(s, 5); }, {}},
+    // The port and supply dialogs.
+    {FleetRedeployLayout::kPicture, FleetRedeployLayout::kPictureSize, DrawFleetRedeployPicture,
+     FleetRedeployLayout::kFaceCells},
+    {SeaSupplyLayout::kPicture, SeaSupplyLayout::kPictureSize, DrawSeaSupplyPicture, SeaSupplyLayout::kFaceCells},
+    {SeaSupplyLayout::kRefuelPicture, SeaSupplyLayout::kRefuelPictureSize, DrawRefuelPicture,
+     SeaSupplyLayout::kRefuelFaceCells},
+    {PortSupplyLayout::kSupplyPicture, PortSupplyLayout::kPictureSize, DrawPortSupplyPicture,
+     PortSupplyLayout::kFaceCells},
+    {PortSupplyLayout::kUnloadPicture, PortSupplyLayout::kPictureSize, DrawFuelUnloadPicture,
+     PortSupplyLayout::kFaceCells},
+    {ForceReorganizeLayout::kPicture, ForceReorganizeLayout::kPictureSize, DrawForceReorganizePicture,
+     ForceReorganizeLayout::kFaceCells},
+    {ForceSplitLayout::kPicture, ForceSplitLayout::kPictureSize, DrawForceSplitPicture, ForceSplitLayout::kFaceCells},
 };
 
 } // namespace

@@ -21,6 +21,8 @@
 #include "model/TF.h"
 #include "model/TurnDate.h"
 #include "model/Weather.h"
+#include "naval/SeaSupplyDlg.h"
+#include "platform/WindowDefs.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
@@ -212,9 +214,25 @@ TEST_F(MainFrameTurnStepsTest, RefuellingOfferOpensTheSupplyOnYes) {
     EXPECT_EQ(notices.Notices()[0].defaultButton, kNoticeYes);
     EXPECT_TRUE(GetRunStepStandIns().empty()) << "No opens nothing";
     EXPECT_EQ(oiler->m_nFuel, 99) << "the step's fuel is burnt either way";
+    // Yes: the supply opens over the fleet; its refuel-all fills the oiler's own tanks from its
+    // cargo before this turn's step is burnt, and Esc ends it keeping what was done.
     notices.Answer(kNoticeYes);
+    oiler->m_pClass->m_nMaxFuel = 101;
+    CBasePoint* supplied = nullptr;
+    app.H().AddStep([&] {
+        auto* dlg = dynamic_cast<CSeaSupplyDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(dlg, nullptr) << "Yes opens the supply at sea";
+        supplied = dlg->m_pForce;
+        dlg->GetSupply().RefuelAll();
+        app.H().Backend().InjectKey(VK_ESCAPE, true);
+        app.H().Backend().InjectKey(VK_ESCAPE, false);
+    });
     frame->OfferAtSeaRefuel();
-    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::SeaSupplyDialog});
+    EXPECT_EQ(supplied, fleet);
+    EXPECT_TRUE(GetRunStepStandIns().empty());
+    EXPECT_EQ(oiler->GetFuelCargo(), 48) << "two units into its own tanks";
+    EXPECT_EQ(oiler->m_nFuel, 100) << "filled to 101, then this turn's step burnt";
+    EXPECT_EQ(oiler->GetNewestSnapshot(), nullptr) << "the supply's snapshots are gone";
 }
 
 TEST_F(MainFrameTurnStepsTest, AlliedTurnStartsWithThePbyWithOneCommandLeftAndPostsFiftyFiveWhenItPasses) {

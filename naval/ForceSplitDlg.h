@@ -1,0 +1,66 @@
+#pragma once
+// The split of a force ("orgback6.bmp"): the force's ships above, the new force's below; a click
+// on a ship moves it to the other list. OK (the button or Enter), allowed while both lists hold a
+// ship, asks the new force's name and makes it; Cancel there comes back here. Cancel (the button or
+// Esc) changes nothing. The rules are CForceSplit's.
+//
+//     CForceSplitDlg dlg(frame);
+//     dlg.m_pForce = force;
+//     if (dlg.DoModal() == IDOK) ... dlg.m_pNewForce ...
+#include <array>
+
+#include "naval/ForceSplit.h"
+#include "naval/PictureButtons.h"
+#include "platform/Dialog.h"
+#include "platform/GdiObjects.h"
+#include "platform/String.h"
+#include "shell/HoverListBox.h"
+
+class CBasePoint;
+class CForce;
+
+class CForceSplitDlg : public CDialog {
+    DECLARE_DYNAMIC(CForceSplitDlg)
+public:
+    explicit CForceSplitDlg(CWnd* parent = nullptr);
+    ~CForceSplitDlg() override;
+
+    CBasePoint* m_pForce = nullptr;
+    // The force made at OK.
+    CForce* m_pNewForce = nullptr;
+
+    // The force name dialog: kind 1 for a task force, 0 for a submarine force; true with the chosen
+    // number (-1 for a typed name) and name on OK. The name dialog installs itself here.
+    using ForceNameRunner = bool (*)(CWnd* parent, int kind, int& number, CString& name);
+    static ForceNameRunner s_pfnForceName;
+
+    BOOL OnInitDialog() override;
+
+    // For tests.
+    CForceSplit& GetRules() { return m_rules; }
+    CHoverListBox& GetList(int list) { return list == CForceSplit::kOldForce ? m_leftList : m_rightList; }
+    bool IsOkButtonEnabled() const { return m_buttons[1].enabled; }
+
+protected:
+    void OnOK() override;
+    void OnCancel() override;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
+    void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
+    void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
+    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void FillLists();
+    void Finish();
+
+    CBitmap m_picture;
+    CForceSplit m_rules;
+    bool m_bOpen = false;
+    CHoverListBox m_leftList;
+    CHoverListBox m_rightList;
+    std::array<PictureButton, 2> m_buttons;
+};

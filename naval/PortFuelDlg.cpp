@@ -1,0 +1,147 @@
+#include "naval/PortFuelDlg.h"
+
+#include "model/Ship.h"
+#include "naval/PortSupplyLayout.h"
+#include "platform/DC.h"
+#include "platform/PaintDC.h"
+#include "shell/PictureDialog.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TamrelApp.h"
+
+IMPLEMENT_DYNAMIC(CPortFuelDlg, CDialog)
+
+using namespace PortSupplyLayout;
+
+namespace {
+
+constexpr COLORREF kPanelColor = RGB(13, 79, 95);
+constexpr COLORREF kNameColor = RGB(255, 255, 0);
+constexpr COLORREF kNameBack = RGB(0, 0, 255);
+constexpr COLORREF kFigureColor = RGB(255, 255, 255);
+
+} // namespace
+
+CPortFuelDlg::CPortFuelDlg(UINT templateId, const char* picture, CRect amountField, CWnd* parent)
+    : CDialog(templateId, parent), m_pszPicture(picture), m_amountField(amountField) {
+    m_buttons[kMax] = MakePictureButton(kMaxButton, kMaxLit, kMaxHit, kMaxGrey);
+    m_buttons[kCancel] = MakePictureButton(kCancelButton, kCancelLit);
+    m_buttons[kOk] = MakePictureButton(kOkButton, kOkLit, CRect(), kOkGrey);
+}
+
+CPortFuelDlg::~CPortFuelDlg() = default;
+
+BOOL CPortFuelDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (int id : {IDOK, IDCANCEL}) {
+        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
+    }
+    LoadDialogPicture(m_pszPicture, m_picture);
+    SetClientSize(*this, kClientSize);
+    m_amount.Create(this, m_amountField, kAmountFieldId);
+    OpenRules();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CPortFuelDlg::UpdateButtons() {
+    m_buttons[kOk].enabled = CanAct();
+    m_buttons[kMax].enabled = CanTakeMaximum();
+    for (PictureButton& button : m_buttons)
+        if (!button.enabled) button.lit = 0;
+}
+
+void CPortFuelDlg::RequestAmount(int request) {
+    ApplyRequest(request);
+    m_amount.Show(GetAmount(), request == CAmountEntry::kMaximum);
+    UpdateButtons();
+    Invalidate(FALSE);
+    m_amount.CloseCalculator();
+}
+
+void CPortFuelDlg::ActAndEnd() {
+    m_amount.CloseCalculator();
+    DimPictureButtons(*this, m_buttons);
+    Act();
+    EndDialog(IDOK);
+}
+
+void CPortFuelDlg::ActWithMaximum() {
+    if (!CanTakeMaximum()) return;
+    RequestAmount(CAmountEntry::kMaximum);
+    ActAndEnd();
+}
+
+void CPortFuelDlg::OnOK() { OnEnter(); }
+
+void CPortFuelDlg::OnCancel() {
+    m_amount.CloseCalculator();
+    DimPictureButtons(*this, m_buttons);
+    EndDialog(IDCANCEL);
+}
+
+LRESULT CPortFuelDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == GetTriggerMessage()) {
+        const int request = m_amount.OnTrigger(static_cast<int>(wParam));
+        if (request != CAmountEntry::kNoRequest) RequestAmount(request);
+        return 0;
+    }
+    if (message == GetCloseMessage()) {
+        m_amount.OnCalculatorClosed(wParam);
+        return 0;
+    }
+    return CDialog::OnRegisteredMessage(message, wParam, lParam);
+}
+
+void CPortFuelDlg::DrawFigure(CDC& dc, const CRect& rect, int value) {
+    CString text;
+    text.Format("%d", value);
+    DrawText(dc, rect, text);
+}
+
+void CPortFuelDlg::DrawText(CDC& dc, const CRect& rect, const CString& text) {
+    CRect at = rect;
+    dc.DrawText(text, &at, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+}
+
+BOOL CPortFuelDlg::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CPortFuelDlg::OnPaint() {
+    CPaintDC dc(this);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    PaintPictureButtons(paint, m_buttons);
+    CDC& canvas = paint.Canvas();
+    CFont* oldFont = canvas.SelectObject(&FontGothic15);
+    canvas.SetBkMode(OPAQUE);
+    canvas.SetBkColor(kNameBack);
+    canvas.SetTextColor(kNameColor);
+    if (m_pShip) {
+        CString name;
+        m_pShip->GetShipName(name);
+        CRect at = kShipName;
+        canvas.FillSolidRect(at, kNameBack);
+        canvas.DrawText(name, &at, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    }
+    canvas.SetBkMode(TRANSPARENT);
+    canvas.SetTextColor(kFigureColor);
+    DrawFigures(canvas);
+    canvas.SelectObject(oldFont);
+}
+
+void CPortFuelDlg::OnMouseMove(UINT flags, CPoint point) {
+    FollowPictureButtons(*this, m_buttons, point);
+    CDialog::OnMouseMove(flags, point);
+}
+
+void CPortFuelDlg::OnLButtonDown(UINT flags, CPoint point) {
+    switch (LitPictureButton(m_buttons)) {
+    case kMax:
+        return ActWithMaximum();
+    case kCancel:
+        return OnCancel();
+    case kOk:
+        if (CanAct()) ActAndEnd();
+        return;
+    default:
+        CDialog::OnLButtonDown(flags, point);
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The supply at sea "supply5.bmp": the force's fuel carriers on the left (the chosen one green),
+// all its ships on the right. A click on a carrier chooses it; a click on a ship opens the
+// refuelling from the chosen carrier (CRefuelDlg). The buttons refuel every ship or the small
+// ships carrier after carrier, or reset everything done since opening; the end button, Enter and
+// Esc all keep what was done and end with IDOK. The rules are CSeaSupply's.
+//
+//     CSeaSupplyDlg dlg(frame);
+//     dlg.m_pForce = fleet;
+//     dlg.DoModal();
+#include <array>
+
+#include "naval/PictureButtons.h"
+#include "naval/SeaSupply.h"
+#include "platform/Dialog.h"
+#include "platform/GdiObjects.h"
+#include "shell/HoverListBox.h"
+
+class CBasePoint;
+class CTamrelDoc;
+
+class CSeaSupplyDlg : public CDialog {
+    DECLARE_DYNAMIC(CSeaSupplyDlg)
+public:
+    explicit CSeaSupplyDlg(CWnd* parent = nullptr);
+    ~CSeaSupplyDlg() override;
+
+    CBasePoint* m_pForce = nullptr;
+
+    BOOL OnInitDialog() override;
+
+    // For tests.
+    CSeaSupply& GetSupply() { return m_supply; }
+    CHoverListBox& GetCarrierList() { return m_carrierList; }
+    CHoverListBox& GetShipList() { return m_shipList; }
+
+    // The refuelling of one ship from the chosen carrier; a test may put its own in place.
+    using RefuelRunner = int (*)(CWnd* parent, CShip* receiver, CShip* supplier);
+    static RefuelRunner s_pfnRefuel;
+
+protected:
+    void OnOK() override;
+    void OnCancel() override;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
+    void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
+    void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
+    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void RefuelShip(int row);
+    void Finish();
+    void RepaintLists();
+
+    CBitmap m_picture;
+    CSeaSupply m_supply;
+    CHoverListBox m_carrierList;
+    CHoverListBox m_shipList;
+    CString m_strForceName;
+    CString m_strTexts[4];
+    std::array<PictureButton, 4> m_buttons;
+    bool m_bFinished = false;
+};

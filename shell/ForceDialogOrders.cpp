@@ -1,0 +1,41 @@
+#include "shell/ForceDialogOrders.h"
+
+#include "naval/ForceReorganizeDlg.h"
+#include "naval/ForceSplitDlg.h"
+#include "shell/MainFrame.h"
+#include "shell/MainMapScreen.h"
+
+namespace {
+
+constexpr int kCommandSplit = 14;
+constexpr int kCommandReorganize = 19;
+
+} // namespace
+
+bool RunForceDialogOrder(CMainFrame& frame, int command, CBasePoint* object) {
+    if (command != kCommandSplit && command != kCommandReorganize) return false;
+    frame.m_nPendingOrder = command;
+    if (object) {
+        frame.SetDialogBusy(1);
+        if (IMainMapScreen* map = frame.GetMainMapScreen()) map->MarkSelected(object);
+        if (command == kCommandSplit) {
+            CForceSplitDlg dlg(&frame);
+            dlg.m_pForce = object;
+            dlg.DoModal();
+        } else {
+            CForceReorganizeDlg dlg(&frame);
+            dlg.m_pForce = object;
+            dlg.DoModal();
+        }
+        // The map may have gone while the dialog ran; a force the reorganisation removed is no
+        // longer marked.
+        if (IMainMapScreen* map = frame.GetMainMapScreen()) {
+            map->MarkSelected(nullptr);
+            map->MarkTarget(nullptr);
+            map->RefreshBoard();
+        }
+        frame.SetDialogBusy(0);
+    }
+    frame.m_nPendingOrder = -1;
+    return true;
+}
