@@ -44,6 +44,7 @@ public:
     bool IsPanelShown() const { return m_bPanel != 0; }
     const CRect& GetPanelRect() const { return m_rcPanel; }
     const CRect& GetContinueRect() const { return m_rcContinue; }
+    bool IsContinueLit() const { return m_bContinueLit != FALSE; }
     CExplosionWnd* GetExplosionWnd() const { return m_pExplosion.get(); }
     CShipDamageWnd* GetDamageWnd() const { return m_pDamage.get(); }
     // Where the line positions stand on the screen.

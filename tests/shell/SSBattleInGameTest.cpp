@@ -343,4 +343,54 @@ TEST_F(SSBattleInGameTest, EvadingBoatsSufferOnlyTheEscortsDepthCharges) {
     EXPECT_TRUE(HoldsForce(escorts)) << "the hunter keeps the sea";
 }
 
+TEST_F(SSBattleInGameTest, TheContinueButtonTakesAClickAndTheSkipOptionLeavesOutTheSalvo) {
+    StartGame();
+    if (HasFatalFailure()) return;
+    CSF* subs = nullptr;
+    for (int i = 0; i < doc->m_SFArray.GetSize() && !subs; ++i) {
+        CSF* force = doc->m_SFArray.GetAtOrNull(i);
+        CShipArray boats;
+        if (force && force->IsJapanese() && doc->m_ShipArray.CollectShipsAt(force, &boats)->GetSize() > 0) subs = force;
+    }
+    ASSERT_NE(subs, nullptr);
+    CShip* hunter = nullptr;
+    for (int i = 0; i < doc->m_ShipArray.GetSize() && !hunter; ++i) {
+        CShip* ship = doc->m_ShipArray.GetAtOrNull(i);
+        if (!ship || ship->m_nAllegiance != 1 || !ship->IsAfloat()) continue;
+        CShipArray alone;
+        alone.Add(ship);
+        CShipFireList throwers;
+        throwers.Build(kWeaponDepthCharge, alone);
+        throwers.SelectUsable();
+        if (throwers.GetSelectedMounts() > 0) hunter = ship;
+    }
+    ASSERT_NE(hunter, nullptr);
+    CTF* escorts = AloneAtSea(hunter, *subs);
+    subs->m_nEncounterChoice = CSSBattleRules::kChoiceEvade;
+    struct SkipSalvoes {
+        int before = OptionAnimationSkipBitmap;
+        SkipSalvoes() { OptionAnimationSkipBitmap = 1; }
+        ~SkipSalvoes() { OptionAnimationSkipBitmap = before; }
+    } skip;
+    ASSERT_TRUE(frame->SwitchToSSBattleView(escorts, subs, 1, 0));
+    auto* view = dynamic_cast<CSSBattleView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 100 && !view->IsPanelShown(); ++i) {
+        app.H().PumpUntilIdle();
+        app.H().AdvanceTime(50);
+    }
+    ASSERT_TRUE(view->IsPanelShown());
+    ASSERT_EQ(view->Rules().GetPhase(), CSSBattleRules::kPhaseDepthChargesAnnounced);
+    // The pointer was put on the button, which is lit; a click beside it does nothing.
+    EXPECT_TRUE(view->IsContinueLit());
+    app.H().Click(view, CPoint(view->GetContinueRect().left - 20, view->GetContinueRect().top));
+    EXPECT_EQ(view->Rules().GetPhase(), CSSBattleRules::kPhaseDepthChargesAnnounced);
+    app.H().Click(view, view->GetContinueRect().CenterPoint());
+    app.H().PumpUntilIdle();
+    // No explosion pop-up: the first hit rate follows at once.
+    EXPECT_EQ(view->GetExplosionWnd(), nullptr);
+    EXPECT_TRUE(view->IsPanelShown());
+    EXPECT_EQ(view->Rules().GetPhase(), CSSBattleRules::kPhaseDepthChargeRate);
+}
+
 } // namespace
