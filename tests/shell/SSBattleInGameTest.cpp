@@ -25,6 +25,7 @@
 #include "naval/ShipDamageWnd.h"
 #include "naval/ShipFireList.h"
 #include "naval/TargetTypeDlg.h"
+#include "naval/TargetTypeLayout.h"
 #include "platform/WinTypes.h"
 #include "shell/GameScreens.h"
 #include "shell/MainFrame.h"
@@ -391,6 +392,64 @@ TEST_F(SSBattleInGameTest, TheContinueButtonTakesAClickAndTheSkipOptionLeavesOut
     EXPECT_EQ(view->GetExplosionWnd(), nullptr);
     EXPECT_TRUE(view->IsPanelShown());
     EXPECT_EQ(view->Rules().GetPhase(), CSSBattleRules::kPhaseDepthChargeRate);
+}
+
+TEST_F(SSBattleInGameTest, JapaneseEscortsOrderTheirDepthChargesInTheDialog) {
+    StartGame();
+    if (HasFatalFailure()) return;
+    CSF* subs = nullptr;
+    for (int i = 0; i < doc->m_SFArray.GetSize() && !subs; ++i) {
+        CSF* force = doc->m_SFArray.GetAtOrNull(i);
+        CShipArray boats;
+        if (force && force->IsAllied() && doc->m_ShipArray.CollectShipsAt(force, &boats)->GetSize() > 0) subs = force;
+    }
+    ASSERT_NE(subs, nullptr) << "scenario 1 has an American submarine force";
+    // A Japanese fleet's escort with depth-charge throwers ready, sailing on its own.
+    CShip* escort = nullptr;
+    int throwers = 0;
+    for (int i = 0; i < doc->m_ShipArray.GetSize() && !escort; ++i) {
+        CShip* ship = doc->m_ShipArray.GetAtOrNull(i);
+        if (!ship || ship->m_nAllegiance != 0 || !ship->IsAfloat()) continue;
+        CShipArray alone;
+        alone.Add(ship);
+        CShipFireList list;
+        list.Build(kWeaponDepthCharge, alone);
+        list.SelectUsable();
+        throwers = list.GetSelectedMounts();
+        if (throwers > 0) escort = ship;
+    }
+    ASSERT_NE(escort, nullptr);
+    auto* escorts = new CTF;
+    escorts->SetOwner(0);
+    escorts->SetName("護衛隊");
+    escorts->SetPosition(subs->GetPosition());
+    doc->m_TFArray.Add(escorts);
+    escort->m_pLocation = escorts;
+    subs->m_nEncounterChoice = CSSBattleRules::kChoiceEvade;
+    ASSERT_TRUE(frame->SwitchToSSBattleView(escorts, subs, 1, 0));
+    auto* view = dynamic_cast<CSSBattleView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    // The dialog opens at the end of the wipe; the player takes the throwers it offers.
+    int mode = -1;
+    app.H().AddStep([&mode] {
+        auto* dlg = dynamic_cast<CTargetTypeDlg*>(CWnd::GetActiveWindow());
+        if (!dlg) return;
+        mode = dlg->m_nMode;
+        dlg->ConfirmDialog();
+    });
+    app.H().Backend().SetAutoAdvance(true);
+    for (int i = 0; i < 100 && !view->IsPanelShown(); ++i) {
+        app.H().PumpUntilIdle();
+        app.H().AdvanceTime(50);
+    }
+    app.H().Backend().SetAutoAdvance(false);
+    EXPECT_EQ(mode, TargetTypeLayout::kModeDepthCharges);
+    ASSERT_TRUE(view->IsPanelShown());
+    EXPECT_EQ(view->Rules().GetPhase(), CSSBattleRules::kPhaseDepthChargesAnnounced);
+    ASSERT_EQ(view->Rules().GetLog().GetSize(), 1);
+    CString line;
+    line.Format("爆雷 × %d投下！", throwers);
+    EXPECT_EQ(*view->Rules().GetLog().GetAt(0), line);
 }
 
 } // namespace
