@@ -4,6 +4,7 @@
 #include "info/InfoFrameKinds.h"
 #include "maps/MainMapView.h"
 #include "maps/PointPanelInstall.h"
+#include "naval/SeaBattleView.h"
 #include "maps/UsaMapView.h"
 #include "naval/SSBattleView.h"
 #include "politics/HistoryFrame.h"
@@ -20,6 +21,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::SinarioSelect, RUNTIME_CLASS(CSinarioSelectView));
     RegisterScreenView(ScreenKind::SinarioInfo, RUNTIME_CLASS(CSinarioInfoView));
     RegisterScreenView(ScreenKind::DataFile, RUNTIME_CLASS(CDataFileView));
+    RegisterScreenView(ScreenKind::SeaBattle, RUNTIME_CLASS(CSeaBattleView));
     RegisterScreenView(ScreenKind::UsaMap, RUNTIME_CLASS(CUsaMapView));
     RegisterScreenView(ScreenKind::SSBattle, RUNTIME_CLASS(CSSBattleView));
 }

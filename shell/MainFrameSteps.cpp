@@ -451,7 +451,9 @@ public:
             if (IsActive(frame, frame.m_pLandCannonView)) return frame.ReturnFromLandCannonView();
             break;
         case 82:
-            if (IsActive(frame, frame.m_pSeaBattleView)) return frame.ReturnFromSeaBattleView(nullptr);
+            // The battle hands over the forces it left without a ship; the frame passes them on.
+            if (IsActive(frame, frame.m_pSeaBattleView))
+                return frame.ReturnFromSeaBattleView(reinterpret_cast<CBasePointArray*>(lParam));
             break;
         case 83:
             if (IsActive(frame, frame.m_pSSBattleView))

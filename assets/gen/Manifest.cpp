@@ -8,6 +8,7 @@
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
+#include "assets/gen/SeaBattlePictures.h"
 #include "assets/gen/SSBattlePictures.h"
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
@@ -28,6 +29,7 @@
 #include "maps/LargeMapRules.h"
 #include "maps/MainMapLayout.h"
 #include "maps/PointPanelRules.h"
+#include "naval/SeaBattleLayout.h"
 #include "naval/ShipDamageLayout.h"
 #include "politics/SinarioInfoLayout.h"
 #include "politics/SinarioSelectLayout.h"
@@ -188,6 +190,14 @@ constexpr auto kPatrolCircleCells = [] {
 }();
 
 // The hit window: the empty bar and the close button's faces; each strip's frames.
+constexpr auto kShipSymbolCells = [] {
+    std::array<CRect, SeaBattleLayout::kSymbolRows> cells{};
+    for (int r = 0; r < SeaBattleLayout::kSymbolRows; ++r)
+        cells[r] = CRect(CPoint(0, SeaBattleLayout::kSymbolSize.cy * r), SeaBattleLayout::kSymbolSize);
+    return cells;
+}();
+constexpr std::array<CRect, 2> kSideMarkCells{{CRect(CPoint(0, 0), SeaBattleLayout::kMarkSize),
+                                               CRect(CPoint(SeaBattleLayout::kMarkSize.cx, 0), SeaBattleLayout::kMarkSize)}};
 constexpr std::array<CRect, 3> kShipDamageCells{
     {ShipDamageLayout::kEmptyBar, ShipDamageLayout::kCloseFace, ShipDamageLayout::kCloseLitFace}};
 template <int Width, int Height> constexpr auto SpriteFrameCells() {
@@ -306,6 +316,18 @@ const PictureEntry kPictures[] = {
     {"shpbg1.bmp", ShipDamageLayout::kSeaSize, DrawSeaDay, {}},
     {"shpbg2.bmp", ShipDamageLayout::kSeaSize, DrawSeaNight, {}},
     {"shpbg3.bmp", ShipDamageLayout::kSeaSize, DrawSeaUnderwater, {}},
+    {SeaBattleLayout::kBackgroundDay, SeaBattleLayout::kClientSize, DrawSeaBattleDay, {}},
+    {SeaBattleLayout::kBackgroundNight, SeaBattleLayout::kClientSize, DrawSeaBattleNight, {}},
+    {SeaBattleLayout::kDiagram, SeaBattleLayout::kDiagramSize, DrawRangeDiagram, {}},
+    {"shipsym1.bmp", SeaBattleLayout::kSymbolSheetSize, [](CSurface& s) { DrawShipSymbols(s, 0); }, kShipSymbolCells,
+     true},
+    {"shipsym2.bmp", SeaBattleLayout::kSymbolSheetSize, [](CSurface& s) { DrawShipSymbols(s, 1); }, kShipSymbolCells,
+     true},
+    {"shipsym3.bmp", SeaBattleLayout::kSymbolSheetSize, [](CSurface& s) { DrawShipSymbols(s, 2); }, kShipSymbolCells,
+     true},
+    {"shipsym4.bmp", SeaBattleLayout::kSymbolSheetSize, [](CSurface& s) { DrawShipSymbols(s, 3); }, kShipSymbolCells,
+     true},
+    {SeaBattleLayout::kMarkSheet, SeaBattleLayout::kMarkSheetSize, DrawSideMarks, kSideMarkCells, true},
     {ShipDamageLayout::kSplashStrip, ShipDamageLayout::kColumnStripSize, DrawSplashStrip, kColumnFrameCells},
     {ShipDamageLayout::kTorpedoStrip, ShipDamageLayout::kColumnStripSize, DrawTorpedoColumnStrip, kColumnFrameCells},
     {ShipDamageLayout::kExplosionStrip, ShipDamageLayout::kExplosionStripSize, DrawExplosionStrip,
