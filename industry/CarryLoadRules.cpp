@@ -202,8 +202,8 @@ void CCarryLoadRules::UpdateRefusals() {
     }
 }
 
-void CCarryLoadRules::Execute() {
-    if (!m_ship.m_pCargo || !CanExecute()) return;
+bool CCarryLoadRules::Execute() {
+    if (!m_ship.m_pCargo || !CanExecute()) return false;
     m_ship.PushSnapshot();
     CCarryList& cargo = *m_ship.m_pCargo;
     CCorpsList& garrison = m_base.m_CorpsList;
@@ -249,14 +249,15 @@ void CCarryLoadRules::Execute() {
     for (Entry& entry : m_unload)
         entry = Entry{};
     Recompute();
+    return true;
 }
 
-void CCarryLoadRules::UnloadAll() {
-    if (!m_bUnload) return;
+bool CCarryLoadRules::UnloadAll() {
+    if (!m_bUnload) return false;
     for (Entry& entry : m_unload)
         entry = Entry{};
     Recompute();
     for (int k = 0; k < kUnloadRows; ++k)
         if (k < GetCargoSlots() && !m_cargo.IsSlotEmpty(k)) SetValue(kUnloadRowId + k, kMaximum);
-    Execute();
+    return Execute();
 }

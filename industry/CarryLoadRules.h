@@ -60,11 +60,12 @@ public:
     int GetStock(int material, int half) const;
 
     // The move: a snapshot of the ship for the port dialog's undo, the amounts moved, the source
-    // closed up, and the ship's move spent for the turn. Nothing when no row moves anything.
-    void Execute();
+    // closed up, and the ship's move spent for the turn. False, and nothing done, when no row moves
+    // anything.
+    bool Execute();
     // Every used cargo slot of the two at its maximum, the first counting for the second, then
     // Execute.
-    void UnloadAll();
+    bool UnloadAll();
 
 private:
     enum class Row { None, Material, Unit, Unload };

@@ -8,6 +8,7 @@
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
+#include "assets/gen/PortLoadPictures.h"
 #include "assets/gen/SeaBattlePictures.h"
 #include "assets/gen/SSBattlePictures.h"
 #include "assets/gen/SheetLayouts.h"
@@ -380,9 +381,10 @@ std::span<const PictureEntry> PictureManifest() {
     // pictures join once their table has been read.
     static std::vector<PictureEntry> all;
     const std::span<const PictureEntry> classes = ClassPictures();
-    if (all.size() != std::size(kPictures) + BattlePopupPictures().size() + classes.size()) {
+    if (all.size() !=
+        std::size(kPictures) + BattlePopupPictures().size() + PortLoadPictures().size() + classes.size()) {
         all.assign(std::begin(kPictures), std::end(kPictures));
-        for (std::span<const PictureEntry> part : {BattlePopupPictures(), classes})
+        for (std::span<const PictureEntry> part : {BattlePopupPictures(), PortLoadPictures(), classes})
             all.insert(all.end(), part.begin(), part.end());
     }
     return all;

@@ -1,0 +1,345 @@
+#include "industry/AirLoadDlg.h"
+
+#include <algorithm>
+
+#include "core/CheckFlags.h"
+#include "industry/AirLoadLayout.h"
+#include "industry/AirLoadRules.h"
+#include "industry/LoadDialogTemplates.h"
+#include "model/Air.h"
+#include "model/Base.h"
+#include "model/RefusalTexts.h"
+#include "model/Ship.h"
+#include "platform/Cursor.h"
+#include "platform/DC.h"
+#include "platform/PaintDC.h"
+#include "shell/CalcWnd.h"
+#include "shell/NumberEdit.h"
+#include "shell/PictureDialog.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
+#include "shell/TamrelApp.h"
+
+IMPLEMENT_DYNAMIC(CAirLoadDlg, CDialog)
+
+using namespace AirLoadLayout;
+
+namespace {
+
+constexpr COLORREF kText = RGB(255, 255, 255);
+constexpr COLORREF kCellGround = RGB(0, 0, 0);
+constexpr COLORREF kNoticeColor = RGB(255, 255, 0);
+constexpr COLORREF kNameColor = RGB(255, 255, 0);
+constexpr COLORREF kNameGround = RGB(0, 0, 160);
+
+constexpr int kBaseId = CAirLoadRules::kBaseRowId;
+constexpr int kShipId = CAirLoadRules::kShipRowId;
+
+CString Number(int value) {
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
+// White on black: the cell is cleared even where the text leaves it.
+void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT align) {
+    dc.FillSolidRect(rect, kCellGround);
+    CRect cell = rect;
+    dc.DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+} // namespace
+
+CAirLoadDlg::CAirLoadDlg(CWnd* parent) : CDialog(kTemplateId, parent) { RegisterLoadDialogTemplates(); }
+
+CAirLoadDlg::~CAirLoadDlg() = default;
+
+bool CAirLoadDlg::Run(CWnd* parent, CShip& ship, CBase& base, bool unload) {
+    CAirLoadDlg dlg(parent);
+    dlg.m_pShip = &ship;
+    dlg.m_pBase = &base;
+    dlg.m_nMode = unload ? 1 : 0;
+    return dlg.DoModal() == IDOK;
+}
+
+BOOL CAirLoadDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (int id : {IDOK, IDCANCEL}) {
+        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
+    }
+    const bool unload = m_nMode == 1;
+    LoadDialogPicture(unload ? kUnloadPicture : kLoadPicture, m_picture);
+    if (unload) SetWindowText(kUnloadCaption);
+    SetClientSize(*this, kClientSize);
+    if (!m_pShip || !m_pBase) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    for (int i = 0; i < kBaseRows; ++i)
+        m_fields.Create(this, kBaseId + i, Row(kBaseField, i));
+    for (int k = 0; k < kShipRows; ++k)
+        m_fields.Create(this, kShipId + k, Row(kShipField, k));
+    m_pRules = std::make_unique<CAirLoadRules>(*m_pShip, *m_pBase, unload);
+    // Only the rows of the mode that hold a type take a count.
+    for (int i = 0; i < kBaseRows; ++i)
+        if (unload || !ShowsType(kBaseId + i)) m_fields.Field(kBaseId + i)->ShowWindow(SW_HIDE);
+    for (int k = 0; k < kShipRows; ++k)
+        if (!unload || !ShowsType(kShipId + k)) m_fields.Field(kShipId + k)->ShowWindow(SW_HIDE);
+    UpdateFields();
+    return TRUE;
+}
+
+bool CAirLoadDlg::ShowsType(int id) const { return m_pRules && m_pRules->GetRowType(id) != nullptr; }
+
+int CAirLoadDlg::GetRowLimit(int id) const { return m_pRules ? m_pRules->GetRowLimit(id) : 0; }
+
+void CAirLoadDlg::SetRowCount(int id, int value) {
+    if (!m_pRules) return;
+    const int count = m_pRules->SetRowCount(id, value);
+    m_fields.Show(id, value == CAirLoadRules::kMaximum ? CLoadFields::kMaximum : count, count);
+    UpdateFields();
+    Invalidate(FALSE);
+}
+
+void CAirLoadDlg::UpdateFields() {
+    for (int id = kBaseId; id < kBaseId + kBaseRows; ++id)
+        m_fields.Enable(id, m_pRules->GetRefusal(id) == 0);
+    for (int id = kShipId; id < kShipId + kShipRows; ++id)
+        m_fields.Enable(id, m_pRules->GetRefusal(id) == 0);
+    m_bOkEnabled = m_pRules->CanConfirm() ? TRUE : FALSE;
+}
+
+void CAirLoadDlg::InvalidateInfo(const CRect& first, int row) {
+    if (row < 0) return;
+    const CRect cell = Row(first, row);
+    InvalidateRect(&cell, FALSE);
+}
+
+void CAirLoadDlg::ReleaseMouse() {
+    if (CWnd::GetCapture() == this) ReleaseCapture();
+}
+
+void CAirLoadDlg::Confirm() {
+    if (!m_pRules || !m_bOkEnabled) return;
+    ReleaseMouse();
+    m_pRules->Apply();
+    EndDialog(IDOK);
+}
+
+void CAirLoadDlg::Cancel() {
+    ReleaseMouse();
+    EndDialog(IDCANCEL);
+}
+
+// Enter does nothing: only the painted OK confirms.
+void CAirLoadDlg::OnOK() {}
+
+void CAirLoadDlg::OnCancel() { Cancel(); }
+
+void CAirLoadDlg::OnDestroy() {
+    m_fields.CloseCalculator();
+    CDialog::OnDestroy();
+}
+
+LRESULT CAirLoadDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == GetCloseMessage()) {
+        m_fields.OnCalculatorClosed(wParam);
+        return 0;
+    }
+    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
+    int id = 0;
+    int value = 0;
+    const int code = static_cast<int>(wParam);
+    if (m_fields.OnTrigger(code, lParam, id, value)) SetRowCount(id, value);
+    // After a request the calculator has done its work.
+    if (code == kTriggerNumberEditMaximum || code == kCalcReportEnter || code == kTriggerNumberEditChanged)
+        m_fields.CloseCalculator();
+    return 0;
+}
+
+BOOL CAirLoadDlg::OnEraseBkgnd(CDC*) {
+    // OnPaint covers the whole client area in one copy.
+    return TRUE;
+}
+
+void CAirLoadDlg::OnPaint() {
+    CPaintDC dc(this);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kTableColor);
+    CDC& canvas = paint.Canvas();
+    const int shipSlots = m_pRules ? m_pRules->GetShipSlots() : 0;
+
+    // Info cells: the occupied face where a row shows a type, an empty cell elsewhere; ship rows
+    // the ship does not have disappear into the table.
+    const auto infoCell = [&](const CRect& cell, bool shows) {
+        if (shows) {
+            paint.Face(cell, kInfoShownFace);
+        } else {
+            canvas.FillSolidRect(cell, kTableColor);
+            CRect inside = cell;
+            inside.DeflateRect(1, 1);
+            canvas.FillSolidRect(inside, kCellGround);
+        }
+    };
+    for (int i = 0; i < kBaseRows; ++i)
+        infoCell(Row(kBaseInfo, i), ShowsType(kBaseId + i));
+    for (int k = 0; k < kShipRows; ++k) {
+        if (k >= shipSlots) {
+            for (const CRect& cell : {kShipRole, kShipName, kShipNotMoved, kShipMoved, kShipField, kShipInfo})
+                canvas.FillSolidRect(Row(cell, k), kTableColor);
+            continue;
+        }
+        infoCell(Row(kShipInfo, k), ShowsType(kShipId + k));
+    }
+
+    CFont* oldFont = canvas.SelectObject(&FontGothic12);
+    canvas.SetBkMode(OPAQUE);
+    canvas.SetBkColor(kCellGround);
+    canvas.SetTextColor(kText);
+    if (m_pRules) {
+        const auto rowTexts = [&](const CAirList& list, int slot, int row, const CRect& role, const CRect& name,
+                                  const CRect& notMoved, const CRect& moved) {
+            const CAir* type = list.GetAir(slot);
+            CString letter, shortName, ready, done;
+            if (type) {
+                type->GetRoleLetter(letter);
+                shortName = type->m_strShortName;
+                ready = Number(list.GetCount(slot, CAirList::kNotMoved));
+                done = Number(list.GetCount(slot, CAirList::kMoved));
+            }
+            DrawCell(canvas, Row(role, row), letter, DT_CENTER);
+            DrawCell(canvas, Row(name, row), shortName, DT_LEFT);
+            DrawCell(canvas, Row(notMoved, row), ready, DT_RIGHT);
+            DrawCell(canvas, Row(moved, row), done, DT_RIGHT);
+        };
+        for (int i = 0; i < kBaseRows; ++i)
+            rowTexts(m_pRules->GetBaseList(), i, i, kBaseRole, kBaseName, kBaseNotMoved, kBaseMoved);
+        for (int k = 0; k < shipSlots && k < kShipRows; ++k)
+            rowTexts(m_pRules->GetShipList(), k, k, kShipRole, kShipName, kShipNotMoved, kShipMoved);
+        CString total;
+        m_pRules->GetBaseList().FormatTotal(total);
+        DrawCell(canvas, kBaseTotal, total, DT_RIGHT);
+        CString airfield;
+        m_pBase->FormatAirfield(airfield);
+        DrawCell(canvas, kBaseAirfield, airfield, DT_RIGHT);
+        m_pRules->GetShipList().FormatTotal(total);
+        DrawCell(canvas, kShipTotal, total, DT_RIGHT);
+        DrawCell(canvas, kClassMaximum, Number(m_pRules->GetClassMaximum()), DT_RIGHT);
+    }
+    canvas.SelectObject(oldFont);
+
+    if (m_pShip) {
+        CString name;
+        m_pShip->GetShipName(name);
+        canvas.FillSolidRect(kShipNameBand, kNameGround);
+        oldFont = canvas.SelectObject(&FontGothic18);
+        canvas.SetBkMode(TRANSPARENT);
+        canvas.SetTextColor(kNameColor);
+        CRect band(kShipNameAt.x, kShipNameAt.y, kShipNameBand.right, kShipNameBand.bottom);
+        canvas.DrawText(name, &band, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        canvas.SelectObject(oldFont);
+    }
+    if (m_nNotice != 0) {
+        oldFont = canvas.SelectObject(&FontGothic12);
+        canvas.SetBkMode(TRANSPARENT);
+        canvas.SetTextColor(kNoticeColor);
+        CRect notice = kNotice;
+        canvas.DrawText(GetRefusalText(m_nNotice), &notice, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        canvas.SelectObject(oldFont);
+    }
+    if (!m_bOkEnabled)
+        paint.Face(kOkButton, kOkDisabledFace);
+    else if (m_bOkLit)
+        paint.Face(kOkButton, kOkLitFace);
+    if (m_bCancelLit) paint.Face(kCancelButton, kCancelLitFace);
+    if (m_nHoverBase >= 0) paint.Face(Row(kBaseInfo, m_nHoverBase), kInfoLitFace);
+    if (m_nHoverShip >= 0) paint.Face(Row(kShipInfo, m_nHoverShip), kInfoLitFace);
+}
+
+void CAirLoadDlg::OnMouseMove(UINT flags, CPoint point) {
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    // Over the calculator the pointer counts as outside the dialog.
+    const bool outside = m_fields.IsOverCalculator(screen);
+    const CPoint at = outside ? CPoint(-1, -1) : point;
+
+    int candidate = -1;
+    const int disabled = m_fields.DisabledFieldAt(at);
+    if (disabled != 0 && m_pRules) candidate = m_pRules->GetRefusal(disabled);
+
+    const auto rowAt = [&](const CRect& first, int rows, int firstId) {
+        for (int row = rows - 1; row >= 0; --row)
+            if (Row(first, row).PtInRect(at) && ShowsType(firstId + row)) return row;
+        return -1;
+    };
+    const int hoverBase = rowAt(kBaseInfo, kBaseRows, kBaseId);
+    const int hoverShip = rowAt(kShipInfo, std::min(kShipRows, m_pRules ? m_pRules->GetShipSlots() : 0), kShipId);
+    const bool rowChanged = hoverBase != m_nHoverBase || hoverShip != m_nHoverShip;
+    if (rowChanged) {
+        InvalidateInfo(kBaseInfo, m_nHoverBase);
+        InvalidateInfo(kBaseInfo, hoverBase);
+        InvalidateInfo(kShipInfo, m_nHoverShip);
+        InvalidateInfo(kShipInfo, hoverShip);
+        m_nHoverBase = hoverBase;
+        m_nHoverShip = hoverShip;
+    }
+    FollowHover(*this, m_bOkLit, kOkButton, at);
+    FollowHover(*this, m_bCancelLit, kCancelButton, at);
+
+    const int notice = candidate == -1 ? 0 : candidate;
+    if (notice != m_nNotice) {
+        m_nNotice = notice;
+        InvalidateRect(&kNotice, FALSE);
+    }
+    // Holding the mouse keeps the pointer heard over disabled fields, which pass it by.
+    if (disabled != 0 || m_bOkLit || m_bCancelLit || rowChanged) {
+        if (CWnd::GetCapture() != this) SetCapture();
+    } else {
+        ReleaseMouse();
+    }
+    CDialog::OnMouseMove(flags, point);
+}
+
+void CAirLoadDlg::OnLButtonDown(UINT flags, CPoint point) {
+    if (m_bOkEnabled && m_bOkLit) {
+        Confirm();
+        return;
+    }
+    if (m_bCancelLit) {
+        Cancel();
+        return;
+    }
+    if (m_nHoverBase >= 0 || m_nHoverShip >= 0) {
+        InvalidateInfo(kBaseInfo, m_nHoverBase);
+        InvalidateInfo(kShipInfo, m_nHoverShip);
+        m_nHoverBase = m_nHoverShip = -1;
+        ReleaseMouse();
+        // The aircraft data window is not built yet: the stand-in records the request and says so.
+        RunStepStandIn(StepStandIn::UnitDataFrames);
+        return;
+    }
+    CDialog::OnLButtonDown(flags, point);
+}
+
+void CAirLoadDlg::OnContextMenu(CWnd* wnd, CPoint point) {
+    CPoint client = point;
+    ScreenToClient(&client);
+    CRect rect;
+    GetClientRect(&rect);
+    if (CheckFlags[RIGHTCLICK] && rect.PtInRect(client)) {
+        Cancel();
+        return;
+    }
+    CDialog::OnContextMenu(wnd, point);
+}
+
+HBRUSH CAirLoadDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
+    if (ctlType == CTLCOLOR_EDIT) {
+        auto* field = dynamic_cast<CNumberEdit*>(wnd);
+        if (!field || !field->GetHighlight()) {
+            dc->SetTextColor(kText);
+            dc->SetBkColor(kCellGround);
+            return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+        }
+    }
+    return CDialog::OnCtlColor(dc, wnd, ctlType);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The number fields of the port loading dialogs with their one calculator: the fields (digits
+// only, the program's small font, 2-pixel margins, opening with "0"), the calculator a click opens
+// or re-targets, the field it serves drawn highlighted, and the requests of fields and calculator
+// turned into (field id, value) for the dialog, which clamps the value and shows what it took.
+#include <map>
+#include <memory>
+
+#include "platform/Geometry.h"
+#include "platform/Types.h"
+
+class CCalcWnd;
+class CNumberEdit;
+class CWnd;
+
+class CLoadFields {
+public:
+    // The value of a request for as much as the row allows.
+    static constexpr int kMaximum = -1;
+
+    CLoadFields();
+    ~CLoadFields();
+    CLoadFields(const CLoadFields&) = delete;
+    CLoadFields& operator=(const CLoadFields&) = delete;
+
+    void Create(CWnd* owner, UINT id, const CRect& rect);
+    CNumberEdit* Field(int id) const;
+
+    // A TRIGGER code from a field or the calculator. 137 opens the calculator for the clicked
+    // field; 138, 139 and 140 are requests: true with the field's id and the value (kMaximum for
+    // 138). A request for a field that is hidden or disabled is dropped.
+    bool OnTrigger(int code, LPARAM lParam, int& id, int& value);
+    // The calculator's CLOSE: its field loses the highlight. True when it was ours.
+    bool OnCalculatorClosed(WPARAM wParam);
+    void CloseCalculator();
+    CCalcWnd* GetCalculator() const { return m_pCalc; }
+    // The screen point lies on the open calculator.
+    bool IsOverCalculator(CPoint screen) const;
+    // "最大" for a maximum request that took something, else the number.
+    void Show(int id, int shown, int amount);
+    // The enabled-state of a visible field; hidden fields stay hidden.
+    void Enable(int id, bool enable);
+    // The visible, disabled field under the client point, or 0.
+    int DisabledFieldAt(CPoint client) const;
+
+private:
+    void OpenCalculator(CNumberEdit* field);
+
+    CWnd* m_pOwner = nullptr;
+    std::map<int, std::unique_ptr<CNumberEdit>> m_fields;
+    CCalcWnd* m_pCalc = nullptr; // deletes itself when destroyed
+    int m_calcPos[2];
+};
