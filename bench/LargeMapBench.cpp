@@ -2,7 +2,8 @@
 // scroll by 50 pixels and the paint of the window it causes, a copy of the visible part of the
 // layer cache) against a memcpy of the visible frame's 32-bit pixels timed in the same run; and
 // the building of the layer cache after a change (the ground picture made the screen's pixels and
-// every layer drawn into it). Counters: `per_memcpy` the ratio, `cache_bytes` the cache's size.
+// every layer drawn into it). Counters: `per_memcpy` the ratio, `cache_bytes` the cache's size,
+// `visible_w` and `visible_h` the view's client area.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -86,6 +87,10 @@ void Report(benchmark::State& state, double total, double memcpySeconds, const C
     state.counters["memcpy_us"] = memcpySeconds * 1e6;
     state.counters["per_memcpy"] = memcpySeconds > 0 ? each / memcpySeconds : 0;
     state.counters["cache_bytes"] = static_cast<double>(view.GetCacheBytes());
+    CRect client;
+    view.GetClientRect(&client);
+    state.counters["visible_w"] = client.Width();
+    state.counters["visible_h"] = client.Height();
 }
 
 void BM_LargeMapWheelStep(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // The enlarged map's input: the scroll bars, the drag of the left button, the wheel, clicks on
 // the map and the context menu of route plotting.
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
@@ -86,11 +87,20 @@ void CLargeMapView::UpdateBars() {
 }
 
 void CLargeMapView::ScrollTo(CPoint position) {
-    const CPoint clamped = ClampScroll(position, ClientSize());
+    const CSize client = ClientSize();
+    const CPoint clamped = ClampScroll(position, client);
     if (clamped == m_ptScroll) return;
+    // Only the bar whose position moved is drawn again.
+    if (clamped.x != m_ptScroll.x) SetScrollPos(SB_HORZ, clamped.x, TRUE);
+    if (clamped.y != m_ptScroll.y) SetScrollPos(SB_VERT, clamped.y, TRUE);
+    const CSize shift(m_ptScroll.x - clamped.x, m_ptScroll.y - clamped.y);
     m_ptScroll = clamped;
-    UpdateBars();
-    Invalidate(FALSE);
+    // What stays in view moves with the map, the window's own pixels shifted; only the strips that
+    // come into view are copied from the cache. Without a cache everything is painted anyway.
+    if (m_bCacheBuilt && std::abs(shift.cx) < client.cx && std::abs(shift.cy) < client.cy)
+        ScrollWindow(shift.cx, shift.cy);
+    else
+        Invalidate(FALSE);
 }
 
 void CLargeMapView::ScrollBy(CSize change) { ScrollTo(CPoint(m_ptScroll.x + change.cx, m_ptScroll.y + change.cy)); }

@@ -23,6 +23,7 @@
 #include "model/Rute.h"
 #include "model/TurnDate.h"
 #include "platform/Menu.h"
+#include "platform/PaintDC.h"
 #include "platform/WindowDefs.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
@@ -210,6 +211,41 @@ TEST_F(LargeMapViewTest, ANotchScrollsFiftyPixelsAndTwoHalfNotchesScrollFiftyOnT
     view->GetScrollInfo(SB_VERT, &info, SIF_ALL);
     EXPECT_EQ(info.nPos, start.y - 100) << "the bar follows";
     EXPECT_EQ(info.nMax, kMapPixels.cy - 1);
+}
+
+// A scroll moves the window's own pixels and paints only the strips that come into view: what the
+// window shows then is what a whole repaint shows.
+TEST_F(LargeMapViewTest, AScrolledWindowShowsWhatAWholeRepaintShows) {
+    OpenOn(CPoint(480, 180));
+    CLargeMapView* view = View();
+    ASSERT_NE(view, nullptr);
+    map->MarkSelected(doc->m_BaseArray.GetAtOrNull(0));
+    view->UpdateWindow();
+    const CSize client = Client(view);
+    auto shown = [&] {
+        std::vector<COLORREF> pixels;
+        CClientDC dc(view);
+        for (int y = 0; y < client.cy; y += 3)
+            for (int x = 0; x < client.cx; x += 7)
+                pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
+    };
+    const struct {
+        const char* name;
+        int delta;
+        UINT keys;
+    } steps[] = {{"down", -120, 0}, {"up twice", 240, 0}, {"sideways", -120, MK_RBUTTON}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        const CPoint before = view->GetScrollPosition();
+        Wheel(view, step.delta, step.keys);
+        ASSERT_NE(view->GetScrollPosition(), before);
+        view->UpdateWindow();
+        const std::vector<COLORREF> scrolled = shown();
+        view->Invalidate(FALSE);
+        view->UpdateWindow();
+        EXPECT_EQ(scrolled, shown());
+    }
 }
 
 TEST_F(LargeMapViewTest, APressAndAReleaseElsewhereIsADragThatOpensNothingAndAStillOneSelects) {

@@ -27,6 +27,7 @@
 #include "shell/MainMapScreen.h"
 #include "shell/MessageDlg.h"
 #include "shell/PopupFrame.h"
+#include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenInputs.h"
 #include "shell/ScreenViewRegistry.h"
@@ -384,9 +385,12 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
         EXPECT_FALSE(Enabled(id)) << id;
     }
     frame->m_bStepRunning = 0;
-    // Screens and dialogs the program does not have yet stay grey.
+    // Screens and dialogs the program does not have yet stay grey. The battle-history frame is
+    // taken out for the check: a test of the whole game before this one may have installed it.
+    const PopupFrameClasses history = CPopupFrameKinds::Install(PopupKind::History, {});
     for (UINT id : {32844u, 32858u, 32860u, 32861u, 32863u, 32867u})
         EXPECT_FALSE(Enabled(id)) << id;
+    CPopupFrameKinds::Install(PopupKind::History, history);
     // The battle-history settings are offered at any time.
     EXPECT_TRUE(Enabled(32868));
     // With orders, the transport list needs its dialog.
