@@ -1,0 +1,289 @@
+// The sea battle screen headless, on a small game in the program's document: where the panel
+// stands for each side's hit rates, the approach between rounds on the range diagram, the last
+// round's end and the hand-back to the frame.
+#include "naval/SeaBattleView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "core/CheckFlags.h"
+#include "document/TamrelDoc.h"
+#include "model/Class.h"
+#include "model/ClassTables.h"
+#include "model/HullTable.h"
+#include "model/Ship.h"
+#include "model/TF.h"
+#include "naval/SeaBattleLayout.h"
+#include "naval/ShipFireList.h"
+#include "shell/MainFrame.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/ScreenViewRegistry.h"
+#include "shell/TamrelApp.h"
+#include "tests/shell/AppStart.h"
+#include "tests/support/MapScreenCalls.h"
+#include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
+
+namespace {
+
+using namespace SeaBattleLayout;
+
+constexpr int kBattleship = 4;
+constexpr int kDestroyer = 16;
+constexpr int kGun51 = 0; // calibre class 19: fires in the first round
+constexpr int kDay = 1;
+constexpr std::uint32_t kMovingMarker = 0xFFFF00;
+
+// The main map the battle returns to: it keeps the forces each return hands it (a null list as
+// an empty entry with the flag off).
+class CRecordingMap : public CView, public CMapScreenCalls {
+    DECLARE_DYNCREATE(CRecordingMap)
+public:
+    struct Handed {
+        bool list;
+        std::vector<CBasePoint*> forces;
+    };
+    static std::vector<Handed> s_handed;
+    void OnDraw(CDC*) override {}
+    void RemoveForcesAndReveal(CBasePointArray* forces) override {
+        Handed handed{forces != nullptr, {}};
+        for (int i = 0; forces && i < forces->GetSize(); ++i)
+            handed.forces.push_back(forces->GetAtOrNull(i));
+        s_handed.push_back(handed);
+        CMapScreenCalls::RemoveForcesAndReveal(forces);
+    }
+};
+IMPLEMENT_DYNCREATE(CRecordingMap, CView)
+std::vector<CRecordingMap::Handed> CRecordingMap::s_handed;
+
+int g_ordersAsked = 0;
+// The player takes what the dialog offers ("任意").
+bool TakeTheOffer(CWnd*, CShipFireList&, const CShipArray&, int, int, bool) {
+    ++g_ordersAsked;
+    return true;
+}
+
+class SeaBattleViewTest : public ::testing::Test {
+protected:
+    static constexpr HullSpec kHulls[] = {{"大", 40}, {"小", 2}};
+
+    void SetUp() override {
+        m_previousHulls = SetHullTable(kHulls);
+        ASSERT_TRUE(app.Start());
+        noWipe = std::make_unique<ScopedCheckFlag>(NOEFFECT);
+        m_previousView = RegisterScreenView(ScreenKind::SeaBattle, RUNTIME_CLASS(CSeaBattleView));
+        m_previousMap = RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CRecordingMap));
+        CRecordingMap::s_handed.clear();
+        ASSERT_TRUE(app.Frame()->SwitchToMainMap());
+        m_previousRunner = CSeaBattleView::s_pfnOrderDialog;
+        CSeaBattleView::s_pfnOrderDialog = &TakeTheOffer;
+        g_ordersAsked = 0;
+        m_skipBitmap = OptionAnimationSkipBitmap;
+        m_skipDamage = OptionAnimationSkipShipDamage;
+        OptionAnimationSkipShipDamage = 1;
+        doc = app.Frame()->GetTamrelDoc();
+        japanese = AddFleet(kSideJapan);
+        allied = AddFleet(kSideAllied);
+    }
+    void TearDown() override {
+        if (HasFailure()) app.H().SaveCanvasPng("SeaBattleView");
+        CSeaBattleView::s_pfnOrderDialog = m_previousRunner;
+        OptionAnimationSkipBitmap = m_skipBitmap;
+        OptionAnimationSkipShipDamage = m_skipDamage;
+        RegisterScreenView(ScreenKind::SeaBattle, m_previousView);
+        RegisterScreenView(ScreenKind::MainMap, m_previousMap);
+        noWipe.reset();
+        if (AfxGetMainWnd()) app.Exit();
+        SetHullTable(m_previousHulls);
+    }
+
+    CTF* AddFleet(int side) {
+        auto fleet = std::make_unique<CTF>();
+        fleet->SetOwner(side);
+        fleet->m_strName = side == kSideJapan ? "第一艦隊" : "TF1";
+        fleet->SetPosition(CPoint(400, 200));
+        CTF* made = fleet.get();
+        doc->AddFleet(fleet.release());
+        return made;
+    }
+    CShip* AddShip(CTF* fleet, int type, int hull, int weapon, int mounts, int upper = 20) {
+        auto shipClass = std::make_unique<CClass>();
+        shipClass->m_nType = type;
+        shipClass->m_nHullId = hull;
+        shipClass->m_nUpperSteps = upper;
+        shipClass->m_nWeapon[0] = weapon;
+        shipClass->m_nCount[0] = mounts;
+        shipClass->m_nUses[0] = 30;
+        auto ship = std::make_unique<CShip>();
+        ship->m_pClass = shipClass.get();
+        ship->InitFromClass();
+        ship->m_nNameId = -1;
+        ship->m_strOwnName = "艦";
+        ship->m_pLocation = fleet;
+        ship->m_nState = kShipStateNotMoved;
+        ship->m_nAllegiance = fleet->GetSide();
+        CShip* made = ship.get();
+        doc->m_ClassArray.Add(shipClass.release());
+        doc->m_ShipArray.Add(ship.release());
+        return made;
+    }
+    CSeaBattleView* Open(int day = kDay) {
+        EXPECT_TRUE(app.Frame()->SwitchToSeaBattleView(japanese, allied, 0, 19, day, 0));
+        app.H().PumpUntilIdle();
+        return dynamic_cast<CSeaBattleView*>(app.Frame()->m_pSeaBattleView);
+    }
+
+    AppStart app;
+    CTamrelDoc* doc = nullptr;
+    CTF* japanese = nullptr;
+    CTF* allied = nullptr;
+    // Set after the start, which reads the flags from the settings.
+    std::unique_ptr<ScopedCheckFlag> noWipe;
+
+private:
+    std::span<const HullSpec> m_previousHulls;
+    const CRuntimeClass* m_previousView = nullptr;
+    const CRuntimeClass* m_previousMap = nullptr;
+    CSeaBattleView::OrderDialogRunner m_previousRunner = nullptr;
+    int m_skipBitmap = 0;
+    int m_skipDamage = 0;
+};
+
+TEST_F(SeaBattleViewTest, SalvoesAreAnnouncedInTheMiddleAndEachSidesHitRatesInItsOwnQuarter) {
+    OptionAnimationSkipBitmap = 1;
+    AddShip(japanese, kBattleship, 0, kGun51, 9);
+    AddShip(allied, kBattleship, 0, kGun51, 9);
+    CSeaBattleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(g_ordersAsked, 1) << "the player orders the Japanese 51 cm guns";
+    ASSERT_TRUE(view->IsPanelShown());
+    EXPECT_EQ(view->PanelLines().GetAt(0)->GetString(), std::string("日本軍"));
+    EXPECT_EQ(view->GetPanelRect().CenterPoint(), CPoint(400, 259));
+
+    app.H().Key(VK_RETURN);
+    ASSERT_TRUE(view->IsPanelShown());
+    EXPECT_EQ(view->PanelLines().GetAt(0)->GetString(), std::string("連合軍"));
+    EXPECT_EQ(view->GetPanelRect().CenterPoint(), CPoint(400, 259));
+
+    // Every fire of the round: a Japanese one lower left, an Allied one upper right.
+    std::set<std::pair<int, std::pair<int, int>>> places;
+    app.H().Key(VK_RETURN);
+    for (int i = 0; i < 40 && view->Rules().GetPhase() == CSeaBattleRules::kPhaseHitRate; ++i) {
+        const CPoint centre = view->GetPanelRect().CenterPoint();
+        places.insert({view->Rules().GetCurrentFire().attackerSide, {centre.x, centre.y}});
+        app.H().Key(VK_RETURN); // the hit window opens and settles the fire at once
+        if (view->GetDamageWnd()) app.H().Key(VK_RETURN);
+        app.H().PumpUntilIdle();
+    }
+    const std::set<std::pair<int, std::pair<int, int>>> expected = {{0, {200, 389}}, {1, {600, 129}}};
+    EXPECT_EQ(places, expected);
+}
+
+TEST_F(SeaBattleViewTest, BetweenRoundsTheFleetsCloseInAPixelATickOnTheRangeDiagram) {
+    OptionAnimationSkipBitmap = 0;
+    // Unarmed ships: the rounds pass without fire.
+    AddShip(japanese, kDestroyer, 1, kWeaponNone, 0);
+    AddShip(allied, kDestroyer, 1, kWeaponNone, 0);
+    CSeaBattleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsApproaching());
+    const int start = kDiagramAt.x + kMarkerFirstX;
+    EXPECT_EQ(view->GetMovingMarkerX(), start);
+    for (int tick = 1; tick <= 5; ++tick)
+        app.H().AdvanceTime(CSeaBattleView::kApproachPeriodMs);
+    EXPECT_EQ(view->Rules().GetRound(), 1);
+    EXPECT_EQ(view->GetMovingMarkerX(), start + 5);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(app.H().ClientPixel(view, CPoint(start + 5 + 1, kDiagramAt.y + kMovingMarkerY + 1)) & 0xFFFFFF,
+              kMovingMarker);
+    // A tick of another timer moves nothing.
+    view->SendMessage(GetTriggerMessage(), 99, 123456);
+    EXPECT_EQ(view->GetMovingMarkerX(), start + 5);
+    for (int tick = 6; tick <= CSeaBattleView::kApproachTicks; ++tick)
+        app.H().AdvanceTime(CSeaBattleView::kApproachPeriodMs);
+    EXPECT_EQ(view->Rules().GetRound(), 2);
+    EXPECT_EQ(view->Rules().GetRange(), 18);
+    EXPECT_EQ(view->GetMovingMarkerX(), start + kMarkerStep) << "the marker stands over round 2";
+    EXPECT_TRUE(view->IsApproaching()) << "round 2 passed without fire too";
+
+    // With the effects switched off the approach ends at its first tick.
+    ScopedCheckFlag noEffect(CFNOSEABATTLEEFFECT);
+    app.H().AdvanceTime(CSeaBattleView::kApproachPeriodMs);
+    EXPECT_EQ(view->Rules().GetRound(), 3);
+}
+
+TEST_F(SeaBattleViewTest, AfterTheLastRoundTheContinueButtonHandsTheScreenBack) {
+    OptionAnimationSkipBitmap = 1;
+    AddShip(japanese, kDestroyer, 1, kWeaponNone, 0);
+    AddShip(allied, kDestroyer, 1, kWeaponNone, 0);
+    CSeaBattleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Rules().GetRound(), 19);
+    ASSERT_TRUE(view->IsPanelShown());
+    EXPECT_EQ(view->PanelLines().GetAt(0)->GetString(), std::string("最終ラウンド終了"));
+    EXPECT_EQ(view->PanelLines().GetAt(1)->GetString(), std::string("海戦終了"));
+    // The cursor was put on the button; a click beside it does nothing, one on it ends the battle.
+    const CRect button = view->GetContinueRect();
+    app.H().Click(view, CPoint(button.left - 3, button.top + 5));
+    EXPECT_EQ(app.Frame()->m_pSeaBattleView, view);
+    app.H().Click(view, button.CenterPoint());
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(app.Frame()->m_pSeaBattleView, nullptr) << "step 82 took the screen down";
+    ASSERT_EQ(CRecordingMap::s_handed.size(), 1u);
+    EXPECT_FALSE(CRecordingMap::s_handed[0].list) << "no fleet was lost";
+}
+
+TEST_F(SeaBattleViewTest, AFleetLeftWithoutShipsIsHandedToTheMapWithTheEndOfTheBattle) {
+    OptionAnimationSkipBitmap = 1;
+    AddShip(japanese, kBattleship, 0, kGun51, 9);
+    AddShip(allied, kDestroyer, 1, kWeaponNone, 0, 1);
+    CSeaBattleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 20 && view->Rules().GetPhase() != CSeaBattleRules::kPhaseAnnihilated; ++i) {
+        app.H().Key(VK_RETURN);
+        if (view->GetDamageWnd()) app.H().Key(VK_RETURN);
+        app.H().PumpUntilIdle();
+    }
+    ASSERT_EQ(view->Rules().GetPhase(), CSeaBattleRules::kPhaseAnnihilated);
+    EXPECT_EQ(view->Rules().GetRound(), 1);
+    EXPECT_EQ(view->PanelLines().GetAt(0)->GetString(), std::string("連合軍全滅！海戦終了"));
+    app.H().Key(VK_RETURN);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(app.Frame()->m_pSeaBattleView, nullptr);
+    ASSERT_EQ(CRecordingMap::s_handed.size(), 1u);
+    EXPECT_TRUE(CRecordingMap::s_handed[0].list);
+    EXPECT_EQ(CRecordingMap::s_handed[0].forces, std::vector<CBasePoint*>{allied});
+}
+
+TEST_F(SeaBattleViewTest, ByDayAFleetThatChoseToEvadeTurnsAwayAndAtNightNobodyChose) {
+    OptionAnimationSkipBitmap = 1;
+    AddShip(japanese, kDestroyer, 1, kWeaponNone, 0);
+    AddShip(allied, kDestroyer, 1, kWeaponNone, 0);
+    japanese->m_nEncounterChoice = 2;
+    allied->m_nEncounterChoice = 1;
+    struct Case {
+        int day;
+        bool japaneseFaces;
+        const char* japaneseChoice;
+        const char* alliedChoice;
+    };
+    for (const Case& c : {Case{1, false, "退避", "消極"}, Case{0, true, "----", "----"}}) {
+        SCOPED_TRACE(c.day ? "day" : "night");
+        CSeaBattleView* view = Open(c.day);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->FacesEnemy(0), c.japaneseFaces);
+        EXPECT_TRUE(view->FacesEnemy(1));
+        EXPECT_EQ(std::string(view->GetChoiceText(0).GetString()), c.japaneseChoice);
+        EXPECT_EQ(std::string(view->GetChoiceText(1).GetString()), c.alliedChoice);
+        app.H().Key(VK_RETURN);
+        app.H().PumpUntilIdle();
+        ASSERT_EQ(app.Frame()->m_pSeaBattleView, nullptr);
+        ASSERT_TRUE(app.Frame()->SwitchToMainMap());
+    }
+}
+
+} // namespace
