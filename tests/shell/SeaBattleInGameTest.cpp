@@ -173,8 +173,9 @@ TEST_F(SeaBattleInGameTest, AnEncounterIsFoughtOnTheBattleScreenAndItsResultStay
     g_harness = &app.H();
     g_dialogsAnswered = 0;
     CSeaBattleView::s_pfnOrderDialog = &AnswerTargetDialogWithEnter;
-    OptionAnimationSkipBitmap = 1;
-    OptionAnimationSkipShipDamage = 1;
+    // The player's default options: every salvo and every hit is played.
+    OptionAnimationSkipBitmap = 0;
+    OptionAnimationSkipShipDamage = 0;
     app.H().Backend().SetAutoAdvance(true);
     ASSERT_TRUE(frame->SwitchToSeaBattleView(japanese, allied, kEncounterBattle, 19, kDay, 0));
     auto* view = dynamic_cast<CSeaBattleView*>(frame->m_pSeaBattleView);
