@@ -48,8 +48,10 @@ int KindOfOrder(int order) {
 
 CLargeMapFrame* CLargeMapFrame::Open(CMainFrame& mainFrame, CPoint cell) {
     // The frame's selection asks the large map for its panel.
-    MapSelectionCommands::SetLargeMapPanelGetter(
-        [](CFrameWnd& large) { return static_cast<CLargeMapFrame&>(large).GetPointPanel(); });
+    MapSelectionCommands::SetLargeMapPanelGetter([](CFrameWnd& large) -> CWnd* {
+        auto* frame = dynamic_cast<CLargeMapFrame*>(&large);
+        return frame ? frame->GetPointPanel() : nullptr;
+    });
     auto* frame = new CLargeMapFrame;
     CCreateContext context;
     context.m_pNewViewClass = RUNTIME_CLASS(CLargeMapView);
