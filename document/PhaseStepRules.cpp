@@ -39,9 +39,6 @@ constexpr int kPatrolLossRateOther = 1;
 // The patrol radius of an aircraft type is in km; a patrol range is in cells.
 constexpr int kPatrolKmPerCell = 16;
 
-constexpr int kRepairCostMerchant = 500;
-constexpr int kRepairCostWarship = 100;
-
 // Refuelling at sea needs calm weather and no enemy about.
 constexpr int kRefuelWeatherLimit = kWeatherCloudy;
 
@@ -107,10 +104,7 @@ int FinishPatrolFlight(CTamrelDoc& doc, CBasePoint& origin, int side, CAirList& 
 
 // ---- repairs
 
-int GetRepairCost(const CShip& target) {
-    const bool merchant = target.m_pClass && target.m_pClass->GetRoleCategory() == kShipCategoryMerchant;
-    return merchant ? kRepairCostMerchant : kRepairCostWarship;
-}
+int GetRepairCost(const CShip& target) { return target.GetRepairIron(); }
 
 CBase* FindRepairBase(const CTamrelDoc& doc, CShip& ship) {
     // The registration sits on the damaged ship and names the repair ship that is to mend it.

@@ -451,6 +451,12 @@ void CShip::FormatUpperSteps(CString& text) const { text.Format("%3d/%3d", m_nUp
 void CShip::FormatLowerSteps(CString& text) const { text.Format("%3d/%3d", m_nLowerSteps, GetFullLowerSteps()); }
 
 // The hull comes first: a ship cannot go to sea on upper works alone.
+int CShip::GetRepairIron() const {
+    constexpr int kMerchantHull = 500;
+    constexpr int kOtherShip = 100;
+    return m_pClass && m_pClass->GetRoleCategory() == kShipCategoryMerchant ? kMerchantHull : kOtherShip;
+}
+
 int CShip::Repair(int n) {
     const int fullUpper = GetFullUpperSteps();
     const int fullLower = GetFullLowerSteps();

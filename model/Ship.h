@@ -159,6 +159,8 @@ public:
     void FormatLowerSteps(CString& text) const;
     // Steps added.
     int Repair(int n);
+    // The iron one repair step costs: a merchant hull takes 500, every other ship 100.
+    int GetRepairIron() const;
     // 1 when no lower step is left.
     int HitUpper(int n);
     int HitLower(int n);

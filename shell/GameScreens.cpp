@@ -4,7 +4,6 @@
 #include "info/InfoFrameKinds.h"
 #include "maps/MainMapView.h"
 #include "maps/PointPanelInstall.h"
-#include "naval/ForceDialogsInstall.h"
 #include "naval/SeaBattleView.h"
 #include "maps/UsaMapView.h"
 #include "naval/SSBattleView.h"
@@ -31,5 +30,4 @@ void InstallGamePopups() {
     InstallInfoFrames();
     CHistoryFrame::Install();
     InstallPointPanel();
-    InstallForceDialogs();
 }

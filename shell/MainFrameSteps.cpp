@@ -18,6 +18,7 @@
 #include "politics/ShipClassChoiceDlg.h"
 #include "resources/ResourceIds.h"
 #include "shell/CommandCountDlg.h"
+#include "shell/LoadingOrder.h"
 #include "shell/ForceDialogOrders.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
@@ -503,6 +504,7 @@ public:
             // The panel takes the pop-up with it: read it first.
             frame.ClosePointPanels();
             if (frame.StartForceOperation(command, object)) return;
+            if (RunLoadingOrder(frame, command, object)) return;
             if (RunForceDialogOrder(frame, command, object)) return;
         }
         OperationOrders(frame, doc, code, lParam);

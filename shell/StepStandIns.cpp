@@ -31,8 +31,15 @@ const std::vector<StepStandInRow> kRows = {
     {StepStandIn::BattleAfterWork, "80-83", "戦闘の後処理"},
     {StepStandIn::AlliedActionSteps, "84, 85, 88-90", "連合軍の攻撃"},
     {StepStandIn::OperationOrders, "127, 130", "作戦命令"},
+    {StepStandIn::ForceShipSelectDialog, "127", "艦隊編成画面"},
+    {StepStandIn::MoveModeDialog, "70", "移動モード選択"},
+    {StepStandIn::RouteSelectDialog, "70", "航路選択"},
     {StepStandIn::UnitDataFrames, "-", "情報画面"},
     {StepStandIn::EntryPortDialog, "135", "入港先選択"},
+    {StepStandIn::PortSupplyDialog, "-", "港内補給"},
+    {StepStandIn::FuelUnloadDialog, "-", "燃料陸揚げ"},
+    {StepStandIn::CargoLoadDialog, "-", "積荷搭載"},
+    {StepStandIn::AircraftLoadDialog, "-", "航空機搭載"},
 };
 
 std::vector<StepStandIn> s_run;

@@ -31,8 +31,15 @@ enum class StepStandIn : int {
     BattleAfterWork,        // 80-83: the action ends
     AlliedActionSteps,      // 84, 85, 88-90: the Allied action ends
     OperationOrders,        // 127 (other than the force commands), 130: the order ends as a pass
+    ForceShipSelectDialog,  // 127 with commands 9, 10: no force is formed; the operation ends
+    MoveModeDialog,         // 70: the force plots an operation voyage
+    RouteSelectDialog,      // 70: no registered route is chosen; back to the movement mode
     UnitDataFrames,         // the point panel's details button: no information frame opens
     EntryPortDialog,        // 135 from the point panel: no port is chosen; the plot goes on
+    PortSupplyDialog,       // the loading dialog's supply mode: the ship is not handled
+    FuelUnloadDialog,       // the loading dialog's fuel-unload mode: the ship is not handled
+    CargoLoadDialog,        // the loading dialog's cargo modes: the ship is not handled
+    AircraftLoadDialog,     // the loading dialog's aircraft modes: the ship is not handled
 };
 
 struct StepStandInRow {

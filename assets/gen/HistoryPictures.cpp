@@ -10,44 +10,6 @@ namespace assetgen {
 
 namespace {
 
-TextStyle Style(int height, std::uint32_t color, bool bold = false) {
-    TextStyle style;
-    style.height = height;
-    style.color = color;
-    style.bold = bold;
-    return style;
-}
-
-// A caption in the largest size up to height that fits the rectangle's width.
-void DrawFittedCaption(CSurface& surface, const CRect& rect, const char* text, int height, std::uint32_t color,
-                       UINT format) {
-    TextStyle style = Style(height, color);
-    while (style.height > 8 && CaptionWidth(text, style) > rect.Width())
-        --style.height;
-    DrawCaption(surface, rect, text, style, format);
-}
-
-// A bevelled button face; with a marker well, the caption sits right of it.
-void DrawButtonFace(CSurface& surface, const CRect& rect, const char* caption, bool lit, const CRect* marker,
-                    int textHeight) {
-    const std::uint32_t fill = lit ? kPanelLit : kPanel;
-    FillVerticalGradient(surface, rect, Mix(fill, kWhite, 0.18), Mix(fill, kNearBlack, 0.3));
-    DrawFrame(surface, rect, kBevelDark);
-    const CRect inner(rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1);
-    DrawBevel(surface, inner, lit ? Mix(kBevelLight, kYellow, 0.5) : kBevelLight, kBevelDark);
-    CRect text = inner;
-    if (marker) {
-        DrawBevel(surface, CRect(marker->left - 1, marker->top - 1, marker->right + 1, marker->bottom + 1), kBevelDark,
-                  kBevelLight);
-        surface.Fill(*marker, kNearBlack);
-        text.left = marker->right + 3;
-    }
-    DrawFittedCaption(surface, text + CPoint(1, 1), caption, textHeight, kBevelDark,
-                      DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    DrawFittedCaption(surface, text, caption, textHeight, lit ? kYellow : kWhite,
-                      DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-}
-
 // ---- the ship-class choice
 
 void DrawShipClassChoice(CSurface& surface) {
@@ -55,7 +17,7 @@ void DrawShipClassChoice(CSurface& surface) {
     const CRect shown(CPoint(0, 0), kClientSize);
     FillVerticalGradient(surface, shown, Mix(kPanel, kNavy, 0.3), kNavy);
     DrawCaption(surface, CRect(4, 0, kClientSize.cx - 4, kFirstBoxTop), "完成させる艦型を選んで下さい",
-                Style(11, kBevelLight));
+                CaptionStyle(11, kBevelLight));
     for (int box = 0; box < kBoxCount; ++box) {
         // A dark well under the closed box, whose selection field covers its top 20 rows.
         const CRect field = BoxRect(box);
@@ -63,9 +25,9 @@ void DrawShipClassChoice(CSurface& surface) {
                   kBevelLight);
         DrawFittedCaption(surface, NameRect(box), kShipLabels[box], 13, kWhite, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     }
-    DrawButtonFace(surface, kOkButton, "決定", false, nullptr, 14);
+    DrawPanelButton(surface, kOkButton, "決定", false, nullptr, 14);
     surface.Fill(CRect(0, kClientSize.cy, kPictureSize.cx, kPictureSize.cy), kNavy);
-    DrawButtonFace(surface, CRect(kOkLitFace, kOkButton.Size()), "決定", true, nullptr, 14);
+    DrawPanelButton(surface, CRect(kOkLitFace, kOkButton.Size()), "決定", true, nullptr, 14);
 }
 
 // ---- the battle-history settings
@@ -97,17 +59,17 @@ const char* ButtonCaption(int row, int button) {
 void DrawChoice(CSurface& surface, CPoint at, int row, int button, bool lit) {
     const CRect rect(at, kButtonSize);
     const CRect marker(at + kMarkerOffset, kMarkerSize);
-    DrawButtonFace(surface, rect, ButtonCaption(row, button), lit, &marker, 12);
+    DrawPanelButton(surface, rect, ButtonCaption(row, button), lit, &marker, 12);
 }
 
 void DrawHistoryOption(CSurface& surface) {
     const CRect shown(CPoint(0, 0), kClientSize);
     FillVerticalGradient(surface, shown, Mix(kPanel, kNavy, 0.3), kNavy);
-    TextStyle title = Style(20, kWhite, true);
+    TextStyle title = CaptionStyle(20, kWhite, true);
     title.face = Face::PMincho;
     DrawOutlinedCaption(surface, CRect(0, 8, kClientSize.cx, 40), "戦闘履歴設定", title, kNearBlack);
     DrawCaption(surface, CRect(10, 40, kClientSize.cx - 10, kRowTop[0] - 2),
-                "記録規模：両軍の参加兵力がこの数に届かない戦闘は記録しません", Style(11, kBevelLight));
+                "記録規模：両軍の参加兵力がこの数に届かない戦闘は記録しません", CaptionStyle(11, kBevelLight));
     for (int row = 0; row < kRowCount; ++row) {
         DrawFittedCaption(surface, CRect(10, kRowTop[row], kButtonLeft[0] - 8, kRowTop[row] + kButtonSize.cy),
                           kRowLabels[row], 13, kWhite, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
@@ -115,7 +77,7 @@ void DrawHistoryOption(CSurface& surface) {
         for (int button = ButtonsInRow(row) - 1; button >= 0; --button)
             DrawChoice(surface, ButtonRect(row, button).TopLeft(), row, button, false);
     }
-    DrawButtonFace(surface, kOkButton, "閉じる", false, nullptr, 14);
+    DrawPanelButton(surface, kOkButton, "閉じる", false, nullptr, 14);
 
     // Below the shown part: the lit faces at the offsets the dialog copies them from.
     surface.Fill(CRect(0, kClientSize.cy, kPictureSize.cx, kPictureSize.cy), kNavy);
@@ -123,7 +85,7 @@ void DrawHistoryOption(CSurface& surface) {
                     CHistoryOptions::kCompletions})
         for (int button = 0; button < ButtonsInRow(row); ++button)
             DrawChoice(surface, LitFace(row, button), row, button, true);
-    DrawButtonFace(surface, CRect(kOkLitFace, kOkButton.Size()), "閉じる", true, nullptr, 14);
+    DrawPanelButton(surface, CRect(kOkLitFace, kOkButton.Size()), "閉じる", true, nullptr, 14);
 }
 
 } // namespace

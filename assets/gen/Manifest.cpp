@@ -23,9 +23,6 @@
 #include "info/ArmamentListLayout.h"
 #include "info/ClimateInfoLayout.h"
 #include "info/ShipRenameLayout.h"
-#include "naval/ForceShipSelectLayout.h"
-#include "naval/MoveModeLayout.h"
-#include "naval/RouteListLayout.h"
 #include "info/SpecSheetLayout.h"
 #include "info/TurnInfoLayout.h"
 #include "politics/HistoryOptionLayout.h"
@@ -34,6 +31,7 @@
 #include "maps/MainMapLayout.h"
 #include "maps/PointPanelRules.h"
 #include "naval/SeaBattleLayout.h"
+#include "naval/LoadingLayout.h"
 #include "naval/ShipDamageLayout.h"
 #include "politics/SinarioInfoLayout.h"
 #include "politics/SinarioSelectLayout.h"
@@ -284,16 +282,6 @@ const PictureEntry kPictures[] = {
     {ArmamentListLayout::kPicture, ArmamentListLayout::kClientSize, DrawArmamentTablePicture, {}},
     {ClimateInfoLayout::kPicture, ClimateInfoLayout::kPictureSize, DrawClimateInfoPicture, kClimateInfoCells},
     {ShipRenameLayout::kPicture, ShipRenameLayout::kPictureSize, DrawShipRenamePicture, ShipRenameLayout::kFaceCells},
-    {ForceShipSelectLayout::kPicture, ForceShipSelectLayout::kPictureSize, DrawForceShipSelectPicture,
-     ForceShipSelectLayout::kFaceCells},
-    {ForceShipSelectLayout::kSubmarineTitlePicture, ForceShipSelectLayout::kSubmarineTitleSize,
-     DrawSubmarineTitlePicture, {}},
-    {ForceNameLayout::kPicture, ForceNameLayout::kPictureSize, DrawForceNamePicture, ForceNameLayout::kFaceCells},
-    {MoveModeLayout::kPicture, MoveModeLayout::kPictureSize, DrawMoveModePicture, MoveModeLayout::kFaceCells},
-    {RouteListLayout::kRouteList.picture, RouteListLayout::kRouteList.PictureSize(), DrawRouteListPicture,
-     RouteListLayout::kRouteListFaceCells},
-    {RouteListLayout::kRouteSelect.picture, RouteListLayout::kRouteSelect.PictureSize(), DrawRouteSelectPicture,
-     RouteListLayout::kRouteSelectFaceCells},
     {OptionLayout::kSettingsPicture, OptionLayout::kPictureSize, DrawOptionSettingsPicture, kOptionPageCells},
     {OptionLayout::kHitRatePicture, OptionLayout::kPictureSize, DrawOptionHitRatePicture, kOptionPageCells},
     {DataFileLayout::kScreenPicture, DataFileLayout::kScreenPictureSize, DrawDataFileScreen,
@@ -307,6 +295,8 @@ const PictureEntry kPictures[] = {
      ShipClassChoiceLayout::kFaceCells},
     {HistoryOptionLayout::kPicture, HistoryOptionLayout::kPictureSize, DrawHistoryOptionPicture,
      HistoryOptionLayout::kFaceCells},
+    {LoadingLayout::kPicture, LoadingLayout::kPictureSize, DrawLoadingPicture, LoadingLayout::kFaceCells},
+    {LoadingLayout::kRepairPicture, LoadingLayout::kRepairPictureSize, DrawLoadingRepairHeading, {}},
     {SpecSheetLayout::kAir.background, SpecSheetLayout::kAir.size, DrawAirSpecBackground, {}},
     {SpecSheetLayout::kAir.fallback, SpecSheetLayout::kAir.size, DrawAirFallbackPicture, {}, true},
     {SpecSheetLayout::kClass.background, SpecSheetLayout::kClass.size, DrawShipSpecBackground, {}},

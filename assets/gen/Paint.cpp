@@ -159,4 +159,40 @@ int CaptionWidth(const char* text, const TextStyle& style) {
     return dc.GetTextExtent(text, static_cast<int>(std::char_traits<char>::length(text))).cx;
 }
 
+TextStyle CaptionStyle(int height, std::uint32_t color, bool bold) {
+    TextStyle style;
+    style.height = height;
+    style.color = color;
+    style.bold = bold;
+    return style;
+}
+
+void DrawFittedCaption(CSurface& surface, const CRect& rect, const char* text, int height, std::uint32_t color,
+                       UINT format) {
+    TextStyle style = CaptionStyle(height, color);
+    while (style.height > 8 && CaptionWidth(text, style) > rect.Width())
+        --style.height;
+    DrawCaption(surface, rect, text, style, format);
+}
+
+void DrawPanelButton(CSurface& surface, const CRect& rect, const char* caption, bool lit, const CRect* marker,
+                     int textHeight) {
+    const std::uint32_t fill = lit ? kPanelLit : kPanel;
+    FillVerticalGradient(surface, rect, Mix(fill, kWhite, 0.18), Mix(fill, kNearBlack, 0.3));
+    DrawFrame(surface, rect, kBevelDark);
+    const CRect inner(rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1);
+    DrawBevel(surface, inner, lit ? Mix(kBevelLight, kYellow, 0.5) : kBevelLight, kBevelDark);
+    CRect text = inner;
+    if (marker) {
+        DrawBevel(surface, CRect(marker->left - 1, marker->top - 1, marker->right + 1, marker->bottom + 1), kBevelDark,
+                  kBevelLight);
+        surface.Fill(*marker, kNearBlack);
+        text.left = marker->right + 3;
+    }
+    DrawFittedCaption(surface, text + CPoint(1, 1), caption, textHeight, kBevelDark,
+                      DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawFittedCaption(surface, text, caption, textHeight, lit ? kYellow : kWhite,
+                      DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
 } // namespace assetgen

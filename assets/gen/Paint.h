@@ -68,4 +68,14 @@ void DrawOutlinedCaption(CSurface& surface, const CRect& rect, const char* text,
                          UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 int CaptionWidth(const char* text, const TextStyle& style);
 
+// A Gothic style of the height and colour.
+TextStyle CaptionStyle(int height, std::uint32_t color, bool bold = false);
+// The caption in the largest size up to height that fits the rectangle's width.
+void DrawFittedCaption(CSurface& surface, const CRect& rect, const char* text, int height, std::uint32_t color,
+                       UINT format);
+// A bevelled button face of the panels, brighter with a yellow caption when lit; with a marker
+// well, the caption sits right of it.
+void DrawPanelButton(CSurface& surface, const CRect& rect, const char* caption, bool lit, const CRect* marker,
+                     int textHeight);
+
 } // namespace assetgen

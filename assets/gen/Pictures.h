@@ -37,14 +37,6 @@ void DrawTurnInfoPicture(CSurface& surface);
 void DrawArmamentTablePicture(CSurface& surface);
 void DrawClimateInfoPicture(CSurface& surface);
 void DrawShipRenamePicture(CSurface& surface);
-// The dialogs that form and route a sea force: the ship selection and its submarine-force title,
-// the force name, the movement mode's button sheet and the two route lists.
-void DrawForceShipSelectPicture(CSurface& surface);
-void DrawSubmarineTitlePicture(CSurface& surface);
-void DrawForceNamePicture(CSurface& surface);
-void DrawMoveModePicture(CSurface& surface);
-void DrawRouteListPicture(CSurface& surface);
-void DrawRouteSelectPicture(CSurface& surface);
 // The main map's board: the mode panels, the date panel sheet, the base symbols, the force and
 // flight markers, the blink sprite and the patrol circles.
 void DrawBoardNormal(CSurface& surface);
@@ -77,6 +69,8 @@ void DrawSaveInfoDeletePicture(CSurface& surface);
 // The new game's ship-class choice and the battle-history settings, each with its lit faces.
 void DrawShipClassChoicePicture(CSurface& surface);
 void DrawHistoryOptionPicture(CSurface& surface);
+void DrawLoadingPicture(CSurface& surface);
+void DrawLoadingRepairHeading(CSurface& surface);
 
 // The hit window, the seas behind its ship and its sprite strips (picture and mask columns).
 void DrawShipDamagePicture(CSurface& surface);

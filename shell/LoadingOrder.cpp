@@ -1,0 +1,42 @@
+#include "shell/LoadingOrder.h"
+
+#include "naval/LoadingDlg.h"
+#include "naval/LoadingSession.h"
+#include "shell/MainFrame.h"
+#include "shell/MainMapScreen.h"
+
+namespace {
+
+constexpr int kCommandBaseLoading = 11;
+constexpr int kCommandFleetLoading = 18;
+
+} // namespace
+
+bool RunLoadingOrder(CMainFrame& frame, int command, CBasePoint* object) {
+    if (command != kCommandBaseLoading && command != kCommandFleetLoading) return false;
+    frame.m_nPendingOrder = command;
+    if (!object || !CLoadingSession::FindPortBase(*object)) {
+        frame.m_nPendingOrder = -1;
+        return true;
+    }
+    IMainMapScreen* map = frame.GetMainMapScreen();
+    frame.SetDialogBusy(1);
+    if (map) map->MarkSelected(object);
+    CLoadingDlg dlg(&frame);
+    dlg.m_pPlace = object;
+    const int result = dlg.DoModal();
+    // The map may have gone while the dialog ran (the game ended under it).
+    map = frame.GetMainMapScreen();
+    if (map) {
+        map->MarkSelected(nullptr);
+        map->MarkTarget(nullptr);
+    }
+    frame.SetDialogBusy(0);
+    frame.m_nPendingOrder = -1;
+    if (result == IDOK) {
+        frame.m_bPlayerActed = 1;
+        frame.m_bStepRunning = 1;
+        frame.NextOperationStep();
+    }
+    return true;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The operation commands 11 (a base's "揚搭") and 18 (a fleet's in port): the loading dialog over
+// the Japanese ships of the port. OK counts as the player's action; Cancel ends the order.
+class CBasePoint;
+class CMainFrame;
+
+// False for any other command, which the caller then carries out itself.
+bool RunLoadingOrder(CMainFrame& frame, int command, CBasePoint* object);

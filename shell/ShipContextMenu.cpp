@@ -1,0 +1,30 @@
+#include "shell/ShipContextMenu.h"
+
+#include "core/CheckFlags.h"
+#include "model/Ship.h"
+#include "platform/Menu.h"
+#include "platform/String.h"
+#include "resources/ResourceIds.h"
+
+namespace {
+
+constexpr int kShipSubMenu = 2;
+
+} // namespace
+
+int TrackShipContextMenu(CWnd& owner, const CShip& ship, CPoint screenPoint, bool offerUndo) {
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_MENU_MAP_POPUP)) return 0;
+    CMenu* popup = menu.GetSubMenu(kShipSubMenu);
+    if (!popup) return 0;
+    CString name;
+    ship.GetShipName(name);
+    popup->ModifyMenu(kShipMenuShowData, MF_BYCOMMAND | MF_STRING, kShipMenuShowData, name + "の表示(&I)");
+    if (offerUndo)
+        popup->ModifyMenu(kShipMenuUndo, MF_BYCOMMAND | MF_STRING, kShipMenuUndo, name + "の揚搭取り消し(&C)");
+    else
+        popup->DeleteMenu(kShipMenuUndo, MF_BYCOMMAND);
+    if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, kShipMenuClose, "閉じる(&X)");
+    return static_cast<int>(
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, screenPoint.x, screenPoint.y, &owner));
+}

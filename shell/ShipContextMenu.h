@@ -1,0 +1,15 @@
+#pragma once
+// The pop-up menu a ship row of a dialog opens on a right click (or the menu key): the ship's data
+// sheet, the undo of its last port action when it has one, and with the check flag RIGHTCLICK a
+// closing item. The dialog acts on the command it returns.
+#include "platform/Geometry.h"
+
+class CShip;
+class CWnd;
+
+inline constexpr int kShipMenuShowData = 32811;
+inline constexpr int kShipMenuUndo = 32829;
+inline constexpr int kShipMenuClose = 32807;
+
+// Opens the menu at a screen point for owner and returns the command chosen, 0 when none.
+int TrackShipContextMenu(CWnd& owner, const CShip& ship, CPoint screenPoint, bool offerUndo);

@@ -1,0 +1,122 @@
+#pragma once
+// The whole program headless with the built program folder and the game's screens and pop-ups
+// installed as the program installs them: for tests that play a real game (scenario files,
+// pictures) from the title screen on.
+//
+//     class MyTest : public GameInProgressTest {};
+//     TEST_F(MyTest, ...) {
+//         ASSERT_TRUE(StartOpeningGame());       // scenario 1, its first turn, patrol phase
+//         ASSERT_TRUE(EndPhasesUntil(400));      // the operation phase
+//         CBase* kure = FindBase("呉");
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "document/TamrelDoc.h"
+#include "model/Base.h"
+#include "model/BaseArray.h"
+#include "shell/GameScreens.h"
+#include "shell/MainFrame.h"
+#include "shell/ScreenViewRegistry.h"
+#include "tests/shell/AppStart.h"
+#include "tests/support/PlayDriver.h"
+
+// The screens and pop-ups as the program installs them; the screen registrations before the test
+// come back afterwards.
+class InstalledGame {
+public:
+    InstalledGame() {
+        for (int kind = 0; kind < kScreenKindCount; ++kind)
+            m_previous[kind] = FindScreenView(static_cast<ScreenKind>(kind));
+        RegisterGameScreenViews();
+        InstallGamePopups();
+    }
+    ~InstalledGame() {
+        for (int kind = 0; kind < kScreenKindCount; ++kind)
+            RegisterScreenView(static_cast<ScreenKind>(kind), m_previous[kind]);
+    }
+    InstalledGame(const InstalledGame&) = delete;
+    InstalledGame& operator=(const InstalledGame&) = delete;
+
+private:
+    const CRuntimeClass* m_previous[kScreenKindCount] = {};
+};
+
+// The built program folder, copied whole (the executables aside) into the program's fresh one.
+inline void CopyProgramFolder(const std::filesystem::path& built, const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("tamrel", 0) == 0 || name.rfind("renovar", 0) == 0) continue;
+        std::error_code ignored;
+        fs::copy_file(entry.path(), folder / name, fs::copy_options::overwrite_existing, ignored);
+    }
+}
+
+class GameInProgressTest : public ::testing::Test {
+protected:
+    static constexpr int kOpeningScenario = 1;
+    static constexpr UINT kPhaseEndCommand = 32840;
+
+    ~GameInProgressTest() override {
+        if (HasFailure())
+            app.H().SaveCanvasPng(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    }
+
+    // Starts the program and a new game of the scenario, played to its first turn as the player
+    // meets it. False when the built scenario is missing or the game never gets there.
+    bool StartOpeningGame(int scenario = kOpeningScenario, unsigned int seed = 7) {
+        if (!std::filesystem::exists(m_built / ("kvrsnr" + std::to_string(scenario) + ".snr"))) {
+            ADD_FAILURE() << "build the assets first";
+            return false;
+        }
+        CopyProgramFolder(m_built, app.folder.Path());
+        if (!app.Start()) return false;
+        driver.emplace(app.H());
+        if (!driver->StartScenario(scenario, seed)) {
+            ADD_FAILURE() << driver->LastStop();
+            return false;
+        }
+        return true;
+    }
+
+    // Moves the virtual clock on until the frame waits for the player.
+    bool RunUntilPlayerWaits() {
+        for (int step = 0; step < 2000; ++step) {
+            app.H().PumpUntilIdle();
+            if (!app.Frame()->IsBusy()) return true;
+            app.H().AdvanceTime(50);
+        }
+        return false;
+    }
+
+    // The player ends phases until the game reaches the phase.
+    bool EndPhasesUntil(int phase) {
+        const CSinarioHeader& header = Doc().m_SinarioHeader;
+        for (int i = 0; i < 50 && header.m_nPhase != phase; ++i) {
+            app.Frame()->SendMessage(WM_COMMAND, kPhaseEndCommand, 0);
+            if (!RunUntilPlayerWaits()) return false;
+        }
+        return header.m_nPhase == phase;
+    }
+
+    CTamrelDoc& Doc() { return *app.Frame()->GetTamrelDoc(); }
+
+    CBase* FindBase(const char* name) {
+        CTamrelDoc& doc = Doc();
+        for (int i = 0; i < doc.m_BaseArray.GetSize(); ++i) {
+            CBase* base = doc.m_BaseArray.GetAtOrNull(i);
+            if (base && base->GetName() == CString(name)) return base;
+        }
+        return nullptr;
+    }
+
+    // Read before the program moves into its own folder.
+    const std::filesystem::path m_built = std::filesystem::current_path() / "game";
+    InstalledGame game;
+    AppStart app;
+    std::optional<CPlayDriver> driver;
+};
