@@ -269,6 +269,31 @@ TEST_F(LargeMapViewTest, APressAndAReleaseElsewhereIsADragThatOpensNothingAndASt
     EXPECT_TRUE(PanelOpen()) << "a click on the base selects it";
 }
 
+TEST_F(LargeMapViewTest, AClickOnTheActiveEnlargedMapOpensItsOwnPanelAndTheMainFramesCloses) {
+    CLargeMapFrame* large = OpenOn(CPoint(400, 250));
+    ASSERT_NE(large, nullptr);
+    CBase* first = doc->m_BaseArray.GetAtOrNull(0);
+    frame->SetActiveWindow();
+    app.H().PumpUntilIdle();
+    map->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(first->GetPosition().x, first->GetPosition().y));
+    app.H().PumpUntilIdle();
+    ASSERT_NE(frame->m_pPointPanel, nullptr) << "the main map's click, on the main frame";
+    frame->ClosePointPanels();
+    large->SetActiveWindow();
+    app.H().PumpUntilIdle();
+    CPoint at;
+    CBase* base = VisibleBase(View(), at);
+    ASSERT_NE(base, nullptr);
+    Mouse(View(), WM_LBUTTONDOWN, at, MK_LBUTTON);
+    Mouse(View(), WM_LBUTTONUP, at);
+    EXPECT_EQ(frame->m_pPointPanel, nullptr);
+    ASSERT_NE(large->GetPointPanel(), nullptr) << "the enlarged map's own panel";
+    // Its panel goes with it.
+    large->SendMessage(WM_CLOSE);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(frame->m_pLargeMapFrame, nullptr);
+}
+
 TEST_F(LargeMapViewTest, ARightDragOrTheWheelOpensNoMenuAndAPlainRightClickClosesTheMap) {
     OpenOn(CPoint(400, 250));
     CLargeMapView* view = View();
