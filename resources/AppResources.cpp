@@ -136,6 +136,21 @@ constexpr DialogTemplate kHistoryOptionDlg{
 constexpr DialogTemplate kTargetTypeDlg{
     IDD_TARGET_TYPE, {0, 0, 187, 93}, "ＭＳ ゴシック", 9, "ﾀﾞｲｱﾛｸﾞ", kPictureDialogStyle, 0, kPictureDialogItems};
 
+// Forming and routing a sea force: each picture replaces the buttons and sets the size; the ship
+// selection has no caption.
+constexpr DWORD kCaptionlessPictureStyle = DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP;
+constexpr DialogTemplate kForceShipSelectDlg{
+    IDD_FORCE_SHIP_SELECT, {0, 0, 390, 250}, "ＭＳ ゴシック", 9, nullptr, kCaptionlessPictureStyle, 0,
+    kPictureDialogItems};
+constexpr DialogTemplate kForceNameDlg{
+    IDD_FORCE_NAME, {0, 0, 120, 200}, "ＭＳ ゴシック", 9, "部隊名選択", kPictureDialogStyle, 0, kPictureDialogItems};
+constexpr DialogTemplate kMoveModeDlg{
+    IDD_MOVE_MODE, {0, 0, 72, 62}, "ＭＳ ゴシック", 9, "移動モード選択", kPictureDialogStyle, 0, kPictureDialogItems};
+constexpr DialogTemplate kRouteSelectDlg{
+    IDD_ROUTE_SELECT, {0, 0, 100, 165}, "ＭＳ ゴシック", 9, "航路一覧", kPictureDialogStyle, 0, kPictureDialogItems};
+constexpr DialogTemplate kRouteListDlg{
+    IDD_ROUTE_LIST, {0, 0, 128, 143}, "ＭＳ ゴシック", 9, "航路一覧", kPictureDialogStyle, 0, kPictureDialogItems};
+
 // The loading dialog: the picture replaces the buttons and the list and sets the size.
 constexpr DialogItem kLoadingItems[] = {
     {IDC_LOADING_SHIP_LIST, WC_LISTBOX, nullptr, LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, 0, {7, 50, 370, 80}},
@@ -162,5 +177,10 @@ void RegisterAppResources() {
     RegisterDialogTemplate(kHistoryOptionDlg);
     RegisterDialogTemplate(kLoadingDlg);
     RegisterDialogTemplate(kTargetTypeDlg);
+    RegisterDialogTemplate(kForceShipSelectDlg);
+    RegisterDialogTemplate(kForceNameDlg);
+    RegisterDialogTemplate(kMoveModeDlg);
+    RegisterDialogTemplate(kRouteSelectDlg);
+    RegisterDialogTemplate(kRouteListDlg);
     RegisterMenus();
 }

@@ -63,6 +63,18 @@ inline constexpr UINT IDD_HISTORY_OPTION = 273;
 inline constexpr UINT IDD_TARGET_TYPE = 224;
 inline constexpr UINT IDR_MENU_HISTORY = 276;
 
+// Forming and routing a sea force: the ship selection, the force name, the movement mode and the
+// two route dialogs. Their template buttons give way to the painted ones, and the lists to the
+// owner-drawn hover lists made at set-up.
+inline constexpr UINT IDD_FORCE_SHIP_SELECT = 183;
+inline constexpr UINT IDC_FORCE_SHIP_LIST = 1303;
+inline constexpr UINT IDD_FORCE_NAME = 186;
+inline constexpr UINT IDC_FORCE_NAME_LIST = 1335;
+inline constexpr UINT IDD_MOVE_MODE = 187;
+inline constexpr UINT IDD_ROUTE_SELECT = 192;
+inline constexpr UINT IDD_ROUTE_LIST = 272;
+inline constexpr UINT IDC_ROUTE_LIST = 1340;
+
 // The port's loading dialog ("揚搭"): its template's buttons and list give way to the painted
 // buttons and the owner-drawn ship list at set-up.
 inline constexpr UINT IDD_LOADING = 193;

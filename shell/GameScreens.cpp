@@ -4,6 +4,7 @@
 #include "info/InfoFrameKinds.h"
 #include "maps/MainMapView.h"
 #include "maps/PointPanelInstall.h"
+#include "naval/ForceDialogsInstall.h"
 #include "naval/SeaBattleView.h"
 #include "maps/UsaMapView.h"
 #include "naval/SSBattleView.h"
@@ -30,4 +31,5 @@ void InstallGamePopups() {
     InstallInfoFrames();
     CHistoryFrame::Install();
     InstallPointPanel();
+    InstallForceDialogs();
 }

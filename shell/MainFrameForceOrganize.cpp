@@ -114,10 +114,7 @@ void StartForceOrganize(CMainFrame& frame, int command, CBasePoint& object) {
     switch (command) {
     case kCommandFleetDeparture:
     case kCommandSubForceDeparture:
-        if (!CMainFrame::s_pfnForceShipSelectDlg) {
-            RunStepStandIn(StepStandIn::ForceShipSelectDialog);
-            return frame.EndForceOperation();
-        }
+        if (!CMainFrame::s_pfnForceShipSelectDlg) return frame.EndForceOperation();
         frame.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(&frame, &object, ShipSelectKind(command), nullptr);
         if (!frame.m_pForceOrganize) return frame.EndForceOperation();
         return Post(frame, kStepMoveMode);
@@ -166,11 +163,9 @@ void ChooseMoveMode(CMainFrame& frame) {
     CForceOrganize& organize = *frame.m_pForceOrganize;
     CBasePoint* base = organize.GetOriginBase();
     ShowBaseRoutes(frame, base);
-    int button = kModeButtonOperation;
-    if (CMainFrame::s_pfnMoveModeDlg)
-        button = CMainFrame::s_pfnMoveModeDlg(&frame, base);
-    else
-        RunStepStandIn(StepStandIn::MoveModeDialog);
+    const int button = CMainFrame::s_pfnMoveModeDlg
+                           ? CMainFrame::s_pfnMoveModeDlg(&frame, base, organize.GetOriginForce() ? 1 : 0)
+                           : kDialogCancelled;
     ShowBaseRoutes(frame, nullptr);
 
     auto plot = [&](int mode) {
@@ -187,11 +182,8 @@ void ChooseMoveMode(CMainFrame& frame) {
         return plot(kMoveModeWaypoints);
     case kModeButtonRouteList: {
         organize.m_nMoveMode = kMoveModeRoute;
-        int index = kDialogCancelled;
-        if (CMainFrame::s_pfnRouteSelectDlg)
-            index = CMainFrame::s_pfnRouteSelectDlg(&frame, &organize);
-        else
-            RunStepStandIn(StepStandIn::RouteSelectDialog);
+        const int index =
+            CMainFrame::s_pfnRouteSelectDlg ? CMainFrame::s_pfnRouteSelectDlg(&frame, &organize) : kDialogCancelled;
         if (index == kDialogCancelled) return Post(frame, kStepMoveMode);
         organize.SelectRoute(index);
         return Post(frame, kStepFinish);

@@ -35,7 +35,8 @@ using MoveStockListDialogRunner = void (*)(CWnd* parent);
 // the base as its origin and the kind set; Cancel gives null.
 using ForceShipSelectDialogRunner = std::unique_ptr<CForceOrganize> (*)(CWnd* parent, CBasePoint* base, int kind,
                                                                         std::unique_ptr<CForceOrganize> organize);
-// The movement mode dialog over the base: the button chosen, 0-3, or -1 for Cancel.
-using MoveModeDialogRunner = int (*)(CWnd* parent, CBasePoint* base);
+// The movement mode dialog over the base (force 1 for a force that already exists): the button
+// chosen, 0-3, or -1 for Cancel.
+using MoveModeDialogRunner = int (*)(CWnd* parent, CBasePoint* base, int force);
 // The route selection dialog of the organiser's base: the chosen route's index, or -1 for Cancel.
 using RouteSelectDialogRunner = int (*)(CWnd* parent, CForceOrganize* organize);

@@ -31,9 +31,6 @@ enum class StepStandIn : int {
     BattleAfterWork,        // 80-83: the action ends
     AlliedActionSteps,      // 84, 85, 88-90: the Allied action ends
     OperationOrders,        // 127 (other than the force commands), 130: the order ends as a pass
-    ForceShipSelectDialog,  // 127 with commands 9, 10: no force is formed; the operation ends
-    MoveModeDialog,         // 70: the force plots an operation voyage
-    RouteSelectDialog,      // 70: no registered route is chosen; back to the movement mode
     UnitDataFrames,         // the point panel's details button: no information frame opens
     EntryPortDialog,        // 135 from the point panel: no port is chosen; the plot goes on
     PortSupplyDialog,       // the loading dialog's supply mode: the ship is not handled

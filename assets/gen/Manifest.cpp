@@ -23,6 +23,9 @@
 #include "info/ArmamentListLayout.h"
 #include "info/ClimateInfoLayout.h"
 #include "info/ShipRenameLayout.h"
+#include "naval/ForceShipSelectLayout.h"
+#include "naval/MoveModeLayout.h"
+#include "naval/RouteListLayout.h"
 #include "info/SpecSheetLayout.h"
 #include "info/TurnInfoLayout.h"
 #include "politics/HistoryOptionLayout.h"
@@ -282,6 +285,16 @@ const PictureEntry kPictures[] = {
     {ArmamentListLayout::kPicture, ArmamentListLayout::kClientSize, DrawArmamentTablePicture, {}},
     {ClimateInfoLayout::kPicture, ClimateInfoLayout::kPictureSize, DrawClimateInfoPicture, kClimateInfoCells},
     {ShipRenameLayout::kPicture, ShipRenameLayout::kPictureSize, DrawShipRenamePicture, ShipRenameLayout::kFaceCells},
+    {ForceShipSelectLayout::kPicture, ForceShipSelectLayout::kPictureSize, DrawForceShipSelectPicture,
+     ForceShipSelectLayout::kFaceCells},
+    {ForceShipSelectLayout::kSubmarineTitlePicture, ForceShipSelectLayout::kSubmarineTitleSize,
+     DrawSubmarineTitlePicture, {}},
+    {ForceNameLayout::kPicture, ForceNameLayout::kPictureSize, DrawForceNamePicture, ForceNameLayout::kFaceCells},
+    {MoveModeLayout::kPicture, MoveModeLayout::kPictureSize, DrawMoveModePicture, MoveModeLayout::kFaceCells},
+    {RouteListLayout::kRouteList.picture, RouteListLayout::kRouteList.PictureSize(), DrawRouteListPicture,
+     RouteListLayout::kRouteListFaceCells},
+    {RouteListLayout::kRouteSelect.picture, RouteListLayout::kRouteSelect.PictureSize(), DrawRouteSelectPicture,
+     RouteListLayout::kRouteSelectFaceCells},
     {OptionLayout::kSettingsPicture, OptionLayout::kPictureSize, DrawOptionSettingsPicture, kOptionPageCells},
     {OptionLayout::kHitRatePicture, OptionLayout::kPictureSize, DrawOptionHitRatePicture, kOptionPageCells},
     {DataFileLayout::kScreenPicture, DataFileLayout::kScreenPictureSize, DrawDataFileScreen,

@@ -37,6 +37,14 @@ void DrawTurnInfoPicture(CSurface& surface);
 void DrawArmamentTablePicture(CSurface& surface);
 void DrawClimateInfoPicture(CSurface& surface);
 void DrawShipRenamePicture(CSurface& surface);
+// The dialogs that form and route a sea force: the ship selection and its submarine-force title,
+// the force name, the movement mode's button sheet and the two route lists.
+void DrawForceShipSelectPicture(CSurface& surface);
+void DrawSubmarineTitlePicture(CSurface& surface);
+void DrawForceNamePicture(CSurface& surface);
+void DrawMoveModePicture(CSurface& surface);
+void DrawRouteListPicture(CSurface& surface);
+void DrawRouteSelectPicture(CSurface& surface);
 // The main map's board: the mode panels, the date panel sheet, the base symbols, the force and
 // flight markers, the blink sprite and the patrol circles.
 void DrawBoardNormal(CSurface& surface);

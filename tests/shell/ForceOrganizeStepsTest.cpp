@@ -65,6 +65,7 @@ struct PopupCommand : IOperationCommandSource {
 // The dialogs' answers, taken in order, and what they were asked.
 struct DialogScript {
     std::vector<int> modeButtons;
+    std::vector<int> modeForceFlags;
     std::vector<int> routeChoices;
     // The ship selection's answer: these ships for a new force, or Cancel when empty.
     std::vector<std::vector<CShip*>> shipChoices;
@@ -100,7 +101,10 @@ std::unique_ptr<CForceOrganize> SelectShips(CWnd*, CBasePoint* base, int kind, s
     organize->SetShips(std::move(chosen));
     return organize;
 }
-int ChooseMode(CWnd*, CBasePoint*) { return TakeFront(g_script.modeButtons); }
+int ChooseMode(CWnd*, CBasePoint*, int force) {
+    g_script.modeForceFlags.push_back(force);
+    return TakeFront(g_script.modeButtons);
+}
 int ChooseRoute(CWnd*, CForceOrganize*) { return TakeFront(g_script.routeChoices); }
 
 std::vector<CPoint> Points(const CRute& route) {
@@ -232,6 +236,12 @@ protected:
             if (doc->m_TFArray.GetAtOrNull(i) == fleet) return true;
         return false;
     }
+    // The movement mode answers an operation voyage for the fleet leaving Kure.
+    void SailOnAnOperationVoyage() {
+        InstallDialogs();
+        g_script.modeButtons = {0};
+        Command(17, inPort);
+    }
     void InstallDialogs() {
         CMainFrame::s_pfnForceShipSelectDlg = &SelectShips;
         CMainFrame::s_pfnMoveModeDlg = &ChooseMode;
@@ -265,6 +275,7 @@ TEST_F(ForceOrganizeStepsTest, ANewFleetFormedAtABaseSailsItsRouteIntoPortAndThe
     ASSERT_NE(frame->GetForceOrganize(), nullptr);
     CForceOrganize* organize = frame->GetForceOrganize();
     EXPECT_EQ(g_script.shipSelectKinds, std::vector<int>{kOrganizeTaskForce});
+    EXPECT_EQ(g_script.modeForceFlags, std::vector<int>{0}) << "a new force";
     EXPECT_EQ(organize->GetMoveMode(), kMoveModeRoute);
     EXPECT_EQ(Points(organize->GetRoute()), std::vector<CPoint>{CPoint(100, 100)});
     EXPECT_EQ(map->m_plotting.back(), organize);
@@ -303,9 +314,10 @@ TEST_F(ForceOrganizeStepsTest, ANewFleetFormedAtABaseSailsItsRouteIntoPortAndThe
 }
 
 TEST_F(ForceOrganizeStepsTest, AFleetInPortSetsOutFromItsPortsAnchorageOnAnOperationVoyage) {
-    // No movement mode dialog in the program: the plot is an operation voyage.
+    InstallDialogs();
+    g_script.modeButtons = {0};
     EXPECT_EQ(Command(17, inPort), (std::vector<int>{127, 70}));
-    EXPECT_TRUE(StandInRan(StepStandIn::MoveModeDialog));
+    EXPECT_EQ(g_script.modeForceFlags, std::vector<int>{1}) << "the force exists: its cancel says so";
     CForceOrganize* organize = frame->GetForceOrganize();
     ASSERT_NE(organize, nullptr);
     EXPECT_EQ(organize->GetMoveMode(), kMoveModeOperation);
@@ -382,7 +394,7 @@ TEST_F(ForceOrganizeStepsTest, OnlyARouteIsAskedAboutBeforeAWaypointVoyage) {
 }
 
 TEST_F(ForceOrganizeStepsTest, TakingBackALegWithOnlyTheDepartureKeepsTheDeparture) {
-    Command(17, inPort);
+    SailOnAnOperationVoyage();
     CForceOrganize* organize = frame->GetForceOrganize();
     ASSERT_NE(organize, nullptr);
     organize->SetCursorPoint(CPoint(120, 100));
@@ -434,7 +446,6 @@ TEST_F(ForceOrganizeStepsTest, ANewForceGoesBackToItsShipsWhenTheMovementModeIsC
 
 TEST_F(ForceOrganizeStepsTest, WithoutTheShipSelectionNoForceIsFormedAndOtherCommandsStandIn) {
     EXPECT_EQ(Command(9, kure), std::vector<int>{127});
-    EXPECT_TRUE(StandInRan(StepStandIn::ForceShipSelectDialog));
     EXPECT_EQ(frame->GetForceOrganize(), nullptr);
     EXPECT_EQ(frame->m_nPendingOrder, -1);
 
@@ -448,7 +459,7 @@ TEST_F(ForceOrganizeStepsTest, WithoutTheShipSelectionNoForceIsFormedAndOtherCom
 }
 
 TEST_F(ForceOrganizeStepsTest, ALoadedGameGivesUpTheForceBeingOrganised) {
-    Command(17, inPort);
+    SailOnAnOperationVoyage();
     ASSERT_NE(frame->GetForceOrganize(), nullptr);
     frame->ReturnFromDataScreen(0);
     EXPECT_NE(frame->GetForceOrganize(), nullptr) << "a save keeps it";
@@ -460,7 +471,7 @@ TEST_F(ForceOrganizeStepsTest, ALoadedGameGivesUpTheForceBeingOrganised) {
 
 TEST_F(ForceOrganizeStepsTest, TheFramesRangeAndBaseCountsFollowTheCursor) {
     EXPECT_EQ(frame->GetOrganizeRemainingRange(), 0);
-    Command(17, inPort);
+    SailOnAnOperationVoyage();
     CForceOrganize* organize = frame->GetForceOrganize();
     ASSERT_NE(organize, nullptr);
     organize->SetCursorPoint(CPoint(103, 104));

@@ -1,0 +1,42 @@
+#include "naval/ForceDialogsInstall.h"
+
+#include <memory>
+#include <utility>
+
+#include "naval/ForceShipSelectDlg.h"
+#include "naval/MoveModeDlg.h"
+#include "naval/RouteSelectDlg.h"
+#include "shell/MainFrame.h"
+
+namespace {
+
+std::unique_ptr<CForceOrganize> RunShipSelection(CWnd* parent, CBasePoint* base, int kind,
+                                                 std::unique_ptr<CForceOrganize> organize) {
+    CForceShipSelectDlg dlg(parent);
+    dlg.m_pBase = base;
+    dlg.m_nKind = kind;
+    dlg.m_pOrganize = std::move(organize);
+    if (dlg.DoModal() != IDOK) return nullptr;
+    return std::move(dlg.m_pOrganize);
+}
+
+int RunMoveMode(CWnd* parent, CBasePoint* base, int force) {
+    CMoveModeDlg dlg(parent);
+    dlg.m_pBase = base;
+    dlg.m_bForce = force;
+    return dlg.DoModal() == IDOK ? dlg.m_nHover : -1;
+}
+
+int RunRouteSelection(CWnd* parent, CForceOrganize* organize) {
+    CRouteSelectDlg dlg(parent);
+    dlg.m_pOrganize = organize;
+    return dlg.DoModal() == IDOK ? dlg.m_nChosen : -1;
+}
+
+} // namespace
+
+void InstallForceDialogs() {
+    CMainFrame::s_pfnForceShipSelectDlg = &RunShipSelection;
+    CMainFrame::s_pfnMoveModeDlg = &RunMoveMode;
+    CMainFrame::s_pfnRouteSelectDlg = &RunRouteSelection;
+}

@@ -1,0 +1,273 @@
+// A fleet formed at Kure in scenario 1's first turn, in the whole program headless: the pop-up's
+// fleet departure opens the ship selection over Kure's ships, the player chooses two of them and
+// names the force, takes a new route voyage, plots it to Yokosuka's anchorage where it is
+// registered, and the fleet sails it; a second fleet then takes that registered route from the
+// route selection.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "document/TamrelDoc.h"
+#include "model/Base.h"
+#include "model/TF.h"
+#include "naval/ForceDialogsInstall.h"
+#include "naval/ForceNameDlg.h"
+#include "naval/ForceOrganize.h"
+#include "naval/ForceShipSelectDlg.h"
+#include "naval/ForceShipSelectLayout.h"
+#include "naval/MoveModeDlg.h"
+#include "naval/MoveModeLayout.h"
+#include "naval/RouteSelectDlg.h"
+#include "platform/WinTypes.h"
+#include "shell/GameScreens.h"
+#include "shell/MainFrame.h"
+#include "shell/MainFrameSeams.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/ScreenViewRegistry.h"
+#include "tests/shell/AppStart.h"
+#include "tests/support/NoticeRecorder.h"
+#include "tests/support/PlayDriver.h"
+#include "tests/support/Printers.h"
+
+namespace {
+
+constexpr UINT kPhaseEndCommand = 32840;
+constexpr int kPhaseOperation = 400;
+constexpr int kCommandFleetDeparture = 9;
+constexpr int kStepOperationCommand = 127;
+constexpr int kStepAddLeg = 131;
+constexpr int kStepEnterPort = 135;
+
+// What the operation pop-up hands over with step 127.
+struct PopupCommand : IOperationCommandSource {
+    PopupCommand(int code, CBasePoint* object) : code(code), object(object) {}
+    int GetCommandCode() const override { return code; }
+    CBasePoint* GetCommandObject() const override { return object; }
+    int code;
+    CBasePoint* object;
+};
+
+class GameScreens {
+public:
+    GameScreens() {
+        for (int kind = 0; kind < kScreenKindCount; ++kind)
+            m_previous[kind] = FindScreenView(static_cast<ScreenKind>(kind));
+        RegisterGameScreenViews();
+    }
+    ~GameScreens() {
+        for (int kind = 0; kind < kScreenKindCount; ++kind)
+            RegisterScreenView(static_cast<ScreenKind>(kind), m_previous[kind]);
+    }
+    GameScreens(const GameScreens&) = delete;
+    GameScreens& operator=(const GameScreens&) = delete;
+
+private:
+    const CRuntimeClass* m_previous[kScreenKindCount] = {};
+};
+
+void CopyProgramFolder(const std::filesystem::path& built, const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("tamrel", 0) == 0 || name.rfind("renovar", 0) == 0) continue;
+        std::error_code ignored;
+        fs::copy_file(entry.path(), folder / name, fs::copy_options::overwrite_existing, ignored);
+    }
+}
+
+class FleetFormedAtKureTest : public ::testing::Test {
+protected:
+    ~FleetFormedAtKureTest() override {
+        if (HasFailure()) app.H().SaveCanvasPng("FleetFormedAtKure");
+    }
+    void TearDown() override {
+        CMainFrame::s_pfnForceShipSelectDlg = nullptr;
+        CMainFrame::s_pfnMoveModeDlg = nullptr;
+        CMainFrame::s_pfnRouteSelectDlg = nullptr;
+    }
+
+    template <class T> void Step(std::function<void(T&)> step) {
+        app.H().AddStep([step] {
+            CWnd* active = CWnd::GetActiveWindow();
+            auto* wnd = dynamic_cast<T*>(active);
+            ASSERT_NE(wnd, nullptr) << "waiting for " << typeid(T).name()
+                                    << ", active: " << (active ? typeid(*active).name() : "none");
+            step(*wnd);
+        });
+    }
+    void InjectClick(CWnd& wnd, CPoint client) {
+        const CPoint pt = app.H().ToScreen(&wnd, client);
+        app.H().Backend().InjectMouseMove(pt);
+        app.H().Backend().InjectButton(0, true, pt);
+        app.H().Backend().InjectButton(0, false, pt);
+    }
+    void ClickAt(CWnd& wnd, CPoint client) {
+        app.H().MoveMouse(&wnd, client);
+        app.H().Click(&wnd, client);
+    }
+    static CPoint RowCentre(CHoverListBox& list, int row) {
+        CRect rect;
+        list.GetItemRect(row, &rect);
+        return rect.CenterPoint();
+    }
+    // The virtual clock runs on until the frame waits for the player.
+    bool RunUntilPlayerWaits() {
+        for (int step = 0; step < 2000; ++step) {
+            app.H().PumpUntilIdle();
+            if (!app.Frame()->IsBusy()) return true;
+            app.H().AdvanceTime(50);
+        }
+        return false;
+    }
+    void Post(int code, LPARAM lParam = 0) {
+        app.Frame()->PostMessage(GetTriggerMessage(), static_cast<WPARAM>(code), lParam);
+    }
+    CBase* BaseNamed(const char* name) const {
+        CTamrelDoc* doc = app.Frame()->GetTamrelDoc();
+        for (int i = 0; i < doc->m_BaseArray.GetSize(); ++i) {
+            CBase* base = doc->m_BaseArray.GetAtOrNull(i);
+            if (base && base->m_strName == name) return base;
+        }
+        return nullptr;
+    }
+    // The first rows of the selection that may be chosen.
+    static std::vector<int> ChoosableRows(const CForceShipSelectDlg& dlg, int count) {
+        std::vector<int> rows;
+        for (int i = 0; i < dlg.GetSelection().GetCount() && static_cast<int>(rows.size()) < count; ++i)
+            if (dlg.GetSelection().GetRefusal(i) == 0) rows.push_back(i);
+        return rows;
+    }
+
+    const std::filesystem::path m_built = std::filesystem::current_path() / "game";
+    GameScreens screens;
+    AppStart app;
+};
+
+TEST_F(FleetFormedAtKureTest, AFleetFormedAtKureIsNamedAndSailsANewRouteThatTheNextFleetChoosesFromTheList) {
+    ASSERT_TRUE(std::filesystem::exists(m_built / "kvrsnr1.snr")) << "build the assets first";
+    CopyProgramFolder(m_built, app.folder.Path());
+    ASSERT_TRUE(app.Start());
+    // The dialogs as the program installs them (the other pop-ups of the program stay out, so that
+    // the tests after this one find the frame as they expect it).
+    InstallForceDialogs();
+    CMainFrame* frame = app.Frame();
+    {
+        CPlayDriver driver(app.H());
+        ASSERT_TRUE(driver.StartScenario(1, 7)) << driver.LastStop();
+        // The patrol phase ends: the operation phase waits for the player's orders.
+        frame->PostMessage(WM_COMMAND, kPhaseEndCommand, 0);
+        ASSERT_TRUE(RunUntilPlayerWaits());
+    }
+    // What the fleets meet on their way is told and answered by default: the forming is the matter.
+    NoticeRecorder notices;
+    CTamrelDoc* doc = frame->GetTamrelDoc();
+    ASSERT_EQ(doc->m_SinarioHeader.m_nPhase, kPhaseOperation);
+    CBase* kure = BaseNamed("呉");
+    CBase* yokosuka = BaseNamed("横須賀");
+    ASSERT_NE(kure, nullptr);
+    ASSERT_NE(yokosuka, nullptr);
+    ASSERT_EQ(kure->m_RegisteredRutes.GetSize(), 0);
+    const int fleetsBefore = doc->m_TFArray.GetSize();
+    // The opening's fleets bear their numbers: the new ones take the first two free.
+    CDWordArray free;
+    doc->ListFreeForceNumbers(1, free);
+    ASSERT_GE(free.GetSize(), 2);
+    const int firstFree = static_cast<int>(free.GetAt(0));
+    const int secondFree = static_cast<int>(free.GetAt(1));
+
+    // The ships of Kure: two are chosen; OK asks the name.
+    std::vector<CShip*> chosen;
+    Step<CForceShipSelectDlg>([&](CForceShipSelectDlg& dlg) {
+        EXPECT_EQ(dlg.m_pBase, kure);
+        const std::vector<int> rows = ChoosableRows(dlg, 2);
+        ASSERT_EQ(rows.size(), 2u) << "Kure has ships to form a fleet from";
+        for (int row : rows) {
+            ClickAt(dlg.GetList(), RowCentre(dlg.GetList(), row));
+            chosen.push_back(dlg.GetSelection().GetShip(row));
+        }
+        InjectClick(dlg, ForceShipSelectLayout::kOkButton.CenterPoint());
+    });
+    CString name;
+    Step<CForceNameDlg>([&](CForceNameDlg& dlg) {
+        ASSERT_GT(dlg.GetList().GetCount(), 0);
+        dlg.GetList().GetText(0, name);
+        InjectClick(dlg.GetList(), RowCentre(dlg.GetList(), 0));
+    });
+    // No route is registered at Kure yet: a new route voyage.
+    Step<CMoveModeDlg>([&](CMoveModeDlg& dlg) {
+        EXPECT_FALSE(dlg.IsButtonEnabled(MoveModeLayout::kButtonRouteList));
+        InjectClick(dlg, MoveModeLayout::ButtonRect(MoveModeLayout::kButtonRoute).CenterPoint());
+    });
+    PopupCommand departure(kCommandFleetDeparture, kure);
+    Post(kStepOperationCommand, reinterpret_cast<LPARAM>(static_cast<IOperationCommandSource*>(&departure)));
+    app.H().PumpUntilIdle();
+    CForceOrganize* organize = frame->GetForceOrganize();
+    ASSERT_NE(organize, nullptr) << "plotting the route";
+    EXPECT_EQ(organize->GetMoveMode(), kMoveModeRoute);
+    EXPECT_EQ(organize->GetLastPoint(), kure->GetOffshorePoint());
+
+    // The plot, as the map posts it: a leg, then the last leg into Yokosuka.
+    const CPoint from = kure->GetOffshorePoint();
+    const CPoint to = yokosuka->GetOffshorePoint();
+    const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2 + 6);
+    organize->SetCursorPoint(middle);
+    Post(kStepAddLeg);
+    app.H().PumpUntilIdle();
+    organize->SetCursorPoint(to);
+    Post(kStepEnterPort, reinterpret_cast<LPARAM>(static_cast<CBasePoint*>(yokosuka)));
+    ASSERT_TRUE(RunUntilPlayerWaits());
+
+    ASSERT_EQ(doc->m_TFArray.GetSize(), fleetsBefore + 1);
+    CTF* made = doc->m_TFArray.GetAtOrNull(fleetsBefore);
+    EXPECT_EQ(made->m_strName, name);
+    EXPECT_EQ(made->m_nNumber, firstFree);
+    CString expectedName;
+    expectedName.Format("日本軍第%d艦隊", firstFree + 1);
+    EXPECT_EQ(name, expectedName);
+    EXPECT_EQ(made->GetMoveMode(), kMoveModeRoute);
+    EXPECT_EQ(made->m_pTarget, yokosuka);
+    for (CShip* ship : chosen)
+        EXPECT_EQ(ship->m_pLocation, made);
+    ASSERT_EQ(kure->m_RegisteredRutes.GetSize(), 1) << "the route voyage's route is registered at Kure";
+    const CRute& registered = *kure->m_RegisteredRutes.GetRoute(0);
+    EXPECT_EQ(registered.m_pEnd, yokosuka);
+    ASSERT_EQ(registered.GetCount(), 3);
+    EXPECT_EQ(registered.GetPoint(0), from);
+    EXPECT_EQ(registered.GetPoint(1), middle);
+    EXPECT_EQ(registered.GetPoint(2), to);
+
+    // A second fleet takes the registered route from the list: it sails at once.
+    Step<CForceShipSelectDlg>([&](CForceShipSelectDlg& dlg) {
+        const std::vector<int> rows = ChoosableRows(dlg, 1);
+        ASSERT_EQ(rows.size(), 1u);
+        ClickAt(dlg.GetList(), RowCentre(dlg.GetList(), rows[0]));
+        InjectClick(dlg, ForceShipSelectLayout::kOkButton.CenterPoint());
+    });
+    Step<CForceNameDlg>([&](CForceNameDlg& dlg) { InjectClick(dlg.GetList(), RowCentre(dlg.GetList(), 0)); });
+    Step<CMoveModeDlg>([&](CMoveModeDlg& dlg) {
+        EXPECT_TRUE(dlg.IsButtonEnabled(MoveModeLayout::kButtonRouteList));
+        InjectClick(dlg, MoveModeLayout::ButtonRect(MoveModeLayout::kButtonRouteList).CenterPoint());
+    });
+    Step<CRouteSelectDlg>([&](CRouteSelectDlg& dlg) {
+        ASSERT_EQ(dlg.GetRows().size(), 1u);
+        EXPECT_EQ(dlg.GetTitle(), "呉");
+        InjectClick(dlg.GetList(), RowCentre(dlg.GetList(), 0));
+    });
+    Post(kStepOperationCommand, reinterpret_cast<LPARAM>(static_cast<IOperationCommandSource*>(&departure)));
+    ASSERT_TRUE(RunUntilPlayerWaits());
+    ASSERT_EQ(doc->m_TFArray.GetSize(), fleetsBefore + 2);
+    CTF* second = doc->m_TFArray.GetAtOrNull(fleetsBefore + 1);
+    EXPECT_EQ(second->m_nNumber, secondFree);
+    EXPECT_EQ(second->m_pTarget, yokosuka);
+    EXPECT_EQ(second->GetMoveMode(), kMoveModeRoute);
+    EXPECT_EQ(kure->m_RegisteredRutes.GetSize(), 1) << "a chosen route is not registered again";
+    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "every dialog came";
+}
+
+} // namespace
