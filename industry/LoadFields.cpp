@@ -31,6 +31,8 @@ void CLoadFields::Create(CWnd* owner, UINT id, const CRect& rect) {
                     owner, id);
     field->SetFont(&FontGothic12);
     field->SetMargins(kFieldMargin, kFieldMargin);
+    // The caret after the "0", so that typed digits replace it rather than stand before it.
+    field->SetNumberText("0");
     m_fields[static_cast<int>(id)] = std::move(field);
 }
 

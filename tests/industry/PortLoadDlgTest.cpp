@@ -138,6 +138,7 @@ protected:
         app.H().PumpUntilIdle();
         app.H().Click(&dlg, client);
     }
+    std::uint32_t Pixel(CDialog& dlg, CPoint at) { return app.H().ClientPixel(&dlg, at) & 0xFFFFFF; }
     int YellowPixels(CDialog& dlg, const CRect& rect) {
         int count = 0;
         for (int y = rect.top; y < rect.bottom; ++y)
@@ -168,31 +169,38 @@ TEST_F(PortLoadDlgTest, AircraftLoadingTakesTheMaximumBySpaceAndOk) {
     Put(base.m_AirList, zero, 6, 4);
     Put(base.m_AirList, Plane("九七艦攻"), 2, 0);
     Put(*ship.m_pAirList, Plane("九九艦爆"), 5, 0);
-    const bool confirmed =
-        Run<CAirLoadDlg>(false, AirSteps{[&](CAirLoadDlg& dlg) {
-                             CRect client;
-                             dlg.GetClientRect(&client);
-                             EXPECT_EQ(client.Size(), AirLoadLayout::kClientSize);
-                             CString caption;
-                             dlg.GetWindowText(caption);
-                             EXPECT_EQ(caption, "航空機搭載");
-                             EXPECT_TRUE(dlg.GetDlgItem(1000)->IsWindowVisible());
-                             EXPECT_TRUE(dlg.GetDlgItem(1001)->IsWindowVisible());
-                             EXPECT_FALSE(dlg.GetDlgItem(1002)->IsWindowVisible()) << "a row without a type";
-                             EXPECT_FALSE(dlg.GetDlgItem(1100)->IsWindowVisible()) << "the ship's rows unload";
-                             EXPECT_FALSE(dlg.IsOkEnabled());
-                             Type(dlg, 1000, " ");
-                             EXPECT_EQ(FieldText(dlg, 1000), "最大");
-                             EXPECT_EQ(dlg.GetRules()->GetRowCount(1000), 3);
-                             EXPECT_EQ(dlg.GetRowLimit(1001), 0) << "the first row took the ship's room";
-                             EXPECT_TRUE(dlg.IsOkEnabled());
-                             std::printf("%s\n", app.H().SaveCanvasPng("h35b-air").c_str());
-                             // Enter does nothing: only the painted OK confirms.
-                             Press(VK_RETURN);
-                             EXPECT_EQ(ship.m_nState, kShipStateNotMoved);
-                             EXPECT_EQ(base.m_AirList.GetCount(0, kNot), 6);
-                             ClickAt(dlg, AirLoadLayout::kOkButton.CenterPoint());
-                         }});
+    const bool confirmed = Run<CAirLoadDlg>(
+        false, AirSteps{[&](CAirLoadDlg& dlg) {
+            CRect client;
+            dlg.GetClientRect(&client);
+            EXPECT_EQ(client.Size(), AirLoadLayout::kClientSize);
+            CString caption;
+            dlg.GetWindowText(caption);
+            EXPECT_EQ(caption, "航空機搭載");
+            EXPECT_TRUE(dlg.GetDlgItem(1000)->IsWindowVisible());
+            EXPECT_TRUE(dlg.GetDlgItem(1001)->IsWindowVisible());
+            EXPECT_FALSE(dlg.GetDlgItem(1002)->IsWindowVisible()) << "a row without a type";
+            EXPECT_FALSE(dlg.GetDlgItem(1100)->IsWindowVisible()) << "the ship's rows unload";
+            EXPECT_FALSE(dlg.IsOkEnabled());
+            // OK wears its greyed face; the ship's rows past its three slots are table.
+            const CPoint inOk = AirLoadLayout::kOkButton.TopLeft() + CSize(9, 7);
+            EXPECT_EQ(Pixel(dlg, inOk), PictureColor(AirLoadLayout::kOkDisabledFace + CSize(9, 7)));
+            EXPECT_EQ(Pixel(dlg, AirLoadLayout::Row(AirLoadLayout::kShipRole, 3).TopLeft()), 0x0D4E9Fu);
+            EXPECT_EQ(Pixel(dlg, AirLoadLayout::Row(AirLoadLayout::kShipInfo, 4).TopLeft()), 0x0D4E9Fu);
+            EXPECT_NE(Pixel(dlg, AirLoadLayout::Row(AirLoadLayout::kShipRole, 2).TopLeft()), 0x0D4E9Fu);
+            Type(dlg, 1000, " ");
+            EXPECT_EQ(FieldText(dlg, 1000), "最大");
+            EXPECT_EQ(dlg.GetRules()->GetRowCount(1000), 3);
+            EXPECT_EQ(dlg.GetRowLimit(1001), 0) << "the first row took the ship's room";
+            EXPECT_TRUE(dlg.IsOkEnabled());
+            EXPECT_EQ(Pixel(dlg, inOk), PictureColor(inOk)) << "OK is offered";
+            std::printf("%s\n", app.H().SaveCanvasPng("h35b-air").c_str());
+            // Enter does nothing: only the painted OK confirms.
+            Press(VK_RETURN);
+            EXPECT_EQ(ship.m_nState, kShipStateNotMoved);
+            EXPECT_EQ(base.m_AirList.GetCount(0, kNot), 6);
+            ClickAt(dlg, AirLoadLayout::kOkButton.CenterPoint());
+        }});
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(base.m_AirList.GetCount(0, kNot), 3);
     EXPECT_EQ(base.m_AirList.GetCount(0, kMoved), 4);
