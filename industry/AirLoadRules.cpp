@@ -44,7 +44,11 @@ int& CAirLoadRules::Count(int id) {
     return m_nUnused;
 }
 
-int CAirLoadRules::GetRowCount(int id) const { return const_cast<CAirLoadRules*>(this)->Count(id); }
+int CAirLoadRules::GetRowCount(int id) const {
+    if (!m_bUnload && BaseRow(id) >= 0) return m_nBaseCount[BaseRow(id)];
+    if (m_bUnload && ShipRow(id) >= 0) return m_nShipCount[ShipRow(id)];
+    return 0;
+}
 
 CAir* CAirLoadRules::GetRowType(int id) const {
     if (BaseRow(id) >= 0) return m_baseList.GetAir(BaseRow(id));

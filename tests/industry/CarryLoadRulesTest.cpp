@@ -136,6 +136,12 @@ TEST_F(CarryLoadRulesTest, LoadingRefusals) {
         EXPECT_EQ(rules.GetRefusal(c.id), c.code) << c.id;
     EXPECT_EQ(CString(GetRefusalText(rules.GetRefusal(kMaterial0))), "この物資は搭載できません");
     EXPECT_EQ(CString(GetRefusalText(rules.GetRefusal(kMaterial0 + kMaterialBauxite))), "搭載種類オーバー");
+
+    // A class that takes fuel still has no slot for it beside the iron and the units.
+    shipClass.m_nType = kShipTypeDestroyer;
+    CCarryLoadRules warship(ship, base, false);
+    EXPECT_EQ(warship.GetRefusal(kMaterial0 + kMaterialFuel), CCarryLoadRules::kRefuseCargoKinds);
+    EXPECT_EQ(warship.GetRefusal(kMaterial0 + kMaterialIron), 0);
 }
 
 TEST_F(CarryLoadRulesTest, TheLastFreeSlotGoesToTheFirstKindTyped) {
