@@ -4,6 +4,8 @@
 
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
+#include "industry/AirLoadDlg.h"
+#include "industry/CarryLoadDlg.h"
 #include "model/Air.h"
 #include "model/Base.h"
 #include "model/BasePoint.h"
@@ -12,7 +14,9 @@
 #include "model/Materials.h"
 #include "model/RefusalTexts.h"
 #include "model/Ship.h"
+#include "naval/FuelUnloadDlg.h"
 #include "naval/LoadingLayout.h"
+#include "naval/PortSupplyDlg.h"
 #include "platform/Cursor.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
@@ -158,29 +162,35 @@ void CLoadingDlg::UseRepairPicture() {
 
 // ---- the dialogs of a ship row
 
+namespace {
+
+template <class Dialog> bool RunPortDialog(CWnd* parent, CShip& ship, CBase& base) {
+    Dialog dlg(parent);
+    dlg.m_pShip = &ship;
+    dlg.m_pBase = &base;
+    return dlg.DoModal() == IDOK;
+}
+
+} // namespace
+
 bool CLoadingDlg::PortSupply(CShip& ship, CBase& base) {
-    if (!s_pfnPortSupplyDlg) {
-        RunStepStandIn(StepStandIn::PortSupplyDialog);
-        return false;
-    }
-    return s_pfnPortSupplyDlg(this, ship, base, false);
+    if (s_pfnPortSupplyDlg) return s_pfnPortSupplyDlg(this, ship, base, false);
+    return RunPortDialog<CPortSupplyDlg>(this, ship, base);
 }
 
 bool CLoadingDlg::FuelUnload(CShip& ship, CBase& base) {
-    if (!s_pfnFuelUnloadDlg) {
-        RunStepStandIn(StepStandIn::FuelUnloadDialog);
-        return false;
-    }
-    return s_pfnFuelUnloadDlg(this, ship, base, false);
+    if (s_pfnFuelUnloadDlg) return s_pfnFuelUnloadDlg(this, ship, base, false);
+    return RunPortDialog<CFuelUnloadDlg>(this, ship, base);
 }
 
-// The cargo and aircraft dialogs are installed at program start.
 bool CLoadingDlg::Cargo(CShip& ship, CBase& base, bool unload) {
-    return s_pfnCarryLoadDlg && s_pfnCarryLoadDlg(this, ship, base, unload);
+    if (s_pfnCarryLoadDlg) return s_pfnCarryLoadDlg(this, ship, base, unload);
+    return CCarryLoadDlg::Run(this, ship, base, unload);
 }
 
 bool CLoadingDlg::Aircraft(CShip& ship, CBase& base, bool unload) {
-    return s_pfnAirLoadDlg && s_pfnAirLoadDlg(this, ship, base, unload);
+    if (s_pfnAirLoadDlg) return s_pfnAirLoadDlg(this, ship, base, unload);
+    return CAirLoadDlg::Run(this, ship, base, unload);
 }
 
 // ---- input

@@ -33,8 +33,6 @@ const std::vector<StepStandInRow> kRows = {
     {StepStandIn::OperationOrders, "127, 130", "作戦命令"},
     {StepStandIn::UnitDataFrames, "-", "情報画面"},
     {StepStandIn::EntryPortDialog, "135", "入港先選択"},
-    {StepStandIn::PortSupplyDialog, "-", "港内補給"},
-    {StepStandIn::FuelUnloadDialog, "-", "燃料陸揚げ"},
     {StepStandIn::CargoLoadDialog, "-", "積荷搭載"},
     {StepStandIn::AircraftLoadDialog, "-", "航空機搭載"},
 };

@@ -17,7 +17,6 @@
 #include "model/Ship.h"
 #include "naval/LoadingLayout.h"
 #include "platform/WindowDefs.h"
-#include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/NoticeRecorder.h"
@@ -35,7 +34,13 @@ std::uint32_t PictureColor(CPoint at) {
     return (static_cast<std::uint32_t>(at.x) << 12) | (static_cast<std::uint32_t>(at.y) + 1);
 }
 
-// The port's dialog answers of the test: a supply that fills the ship.
+// The port's dialog answers of the test: a cargo dialog the player cancels, a supply that fills
+// the ship.
+int s_cargoCalls = 0;
+bool CancelCargo(CWnd*, CShip&, CBase&, bool) {
+    ++s_cargoCalls;
+    return false;
+}
 int s_supplyCalls = 0;
 bool FillShip(CWnd*, CShip& ship, CBase&, bool) {
     ++s_supplyCalls;
@@ -63,6 +68,8 @@ protected:
         destroyers->m_nUpperSteps = 10;
         destroyers->m_nHullId = -1;
         destroyers->m_nMaxFuel = 500;
+        destroyers->m_nMaxCargoKinds = 2; // a cargo list, so cargo loading is not refused
+        destroyers->m_nMaxCargo = 100;
         doc.m_ClassArray.Add(destroyers);
         for (int i = 0; i < 2; ++i) {
             auto* ship = new CShip;
@@ -75,12 +82,15 @@ protected:
             ships.push_back(ship);
         }
         ships[1]->m_nState = kShipStateMoved;
+        m_previousCargo = CLoadingDlg::s_pfnCarryLoadDlg;
         CLoadingDlg::s_pfnPortSupplyDlg = nullptr;
+        CLoadingDlg::s_pfnCarryLoadDlg = CancelCargo;
         s_supplyCalls = 0;
-        ClearRunStepStandIns();
+        s_cargoCalls = 0;
     }
     void TearDown() override {
         CLoadingDlg::s_pfnPortSupplyDlg = nullptr;
+        CLoadingDlg::s_pfnCarryLoadDlg = m_previousCargo;
         CTamrelDoc& doc = *app.Frame()->GetTamrelDoc();
         for (CShip* ship : ships)
             doc.m_ShipArray.RemoveAndDelete(ship);
@@ -149,6 +159,7 @@ protected:
 
     AppStart app;
     CLoadingDlg* m_pDialog = nullptr;
+    CLoadingDlg::ShipDialogRunner m_previousCargo = nullptr;
     CBase kure;
     std::vector<CShip*> ships;
     std::optional<NoticeRecorder> notices;
@@ -197,25 +208,26 @@ TEST_F(LoadingDlgTest, ModeButtonsMoveTheLampAndTheRowUnderThePointerShowsItsRef
 }
 
 TEST_F(LoadingDlgTest, ARowOpensItsModesDialogAndOkKeepsTheSupply) {
-    const int answer =
-        Run({[this](CLoadingDlg& dlg) {
-                 // The supply dialog is not there: the player is told, nothing changes.
-                 ClickAt(dlg, RowPoint(dlg, 0));
-             },
-             [this](CLoadingDlg& dlg) {
-                 EXPECT_EQ(GetRunStepStandIns(), (std::vector<StepStandIn>{StepStandIn::PortSupplyDialog}));
-                 EXPECT_FALSE(dlg.GetSession()->IsHandled(0));
-                 CLoadingDlg::s_pfnPortSupplyDlg = FillShip;
-                 ClickAt(dlg, RowPoint(dlg, 1)); // refused: moved
-                 ClickAt(dlg, RowPoint(dlg, 0));
-             },
-             [this](CLoadingDlg& dlg) {
-                 EXPECT_EQ(s_supplyCalls, 1);
-                 EXPECT_TRUE(dlg.GetSession()->IsHandled(0));
-                 const CPoint inOk = kOk.TopLeft() + CSize(10, 5);
-                 EXPECT_NE(Pixel(dlg, inOk), FaceAt(kOkDisabledFace, kOk, inOk));
-                 ClickAt(dlg, kOk.CenterPoint());
-             }});
+    const int answer = Run({[this](CLoadingDlg& dlg) {
+                                // The cargo dialog is cancelled: nothing changes.
+                                ClickAt(dlg, kModeButtons[kLoadingCargoLoad].CenterPoint());
+                                ClickAt(dlg, RowPoint(dlg, 0));
+                            },
+                            [this](CLoadingDlg& dlg) {
+                                EXPECT_EQ(s_cargoCalls, 1);
+                                EXPECT_FALSE(dlg.GetSession()->IsHandled(0));
+                                ClickAt(dlg, kModeButtons[kLoadingSupply].CenterPoint());
+                                CLoadingDlg::s_pfnPortSupplyDlg = FillShip;
+                                ClickAt(dlg, RowPoint(dlg, 1)); // refused: moved
+                                ClickAt(dlg, RowPoint(dlg, 0));
+                            },
+                            [this](CLoadingDlg& dlg) {
+                                EXPECT_EQ(s_supplyCalls, 1);
+                                EXPECT_TRUE(dlg.GetSession()->IsHandled(0));
+                                const CPoint inOk = kOk.TopLeft() + CSize(10, 5);
+                                EXPECT_NE(Pixel(dlg, inOk), FaceAt(kOkDisabledFace, kOk, inOk));
+                                ClickAt(dlg, kOk.CenterPoint());
+                            }});
     EXPECT_EQ(answer, IDOK);
     EXPECT_EQ(ships[0]->m_nFuel, 500);
     EXPECT_EQ(ships[0]->GetNewestSnapshot(), nullptr);
