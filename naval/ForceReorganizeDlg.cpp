@@ -1,5 +1,6 @@
 #include "naval/ForceReorganizeDlg.h"
 
+#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/BasePoint.h"
 #include "model/RefusalTexts.h"
@@ -12,6 +13,7 @@
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipContextMenu.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
@@ -252,4 +254,28 @@ void CForceReorganizeDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
         }
     }
     dc->SelectObject(oldFont);
+}
+
+void CForceReorganizeDlg::OnContextMenu(CWnd* wnd, CPoint point) {
+    CShip* ship = nullptr;
+    for (auto [list, ships] :
+         {std::pair{&m_leftList, &m_rules.GetLeft()}, std::pair{&m_rightList, &m_rules.GetRight()}}) {
+        if (wnd != list || !list->GetSafeHwnd()) continue;
+        ship = ships->GetAtOrNull(ForceShipRows::ContextMenuRow(*list, point));
+        break;
+    }
+    if (ship) {
+        switch (TrackShipContextMenu(*this, *ship, point, false)) {
+        case kShipMenuShowData:
+            // The ship's data window is not built yet.
+            RunStepStandIn(StepStandIn::UnitDataFrames);
+            return;
+        case kShipMenuClose:
+            return OnCancel();
+        default:
+            return;
+        }
+    }
+    if (CheckFlags[RIGHTCLICK]) return OnCancel();
+    CDialog::OnContextMenu(wnd, point);
 }

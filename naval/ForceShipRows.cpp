@@ -4,6 +4,7 @@
 #include "model/Class.h"
 #include "model/Ship.h"
 #include "platform/DC.h"
+#include "shell/HoverListBox.h"
 
 namespace ForceShipRows {
 
@@ -57,6 +58,20 @@ void DrawRow(CDC& dc, const CRect& row, const CShip& ship, COLORREF text, bool w
     else
         value = ship.m_pLocation->GetDisplayName();
     Cell(dc, row, loadRight, row.Width(), value, DT_LEFT | kLine);
+}
+
+int ContextMenuRow(CHoverListBox& list, CPoint& point) {
+    if (point.x == -1 && point.y == -1) {
+        const int row = list.GetCurSel();
+        CRect item;
+        if (row < 0 || list.GetItemRect(row, &item) == LB_ERR) return -1;
+        point = item.CenterPoint();
+        list.ClientToScreen(&point);
+        return row;
+    }
+    CPoint inList = point;
+    list.ScreenToClient(&inList);
+    return list.HitTestItem(inList);
 }
 
 } // namespace ForceShipRows

@@ -7,6 +7,7 @@
 
 class CBasePoint;
 class CDC;
+class CHoverListBox;
 class CShip;
 
 namespace ForceShipRows {
@@ -15,5 +16,9 @@ namespace ForceShipRows {
 int RowHeight(const CShip& ship, int h);
 // port: the base the rows' ships lie at; withLocation adds the location column.
 void DrawRow(CDC& dc, const CRect& row, const CShip& ship, COLORREF text, bool withLocation, const CBasePoint* port);
+
+// The row a context menu of the list is for: under the screen point, or for the keyboard's menu
+// (point -1, -1) the selected row, whose centre then becomes the point; -1 when there is none.
+int ContextMenuRow(CHoverListBox& list, CPoint& point);
 
 } // namespace ForceShipRows

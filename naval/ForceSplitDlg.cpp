@@ -1,9 +1,10 @@
 #include "naval/ForceSplitDlg.h"
 
-#include "core/Notice.h"
+#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/BasePoint.h"
 #include "model/Force.h"
+#include "naval/ForceNameDlg.h"
 #include "naval/ForceShipRows.h"
 #include "naval/ForceSplitLayout.h"
 #include "naval/PortDialogTemplates.h"
@@ -13,6 +14,8 @@
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipContextMenu.h"
+#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -36,7 +39,20 @@ constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | L
 
 } // namespace
 
-CForceSplitDlg::ForceNameRunner CForceSplitDlg::s_pfnForceName = nullptr;
+namespace {
+
+bool RunForceNameDlg(CWnd* parent, int kind, int& number, CString& name) {
+    CForceNameDlg dlg(parent);
+    dlg.m_nKind = kind;
+    if (dlg.DoModal() != IDOK) return false;
+    number = dlg.m_nChosen;
+    name = dlg.m_strName;
+    return true;
+}
+
+} // namespace
+
+CForceSplitDlg::ForceNameRunner CForceSplitDlg::s_pfnForceName = RunForceNameDlg;
 
 CForceSplitDlg::CForceSplitDlg(CWnd* parent) : CDialog((RegisterPortDialogTemplates(), IDD_FORCE_SPLIT), parent) {
     m_buttons[kCancel] = MakePictureButton(kCancelButton, kCancelLit);
@@ -82,11 +98,7 @@ void CForceSplitDlg::Finish() {
     if (!m_bOpen || !m_rules.CanFinish()) return;
     DimPictureButtons(*this, m_buttons);
     const int kind = m_rules.IsSubmarineForce() ? kSubmarineForceKind : kTaskForceKind;
-    if (!s_pfnForceName) {
-        // The force name dialog is not built yet: the split cannot be named, so it is not made.
-        ShowNotice("お知らせ", "部隊名選択は未実装です");
-        return;
-    }
+    if (!s_pfnForceName) return;
     int number = -1;
     CString name;
     if (!s_pfnForceName(this, kind, number, name)) return;
@@ -192,4 +204,28 @@ void CForceSplitDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
     CFont* oldFont = dc->SelectObject(&FontGothic14);
     ForceShipRows::DrawRow(*dc, row, *ship, kRowText, false, nullptr);
     dc->SelectObject(oldFont);
+}
+
+void CForceSplitDlg::OnContextMenu(CWnd* wnd, CPoint point) {
+    CShip* ship = nullptr;
+    for (auto [list, ships] : {std::pair{&m_leftList, &m_rules.GetList(CForceSplit::kOldForce)},
+                               std::pair{&m_rightList, &m_rules.GetList(CForceSplit::kNewForce)}}) {
+        if (wnd != list || !list->GetSafeHwnd()) continue;
+        ship = ships->GetAtOrNull(ForceShipRows::ContextMenuRow(*list, point));
+        break;
+    }
+    if (ship) {
+        switch (TrackShipContextMenu(*this, *ship, point, false)) {
+        case kShipMenuShowData:
+            // The ship's data window is not built yet.
+            RunStepStandIn(StepStandIn::UnitDataFrames);
+            return;
+        case kShipMenuClose:
+            return OnCancel();
+        default:
+            return;
+        }
+    }
+    if (CheckFlags[RIGHTCLICK]) return OnCancel();
+    CDialog::OnContextMenu(wnd, point);
 }

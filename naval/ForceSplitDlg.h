@@ -30,7 +30,7 @@ public:
     CForce* m_pNewForce = nullptr;
 
     // The force name dialog: kind 1 for a task force, 0 for a submarine force; true with the chosen
-    // number (-1 for a typed name) and name on OK. The name dialog installs itself here.
+    // number (-1 for a typed name) and name on OK. A test may put its own in place.
     using ForceNameRunner = bool (*)(CWnd* parent, int kind, int& number, CString& name);
     static ForceNameRunner s_pfnForceName;
 
@@ -48,6 +48,7 @@ protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnContextMenu(CWnd* wnd, CPoint point) override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
     void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
     void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;

@@ -1,8 +1,10 @@
 #include "naval/SeaSupplyDlg.h"
 
+#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/BasePoint.h"
 #include "model/Class.h"
+#include "naval/ForceShipRows.h"
 #include "naval/PortDialogTemplates.h"
 #include "naval/RefuelDlg.h"
 #include "naval/SeaSupplyLayout.h"
@@ -11,6 +13,8 @@
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipContextMenu.h"
+#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -234,4 +238,28 @@ void CSeaSupplyDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
         DrawCell(*dc, row, kShipColumns[6], kShipColumns[7], text, DT_RIGHT);
     }
     dc->SelectObject(oldFont);
+}
+
+void CSeaSupplyDlg::OnContextMenu(CWnd* wnd, CPoint point) {
+    CShip* ship = nullptr;
+    for (auto [list, ships] :
+         {std::pair{&m_carrierList, &m_supply.GetCarriers()}, std::pair{&m_shipList, &m_supply.GetShips()}}) {
+        if (wnd != list || !list->GetSafeHwnd()) continue;
+        ship = ships->GetAtOrNull(ForceShipRows::ContextMenuRow(*list, point));
+        break;
+    }
+    if (ship) {
+        switch (TrackShipContextMenu(*this, *ship, point, false)) {
+        case kShipMenuShowData:
+            // The ship's data window is not built yet.
+            RunStepStandIn(StepStandIn::UnitDataFrames);
+            return;
+        case kShipMenuClose:
+            return OnCancel();
+        default:
+            return;
+        }
+    }
+    if (CheckFlags[RIGHTCLICK]) return OnCancel();
+    CDialog::OnContextMenu(wnd, point);
 }

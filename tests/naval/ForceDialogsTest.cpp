@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
@@ -22,6 +23,7 @@
 #include "naval/ForceSplitDlg.h"
 #include "naval/ForceSplitLayout.h"
 #include "platform/WindowDefs.h"
+#include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/NoticeRecorder.h"
@@ -91,11 +93,11 @@ protected:
         app.H().Backend().InjectKey(vk, true);
         app.H().Backend().InjectKey(vk, false);
     }
-    void ClickAt(CWnd& wnd, CPoint client) {
+    void ClickAt(CWnd& wnd, CPoint client, int button = 0) {
         wnd.ClientToScreen(&client);
         app.H().Backend().InjectMouseMove(client);
-        app.H().Backend().InjectButton(0, true, client);
-        app.H().Backend().InjectButton(0, false, client);
+        app.H().Backend().InjectButton(button, true, client);
+        app.H().Backend().InjectButton(button, false, client);
     }
     void PointAt(CWnd& wnd, CPoint client) {
         wnd.ClientToScreen(&client);
@@ -259,6 +261,38 @@ TEST_F(ForceDialogsTest, CancelAfterMovingShipsLeavesTheForceAsItWas) {
     EXPECT_EQ(a->m_pLocation, fleet);
     EXPECT_EQ(doc->m_TFArray.GetSize(), 1);
     EXPECT_EQ(dlg.m_pNewForce, nullptr);
+}
+
+// A right click on a ship row opens the ship menu: its first item asks for the ship's data sheet
+// (not built yet: the stand-in records it); with the check flag RIGHTCLICK its closing item ends
+// the dialog.
+TEST_F(ForceDialogsTest, AShipRowsMenuAsksForTheShipsDataAndMayCloseTheDialog) {
+    CTF* fleet = AddFleet("第八艦隊", nullptr);
+    AddShip(cruiser, fleet, "鳥海");
+    AddShip(destroyer, fleet, "夕凪");
+    const int savedFlag = CheckFlags[RIGHTCLICK];
+    CheckFlags[RIGHTCLICK] = 1;
+    ClearRunStepStandIns();
+    NoticeRecorder notices;
+    CForceSplitDlg dlg(app.Frame());
+    dlg.m_pForce = fleet;
+    Step<CForceSplitDlg>([&](CForceSplitDlg& d) {
+        CHoverListBox& list = d.GetList(CForceSplit::kOldForce);
+        ClickAt(list, RowPoint(list, 1), 1);
+    });
+    // The menu waits: its first item by its key.
+    app.H().AddStep([&] { app.H().Backend().InjectText("i"); });
+    Step<CForceSplitDlg>([&](CForceSplitDlg& d) {
+        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::UnitDataFrames});
+        EXPECT_TRUE(d.IsWindowVisible());
+        CHoverListBox& list = d.GetList(CForceSplit::kOldForce);
+        ClickAt(list, RowPoint(list, 0), 1);
+    });
+    app.H().AddStep([&] { app.H().Backend().InjectText("x"); });
+    const int answer = dlg.DoModal();
+    CheckFlags[RIGHTCLICK] = savedFlag;
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(GetRunStepStandIns().size(), 1u);
 }
 
 } // namespace
