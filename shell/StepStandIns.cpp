@@ -33,8 +33,6 @@ const std::vector<StepStandInRow> kRows = {
     {StepStandIn::OperationOrders, "127, 130", "作戦命令"},
     {StepStandIn::UnitDataFrames, "-", "情報画面"},
     {StepStandIn::EntryPortDialog, "135", "入港先選択"},
-    {StepStandIn::CargoLoadDialog, "-", "積荷搭載"},
-    {StepStandIn::AircraftLoadDialog, "-", "航空機搭載"},
 };
 
 std::vector<StepStandIn> s_run;

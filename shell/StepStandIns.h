@@ -33,8 +33,6 @@ enum class StepStandIn : int {
     OperationOrders,        // 127 (other than the force commands), 130: the order ends as a pass
     UnitDataFrames,         // the point panel's details button: no information frame opens
     EntryPortDialog,        // 135 from the point panel: no port is chosen; the plot goes on
-    CargoLoadDialog,        // the loading dialog's cargo modes: the ship is not handled
-    AircraftLoadDialog,     // the loading dialog's aircraft modes: the ship is not handled
 };
 
 struct StepStandInRow {
