@@ -30,9 +30,8 @@ public:
     // Set by the caller: the base, or a fleet lying in port.
     CBasePoint* m_pPlace = nullptr;
 
-    // The dialogs a ship row opens; each returns true when the player confirmed it. Unset, a
-    // supply row tells the player the dialog is not there yet and the ship stays as it was; the
-    // cargo and aircraft dialogs are installed at program start.
+    // Runners that take the place of the dialogs a ship row opens; each returns true when the
+    // player confirmed it. Unset, the row opens the port's own dialog of its mode.
     using ShipDialogRunner = bool (*)(CWnd* parent, CShip& ship, CBase& base, bool unload);
     static ShipDialogRunner s_pfnPortSupplyDlg;
     static ShipDialogRunner s_pfnFuelUnloadDlg;
