@@ -16,7 +16,6 @@
 #include "platform/ControlDefs.h"
 #include "platform/Cursor.h"
 #include "platform/DC.h"
-#include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
 #include "shell/CalcKeypad.h"
@@ -27,6 +26,7 @@
 #include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipContextMenu.h"
 #include "shell/StepStandIns.h"
 #include "shell/TabComboBox.h"
 #include "shell/TamrelApp.h"
@@ -55,11 +55,6 @@ constexpr int kRefusalNoCarriers = 140;
 constexpr int kRefusalNoCruisers = 141;
 constexpr int kRefusalNoSmallShips = 143;
 constexpr int kRefusalNoMerchants = 145;
-
-// Menu 163's ship sub-menu and its two commands.
-constexpr int kShipSubMenu = 2;
-constexpr UINT kShowShipCommand = 32811;
-constexpr UINT kCloseCommand = 32807;
 
 // The "others" of the torpedo order: merchant and auxiliary hulls, other ships, seaplane tenders
 // and large transports.
@@ -413,21 +408,11 @@ void CTargetTypeDlg::OnLButtonDown(UINT flags, CPoint point) {
 void CTargetTypeDlg::ShowMountMenu(int row, CPoint screen) {
     CShip* ship = m_pFireList ? m_pFireList->GetShip(row) : nullptr;
     if (!ship) return;
-    CMenu menu;
-    if (!menu.LoadMenu(IDR_MENU_MAP_POPUP)) return;
-    CMenu* popup = menu.GetSubMenu(kShipSubMenu);
-    if (!popup) return;
-    CString name;
-    ship->GetShipName(name);
-    popup->ModifyMenu(kShowShipCommand, MF_BYCOMMAND | MF_STRING, kShowShipCommand, name + "の表示(&I)");
-    // The sub-menu's second item undoes a port action, which a battle order has not.
-    popup->DeleteMenu(1, MF_BYPOSITION);
-    if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, kCloseCommand, "閉じる(&X)");
-    const UINT command =
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this);
+    // A battle order has no port action to undo.
+    const int command = TrackShipContextMenu(*this, *ship, screen, false);
     // The ship's data sheet is not built yet: the stand-in records the request and says so.
-    if (command == kShowShipCommand) RunStepStandIn(StepStandIn::UnitDataFrames);
-    if (command == kCloseCommand) EndDialog(IDCANCEL);
+    if (command == kShipMenuShowData) RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (command == kShipMenuClose) EndDialog(IDCANCEL);
 }
 
 void CTargetTypeDlg::OnContextMenu(CWnd* wnd, CPoint point) {
