@@ -136,6 +136,14 @@ constexpr DialogTemplate kHistoryOptionDlg{
 constexpr DialogTemplate kTargetTypeDlg{
     IDD_TARGET_TYPE, {0, 0, 187, 93}, "ＭＳ ゴシック", 9, "ﾀﾞｲｱﾛｸﾞ", kPictureDialogStyle, 0, kPictureDialogItems};
 
+// The bombardment order and the coastal guns' aim: the picture replaces the buttons and sets the
+// size. The aim cannot be cancelled, so it has no caption bar.
+constexpr DialogTemplate kBombardmentDlg{
+    IDD_BOMBARDMENT, {0, 0, 187, 93}, "ＭＳ ゴシック", 9, "艦砲射撃", kPictureDialogStyle, 0, kPictureDialogItems};
+constexpr DialogTemplate kCoastGunTargetDlg{
+    IDD_COAST_GUN_TARGET, {0, 0, 187, 93}, "ＭＳ ゴシック", 9, "", DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP, 0,
+    kPictureDialogItems};
+
 // Forming and routing a sea force: each picture replaces the buttons and sets the size; the ship
 // selection has no caption.
 constexpr DWORD kCaptionlessPictureStyle = DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP;
@@ -177,6 +185,8 @@ void RegisterAppResources() {
     RegisterDialogTemplate(kHistoryOptionDlg);
     RegisterDialogTemplate(kLoadingDlg);
     RegisterDialogTemplate(kTargetTypeDlg);
+    RegisterDialogTemplate(kBombardmentDlg);
+    RegisterDialogTemplate(kCoastGunTargetDlg);
     RegisterDialogTemplate(kForceShipSelectDlg);
     RegisterDialogTemplate(kForceNameDlg);
     RegisterDialogTemplate(kMoveModeDlg);

@@ -61,6 +61,10 @@ inline constexpr UINT IDD_HISTORY_OPTION = 273;
 // The order for one weapon group in a ship battle: its OK and Cancel buttons give way to the
 // painted ones at set-up.
 inline constexpr UINT IDD_TARGET_TYPE = 224;
+// The bombardment order and the coastal guns' aim: their OK and Cancel buttons give way to the
+// painted ones at set-up.
+inline constexpr UINT IDD_BOMBARDMENT = 217;
+inline constexpr UINT IDD_COAST_GUN_TARGET = 219;
 inline constexpr UINT IDR_MENU_HISTORY = 276;
 
 // Forming and routing a sea force: the ship selection, the force name, the movement mode and the

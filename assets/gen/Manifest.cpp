@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/gen/BattlePopupPictures.h"
+#include "assets/gen/BombardmentPictures.h"
 #include "assets/gen/ClassPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/Pictures.h"
@@ -398,9 +399,11 @@ std::span<const PictureEntry> PictureManifest() {
     static std::vector<PictureEntry> all;
     const std::span<const PictureEntry> classes = ClassPictures();
     if (all.size() !=
-        std::size(kPictures) + BattlePopupPictures().size() + PortLoadPictures().size() + classes.size()) {
+        std::size(kPictures) + BattlePopupPictures().size() + PortLoadPictures().size() +
+            BombardmentPictures().size() + classes.size()) {
         all.assign(std::begin(kPictures), std::end(kPictures));
-        for (std::span<const PictureEntry> part : {BattlePopupPictures(), PortLoadPictures(), classes})
+        for (std::span<const PictureEntry> part :
+             {BattlePopupPictures(), PortLoadPictures(), BombardmentPictures(), classes})
             all.insert(all.end(), part.begin(), part.end());
     }
     return all;
