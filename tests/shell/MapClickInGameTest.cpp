@@ -5,107 +5,34 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "document/TamrelDoc.h"
 #include "maps/CommandPopupWnd.h"
 #include "maps/MainMapView.h"
 #include "maps/PointPanelWnd.h"
-#include "model/Base.h"
 #include "model/BasePointArray.h"
-#include "shell/GameScreens.h"
-#include "shell/MainFrame.h"
-#include "shell/ScreenViewRegistry.h"
-#include "tests/shell/AppStart.h"
-#include "tests/support/PlayDriver.h"
+#include "tests/shell/GameInProgress.h"
 
 namespace {
 
-constexpr int kOpeningScenario = 1;
 constexpr int kPhasePatrol = 300;
 constexpr int kPhaseOperation = 400;
-constexpr UINT kPhaseEndCommand = 32840;
 
-// The screens and pop-ups as the program installs them; the screen registrations before the test
-// come back afterwards.
-class InstalledGame {
-public:
-    InstalledGame() {
-        for (int kind = 0; kind < kScreenKindCount; ++kind)
-            m_previous[kind] = FindScreenView(static_cast<ScreenKind>(kind));
-        RegisterGameScreenViews();
-        InstallGamePopups();
-    }
-    ~InstalledGame() {
-        for (int kind = 0; kind < kScreenKindCount; ++kind)
-            RegisterScreenView(static_cast<ScreenKind>(kind), m_previous[kind]);
-    }
-    InstalledGame(const InstalledGame&) = delete;
-    InstalledGame& operator=(const InstalledGame&) = delete;
-
-private:
-    const CRuntimeClass* m_previous[kScreenKindCount] = {};
-};
-
-// The built program folder, copied whole (the executables aside) into the program's fresh one.
-void CopyProgramFolder(const std::filesystem::path& built, const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
-    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("tamrel", 0) == 0 || name.rfind("renovar", 0) == 0) continue;
-        std::error_code ignored;
-        fs::copy_file(entry.path(), folder / name, fs::copy_options::overwrite_existing, ignored);
-    }
-}
-
-class MapClickInGameTest : public ::testing::Test {
-protected:
-    ~MapClickInGameTest() override {
-        if (HasFailure()) app.H().SaveCanvasPng("MapClickInGame");
-    }
-    // Moves the virtual clock on until the frame waits for the player.
-    bool RunUntilPlayerWaits() {
-        for (int step = 0; step < 2000; ++step) {
-            app.H().PumpUntilIdle();
-            if (!app.Frame()->IsBusy()) return true;
-            app.H().AdvanceTime(50);
-        }
-        return false;
-    }
-
-    const std::filesystem::path m_built = std::filesystem::current_path() / "game";
-    InstalledGame game;
-    AppStart app;
-};
+class MapClickInGameTest : public GameInProgressTest {};
 
 TEST_F(MapClickInGameTest, AClickOnKureOpensItsPanelAndItsSeaCommands) {
-    ASSERT_TRUE(std::filesystem::exists(m_built / "kvrsnr1.snr")) << "build the assets first";
-    CopyProgramFolder(m_built, app.folder.Path());
-    ASSERT_TRUE(app.Start());
-    CPlayDriver driver(app.H());
-    ASSERT_TRUE(driver.StartScenario(kOpeningScenario, 7)) << driver.LastStop();
+    ASSERT_TRUE(StartOpeningGame());
     CMainFrame* frame = app.Frame();
-    CTamrelDoc* doc = frame->GetTamrelDoc();
-    const CSinarioHeader& header = doc->m_SinarioHeader;
+    const CSinarioHeader& header = Doc().m_SinarioHeader;
     ASSERT_EQ(header.m_nTurn, header.m_nFirstTurn);
     ASSERT_EQ(header.m_nPhase, kPhasePatrol);
     // The player ends the patrol phase and waits for his first operation.
-    for (int i = 0; i < 50 && header.m_nPhase == kPhasePatrol; ++i) {
-        frame->SendMessage(WM_COMMAND, kPhaseEndCommand, 0);
-        ASSERT_TRUE(RunUntilPlayerWaits()) << "phase " << header.m_nPhase;
-    }
-    ASSERT_EQ(header.m_nPhase, kPhaseOperation);
+    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation)) << "phase " << header.m_nPhase;
     auto* view = dynamic_cast<CMainMapView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr) << "on the main map";
 
-    CBase* kure = nullptr;
-    for (int i = 0; i < doc->m_BaseArray.GetSize() && !kure; ++i) {
-        CBase* base = doc->m_BaseArray.GetAtOrNull(i);
-        if (base && base->GetName() == CString("呉")) kure = base;
-    }
+    CBase* kure = FindBase("呉");
     ASSERT_NE(kure, nullptr);
     // One map cell is one pixel of the view.
     app.H().Click(view, kure->GetPosition());
@@ -135,7 +62,7 @@ TEST_F(MapClickInGameTest, AClickOnKureOpensItsPanelAndItsSeaCommands) {
     ASSERT_NE(departure, nullptr) << "the departure menu";
     EXPECT_EQ(departure->m_nMode, 7);
     EXPECT_TRUE(departure->IsWindowVisible());
-    const std::vector<std::string>& boxes = driver.AnsweredBoxes();
+    const std::vector<std::string>& boxes = driver->AnsweredBoxes();
     EXPECT_TRUE(std::none_of(boxes.begin(), boxes.end(), [](const std::string& b) {
         return b.find("作戦命令") != std::string::npos;
     })) << "the panel's steps are the frame's own";

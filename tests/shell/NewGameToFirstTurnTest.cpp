@@ -26,12 +26,10 @@
 #include "politics/SinarioInfoView.h"
 #include "politics/SinarioSelectLayout.h"
 #include "politics/SinarioSelectView.h"
-#include "shell/GameScreens.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
-#include "shell/ScreenViewRegistry.h"
 #include "shell/StepStandIns.h"
-#include "tests/shell/AppStart.h"
+#include "tests/shell/GameInProgress.h"
 #include "tests/support/PlayDriver.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
@@ -42,38 +40,6 @@ namespace {
 constexpr UINT kNewScenarioCommand = 32794;
 constexpr UINT kScenarioSettingsCommand = 32872;
 constexpr int kPhasePatrol = 300;
-
-// The screens as the program registers them, for one test; the registrations before it come back
-// afterwards.
-class GameScreens {
-public:
-    GameScreens() {
-        for (int kind = 0; kind < kScreenKindCount; ++kind)
-            m_previous[kind] = FindScreenView(static_cast<ScreenKind>(kind));
-        RegisterGameScreenViews();
-    }
-    ~GameScreens() {
-        for (int kind = 0; kind < kScreenKindCount; ++kind)
-            RegisterScreenView(static_cast<ScreenKind>(kind), m_previous[kind]);
-    }
-    GameScreens(const GameScreens&) = delete;
-    GameScreens& operator=(const GameScreens&) = delete;
-
-private:
-    const CRuntimeClass* m_previous[kScreenKindCount] = {};
-};
-
-// The built program folder, copied whole (the executables aside) into the program's fresh one.
-void CopyProgramFolder(const std::filesystem::path& built, const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
-    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("tamrel", 0) == 0 || name.rfind("renovar", 0) == 0) continue;
-        std::error_code ignored;
-        fs::copy_file(entry.path(), folder / name, fs::copy_options::overwrite_existing, ignored);
-    }
-}
 
 // The notices that would say one of this flow's screens or dialogs is missing.
 bool NamesAMissingScenarioScreen(const std::string& text) {
@@ -94,28 +60,10 @@ std::string ToUtf8Lines(const std::vector<std::string>& lines) {
     return all.str();
 }
 
-class NewGameToFirstTurnTest : public ::testing::Test {
+class NewGameToFirstTurnTest : public GameInProgressTest {
 protected:
-    ~NewGameToFirstTurnTest() override {
-        if (HasFailure()) app.H().SaveCanvasPng("NewGameToFirstTurn");
-    }
-
-    // Moves the virtual clock on until the frame waits for the player, as long as a screen's wipe
-    // or the dialogs keep it busy.
-    bool RunUntilPlayerWaits() {
-        for (int step = 0; step < 400; ++step) {
-            app.H().PumpUntilIdle();
-            if (!app.Frame()->IsBusy()) return true;
-            app.H().AdvanceTime(50);
-        }
-        return false;
-    }
     // Lets the screen's wipe run out.
     void FinishWipe() { app.H().AdvanceTime(1000); }
-
-    const std::filesystem::path m_built = std::filesystem::current_path() / "game";
-    GameScreens screens;
-    AppStart app;
 };
 
 TEST_F(NewGameToFirstTurnTest, TheNewGameCommandLeadsThroughTheScenarioScreensIntoTheFirstTurnOfScenarioOne) {
@@ -262,7 +210,7 @@ TEST(NewGameOnADisplayTest, TheNewGameCommandLeadsIntoTheFirstTurnOfScenarioOneI
     ASSERT_TRUE(backend) << "no sdl back end on " << display.Display();
     auto* sdl = dynamic_cast<CSdlBackend*>(backend.get());
     ASSERT_NE(sdl, nullptr);
-    GameScreens screens;
+    InstalledGame game;
     {
         AppStart app(std::move(backend));
         CopyProgramFolder(built, app.folder.Path());

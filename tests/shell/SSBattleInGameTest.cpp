@@ -6,7 +6,6 @@
 // are gone from the game and the open history entry names the ship sunk by a submarine's torpedo.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,51 +26,15 @@
 #include "naval/TargetTypeDlg.h"
 #include "naval/TargetTypeLayout.h"
 #include "platform/WinTypes.h"
-#include "shell/GameScreens.h"
 #include "shell/MainFrame.h"
-#include "shell/ScreenViewRegistry.h"
 #include "shell/TabComboBox.h"
-#include "tests/shell/AppStart.h"
-#include "tests/support/PlayDriver.h"
+#include "tests/shell/GameInProgress.h"
 
 namespace {
 
-constexpr int kOpeningScenario = 1;
 constexpr int kHistorySubmarineBattle = 4;
 constexpr int kCauseSubmarineTorpedo = 9;
 constexpr int kWeaponDepthCharge = 28;
-
-// The screens and pop-ups as the program installs them; the screen registrations before the test
-// come back afterwards.
-class InstalledGame {
-public:
-    InstalledGame() {
-        for (int kind = 0; kind < kScreenKindCount; ++kind)
-            m_previous[kind] = FindScreenView(static_cast<ScreenKind>(kind));
-        RegisterGameScreenViews();
-        InstallGamePopups();
-    }
-    ~InstalledGame() {
-        for (int kind = 0; kind < kScreenKindCount; ++kind)
-            RegisterScreenView(static_cast<ScreenKind>(kind), m_previous[kind]);
-    }
-    InstalledGame(const InstalledGame&) = delete;
-    InstalledGame& operator=(const InstalledGame&) = delete;
-
-private:
-    const CRuntimeClass* m_previous[kScreenKindCount] = {};
-};
-
-void CopyProgramFolder(const std::filesystem::path& built, const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
-    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("tamrel", 0) == 0 || name.rfind("renovar", 0) == 0) continue;
-        std::error_code ignored;
-        fs::copy_file(entry.path(), folder / name, fs::copy_options::overwrite_existing, ignored);
-    }
-}
 
 // The player's order in the torpedo dialog once it is open: "無指定", one target, every launcher
 // the list offers.
@@ -96,24 +59,18 @@ int UsableTorpedoMounts(const CShipArray& ships) {
     return total;
 }
 
-class SSBattleInGameTest : public ::testing::Test {
+class SSBattleInGameTest : public GameInProgressTest {
 protected:
-    ~SSBattleInGameTest() override {
-        if (HasFailure()) app.H().SaveCanvasPng("SSBattleInGame");
-        app.H().Backend().SetAutoAdvance(false);
-    }
+    ~SSBattleInGameTest() override { app.H().Backend().SetAutoAdvance(false); }
 
     // Scenario 1's first turn, on the main map.
     void StartGame() {
-        ASSERT_TRUE(std::filesystem::exists(m_built / "kvrsnr1.snr")) << "build the assets first";
-        CopyProgramFolder(m_built, app.folder.Path());
-        ASSERT_TRUE(app.Start());
+        ASSERT_TRUE(StartOpeningGame());
         // The driver answers the start dialogs; it goes before the battle, whose waits it would
         // otherwise keep busy.
-        CPlayDriver driver(app.H());
-        ASSERT_TRUE(driver.StartScenario(kOpeningScenario, 7)) << driver.LastStop();
+        driver.reset();
         frame = app.Frame();
-        doc = frame->GetTamrelDoc();
+        doc = &Doc();
         ASSERT_NE(dynamic_cast<CMainMapView*>(frame->GetActiveView()), nullptr);
     }
     // The ship sails alone in a new American force beside the boats.
@@ -177,9 +134,6 @@ protected:
         return false;
     }
 
-    const std::filesystem::path m_built = std::filesystem::current_path() / "game";
-    InstalledGame game;
-    AppStart app;
     CMainFrame* frame = nullptr;
     CTamrelDoc* doc = nullptr;
 };

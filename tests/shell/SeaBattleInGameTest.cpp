@@ -5,7 +5,6 @@
 // sunk are gone from the game and written in the battle's history entry with both sides' counts.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -24,49 +23,14 @@
 #include "model/TF.h"
 #include "naval/SeaBattleView.h"
 #include "naval/ShipDamageWnd.h"
-#include "shell/GameScreens.h"
 #include "shell/MainFrame.h"
-#include "shell/ScreenViewRegistry.h"
 #include "shell/TamrelApp.h"
-#include "tests/shell/AppStart.h"
-#include "tests/support/PlayDriver.h"
+#include "tests/shell/GameInProgress.h"
 
 namespace {
 
-constexpr int kOpeningScenario = 1;
 constexpr int kEncounterBattle = 0;
 constexpr int kDay = 1;
-
-// The screens as the program installs them; the registrations before the test come back after.
-class InstalledGame {
-public:
-    InstalledGame() {
-        for (int kind = 0; kind < kScreenKindCount; ++kind)
-            m_previous[kind] = FindScreenView(static_cast<ScreenKind>(kind));
-        RegisterGameScreenViews();
-        InstallGamePopups();
-    }
-    ~InstalledGame() {
-        for (int kind = 0; kind < kScreenKindCount; ++kind)
-            RegisterScreenView(static_cast<ScreenKind>(kind), m_previous[kind]);
-    }
-    InstalledGame(const InstalledGame&) = delete;
-    InstalledGame& operator=(const InstalledGame&) = delete;
-
-private:
-    const CRuntimeClass* m_previous[kScreenKindCount] = {};
-};
-
-void CopyProgramFolder(const std::filesystem::path& built, const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
-    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("tamrel", 0) == 0 || name.rfind("renovar", 0) == 0) continue;
-        std::error_code ignored;
-        fs::copy_file(entry.path(), folder / name, fs::copy_options::overwrite_existing, ignored);
-    }
-}
 
 // The real target dialog, answered with Enter once it waits for the player.
 CHeadlessHarness* g_harness = nullptr;
@@ -94,32 +58,24 @@ bool HoldsShip(const CTamrelDoc& doc, const CShip* ship) { return doc.m_ShipArra
 
 bool HoldsForce(const CTamrelDoc& doc, const CTF* force) { return doc.m_TFArray.IndexOfObject(force) >= 0; }
 
-class SeaBattleInGameTest : public ::testing::Test {
+class SeaBattleInGameTest : public GameInProgressTest {
 protected:
     ~SeaBattleInGameTest() override {
-        if (HasFailure()) app.H().SaveCanvasPng("SeaBattleInGame");
         CSeaBattleView::s_pfnOrderDialog = m_previousRunner;
         OptionAnimationSkipBitmap = m_skipBitmap;
         OptionAnimationSkipShipDamage = m_skipDamage;
         g_harness = nullptr;
     }
 
-    const std::filesystem::path m_built = std::filesystem::current_path() / "game";
-    InstalledGame game;
-    AppStart app;
     CSeaBattleView::OrderDialogRunner m_previousRunner = CSeaBattleView::s_pfnOrderDialog;
     int m_skipBitmap = OptionAnimationSkipBitmap;
     int m_skipDamage = OptionAnimationSkipShipDamage;
 };
 
 TEST_F(SeaBattleInGameTest, AnEncounterIsFoughtOnTheBattleScreenAndItsResultStaysInTheGameAndTheHistory) {
-    ASSERT_TRUE(std::filesystem::exists(m_built / "kvrsnr1.snr")) << "build the assets first";
-    CopyProgramFolder(m_built, app.folder.Path());
-    ASSERT_TRUE(app.Start());
-    {
-        CPlayDriver driver(app.H());
-        ASSERT_TRUE(driver.StartScenario(kOpeningScenario, 7)) << driver.LastStop();
-    }
+    ASSERT_TRUE(StartOpeningGame());
+    // The driver answered the start dialogs; the target dialog gets its own answer.
+    driver.reset();
     app.H().PumpUntilIdle();
     CMainFrame* frame = app.Frame();
     CTamrelDoc* doc = frame->GetTamrelDoc();
