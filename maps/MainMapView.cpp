@@ -4,6 +4,7 @@
 
 #include "document/TamrelDoc.h"
 #include "maps/MainMapLayout.h"
+#include "maps/MainMapMoveHost.h"
 #include "maps/MapPointerSprite.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -149,11 +150,6 @@ void CMainMapView::GetRouteEditState(CWnd*& window, const CRute*& route, int& in
     window = m_pClickForwarding;
     route = m_pEditedRoute;
     index = m_nEditedRoutePoint;
-}
-
-void CMainMapView::AnimateForceMove(CBasePoint* force) {
-    m_pMovingForce = force;
-    if (GetSafeHwnd()) Invalidate(FALSE);
 }
 
 // ---- overlays and the ground

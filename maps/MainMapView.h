@@ -22,10 +22,13 @@ class CAnimationTimer;
 class CBase;
 class CBasePoint;
 class CBasePointArray;
+class CForceMover;
 class CForceOrganize;
 class CMainFrame;
 class CRute;
+class CSF;
 class CTamrelDoc;
+class CTF;
 
 class CMainMapView : public CView, public IMainMapScreen {
     DECLARE_DYNCREATE(CMainMapView)
@@ -36,6 +39,13 @@ public:
     static constexpr int kTagForceStep = 102;
     static constexpr int kWipePeriodMs = 10;
     static constexpr int kBlinkPeriodMs = 300;
+
+    // The order dialog of a meeting of two fleets and the carrier strike a meeting can start,
+    // installed by their owners; until then stand-ins answer.
+    using AttackOrderDialogFn = int (*)(CWnd* parent, CTF* japanese, CTF* allied, int weather, int airStrike);
+    using EncounterAirStrikeFn = bool (*)(CTF* striker, CTF* target);
+    static AttackOrderDialogFn s_pfnAttackOrderDlg;
+    static EncounterAirStrikeFn s_pfnEncounterAirStrike;
 
     CMainMapView();
     ~CMainMapView() override;
@@ -67,7 +77,10 @@ public:
     void ShowScaleDistance(CBasePoint* object) override;
     void ShowBaseRoutes(CBase* base) override;
     void SetPlottingForce(CForceOrganize* force) override;
+    // Starts the force's move along its route (maps/MainMapViewForceMove.cpp); null ends the move.
     void AnimateForceMove(CBasePoint* force) override;
+    BOOL AfterBattleContinue() override;
+    BOOL AfterAirStrikeContinue() override;
     void InvalidateBoth() override;
     BOOL IsIdle() const override { return m_pTimer == nullptr; }
     int GetScaleMode() const override { return m_bCircleScale ? 1 : m_bLineScale ? 2 : 0; }
@@ -101,6 +114,7 @@ public:
     const CRute* GetShownRoute() const { return m_pShownRoute; }
     int GetTransitionKind() const { return m_nTransitionKind; }
     CAnimationTimer* GetAnimationTimer() const { return m_pTimer.get(); }
+    CForceMover* GetForceMover() const { return m_pMover.get(); }
     CBasePoint* GetBlinkedObject() const { return m_pBlinkObject; }
     const CRect& GetBlinkRect() const { return m_rcBlink; }
     const CRect& GetBlinkSource() const { return m_rcBlinkSource; }
@@ -198,6 +212,11 @@ private:
     void ShowProductionNotice();
     void PostToFrame(int code, LPARAM lParam = 0);
     void RemoveListedForces(CBasePointArray* forces, bool clearTargets);
+    // ---- a force's move
+    class MoveHost;
+    friend class MoveHost;
+    CForceMover& Mover();
+    void ForceStepTick();
     // ---- input
     bool IsPlotting() const;
     void ShowPlotRefusal(const char* text);
@@ -236,7 +255,7 @@ private:
     CForceOrganize* m_pForceOrganize = nullptr;
     const CRute* m_pShownRoute = nullptr;
     CBase* m_pRouteBase = nullptr;
-    CBasePoint* m_pMovingForce = nullptr;
+    CBasePoint* m_pMovingForce = nullptr; // the mover's force, for drawing
     CString m_strStatus;
     // ---- animations
     std::unique_ptr<CAnimationTimer> m_pTimer;
@@ -250,4 +269,6 @@ private:
     CRect m_rcBlink;
     CRect m_rcBlinkSource;
     BYTE* m_pBlinkSaved = nullptr;
+    std::unique_ptr<MoveHost> m_pMoveHost;
+    std::unique_ptr<CForceMover> m_pMover;
 };

@@ -10,6 +10,7 @@
 #include "document/TamrelDoc.h"
 #include "maps/MainMapLayout.h"
 #include "maps/MainMapRules.h"
+#include "maps/ForceMover.h"
 #include "maps/MainMapView.h"
 #include "model/BasePointArray.h"
 #include "model/DibOps.h"
@@ -79,6 +80,9 @@ void CMainMapView::TickAnimation() {
     case kTagBlink:
         BlinkTick();
         break;
+    case kTagForceStep:
+        ForceStepTick();
+        break;
     default:
         break;
     }
@@ -144,6 +148,7 @@ void CMainMapView::RemoveListedForces(CBasePointArray* forces, bool clearTargets
             if (m_pFirstMark == force) m_pFirstMark = nullptr;
             if (m_pSecondMark == force) m_pSecondMark = nullptr;
             if (m_pBlinkObject == force) BlinkMarker(nullptr);
+            if (m_pMover) m_pMover->ForgetForce(force);
             doc->RemoveForce(force);
         }
     }

@@ -494,10 +494,8 @@ bool CPointPanelWnd::ConfirmLanding() {
 }
 
 void CPointPanelWnd::EnterPort() {
-    if (!g_hooks.runEntryPortDialog) {
-        RunStepStandIn(StepStandIn::EntryPortDialog);
-        return;
-    }
+    // The program installs the dialog; a panel without it has no port to offer.
+    if (!g_hooks.runEntryPortDialog) return;
     CBasePoint* port = g_hooks.runEntryPortDialog(*this, m_pSelectedObject);
     if (port) PostStep(kStepPanelEnterPort, reinterpret_cast<LPARAM>(port));
 }

@@ -85,6 +85,18 @@ constexpr DialogItem kPictureDialogItems[] = {
 };
 constexpr DWORD kPictureDialogStyle = DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
+// The destination port and the submarine encounter: each picture replaces the template's controls
+// and sets the size.
+constexpr DialogItem kEntryPortItems[] = {
+    {IDC_ENTRY_PORT_LIST, WC_LISTBOX, nullptr, LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, 0, {7, 7, 60, 50}},
+    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 60, 50, 14}},
+    {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, {7, 77, 50, 14}},
+};
+constexpr DialogTemplate kEntryPortDlg{
+    IDD_ENTRY_PORT, {0, 0, 90, 95}, "ＭＳ ゴシック", 9, "入港先選択", kPictureDialogStyle, 0, kEntryPortItems};
+constexpr DialogTemplate kSubmarineEncounterDlg{
+    IDD_SUBMARINE_ENCOUNTER, {0, 0, 200, 150}, "ＭＳ ゴシック", 9, nullptr, kPictureDialogStyle, 0, kPictureDialogItems};
+
 constexpr DialogTemplate kTurnInfoDlg{
     IDD_TURN_INFO, {0, 0, 240, 170}, "ＭＳ ゴシック", 9, "ターン情報", kPictureDialogStyle, 0, kPictureDialogItems};
 constexpr DialogTemplate kArmamentListDlg{
@@ -173,6 +185,8 @@ constexpr DialogTemplate kLoadingDlg{
 void RegisterAppResources() {
     RegisterStringTable(kStrings);
     RegisterDialogTemplate(kAboutBox);
+    RegisterDialogTemplate(kEntryPortDlg);
+    RegisterDialogTemplate(kSubmarineEncounterDlg);
     RegisterDialogTemplate(kEnvironmentDlg);
     RegisterDialogTemplate(kCommandCountDlg);
     RegisterDialogTemplate(kTextInputDlg);

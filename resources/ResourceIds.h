@@ -45,6 +45,12 @@ inline constexpr UINT IDD_ARMAMENT_LIST = 261;
 inline constexpr UINT IDD_CLIMATE_INFO = 279;
 inline constexpr UINT IDD_SHIP_RENAME = 174;
 inline constexpr UINT IDC_SHIP_RENAME_LIST = 1290;
+
+// The destination port and the submarine encounter: their template buttons (and the port's list)
+// give way to the painted ones at set-up.
+inline constexpr UINT IDD_ENTRY_PORT = 191;
+inline constexpr UINT IDC_ENTRY_PORT_LIST = 1339;
+inline constexpr UINT IDD_SUBMARINE_ENCOUNTER = 225;
 // The save information dialog: its OK and Cancel buttons give way to the painted ones, and the
 // comment field is kept only when saving.
 inline constexpr UINT IDD_SAVE_INFO = 230;

@@ -3,6 +3,7 @@
 #include "editors/OptionView.h"
 #include "info/InfoFrameKinds.h"
 #include "maps/MainMapView.h"
+#include "maps/EntryPortHook.h"
 #include "maps/PointPanelInstall.h"
 #include "naval/ForceDialogsInstall.h"
 #include "naval/SeaBattleView.h"
@@ -32,4 +33,5 @@ void InstallGamePopups() {
     CHistoryFrame::Install();
     InstallPointPanel();
     InstallForceDialogs();
+    InstallEntryPortDialog();
 }

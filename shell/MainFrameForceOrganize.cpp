@@ -230,9 +230,11 @@ void FinishForce(CMainFrame& frame, CTamrelDoc& doc) {
     // The player's action is the force's move.
     frame.m_bPlayerActed = 1;
     frame.m_bStepRunning = 1;
-    if (IMainMapScreen* map = Map(frame)) map->AnimateForceMove(force);
-    RunStepStandIn(StepStandIn::ForceMoveAnimation);
-    Post(frame, kStepMoveOver);
+    // The map moves the force and posts 72 at the end; with no map the move is over.
+    if (IMainMapScreen* map = Map(frame))
+        map->AnimateForceMove(force);
+    else
+        Post(frame, kStepMoveOver);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "core/Notice.h"
+#include "document/RoutePhaseMove.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/TurnDate.h"
@@ -52,6 +53,9 @@ constexpr int kPhaseSpecialMissions = 950;
 constexpr UINT kPhaseEndCommand = 32840;
 constexpr UINT kTurnEndCommand = 32813;
 constexpr UINT kSkipCommand = 32846;
+
+// The player has been told this route phase that the Allied fleets hold their course.
+bool s_bAlliedFleetsHeld = false;
 
 // The third period of December 1941: Japan always acts first.
 constexpr int kOpeningSurpriseTurn = 2;
@@ -329,15 +333,28 @@ public:
     static void RouteNavigation(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         if (Skipped(frame, CFRUTEPHASESKIP, 30)) return;
         Header(doc).m_nPhase = kPhaseRouteNavigation;
+        s_bAlliedFleetsHeld = false;
         frame.RefreshAllWindows();
         if (IMainMapScreen* map = frame.GetMainMapScreen()) map->RefreshBoard();
         MenuByPhase(frame);
         frame.ShowPhaseNotice();
         Post(frame, 29);
     }
-    static void RouteMove(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
-        RunStepStandIn(StepStandIn::RouteMove);
-        Post(frame, 30);
+    // One force of the route phase moves (93), or none is left (30).
+    static void RouteMove(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+        IMainMapScreen* map = frame.GetMainMapScreen();
+        bool unplannedFleet = false;
+        const RoutePhaseStep step = ExecuteNextMove(doc, map && map->GetNavigationFlag(), &unplannedFleet);
+        if (step.alliedMovesBegin && map) {
+            map->SetNavigationFlag(1);
+            map->RefreshBoard();
+        }
+        // Told once a phase: the Allied fleets hold their course until their planner exists.
+        if (unplannedFleet && !s_bAlliedFleetsHeld) {
+            s_bAlliedFleetsHeld = true;
+            RunStepStandIn(StepStandIn::AlliedRouteFleets);
+        }
+        if (step.code != 0) Post(frame, step.code, reinterpret_cast<LPARAM>(step.force));
     }
     static void MaterialsPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         if (IMainMapScreen* map = frame.GetMainMapScreen()) {
@@ -463,6 +480,9 @@ public:
         default:
             break;
         }
+        // Back on the map after a battle that a force met on its way: the force moves on.
+        if (code == 82 || code == 83)
+            if (IMainMapScreen* map = frame.GetMainMapScreen(); map && map->AfterBattleContinue()) return;
         RunStepStandIn(StepStandIn::BattleAfterWork);
         EndAction(frame);
     }
@@ -532,9 +552,15 @@ public:
         frame.m_bStepRunning = 1;
         AnimateMove(frame, doc, 93, lParam);
     }
-    static void AnimateMove(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
-        RunStepStandIn(StepStandIn::ForceMoveAnimation);
-        Post(frame, 72);
+    // The map moves the force in lParam and posts 72 at the end; with no map the move is over.
+    static void AnimateMove(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+        auto* force = reinterpret_cast<CBasePoint*>(lParam);
+        IMainMapScreen* map = frame.GetMainMapScreen();
+        if (!map || !force) {
+            Post(frame, 72);
+            return;
+        }
+        map->AnimateForceMove(force);
     }
     static void PatrolFlight(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
         RunStepStandIn(StepStandIn::PatrolFlight);

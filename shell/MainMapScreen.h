@@ -52,8 +52,13 @@ public:
     // The registered routes of a base (null: none) and the force whose route is plotted (null: none).
     virtual void ShowBaseRoutes(CBase*) = 0;
     virtual void SetPlottingForce(CForceOrganize*) = 0;
-    // The force being moved is drawn as moving; null ends the move's display.
+    // Moves the force along its route (its move begun), cell by cell, and posts 72 when the move
+    // is over; null ends the move's display.
     virtual void AnimateForceMove(CBasePoint*) = 0;
+    // Back from a sea or submarine battle (82, 83) or a carrier strike (69) that a meeting on the
+    // way started: the same force moves on. FALSE when no move is under way.
+    virtual BOOL AfterBattleContinue() = 0;
+    virtual BOOL AfterAirStrikeContinue() = 0;
     // Both maps repaint.
     virtual void InvalidateBoth() = 0;
     // No animation runs.

@@ -22,17 +22,17 @@ const std::vector<StepStandInRow> kRows = {
     {StepStandIn::TankProductionScreen, "23", "戦車生産画面"},
     {StepStandIn::PatrolFlight, "91, 92", "哨戒飛行"},
     {StepStandIn::AlliedOperations, "27, 55", "連合軍の作戦行動"},
-    {StepStandIn::RouteMove, "29", "航路航海の移動"},
-    {StepStandIn::ForceMoveAnimation, "87, 93", "部隊移動の表示"},
     {StepStandIn::SpecialMissionScreen, "34", "潜水艦特殊任務画面"},
     {StepStandIn::EndingScreen, "48", "エンディング画面"},
     {StepStandIn::BaseOrders, "49-54", "基地命令"},
+    {StepStandIn::AlliedRouteFleets, "29", "連合軍艦隊の航路移動"},
+    {StepStandIn::AttackOrderDialog, "-", "攻撃命令"},
+    {StepStandIn::EncounterAirStrike, "-", "遭遇時の航空攻撃"},
     {StepStandIn::AirMissionSteps, "56, 57, 62, 65-69, 73, 74", "航空作戦"},
     {StepStandIn::BattleAfterWork, "80-83", "戦闘の後処理"},
     {StepStandIn::AlliedActionSteps, "84, 85, 88-90", "連合軍の攻撃"},
     {StepStandIn::OperationOrders, "127, 130", "作戦命令"},
     {StepStandIn::UnitDataFrames, "-", "情報画面"},
-    {StepStandIn::EntryPortDialog, "135", "入港先選択"},
 };
 
 std::vector<StepStandIn> s_run;

@@ -22,17 +22,17 @@ enum class StepStandIn : int {
     TankProductionScreen,   // 23: posts 24
     PatrolFlight,           // 91, 92: the phase-end command runs again
     AlliedOperations,       // 27, 55: the Allies pass (55)
-    RouteMove,              // 29: no force moves; posts 30
-    ForceMoveAnimation,     // 87, 93: the move is over at once (72)
     SpecialMissionScreen,   // 34: posts 35
     EndingScreen,           // 48
     BaseOrders,             // 49-54: the order ends as a pass of the player
+    AlliedRouteFleets,      // 29: an Allied fleet holds its course this route phase
+    AttackOrderDialog,      // a meeting of two fleets: the Japanese fleet fights (order 0)
+    EncounterAirStrike,     // a meeting by day: no carrier strike is launched
     AirMissionSteps,        // 56, 57, 62, 65-69, 73, 74: the action ends
     BattleAfterWork,        // 80-83: the action ends
     AlliedActionSteps,      // 84, 85, 88-90: the Allied action ends
     OperationOrders,        // 127 (other than the force commands), 130: the order ends as a pass
     UnitDataFrames,         // the point panel's details button: no information frame opens
-    EntryPortDialog,        // 135 from the point panel: no port is chosen; the plot goes on
 };
 
 struct StepStandInRow {

@@ -27,6 +27,8 @@
 #include "naval/ForceShipSelectLayout.h"
 #include "naval/MoveModeLayout.h"
 #include "naval/RouteListLayout.h"
+#include "naval/EntryPortLayout.h"
+#include "naval/SubmarineEncounterLayout.h"
 #include "info/SpecSheetLayout.h"
 #include "info/TurnInfoLayout.h"
 #include "politics/HistoryOptionLayout.h"
@@ -296,6 +298,9 @@ const PictureEntry kPictures[] = {
      RouteListLayout::kRouteListFaceCells},
     {RouteListLayout::kRouteSelect.picture, RouteListLayout::kRouteSelect.PictureSize(), DrawRouteSelectPicture,
      RouteListLayout::kRouteSelectFaceCells},
+    {EntryPortLayout::kPicture, EntryPortLayout::kPictureSize, DrawEntryPortPicture, EntryPortLayout::kFaceCells},
+    {SubmarineEncounterLayout::kPicture, SubmarineEncounterLayout::kPictureSize, DrawSubmarineEncounterPicture,
+     SubmarineEncounterLayout::kFaceCells},
     {OptionLayout::kSettingsPicture, OptionLayout::kPictureSize, DrawOptionSettingsPicture, kOptionPageCells},
     {OptionLayout::kHitRatePicture, OptionLayout::kPictureSize, DrawOptionHitRatePicture, kOptionPageCells},
     {DataFileLayout::kScreenPicture, DataFileLayout::kScreenPictureSize, DrawDataFileScreen,

@@ -285,7 +285,10 @@ TEST_F(ForceOrganizeStepsTest, ANewFleetFormedAtABaseSailsItsRouteIntoPortAndThe
     EXPECT_EQ(Run(132), std::vector<int>{132});
     EXPECT_EQ(organize->GetRoute().GetCount(), 2);
     EXPECT_EQ(map->m_invalidations, 3);
-    EXPECT_EQ(Leg(CPoint(120, 110), 135, reinterpret_cast<LPARAM>(kure)), (std::vector<int>{135, 136, 72, 55}));
+    // The map moves the new force and says when it is over.
+    EXPECT_EQ(Leg(CPoint(120, 110), 135, reinterpret_cast<LPARAM>(kure)), (std::vector<int>{135, 136}));
+    EXPECT_EQ(map->m_mapCalls.back(), "AnimateForceMove");
+    EXPECT_EQ(Run(72), (std::vector<int>{72, 55}));
 
     EXPECT_EQ(frame->GetForceOrganize(), nullptr);
     EXPECT_EQ(map->m_plotting.back(), nullptr);
@@ -309,7 +312,6 @@ TEST_F(ForceOrganizeStepsTest, ANewFleetFormedAtABaseSailsItsRouteIntoPortAndThe
         EXPECT_EQ(ship->m_pLocation, made);
     EXPECT_EQ(ships[2]->m_pLocation, kure);
     EXPECT_EQ(map->m_selected.back(), made);
-    EXPECT_TRUE(StandInRan(StepStandIn::ForceMoveAnimation));
     EXPECT_EQ(frame->m_nPendingOrder, -1);
 }
 
@@ -328,7 +330,10 @@ TEST_F(ForceOrganizeStepsTest, AFleetInPortSetsOutFromItsPortsAnchorageOnAnOpera
     CWnd panel;
     ASSERT_TRUE(panel.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
     frame->m_pPointPanel = &panel;
-    EXPECT_EQ(Leg(CPoint(130, 140), 134), (std::vector<int>{134, 72, 55}));
+    EXPECT_EQ(Leg(CPoint(130, 140), 134), (std::vector<int>{134}));
+    // The map moves the force and says when it is over.
+    EXPECT_EQ(map->m_mapCalls.back(), "AnimateForceMove");
+    EXPECT_EQ(Run(72), (std::vector<int>{72, 55}));
     EXPECT_EQ(panel.m_hWnd, nullptr);
     frame->m_pPointPanel = nullptr;
     EXPECT_EQ(frame->GetForceOrganize(), nullptr);
@@ -415,7 +420,10 @@ TEST_F(ForceOrganizeStepsTest, ARegisteredRouteChosenInTheMovementModeSendsTheNe
     // The route list cancelled goes back to the movement mode; then the first route.
     g_script.modeButtons = {2, 2};
     g_script.routeChoices = {-1, 0};
-    EXPECT_EQ(Command(9, kure), (std::vector<int>{127, 70, 70, 136, 72, 55}));
+    EXPECT_EQ(Command(9, kure), (std::vector<int>{127, 70, 70, 136}));
+    // The map moves the force and says when it is over.
+    EXPECT_EQ(map->m_mapCalls.back(), "AnimateForceMove");
+    EXPECT_EQ(Run(72), (std::vector<int>{72, 55}));
     ASSERT_EQ(doc->m_TFArray.GetSize(), 3);
     CTF* made = doc->m_TFArray.GetAtOrNull(2);
     EXPECT_EQ(Points(made->m_Move), (std::vector<CPoint>{CPoint(100, 100), CPoint(140, 120)}));

@@ -44,6 +44,14 @@ public:
     void ShowBaseRoutes(CBase*) override { Note("ShowBaseRoutes"); }
     void SetPlottingForce(CForceOrganize*) override { Note("SetPlottingForce"); }
     void AnimateForceMove(CBasePoint*) override { Note("AnimateForceMove"); }
+    BOOL AfterBattleContinue() override {
+        Note("AfterBattleContinue");
+        return FALSE;
+    }
+    BOOL AfterAirStrikeContinue() override {
+        Note("AfterAirStrikeContinue");
+        return FALSE;
+    }
     void InvalidateBoth() override { Note("InvalidateBoth"); }
     BOOL IsIdle() const override { return TRUE; }
     int GetScaleMode() const override { return 0; }

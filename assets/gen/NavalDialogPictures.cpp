@@ -1,0 +1,93 @@
+// The pictures of the sea-force dialogs of the main map: the destination port with its base list
+// and cancel button, and the submarine encounter with both forces' panels, the weather icon's
+// place and the attack, evade and details buttons. Below the shown part lie the lit faces.
+#include "assets/gen/Paint.h"
+#include "assets/gen/Pictures.h"
+#include "naval/EntryPortLayout.h"
+#include "naval/SubmarineEncounterLayout.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr std::uint32_t kWell = Rgb(10, 22, 34);
+constexpr std::uint32_t kLabel = Rgb(200, 230, 236);
+constexpr UINT kLeftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+
+void DrawBackground(CSurface& surface, CSize shown) {
+    surface.Fill(surface.Bounds(), kNavy);
+    const CRect rect(CPoint(0, 0), shown);
+    FillVerticalGradient(surface, rect, Mix(kPanel, kWhite, 0.06), Mix(kPanel, kNavy, 0.55));
+    DrawBevel(surface, rect, kBevelLight, kBevelDark);
+}
+
+void DrawWell(CSurface& surface, const CRect& rect) {
+    surface.Fill(rect, kWell);
+    DrawBevel(surface, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
+}
+
+void DrawLabel(CSurface& surface, const CRect& rect, const char* text, int height = 12, UINT format = kLeftLine) {
+    TextStyle style;
+    style.height = height;
+    style.color = kLabel;
+    DrawCaption(surface, rect, text, style, format);
+}
+
+void DrawFace(CSurface& surface, const CRect& rect, const char* caption, bool lit) {
+    const std::uint32_t fill = lit ? kPanelLit : kPanel;
+    FillVerticalGradient(surface, rect, Mix(fill, kWhite, 0.18), Mix(fill, kNearBlack, 0.3));
+    DrawFrame(surface, rect, kBevelDark);
+    const std::uint32_t light = lit ? Mix(kBevelLight, kYellow, 0.5) : kBevelLight;
+    DrawBevel(surface, CRect(rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1), light, kBevelDark);
+    TextStyle style;
+    style.bold = true;
+    for (int height : {14, 13, 12, 11}) {
+        style.height = height;
+        if (CaptionWidth(caption, style) <= rect.Width() - 6) break;
+    }
+    style.color = lit ? kYellow : kWhite;
+    DrawCaption(surface, rect, caption, style);
+}
+
+} // namespace
+
+void DrawEntryPortPicture(CSurface& surface) {
+    using namespace EntryPortLayout;
+    DrawBackground(surface, kClientSize);
+    DrawWell(surface, kListRect);
+    DrawFace(surface, kCancelButton, "キャンセル", false);
+    DrawFace(surface, CRect(kCancelLitFace, kFaceSize), "キャンセル", true);
+}
+
+void DrawSubmarineEncounterPicture(CSurface& surface) {
+    using namespace SubmarineEncounterLayout;
+    DrawBackground(surface, kClientSize);
+    // The submarine force on the left, the surface force on the right.
+    DrawWell(surface, kSubNameRect);
+    DrawLabel(surface, CRect(10, 30, 95, 45), "潜水艦数");
+    DrawWell(surface, kSubCountRect);
+    DrawWell(surface, kSurfaceNameRect);
+    constexpr const char* kRows[] = {"戦艦",       "空母",   "巡洋艦", "小型艦", "水上機母艦",
+                                     "大型輸送艦", "輸送船", "油槽船", "その他"};
+    for (int i = 0; i < kSurfaceRowCount; ++i) {
+        const CRect value = SurfaceRow(i);
+        DrawLabel(surface, CRect(172, value.top, value.left - 2, value.bottom), kRows[i]);
+        DrawWell(surface, value);
+    }
+    DrawWell(surface, kWeatherIcon);
+    DrawLabel(surface, CRect(10, 84, 60, 98), "天候");
+    DrawFace(surface, kSubDetailsButton, "詳細", false);
+    DrawFace(surface, kSurfaceDetailsButton, "詳細", false);
+    TextStyle note;
+    note.height = 12;
+    note.color = kLabel;
+    DrawCaption(surface, CRect(10, 104, 160, 160), "潜水艦隊が敵艦隊と遭遇\n攻撃するか退避するかを\n選んでください",
+                note, DT_LEFT | DT_WORDBREAK);
+    DrawFace(surface, kAttackButton, "攻撃", false);
+    DrawFace(surface, kEvadeButton, "退避", false);
+    DrawFace(surface, CRect(kAttackLitFace, kAttackButton.Size()), "攻撃", true);
+    DrawFace(surface, CRect(kEvadeLitFace, kEvadeButton.Size()), "退避", true);
+    DrawFace(surface, CRect(kDetailsLitFace, kSubDetailsButton.Size()), "詳細", true);
+}
+
+} // namespace assetgen

@@ -1,0 +1,41 @@
+#pragma once
+// The route phase moves every force that sails a route, one force per step: all the Japanese
+// forces first, in random order, then the Allied ones. An Allied submarine force on patrol may
+// linger off a Japanese harbour for up to two turns and heads for the map's edge when its
+// torpedoes run low.
+#include "platform/Geometry.h"
+
+class CBasePoint;
+class CSF;
+class CTF;
+class CTamrelDoc;
+
+// What the step leads to: the next force's move (93 with the force), the next step (29), or the
+// end of the phase (30).
+struct RoutePhaseStep {
+    static constexpr int kAnimateMove = 93;
+    static constexpr int kNextMove = 29;
+    static constexpr int kPhaseOver = 30;
+    int code = kPhaseOver;
+    CBasePoint* force = nullptr;
+    // The first Allied force of the phase is up: the map shows that the Allies move now.
+    bool alliedMovesBegin = false;
+};
+
+// What the Allied computer player decides for one of its fleets in the route phase: true when it
+// has posted the fleet's move itself. While none is installed the fleet keeps its place this phase
+// and the caller hears of it through unplannedFleet.
+using RoutePhaseFleetPlanner = bool (*)(CTamrelDoc& doc, CTF& fleet);
+void SetRoutePhaseFleetPlanner(RoutePhaseFleetPlanner planner);
+
+// One step of the route phase. alliedBegun: the map already shows that the Allies move.
+RoutePhaseStep ExecuteNextMove(CTamrelDoc& doc, bool alliedBegun, bool* unplannedFleet = nullptr);
+
+// The cell is the offshore point of a base held by Japan.
+bool IsJapaneseOffshorePoint(const CTamrelDoc& doc, CPoint cell);
+
+// An Allied submarine force's patrol: it waits off a Japanese harbour (the counter counts the
+// turns, two at most), or goes on.
+void StepSubmarinePatrol(CTamrelDoc& doc, CSF& force);
+// With 49 or fewer torpedo shots left, it heads home: towards the map's edge on its own row.
+void CheckSubmarineReturn(CTamrelDoc& doc, CSF& force);

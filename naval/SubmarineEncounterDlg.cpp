@@ -1,0 +1,170 @@
+#include "naval/SubmarineEncounterDlg.h"
+
+#include "document/TamrelDoc.h"
+#include "model/ClassTables.h"
+#include "model/SF.h"
+#include "model/ShipArray.h"
+#include "model/ShipTypeCount.h"
+#include "model/TF.h"
+#include "naval/SubmarineEncounterLayout.h"
+#include "platform/DC.h"
+#include "platform/PaintDC.h"
+#include "resources/ResourceIds.h"
+#include "shell/MainFrame.h"
+#include "shell/PictureDialog.h"
+#include "shell/StepStandIns.h"
+#include "shell/TamrelApp.h"
+
+IMPLEMENT_DYNAMIC(CSubmarineEncounterDlg, CDialog)
+
+using namespace SubmarineEncounterLayout;
+
+namespace {
+
+constexpr COLORREF kPanelColor = RGB(13, 79, 95);
+constexpr COLORREF kTextColor = RGB(255, 255, 255);
+
+// The rows of the surface force: a display category, or a ship type where one kind of hull is
+// counted on its own.
+struct SurfaceKind {
+    bool byType;
+    int value;
+};
+constexpr int kTypeTransport = 25;
+constexpr int kTypeTanker = 26;
+constexpr SurfaceKind kSurfaceKinds[CSubmarineEncounterDlg::kSurfaceRows] = {
+    {false, 1},             // battleships
+    {false, 0},             // carriers
+    {false, 2},             // cruisers
+    {false, 6},             // small ships
+    {false, 4},             // seaplane tenders
+    {false, 3},             // large transports
+    {true, kTypeTransport}, // transports
+    {true, kTypeTanker},    // tankers
+    {false, 5},             // others
+};
+
+CShipArray* ShipsAt(CBasePoint* force, CShipArray& ships) {
+    CMainFrame* frame = GetMainFrame();
+    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    if (doc && force) doc->m_ShipArray.CollectShipsAt(force, &ships);
+    return &ships;
+}
+
+} // namespace
+
+CSubmarineEncounterDlg::CSubmarineEncounterDlg(CWnd* parent) : CDialog(IDD_SUBMARINE_ENCOUNTER, parent) {}
+
+CSubmarineEncounterDlg::~CSubmarineEncounterDlg() = default;
+
+BOOL CSubmarineEncounterDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (int id : {static_cast<int>(IDOK), static_cast<int>(IDCANCEL)}) {
+        if (CWnd* control = GetDlgItem(id)) control->ShowWindow(SW_HIDE);
+    }
+    LoadDialogPicture(kPicture, m_picture);
+    if (m_picture.GetSafeHandle()) {
+        CDC pictureDC;
+        pictureDC.CreateCompatibleDC(nullptr);
+        CBitmap* old = pictureDC.SelectObject(&m_picture);
+        CBitmap weather;
+        LoadDialogPicture(kWeatherPicture, weather);
+        if (weather.GetSafeHandle()) {
+            CDC weatherDC;
+            weatherDC.CreateCompatibleDC(nullptr);
+            CBitmap* oldWeather = weatherDC.SelectObject(&weather);
+            pictureDC.BitBlt(kWeatherIcon.left, kWeatherIcon.top, kWeatherCell.cx, kWeatherCell.cy, &weatherDC,
+                             kWeatherCell.cx * m_nWeather, 0, SRCCOPY);
+            weatherDC.SelectObject(oldWeather);
+        }
+        m_bSubDetailsEnabled = m_pSubForce && m_pSubForce->GetOwner() == kSideJapan ? TRUE : FALSE;
+        if (!m_bSubDetailsEnabled)
+            pictureDC.FillSolidRect(kSubDetailsButton, RGB(kDisabledRed, kDisabledGreen, kDisabledBlue));
+        pictureDC.SelectObject(old);
+    } else {
+        m_bSubDetailsEnabled = m_pSubForce && m_pSubForce->GetOwner() == kSideJapan ? TRUE : FALSE;
+    }
+    SetClientSize(*this, kClientSize);
+    FillTexts();
+    return TRUE;
+}
+
+void CSubmarineEncounterDlg::FillTexts() {
+    if (m_pSubForce) {
+        m_strSubName = m_pSubForce->GetDisplayName();
+        CShipArray boats;
+        m_strSubShipCount.Format("%d", ShipsAt(m_pSubForce, boats)->GetSize());
+    }
+    CShipTypeCount tally;
+    if (m_pSurfaceForce) {
+        m_strSurfaceName = m_pSurfaceForce->GetDisplayName();
+        CShipArray ships;
+        ShipsAt(m_pSurfaceForce, ships)->CountTypes(tally);
+    }
+    for (int i = 0; i < kSurfaceRows; ++i) {
+        const SurfaceKind& row = kSurfaceKinds[i];
+        m_strSurfaceCounts[i].Format("%d", row.byType ? tally.GetCount(row.value) : tally.CountByCategory(row.value));
+    }
+}
+
+void CSubmarineEncounterDlg::Answer(int answer) {
+    ReleaseMouse();
+    m_nAnswer = answer;
+    EndDialog(IDOK);
+}
+
+// Enter attacks, Esc evades; both close the dialog with IDOK.
+void CSubmarineEncounterDlg::OnOK() { Answer(kAnswerAttack); }
+
+void CSubmarineEncounterDlg::OnCancel() { Answer(kAnswerEvade); }
+
+void CSubmarineEncounterDlg::ReleaseMouse() { HoldMouseWhileLit(*this, FALSE); }
+
+BOOL CSubmarineEncounterDlg::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CSubmarineEncounterDlg::OnPaint() {
+    CPaintDC dc(this);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CDC& canvas = paint.Canvas();
+    CFont* oldFont = canvas.SelectObject(&FontGothic15);
+    canvas.SetBkMode(TRANSPARENT);
+    canvas.SetTextColor(kTextColor);
+    const auto text = [&](const CString& s, CRect rect, UINT align) {
+        canvas.DrawText(s, &rect, align | DT_SINGLELINE | DT_VCENTER);
+    };
+    text(m_strSubName, kSubNameRect, DT_LEFT);
+    text(m_strSubShipCount, kSubCountRect, DT_RIGHT);
+    text(m_strSurfaceName, kSurfaceNameRect, DT_LEFT);
+    for (int i = 0; i < kSurfaceRows; ++i)
+        text(m_strSurfaceCounts[i], SurfaceRow(i), DT_RIGHT);
+    canvas.SelectObject(oldFont);
+    if (m_bAttackLit) paint.Face(kAttackButton, kAttackLitFace);
+    if (m_bEvadeLit) paint.Face(kEvadeButton, kEvadeLitFace);
+    if (m_bSubDetailsLit && m_bSubDetailsEnabled) paint.Face(kSubDetailsButton, kDetailsLitFace);
+    if (m_bSurfaceDetailsLit) paint.Face(kSurfaceDetailsButton, kDetailsLitFace);
+}
+
+void CSubmarineEncounterDlg::OnMouseMove(UINT flags, CPoint point) {
+    FollowHover(*this, m_bAttackLit, kAttackButton, point);
+    FollowHover(*this, m_bEvadeLit, kEvadeButton, point);
+    FollowHover(*this, m_bSubDetailsLit, kSubDetailsButton, point);
+    FollowHover(*this, m_bSurfaceDetailsLit, kSurfaceDetailsButton, point);
+    HoldMouseWhileLit(*this, m_bAttackLit || m_bEvadeLit || m_bSubDetailsLit || m_bSurfaceDetailsLit);
+    CDialog::OnMouseMove(flags, point);
+}
+
+void CSubmarineEncounterDlg::OnLButtonDown(UINT flags, CPoint point) {
+    if (m_bAttackLit) return Answer(kAnswerAttack);
+    if (m_bEvadeLit) return Answer(kAnswerEvade);
+    if ((m_bSubDetailsLit && m_bSubDetailsEnabled) || m_bSurfaceDetailsLit) {
+        ReleaseMouse();
+        m_bSubDetailsLit = FALSE;
+        m_bSurfaceDetailsLit = FALSE;
+        InvalidateRect(&kSubDetailsButton, FALSE);
+        InvalidateRect(&kSurfaceDetailsButton, FALSE);
+        // The forces' information windows are not there yet.
+        RunStepStandIn(StepStandIn::UnitDataFrames);
+        return;
+    }
+    CDialog::OnLButtonDown(flags, point);
+}

@@ -1,0 +1,289 @@
+// The two dialogs of a sea force's move on the main map, in the running program: the submarine
+// encounter (attack or evade) and the destination port with its anchorage refusals. Each reads a
+// test picture whose every pixel tells where it came from.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <typeinfo>
+
+#include "document/TamrelDoc.h"
+#include "model/Base.h"
+#include "model/Class.h"
+#include "model/ClassTables.h"
+#include "model/SF.h"
+#include "model/Ship.h"
+#include "model/TF.h"
+#include "naval/EntryPortDlg.h"
+#include "naval/EntryPortLayout.h"
+#include "naval/SubmarineEncounterDlg.h"
+#include "naval/SubmarineEncounterLayout.h"
+#include "shell/MessageDlg.h"
+#include "tests/shell/AppStart.h"
+#include "tests/support/BmpFile.h"
+#include "tests/support/Printers.h"
+
+namespace naval_dialogs_test {
+
+// Never white, green, red or the darkened details colour.
+std::uint32_t PictureColor(CPoint at) {
+    return (static_cast<std::uint32_t>(at.x) << 12) | (static_cast<std::uint32_t>(at.y) + 1);
+}
+// The weather picture's pixels are told apart from the dialog's by their top bit.
+std::uint32_t WeatherColor(CPoint at) { return 0x800000 | PictureColor(at); }
+
+class NavalDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        using namespace SubmarineEncounterLayout;
+        app.folder.WriteFile(kPicture, MakeBmp24(kPictureSize.cx, kPictureSize.cy,
+                                                 [](int x, int y) { return PictureColor(CPoint(x, y)); }));
+        app.folder.WriteFile(kWeatherPicture, MakeBmp24(kWeatherCell.cx * 9, kWeatherCell.cy,
+                                                        [](int x, int y) { return WeatherColor(CPoint(x, y)); }));
+        app.folder.WriteFile(EntryPortLayout::kPicture,
+                             MakeBmp24(EntryPortLayout::kPictureSize.cx, EntryPortLayout::kPictureSize.cy,
+                                       [](int x, int y) { return PictureColor(CPoint(x, y)); }));
+        app.folder.WriteFile("kvrmsc1.MID", "MThd");
+        ASSERT_TRUE(app.Start());
+        doc = app.Frame()->GetTamrelDoc();
+        ASSERT_NE(doc, nullptr);
+        cruiser.m_nType = 7;
+        cruiser.m_nUpperSteps = 100;
+        cruiser.m_nHullId = -1;
+        destroyer.m_nType = kShipTypeDestroyer;
+        destroyer.m_nUpperSteps = 10;
+        destroyer.m_nHullId = -1;
+    }
+    void TearDown() override {
+        EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the dialog closed before every step was made";
+        app.Exit();
+    }
+
+    template <class T> void Step(std::function<void(T&)> step) {
+        app.H().AddStep([this, step] {
+            CWnd* active = CWnd::GetActiveWindow();
+            auto* wnd = dynamic_cast<T*>(active);
+            ASSERT_NE(wnd, nullptr) << "waiting for " << typeid(T).name()
+                                    << ", active: " << (active ? typeid(*active).name() : "none");
+            const bool failedBefore = HasFailure();
+            step(*wnd);
+            if (!failedBefore && HasFailure())
+                app.H().SaveCanvasPng("NavalDialogs-" +
+                                      std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        });
+    }
+    void InjectKey(UINT vk) {
+        app.H().Backend().InjectKey(vk, true);
+        app.H().Backend().InjectKey(vk, false);
+    }
+    void InjectClick(CWnd& wnd, CPoint client) {
+        const CPoint pt = app.H().ToScreen(&wnd, client);
+        app.H().Backend().InjectMouseMove(pt);
+        app.H().Backend().InjectButton(0, true, pt);
+        app.H().Backend().InjectButton(0, false, pt);
+    }
+    std::uint32_t Pixel(CWnd& wnd, CPoint client) { return app.H().ClientPixel(&wnd, client); }
+
+    CShip* AddShip(CClass* shipClass, CBasePoint* at) {
+        auto* ship = new CShip;
+        ship->m_pClass = shipClass;
+        ship->InitFromClass();
+        ship->m_pLocation = at;
+        ship->m_nState = kShipStateNotMoved;
+        doc->AddShip(ship);
+        return ship;
+    }
+    // Forces the document owns, as the game's are.
+    CTF& NewFleet() {
+        auto* fleet = new CTF;
+        doc->m_TFArray.Add(fleet);
+        return *fleet;
+    }
+    CSF& NewSubForce() {
+        auto* force = new CSF;
+        doc->m_SFArray.Add(force);
+        return *force;
+    }
+    CBase* AddBase(const char* name, CPoint at, int side, int portSize) {
+        auto* base = new CBase;
+        base->m_strName = name;
+        base->m_ptPosition = at;
+        base->m_nSide = side;
+        base->m_nPortSize = portSize;
+        doc->m_BaseArray.Add(base);
+        return base;
+    }
+
+    AppStart app;
+    CTamrelDoc* doc = nullptr;
+    CClass cruiser;
+    CClass destroyer;
+};
+
+// ---- the submarine encounter
+
+TEST_F(NavalDialogsTest, EscEvadesEnterAttacksAndTheButtonsAnswerToo) {
+    using namespace SubmarineEncounterLayout;
+    CTF& fleet = NewFleet();
+    fleet.m_strName = "米第1艦隊";
+    CSF& subs = NewSubForce();
+    subs.m_strName = "第一潜水隊";
+    struct Case {
+        const char* what;
+        std::function<void(CSubmarineEncounterDlg&)> act;
+        int answer;
+    } cases[] = {
+        {"Esc", [this](CSubmarineEncounterDlg&) { InjectKey(VK_ESCAPE); }, 1},
+        {"Enter", [this](CSubmarineEncounterDlg&) { InjectKey(VK_RETURN); }, 0},
+        {"evade", [this](CSubmarineEncounterDlg& dlg) { InjectClick(dlg, kEvadeButton.CenterPoint()); }, 1},
+        {"attack", [this](CSubmarineEncounterDlg& dlg) { InjectClick(dlg, kAttackButton.CenterPoint()); }, 0},
+    };
+    for (const Case& c : cases) {
+        Step<CSubmarineEncounterDlg>(c.act);
+        CSubmarineEncounterDlg dlg(app.Frame());
+        dlg.m_pSurfaceForce = &fleet;
+        dlg.m_pSubForce = &subs;
+        dlg.m_nAnswer = 1 - c.answer;
+        EXPECT_EQ(dlg.DoModal(), IDOK) << c.what;
+        EXPECT_EQ(dlg.m_nAnswer, c.answer) << c.what;
+    }
+}
+
+TEST_F(NavalDialogsTest, TheEncounterShowsBothForcesTheWeatherAndDarkensAnEnemysDetails) {
+    using namespace SubmarineEncounterLayout;
+    CTF& fleet = NewFleet();
+    fleet.m_strName = "米第1艦隊";
+    CSF& subs = NewSubForce();
+    subs.m_strName = "米第1潜水隊";
+    subs.m_nSide = kSideAllied;
+    doc->m_SinarioHeader.m_bShowEnemyNames = 1;
+    AddShip(&cruiser, &fleet);
+    AddShip(&destroyer, &fleet);
+    AddShip(&destroyer, &fleet);
+    AddShip(&destroyer, &subs);
+    Step<CSubmarineEncounterDlg>([&](CSubmarineEncounterDlg& dlg) {
+        CRect client;
+        dlg.GetClientRect(&client);
+        EXPECT_EQ(client.Size(), kClientSize);
+        EXPECT_EQ(dlg.GetSubName(), CString("米第1潜水隊"));
+        EXPECT_EQ(dlg.GetSubShipCount(), CString("1"));
+        EXPECT_EQ(dlg.GetSurfaceName(), CString("米第1艦隊"));
+        // Battleships, carriers, cruisers, small ships, then the rest.
+        const char* counts[] = {"0", "0", "1", "2", "0", "0", "0", "0", "0"};
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(dlg.GetSurfaceCount(i), CString(counts[i])) << "row " << i;
+        // Snow is the fifth icon, x 188 to 235 of the weather picture.
+        EXPECT_EQ(Pixel(dlg, kWeatherIcon.TopLeft() + CPoint(3, 4)), WeatherColor(CPoint(191, 4)));
+        EXPECT_EQ(Pixel(dlg, CPoint(kWeatherIcon.right - 1, kWeatherIcon.bottom - 1)), WeatherColor(CPoint(234, 28)));
+        // An Allied submarine force keeps its details: darkened, and no face lights there.
+        EXPECT_FALSE(dlg.IsSubDetailsEnabled());
+        const CPoint details = kSubDetailsButton.TopLeft() + CPoint(5, 5);
+        EXPECT_EQ(Pixel(dlg, details), 0x003848u);
+        app.H().MoveMouse(&dlg, details);
+        EXPECT_EQ(Pixel(dlg, details), 0x003848u);
+        // The attack button lights under the pointer with its face from below the shown part.
+        const CPoint attack = kAttackButton.TopLeft() + CPoint(7, 3);
+        app.H().MoveMouse(&dlg, attack);
+        EXPECT_EQ(Pixel(dlg, attack), PictureColor(kAttackLitFace + CPoint(7, 3)));
+        InjectKey(VK_ESCAPE);
+    });
+    CSubmarineEncounterDlg dlg(app.Frame());
+    dlg.m_pSurfaceForce = &fleet;
+    dlg.m_pSubForce = &subs;
+    dlg.m_nWeather = kWeatherSnow;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// ---- the destination port
+
+TEST_F(NavalDialogsTest, ARefusedPortAnswersTheSameToAClickAndToEnterAndAnAllowedOneIsChosen) {
+    CTF& fleet = NewFleet();
+    fleet.m_strName = "第一艦隊";
+    fleet.m_ptPosition = CPoint(300, 300);
+    AddShip(&cruiser, &fleet);
+    // In index order: no anchorage (refused), a small one full of ships, a Japanese one far
+    // away, an Allied one near, and a large one.
+    CBase* none = AddBase("ﾊﾟﾗｵ", CPoint(301, 300), kSideJapan, 0);
+    CBase* small = AddBase("ﾄﾗｯｸ", CPoint(300, 302), kSideJapan, 1);
+    AddShip(&cruiser, small);
+    AddShip(&cruiser, small);
+    AddBase("東京", CPoint(320, 300), kSideJapan, 3);
+    AddBase("ﾏﾆﾗ", CPoint(299, 299), kSideAllied, 3);
+    CBase* large = AddBase("呉", CPoint(303, 300), kSideJapan, 3);
+
+    int refusals = 0;
+    const auto refusal = [&] {
+        Step<CMessageDlg>([&](CMessageDlg& box) {
+            CString caption;
+            box.GetWindowText(caption);
+            EXPECT_EQ(caption, CString("入港先選択"));
+            EXPECT_EQ(box.m_strText, CString("泊地制限オーバー"));
+            ++refusals;
+            // Closed without input, so no key or click reaches the dialog below it.
+            box.EndDialog(IDOK);
+        });
+    };
+    Step<CEntryPortDlg>([&](CEntryPortDlg& dlg) {
+        ASSERT_EQ(dlg.GetCandidates().size(), 3u);
+        EXPECT_EQ(dlg.GetCandidates()[0].base, none);
+        EXPECT_EQ(dlg.GetCandidates()[0].refusal, 92);
+        EXPECT_EQ(dlg.GetCandidates()[1].base, small);
+        EXPECT_EQ(dlg.GetCandidates()[1].refusal, 92) << "100 steps lying there and 100 arriving: over 200";
+        EXPECT_EQ(dlg.GetCandidates()[2].base, large);
+        EXPECT_EQ(dlg.GetCandidates()[2].refusal, 0);
+        EXPECT_EQ(dlg.GetList().GetCurSel(), 0);
+        CRect row;
+        dlg.GetList().GetItemRect(0, &row);
+        InjectClick(dlg.GetList(), row.CenterPoint());
+    });
+    refusal();
+    Step<CEntryPortDlg>([&](CEntryPortDlg& dlg) {
+        dlg.GetList().SetCurSel(1);
+        InjectKey(VK_RETURN);
+    });
+    refusal();
+    // Enter with the focus off the list: the dialog's OK command.
+    Step<CEntryPortDlg>([&](CEntryPortDlg& dlg) {
+        dlg.SetFocus();
+        InjectKey(VK_RETURN);
+    });
+    refusal();
+    Step<CEntryPortDlg>([&](CEntryPortDlg& dlg) {
+        CRect row;
+        dlg.GetList().GetItemRect(2, &row);
+        InjectClick(dlg.GetList(), row.CenterPoint());
+    });
+    CEntryPortDlg dlg(app.Frame());
+    dlg.m_pForce = &fleet;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_pResult, large);
+    EXPECT_EQ(refusals, 3);
+}
+
+TEST_F(NavalDialogsTest, WithNoPortNearOkDoesNothingAndOnlyCancelEndsTheDialog) {
+    using namespace EntryPortLayout;
+    CTF& fleet = NewFleet();
+    fleet.m_ptPosition = CPoint(100, 100);
+    AddBase("ﾊﾟﾗｵ", CPoint(110, 100), kSideJapan, 3);
+    Step<CEntryPortDlg>([&](CEntryPortDlg& dlg) {
+        EXPECT_EQ(dlg.GetList().GetCount(), 0);
+        dlg.SendMessage(WM_COMMAND, IDOK, 0);
+        InjectKey(VK_RETURN);
+    });
+    Step<CEntryPortDlg>([&](CEntryPortDlg& dlg) {
+        CRect client;
+        dlg.GetClientRect(&client);
+        EXPECT_EQ(client.Size(), kClientSize);
+        const CPoint probe = kCancelButton.TopLeft() + CPoint(9, 4);
+        app.H().MoveMouse(&dlg, probe);
+        EXPECT_EQ(Pixel(dlg, probe), PictureColor(kCancelLitFace + CPoint(9, 4)));
+        InjectClick(dlg, probe);
+    });
+    CEntryPortDlg dlg(app.Frame());
+    dlg.m_pForce = &fleet;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.m_pResult, nullptr);
+}
+
+} // namespace naval_dialogs_test

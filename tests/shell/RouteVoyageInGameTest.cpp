@@ -1,0 +1,152 @@
+// A fleet on a route voyage in the whole program, headless: scenario 1 is played to its first
+// turn, the main body at 呉 (Kure) is put to sea on a route out of a Pacific harbour, and turn after turn
+// the route phase moves it along a route into open water, cell by cell on the main map's timer,
+// until it has come a long way down it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/TamrelDoc.h"
+#include "model/AppHelpers.h"
+#include "model/Base.h"
+#include "model/LineStepper.h"
+#include "model/TF.h"
+#include "shell/GameScreens.h"
+#include "shell/MainFrame.h"
+#include "shell/ScreenViewRegistry.h"
+#include "shell/StepStandIns.h"
+#include "tests/shell/AppStart.h"
+#include "tests/support/PlayDriver.h"
+#include "tests/support/Printers.h"
+
+namespace {
+
+constexpr int kOpeningScenario = 1;
+
+class InstalledGame {
+public:
+    InstalledGame() {
+        for (int kind = 0; kind < kScreenKindCount; ++kind)
+            m_previous[kind] = FindScreenView(static_cast<ScreenKind>(kind));
+        RegisterGameScreenViews();
+        InstallGamePopups();
+    }
+    ~InstalledGame() {
+        for (int kind = 0; kind < kScreenKindCount; ++kind)
+            RegisterScreenView(static_cast<ScreenKind>(kind), m_previous[kind]);
+    }
+    InstalledGame(const InstalledGame&) = delete;
+    InstalledGame& operator=(const InstalledGame&) = delete;
+
+private:
+    const CRuntimeClass* m_previous[kScreenKindCount] = {};
+};
+
+void CopyProgramFolder(const std::filesystem::path& built, const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("tamrel", 0) == 0 || name.rfind("renovar", 0) == 0) continue;
+        std::error_code ignored;
+        fs::copy_file(entry.path(), folder / name, fs::copy_options::overwrite_existing, ignored);
+    }
+}
+
+// Every cell of the route, point to point, as a move walks it.
+std::vector<CPoint> RouteCells(const CRute& route) {
+    std::vector<CPoint> cells;
+    if (route.GetCount() > 0) cells.push_back(route.GetPoint(0));
+    for (int i = 0; i + 1 < route.GetCount(); ++i) {
+        CLineStepper stepper;
+        stepper.Setup(route.GetPoint(i), route.GetPoint(i + 1));
+        for (stepper.Advance(); stepper.GetPoint().x != kNoPointCoord; stepper.Advance())
+            if (stepper.GetPoint() != cells.back()) cells.push_back(stepper.GetPoint());
+    }
+    return cells;
+}
+
+int IndexOnRoute(const std::vector<CPoint>& cells, CPoint at) {
+    const auto found = std::find(cells.begin(), cells.end(), at);
+    return found == cells.end() ? -1 : static_cast<int>(found - cells.begin());
+}
+
+TEST(RouteVoyageInGameTest, TheMainBodyPutOnARouteSailsAlongItTurnByTurn) {
+    const std::filesystem::path built = std::filesystem::current_path() / "game";
+    InstalledGame game;
+    AppStart app;
+    ASSERT_TRUE(std::filesystem::exists(built / "kvrsnr1.snr")) << "build the assets first";
+    CopyProgramFolder(built, app.folder.Path());
+    ASSERT_TRUE(app.Start());
+    CPlayDriver driver(app.H());
+    ASSERT_TRUE(driver.StartScenario(kOpeningScenario, 7)) << driver.LastStop();
+    CTamrelDoc* doc = app.Frame()->GetTamrelDoc();
+
+    CBase* kure = doc->FindBaseByName("呉");
+    ASSERT_NE(kure, nullptr);
+    CTF* fleet = nullptr;
+    for (int i = 0; i < doc->m_TFArray.GetSize() && !fleet; ++i) {
+        CTF* candidate = doc->m_TFArray.GetAtOrNull(i);
+        if (candidate && candidate->GetSide() == kSideJapan && candidate->GetPortBase() == kure &&
+            doc->m_ShipArray.HasShipAt(candidate))
+            fleet = candidate;
+    }
+    ASSERT_NE(fleet, nullptr) << "a Japanese fleet lies at 呉";
+    // The player's route from a harbour of the Pacific coast out to sea: two legs of open water,
+    // longer than a turn's sailing.
+    CRute plotted;
+    for (const char* name : {"横須賀", "東京", "呉"}) {
+        const CBase* harbour = doc->FindBaseByName(name);
+        if (!harbour || plotted.GetCount() > 0) continue;
+        const CPoint from = harbour->GetOffshorePoint();
+        for (CPoint dir : {CPoint(1, 1), CPoint(0, 1), CPoint(1, 0), CPoint(-1, 1)}) {
+            const CPoint turn(from.x + 100 * dir.x, from.y + 100 * dir.y);
+            const CPoint end(turn.x + 150 * dir.x, turn.y + 150 * dir.y);
+            if (doc->IsSeaSegment(from, turn) && doc->IsSeaSegment(turn, end)) {
+                plotted.AddPoint(from);
+                plotted.AddPoint(turn);
+                plotted.AddPoint(end);
+                break;
+            }
+        }
+    }
+    ASSERT_GT(plotted.GetCount(), 0) << "open water off a harbour";
+    const CRute* route = &plotted;
+    const std::vector<CPoint> cells = RouteCells(*route);
+    ASSERT_GT(cells.size(), 200u);
+
+    // To sea at the route's first cell, on a route voyage to its end.
+    fleet->m_Move.SetRoute(*route);
+    fleet->m_Move.SetSegmentIndex(0);
+    fleet->m_pPortBase = nullptr;
+    fleet->m_ptPosition = cells.front();
+    fleet->m_nMoveMode = kMoveModeRoute;
+    fleet->m_pTarget = nullptr;
+    ClearRunStepStandIns();
+
+    std::vector<int> reached = {0};
+    for (int turn = 0; turn < 3 && fleet; ++turn) {
+        const CPlayDriver::Outcome outcome = driver.PlayTurns(1);
+        ASSERT_EQ(outcome.turnsPlayed, 1) << outcome.stopReason;
+        if (doc->m_TFArray.IndexOfObject(fleet) < 0) break; // dissolved in port at the end
+        const int index = IndexOnRoute(cells, fleet->GetPortBase() ? cells.back() : fleet->GetPosition());
+        ASSERT_GE(index, 0) << "turn " << turn << ": off the route at " << fleet->GetPosition().x << ","
+                            << fleet->GetPosition().y;
+        reached.push_back(index);
+        if (index == static_cast<int>(cells.size()) - 1) break;
+    }
+    // Every turn took it further, a whole turn's sailing at a time, and never backwards.
+    ASSERT_GE(reached.size(), 3u);
+    for (size_t i = 1; i < reached.size(); ++i)
+        EXPECT_GT(reached[i], reached[i - 1]) << "turn " << i;
+    EXPECT_GE(reached[1], 50) << "a turn's sailing is many cells";
+    const auto& ran = GetRunStepStandIns();
+    EXPECT_TRUE(
+        std::none_of(ran.begin(), ran.end(), [](StepStandIn id) { return id == StepStandIn::BattleAfterWork; }));
+    if (HasFailure()) app.H().SaveCanvasPng("RouteVoyageInGame");
+}
+
+} // namespace
