@@ -5,6 +5,7 @@
 
 #include "naval/ForceShipSelectDlg.h"
 #include "naval/MoveModeDlg.h"
+#include "naval/RouteListDlg.h"
 #include "naval/RouteSelectDlg.h"
 #include "shell/MainFrame.h"
 
@@ -27,6 +28,11 @@ int RunMoveMode(CWnd* parent, CBasePoint* base, int force) {
     return dlg.DoModal() == IDOK ? dlg.m_nHover : -1;
 }
 
+void RunRouteList(CWnd* parent) {
+    CRouteListDlg dlg(parent);
+    dlg.DoModal();
+}
+
 int RunRouteSelection(CWnd* parent, CForceOrganize* organize) {
     CRouteSelectDlg dlg(parent);
     dlg.m_pOrganize = organize;
@@ -39,4 +45,5 @@ void InstallForceDialogs() {
     CMainFrame::s_pfnForceShipSelectDlg = &RunShipSelection;
     CMainFrame::s_pfnMoveModeDlg = &RunMoveMode;
     CMainFrame::s_pfnRouteSelectDlg = &RunRouteSelection;
+    CMainFrame::s_pfnRouteListDlg = &RunRouteList;
 }

@@ -316,6 +316,8 @@ public:
     void EndForceOperation();
     // Installed by the regular-transport list dialog; null while it is not part of the program.
     static MoveStockListDialogRunner s_pfnMoveStockListDlg;
+    // Installed by the route list dialog; null while it is not part of the program.
+    static RouteListDialogRunner s_pfnRouteListDlg;
     BOOL IsMainMapActive() const;
     BOOL IsTitleActive() const;
     // The operation commands are used up: on to route navigation (phase 400 only).
@@ -417,6 +419,8 @@ protected:
     afx_msg void OnUsaMap();
     afx_msg void OnMoveStockList();
     afx_msg void OnUpdateMoveStockList(CCmdUI* cmdUI);
+    afx_msg void OnRouteList();
+    afx_msg void OnUpdateRouteList(CCmdUI* cmdUI);
     afx_msg void OnAdvice();
     afx_msg void OnUpdateNotBusy(CCmdUI* cmdUI);
     afx_msg void OnUpdateBackOneLeg(CCmdUI* cmdUI);

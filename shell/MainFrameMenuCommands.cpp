@@ -14,6 +14,7 @@
 #include "shell/TamrelApp.h"
 
 MoveStockListDialogRunner CMainFrame::s_pfnMoveStockListDlg = nullptr;
+RouteListDialogRunner CMainFrame::s_pfnRouteListDlg = nullptr;
 
 namespace {
 
@@ -171,6 +172,15 @@ void CMainFrame::OnMoveStockList() {
 void CMainFrame::OnUpdateMoveStockList(CCmdUI* cmdUI) {
     cmdUI->Enable(!IsBusy() && (!HasMoveStockOrders(*this) || s_pfnMoveStockListDlg));
 }
+
+// ---- the registered routes
+
+void CMainFrame::OnRouteList() {
+    if (IsBusy() || !s_pfnRouteListDlg) return;
+    s_pfnRouteListDlg(this);
+}
+
+void CMainFrame::OnUpdateRouteList(CCmdUI* cmdUI) { cmdUI->Enable(!IsBusy() && s_pfnRouteListDlg); }
 
 // ---- help
 

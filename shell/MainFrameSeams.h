@@ -28,6 +28,8 @@ public:
 
 // Runs the regular-transport list dialog modally over the parent.
 using MoveStockListDialogRunner = void (*)(CWnd* parent);
+// Runs the list of every base's registered routes modally over the parent.
+using RouteListDialogRunner = void (*)(CWnd* parent);
 
 // The ship selection and force name dialogs, modal over the parent: a new force of the kind (1 task
 // force, 0 submarine force) from the ships at the base, starting from the organiser's chosen ships

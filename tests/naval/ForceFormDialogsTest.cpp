@@ -83,6 +83,7 @@ protected:
         CMainFrame::s_pfnForceShipSelectDlg = nullptr;
         CMainFrame::s_pfnMoveModeDlg = nullptr;
         CMainFrame::s_pfnRouteSelectDlg = nullptr;
+        CMainFrame::s_pfnRouteListDlg = nullptr;
         EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "a dialog closed before every step was made";
         app.Exit();
     }

@@ -2,7 +2,7 @@
 // fleet departure opens the ship selection over Kure's ships, the player chooses two of them and
 // names the force, takes a new route voyage, plots it to Yokosuka's anchorage where it is
 // registered, and the fleet sails it; a second fleet then takes that registered route from the
-// route selection.
+// route selection, and the menu's route list shows it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +21,8 @@
 #include "naval/ForceShipSelectLayout.h"
 #include "naval/MoveModeDlg.h"
 #include "naval/MoveModeLayout.h"
+#include "naval/RouteListDlg.h"
+#include "naval/RouteListLayout.h"
 #include "naval/RouteSelectDlg.h"
 #include "platform/WinTypes.h"
 #include "shell/GameScreens.h"
@@ -36,6 +38,7 @@
 namespace {
 
 constexpr UINT kPhaseEndCommand = 32840;
+constexpr UINT kRouteListCommand = 32861;
 constexpr int kPhaseOperation = 400;
 constexpr int kCommandFleetDeparture = 9;
 constexpr int kStepOperationCommand = 127;
@@ -89,6 +92,7 @@ protected:
         CMainFrame::s_pfnForceShipSelectDlg = nullptr;
         CMainFrame::s_pfnMoveModeDlg = nullptr;
         CMainFrame::s_pfnRouteSelectDlg = nullptr;
+        CMainFrame::s_pfnRouteListDlg = nullptr;
     }
 
     template <class T> void Step(std::function<void(T&)> step) {
@@ -267,6 +271,16 @@ TEST_F(FleetFormedAtKureTest, AFleetFormedAtKureIsNamedAndSailsANewRouteThatTheN
     EXPECT_EQ(second->GetMoveMode(), kMoveModeRoute);
     EXPECT_EQ(kure->m_RegisteredRutes.GetSize(), 1) << "a chosen route is not registered again";
     EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+
+    // The menu's route list shows the registered route.
+    Step<CRouteListDlg>([&](CRouteListDlg& dlg) {
+        ASSERT_EQ(dlg.GetList().GetCount(), 1);
+        EXPECT_EQ(dlg.GetEntries()[0].route, kure->m_RegisteredRutes.GetRoute(0));
+        EXPECT_EQ(dlg.GetEntries()[0].text, "呉           → 横須賀      ");
+        InjectClick(dlg, RouteListLayout::kRouteList.closeButton.CenterPoint());
+    });
+    frame->PostMessage(WM_COMMAND, kRouteListCommand, 0);
+    app.H().PumpUntilIdle();
     EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "every dialog came";
 }
 

@@ -390,6 +390,13 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     const PopupFrameClasses history = CPopupFrameKinds::Install(PopupKind::History, {});
     for (UINT id : {32844u, 32858u, 32860u, 32861u, 32863u, 32867u})
         EXPECT_FALSE(Enabled(id)) << id;
+    // The route list is offered once its dialog is in the program, and not while busy.
+    CMainFrame::s_pfnRouteListDlg = [](CWnd*) {};
+    EXPECT_TRUE(Enabled(32861));
+    frame->m_bStepRunning = 1;
+    EXPECT_FALSE(Enabled(32861));
+    frame->m_bStepRunning = 0;
+    CMainFrame::s_pfnRouteListDlg = nullptr;
     CPopupFrameKinds::Install(PopupKind::History, history);
     // The battle-history settings are offered at any time.
     EXPECT_TRUE(Enabled(32868));
