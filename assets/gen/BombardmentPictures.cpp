@@ -6,6 +6,7 @@
 
 #include "assets/gen/Paint.h"
 #include "naval/BombardmentLayout.h"
+#include "naval/CoastGunTargetLayout.h"
 
 namespace assetgen {
 
@@ -91,8 +92,39 @@ constexpr std::array<CRect, 3> kBombardmentFaceCells{{
     CRect(bl::kOkDisabledFace, kOrderButtonFace),
 }};
 
+// ---- the coastal guns' aim
+
+namespace cl = CoastGunTargetLayout;
+
+void DrawCoastGunPicture(CSurface& s) {
+    const CRect shown(CPoint(0, 0), cl::kClientSize);
+    FillVerticalGradient(s, shown, Mix(kPanel, kNavy, 0.2), kNavy);
+    DrawBevel(s, shown, kBevelLight, kBevelDark, 2);
+    DrawCaption(s, CRect(10, 6, 268, 28), "沿岸砲台 射撃目標", Label(16, kYellow, true),
+                DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    DrawLabel(s, CRect(8, cl::kDistanceText.top, cl::kDistanceText.left - 4, cl::kDistanceText.bottom), "距離");
+    DrawWell(s, cl::kDistanceText, kNearBlack);
+    DrawLabel(s, CRect(8, cl::kWeaponText.top, cl::kWeaponText.left - 4, cl::kWeaponText.bottom), "砲台");
+    DrawWell(s, cl::kWeaponText, kNearBlack);
+    DrawLabel(s, CRect(cl::kWeaponText.right + 2, cl::kGunsText.top, cl::kGunsText.left - 2, cl::kGunsText.bottom),
+              "計");
+    DrawWell(s, cl::kGunsText, kNearBlack);
+    DrawLabel(s, CRect(cl::kGunsText.right + 2, cl::kGunsText.top, 276, cl::kGunsText.bottom), "門", DT_LEFT);
+    DrawLabel(s, CRect(8, cl::kCountEdit.top, cl::kCountEdit.left - 4, cl::kCountEdit.bottom), "目標数");
+    DrawWell(s, cl::kRangeText, Mix(kNavy, kNearBlack, 0.4));
+    DrawLabel(s, CRect(8, cl::kTypeCombo.top, cl::kTypeCombo.left - 4, cl::kTypeCombo.top + 16), "目標艦種");
+    DrawButton(s, cl::kOkButton, "決定", FaceState::Normal);
+
+    // Below the shown part: the lit OK.
+    s.Fill(CRect(0, cl::kClientSize.cy, cl::kPictureSize.cx, cl::kPictureSize.cy), kNavy);
+    DrawButton(s, CRect(cl::kOkLitFace, cl::kOkButton.Size()), "決定", FaceState::Lit);
+}
+
+constexpr std::array<CRect, 1> kCoastGunFaceCells{{CRect(cl::kOkLitFace, cl::kOkButton.Size())}};
+
 const PictureEntry kEntries[] = {
     {bl::kPicture, bl::kPictureSize, DrawBombardmentPicture, kBombardmentFaceCells},
+    {cl::kPicture, cl::kPictureSize, DrawCoastGunPicture, kCoastGunFaceCells},
 };
 
 } // namespace
