@@ -6,14 +6,18 @@
 
 #include <vector>
 
+#include "industry/CarryLoadDlg.h"
+#include "industry/CarryLoadLayout.h"
 #include "maps/CommandPopupWnd.h"
 #include "maps/MainMapView.h"
 #include "maps/PointPanelWnd.h"
+#include "model/CarryList.h"
 #include "model/Class.h"
 #include "model/Ship.h"
 #include "model/ShipArray.h"
 #include "naval/LoadingDlg.h"
 #include "naval/LoadingLayout.h"
+#include "naval/LoadingSession.h"
 #include "tests/shell/GameInProgress.h"
 
 namespace {
@@ -81,6 +85,81 @@ TEST_F(LoadingInGameTest, KuresLoadingSuppliesItsShipsAndCountsAsTheOperation) {
     EXPECT_EQ(frame->m_nPendingOrder, -1);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1)
         << "the order and the Allies' answer used a command";
+}
+
+// Fuel goes aboard a ship at Kure as cargo through the cargo dialog the loading dialog opens.
+TEST_F(LoadingInGameTest, KuresFuelGoesAboardAsCargo) {
+    ASSERT_TRUE(StartOpeningGame());
+    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+    CMainFrame* frame = app.Frame();
+    CBase* kure = FindBase("呉");
+    ASSERT_NE(kure, nullptr);
+    CShipArray ships;
+    CLoadingSession::CollectShips(Doc().m_ShipArray, *kure, *kure, Doc().m_ClassArray, ships);
+    // The opening world has no troop transport at Kure: its tankers take fuel.
+    int row = -1;
+    for (int i = 0; i < ships.GetSize() && row < 0; ++i) {
+        const CShip* ship = ships.GetAtOrNull(i);
+        if (ship->m_pCargo && ship->m_nState == kShipStateNotMoved && ship->GetDamageLevel() == 0 &&
+            ship->m_pCargo->GetTotalWeight() == 0 && ship->m_pClass->CheckMaterialLoading(kMaterialFuel) == 0)
+            row = i;
+    }
+    ASSERT_GE(row, 0) << "a ship at Kure takes cargo";
+    CShip* transport = ships.GetAtOrNull(row);
+    const int fuelBefore = kure->GetStock(kMaterialFuel, CBase::kNotMoved) + 1000;
+    kure->AddStock(kMaterialFuel, CBase::kNotMoved, 1000);
+
+    auto* view = dynamic_cast<CMainMapView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    app.H().Click(view, kure->GetPosition());
+    app.H().PumpUntilIdle();
+    auto* panel = dynamic_cast<CPointPanelWnd*>(frame->m_pPointPanel);
+    ASSERT_NE(panel, nullptr);
+    app.H().Click(panel, panel->GetButtons()[static_cast<size_t>(PanelButton::Sea)].rect.CenterPoint());
+    app.H().PumpUntilIdle();
+    auto* popup = dynamic_cast<CCommandPopupWnd*>(panel->m_pCommandPopup);
+    ASSERT_NE(popup, nullptr);
+
+    auto inject = [this](CWnd& wnd, CPoint client) {
+        const CPoint pt = app.H().ToScreen(&wnd, client);
+        app.H().Backend().InjectMouseMove(pt);
+        app.H().Backend().InjectButton(0, true, pt);
+        app.H().Backend().InjectButton(0, false, pt);
+    };
+    app.H().AddStep([&] {
+        auto* dlg = dynamic_cast<CLoadingDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(dlg, nullptr) << "the loading dialog";
+        app.H().Click(dlg, LoadingLayout::kModeButtons[kLoadingCargoLoad].CenterPoint());
+        app.H().PumpUntilIdle();
+        ASSERT_EQ(dlg->GetSession()->GetRefusal(row), 0);
+        dlg->GetShipList().SetTopIndex(row); // the transport's row in view
+        CRect item;
+        dlg->GetShipList().GetItemRect(row, &item);
+        CPoint at = item.CenterPoint();
+        dlg->GetShipList().ClientToScreen(&at);
+        dlg->ScreenToClient(&at);
+        inject(*dlg, at);
+    });
+    app.H().AddStep([&] {
+        auto* cargo = dynamic_cast<CCarryLoadDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(cargo, nullptr) << "the transport's row opens the cargo dialog";
+        cargo->GetDlgItem(1000 + kMaterialFuel)->SetFocus();
+        app.H().Backend().InjectText("100");
+        app.H().PumpUntilIdle();
+        inject(*cargo, CarryLoadLayout::kExecuteButton.CenterPoint());
+    });
+    app.H().AddStep([&] {
+        auto* dlg = dynamic_cast<CLoadingDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_TRUE(dlg->GetSession()->IsHandled(row));
+        app.H().Click(dlg, LoadingLayout::kOk.CenterPoint());
+    });
+    app.H().Click(popup, CPoint(47, 2 * 25 + 12));
+    ASSERT_TRUE(RunUntilPlayerWaits());
+    CCarryList& aboard = *transport->m_pCargo;
+    EXPECT_EQ(aboard.GetAmount(aboard.FindMaterial(kMaterialFuel), CCarryList::kNotMoved), 100);
+    EXPECT_EQ(kure->GetStock(kMaterialFuel, CBase::kNotMoved), fuelBefore - 100);
+    EXPECT_EQ(transport->m_nState, kShipStateMoved);
 }
 
 } // namespace
