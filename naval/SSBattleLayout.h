@@ -7,15 +7,8 @@ namespace SSBattleLayout {
 
 inline constexpr const char* kBackgroundPicture = "btlbg4.bmp";
 inline constexpr CSize kScreenSize(800, 519);
-// Ship symbols of damage levels 0-3 ("shipsym1.bmp" to "shipsym4.bmp"): one 48 x 16 cell a row,
-// a row per symbol number; the marks of "shipsym5.bmp" are 70 x 16 a row and stand 11 pixels to
-// the left of their symbol. Pure green is transparent.
-inline constexpr const char* kSymbolPicture = "shipsym%d.bmp";
-inline constexpr const char* kMarkPicture = "shipsym5.bmp";
-inline constexpr CSize kSymbolSize(48, 16);
-inline constexpr CSize kMarkSize(70, 16);
-inline constexpr int kMarkOffset = 11;
-inline constexpr int kSymbolRows = 29;
+// The ships' symbols and marks are those of naval/ShipSymbolLayout.h; a large ship's name label
+// stands under its symbol.
 inline constexpr CSize kLabelSize(84, 12);
 
 // The texts, each right of its caption in the picture.

@@ -15,6 +15,7 @@
 #include "naval/SSBattleLayout.h"
 #include "naval/ShipDamageWnd.h"
 #include "naval/ShipFireList.h"
+#include "naval/ShipSymbolLayout.h"
 #include "naval/TargetTypeDlg.h"
 #include "platform/Cursor.h"
 #include "platform/DC.h"
@@ -29,10 +30,10 @@
 IMPLEMENT_DYNCREATE(CSSBattleView, CView)
 
 using namespace SSBattleLayout;
+using namespace ShipSymbolLayout;
 
 namespace {
 
-constexpr int kKeyGreen = 0x00FF00;
 constexpr COLORREF kTextColor = RGB(255, 255, 255);
 constexpr COLORREF kValueColor = RGB(255, 255, 0);
 constexpr COLORREF kPanelFrame = RGB(255, 255, 255);
@@ -146,7 +147,7 @@ void CSSBattleView::OnInitialUpdate() {
 
 void CSSBattleView::LoadPictures() {
     m_background.Load(kBackgroundPicture);
-    for (int level = 0; level < 4; ++level) {
+    for (int level = 0; level < kSymbolPictureCount; ++level) {
         char name[32];
         std::snprintf(name, sizeof name, kSymbolPicture, level + 1);
         if (m_symbols[level].Load(name) && m_symbolsMirror[level].Load(name))
@@ -177,13 +178,11 @@ void CSSBattleView::ComposeScene() {
         const Sheet& marks = faceLeft ? m_marksMirror : m_marks;
         const int row = SymbolRow(ship);
         if (marks.header && SheetHeight(marks.header) >= (row + 1) * kMarkSize.cy)
-            CopyDibRectKeyedTo(marks.header, m_background.header, marks.bits, bits.data(),
-                               CRect(0, row * kMarkSize.cy, kMarkSize.cx, (row + 1) * kMarkSize.cy),
-                               CPoint(place.left - kMarkOffset, place.top), kKeyGreen);
+            CopyDibRectKeyedTo(marks.header, m_background.header, marks.bits, bits.data(), SymbolCell(row, kMarkSize),
+                               CPoint(place.left - kMarkOffset, place.top), kKeyColor);
         if (sheet.header && SheetHeight(sheet.header) >= (row + 1) * kSymbolSize.cy)
-            CopyDibRectKeyedTo(sheet.header, m_background.header, sheet.bits, bits.data(),
-                               CRect(0, row * kSymbolSize.cy, kSymbolSize.cx, (row + 1) * kSymbolSize.cy),
-                               place.TopLeft(), kKeyGreen);
+            CopyDibRectKeyedTo(sheet.header, m_background.header, sheet.bits, bits.data(), SymbolCell(row, kSymbolSize),
+                               place.TopLeft(), kKeyColor);
     };
     const CShipArray& escorts = m_rules.GetEscortLine();
     for (int i = 0; i < escorts.GetSize() && i < CSSBattleRules::kEscortLineSlots; ++i)

@@ -3,6 +3,7 @@
 // the places of the ship lines and the panel with its continue button. The view and the picture
 // generator both read these, so the art and the code agree. Rectangles exclude their right and
 // bottom edges.
+#include "naval/ShipSymbolLayout.h"
 #include "platform/Geometry.h"
 
 namespace SeaBattleLayout {
@@ -26,20 +27,6 @@ inline constexpr CSize kMarkerSize{9, 12};
 // The diagram's scale: round r's tick stands at the marker's x plus half a marker.
 inline constexpr int kDiagramRounds = 19;
 
-// Ship symbols, 48 x 16, one row per symbol number, in "shipsym1.bmp" .. "shipsym4.bmp" by damage
-// level 0-3; the ship faces right (bow on the right). Green is the key.
-inline constexpr const char* kSymbolSheet = "shipsym%d.bmp";
-inline constexpr int kSymbolSheetCount = 4;
-inline constexpr CSize kSymbolSize{48, 16};
-// A class without a symbol number of its own shows the row of its ship type.
-inline constexpr int kSymbolRows = 29;
-inline constexpr CSize kSymbolSheetSize{kSymbolSize.cx, kSymbolSize.cy* kSymbolRows};
-// The side marks beside the symbols: Japan's then the Allies', side by side.
-inline constexpr const char* kMarkSheet = "shipsym5.bmp";
-inline constexpr CSize kMarkSize{12, 12};
-inline constexpr CSize kMarkSheetSize{2 * kMarkSize.cx, kMarkSize.cy};
-inline constexpr int kKeyColor = 0x00FF00;
-
 // The lines: Japan on the left half, the Allies on the right. Large warships stand in two columns
 // of ten with their name labels, small ships and merchant hulls in four columns of five.
 inline constexpr int kSideLeft[2] = {8, 408};
@@ -51,9 +38,9 @@ inline constexpr int kSmallColumnPitch = 96;
 inline constexpr int kSmallRows = 5;
 inline constexpr int kSmallTop = kLinesTop + kLargeRows * kRowPitch + 6;
 inline constexpr int kMerchantTop = kSmallTop + kSmallRows * kRowPitch + 6;
-inline constexpr int kMarkOffsetX = kSymbolSize.cx + 2;
+// A name label stands right of its ship's mark (which begins 11 pixels left of the symbol).
 inline constexpr CSize kNameLabelSize{84, 12};
-inline constexpr int kNameLabelOffsetX = kMarkOffsetX + kMarkSize.cx + 2;
+inline constexpr int kNameLabelOffsetX = ShipSymbolLayout::kMarkSize.cx - ShipSymbolLayout::kMarkOffset + 1;
 
 // Texts over the labels of the picture. Per side: the force's name, its choice on meeting the
 // enemy and its slowest battle speed.

@@ -31,6 +31,7 @@
 IMPLEMENT_DYNCREATE(CSeaBattleView, CView)
 
 using namespace SeaBattleLayout;
+using namespace ShipSymbolLayout;
 
 namespace {
 
@@ -57,8 +58,6 @@ constexpr COLORREF kMissingPicture = RGB(13, 79, 95);
 bool Covers(const BITMAPINFOHEADER* header, CSize size) {
     return header && header->biBitCount == 24 && header->biWidth >= size.cx && std::abs(header->biHeight) >= size.cy;
 }
-
-CRect CellRect(int row, CSize size) { return CRect(CPoint(0, row * size.cy), size); }
 
 // The client place of a line position.
 CPoint LinePosition(int side, int position) {
@@ -146,9 +145,9 @@ void CSeaBattleView::LoadPictures() {
     if (!Covers(m_background.header, kClientSize)) m_background.Free();
     m_diagram.Load(kDiagram);
     if (!Covers(m_diagram.header, kDiagramSize)) m_diagram.Free();
-    for (int level = 0; level < kSymbolSheetCount; ++level) {
+    for (int level = 0; level < kSymbolPictureCount; ++level) {
         char name[32];
-        std::snprintf(name, sizeof name, kSymbolSheet, level + 1);
+        std::snprintf(name, sizeof name, kSymbolPicture, level + 1);
         Dib& plain = m_symbols[0][level];
         if (!plain.Load(name) || plain.header->biWidth != kSymbolSize.cx) {
             plain.Free();
@@ -157,7 +156,7 @@ void CSeaBattleView::LoadPictures() {
         // The mirrored sheet turns every symbol round in place, its rows staying where they are.
         if (m_symbols[1][level].Copy(plain)) MirrorDib(m_symbols[1][level].header, m_symbols[1][level].bits);
     }
-    if (m_marks[0].Load(kMarkSheet) && Covers(m_marks[0].header, kMarkSheetSize)) {
+    if (m_marks[0].Load(kMarkPicture) && Covers(m_marks[0].header, kMarkSheetSize)) {
         if (m_marks[1].Copy(m_marks[0])) MirrorDib(m_marks[1].header, m_marks[1].bits);
     } else {
         m_marks[0].Free();
@@ -186,18 +185,23 @@ void CSeaBattleView::DrawLine(int side) {
         const CShip* ship = line.GetAtOrNull(position);
         if (!ship) continue;
         const CPoint at = LinePosition(side, position);
-        const int level = std::clamp(ship->GetDamageLevel(), 0, kSymbolSheetCount - 1);
+        const int level = std::clamp(ship->GetDamageLevel(), 0, kSymbolPictureCount - 1);
         const Dib& sheet = m_symbols[mirrored][level];
         const int row = GetSymbolRow(*ship);
         if (sheet.header && (row + 1) * kSymbolSize.cy <= std::abs(sheet.header->biHeight))
-            CopyDibRectKeyedTo(sheet.header, m_scene.header, sheet.bits, m_scene.bits, CellRect(row, kSymbolSize), at,
+            CopyDibRectKeyedTo(sheet.header, m_scene.header, sheet.bits, m_scene.bits, SymbolCell(row, kSymbolSize), at,
                                kKeyColor);
+        // The mark of the same row stands 11 pixels left of the symbol, cut at the screen's edges.
         const Dib& marks = m_marks[mirrored];
         if (marks.header) {
-            const int cell = mirrored ? 1 - side : side;
-            CopyDibRectKeyedTo(marks.header, m_scene.header, marks.bits, m_scene.bits,
-                               CRect(CPoint(cell * kMarkSize.cx, 0), kMarkSize), CPoint(at.x + kMarkOffsetX, at.y + 2),
-                               kKeyColor);
+            CRect cell = SymbolCell(row, kMarkSize);
+            CPoint to(at.x - kMarkOffset, at.y);
+            const int cutLeft = std::max(0, -to.x);
+            cell.left += cutLeft;
+            cell.right -= std::max(0, to.x + kMarkSize.cx - kClientSize.cx);
+            to.x += cutLeft;
+            if (!cell.IsRectEmpty())
+                CopyDibRectKeyedTo(marks.header, m_scene.header, marks.bits, m_scene.bits, cell, to, kKeyColor);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "assets/gen/PortLoadPictures.h"
 #include "assets/gen/SeaBattlePictures.h"
 #include "assets/gen/SSBattlePictures.h"
+#include "assets/gen/ShipSymbolPictures.h"
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
 #include "assets/gen/SupplyDialogPictures.h"
@@ -36,8 +37,8 @@
 #include "maps/LargeMapRules.h"
 #include "maps/MainMapLayout.h"
 #include "maps/PointPanelRules.h"
-#include "naval/SeaBattleLayout.h"
 #include "naval/LoadingLayout.h"
+#include "naval/SeaBattleLayout.h"
 #include "naval/ShipDamageLayout.h"
 #include "politics/SinarioInfoLayout.h"
 #include "politics/SinarioSelectLayout.h"
@@ -198,14 +199,6 @@ constexpr auto kPatrolCircleCells = [] {
 }();
 
 // The hit window: the empty bar and the close button's faces; each strip's frames.
-constexpr auto kShipSymbolCells = [] {
-    std::array<CRect, SeaBattleLayout::kSymbolRows> cells{};
-    for (int r = 0; r < SeaBattleLayout::kSymbolRows; ++r)
-        cells[r] = CRect(CPoint(0, SeaBattleLayout::kSymbolSize.cy * r), SeaBattleLayout::kSymbolSize);
-    return cells;
-}();
-constexpr std::array<CRect, 2> kSideMarkCells{{CRect(CPoint(0, 0), SeaBattleLayout::kMarkSize),
-                                               CRect(CPoint(SeaBattleLayout::kMarkSize.cx, 0), SeaBattleLayout::kMarkSize)}};
 constexpr std::array<CRect, 3> kShipDamageCells{
     {ShipDamageLayout::kEmptyBar, ShipDamageLayout::kCloseFace, ShipDamageLayout::kCloseLitFace}};
 template <int Width, int Height> constexpr auto SpriteFrameCells() {
@@ -342,15 +335,6 @@ const PictureEntry kPictures[] = {
     {SeaBattleLayout::kBackgroundDay, SeaBattleLayout::kClientSize, DrawSeaBattleDay, {}},
     {SeaBattleLayout::kBackgroundNight, SeaBattleLayout::kClientSize, DrawSeaBattleNight, {}},
     {SeaBattleLayout::kDiagram, SeaBattleLayout::kDiagramSize, DrawRangeDiagram, {}},
-    {"shipsym1.bmp", SeaBattleLayout::kSymbolSheetSize, [](CSurface& s) { DrawShipSymbols(s, 0); }, kShipSymbolCells,
-     true},
-    {"shipsym2.bmp", SeaBattleLayout::kSymbolSheetSize, [](CSurface& s) { DrawShipSymbols(s, 1); }, kShipSymbolCells,
-     true},
-    {"shipsym3.bmp", SeaBattleLayout::kSymbolSheetSize, [](CSurface& s) { DrawShipSymbols(s, 2); }, kShipSymbolCells,
-     true},
-    {"shipsym4.bmp", SeaBattleLayout::kSymbolSheetSize, [](CSurface& s) { DrawShipSymbols(s, 3); }, kShipSymbolCells,
-     true},
-    {SeaBattleLayout::kMarkSheet, SeaBattleLayout::kMarkSheetSize, DrawSideMarks, kSideMarkCells, true},
     {ShipDamageLayout::kSplashStrip, ShipDamageLayout::kColumnStripSize, DrawSplashStrip, kColumnFrameCells},
     {ShipDamageLayout::kTorpedoStrip, ShipDamageLayout::kColumnStripSize, DrawTorpedoColumnStrip, kColumnFrameCells},
     {ShipDamageLayout::kExplosionStrip, ShipDamageLayout::kExplosionStripSize, DrawExplosionStrip,
@@ -359,13 +343,14 @@ const PictureEntry kPictures[] = {
      kExplosionFrameCells},
     {ShipDamageLayout::kNoEffectStrip, ShipDamageLayout::kExplosionStripSize, DrawNoEffectStrip,
      kExplosionFrameCells},
-    // The submarine battle: its screen, the ship symbols of damage levels 0-3 and their marks.
+    // The submarine battle's screen.
     {SSBattleLayout::kBackgroundPicture, SSBattleLayout::kScreenSize, DrawSSBattleBackground, {}},
-    {"shipsym1.bmp", kSymbolSheetSize, DrawShipSymbolsLevel0, kSymbolCells, true},
-    {"shipsym2.bmp", kSymbolSheetSize, DrawShipSymbolsLevel1, kSymbolCells, true},
-    {"shipsym3.bmp", kSymbolSheetSize, DrawShipSymbolsLevel2, kSymbolCells, true},
-    {"shipsym4.bmp", kSymbolSheetSize, DrawShipSymbolsLevel3, kSymbolCells, true},
-    {SSBattleLayout::kMarkPicture, kMarkSheetSize, DrawShipSymbolMarks, kMarkCells, true},
+    // Both battle screens' ship symbols of damage levels 0-3 and their marks.
+    {"shipsym1.bmp", ShipSymbolLayout::kSymbolSheetSize, DrawShipSymbolsLevel0, kShipSymbolCells, true},
+    {"shipsym2.bmp", ShipSymbolLayout::kSymbolSheetSize, DrawShipSymbolsLevel1, kShipSymbolCells, true},
+    {"shipsym3.bmp", ShipSymbolLayout::kSymbolSheetSize, DrawShipSymbolsLevel2, kShipSymbolCells, true},
+    {"shipsym4.bmp", ShipSymbolLayout::kSymbolSheetSize, DrawShipSymbolsLevel3, kShipSymbolCells, true},
+    {ShipSymbolLayout::kMarkPicture, ShipSymbolLayout::kMarkSheetSize, DrawShipSymbolMarks, kShipMarkCells, true},
     {SinarioSelectLayout::kPicture, SinarioSelectLayout::kPictureSize, DrawScenarioSelectPicture,
      SinarioSelectLayout::kFaceCells},
     {SinarioSelectLayout::kTitlePictures,

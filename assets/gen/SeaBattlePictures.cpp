@@ -1,14 +1,10 @@
 // The sea battle screen's pictures: the scene by day and at night with the labels of its texts,
-// the range diagram, the ship symbols of every ship type at four damage levels, and the side marks.
+// and the range diagram.
 #include "assets/gen/SeaBattlePictures.h"
 
-#include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "assets/gen/Paint.h"
-#include "assets/gen/Silhouettes.h"
-#include "model/ClassTables.h"
 #include "naval/SeaBattleLayout.h"
 
 namespace assetgen {
@@ -16,8 +12,6 @@ namespace assetgen {
 namespace {
 
 using namespace SeaBattleLayout;
-
-constexpr std::uint32_t kKey = Rgb(0, 255, 0);
 
 TextStyle Label(int height, std::uint32_t color = kWhite) {
     TextStyle style;
@@ -91,43 +85,6 @@ void DrawScene(CSurface& surface, bool day) {
                         DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
-// A small side view of a ship of the type, facing right, in the cell.
-void DrawSymbol(CSurface& surface, int row, int type, int level) {
-    const int top = row * kSymbolSize.cy;
-    const double waterline = top + 12.5;
-    const int category = type >= 0 && type < kShipTypeCount ? kShipTypes[type].roleCategory : 5;
-    const std::uint32_t hull = category == 8 ? Rgb(150, 130, 100) : Rgb(170, 176, 186);
-    switch (category) {
-    case 0:
-        DrawCarrierProfile(surface, 2, waterline, 44, hull);
-        break;
-    case 1:
-        DrawBattleshipProfile(surface, 1, waterline, 46, hull);
-        break;
-    case 2:
-        DrawBattleshipProfile(surface, 4, waterline, 40, hull);
-        break;
-    case 6:
-        DrawDestroyerProfile(surface, 8, waterline, 32, hull);
-        break;
-    case 7:
-        FillEllipse(surface, 24, waterline - 1, 18, 2.5, hull);
-        surface.Fill(CRect(22, top + 6, 27, top + 11), hull);
-        break;
-    default:
-        // Transports, tenders and the others: a high hull with a bridge aft.
-        FillPolygon(surface, {{4, waterline - 5}, {44, waterline - 5}, {40, waterline + 1}, {7, waterline + 1}}, hull);
-        surface.Fill(CRect(30, top + 3, 38, top + 8), Mix(hull, kWhite, 0.3));
-        surface.Fill(CRect(33, top + 1, 35, top + 4), Rgb(60, 60, 60));
-        break;
-    }
-    // Damage: smoke and fire spreading with the level.
-    for (int i = 0; i < level * 2; ++i) {
-        const double x = 10 + (i * 13) % 30;
-        FillEllipse(surface, x, top + 4 + (i % 2), 3 + level * 0.5, 2.5, i % 2 ? Rgb(70, 70, 70) : Rgb(240, 120, 30));
-    }
-}
-
 } // namespace
 
 void DrawSeaBattleDay(CSurface& surface) { DrawScene(surface, true); }
@@ -156,28 +113,6 @@ void DrawRangeDiagram(CSurface& surface) {
     DrawCaption(surface, CRect(2, 56, first - 4, 70), "R", Label(12));
     DrawCaption(surface, CRect(4, 76, kDiagramSize.cx - 4, 94), "接近図　黄：現在　赤：最終ラウンド", Label(12),
                 DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-}
-
-void DrawShipSymbols(CSurface& surface, int level) {
-    surface.Fill(surface.Bounds(), kKey);
-    for (int row = 0; row < kSymbolRows; ++row)
-        DrawSymbol(surface, row, row, level);
-}
-
-void DrawSideMarks(CSurface& surface) {
-    surface.Fill(surface.Bounds(), kKey);
-    // Japan: the red disc on white; the Allies: a white star on blue.
-    surface.Fill(CRect(1, 2, 11, 10), kWhite);
-    FillEllipse(surface, 6, 6, 2.6, 2.6, Rgb(220, 20, 30));
-    FillEllipse(surface, kMarkSize.cx + 6, 6, 5, 5, Rgb(20, 40, 140));
-    const double cx = kMarkSize.cx + 6;
-    std::vector<PointF> star;
-    for (int i = 0; i < 10; ++i) {
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        const double radius = i % 2 == 0 ? 4.2 : 1.8;
-        star.push_back({cx + radius * std::cos(angle), 6 + radius * std::sin(angle)});
-    }
-    FillPolygon(surface, star, kWhite);
 }
 
 } // namespace assetgen

@@ -9,9 +9,5 @@ void DrawSeaBattleDay(CSurface& surface);
 void DrawSeaBattleNight(CSurface& surface);
 // The range diagram: the scale of the rounds and ranges the markers move along.
 void DrawRangeDiagram(CSurface& surface);
-// One symbol per ship type, facing right, at the damage level 0-3; green around them.
-void DrawShipSymbols(CSurface& surface, int level);
-// Japan's mark and the Allies' side by side; green around them.
-void DrawSideMarks(CSurface& surface);
 
 } // namespace assetgen

@@ -19,11 +19,13 @@
 #include "model/TF.h"
 #include "naval/SeaBattleLayout.h"
 #include "naval/ShipFireList.h"
+#include "naval/ShipSymbolLayout.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/TamrelApp.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/BmpFile.h"
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
@@ -283,6 +285,42 @@ TEST_F(SeaBattleViewTest, ByDayAFleetThatChoseToEvadeTurnsAwayAndAtNightNobodyCh
         app.H().PumpUntilIdle();
         ASSERT_EQ(app.Frame()->m_pSeaBattleView, nullptr);
         ASSERT_TRUE(app.Frame()->SwitchToMainMap());
+    }
+}
+
+// Each ship's mark is the cell of its symbol's row in "shipsym5.bmp", 11 pixels left of the
+// symbol: the Japanese line's first small ship stands at x 8, so the mark's first 3 pixels fall off
+// the screen; the Allies face left, so their mirrored mark shows right of their symbol.
+TEST_F(SeaBattleViewTest, EachShipsMarkIsItsRowsCellElevenPixelsLeftOfItsSymbolCutAtTheEdge) {
+    using namespace ShipSymbolLayout;
+    constexpr int kRow = 5;
+    constexpr std::uint32_t kSea = 0x000040, kHull = 0x2040C0, kWake = 0xE00000, kOtherRow = 0xFFFFFF;
+    app.folder.WriteFile(kBackgroundDay, MakeBmp24(kClientSize.cx, kClientSize.cy, [](int, int) { return kSea; }));
+    app.folder.WriteFile("shipsym1.bmp", MakeBmp24(kSymbolSheetSize.cx, kSymbolSheetSize.cy, [](int, int y) {
+                             return y / kSymbolSize.cy == kRow ? kHull : kOtherRow;
+                         }));
+    // In each row only the first 11 pixels are not the key.
+    app.folder.WriteFile(kMarkPicture,
+                         MakeBmp24(kMarkSheetSize.cx, kMarkSheetSize.cy, [](int x, int y) -> std::uint32_t {
+                             if (x >= kMarkOffset) return kKeyColor;
+                             return y / kMarkSize.cy == kRow ? kWake : kOtherRow;
+                         }));
+    OptionAnimationSkipBitmap = 0;
+    for (CTF* fleet : {japanese, allied})
+        AddShip(fleet, kDestroyer, 1, kWeaponNone, 0)->m_pClass->m_nMiniPicture = kRow;
+    CSeaBattleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int y = kSmallTop + 8;
+    struct Case {
+        int x;
+        std::uint32_t color;
+    };
+    // Japan: symbol 8..55, mark cell x 3..10 at 0..7. The Allies: symbol 408..455, mirrored mark
+    // cell x 59..69 at 456..466.
+    for (const Case& c :
+         {Case{0, kWake}, Case{7, kWake}, Case{8, kHull}, Case{55, kHull}, Case{56, kSea}, Case{407, kSea},
+          Case{408, kHull}, Case{455, kHull}, Case{456, kWake}, Case{466, kWake}, Case{467, kSea}}) {
+        EXPECT_EQ(app.H().ClientPixel(view, CPoint(c.x, y)) & 0xFFFFFF, c.color) << "x " << c.x;
     }
 }
 
