@@ -224,7 +224,8 @@ TEST_F(FleetFormedAtKureTest, AFleetFormedAtKureIsNamedAndSailsANewRouteThatTheN
     app.H().PumpUntilIdle();
     organize->SetCursorPoint(to);
     Post(kStepEnterPort, reinterpret_cast<LPARAM>(static_cast<CBasePoint*>(yokosuka)));
-    ASSERT_TRUE(RunUntilPlayerWaits());
+    // The force is made and set sailing; the map moves it on its timer.
+    app.H().PumpUntilIdle();
 
     ASSERT_EQ(doc->m_TFArray.GetSize(), fleetsBefore + 1);
     CTF* made = doc->m_TFArray.GetAtOrNull(fleetsBefore);
@@ -244,6 +245,8 @@ TEST_F(FleetFormedAtKureTest, AFleetFormedAtKureIsNamedAndSailsANewRouteThatTheN
     EXPECT_EQ(registered.GetPoint(0), from);
     EXPECT_EQ(registered.GetPoint(1), middle);
     EXPECT_EQ(registered.GetPoint(2), to);
+    ASSERT_TRUE(RunUntilPlayerWaits());
+    EXPECT_EQ(made->GetPortBase(), yokosuka) << "it sailed the route into Yokosuka";
 
     // A second fleet takes the registered route from the list: it sails at once.
     Step<CForceShipSelectDlg>([&](CForceShipSelectDlg& dlg) {
@@ -263,13 +266,14 @@ TEST_F(FleetFormedAtKureTest, AFleetFormedAtKureIsNamedAndSailsANewRouteThatTheN
         InjectClick(dlg.GetList(), RowCentre(dlg.GetList(), 0));
     });
     Post(kStepOperationCommand, reinterpret_cast<LPARAM>(static_cast<IOperationCommandSource*>(&departure)));
-    ASSERT_TRUE(RunUntilPlayerWaits());
+    app.H().PumpUntilIdle();
     ASSERT_EQ(doc->m_TFArray.GetSize(), fleetsBefore + 2);
     CTF* second = doc->m_TFArray.GetAtOrNull(fleetsBefore + 1);
     EXPECT_EQ(second->m_nNumber, secondFree);
     EXPECT_EQ(second->m_pTarget, yokosuka);
     EXPECT_EQ(second->GetMoveMode(), kMoveModeRoute);
     EXPECT_EQ(kure->m_RegisteredRutes.GetSize(), 1) << "a chosen route is not registered again";
+    ASSERT_TRUE(RunUntilPlayerWaits());
     EXPECT_EQ(frame->GetForceOrganize(), nullptr);
 
     // The menu's route list shows the registered route.
