@@ -234,8 +234,6 @@ TEST_F(FleetFormedAtKureTest, AFleetFormedAtKureIsNamedAndSailsANewRouteThatTheN
     CString expectedName;
     expectedName.Format("日本軍第%d艦隊", firstFree + 1);
     EXPECT_EQ(name, expectedName);
-    EXPECT_EQ(made->GetMoveMode(), kMoveModeRoute);
-    EXPECT_EQ(made->m_pTarget, yokosuka);
     for (CShip* ship : chosen)
         EXPECT_EQ(ship->m_pLocation, made);
     ASSERT_EQ(kure->m_RegisteredRutes.GetSize(), 1) << "the route voyage's route is registered at Kure";
@@ -247,6 +245,9 @@ TEST_F(FleetFormedAtKureTest, AFleetFormedAtKureIsNamedAndSailsANewRouteThatTheN
     EXPECT_EQ(registered.GetPoint(2), to);
     ASSERT_TRUE(RunUntilPlayerWaits());
     EXPECT_EQ(made->GetPortBase(), yokosuka) << "it sailed the route into Yokosuka";
+    // At the route's end the voyage is over: no movement mode, no destination.
+    EXPECT_EQ(made->GetMoveMode(), 0);
+    EXPECT_EQ(made->m_pTarget, nullptr);
 
     // A second fleet takes the registered route from the list: it sails at once.
     Step<CForceShipSelectDlg>([&](CForceShipSelectDlg& dlg) {
@@ -270,10 +271,9 @@ TEST_F(FleetFormedAtKureTest, AFleetFormedAtKureIsNamedAndSailsANewRouteThatTheN
     ASSERT_EQ(doc->m_TFArray.GetSize(), fleetsBefore + 2);
     CTF* second = doc->m_TFArray.GetAtOrNull(fleetsBefore + 1);
     EXPECT_EQ(second->m_nNumber, secondFree);
-    EXPECT_EQ(second->m_pTarget, yokosuka);
-    EXPECT_EQ(second->GetMoveMode(), kMoveModeRoute);
     EXPECT_EQ(kure->m_RegisteredRutes.GetSize(), 1) << "a chosen route is not registered again";
     ASSERT_TRUE(RunUntilPlayerWaits());
+    EXPECT_EQ(second->GetPortBase(), yokosuka) << "the chosen route took it into Yokosuka";
     EXPECT_EQ(frame->GetForceOrganize(), nullptr);
 
     // The menu's route list shows the registered route.

@@ -388,6 +388,9 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     // Screens and dialogs the program does not have yet stay grey. The battle-history frame is
     // taken out for the check: a test of the whole game before this one may have installed it.
     const PopupFrameClasses history = CPopupFrameKinds::Install(PopupKind::History, {});
+    // The route list's dialog, likewise.
+    const auto routeList = CMainFrame::s_pfnRouteListDlg;
+    CMainFrame::s_pfnRouteListDlg = nullptr;
     for (UINT id : {32844u, 32858u, 32860u, 32861u, 32863u, 32867u})
         EXPECT_FALSE(Enabled(id)) << id;
     // The route list is offered once its dialog is in the program, and not while busy.
@@ -396,7 +399,7 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     frame->m_bStepRunning = 1;
     EXPECT_FALSE(Enabled(32861));
     frame->m_bStepRunning = 0;
-    CMainFrame::s_pfnRouteListDlg = nullptr;
+    CMainFrame::s_pfnRouteListDlg = routeList;
     CPopupFrameKinds::Install(PopupKind::History, history);
     // The battle-history settings are offered at any time.
     EXPECT_TRUE(Enabled(32868));

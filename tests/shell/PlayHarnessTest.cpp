@@ -10,10 +10,9 @@
 
 #include "document/GameFile.h"
 #include "document/TamrelDoc.h"
-#include "editors/OptionView.h"
 #include "model/Ship.h"
-#include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
+#include "tests/shell/GameInProgress.h"
 #include "tests/support/PlayDriver.h"
 
 namespace play_harness_test {
@@ -24,7 +23,6 @@ constexpr int kOpeningScenario = 1;
 class PlayHarnessTest : public ::testing::Test {
 protected:
     PlayHarnessTest() : m_built(std::filesystem::current_path() / "game") {}
-    ~PlayHarnessTest() override { RegisterScreenView(ScreenKind::Option, m_previousOption); }
 
     std::unique_ptr<AppStart> StartProgram() {
         auto app = std::make_unique<AppStart>();
@@ -47,8 +45,9 @@ protected:
     }
 
     std::filesystem::path m_built;
-    // The new game passes the settings screen, whose bottom button the driver clicks.
-    const CRuntimeClass* m_previousOption = RegisterScreenView(ScreenKind::Option, RUNTIME_CLASS(COptionView));
+    // The screens and pop-ups as the program installs them: the map moves the forces the turn's
+    // steps hand it.
+    InstalledGame m_game;
 };
 
 TEST_F(PlayHarnessTest, TwentyTurnsOfTheOpeningKeepTheWorldWhole) {
