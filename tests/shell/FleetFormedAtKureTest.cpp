@@ -31,6 +31,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
+#include "tests/shell/GameInProgress.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/PlayDriver.h"
 #include "tests/support/Printers.h"
@@ -71,17 +72,6 @@ public:
 private:
     const CRuntimeClass* m_previous[kScreenKindCount] = {};
 };
-
-void CopyProgramFolder(const std::filesystem::path& built, const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
-    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("tamrel", 0) == 0 || name.rfind("renovar", 0) == 0) continue;
-        std::error_code ignored;
-        fs::copy_file(entry.path(), folder / name, fs::copy_options::overwrite_existing, ignored);
-    }
-}
 
 class FleetFormedAtKureTest : public ::testing::Test {
 protected:

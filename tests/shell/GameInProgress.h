@@ -19,29 +19,40 @@
 #include "model/BaseArray.h"
 #include "shell/GameScreens.h"
 #include "shell/MainFrame.h"
+#include "shell/PopupFrameKinds.h"
 #include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/PlayDriver.h"
 
-// The screens and pop-ups as the program installs them; the screen registrations before the test
-// come back afterwards.
+// The screens and pop-up frames as the program installs them; what was installed before the test
+// comes back afterwards, so the tests after it see the process as they found it.
+inline constexpr int kPopupKinds = static_cast<int>(PopupKind::Count);
+
 class InstalledGame {
 public:
     InstalledGame() {
         for (int kind = 0; kind < kScreenKindCount; ++kind)
             m_previous[kind] = FindScreenView(static_cast<ScreenKind>(kind));
+        for (int kind = 0; kind < kPopupKinds; ++kind) {
+            const auto popup = static_cast<PopupKind>(kind);
+            m_popups[kind] = CPopupFrameKinds::Install(popup, {});
+            CPopupFrameKinds::Install(popup, m_popups[kind]);
+        }
         RegisterGameScreenViews();
         InstallGamePopups();
     }
     ~InstalledGame() {
         for (int kind = 0; kind < kScreenKindCount; ++kind)
             RegisterScreenView(static_cast<ScreenKind>(kind), m_previous[kind]);
+        for (int kind = 0; kind < kPopupKinds; ++kind)
+            CPopupFrameKinds::Install(static_cast<PopupKind>(kind), m_popups[kind]);
     }
     InstalledGame(const InstalledGame&) = delete;
     InstalledGame& operator=(const InstalledGame&) = delete;
 
 private:
     const CRuntimeClass* m_previous[kScreenKindCount] = {};
+    PopupFrameClasses m_popups[kPopupKinds] = {};
 };
 
 // The built program folder, copied whole (the executables aside) into the program's fresh one.

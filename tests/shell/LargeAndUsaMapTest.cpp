@@ -21,54 +21,13 @@
 #include "shell/PopupFrameKinds.h"
 #include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
+#include "tests/shell/GameInProgress.h"
 #include "tests/support/PlayDriver.h"
 
 namespace {
 
 constexpr UINT kLargeMapCommand = 32806;
 constexpr UINT kUsaMapCommand = 32845;
-
-// The screens and pop-up frames as the program installs them; what was installed before the test
-// comes back afterwards, so the tests after it see the process as they found it.
-constexpr int kPopupKinds = static_cast<int>(PopupKind::Count);
-
-class InstalledGame {
-public:
-    InstalledGame() {
-        for (int kind = 0; kind < kScreenKindCount; ++kind)
-            m_previous[kind] = FindScreenView(static_cast<ScreenKind>(kind));
-        for (int kind = 0; kind < kPopupKinds; ++kind) {
-            const auto popup = static_cast<PopupKind>(kind);
-            m_popups[kind] = CPopupFrameKinds::Install(popup, {});
-            CPopupFrameKinds::Install(popup, m_popups[kind]);
-        }
-        RegisterGameScreenViews();
-        InstallGamePopups();
-    }
-    ~InstalledGame() {
-        for (int kind = 0; kind < kScreenKindCount; ++kind)
-            RegisterScreenView(static_cast<ScreenKind>(kind), m_previous[kind]);
-        for (int kind = 0; kind < kPopupKinds; ++kind)
-            CPopupFrameKinds::Install(static_cast<PopupKind>(kind), m_popups[kind]);
-    }
-    InstalledGame(const InstalledGame&) = delete;
-    InstalledGame& operator=(const InstalledGame&) = delete;
-
-private:
-    const CRuntimeClass* m_previous[kScreenKindCount] = {};
-    PopupFrameClasses m_popups[kPopupKinds] = {};
-};
-
-void CopyProgramFolder(const std::filesystem::path& built, const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
-    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("tamrel", 0) == 0 || name.rfind("renovar", 0) == 0) continue;
-        std::error_code ignored;
-        fs::copy_file(entry.path(), folder / name, fs::copy_options::overwrite_existing, ignored);
-    }
-}
 
 class LargeAndUsaMapTest : public ::testing::Test {
 protected:

@@ -19,42 +19,13 @@
 #include "shell/ScreenViewRegistry.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
+#include "tests/shell/GameInProgress.h"
 #include "tests/support/PlayDriver.h"
 #include "tests/support/Printers.h"
 
 namespace {
 
 constexpr int kOpeningScenario = 1;
-
-class InstalledGame {
-public:
-    InstalledGame() {
-        for (int kind = 0; kind < kScreenKindCount; ++kind)
-            m_previous[kind] = FindScreenView(static_cast<ScreenKind>(kind));
-        RegisterGameScreenViews();
-        InstallGamePopups();
-    }
-    ~InstalledGame() {
-        for (int kind = 0; kind < kScreenKindCount; ++kind)
-            RegisterScreenView(static_cast<ScreenKind>(kind), m_previous[kind]);
-    }
-    InstalledGame(const InstalledGame&) = delete;
-    InstalledGame& operator=(const InstalledGame&) = delete;
-
-private:
-    const CRuntimeClass* m_previous[kScreenKindCount] = {};
-};
-
-void CopyProgramFolder(const std::filesystem::path& built, const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
-    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("tamrel", 0) == 0 || name.rfind("renovar", 0) == 0) continue;
-        std::error_code ignored;
-        fs::copy_file(entry.path(), folder / name, fs::copy_options::overwrite_existing, ignored);
-    }
-}
 
 // Every cell of the route, point to point, as a move walks it.
 std::vector<CPoint> RouteCells(const CRute& route) {
