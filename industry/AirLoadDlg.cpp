@@ -2,79 +2,45 @@
 
 #include <algorithm>
 
-#include "core/CheckFlags.h"
 #include "industry/AirLoadLayout.h"
 #include "industry/AirLoadRules.h"
-#include "industry/LoadDialogTemplates.h"
 #include "model/Air.h"
 #include "model/Base.h"
-#include "model/RefusalTexts.h"
-#include "model/Ship.h"
-#include "platform/Cursor.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
-#include "shell/CalcWnd.h"
 #include "shell/NumberEdit.h"
 #include "shell/PictureDialog.h"
-#include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
-IMPLEMENT_DYNAMIC(CAirLoadDlg, CDialog)
+IMPLEMENT_DYNAMIC(CAirLoadDlg, CPortLoadDlg)
 
 using namespace AirLoadLayout;
 
 namespace {
 
-constexpr COLORREF kText = RGB(255, 255, 255);
-constexpr COLORREF kCellGround = RGB(0, 0, 0);
-constexpr COLORREF kNoticeColor = RGB(255, 255, 0);
-constexpr COLORREF kNameColor = RGB(255, 255, 0);
-constexpr COLORREF kNameGround = RGB(0, 0, 160);
-
 constexpr int kBaseId = CAirLoadRules::kBaseRowId;
 constexpr int kShipId = CAirLoadRules::kShipRowId;
 
-CString Number(int value) {
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
 // White on black: the cell is cleared even where the text leaves it.
 void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT align) {
-    dc.FillSolidRect(rect, kCellGround);
+    dc.FillSolidRect(rect, CPortLoadDlg::kFieldGround);
     CRect cell = rect;
     dc.DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 } // namespace
 
-CAirLoadDlg::CAirLoadDlg(CWnd* parent) : CDialog(kTemplateId, parent) { RegisterLoadDialogTemplates(); }
+CAirLoadDlg::CAirLoadDlg(CWnd* parent)
+    : CPortLoadDlg(kTemplateId, {kLoadPicture, kUnloadPicture, kUnloadCaption, kClientSize, kNotice}, parent) {}
 
 CAirLoadDlg::~CAirLoadDlg() = default;
 
 bool CAirLoadDlg::Run(CWnd* parent, CShip& ship, CBase& base, bool unload) {
-    CAirLoadDlg dlg(parent);
-    dlg.m_pShip = &ship;
-    dlg.m_pBase = &base;
-    dlg.m_nMode = unload ? 1 : 0;
-    return dlg.DoModal() == IDOK;
+    return RunModal<CAirLoadDlg>(parent, ship, base, unload);
 }
 
-BOOL CAirLoadDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    const bool unload = m_nMode == 1;
-    LoadDialogPicture(unload ? kUnloadPicture : kLoadPicture, m_picture);
-    if (unload) SetWindowText(kUnloadCaption);
-    SetClientSize(*this, kClientSize);
-    if (!m_pShip || !m_pBase) {
-        EndDialog(IDCANCEL);
-        return TRUE;
-    }
+void CAirLoadDlg::CreateRows(bool unload) {
     for (int i = 0; i < kBaseRows; ++i)
         m_fields.Create(this, kBaseId + i, Row(kBaseField, i));
     for (int k = 0; k < kShipRows; ++k)
@@ -86,12 +52,13 @@ BOOL CAirLoadDlg::OnInitDialog() {
     for (int k = 0; k < kShipRows; ++k)
         if (!unload || !ShowsType(kShipId + k)) m_fields.Field(kShipId + k)->ShowWindow(SW_HIDE);
     UpdateFields();
-    return TRUE;
 }
 
 bool CAirLoadDlg::ShowsType(int id) const { return m_pRules && m_pRules->GetRowType(id) != nullptr; }
 
 int CAirLoadDlg::GetRowLimit(int id) const { return m_pRules ? m_pRules->GetRowLimit(id) : 0; }
+
+void CAirLoadDlg::ApplyRequest(int id, int value) { SetRowCount(id, value); }
 
 void CAirLoadDlg::SetRowCount(int id, int value) {
     if (!m_pRules) return;
@@ -115,51 +82,11 @@ void CAirLoadDlg::InvalidateInfo(const CRect& first, int row) {
     InvalidateRect(&cell, FALSE);
 }
 
-void CAirLoadDlg::ReleaseMouse() {
-    if (CWnd::GetCapture() == this) ReleaseCapture();
-}
-
 void CAirLoadDlg::Confirm() {
     if (!m_pRules || !m_bOkEnabled) return;
     ReleaseMouse();
     m_pRules->Apply();
     EndDialog(IDOK);
-}
-
-void CAirLoadDlg::Cancel() {
-    ReleaseMouse();
-    EndDialog(IDCANCEL);
-}
-
-// Enter does nothing: only the painted OK confirms.
-void CAirLoadDlg::OnOK() {}
-
-void CAirLoadDlg::OnCancel() { Cancel(); }
-
-void CAirLoadDlg::OnDestroy() {
-    m_fields.CloseCalculator();
-    CDialog::OnDestroy();
-}
-
-LRESULT CAirLoadDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetCloseMessage()) {
-        m_fields.OnCalculatorClosed(wParam);
-        return 0;
-    }
-    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
-    int id = 0;
-    int value = 0;
-    const int code = static_cast<int>(wParam);
-    if (m_fields.OnTrigger(code, lParam, id, value)) SetRowCount(id, value);
-    // After a request the calculator has done its work.
-    if (code == kTriggerNumberEditMaximum || code == kCalcReportEnter || code == kTriggerNumberEditChanged)
-        m_fields.CloseCalculator();
-    return 0;
-}
-
-BOOL CAirLoadDlg::OnEraseBkgnd(CDC*) {
-    // OnPaint covers the whole client area in one copy.
-    return TRUE;
 }
 
 void CAirLoadDlg::OnPaint() {
@@ -177,7 +104,7 @@ void CAirLoadDlg::OnPaint() {
             canvas.FillSolidRect(cell, kTableColor);
             CRect inside = cell;
             inside.DeflateRect(1, 1);
-            canvas.FillSolidRect(inside, kCellGround);
+            canvas.FillSolidRect(inside, kFieldGround);
         }
     };
     for (int i = 0; i < kBaseRows; ++i)
@@ -193,8 +120,8 @@ void CAirLoadDlg::OnPaint() {
 
     CFont* oldFont = canvas.SelectObject(&FontGothic12);
     canvas.SetBkMode(OPAQUE);
-    canvas.SetBkColor(kCellGround);
-    canvas.SetTextColor(kText);
+    canvas.SetBkColor(kFieldGround);
+    canvas.SetTextColor(kTextColor);
     if (m_pRules) {
         const auto rowTexts = [&](const CAirList& list, int slot, int row, const CRect& role, const CRect& name,
                                   const CRect& notMoved, const CRect& moved) {
@@ -227,25 +154,8 @@ void CAirLoadDlg::OnPaint() {
     }
     canvas.SelectObject(oldFont);
 
-    if (m_pShip) {
-        CString name;
-        m_pShip->GetShipName(name);
-        canvas.FillSolidRect(kShipNameBand, kNameGround);
-        oldFont = canvas.SelectObject(&FontGothic18);
-        canvas.SetBkMode(TRANSPARENT);
-        canvas.SetTextColor(kNameColor);
-        CRect band(kShipNameAt.x, kShipNameAt.y, kShipNameBand.right, kShipNameBand.bottom);
-        canvas.DrawText(name, &band, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        canvas.SelectObject(oldFont);
-    }
-    if (m_nNotice != 0) {
-        oldFont = canvas.SelectObject(&FontGothic12);
-        canvas.SetBkMode(TRANSPARENT);
-        canvas.SetTextColor(kNoticeColor);
-        CRect notice = kNotice;
-        canvas.DrawText(GetRefusalText(m_nNotice), &notice, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        canvas.SelectObject(oldFont);
-    }
+    DrawShipName(canvas, kShipNameBand);
+    DrawNotice(canvas);
     if (!m_bOkEnabled)
         paint.Face(kOkButton, kOkDisabledFace);
     else if (m_bOkLit)
@@ -256,11 +166,7 @@ void CAirLoadDlg::OnPaint() {
 }
 
 void CAirLoadDlg::OnMouseMove(UINT flags, CPoint point) {
-    CPoint screen = point;
-    ClientToScreen(&screen);
-    // Over the calculator the pointer counts as outside the dialog.
-    const bool outside = m_fields.IsOverCalculator(screen);
-    const CPoint at = outside ? CPoint(-1, -1) : point;
+    const CPoint at = PointerAt(point);
 
     int candidate = -1;
     const int disabled = m_fields.DisabledFieldAt(at);
@@ -285,18 +191,9 @@ void CAirLoadDlg::OnMouseMove(UINT flags, CPoint point) {
     FollowHover(*this, m_bOkLit, kOkButton, at);
     FollowHover(*this, m_bCancelLit, kCancelButton, at);
 
-    const int notice = candidate == -1 ? 0 : candidate;
-    if (notice != m_nNotice) {
-        m_nNotice = notice;
-        InvalidateRect(&kNotice, FALSE);
-    }
-    // Holding the mouse keeps the pointer heard over disabled fields, which pass it by.
-    if (disabled != 0 || m_bOkLit || m_bCancelLit || rowChanged) {
-        if (CWnd::GetCapture() != this) SetCapture();
-    } else {
-        ReleaseMouse();
-    }
-    CDialog::OnMouseMove(flags, point);
+    ShowNotice(candidate == -1 ? 0 : candidate);
+    HoldMouse(disabled != 0 || m_bOkLit || m_bCancelLit || rowChanged);
+    CPortLoadDlg::OnMouseMove(flags, point);
 }
 
 void CAirLoadDlg::OnLButtonDown(UINT flags, CPoint point) {
@@ -317,29 +214,5 @@ void CAirLoadDlg::OnLButtonDown(UINT flags, CPoint point) {
         RunStepStandIn(StepStandIn::UnitDataFrames);
         return;
     }
-    CDialog::OnLButtonDown(flags, point);
-}
-
-void CAirLoadDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    CPoint client = point;
-    ScreenToClient(&client);
-    CRect rect;
-    GetClientRect(&rect);
-    if (CheckFlags[RIGHTCLICK] && rect.PtInRect(client)) {
-        Cancel();
-        return;
-    }
-    CDialog::OnContextMenu(wnd, point);
-}
-
-HBRUSH CAirLoadDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (ctlType == CTLCOLOR_EDIT) {
-        auto* field = dynamic_cast<CNumberEdit*>(wnd);
-        if (!field || !field->GetHighlight()) {
-            dc->SetTextColor(kText);
-            dc->SetBkColor(kCellGround);
-            return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-        }
-    }
-    return CDialog::OnCtlColor(dc, wnd, ctlType);
+    CPortLoadDlg::OnLButtonDown(flags, point);
 }

@@ -5,8 +5,7 @@
 // dialog and the picture generator both read these, so the art and the controls agree.
 //
 // Rectangles exclude their right and bottom edges.
-#include "platform/Geometry.h"
-#include "platform/Types.h"
+#include "industry/PortLoadLayout.h"
 
 namespace AirLoadLayout {
 
@@ -18,14 +17,11 @@ inline constexpr const char* kUnloadCaption = "航空機揚陸";
 
 inline constexpr CSize kClientSize{749, 264};
 inline constexpr CSize kPictureSize{749, 314};
-inline constexpr int kRowPitch = 18;
 inline constexpr int kBaseRows = 9;
 inline constexpr int kShipRows = 5;
 
-// Row i's rectangles: the first row's, moved down by i pitches.
-constexpr CRect Row(const CRect& first, int i) {
-    return CRect(first.left, first.top + kRowPitch * i, first.right, first.bottom + kRowPitch * i);
-}
+using PortLoadLayout::kRowPitch;
+using PortLoadLayout::Row;
 
 // Base rows: role letter (centred), short name, not moved, moved (right), the field, the info cell.
 inline constexpr CRect kBaseRole{16, 53, 45, 68};
@@ -47,7 +43,6 @@ inline constexpr CRect kBaseAirfield{106, 237, 142, 252};
 inline constexpr CRect kShipTotal{508, 181, 544, 196};
 inline constexpr CRect kClassMaximum{508, 198, 544, 213};
 inline constexpr CRect kShipNameBand{413, 15, 658, 37};
-inline constexpr CPoint kShipNameAt{415, 15};
 inline constexpr CRect kNotice{150, 246, 550, 265};
 
 inline constexpr CRect kOkButton{656, 239, 749, 264};
@@ -59,11 +54,12 @@ inline constexpr CPoint kOkDisabledFace{0, 289};
 inline constexpr CPoint kCancelLitFace{93, 264};
 inline constexpr CPoint kInfoLitFace{186, 264};
 inline constexpr CPoint kInfoShownFace{252, 264};
-inline constexpr CSize kButtonFace{93, 25};
+using PortLoadLayout::kButtonFace;
 inline constexpr CSize kInfoFace{66, 19};
 
-// The table behind the rows: a ship row past the ship's slots is painted over in it.
-inline constexpr COLORREF kTableColor = RGB(13, 78, 159);
+// A ship row past the ship's slots is painted over in the table colour.
+using PortLoadLayout::kNameGround;
+using PortLoadLayout::kTableColor;
 
 inline constexpr CRect kFaceCells[] = {
     CRect(kOkLitFace, kButtonFace), CRect(kOkDisabledFace, kButtonFace), CRect(kCancelLitFace, kButtonFace),

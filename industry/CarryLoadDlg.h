@@ -10,29 +10,18 @@
 //     if (dlg.DoModal() == IDOK) ...   // moved, the ship's move spent, a snapshot pushed
 #include <memory>
 
-#include "industry/LoadFields.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
+#include "industry/PortLoadDlg.h"
 
 class CCarryLoadRules;
-class CBase;
-class CShip;
 
-class CCarryLoadDlg : public CDialog {
+class CCarryLoadDlg : public CPortLoadDlg {
     DECLARE_DYNAMIC(CCarryLoadDlg)
 public:
     explicit CCarryLoadDlg(CWnd* parent = nullptr);
     ~CCarryLoadDlg() override;
 
-    // Set by the caller: 0 loading, 1 unloading; the port base; a ship with a cargo list.
-    int m_nMode = 0;
-    CBase* m_pBase = nullptr;
-    CShip* m_pShip = nullptr;
-
     // The loading dialog's way in: true when the player confirmed.
     static bool Run(CWnd* parent, CShip& ship, CBase& base, bool unload);
-
-    BOOL OnInitDialog() override;
 
     // A field's request (ids 1000-1006, 1100-1107, 1200-1201; -1 = "最大"): the amount cut to the
     // row's maximum and shown, everything recomputed and repainted.
@@ -40,33 +29,21 @@ public:
 
     // For tests.
     const CCarryLoadRules* GetRules() const { return m_pRules.get(); }
-    CLoadFields& GetFields() { return m_fields; }
-    int GetNotice() const { return m_nNotice; }
 
 protected:
-    void OnOK() override;
-    void OnCancel() override;
-    void OnDestroy() override;
+    void CreateRows(bool unload) override;
+    void ApplyRequest(int id, int value) override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnContextMenu(CWnd* wnd, CPoint point) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
-    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void Execute();
     void UnloadAll();
-    void Cancel();
     void UpdateFields();
-    void ReleaseMouse();
 
-    CBitmap m_picture;
     std::unique_ptr<CCarryLoadRules> m_pRules;
-    CLoadFields m_fields;
     BOOL m_bExecuteLit = FALSE;
     BOOL m_bCancelLit = FALSE;
     BOOL m_bUnloadAllLit = FALSE;
-    int m_nNotice = 0;
 };

@@ -5,8 +5,7 @@
 // "supply4b.bmp" unloading). The dialog and the picture generator both read these.
 //
 // Rectangles exclude their right and bottom edges.
-#include "platform/Geometry.h"
-#include "platform/Types.h"
+#include "industry/PortLoadLayout.h"
 
 namespace CarryLoadLayout {
 
@@ -18,14 +17,12 @@ inline constexpr const char* kUnloadCaption = "積荷揚陸";
 
 inline constexpr CSize kClientSize{606, 408};
 inline constexpr CSize kPictureSize{606, 458};
-inline constexpr int kRowPitch = 18;
 inline constexpr int kMaterialRows = 7;
 inline constexpr int kUnitRows = 8;
 inline constexpr int kCargoRows = 2;
 
-constexpr CRect Row(const CRect& first, int i) {
-    return CRect(first.left, first.top + kRowPitch * i, first.right, first.bottom + kRowPitch * i);
-}
+using PortLoadLayout::kRowPitch;
+using PortLoadLayout::Row;
 
 // Materials: the base's not-moved and moved stock after the typed amounts, then the field.
 inline constexpr CRect kStockNotMoved{70, 53, 129, 68};
@@ -56,10 +53,11 @@ inline constexpr CPoint kExecuteDisabledFace{0, 433};
 inline constexpr CPoint kCancelLitFace{93, 408};
 inline constexpr CPoint kUnloadAllLitFace{186, 408};
 inline constexpr CPoint kUnloadAllDisabledFace{186, 433};
-inline constexpr CSize kButtonFace{93, 25};
+using PortLoadLayout::kButtonFace;
 
-// A cargo row the ship does not have is filled with this.
-inline constexpr COLORREF kBlankColor = RGB(13, 78, 159);
+// A cargo row the ship does not have is filled with the table colour.
+using PortLoadLayout::kNameGround;
+using PortLoadLayout::kTableColor;
 
 inline constexpr CRect kFaceCells[] = {
     CRect(kExecuteLitFace, kButtonFace),        CRect(kExecuteDisabledFace, kButtonFace),

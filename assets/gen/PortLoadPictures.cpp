@@ -106,7 +106,7 @@ void DrawAirPicture(CSurface& s, bool unload) {
     labelled(kBaseAirfield, "飛行場規模");
     labelled(kShipTotal, "搭載機数");
     labelled(kClassMaximum, "最大搭載数");
-    s.Fill(kShipNameBand, Rgb(0, 0, 160));
+    s.Fill(kShipNameBand, FromColorRef(kNameGround));
     DrawHead(s, CRect(kShipNameBand.left - 44, kShipNameBand.top, kShipNameBand.left - 4, kShipNameBand.bottom), "艦名",
              DT_RIGHT);
     DrawButton(s, kCancelButton, "中止", FaceState::Normal);
@@ -128,7 +128,7 @@ void DrawCargoPicture(CSurface& s, bool unload) {
     FillVerticalGradient(s, shown, Mix(kPanel, kNavy, 0.2), kNavy);
     DrawBevel(s, shown, kBevelLight, kBevelDark, 2);
     DrawTitle(s, CRect(12, 8, 330, 34), unload ? kUnloadCaption : kLoadCaption);
-    const std::uint32_t table = FromColorRef(kBlankColor);
+    const std::uint32_t table = FromColorRef(kTableColor);
 
     // Materials of the base.
     const CRect materials(8, 34, kMaterialField.right + 4, Row(kMaterialField, kMaterialRows - 1).bottom + 3);
@@ -163,7 +163,7 @@ void DrawCargoPicture(CSurface& s, bool unload) {
             s.Fill(Row(cell, j), kWell);
 
     // The ship.
-    s.Fill(kShipNameBand, Rgb(0, 0, 160));
+    s.Fill(kShipNameBand, FromColorRef(kNameGround));
     DrawHead(s, CRect(kShipNameBand.left - 44, kShipNameBand.top, kShipNameBand.left - 4, kShipNameBand.bottom), "艦名",
              DT_RIGHT);
     const CRect cargo(kCargoName.left - 4, kCargoName.top - 20, kCargoField.right + 4,

@@ -1,0 +1,158 @@
+#include "industry/PortLoadDlg.h"
+
+#include "core/CheckFlags.h"
+#include "industry/LoadDialogTemplates.h"
+#include "industry/PortLoadLayout.h"
+#include "model/RefusalTexts.h"
+#include "model/Ship.h"
+#include "platform/DC.h"
+#include "shell/CalcKeypad.h"
+#include "shell/NumberEdit.h"
+#include "shell/PictureDialog.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TamrelApp.h"
+
+IMPLEMENT_DYNAMIC(CPortLoadDlg, CDialog)
+
+namespace {
+
+constexpr COLORREF kNoticeColor = RGB(255, 255, 0);
+constexpr COLORREF kNameColor = RGB(255, 255, 0);
+
+} // namespace
+
+CPortLoadDlg::CPortLoadDlg(UINT templateId, const Look& look, CWnd* parent)
+    : CDialog(templateId, parent), m_look(look) {
+    RegisterLoadDialogTemplates();
+}
+
+BOOL CPortLoadDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (int id : {IDOK, IDCANCEL}) {
+        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
+    }
+    const bool unload = m_nMode == 1;
+    LoadDialogPicture(unload ? m_look.unloadPicture : m_look.loadPicture, m_picture);
+    if (unload) SetWindowText(m_look.unloadCaption);
+    SetClientSize(*this, m_look.clientSize);
+    if (!m_pShip || !m_pBase) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    CreateRows(unload);
+    return TRUE;
+}
+
+CString CPortLoadDlg::Number(int value) {
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
+CPoint CPortLoadDlg::PointerAt(CPoint point) {
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    return m_fields.IsOverCalculator(screen) ? CPoint(-1, -1) : point;
+}
+
+void CPortLoadDlg::ShowNotice(int notice) {
+    if (notice == m_nNotice) return;
+    m_nNotice = notice;
+    InvalidateRect(&m_look.notice, FALSE);
+}
+
+void CPortLoadDlg::HoldMouse(bool hold) {
+    if (!hold) {
+        ReleaseMouse();
+    } else if (CWnd::GetCapture() != this) {
+        SetCapture();
+    }
+}
+
+void CPortLoadDlg::ReleaseMouse() {
+    if (CWnd::GetCapture() == this) ReleaseCapture();
+}
+
+void CPortLoadDlg::Cancel() {
+    ReleaseMouse();
+    EndDialog(IDCANCEL);
+}
+
+void CPortLoadDlg::DrawShipName(CDC& canvas, const CRect& band) const {
+    if (!m_pShip) return;
+    CString name;
+    m_pShip->GetShipName(name);
+    canvas.FillSolidRect(band, PortLoadLayout::kNameGround);
+    CFont* oldFont = canvas.SelectObject(&FontGothic18);
+    canvas.SetBkMode(TRANSPARENT);
+    canvas.SetTextColor(kNameColor);
+    CRect text = band;
+    text.left += 2;
+    canvas.DrawText(name, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    canvas.SelectObject(oldFont);
+}
+
+void CPortLoadDlg::DrawNotice(CDC& canvas) const {
+    if (m_nNotice == 0) return;
+    CFont* oldFont = canvas.SelectObject(&FontGothic12);
+    canvas.SetBkMode(TRANSPARENT);
+    canvas.SetTextColor(kNoticeColor);
+    CRect notice = m_look.notice;
+    canvas.DrawText(GetRefusalText(m_nNotice), &notice, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    canvas.SelectObject(oldFont);
+}
+
+// Enter does nothing: only the painted buttons act.
+void CPortLoadDlg::OnOK() {}
+
+void CPortLoadDlg::OnCancel() { Cancel(); }
+
+void CPortLoadDlg::OnDestroy() {
+    m_fields.CloseCalculator();
+    CDialog::OnDestroy();
+}
+
+LRESULT CPortLoadDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == GetCloseMessage()) {
+        m_fields.OnCalculatorClosed(wParam);
+        return 0;
+    }
+    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
+    int id = 0;
+    int value = 0;
+    const int code = static_cast<int>(wParam);
+    if (m_fields.OnTrigger(code, lParam, id, value)) ApplyRequest(id, value);
+    // After a request the calculator has done its work.
+    if (code == kTriggerNumberEditMaximum || code == kCalcReportEnter || code == kTriggerNumberEditChanged)
+        m_fields.CloseCalculator();
+    return 0;
+}
+
+BOOL CPortLoadDlg::OnEraseBkgnd(CDC*) {
+    // OnPaint covers the whole client area in one copy.
+    return TRUE;
+}
+
+void CPortLoadDlg::OnContextMenu(CWnd* wnd, CPoint point) {
+    CPoint client = point;
+    ScreenToClient(&client);
+    CRect rect;
+    GetClientRect(&rect);
+    if (CheckFlags[RIGHTCLICK] && rect.PtInRect(client)) {
+        Cancel();
+        return;
+    }
+    CDialog::OnContextMenu(wnd, point);
+}
+
+HBRUSH CPortLoadDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
+    if (ctlType == CTLCOLOR_EDIT) {
+        auto* field = dynamic_cast<CNumberEdit*>(wnd);
+        if (!field || !field->GetHighlight()) {
+            dc->SetTextColor(kTextColor);
+            dc->SetBkColor(kFieldGround);
+            return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+        }
+    }
+    return CDialog::OnCtlColor(dc, wnd, ctlType);
+}
