@@ -1,6 +1,5 @@
 #include "info/ShipRenameDlg.h"
 
-#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "info/ShipRenameLayout.h"
 #include "model/Class.h"
@@ -11,23 +10,14 @@
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/PictureDialog.h"
-#include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "shell/TextInputDlg.h"
-#include "shell/WindowHelpers.h"
 
-IMPLEMENT_DYNAMIC(CShipRenameDlg, CDialog)
+IMPLEMENT_DYNAMIC(CShipRenameDlg, CPictureListDlg)
 
 using namespace ShipRenameLayout;
 
 namespace {
-
-constexpr COLORREF kItemBack = RGB(0, 0, 0);
-constexpr COLORREF kItemText = RGB(255, 255, 255);
-constexpr COLORREF kItemSelected = RGB(0, 255, 0);
-// Shown where the picture would be when its file is missing.
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
-constexpr int kRowExtraHeight = 5;
 
 constexpr const char* kNameInUseText = "同一の艦名が既に使われています。\nこの艦名でよろしいですか？";
 
@@ -45,23 +35,14 @@ const CObArray& Ships() {
 
 } // namespace
 
-CShipRenameDlg::CShipRenameDlg(CWnd* parent) : CDialog(IDD_SHIP_RENAME, parent) {}
+CShipRenameDlg::CShipRenameDlg(CWnd* parent)
+    : CPictureListDlg(IDD_SHIP_RENAME, {kPicture, kClientSize, kListRect, IDC_SHIP_RENAME_LIST, &FontGothic15},
+                      parent) {}
 
 CShipRenameDlg::~CShipRenameDlg() = default;
 
 BOOL CShipRenameDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    // The painted buttons and the hover list take the place of the template's.
-    for (int id : {static_cast<int>(IDOK), static_cast<int>(IDCANCEL), static_cast<int>(IDC_SHIP_RENAME_LIST)}) {
-        if (CWnd* control = GetDlgItem(id)) control->DestroyWindow();
-    }
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
-
-    m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
-                      LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT,
-                  kListRect, this, IDC_SHIP_RENAME_LIST);
-    m_list.m_hoverMode = 1;
+    CPictureListDlg::OnInitDialog();
     FillNameList();
     return TRUE;
 }
@@ -123,24 +104,6 @@ void CShipRenameDlg::SetCategoryFilter(int on) {
     FillNameList();
 }
 
-void CShipRenameDlg::OnOK() {
-    // Enter with nothing listed (no row selected) does nothing.
-    ChooseRow(m_list.GetSafeHwnd() ? m_list.GetCurSel() : -1);
-}
-
-LRESULT CShipRenameDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetTriggerMessage()) {
-        if (wParam == static_cast<WPARAM>(kTriggerListConfirmed)) ChooseRow(static_cast<int>(lParam));
-        return 0;
-    }
-    return CDialog::OnRegisteredMessage(message, wParam, lParam);
-}
-
-BOOL CShipRenameDlg::OnEraseBkgnd(CDC*) {
-    // OnPaint covers the whole client area in one copy.
-    return TRUE;
-}
-
 void CShipRenameDlg::OnPaint() {
     CPaintDC dc(this);
     CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
@@ -162,7 +125,7 @@ void CShipRenameDlg::OnMouseMove(UINT flags, CPoint point) {
     FollowHover(*this, m_bTypedLit, kTypedButton, point);
     FollowHover(*this, m_bCancelLit, kCancelButton, point);
     HoldMouseWhileLit(*this, m_bCategoryLit || m_bAllLit || m_bTypedLit || m_bCancelLit);
-    CDialog::OnMouseMove(flags, point);
+    CPictureListDlg::OnMouseMove(flags, point);
 }
 
 void CShipRenameDlg::OnLButtonDown(UINT flags, CPoint point) {
@@ -185,50 +148,5 @@ void CShipRenameDlg::OnLButtonDown(UINT flags, CPoint point) {
         EndDialog(IDCANCEL);
         return;
     }
-    CDialog::OnLButtonDown(flags, point);
-}
-
-void CShipRenameDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    CPoint client = point;
-    ScreenToClient(&client);
-    CRect rect;
-    GetClientRect(&rect);
-    if (CheckFlags[RIGHTCLICK] && point != CPoint(-1, -1) && rect.PtInRect(client)) {
-        PostMessage(WM_CLOSE);
-        return;
-    }
-    CDialog::OnContextMenu(wnd, point);
-}
-
-HBRUSH CShipRenameDlg::OnCtlColor(CDC* dc, CWnd*, UINT ctlType) {
-    if (ctlType == CTLCOLOR_LISTBOX) {
-        dc->SetTextColor(kItemText);
-        dc->SetBkColor(kItemBack);
-    }
-    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-}
-
-void CShipRenameDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
-    if (id != static_cast<int>(IDC_SHIP_RENAME_LIST) || !measureItem) return CDialog::OnMeasureItem(id, measureItem);
-    CSize cell;
-    MeasureZeroDigit(this, &FontGothic15, cell);
-    measureItem->itemHeight = static_cast<UINT>(cell.cy + kRowExtraHeight);
-}
-
-void CShipRenameDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
-    if (id != static_cast<int>(IDC_SHIP_RENAME_LIST) || !drawItem) return CDialog::OnDrawItem(id, drawItem);
-    CDC* dc = drawItem->hDC;
-    const CRect rect = drawItem->rcItem;
-    dc->FillSolidRect(rect, kItemBack);
-    if (drawItem->itemID != static_cast<UINT>(-1)) {
-        CString text;
-        m_list.GetText(static_cast<int>(drawItem->itemID), text);
-        CFont* oldFont = dc->SelectObject(&FontGothic15);
-        dc->SetBkMode(TRANSPARENT);
-        dc->SetTextColor((drawItem->itemState & ODS_SELECTED) ? kItemSelected : kItemText);
-        CRect textRect = rect;
-        dc->DrawText(text, &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-        dc->SelectObject(oldFont);
-    }
-    if (drawItem->itemState & ODS_FOCUS) dc->DrawFocusRect(rect);
+    CPictureListDlg::OnLButtonDown(flags, point);
 }

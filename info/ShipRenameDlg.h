@@ -16,13 +16,11 @@
 #include <vector>
 
 #include "info/ShipNameChoice.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
-#include "shell/HoverListBox.h"
+#include "shell/PictureListDlg.h"
 
 class CClass;
 
-class CShipRenameDlg : public CDialog {
+class CShipRenameDlg : public CPictureListDlg {
     DECLARE_DYNAMIC(CShipRenameDlg)
 public:
     explicit CShipRenameDlg(CWnd* parent = nullptr);
@@ -40,27 +38,19 @@ public:
     // Lists the names on offer under the current filter and selects the first.
     void FillNameList();
     // The row's name becomes the result, after the confirmation when a Japanese ship bears it;
-    // refused, the dialog stays open.
-    void ChooseRow(int row);
+    // refused, the dialog stays open. Nothing without a row (nothing listed).
+    void ChooseRow(int row) override;
     // The same for a typed name.
     void ChooseFreeName(const CString& text);
 
     // For tests.
-    CHoverListBox& GetList() { return m_list; }
     const std::vector<ShipNameRow>& GetRows() const { return m_rows; }
     int GetCategoryFilter() const { return m_bCategoryFilter; }
 
 protected:
-    void OnOK() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnContextMenu(CWnd* wnd, CPoint point) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
-    void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
-    void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
-    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     // Yes to the question whether a name already borne shall be given again.
@@ -68,8 +58,6 @@ private:
     void AskTypedName();
     void SetCategoryFilter(int on);
 
-    CHoverListBox m_list;
-    CBitmap m_picture; // converted once; no surface while the file is missing
     int m_bCategoryFilter = 1;
     std::vector<ShipNameRow> m_rows; // the name id of each list row
     BOOL m_bCategoryLit = FALSE;

@@ -10,14 +10,12 @@
 #include <vector>
 
 #include "naval/EntryPortRules.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
-#include "shell/HoverListBox.h"
+#include "shell/PictureListDlg.h"
 
 class CForceOrganize;
 class CTamrelDoc;
 
-class CEntryPortDlg : public CDialog {
+class CEntryPortDlg : public CPictureListDlg {
     DECLARE_DYNAMIC(CEntryPortDlg)
 public:
     explicit CEntryPortDlg(CWnd* parent = nullptr);
@@ -33,28 +31,22 @@ public:
 
     BOOL OnInitDialog() override;
     // A row confirmed by click, Enter or OK: a refused base answers with its refusal and the
-    // dialog stays open; nothing happens without a row.
-    void ChooseRow(int row);
+    // dialog stays open (an anchorage that cannot take the force is never confirmed); nothing
+    // happens without a row.
+    void ChooseRow(int row) override;
 
     // For tests.
-    CHoverListBox& GetList() { return m_list; }
     const std::vector<EntryPortCandidate>& GetCandidates() const { return m_candidates; }
 
 protected:
-    void OnOK() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
-    void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
-    void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
-    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Refused bases in red; a selected refused one white on red.
+    void DrawRow(CDC& dc, const CRect& rect, int row, bool selected) override;
 
 private:
-    CHoverListBox m_list;
-    CBitmap m_picture;
     std::vector<EntryPortCandidate> m_candidates;
     BOOL m_bCancelLit = FALSE;
 };

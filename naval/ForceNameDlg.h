@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "naval/ForceNames.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
-#include "shell/HoverListBox.h"
+#include "shell/PictureListDlg.h"
 
-class CForceNameDlg : public CDialog {
+class CForceNameDlg : public CPictureListDlg {
     DECLARE_DYNAMIC(CForceNameDlg)
 public:
     explicit CForceNameDlg(CWnd* parent = nullptr);
@@ -27,29 +25,20 @@ public:
 
     BOOL OnInitDialog() override;
     // The row's number and name become the result and the dialog closes; nothing for a row that
-    // is not there.
-    void ChooseRow(int row);
+    // is not there (with every number in use the list is empty, and the typed name is the way left).
+    void ChooseRow(int row) override;
     void ChooseTypedName(const CString& text);
 
     // For tests.
-    CHoverListBox& GetList() { return m_list; }
     const std::vector<ForceNameRow>& GetRows() const { return m_rows; }
 
 protected:
-    void OnOK() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
-    void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
-    void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
-    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    CHoverListBox m_list;
-    CBitmap m_picture;
     std::vector<ForceNameRow> m_rows;
     BOOL m_bTypedLit = FALSE;
     BOOL m_bCancelLit = FALSE;

@@ -1,0 +1,108 @@
+#include "shell/PictureListDlg.h"
+
+#include "core/CheckFlags.h"
+#include "platform/DC.h"
+#include "shell/PictureDialog.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/WindowHelpers.h"
+
+IMPLEMENT_DYNAMIC(CPictureListDlg, CDialog)
+
+namespace {
+
+// Room above and below the digits of a row.
+constexpr int kRowExtraHeight = 5;
+
+} // namespace
+
+CPictureListDlg::CPictureListDlg(UINT templateId, const Look& look, CWnd* parent)
+    : CDialog(templateId, parent), m_look(look) {}
+
+CPictureListDlg::~CPictureListDlg() = default;
+
+BOOL CPictureListDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // The painted buttons and the hover list take the place of the template's.
+    for (UINT id : {static_cast<UINT>(IDOK), static_cast<UINT>(IDCANCEL), m_look.listId}) {
+        if (CWnd* control = GetDlgItem(static_cast<int>(id))) control->DestroyWindow();
+    }
+    LoadDialogPicture(m_look.picture, m_picture);
+    SetClientSize(*this, m_look.clientSize);
+    m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                      LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT,
+                  m_look.listRect, this, m_look.listId);
+    // The row under the pointer is the selected one; a click on it confirms it.
+    m_list.m_hoverMode = 1;
+    return TRUE;
+}
+
+void CPictureListDlg::OnOK() { ChooseRow(m_list.GetSafeHwnd() ? m_list.GetCurSel() : -1); }
+
+LRESULT CPictureListDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
+    if (wParam == static_cast<WPARAM>(kTriggerListConfirmed)) ChooseRow(static_cast<int>(lParam));
+    if (wParam == static_cast<WPARAM>(kTriggerListEnter)) OnOK();
+    if (wParam == static_cast<WPARAM>(kTriggerListEscape)) EndDialog(IDCANCEL);
+    return 0;
+}
+
+BOOL CPictureListDlg::OnEraseBkgnd(CDC*) {
+    // OnPaint covers the whole client area in one copy.
+    return TRUE;
+}
+
+bool CPictureListDlg::IsClosingRightClick(CPoint point) {
+    CPoint client = point;
+    ScreenToClient(&client);
+    CRect rect;
+    GetClientRect(&rect);
+    return CheckFlags[RIGHTCLICK] && point != CPoint(-1, -1) && rect.PtInRect(client);
+}
+
+void CPictureListDlg::OnContextMenu(CWnd* wnd, CPoint point) {
+    if (IsClosingRightClick(point)) {
+        PostMessage(WM_CLOSE);
+        return;
+    }
+    CDialog::OnContextMenu(wnd, point);
+}
+
+HBRUSH CPictureListDlg::OnCtlColor(CDC* dc, CWnd*, UINT ctlType) {
+    if (ctlType == CTLCOLOR_LISTBOX) {
+        dc->SetTextColor(kItemText);
+        dc->SetBkColor(kItemBack);
+    }
+    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+}
+
+void CPictureListDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
+    if (id != static_cast<int>(m_look.listId) || !measureItem) return CDialog::OnMeasureItem(id, measureItem);
+    CSize cell;
+    MeasureZeroDigit(this, m_look.font, cell);
+    measureItem->itemHeight = static_cast<UINT>(cell.cy + kRowExtraHeight);
+}
+
+void CPictureListDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
+    if (id != static_cast<int>(m_look.listId) || !drawItem) return CDialog::OnDrawItem(id, drawItem);
+    CDC* dc = drawItem->hDC;
+    const CRect rect = drawItem->rcItem;
+    DrawRow(*dc, rect, static_cast<int>(drawItem->itemID), (drawItem->itemState & ODS_SELECTED) != 0);
+    if (drawItem->itemState & ODS_FOCUS) dc->DrawFocusRect(rect);
+}
+
+void CPictureListDlg::DrawRow(CDC& dc, const CRect& rect, int row, bool selected) {
+    dc.FillSolidRect(rect, kItemBack);
+    if (row < 0 || row >= m_list.GetCount()) return;
+    CString text;
+    m_list.GetText(row, text);
+    DrawRowText(dc, rect, text, selected ? kItemSelected : kItemText);
+}
+
+void CPictureListDlg::DrawRowText(CDC& dc, const CRect& rect, const CString& text, COLORREF colour) const {
+    CFont* oldFont = dc.SelectObject(m_look.font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(colour);
+    CRect textRect = rect;
+    dc.DrawText(text, &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    dc.SelectObject(oldFont);
+}
