@@ -1,32 +1,25 @@
 #include "naval/ForceReorganizeDlg.h"
 
-#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/BasePoint.h"
 #include "model/RefusalTexts.h"
 #include "naval/ForceReorganizeLayout.h"
 #include "naval/ForceShipRows.h"
 #include "naval/PortDialogTemplates.h"
-#include "platform/Cursor.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
-#include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/ShipContextMenu.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
-IMPLEMENT_DYNAMIC(CForceReorganizeDlg, CDialog)
+IMPLEMENT_DYNAMIC(CForceReorganizeDlg, CShipListsDlg)
 
 using namespace ForceReorganizeLayout;
 
 namespace {
 
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
-constexpr COLORREF kRowBack = RGB(0, 0, 0);
-constexpr COLORREF kRowText = RGB(255, 255, 255);
 constexpr COLORREF kCurrentText = RGB(0, 255, 0);
 constexpr COLORREF kRefusedText = RGB(255, 0, 0);
 constexpr COLORREF kRefusalColor = RGB(255, 255, 0);
@@ -39,10 +32,12 @@ constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | L
 } // namespace
 
 CForceReorganizeDlg::CForceReorganizeDlg(CWnd* parent)
-    : CDialog((RegisterPortDialogTemplates(), IDD_FORCE_REORGANIZE), parent) {
-    m_buttons[kOk] = MakePictureButton(kOkButton, kOkLit);
-    m_buttons[kAllOut] = MakePictureButton(kAllOutButton, kAllOutLit);
-    m_buttons[kBaseData] = MakePictureButton(kBaseDataButton, kBaseDataLit);
+    : CShipListsDlg(IDD_FORCE_REORGANIZE, kPicture, kClientSize, parent) {
+    m_buttons = {
+        MakePictureButton(kOkButton, kOkLit),
+        MakePictureButton(kAllOutButton, kAllOutLit),
+        MakePictureButton(kBaseDataButton, kBaseDataLit),
+    };
 }
 
 CForceReorganizeDlg::~CForceReorganizeDlg() {
@@ -51,25 +46,16 @@ CForceReorganizeDlg::~CForceReorganizeDlg() {
 }
 
 BOOL CForceReorganizeDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CShipListsDlg::OnInitDialog();
+    CTamrelDoc* doc = FrameDocument();
     m_bOpen = doc && m_rules.Open(*doc, m_pForce);
     CSize cell;
     MeasureZeroDigit(this, &FontGothic14, cell);
     m_nRowUnit = cell.cy;
     for (auto [list, rect, id] :
          {std::tuple{&m_forcesList, kForcesList, kForcesListId}, std::tuple{&m_leftList, kLeftList, kLeftListId},
-          std::tuple{&m_rightList, kRightList, kRightListId}}) {
-        list->Create(kListStyle, rect, this, id);
-        list->m_hoverMode = 1;
-        list->m_secondClickReport = 1;
-    }
+          std::tuple{&m_rightList, kRightList, kRightListId}})
+        CreateList(*list, kListStyle, rect, id);
     FillLists();
     return TRUE;
 }
@@ -94,10 +80,7 @@ void CForceReorganizeDlg::FillLists() {
 
 void CForceReorganizeDlg::AfterMove() {
     FillLists();
-    // The lists' rows changed under a still pointer: the hover follows them.
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    SetCursorPos(cursor.x, cursor.y);
+    FollowRowsUnderPointer();
 }
 
 void CForceReorganizeDlg::OnOK() {
@@ -115,7 +98,7 @@ void CForceReorganizeDlg::OnCancel() {
 }
 
 LRESULT CForceReorganizeDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
+    if (message != GetTriggerMessage()) return CShipListsDlg::OnRegisteredMessage(message, wParam, lParam);
     if (wParam != static_cast<WPARAM>(kTriggerListClickedAgain) || !m_bOpen || m_bDone) return 0;
     const HWND list = reinterpret_cast<HWND>(lParam);
     if (list == m_forcesList.GetSafeHwnd()) {
@@ -144,8 +127,6 @@ void CForceReorganizeDlg::FollowRefusal(CPoint point) {
     m_nHoveredRefusal = code;
     InvalidateRect(&kRefusalText, FALSE);
 }
-
-BOOL CForceReorganizeDlg::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CForceReorganizeDlg::OnPaint() {
     CPaintDC dc(this);
@@ -178,13 +159,9 @@ void CForceReorganizeDlg::OnPaint() {
 }
 
 void CForceReorganizeDlg::OnMouseMove(UINT flags, CPoint point) {
-    FollowPictureButtons(*this, m_buttons, point);
     FollowRefusal(point);
-    // The list under the pointer takes the keyboard.
-    for (auto [list, rect] : {std::pair{&m_leftList, kLeftList}, std::pair{&m_rightList, kRightList},
-                              std::pair{&m_forcesList, kForcesList}})
-        if (rect.PtInRect(point) && list->GetSafeHwnd() && CWnd::GetFocus() != list) list->SetFocus();
-    CDialog::OnMouseMove(flags, point);
+    FocusListUnder(point, {{&m_leftList, kLeftList}, {&m_rightList, kRightList}, {&m_forcesList, kForcesList}});
+    CShipListsDlg::OnMouseMove(flags, point);
 }
 
 void CForceReorganizeDlg::OnLButtonDown(UINT flags, CPoint point) {
@@ -203,18 +180,12 @@ void CForceReorganizeDlg::OnLButtonDown(UINT flags, CPoint point) {
         RunStepStandIn(StepStandIn::UnitDataFrames);
         return;
     default:
-        CDialog::OnLButtonDown(flags, point);
+        CShipListsDlg::OnLButtonDown(flags, point);
     }
 }
 
-HBRUSH CForceReorganizeDlg::OnCtlColor(CDC* dc, CWnd*, UINT) {
-    dc->SetTextColor(kRowText);
-    dc->SetBkColor(kRowBack);
-    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-}
-
 void CForceReorganizeDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
-    if (!measureItem) return CDialog::OnMeasureItem(id, measureItem);
+    if (!measureItem) return CShipListsDlg::OnMeasureItem(id, measureItem);
     CSize cell;
     MeasureZeroDigit(this, &FontGothic14, cell);
     const int h = cell.cy;
@@ -224,7 +195,7 @@ void CForceReorganizeDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) 
     else if (id == static_cast<int>(kRightListId))
         ship = m_rules.GetRight().GetAtOrNull(static_cast<int>(measureItem->itemID));
     else if (id != static_cast<int>(kForcesListId))
-        return CDialog::OnMeasureItem(id, measureItem);
+        return CShipListsDlg::OnMeasureItem(id, measureItem);
     measureItem->itemHeight = static_cast<UINT>(ship ? ForceShipRows::RowHeight(*ship, h) : h + 2);
 }
 
@@ -232,7 +203,7 @@ void CForceReorganizeDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
     const bool left = id == static_cast<int>(kLeftListId);
     const bool right = id == static_cast<int>(kRightListId);
     const bool forces = id == static_cast<int>(kForcesListId);
-    if (!(left || right || forces) || !drawItem) return CDialog::OnDrawItem(id, drawItem);
+    if (!(left || right || forces) || !drawItem) return CShipListsDlg::OnDrawItem(id, drawItem);
     CDC* dc = drawItem->hDC;
     const CRect row = drawItem->rcItem;
     dc->FillSolidRect(row, kRowBack);
@@ -256,26 +227,8 @@ void CForceReorganizeDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
     dc->SelectObject(oldFont);
 }
 
-void CForceReorganizeDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    CShip* ship = nullptr;
-    for (auto [list, ships] :
-         {std::pair{&m_leftList, &m_rules.GetLeft()}, std::pair{&m_rightList, &m_rules.GetRight()}}) {
-        if (wnd != list || !list->GetSafeHwnd()) continue;
-        ship = ships->GetAtOrNull(ForceShipRows::ContextMenuRow(*list, point));
-        break;
-    }
-    if (ship) {
-        switch (TrackShipContextMenu(*this, *ship, point, false)) {
-        case kShipMenuShowData:
-            // The ship's data window is not built yet.
-            RunStepStandIn(StepStandIn::UnitDataFrames);
-            return;
-        case kShipMenuClose:
-            return OnCancel();
-        default:
-            return;
-        }
-    }
-    if (CheckFlags[RIGHTCLICK]) return OnCancel();
-    CDialog::OnContextMenu(wnd, point);
+const CShipArray* CForceReorganizeDlg::ShipsOf(const CHoverListBox& list) const {
+    if (&list == &m_leftList) return &m_rules.GetLeft();
+    if (&list == &m_rightList) return &m_rules.GetRight();
+    return nullptr;
 }

@@ -9,17 +9,13 @@
 //     CForceReorganizeDlg dlg(frame);
 //     dlg.m_pForce = force;
 //     dlg.DoModal();
-#include <array>
-
 #include "naval/ForceReorganize.h"
-#include "naval/PictureButtons.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
+#include "naval/ShipListsDlg.h"
 #include "shell/HoverListBox.h"
 
 class CBasePoint;
 
-class CForceReorganizeDlg : public CDialog {
+class CForceReorganizeDlg : public CShipListsDlg {
     DECLARE_DYNAMIC(CForceReorganizeDlg)
 public:
     explicit CForceReorganizeDlg(CWnd* parent = nullptr);
@@ -37,14 +33,12 @@ public:
     int GetHoveredRefusal() const { return m_nHoveredRefusal; }
 
 protected:
+    const CShipArray* ShipsOf(const CHoverListBox& list) const override;
     void OnOK() override;
     void OnCancel() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnContextMenu(CWnd* wnd, CPoint point) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
     void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
     void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
     LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -55,7 +49,6 @@ private:
     void AfterMove();
     void FollowRefusal(CPoint point);
 
-    CBitmap m_picture;
     CForceReorganize m_rules;
     bool m_bOpen = false;
     bool m_bDone = false;
@@ -64,5 +57,4 @@ private:
     CHoverListBox m_rightList;
     int m_nRowUnit = 0; // the digit zero's height in the lists' font
     int m_nHoveredRefusal = 0;
-    std::array<PictureButton, 3> m_buttons;
 };

@@ -1,6 +1,5 @@
 #include "naval/ForceSplitDlg.h"
 
-#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/BasePoint.h"
 #include "model/Force.h"
@@ -8,26 +7,19 @@
 #include "naval/ForceShipRows.h"
 #include "naval/ForceSplitLayout.h"
 #include "naval/PortDialogTemplates.h"
-#include "platform/Cursor.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
-#include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/ShipContextMenu.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
-IMPLEMENT_DYNAMIC(CForceSplitDlg, CDialog)
+IMPLEMENT_DYNAMIC(CForceSplitDlg, CShipListsDlg)
 
 using namespace ForceSplitLayout;
 
 namespace {
 
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
-constexpr COLORREF kRowBack = RGB(0, 0, 0);
-constexpr COLORREF kRowText = RGB(255, 255, 255);
 constexpr COLORREF kNameColor = RGB(255, 255, 0);
 constexpr int kTaskForceKind = 1;
 constexpr int kSubmarineForceKind = 0;
@@ -54,29 +46,21 @@ bool RunForceNameDlg(CWnd* parent, int kind, int& number, CString& name) {
 
 CForceSplitDlg::ForceNameRunner CForceSplitDlg::s_pfnForceName = RunForceNameDlg;
 
-CForceSplitDlg::CForceSplitDlg(CWnd* parent) : CDialog((RegisterPortDialogTemplates(), IDD_FORCE_SPLIT), parent) {
-    m_buttons[kCancel] = MakePictureButton(kCancelButton, kCancelLit);
-    m_buttons[kOk] = MakePictureButton(kOkButton, kOkLit, CRect(), kOkGrey);
+CForceSplitDlg::CForceSplitDlg(CWnd* parent) : CShipListsDlg(IDD_FORCE_SPLIT, kPicture, kClientSize, parent) {
+    m_buttons = {
+        MakePictureButton(kCancelButton, kCancelLit),
+        MakePictureButton(kOkButton, kOkLit, CRect(), kOkGrey),
+    };
 }
 
 CForceSplitDlg::~CForceSplitDlg() = default;
 
 BOOL CForceSplitDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CShipListsDlg::OnInitDialog();
+    CTamrelDoc* doc = FrameDocument();
     m_bOpen = doc && m_rules.Open(*doc, m_pForce);
-    for (auto [list, rect, id] :
-         {std::tuple{&m_leftList, kLeftList, kLeftListId}, std::tuple{&m_rightList, kRightList, kRightListId}}) {
-        list->Create(kListStyle, rect, this, id);
-        list->m_hoverMode = 1;
-        list->m_secondClickReport = 1;
-    }
+    CreateList(m_leftList, kListStyle, kLeftList, kLeftListId);
+    CreateList(m_rightList, kListStyle, kRightList, kRightListId);
     FillLists();
     return TRUE;
 }
@@ -114,7 +98,7 @@ void CForceSplitDlg::OnCancel() {
 }
 
 LRESULT CForceSplitDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
+    if (message != GetTriggerMessage()) return CShipListsDlg::OnRegisteredMessage(message, wParam, lParam);
     if (wParam != static_cast<WPARAM>(kTriggerListClickedAgain) || !m_bOpen) return 0;
     const HWND list = reinterpret_cast<HWND>(lParam);
     for (int side : {CForceSplit::kOldForce, CForceSplit::kNewForce}) {
@@ -122,16 +106,11 @@ LRESULT CForceSplitDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM 
         if (list != box.GetSafeHwnd()) continue;
         if (m_rules.MoveShip(side, box.m_lastConfirmedRow) < 0) return 0;
         FillLists();
-        // The rows changed under a still pointer: the hover follows them.
-        CPoint cursor;
-        GetCursorPos(&cursor);
-        SetCursorPos(cursor.x, cursor.y);
+        FollowRowsUnderPointer();
         return 0;
     }
     return 0;
 }
-
-BOOL CForceSplitDlg::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CForceSplitDlg::OnPaint() {
     CPaintDC dc(this);
@@ -158,10 +137,8 @@ void CForceSplitDlg::OnPaint() {
 }
 
 void CForceSplitDlg::OnMouseMove(UINT flags, CPoint point) {
-    FollowPictureButtons(*this, m_buttons, point);
-    for (auto [list, rect] : {std::pair{&m_leftList, kLeftList}, std::pair{&m_rightList, kRightList}})
-        if (rect.PtInRect(point) && list->GetSafeHwnd() && CWnd::GetFocus() != list) list->SetFocus();
-    CDialog::OnMouseMove(flags, point);
+    FocusListUnder(point, {{&m_leftList, kLeftList}, {&m_rightList, kRightList}});
+    CShipListsDlg::OnMouseMove(flags, point);
 }
 
 void CForceSplitDlg::OnLButtonDown(UINT flags, CPoint point) {
@@ -171,19 +148,14 @@ void CForceSplitDlg::OnLButtonDown(UINT flags, CPoint point) {
     case kCancel:
         return OnCancel();
     default:
-        CDialog::OnLButtonDown(flags, point);
+        CShipListsDlg::OnLButtonDown(flags, point);
     }
-}
-
-HBRUSH CForceSplitDlg::OnCtlColor(CDC* dc, CWnd*, UINT) {
-    dc->SetTextColor(kRowText);
-    dc->SetBkColor(kRowBack);
-    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
 }
 
 void CForceSplitDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
     const bool left = id == static_cast<int>(kLeftListId);
-    if ((!left && id != static_cast<int>(kRightListId)) || !measureItem) return CDialog::OnMeasureItem(id, measureItem);
+    if ((!left && id != static_cast<int>(kRightListId)) || !measureItem)
+        return CShipListsDlg::OnMeasureItem(id, measureItem);
     CSize cell;
     MeasureZeroDigit(this, &FontGothic14, cell);
     const CShip* ship = m_rules.GetList(left ? CForceSplit::kOldForce : CForceSplit::kNewForce)
@@ -193,7 +165,7 @@ void CForceSplitDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
 
 void CForceSplitDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
     const bool left = id == static_cast<int>(kLeftListId);
-    if ((!left && id != static_cast<int>(kRightListId)) || !drawItem) return CDialog::OnDrawItem(id, drawItem);
+    if ((!left && id != static_cast<int>(kRightListId)) || !drawItem) return CShipListsDlg::OnDrawItem(id, drawItem);
     CDC* dc = drawItem->hDC;
     const CRect row = drawItem->rcItem;
     dc->FillSolidRect(row, kRowBack);
@@ -206,26 +178,8 @@ void CForceSplitDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
     dc->SelectObject(oldFont);
 }
 
-void CForceSplitDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    CShip* ship = nullptr;
-    for (auto [list, ships] : {std::pair{&m_leftList, &m_rules.GetList(CForceSplit::kOldForce)},
-                               std::pair{&m_rightList, &m_rules.GetList(CForceSplit::kNewForce)}}) {
-        if (wnd != list || !list->GetSafeHwnd()) continue;
-        ship = ships->GetAtOrNull(ForceShipRows::ContextMenuRow(*list, point));
-        break;
-    }
-    if (ship) {
-        switch (TrackShipContextMenu(*this, *ship, point, false)) {
-        case kShipMenuShowData:
-            // The ship's data window is not built yet.
-            RunStepStandIn(StepStandIn::UnitDataFrames);
-            return;
-        case kShipMenuClose:
-            return OnCancel();
-        default:
-            return;
-        }
-    }
-    if (CheckFlags[RIGHTCLICK]) return OnCancel();
-    CDialog::OnContextMenu(wnd, point);
+const CShipArray* CForceSplitDlg::ShipsOf(const CHoverListBox& list) const {
+    if (&list == &m_leftList) return &m_rules.GetList(CForceSplit::kOldForce);
+    if (&list == &m_rightList) return &m_rules.GetList(CForceSplit::kNewForce);
+    return nullptr;
 }

@@ -7,19 +7,15 @@
 //     CForceSplitDlg dlg(frame);
 //     dlg.m_pForce = force;
 //     if (dlg.DoModal() == IDOK) ... dlg.m_pNewForce ...
-#include <array>
-
 #include "naval/ForceSplit.h"
-#include "naval/PictureButtons.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
+#include "naval/ShipListsDlg.h"
 #include "platform/String.h"
 #include "shell/HoverListBox.h"
 
 class CBasePoint;
 class CForce;
 
-class CForceSplitDlg : public CDialog {
+class CForceSplitDlg : public CShipListsDlg {
     DECLARE_DYNAMIC(CForceSplitDlg)
 public:
     explicit CForceSplitDlg(CWnd* parent = nullptr);
@@ -42,14 +38,12 @@ public:
     bool IsOkButtonEnabled() const { return m_buttons[1].enabled; }
 
 protected:
+    const CShipArray* ShipsOf(const CHoverListBox& list) const override;
     void OnOK() override;
     void OnCancel() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnContextMenu(CWnd* wnd, CPoint point) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
     void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
     void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
     LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -58,10 +52,8 @@ private:
     void FillLists();
     void Finish();
 
-    CBitmap m_picture;
     CForceSplit m_rules;
     bool m_bOpen = false;
     CHoverListBox m_leftList;
     CHoverListBox m_rightList;
-    std::array<PictureButton, 2> m_buttons;
 };

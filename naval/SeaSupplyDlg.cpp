@@ -1,6 +1,5 @@
 #include "naval/SeaSupplyDlg.h"
 
-#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/BasePoint.h"
 #include "model/Class.h"
@@ -10,23 +9,17 @@
 #include "naval/SeaSupplyLayout.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
-#include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/ShipContextMenu.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
-IMPLEMENT_DYNAMIC(CSeaSupplyDlg, CDialog)
+IMPLEMENT_DYNAMIC(CSeaSupplyDlg, CShipListsDlg)
 
 using namespace SeaSupplyLayout;
 
 namespace {
 
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
-constexpr COLORREF kRowBack = RGB(0, 0, 0);
-constexpr COLORREF kRowText = RGB(255, 255, 255);
 constexpr COLORREF kChosenText = RGB(0, 255, 0);
 constexpr COLORREF kNameColor = RGB(255, 255, 0);
 // A range step is 400 km.
@@ -50,11 +43,13 @@ void DrawCell(CDC& dc, const CRect& row, int left, int right, const CString& tex
 
 CSeaSupplyDlg::RefuelRunner CSeaSupplyDlg::s_pfnRefuel = RunRefuelDlg;
 
-CSeaSupplyDlg::CSeaSupplyDlg(CWnd* parent) : CDialog((RegisterPortDialogTemplates(), IDD_SEA_SUPPLY), parent) {
-    m_buttons[kRefuelAll] = MakePictureButton(kRefuelAllButton, kRefuelAllLit, kRefuelAllHit);
-    m_buttons[kSmallShips] = MakePictureButton(kSmallShipsButton, kSmallShipsLit);
-    m_buttons[kReset] = MakePictureButton(kResetButton, kResetLit);
-    m_buttons[kEnd] = MakePictureButton(kEndButton, kEndLit);
+CSeaSupplyDlg::CSeaSupplyDlg(CWnd* parent) : CShipListsDlg(IDD_SEA_SUPPLY, kPicture, kClientSize, parent) {
+    m_buttons = {
+        MakePictureButton(kRefuelAllButton, kRefuelAllLit, kRefuelAllHit),
+        MakePictureButton(kSmallShipsButton, kSmallShipsLit),
+        MakePictureButton(kResetButton, kResetLit),
+        MakePictureButton(kEndButton, kEndLit),
+    };
 }
 
 CSeaSupplyDlg::~CSeaSupplyDlg() {
@@ -63,14 +58,8 @@ CSeaSupplyDlg::~CSeaSupplyDlg() {
 }
 
 BOOL CSeaSupplyDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CShipListsDlg::OnInitDialog();
+    CTamrelDoc* doc = FrameDocument();
     if (m_pForce && doc) {
         m_strForceName = m_pForce->GetDisplayName();
         m_supply.Open(doc->m_ShipArray, doc->m_ClassArray, m_pForce);
@@ -86,9 +75,7 @@ BOOL CSeaSupplyDlg::OnInitDialog() {
     for (auto [list, rect, id, count] :
          {std::tuple{&m_carrierList, kCarrierList, kCarrierListId, m_supply.GetCarriers().GetSize()},
           std::tuple{&m_shipList, kShipList, kShipListId, ships.GetSize()}}) {
-        list->Create(kListStyle, rect, this, id);
-        list->m_hoverMode = 1;
-        list->m_secondClickReport = 1;
+        CreateList(*list, kListStyle, rect, id);
         for (int i = 0; i < count; ++i)
             list->AddString("");
         list->SetCurSel(0);
@@ -136,10 +123,8 @@ LRESULT CSeaSupplyDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM l
         }
         return 0;
     }
-    return CDialog::OnRegisteredMessage(message, wParam, lParam);
+    return CShipListsDlg::OnRegisteredMessage(message, wParam, lParam);
 }
-
-BOOL CSeaSupplyDlg::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CSeaSupplyDlg::OnPaint() {
     CPaintDC dc(this);
@@ -159,11 +144,6 @@ void CSeaSupplyDlg::OnPaint() {
     canvas.SelectObject(oldFont);
 }
 
-void CSeaSupplyDlg::OnMouseMove(UINT flags, CPoint point) {
-    FollowPictureButtons(*this, m_buttons, point);
-    CDialog::OnMouseMove(flags, point);
-}
-
 void CSeaSupplyDlg::OnLButtonDown(UINT flags, CPoint point) {
     switch (LitPictureButton(m_buttons)) {
     case kRefuelAll:
@@ -178,19 +158,13 @@ void CSeaSupplyDlg::OnLButtonDown(UINT flags, CPoint point) {
     case kEnd:
         return Finish();
     default:
-        CDialog::OnLButtonDown(flags, point);
+        CShipListsDlg::OnLButtonDown(flags, point);
     }
-}
-
-HBRUSH CSeaSupplyDlg::OnCtlColor(CDC* dc, CWnd*, UINT) {
-    dc->SetTextColor(kRowText);
-    dc->SetBkColor(kRowBack);
-    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
 }
 
 void CSeaSupplyDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
     if ((id != static_cast<int>(kCarrierListId) && id != static_cast<int>(kShipListId)) || !measureItem)
-        return CDialog::OnMeasureItem(id, measureItem);
+        return CShipListsDlg::OnMeasureItem(id, measureItem);
     CSize cell;
     MeasureZeroDigit(this, &FontGothic14, cell);
     measureItem->itemHeight = static_cast<UINT>(cell.cy + 2);
@@ -198,7 +172,7 @@ void CSeaSupplyDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
 
 void CSeaSupplyDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
     const bool carriers = id == static_cast<int>(kCarrierListId);
-    if ((!carriers && id != static_cast<int>(kShipListId)) || !drawItem) return CDialog::OnDrawItem(id, drawItem);
+    if ((!carriers && id != static_cast<int>(kShipListId)) || !drawItem) return CShipListsDlg::OnDrawItem(id, drawItem);
     CDC* dc = drawItem->hDC;
     const CRect row = drawItem->rcItem;
     dc->FillSolidRect(row, kRowBack);
@@ -240,26 +214,8 @@ void CSeaSupplyDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
     dc->SelectObject(oldFont);
 }
 
-void CSeaSupplyDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    CShip* ship = nullptr;
-    for (auto [list, ships] :
-         {std::pair{&m_carrierList, &m_supply.GetCarriers()}, std::pair{&m_shipList, &m_supply.GetShips()}}) {
-        if (wnd != list || !list->GetSafeHwnd()) continue;
-        ship = ships->GetAtOrNull(ForceShipRows::ContextMenuRow(*list, point));
-        break;
-    }
-    if (ship) {
-        switch (TrackShipContextMenu(*this, *ship, point, false)) {
-        case kShipMenuShowData:
-            // The ship's data window is not built yet.
-            RunStepStandIn(StepStandIn::UnitDataFrames);
-            return;
-        case kShipMenuClose:
-            return OnCancel();
-        default:
-            return;
-        }
-    }
-    if (CheckFlags[RIGHTCLICK]) return OnCancel();
-    CDialog::OnContextMenu(wnd, point);
+const CShipArray* CSeaSupplyDlg::ShipsOf(const CHoverListBox& list) const {
+    if (&list == &m_carrierList) return &m_supply.GetCarriers();
+    if (&list == &m_shipList) return &m_supply.GetShips();
+    return nullptr;
 }

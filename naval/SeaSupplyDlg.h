@@ -8,18 +8,13 @@
 //     CSeaSupplyDlg dlg(frame);
 //     dlg.m_pForce = fleet;
 //     dlg.DoModal();
-#include <array>
-
-#include "naval/PictureButtons.h"
 #include "naval/SeaSupply.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
+#include "naval/ShipListsDlg.h"
 #include "shell/HoverListBox.h"
 
 class CBasePoint;
-class CTamrelDoc;
 
-class CSeaSupplyDlg : public CDialog {
+class CSeaSupplyDlg : public CShipListsDlg {
     DECLARE_DYNAMIC(CSeaSupplyDlg)
 public:
     explicit CSeaSupplyDlg(CWnd* parent = nullptr);
@@ -39,14 +34,11 @@ public:
     static RefuelRunner s_pfnRefuel;
 
 protected:
+    const CShipArray* ShipsOf(const CHoverListBox& list) const override;
     void OnOK() override;
     void OnCancel() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
-    void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnContextMenu(CWnd* wnd, CPoint point) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
     void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
     void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
     LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -56,12 +48,10 @@ private:
     void Finish();
     void RepaintLists();
 
-    CBitmap m_picture;
     CSeaSupply m_supply;
     CHoverListBox m_carrierList;
     CHoverListBox m_shipList;
     CString m_strForceName;
     CString m_strTexts[4];
-    std::array<PictureButton, 4> m_buttons;
     bool m_bFinished = false;
 };

@@ -1,0 +1,66 @@
+#include "naval/ShipListsDlg.h"
+
+#include "core/CheckFlags.h"
+#include "model/ShipArray.h"
+#include "naval/ForceShipRows.h"
+#include "platform/Cursor.h"
+#include "platform/DC.h"
+#include "shell/HoverListBox.h"
+#include "shell/MainFrame.h"
+#include "shell/ShipContextMenu.h"
+#include "shell/StepStandIns.h"
+
+IMPLEMENT_DYNAMIC(CShipListsDlg, CPortPictureDlg)
+
+CShipListsDlg::~CShipListsDlg() = default;
+
+CTamrelDoc* CShipListsDlg::FrameDocument() {
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetTamrelDoc() : nullptr;
+}
+
+void CShipListsDlg::CreateList(CHoverListBox& list, DWORD style, const CRect& rect, UINT id) {
+    list.Create(style, rect, this, id);
+    list.m_hoverMode = 1;
+    list.m_secondClickReport = 1;
+}
+
+void CShipListsDlg::FocusListUnder(CPoint point, std::initializer_list<std::pair<CHoverListBox*, CRect>> lists) {
+    for (auto [list, rect] : lists)
+        if (rect.PtInRect(point) && list->GetSafeHwnd() && CWnd::GetFocus() != list) list->SetFocus();
+}
+
+void CShipListsDlg::FollowRowsUnderPointer() {
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    SetCursorPos(cursor.x, cursor.y);
+}
+
+void CShipListsDlg::OnContextMenu(CWnd* wnd, CPoint point) {
+    CShip* ship = nullptr;
+    auto* list = dynamic_cast<CHoverListBox*>(wnd);
+    if (list && list->GetSafeHwnd()) {
+        if (const CShipArray* ships = ShipsOf(*list))
+            ship = ships->GetAtOrNull(ForceShipRows::ContextMenuRow(*list, point));
+    }
+    if (ship) {
+        switch (TrackShipContextMenu(*this, *ship, point, false)) {
+        case kShipMenuShowData:
+            // The ship's data window is not built yet.
+            RunStepStandIn(StepStandIn::UnitDataFrames);
+            return;
+        case kShipMenuClose:
+            return OnCancel();
+        default:
+            return;
+        }
+    }
+    if (CheckFlags[RIGHTCLICK]) return OnCancel();
+    CPortPictureDlg::OnContextMenu(wnd, point);
+}
+
+HBRUSH CShipListsDlg::OnCtlColor(CDC* dc, CWnd*, UINT) {
+    dc->SetTextColor(kRowText);
+    dc->SetBkColor(kRowBack);
+    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+}
