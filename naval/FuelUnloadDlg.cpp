@@ -12,7 +12,7 @@ IMPLEMENT_DYNAMIC(CFuelUnloadDlg, CPortFuelDlg)
 using namespace PortSupplyLayout;
 
 CFuelUnloadDlg::CFuelUnloadDlg(CWnd* parent)
-    : CPortFuelDlg((RegisterPortDialogTemplates(), IDD_FUEL_UNLOAD), kUnloadPicture, kUnloadAmountField, parent) {}
+    : CPortFuelDlg(IDD_FUEL_UNLOAD, kUnloadPicture, kUnloadAmountField, parent) {}
 
 void CFuelUnloadDlg::OpenRules() {
     if (m_pShip && m_pBase) m_rules.Open(*m_pShip, *m_pBase);

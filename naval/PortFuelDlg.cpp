@@ -5,16 +5,14 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "shell/PictureDialog.h"
-#include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
-IMPLEMENT_DYNAMIC(CPortFuelDlg, CDialog)
+IMPLEMENT_DYNAMIC(CPortFuelDlg, CAmountDlg)
 
 using namespace PortSupplyLayout;
 
 namespace {
 
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 constexpr COLORREF kNameColor = RGB(255, 255, 0);
 constexpr COLORREF kNameBack = RGB(0, 0, 255);
 constexpr COLORREF kFigureColor = RGB(255, 255, 255);
@@ -22,21 +20,18 @@ constexpr COLORREF kFigureColor = RGB(255, 255, 255);
 } // namespace
 
 CPortFuelDlg::CPortFuelDlg(UINT templateId, const char* picture, CRect amountField, CWnd* parent)
-    : CDialog(templateId, parent), m_pszPicture(picture), m_amountField(amountField) {
-    m_buttons[kMax] = MakePictureButton(kMaxButton, kMaxLit, kMaxHit, kMaxGrey);
-    m_buttons[kCancel] = MakePictureButton(kCancelButton, kCancelLit);
-    m_buttons[kOk] = MakePictureButton(kOkButton, kOkLit, CRect(), kOkGrey);
+    : CAmountDlg(templateId, picture, kClientSize, parent), m_amountField(amountField) {
+    m_buttons = {
+        MakePictureButton(kMaxButton, kMaxLit, kMaxHit, kMaxGrey),
+        MakePictureButton(kCancelButton, kCancelLit),
+        MakePictureButton(kOkButton, kOkLit, CRect(), kOkGrey),
+    };
 }
 
 CPortFuelDlg::~CPortFuelDlg() = default;
 
 BOOL CPortFuelDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    LoadDialogPicture(m_pszPicture, m_picture);
-    SetClientSize(*this, kClientSize);
+    CAmountDlg::OnInitDialog();
     m_amount.Create(this, m_amountField, kAmountFieldId);
     OpenRules();
     UpdateButtons();
@@ -73,38 +68,6 @@ void CPortFuelDlg::ActWithMaximum() {
 
 void CPortFuelDlg::OnOK() { OnEnter(); }
 
-void CPortFuelDlg::OnCancel() {
-    m_amount.CloseCalculator();
-    DimPictureButtons(*this, m_buttons);
-    EndDialog(IDCANCEL);
-}
-
-LRESULT CPortFuelDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetTriggerMessage()) {
-        const int request = m_amount.OnTrigger(static_cast<int>(wParam));
-        if (request != CAmountEntry::kNoRequest) RequestAmount(request);
-        return 0;
-    }
-    if (message == GetCloseMessage()) {
-        m_amount.OnCalculatorClosed(wParam);
-        return 0;
-    }
-    return CDialog::OnRegisteredMessage(message, wParam, lParam);
-}
-
-void CPortFuelDlg::DrawFigure(CDC& dc, const CRect& rect, int value) {
-    CString text;
-    text.Format("%d", value);
-    DrawText(dc, rect, text);
-}
-
-void CPortFuelDlg::DrawText(CDC& dc, const CRect& rect, const CString& text) {
-    CRect at = rect;
-    dc.DrawText(text, &at, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-}
-
-BOOL CPortFuelDlg::OnEraseBkgnd(CDC*) { return TRUE; }
-
 void CPortFuelDlg::OnPaint() {
     CPaintDC dc(this);
     CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
@@ -127,11 +90,6 @@ void CPortFuelDlg::OnPaint() {
     canvas.SelectObject(oldFont);
 }
 
-void CPortFuelDlg::OnMouseMove(UINT flags, CPoint point) {
-    FollowPictureButtons(*this, m_buttons, point);
-    CDialog::OnMouseMove(flags, point);
-}
-
 void CPortFuelDlg::OnLButtonDown(UINT flags, CPoint point) {
     switch (LitPictureButton(m_buttons)) {
     case kMax:
@@ -142,6 +100,6 @@ void CPortFuelDlg::OnLButtonDown(UINT flags, CPoint point) {
         if (CanAct()) ActAndEnd();
         return;
     default:
-        CDialog::OnLButtonDown(flags, point);
+        CAmountDlg::OnLButtonDown(flags, point);
     }
 }

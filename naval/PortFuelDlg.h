@@ -4,17 +4,12 @@
 // the maximum, cancel and OK buttons painted from the picture (greyed while they cannot act). The
 // dialog ends with IDOK when it acted, IDCANCEL otherwise. CPortSupplyDlg and CFuelUnloadDlg give
 // the rules and the figures.
-#include <array>
-
-#include "naval/AmountEntry.h"
-#include "naval/PictureButtons.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
+#include "naval/AmountDlg.h"
 
 class CBase;
 class CShip;
 
-class CPortFuelDlg : public CDialog {
+class CPortFuelDlg : public CAmountDlg {
     DECLARE_DYNAMIC(CPortFuelDlg)
 public:
     ~CPortFuelDlg() override;
@@ -23,11 +18,9 @@ public:
     CBase* m_pBase = nullptr;
 
     BOOL OnInitDialog() override;
-    // A request of the field, the calculator or the maximum button (-1 for the largest amount).
-    void RequestAmount(int request);
+    void RequestAmount(int request) override;
 
     // For tests.
-    CAmountEntry& GetAmountEntry() { return m_amount; }
     bool IsOkButtonEnabled() const { return m_buttons[kOk].enabled; }
     bool IsMaxButtonEnabled() const { return m_buttons[kMax].enabled; }
 
@@ -50,23 +43,13 @@ protected:
     // The maximum, then the action.
     void ActWithMaximum();
     void ActAndEnd();
-    static void DrawFigure(CDC& dc, const CRect& rect, int value);
-    static void DrawText(CDC& dc, const CRect& rect, const CString& text);
 
     void OnOK() override;
-    void OnCancel() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
-    void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
-    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void UpdateButtons();
 
-    const char* m_pszPicture;
     CRect m_amountField;
-    CBitmap m_picture;
-    CAmountEntry m_amount;
-    std::array<PictureButton, 3> m_buttons;
 };

@@ -12,7 +12,7 @@ IMPLEMENT_DYNAMIC(CPortSupplyDlg, CPortFuelDlg)
 using namespace PortSupplyLayout;
 
 CPortSupplyDlg::CPortSupplyDlg(CWnd* parent)
-    : CPortFuelDlg((RegisterPortDialogTemplates(), IDD_PORT_SUPPLY), kSupplyPicture, kSupplyAmountField, parent) {}
+    : CPortFuelDlg(IDD_PORT_SUPPLY, kSupplyPicture, kSupplyAmountField, parent) {}
 
 void CPortSupplyDlg::OpenRules() {
     if (m_pShip && m_pBase) m_rules.Open(*m_pShip, *m_pBase);

@@ -8,44 +8,31 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "shell/PictureDialog.h"
-#include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
-IMPLEMENT_DYNAMIC(CRefuelDlg, CDialog)
+IMPLEMENT_DYNAMIC(CRefuelDlg, CAmountDlg)
 
 using namespace SeaSupplyLayout;
 
 namespace {
 
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 constexpr COLORREF kNameColor = RGB(255, 255, 0);
 constexpr COLORREF kFigureColor = RGB(255, 255, 255);
-constexpr int kCancel = 0;
-constexpr int kOk = 1;
-
-void DrawFigure(CDC& dc, const CRect& rect, int value) {
-    CString text;
-    text.Format("%d", value);
-    CRect at = rect;
-    dc.DrawText(text, &at, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-}
+enum Button { kCancel, kOk };
 
 } // namespace
 
-CRefuelDlg::CRefuelDlg(CWnd* parent) : CDialog((RegisterPortDialogTemplates(), IDD_REFUEL), parent) {
-    m_buttons[kCancel] = MakePictureButton(kRefuelCancelButton, kRefuelCancelLit);
-    m_buttons[kOk] = MakePictureButton(kRefuelOkButton, kRefuelOkLit);
+CRefuelDlg::CRefuelDlg(CWnd* parent) : CAmountDlg(IDD_REFUEL, kRefuelPicture, kRefuelClientSize, parent) {
+    m_buttons = {
+        MakePictureButton(kRefuelCancelButton, kRefuelCancelLit),
+        MakePictureButton(kRefuelOkButton, kRefuelOkLit),
+    };
 }
 
 CRefuelDlg::~CRefuelDlg() = default;
 
 BOOL CRefuelDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    LoadDialogPicture(kRefuelPicture, m_picture);
-    SetClientSize(*this, kRefuelClientSize);
+    CAmountDlg::OnInitDialog();
     m_amount.Create(this, kAmountField, kAmountFieldId);
     m_nCargoLeft = m_pSupplier ? m_pSupplier->GetFuelCargo() : 0;
     m_nFuelAfter = m_pReceiver ? m_pReceiver->m_nFuel : 0;
@@ -69,27 +56,6 @@ void CRefuelDlg::OnOK() {
     if (m_pReceiver && m_pSupplier && m_nAmount > 0) m_pReceiver->RefuelFrom(*m_pSupplier, m_nAmount);
     EndDialog(IDOK);
 }
-
-void CRefuelDlg::OnCancel() {
-    m_amount.CloseCalculator();
-    DimPictureButtons(*this, m_buttons);
-    EndDialog(IDCANCEL);
-}
-
-LRESULT CRefuelDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetTriggerMessage()) {
-        const int request = m_amount.OnTrigger(static_cast<int>(wParam));
-        if (request != CAmountEntry::kNoRequest) RequestAmount(request);
-        return 0;
-    }
-    if (message == GetCloseMessage()) {
-        m_amount.OnCalculatorClosed(wParam);
-        return 0;
-    }
-    return CDialog::OnRegisteredMessage(message, wParam, lParam);
-}
-
-BOOL CRefuelDlg::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CRefuelDlg::OnPaint() {
     CPaintDC dc(this);
@@ -117,11 +83,6 @@ void CRefuelDlg::OnPaint() {
     canvas.SelectObject(oldFont);
 }
 
-void CRefuelDlg::OnMouseMove(UINT flags, CPoint point) {
-    FollowPictureButtons(*this, m_buttons, point);
-    CDialog::OnMouseMove(flags, point);
-}
-
 void CRefuelDlg::OnLButtonDown(UINT flags, CPoint point) {
     switch (LitPictureButton(m_buttons)) {
     case kOk:
@@ -129,6 +90,6 @@ void CRefuelDlg::OnLButtonDown(UINT flags, CPoint point) {
     case kCancel:
         return OnCancel();
     default:
-        CDialog::OnLButtonDown(flags, point);
+        CAmountDlg::OnLButtonDown(flags, point);
     }
 }

@@ -3,16 +3,11 @@
 // on the calculator or asked for as the largest the receiver can take; the picture "supply5a.bmp"
 // shows the supplier's cargo and the receiver's fuel as they will be. OK (or Enter) makes the
 // transfer and ends with IDOK, also for an amount of 0; Cancel (or Esc) ends with IDCANCEL.
-#include <array>
-
-#include "naval/AmountEntry.h"
-#include "naval/PictureButtons.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
+#include "naval/AmountDlg.h"
 
 class CShip;
 
-class CRefuelDlg : public CDialog {
+class CRefuelDlg : public CAmountDlg {
     DECLARE_DYNAMIC(CRefuelDlg)
 public:
     explicit CRefuelDlg(CWnd* parent = nullptr);
@@ -23,28 +18,20 @@ public:
 
     BOOL OnInitDialog() override;
     // A request of the field or the calculator (-1 for the largest amount).
-    void RequestAmount(int request);
+    void RequestAmount(int request) override;
 
     // For tests.
     int GetAmount() const { return m_nAmount; }
     int GetCargoLeft() const { return m_nCargoLeft; }
     int GetFuelAfter() const { return m_nFuelAfter; }
-    CAmountEntry& GetAmountEntry() { return m_amount; }
 
 protected:
     void OnOK() override;
-    void OnCancel() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
-    void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
-    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    CBitmap m_picture;
-    CAmountEntry m_amount;
     int m_nAmount = 0;
     int m_nCargoLeft = 0;
     int m_nFuelAfter = 0;
-    std::array<PictureButton, 2> m_buttons;
 };
