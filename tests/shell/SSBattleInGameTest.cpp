@@ -6,6 +6,7 @@
 // are gone from the game and the open history entry names the ship sunk by a submarine's torpedo.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,15 +49,24 @@ void AnswerTorpedoDialog(int& dialogs) {
     dlg->ConfirmDialog();
 }
 
-int UsableTorpedoMounts(const CShipArray& ships) {
+// The launchers of the weapons ready to fire: the torpedoes' three kinds or the depth charges.
+int UsableMounts(std::initializer_list<int> weapons, const CShipArray& ships) {
     int total = 0;
-    for (int key : {25, 26, 27}) {
+    for (int key : weapons) {
         CShipFireList list;
         list.Build(key, ships);
         list.SelectUsable();
         total += list.GetSelectedMounts();
     }
     return total;
+}
+
+int UsableTorpedoMounts(const CShipArray& ships) { return UsableMounts({25, 26, 27}, ships); }
+
+int UsableDepthChargeThrowers(CShip* ship) {
+    CShipArray alone;
+    alone.Add(ship);
+    return UsableMounts({kWeaponDepthCharge}, alone);
 }
 
 class SSBattleInGameTest : public GameInProgressTest {
@@ -73,15 +83,51 @@ protected:
         doc = &Doc();
         ASSERT_NE(dynamic_cast<CMainMapView*>(frame->GetActiveView()), nullptr);
     }
-    // The ship sails alone in a new American force beside the boats.
-    CTF* AloneAtSea(CShip* ship, const CBasePoint& near) {
+    // The ship sails alone in a new force of the owner beside the boats (an American one unless
+    // said otherwise).
+    CTF* AloneAtSea(CShip* ship, const CBasePoint& near, int owner = 1, const char* name = "米駆逐隊") {
         auto* force = new CTF;
-        force->SetOwner(1);
-        force->SetName("米駆逐隊");
+        force->SetOwner(owner);
+        force->SetName(name);
         force->SetPosition(near.GetPosition());
         doc->m_TFArray.Add(force);
         ship->m_pLocation = force;
         return force;
+    }
+    // The first submarine force of the side whose boats pass the test; null when there is none.
+    template <class Boats> CSF* FindSubmarines(bool japanese, Boats accepts) {
+        for (int i = 0; i < doc->m_SFArray.GetSize(); ++i) {
+            CSF* force = doc->m_SFArray.GetAtOrNull(i);
+            if (!force || (japanese ? !force->IsJapanese() : !force->IsAllied())) continue;
+            CShipArray boats;
+            doc->m_ShipArray.CollectShipsAt(force, &boats);
+            if (accepts(boats)) return force;
+        }
+        return nullptr;
+    }
+    CSF* FindSubmarines(bool japanese) {
+        return FindSubmarines(japanese, [](const CShipArray& boats) { return boats.GetSize() > 0; });
+    }
+    // The first ship afloat of the allegiance with depth-charge throwers ready; null when none.
+    CShip* FindDepthChargeShip(int allegiance) {
+        for (int i = 0; i < doc->m_ShipArray.GetSize(); ++i) {
+            CShip* ship = doc->m_ShipArray.GetAtOrNull(i);
+            if (ship && ship->m_nAllegiance == allegiance && ship->IsAfloat() && UsableDepthChargeThrowers(ship) > 0)
+                return ship;
+        }
+        return nullptr;
+    }
+    // The battle screen over the map, or null when it did not open.
+    CSSBattleView* OpenBattle(CTF* escorts, CSF* subs, int detected, int weather) {
+        EXPECT_TRUE(frame->SwitchToSSBattleView(escorts, subs, detected, weather));
+        return dynamic_cast<CSSBattleView*>(frame->GetActiveView());
+    }
+    // The clock runs until the screen shows its first panel.
+    void WaitForPanel(CSSBattleView* view) {
+        for (int i = 0; i < 100 && !view->IsPanelShown(); ++i) {
+            app.H().PumpUntilIdle();
+            app.H().AdvanceTime(50);
+        }
     }
     // The player goes on with Enter on every panel and every finished hit window; the clock runs
     // on its own through the wipes, the pauses and the animations. onPanel sees each panel before
@@ -142,14 +188,7 @@ TEST_F(SSBattleInGameTest, BoatsThatStrikeUnseenSinkALoneDestroyerAndTheGameKeep
     StartGame();
     if (HasFatalFailure()) return;
     // A Japanese submarine force with at least twelve launchers ready.
-    CSF* subs = nullptr;
-    for (int i = 0; i < doc->m_SFArray.GetSize() && !subs; ++i) {
-        CSF* force = doc->m_SFArray.GetAtOrNull(i);
-        if (!force || !force->IsJapanese()) continue;
-        CShipArray boats;
-        doc->m_ShipArray.CollectShipsAt(force, &boats);
-        if (UsableTorpedoMounts(boats) >= 12) subs = force;
-    }
+    CSF* subs = FindSubmarines(true, [](const CShipArray& boats) { return UsableTorpedoMounts(boats) >= 12; });
     ASSERT_NE(subs, nullptr) << "scenario 1 has a submarine force with its torpedoes";
     // An American destroyer, down to its last hull step, sails alone.
     CShip* destroyer = nullptr;
@@ -172,8 +211,7 @@ TEST_F(SSBattleInGameTest, BoatsThatStrikeUnseenSinkALoneDestroyerAndTheGameKeep
     ASSERT_NE(doc->m_HistoryArray.AddEntry(kHistorySubmarineBattle, subs), nullptr);
     CHistory* entry = doc->m_HistoryArray.GetOpenEntry();
     subs->m_nEncounterChoice = CSSBattleRules::kChoiceAttack;
-    ASSERT_TRUE(frame->SwitchToSSBattleView(escorts, subs, 0, 0));
-    auto* view = dynamic_cast<CSSBattleView*>(frame->GetActiveView());
+    CSSBattleView* view = OpenBattle(escorts, subs, 0, 0);
     ASSERT_NE(view, nullptr) << "the submarine battle screen";
     EXPECT_EQ(frame->m_pSSBattleView, view);
     EXPECT_EQ(view->Rules().GetModeText(), CString("奇襲"));
@@ -234,31 +272,15 @@ TEST_F(SSBattleInGameTest, BoatsThatStrikeUnseenSinkALoneDestroyerAndTheGameKeep
 TEST_F(SSBattleInGameTest, EvadingBoatsSufferOnlyTheEscortsDepthCharges) {
     StartGame();
     if (HasFatalFailure()) return;
-    CSF* subs = nullptr;
-    for (int i = 0; i < doc->m_SFArray.GetSize() && !subs; ++i) {
-        CSF* force = doc->m_SFArray.GetAtOrNull(i);
-        CShipArray boats;
-        if (force && force->IsJapanese() && doc->m_ShipArray.CollectShipsAt(force, &boats)->GetSize() > 0) subs = force;
-    }
+    CSF* subs = FindSubmarines(true);
     ASSERT_NE(subs, nullptr);
     // An American ship with depth-charge throwers ready.
-    CShip* hunter = nullptr;
-    for (int i = 0; i < doc->m_ShipArray.GetSize() && !hunter; ++i) {
-        CShip* ship = doc->m_ShipArray.GetAtOrNull(i);
-        if (!ship || ship->m_nAllegiance != 1 || !ship->IsAfloat()) continue;
-        CShipArray alone;
-        alone.Add(ship);
-        CShipFireList throwers;
-        throwers.Build(kWeaponDepthCharge, alone);
-        throwers.SelectUsable();
-        if (throwers.GetSelectedMounts() > 0) hunter = ship;
-    }
+    CShip* hunter = FindDepthChargeShip(1);
     ASSERT_NE(hunter, nullptr) << "scenario 1 has an American ship with depth charges";
     CTF* escorts = AloneAtSea(hunter, *subs);
     ASSERT_NE(doc->m_HistoryArray.AddEntry(kHistorySubmarineBattle, subs), nullptr);
     subs->m_nEncounterChoice = CSSBattleRules::kChoiceEvade;
-    ASSERT_TRUE(frame->SwitchToSSBattleView(escorts, subs, 1, 0));
-    auto* view = dynamic_cast<CSSBattleView*>(frame->GetActiveView());
+    CSSBattleView* view = OpenBattle(escorts, subs, 1, 0);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Rules().GetChoiceText(), CString("退避"));
     EXPECT_EQ(view->Rules().GetModeText(), CString("通常"));
@@ -301,24 +323,9 @@ TEST_F(SSBattleInGameTest, EvadingBoatsSufferOnlyTheEscortsDepthCharges) {
 TEST_F(SSBattleInGameTest, TheContinueButtonTakesAClickAndTheSkipOptionLeavesOutTheSalvo) {
     StartGame();
     if (HasFatalFailure()) return;
-    CSF* subs = nullptr;
-    for (int i = 0; i < doc->m_SFArray.GetSize() && !subs; ++i) {
-        CSF* force = doc->m_SFArray.GetAtOrNull(i);
-        CShipArray boats;
-        if (force && force->IsJapanese() && doc->m_ShipArray.CollectShipsAt(force, &boats)->GetSize() > 0) subs = force;
-    }
+    CSF* subs = FindSubmarines(true);
     ASSERT_NE(subs, nullptr);
-    CShip* hunter = nullptr;
-    for (int i = 0; i < doc->m_ShipArray.GetSize() && !hunter; ++i) {
-        CShip* ship = doc->m_ShipArray.GetAtOrNull(i);
-        if (!ship || ship->m_nAllegiance != 1 || !ship->IsAfloat()) continue;
-        CShipArray alone;
-        alone.Add(ship);
-        CShipFireList throwers;
-        throwers.Build(kWeaponDepthCharge, alone);
-        throwers.SelectUsable();
-        if (throwers.GetSelectedMounts() > 0) hunter = ship;
-    }
+    CShip* hunter = FindDepthChargeShip(1);
     ASSERT_NE(hunter, nullptr);
     CTF* escorts = AloneAtSea(hunter, *subs);
     subs->m_nEncounterChoice = CSSBattleRules::kChoiceEvade;
@@ -327,13 +334,9 @@ TEST_F(SSBattleInGameTest, TheContinueButtonTakesAClickAndTheSkipOptionLeavesOut
         SkipSalvoes() { OptionAnimationSkipBitmap = 1; }
         ~SkipSalvoes() { OptionAnimationSkipBitmap = before; }
     } skip;
-    ASSERT_TRUE(frame->SwitchToSSBattleView(escorts, subs, 1, 0));
-    auto* view = dynamic_cast<CSSBattleView*>(frame->GetActiveView());
+    CSSBattleView* view = OpenBattle(escorts, subs, 1, 0);
     ASSERT_NE(view, nullptr);
-    for (int i = 0; i < 100 && !view->IsPanelShown(); ++i) {
-        app.H().PumpUntilIdle();
-        app.H().AdvanceTime(50);
-    }
+    WaitForPanel(view);
     ASSERT_TRUE(view->IsPanelShown());
     ASSERT_EQ(view->Rules().GetPhase(), CSSBattleRules::kPhaseDepthChargesAnnounced);
     // The pointer was put on the button, which is lit; a click beside it does nothing.
@@ -351,37 +354,15 @@ TEST_F(SSBattleInGameTest, TheContinueButtonTakesAClickAndTheSkipOptionLeavesOut
 TEST_F(SSBattleInGameTest, JapaneseEscortsOrderTheirDepthChargesInTheDialog) {
     StartGame();
     if (HasFatalFailure()) return;
-    CSF* subs = nullptr;
-    for (int i = 0; i < doc->m_SFArray.GetSize() && !subs; ++i) {
-        CSF* force = doc->m_SFArray.GetAtOrNull(i);
-        CShipArray boats;
-        if (force && force->IsAllied() && doc->m_ShipArray.CollectShipsAt(force, &boats)->GetSize() > 0) subs = force;
-    }
+    CSF* subs = FindSubmarines(false);
     ASSERT_NE(subs, nullptr) << "scenario 1 has an American submarine force";
     // A Japanese fleet's escort with depth-charge throwers ready, sailing on its own.
-    CShip* escort = nullptr;
-    int throwers = 0;
-    for (int i = 0; i < doc->m_ShipArray.GetSize() && !escort; ++i) {
-        CShip* ship = doc->m_ShipArray.GetAtOrNull(i);
-        if (!ship || ship->m_nAllegiance != 0 || !ship->IsAfloat()) continue;
-        CShipArray alone;
-        alone.Add(ship);
-        CShipFireList list;
-        list.Build(kWeaponDepthCharge, alone);
-        list.SelectUsable();
-        throwers = list.GetSelectedMounts();
-        if (throwers > 0) escort = ship;
-    }
+    CShip* escort = FindDepthChargeShip(0);
     ASSERT_NE(escort, nullptr);
-    auto* escorts = new CTF;
-    escorts->SetOwner(0);
-    escorts->SetName("護衛隊");
-    escorts->SetPosition(subs->GetPosition());
-    doc->m_TFArray.Add(escorts);
-    escort->m_pLocation = escorts;
+    const int throwers = UsableDepthChargeThrowers(escort);
+    CTF* escorts = AloneAtSea(escort, *subs, 0, "護衛隊");
     subs->m_nEncounterChoice = CSSBattleRules::kChoiceEvade;
-    ASSERT_TRUE(frame->SwitchToSSBattleView(escorts, subs, 1, 0));
-    auto* view = dynamic_cast<CSSBattleView*>(frame->GetActiveView());
+    CSSBattleView* view = OpenBattle(escorts, subs, 1, 0);
     ASSERT_NE(view, nullptr);
     // The dialog opens at the end of the wipe; the player takes the throwers it offers.
     int mode = -1;
@@ -392,10 +373,7 @@ TEST_F(SSBattleInGameTest, JapaneseEscortsOrderTheirDepthChargesInTheDialog) {
         dlg->ConfirmDialog();
     });
     app.H().Backend().SetAutoAdvance(true);
-    for (int i = 0; i < 100 && !view->IsPanelShown(); ++i) {
-        app.H().PumpUntilIdle();
-        app.H().AdvanceTime(50);
-    }
+    WaitForPanel(view);
     app.H().Backend().SetAutoAdvance(false);
     EXPECT_EQ(mode, TargetTypeLayout::kModeDepthCharges);
     ASSERT_TRUE(view->IsPanelShown());
