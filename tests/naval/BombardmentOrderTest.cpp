@@ -22,8 +22,7 @@
 #include "platform/WindowDefs.h"
 #include "shell/CalcWnd.h"
 #include "shell/NumberEdit.h"
-#include "tests/shell/AppStart.h"
-#include "tests/support/BmpFile.h"
+#include "tests/support/DialogFixture.h"
 
 namespace {
 
@@ -121,15 +120,10 @@ TEST(BombardmentOrderTest, DistanceRules) {
     }
 }
 
-std::uint32_t PictureColor(CPoint at) {
-    return (static_cast<std::uint32_t>(at.x) << 12) | (static_cast<std::uint32_t>(at.y) + 1);
-}
-
-class BombardmentDlgTest : public ::testing::Test {
+class BombardmentDlgTest : public DialogFixture<CBombardmentDlg> {
 protected:
     void SetUp() override {
-        app.folder.WriteFile(kPicture, MakeBmp24(kPictureSize.cx, kPictureSize.cy,
-                                                 [](int x, int y) { return PictureColor(CPoint(x, y)); }));
+        WriteCodedPicture(kPicture, kPictureSize);
         ASSERT_TRUE(app.Start());
         CTamrelDoc* doc = app.Frame()->GetTamrelDoc();
         auto made = std::make_unique<CTF>();
@@ -146,76 +140,28 @@ protected:
             doc->m_ShipArray.Add(s.ship.release());
         }
     }
-    void TearDown() override {
-        if (AfxGetMainWnd()) app.Exit();
-    }
 
-    using Step = std::function<void(CBombardmentDlg&)>;
     int Run(const std::vector<Step>& steps) {
-        for (const Step& step : steps) {
-            app.H().AddStep([this, step] {
-                app.H().PumpUntilIdle();
-                CBombardmentDlg* dlg = Dialog();
-                ASSERT_NE(dlg, nullptr) << "no bombardment order is waiting";
-                const bool failedBefore = HasFailure();
-                step(*dlg);
-                if (!failedBefore && HasFailure())
-                    app.H().SaveCanvasPng("BombardmentDlg-" +
-                                          std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-            });
-        }
+        QueueSteps(steps, "BombardmentDlg", "no bombardment order is waiting");
         CBombardmentDlg dlg(app.Frame());
         dlg.m_pFleet = fleet;
         const int answer = dlg.DoModal();
         distance = dlg.GetDistance();
-        app.H().PumpUntilIdle();
-        EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the dialog closed before every step was made";
+        ExpectEveryStepMade();
         return answer;
-    }
-    CBombardmentDlg* Dialog() {
-        for (CWnd* wnd = CWnd::GetActiveWindow(); wnd; wnd = wnd->GetOwner())
-            if (auto* dlg = dynamic_cast<CBombardmentDlg*>(wnd)) return dlg;
-        return nullptr;
-    }
-    void Press(UINT vk) {
-        app.H().Backend().InjectKey(vk, true);
-        app.H().Backend().InjectKey(vk, false);
-    }
-    void MoveTo(CWnd& dlg, CPoint client) {
-        dlg.ClientToScreen(&client);
-        app.H().Backend().InjectMouseMove(client);
-    }
-    void ClickAt(CWnd& dlg, CPoint client) {
-        dlg.ClientToScreen(&client);
-        app.H().Backend().InjectMouseMove(client);
-        app.H().Backend().InjectButton(0, true, client);
-        app.H().Backend().InjectButton(0, false, client);
     }
     void Type(CBombardmentDlg& dlg, const char* text) {
         dlg.GetDistanceEdit().SetFocus();
         dlg.GetDistanceEdit().SetSel(0, -1);
         app.H().Backend().InjectText(text);
     }
-    std::string EditText(CBombardmentDlg& dlg) {
-        CString text;
-        dlg.GetDistanceEdit().GetWindowText(text);
-        return text.GetString();
-    }
-    std::uint32_t Pixel(CWnd& dlg, CPoint at) { return app.H().ClientPixel(&dlg, at) & 0xFFFFFF; }
+    std::string EditText(CBombardmentDlg& dlg) { return WindowText(dlg.GetDistanceEdit()); }
     // Whether the button shows the face cut from below the shown part.
     bool ShowsFace(CWnd& dlg, const CRect& button, CPoint face) {
         const CPoint inside(button.left + 5, button.top + 5);
         return Pixel(dlg, inside) == PictureColor(CPoint(face.x + 5, face.y + 5));
     }
-    int WhitePixels(CWnd& dlg, const CRect& rect) {
-        int white = 0;
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                white += Pixel(dlg, CPoint(x, y)) == 0xFFFFFF;
-        return white;
-    }
 
-    AppStart app;
     CTF* fleet = nullptr;
     int distance = -100;
 };

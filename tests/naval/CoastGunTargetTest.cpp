@@ -22,8 +22,7 @@
 #include "platform/WindowDefs.h"
 #include "shell/NumberEdit.h"
 #include "shell/TabComboBox.h"
-#include "tests/shell/AppStart.h"
-#include "tests/support/BmpFile.h"
+#include "tests/support/DialogFixture.h"
 #include "tests/support/NoticeRecorder.h"
 
 namespace {
@@ -161,15 +160,10 @@ TEST(CoastGunTargetTest, FullWidthWeaponNames) {
     }
 }
 
-std::uint32_t PictureColor(CPoint at) {
-    return (static_cast<std::uint32_t>(at.x) << 12) | (static_cast<std::uint32_t>(at.y) + 1);
-}
-
-class CoastGunTargetDlgTest : public ::testing::Test {
+class CoastGunTargetDlgTest : public DialogFixture<CCoastGunTargetDlg> {
 protected:
     void SetUp() override {
-        app.folder.WriteFile(kPicture, MakeBmp24(kPictureSize.cx, kPictureSize.cy,
-                                                 [](int x, int y) { return PictureColor(CPoint(x, y)); }));
+        WriteCodedPicture(kPicture, kPictureSize);
         ASSERT_TRUE(app.Start());
         // Ten targets at most.
         app.Frame()->GetTamrelDoc()->m_SinarioHeader.m_nAttackCountLimit = 0;
@@ -177,23 +171,11 @@ protected:
     }
     void TearDown() override {
         notices.reset();
-        if (AfxGetMainWnd()) app.Exit();
+        DialogFixture<CCoastGunTargetDlg>::TearDown();
     }
 
-    using Step = std::function<void(CCoastGunTargetDlg&)>;
     int Run(const std::vector<Step>& steps) {
-        for (const Step& step : steps) {
-            app.H().AddStep([this, step] {
-                app.H().PumpUntilIdle();
-                CCoastGunTargetDlg* dlg = Dialog();
-                ASSERT_NE(dlg, nullptr) << "no aim dialog is waiting";
-                const bool failedBefore = HasFailure();
-                step(*dlg);
-                if (!failedBefore && HasFailure())
-                    app.H().SaveCanvasPng("CoastGunTargetDlg-" +
-                                          std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-            });
-        }
+        QueueSteps(steps, "CoastGunTargetDlg", "no aim dialog is waiting");
         CCoastGunTargetDlg dlg(app.Frame());
         dlg.m_pShips = &fleet.List();
         dlg.m_nWeapon = kGun30;
@@ -202,56 +184,11 @@ protected:
         const int answer = dlg.DoModal();
         type = dlg.GetTargetType();
         count = dlg.GetTargetCount();
-        app.H().PumpUntilIdle();
-        EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the dialog closed before every step was made";
+        ExpectEveryStepMade();
         return answer;
     }
-    CCoastGunTargetDlg* Dialog() {
-        for (CWnd* wnd = CWnd::GetActiveWindow(); wnd; wnd = wnd->GetOwner())
-            if (auto* dlg = dynamic_cast<CCoastGunTargetDlg*>(wnd)) return dlg;
-        return nullptr;
-    }
-    void Press(UINT vk) {
-        app.H().Backend().InjectKey(vk, true);
-        app.H().Backend().InjectKey(vk, false);
-    }
-    void ChooseType(CCoastGunTargetDlg& dlg, int entry) {
-        dlg.GetTypeCombo()->SetFocus();
-        const int from = dlg.GetTypeCombo()->GetCurSel();
-        for (int i = from; i > entry; --i)
-            Press(VK_UP);
-        for (int i = from; i < entry; ++i)
-            Press(VK_DOWN);
-    }
-    void ClickAt(CWnd& dlg, CPoint client) {
-        dlg.ClientToScreen(&client);
-        app.H().Backend().InjectMouseMove(client);
-        app.H().Backend().InjectButton(0, true, client);
-        app.H().Backend().InjectButton(0, false, client);
-    }
-    std::string EditText(CCoastGunTargetDlg& dlg) {
-        CString text;
-        dlg.GetCountEdit().GetWindowText(text);
-        return text.GetString();
-    }
-    std::uint32_t Pixel(CWnd& dlg, CPoint at) { return app.H().ClientPixel(&dlg, at) & 0xFFFFFF; }
-    int PixelsOf(CWnd& dlg, const CRect& rect, std::uint32_t color) {
-        int found = 0;
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                found += Pixel(dlg, CPoint(x, y)) == color;
-        return found;
-    }
-    int ComboPixels(CCoastGunTargetDlg& dlg, std::uint32_t color) {
-        CRect field;
-        dlg.GetTypeCombo()->GetWindowRect(&field);
-        dlg.ScreenToClient(&field);
-        field.right -= 20; // the arrow
-        field.bottom = field.top + 14;
-        return PixelsOf(dlg, field, color);
-    }
+    std::string EditText(CCoastGunTargetDlg& dlg) { return WindowText(dlg.GetCountEdit()); }
 
-    AppStart app;
     std::optional<NoticeRecorder> notices;
     Fleet fleet;
     int type = -1;

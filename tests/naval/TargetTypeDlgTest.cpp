@@ -27,8 +27,7 @@
 #include "shell/NumberEdit.h"
 #include "shell/StepStandIns.h"
 #include "shell/TabComboBox.h"
-#include "tests/shell/AppStart.h"
-#include "tests/support/BmpFile.h"
+#include "tests/support/DialogFixture.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
 
@@ -46,10 +45,6 @@ constexpr int kSeaplaneTender = 14;
 constexpr int kGun127 = 14;
 constexpr int kTorpedo53 = 26;
 constexpr int kDepthCharge = 28;
-
-std::uint32_t PictureColor(CPoint at) {
-    return (static_cast<std::uint32_t>(at.x) << 12) | (static_cast<std::uint32_t>(at.y) + 1);
-}
 
 // Ships and classes the test owns; the arrays only point at them.
 class Fleet {
@@ -84,12 +79,11 @@ private:
     CShipArray m_list;
 };
 
-class TargetTypeDlgTest : public ::testing::Test {
+class TargetTypeDlgTest : public DialogFixture<CTargetTypeDlg> {
 protected:
     void SetUp() override {
         for (const char* picture : kPictures)
-            app.folder.WriteFile(picture, MakeBmp24(kPictureSize.cx, kPictureSize.cy,
-                                                    [](int x, int y) { return PictureColor(CPoint(x, y)); }));
+            WriteCodedPicture(picture, kPictureSize);
         ASSERT_TRUE(app.Start());
         // Ten targets at most a group.
         app.Frame()->GetTamrelDoc()->m_SinarioHeader.m_nAttackCountLimit = 0;
@@ -97,23 +91,11 @@ protected:
     }
     void TearDown() override {
         notices.reset();
-        if (AfxGetMainWnd()) app.Exit();
+        DialogFixture<CTargetTypeDlg>::TearDown();
     }
 
-    using Step = std::function<void(CTargetTypeDlg&)>;
     int Run(int mode, const std::vector<Step>& steps, bool longRange = false) {
-        for (const Step& step : steps) {
-            app.H().AddStep([this, step] {
-                app.H().PumpUntilIdle();
-                CTargetTypeDlg* dlg = Dialog();
-                ASSERT_NE(dlg, nullptr) << "no target dialog is waiting";
-                const bool failedBefore = HasFailure();
-                step(*dlg);
-                if (!failedBefore && HasFailure())
-                    app.H().SaveCanvasPng("TargetTypeDlg-" +
-                                          std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-            });
-        }
+        QueueSteps(steps, "TargetTypeDlg", "no target dialog is waiting");
         CTargetTypeDlg dlg(app.Frame());
         dlg.m_nMode = mode;
         dlg.m_nRound = 7;
@@ -122,34 +104,8 @@ protected:
         dlg.m_pTargets = &enemy.List();
         dlg.m_pFireList = &fire;
         const int answer = dlg.DoModal();
-        app.H().PumpUntilIdle();
-        EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the dialog closed before every step was made";
+        ExpectEveryStepMade();
         return answer;
-    }
-    // The dialog waiting now, whatever window has the focus in it.
-    CTargetTypeDlg* Dialog() {
-        for (CWnd* wnd = CWnd::GetActiveWindow(); wnd; wnd = wnd->GetOwner())
-            if (auto* dlg = dynamic_cast<CTargetTypeDlg*>(wnd)) return dlg;
-        return nullptr;
-    }
-    void Press(UINT vk) {
-        app.H().Backend().InjectKey(vk, true);
-        app.H().Backend().InjectKey(vk, false);
-    }
-    // Up and Down move a closed box's selection one entry.
-    void ChooseType(CTargetTypeDlg& dlg, int entry) {
-        dlg.GetTypeCombo()->SetFocus();
-        const int from = dlg.GetTypeCombo()->GetCurSel();
-        for (int i = from; i > entry; --i)
-            Press(VK_UP);
-        for (int i = from; i < entry; ++i)
-            Press(VK_DOWN);
-    }
-    void ClickAt(CWnd& dlg, CPoint client, bool right = false) {
-        dlg.ClientToScreen(&client);
-        app.H().Backend().InjectMouseMove(client);
-        app.H().Backend().InjectButton(right ? 1 : 0, true, client);
-        app.H().Backend().InjectButton(right ? 1 : 0, false, client);
     }
     std::vector<std::string> Entries(CTargetTypeDlg& dlg) {
         std::vector<std::string> entries;
@@ -166,45 +122,15 @@ protected:
             refusals.push_back(dlg.GetTypeRefusal(i));
         return refusals;
     }
-    std::string EditText(CTargetTypeDlg& dlg) {
-        CString text;
-        dlg.GetNumberEdit()->GetWindowText(text);
-        return text.GetString();
-    }
-    std::uint32_t Pixel(CWnd& dlg, CPoint at) { return app.H().ClientPixel(&dlg, at) & 0xFFFFFF; }
-    // Pixels of one colour in the type box's field.
-    int ComboPixels(CTargetTypeDlg& dlg, std::uint32_t color) {
-        CRect field;
-        dlg.GetTypeCombo()->GetWindowRect(&field);
-        dlg.ScreenToClient(&field);
-        field.right -= 20; // the arrow
-        field.bottom = field.top + 14;
-        int count = 0;
-        for (int y = field.top; y < field.bottom; ++y)
-            for (int x = field.left; x < field.right; ++x)
-                count += Pixel(dlg, CPoint(x, y)) == color;
-        return count;
-    }
+    std::string EditText(CTargetTypeDlg& dlg) { return WindowText(*dlg.GetNumberEdit()); }
     // Pixels of one colour in a row of the mount list.
     int RowPixels(CTargetTypeDlg& dlg, int row, std::uint32_t color) {
         CRect rect;
         dlg.GetMountList()->GetItemRect(row, &rect);
         rect.OffsetRect(kMountList.left, kMountList.top);
-        int count = 0;
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                count += Pixel(dlg, CPoint(x, y)) == color;
-        return count;
-    }
-    int WhitePixels(CWnd& dlg, const CRect& rect) {
-        int white = 0;
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                white += Pixel(dlg, CPoint(x, y)) == 0xFFFFFF;
-        return white;
+        return PixelsOf(dlg, rect, color);
     }
 
-    AppStart app;
     std::optional<NoticeRecorder> notices;
     Fleet own;
     Fleet enemy;
