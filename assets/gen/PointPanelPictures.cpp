@@ -122,26 +122,4 @@ void DrawPanelTabs(CSurface& surface) {
     DrawCaption(surface, marker, "外地", style);
 }
 
-void DrawPanelFlags(CSurface& surface) {
-    const int w = kPanelFlagSize.cx;
-    const int h = kPanelFlagSize.cy;
-    // 0 Japan: the red disc on white.
-    surface.Fill(CRect(0, 0, w, h), Rgb(245, 245, 240));
-    FillEllipse(surface, w / 2.0, h / 2.0, 4.8, 4.8, Rgb(200, 16, 32));
-    // 1 the Allies: stripes and a blue canton.
-    for (int stripe = 0; stripe < 8; ++stripe)
-        surface.Fill(CRect(0, h + stripe * 2, w, h + stripe * 2 + 2),
-                     stripe % 2 ? Rgb(245, 245, 240) : Rgb(180, 24, 40));
-    surface.Fill(CRect(0, h, 10, h + 8), Rgb(30, 40, 110));
-    // 2 neutral: plain white with a grey border.
-    surface.Fill(CRect(0, 2 * h, w, 3 * h), Rgb(220, 220, 214));
-    DrawFrame(surface, CRect(0, 2 * h, w, 3 * h), Rgb(120, 120, 120));
-    // 3 a land battle that goes on: crossed blades on red.
-    surface.Fill(CRect(0, 3 * h, w, 4 * h), Rgb(150, 20, 20));
-    DrawThickLine(surface, {3, 3.0 * h + 2}, {w - 3.0, 4.0 * h - 2}, 2, Rgb(235, 235, 220));
-    DrawThickLine(surface, {w - 3.0, 3.0 * h + 2}, {3, 4.0 * h - 2}, 2, Rgb(235, 235, 220));
-    for (int row = 0; row < 4; ++row)
-        DrawFrame(surface, CRect(0, row * h, w, (row + 1) * h), kNearBlack);
-}
-
 } // namespace assetgen

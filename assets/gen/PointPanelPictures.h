@@ -1,6 +1,6 @@
 #pragma once
-// The map point panel's pictures: its six pages, its button faces, its lit tabs with the overseas
-// marker, and the owner flags.
+// The map point panel's pictures: its six pages, its button faces and its lit tabs with the overseas
+// marker. Its owner flags are the flag sheet that DrawFlags (Pictures.h) draws.
 #include "platform/Surface.h"
 
 namespace assetgen {
@@ -9,6 +9,5 @@ void DrawPanelPages(CSurface& surface);
 void DrawPanelButtons(CSurface& surface);
 void DrawPanelPlotButtons(CSurface& surface);
 void DrawPanelTabs(CSurface& surface);
-void DrawPanelFlags(CSurface& surface);
 
 } // namespace assetgen

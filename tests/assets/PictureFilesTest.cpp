@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,6 +91,16 @@ TEST(PictureFilesTest, EveryPictureLoadsWithItsExactSizeAndFormat) {
         EXPECT_EQ(fileSize, ReadGameFile(entry.name).size());
         EXPECT_EQ(fileSize, 54u + info.biSizeImage);
     }
+}
+
+// Two entries of one name write one file, the later over the earlier, and the drawing of one of
+// them is never seen.
+TEST(PictureFilesTest, EveryPictureHasOneEntry) {
+    std::map<std::string, int> entries;
+    for (const PictureEntry& entry : PictureManifest())
+        ++entries[entry.name];
+    for (const auto& [name, count] : entries)
+        EXPECT_EQ(count, 1) << name;
 }
 
 TEST(PictureFilesTest, EveryCellLiesInsideItsPictureAndShowsSomething) {
