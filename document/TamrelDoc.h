@@ -188,6 +188,17 @@ public:
     // dock; null when the schedule has none, no name is free or the scenario lacks the base.
     CShip* CreateScheduledUsShip();
 
+    // --- Allied ships the computer player makes and arms (TamrelDocAlliedShips.cpp)
+
+    // A new afloat Allied ship of the class at full strength, appended to the ship array, with no
+    // location. A warship takes a free pool name for its class, which is marked in use; null when
+    // none is free. A merchant ship gets name id 0 and leaves the pool alone: the caller numbers it.
+    CShip* CreateAlliedShip(CClass* shipClass);
+    // Refills the aircraft of the listed carriers and other aircraft-carrying ships with the
+    // standard air group of their nation for a fleet of the movement mode (9 supply, 10 landing,
+    // 12 transfer, 13 carrier fleet); other ships stay as they are.
+    void LoadAlliedShipAircraft(const CShipArray& ships, int fleetType);
+
     // What the unloading of a landing needs of the landing force: its ships and each ship's load.
     class ILandingShips {
     public:
