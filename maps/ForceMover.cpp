@@ -572,7 +572,7 @@ bool CForceMover::CheckSubmarineEncounter(CBasePoint& met) {
         text.Format("%s、%sと遭遇！", static_cast<const char*>(subs->GetDisplayName()),
                     static_cast<const char*>(fleet->GetDisplayName()));
         ShowAbout(subs, "", text);
-        subs->m_nBattleStance = m_host.AskSubmarineIntent(subs, fleet, weather);
+        subs->m_nEncounterChoice = m_host.AskSubmarineIntent(subs, fleet, weather);
     } else {
         CShipArray boats;
         CollectForceShips(*subs, boats);
@@ -580,11 +580,12 @@ bool CForceMover::CheckSubmarineEncounter(CBasePoint& met) {
         boats.TallyWeapons(kPatrolTorpedoCalibreClass, weapons);
         CShipArray ships;
         CollectForceShips(*fleet, ships);
-        subs->m_nBattleStance =
+        subs->m_nEncounterChoice =
             AlliedSubmarineIntent(weapons.CountOf(kPatrolTorpedoWeapon), ships.GetSize(),
                                   ships.CountOfCategory(kShipCategorySmall), evasionRate, boats.GetSize());
     }
-    const int intent = subs->m_nBattleStance;
+    // The battle that follows reads the choice from the force.
+    const int intent = subs->m_nEncounterChoice;
     const int threshold = DetectionThreshold(intent, attackRate, evasionRate);
     const int roll = RandomBelow(kRollRange);
     const bool detected = roll < threshold;

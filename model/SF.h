@@ -31,10 +31,6 @@ constexpr SpecialMissionArea kSpecialMissionAreas[kSpecialMissionAreaCount] = {
     {791, 326, 799, 358, 9, 10, 0, 10},
 };
 
-// Battle stances chosen for a submarine encounter.
-constexpr int kStanceAttack = 0; // 攻撃
-constexpr int kStanceEvade = 1;  // 退避
-
 class CSF : public CForce {
     DECLARE_SERIAL(CSF)
 public:
@@ -77,5 +73,4 @@ public:
     int m_nAmbushCounter = 0;             // 待ち伏せカウンタ, likewise
     // The references as point indices, only around save and load.
     int m_nDestinationIndex = -1;
-    int m_nBattleStance = kStanceAttack; // never saved
 };

@@ -74,6 +74,4 @@ public:
     int m_nDepartureIndex = -1;
     int m_nTargetIndex = -1;
     int m_bSightingReported = 0;
-    // The order of its last meeting at sea: 0 積極, 1 消極, 2 退避; never saved.
-    int m_nEncounterChoice = 0;
 };

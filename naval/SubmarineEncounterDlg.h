@@ -7,7 +7,7 @@
 //     CSubmarineEncounterDlg dlg(this);
 //     dlg.m_pSurfaceForce = fleet; dlg.m_pSubForce = subs; dlg.m_nWeather = weather;
 //     dlg.DoModal();                   // always IDOK
-//     subs->m_nBattleStance = dlg.m_nAnswer;
+//     subs->m_nEncounterChoice = dlg.m_nAnswer;
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "platform/String.h"

@@ -465,7 +465,7 @@ TEST_F(ForceMoverTest, AJapaneseSubmarineForceMeetingAFleetAsksThePlayerAndAttac
     ASSERT_EQ(host.subBattles.size(), 1u);
     EXPECT_EQ(host.subBattles[0].a, fleet);
     EXPECT_EQ(host.subBattles[0].b, subs);
-    EXPECT_EQ(subs->m_nBattleStance, 0);
+    EXPECT_EQ(subs->m_nEncounterChoice, 0);
     const auto met = NoticesCaptioned("");
     ASSERT_EQ(met.size(), 1u);
     EXPECT_EQ(met[0].text, CString("第一潜水隊、敵艦隊と遭遇！"));

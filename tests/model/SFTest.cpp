@@ -116,7 +116,7 @@ TEST_F(SFTest, RecordRoundTripsAndATruncatedOneLeavesTheForceAlone) {
     sf.m_ptReturn = CPoint(12, 34);
     sf.m_nDestinationIndex = 40;
     sf.m_nAmbushCounter = 3;
-    sf.m_nBattleStance = kStanceEvade; // not saved
+    sf.m_nEncounterChoice = 1; // 退避, not saved
     sf.m_Move.AddPoint(CPoint(7, 8));
     const RecordBytes bytes = Save(sf);
     CSF loaded;
@@ -124,7 +124,7 @@ TEST_F(SFTest, RecordRoundTripsAndATruncatedOneLeavesTheForceAlone) {
     EXPECT_EQ(Save(loaded), bytes);
     EXPECT_EQ(loaded.GetName(), "日本軍第5潜水隊");
     EXPECT_EQ(loaded.m_ptReturn, CPoint(12, 34));
-    EXPECT_EQ(loaded.m_nBattleStance, kStanceAttack);
+    EXPECT_EQ(loaded.m_nEncounterChoice, 0);
 
     CSF target;
     target.SetName("残る潜水隊");

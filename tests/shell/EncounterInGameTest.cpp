@@ -1,0 +1,621 @@
+// Meetings at sea in the whole program, headless: scenario 1 is played to its first operation
+// phase, a Japanese force is put on a route voyage out into the Pacific with an Allied fleet lying
+// ahead on its track, and the player ends the phase. In the route phase the main map walks the
+// force cell by cell until the two meet; the meeting opens the battle screen, the player gives his
+// orders and goes on through every panel and hit window as they come, the screen hands back to the
+// map, the force sails on and the phase ends. The battle's losses are gone from the game and
+// written in its history entry, which is closed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/CheckFlags.h"
+#include "document/TamrelDoc.h"
+#include "maps/MainMapView.h"
+#include "model/AirBombingInfo.h"
+#include "model/AppHelpers.h"
+#include "model/Base.h"
+#include "model/DeadShip.h"
+#include "model/DeadShipArray.h"
+#include "model/History.h"
+#include "model/HistoryArray.h"
+#include "model/LineStepper.h"
+#include "model/SF.h"
+#include "model/Ship.h"
+#include "model/ShipArray.h"
+#include "model/ShipTypeCount.h"
+#include "model/TF.h"
+#include "model/Weather.h"
+#include "naval/SSBattleRules.h"
+#include "naval/SSBattleView.h"
+#include "naval/SeaBattleView.h"
+#include "naval/ShipDamageWnd.h"
+#include "naval/SubmarineEncounterDlg.h"
+#include "naval/TargetTypeDlg.h"
+#include "platform/Dialog.h"
+#include "shell/MainFrame.h"
+#include "shell/MessageDlg.h"
+#include "shell/StepStandIns.h"
+#include "shell/TamrelApp.h"
+#include "tests/shell/GameInProgress.h"
+#include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
+
+namespace {
+
+constexpr int kPhaseOperation = 400;
+constexpr int kPhaseMaterials = 600;
+constexpr int kEncounterBattle = 0;
+constexpr int kEncounterRounds = 19;
+constexpr int kCauseTorpedoed = 3;
+constexpr int kCauseShelled = 5;
+constexpr int kCauseDepthCharged = 6;
+constexpr int kCauseSubmarineTorpedo = 9;
+
+// The player at every box and dialog the program waits in: the phase's end is confirmed, every
+// other box takes its default button, every dialog its Enter, except the submarine encounter,
+// which takes the key the test chooses (Enter attacks, Esc evades). While the program waits for
+// nothing a player answers (the hit window's pause), time passes.
+class ModalPlayer {
+public:
+    explicit ModalPlayer(CHeadlessHarness& harness) : m_harness(harness) { Offer(); }
+    ~ModalPlayer() { *m_pAlive = false; }
+    ModalPlayer(const ModalPlayer&) = delete;
+    ModalPlayer& operator=(const ModalPlayer&) = delete;
+
+    UINT m_nSubmarineKey = VK_RETURN;
+    std::vector<std::string> m_boxes;         // "caption: text"
+    std::map<std::string, int> m_dialogKinds; // dialogs answered, by kind
+    int m_nTargetDialogs = 0;
+
+private:
+    static constexpr int kEntersPerDialog = 3;
+    static constexpr std::uint64_t kWaitMs = 10;
+    // A wait that no answer and no time ends is given up, so the test fails instead of hanging.
+    static constexpr int kLongestWait = 100000;
+
+    void Offer() {
+        std::shared_ptr<bool> alive = m_pAlive;
+        m_harness.AddStep([this, alive] {
+            if (*alive) Answer();
+        });
+    }
+    void Answer() {
+        CWnd* active = CWnd::GetActiveWindow();
+        if (auto* box = dynamic_cast<CMessageDlg*>(active)) {
+            m_nIdle = 0;
+            Offer();
+            m_boxes.push_back(std::string(box->m_strCaption.GetString()) + ": " + box->m_strText.GetString());
+            box->EndDialog(AnswerFor(*box));
+            return;
+        }
+        if (auto* dialog = dynamic_cast<CDialog*>(active)) {
+            m_nIdle = 0;
+            Offer();
+            // A window handle is never given twice; a dialog's address may be.
+            if (dialog->GetSafeHwnd() != m_hLastDialog) {
+                m_hLastDialog = dialog->GetSafeHwnd();
+                m_nEnters = 0;
+                if (dynamic_cast<CTargetTypeDlg*>(dialog)) ++m_nTargetDialogs;
+                ++m_dialogKinds[dialog->GetRuntimeClass()->m_lpszClassName];
+            }
+            if (++m_nEnters > kEntersPerDialog) {
+                dialog->EndDialog(IDCANCEL);
+                return;
+            }
+            const UINT key = dynamic_cast<CSubmarineEncounterDlg*>(dialog) ? m_nSubmarineKey : VK_RETURN;
+            m_harness.Backend().InjectKey(key, true);
+            m_harness.Backend().InjectKey(key, false);
+            return;
+        }
+        if (++m_nIdle > kLongestWait) return;
+        Offer();
+        m_harness.Backend().VirtualClock().Advance(kWaitMs);
+    }
+    static int AnswerFor(const CMessageDlg& box) {
+        if (box.m_strText.Find("作戦フェイズを終了しますか？") == 0) return IDYES;
+        if (box.m_nStyle == 0) return IDOK;
+        return box.m_nDefaultButton == IDYES ? IDYES : IDNO;
+    }
+
+    CHeadlessHarness& m_harness;
+    std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
+    HWND m_hLastDialog = nullptr;
+    int m_nEnters = 0;
+    int m_nIdle = 0;
+};
+
+// One battle screen as the player met it.
+struct BattleSeen {
+    bool submarine = false;
+    CBasePoint* surface = nullptr; // the Japanese fleet of a sea battle, the escorts of a submarine battle
+    CBasePoint* other = nullptr;   // the Allied fleet, or the submarine force
+    CPoint moverAt;                // where the moving force stood when the screen opened
+    int type = -1;                 // sea battle: 0 遭遇戦, 1 追撃戦
+    int rounds = 0;
+    int day = -1;
+    bool evading = false; // submarine battle: the boats' choice
+    int hitWindows = 0;
+    std::vector<int> panelPhases; // submarine battle: the phase of every panel continued
+};
+
+struct ShipRecord {
+    CShip* ship = nullptr;
+    std::string name;
+    int steps = 0;
+};
+
+std::vector<ShipRecord> RecordShips(CTamrelDoc& doc, CBasePoint* force) {
+    CShipArray list;
+    doc.m_ShipArray.CollectShipsAt(force, &list);
+    std::vector<ShipRecord> ships;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CShip* ship = list.GetAtOrNull(i);
+        if (!ship) continue;
+        CString name;
+        ship->GetShipName(name);
+        ships.push_back({ship, name.GetString(), ship->m_nUpperSteps + ship->m_nLowerSteps});
+    }
+    return ships;
+}
+
+// Every cell of the route, point to point, as a move walks it.
+std::vector<CPoint> RouteCells(const CRute& route) {
+    std::vector<CPoint> cells;
+    if (route.GetCount() > 0) cells.push_back(route.GetPoint(0));
+    for (int i = 0; i + 1 < route.GetCount(); ++i) {
+        CLineStepper stepper;
+        stepper.Setup(route.GetPoint(i), route.GetPoint(i + 1));
+        for (stepper.Advance(); stepper.GetPoint().x != kNoPointCoord; stepper.Advance())
+            if (stepper.GetPoint() != cells.back()) cells.push_back(stepper.GetPoint());
+    }
+    return cells;
+}
+
+int IndexOnRoute(const std::vector<CPoint>& cells, CPoint at) {
+    const auto found = std::find(cells.begin(), cells.end(), at);
+    return found == cells.end() ? -1 : static_cast<int>(found - cells.begin());
+}
+
+class EncounterInGameTest : public GameInProgressTest {
+protected:
+    ~EncounterInGameTest() override {
+        OptionAnimationSkipBitmap = m_skipBitmap;
+        OptionAnimationSkipShipDamage = m_skipDamage;
+    }
+
+    // Scenario 1's first operation phase, on the main map, the player ready for what comes.
+    void StartInOperationPhase() {
+        ASSERT_TRUE(StartOpeningGame());
+        ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+        // From here on the battles' waits are answered as the player gives them.
+        driver.reset();
+        player = std::make_unique<ModalPlayer>(app.H());
+        frame = app.Frame();
+        doc = &Doc();
+        ASSERT_NE(dynamic_cast<CMainMapView*>(frame->GetActiveView()), nullptr);
+        // The player's default options: every salvo and every hit is played.
+        OptionAnimationSkipBitmap = 0;
+        OptionAnimationSkipShipDamage = 0;
+        // Fair weather everywhere this turn: nothing keeps the fleets from meeting.
+        const std::vector<unsigned char> fair(kWeatherZoneCount, kWeatherFine);
+        doc->m_Weather.SetFromBytes(fair.data());
+        ClearRunStepStandIns();
+    }
+
+    // Open water off a harbour of the Pacific coast: two legs, longer than a turn's sailing.
+    CRute OpenWaterRoute() {
+        CRute plotted;
+        for (const char* name : {"横須賀", "東京", "呉"}) {
+            const CBase* harbour = doc->FindBaseByName(name);
+            if (!harbour || plotted.GetCount() > 0) continue;
+            const CPoint from = harbour->GetOffshorePoint();
+            for (CPoint dir : {CPoint(1, 1), CPoint(0, 1), CPoint(1, 0), CPoint(-1, 1)}) {
+                const CPoint turn(from.x + 100 * dir.x, from.y + 100 * dir.y);
+                const CPoint end(turn.x + 150 * dir.x, turn.y + 150 * dir.y);
+                if (doc->IsSeaSegment(from, turn) && doc->IsSeaSegment(turn, end)) {
+                    plotted.AddPoint(from);
+                    plotted.AddPoint(turn);
+                    plotted.AddPoint(end);
+                    break;
+                }
+            }
+        }
+        return plotted;
+    }
+
+    // To sea at the route's first cell, on a route voyage to its end.
+    static void PutOnRoute(CForce& force, const CRute& route) {
+        force.m_Move.SetRoute(route);
+        force.m_Move.SetSegmentIndex(0);
+        force.m_pPortBase = nullptr;
+        force.m_ptPosition = route.GetPoint(0);
+        force.m_nMoveMode = kMoveModeRoute;
+        force.m_bSeaCommandDone = 0;
+        if (IsTF(&force)) static_cast<CTF&>(force).m_pTarget = nullptr;
+        if (IsSF(&force)) static_cast<CSF&>(force).m_pDestination = nullptr;
+    }
+
+    // The fleet lies at sea on the cell, waiting.
+    static void LieAt(CTF& fleet, CPoint cell) {
+        fleet.m_pPortBase = nullptr;
+        fleet.m_ptPosition = cell;
+    }
+
+    // The player ends the operation phase and plays on, through whatever battle comes, until the
+    // materials phase waits for him. False when the game stalls on the way.
+    bool PlayRoutePhase() {
+        app.H().Backend().SetAutoAdvance(true);
+        const bool waits = PlayUntilPhaseWaits(kPhaseMaterials);
+        app.H().Backend().SetAutoAdvance(false);
+        return waits;
+    }
+
+    bool PlayUntilPhaseWaits(int phase) {
+        const CSinarioHeader& header = doc->m_SinarioHeader;
+        for (int step = 0; step < 40000; ++step) {
+            app.H().PumpUntilIdle();
+            if (auto* sea = dynamic_cast<CSeaBattleView*>(frame->m_pSeaBattleView)) {
+                PlaySeaBattle(*sea);
+                continue;
+            }
+            if (auto* sub = dynamic_cast<CSSBattleView*>(frame->m_pSSBattleView)) {
+                PlaySubmarineBattle(*sub);
+                continue;
+            }
+            m_pLastScreen = nullptr;
+            if (frame->IsBusy()) {
+                app.H().AdvanceTime(50);
+                continue;
+            }
+            if (header.m_nPhase == phase) return true;
+            if (header.m_nPhase != kPhaseOperation) return false;
+            frame->PostMessage(WM_COMMAND, kPhaseEndCommand, 0);
+        }
+        return false;
+    }
+
+    // One thing the player does on the sea battle screen: close a settled hit window, or go on
+    // from a panel that waits for him; otherwise the animation runs on.
+    void PlaySeaBattle(CSeaBattleView& view) {
+        if (&view != m_pLastScreen) {
+            m_pLastScreen = &view;
+            BattleSeen seen;
+            seen.surface = view.Rules().GetJapaneseForce();
+            seen.other = view.Rules().GetAlliedForce();
+            seen.type = view.Rules().GetBattleType();
+            seen.rounds = view.Rules().GetRounds();
+            seen.day = view.Rules().IsDay() ? 1 : 0;
+            seen.moverAt = seen.surface->GetPosition();
+            battles.push_back(seen);
+        }
+        if (CShipDamageWnd* window = view.GetDamageWnd(); window && window->IsFinished()) {
+            ++battles.back().hitWindows;
+            app.H().Key(VK_RETURN);
+        } else if (view.IsPanelShown() && !view.IsWiping() && !view.IsApproaching() && !view.GetDamageWnd() &&
+                   !view.GetExplosionWnd()) {
+            app.H().Key(VK_RETURN);
+        } else {
+            app.H().AdvanceTime(50);
+        }
+    }
+
+    void PlaySubmarineBattle(CSSBattleView& view) {
+        if (&view != m_pLastScreen) {
+            m_pLastScreen = &view;
+            BattleSeen seen;
+            seen.submarine = true;
+            seen.surface = view.Rules().GetEscortForce();
+            seen.other = view.Rules().GetSubForce();
+            seen.evading = view.Rules().IsEvading();
+            seen.moverAt = seen.other->GetPosition();
+            battles.push_back(seen);
+        }
+        if (CShipDamageWnd* window = view.GetDamageWnd()) {
+            if (window->IsFinished()) {
+                ++battles.back().hitWindows;
+                app.H().Key(VK_RETURN);
+            } else {
+                app.H().AdvanceTime(50);
+            }
+        } else if (view.IsPanelShown() && !view.IsWiping() && !view.GetExplosionWnd()) {
+            battles.back().panelPhases.push_back(view.Rules().GetPhase());
+            app.H().Key(VK_RETURN);
+        } else {
+            app.H().AdvanceTime(50);
+        }
+    }
+
+    bool HoldsShip(const CShip* ship) const { return doc->m_ShipArray.IndexOfObject(ship) >= 0; }
+    bool HoldsForce(const CBasePoint* force) const {
+        return doc->m_TFArray.IndexOfObject(force) >= 0 || doc->m_SFArray.IndexOfObject(force) >= 0;
+    }
+    bool StandInRan(StepStandIn id) const {
+        const auto& ran = GetRunStepStandIns();
+        return std::find(ran.begin(), ran.end(), id) != ran.end();
+    }
+
+    CMainFrame* frame = nullptr;
+    CTamrelDoc* doc = nullptr;
+    std::unique_ptr<ModalPlayer> player;
+    std::vector<BattleSeen> battles;
+    const CView* m_pLastScreen = nullptr;
+    int m_skipBitmap = OptionAnimationSkipBitmap;
+    int m_skipDamage = OptionAnimationSkipShipDamage;
+};
+
+int FirepowerOf(CTamrelDoc& doc, CBasePoint* force) {
+    CShipArray ships;
+    doc.m_ShipArray.CollectShipsAt(force, &ships);
+    return ships.GetSize() > 0 ? ships.GetFirepower() : 0;
+}
+
+// The meeting by day (the carrier strike's offer first) and by night (the player is told).
+struct TimeOfDay {
+    const char* name;
+    int checkFlag;
+    int day;
+};
+constexpr TimeOfDay kTimesOfDay[] = {{"Day", CFDAYFIX, 1}, {"Night", CFNIGHTFIX, 0}};
+
+class SeaEncounterInGameTest : public EncounterInGameTest, public ::testing::WithParamInterface<TimeOfDay> {};
+
+TEST_P(SeaEncounterInGameTest, FleetsThatMeetOnTheirWayFightItOutOnTheBattleScreenAndTheLossesStay) {
+    StartInOperationPhase();
+    if (HasFatalFailure()) return;
+    // Set once the program has read its settings.
+    const ScopedCheckFlag timeOfDay(GetParam().checkFlag);
+    // An Allied fleet and the strongest Japanese fleet it will stand against: its firepower half
+    // again is at least the Japanese, so it fights (積極), and so does the Japanese fleet, whose
+    // order the stand-in gives: an encounter battle of 19 rounds.
+    CTF* japanese = nullptr;
+    CTF* allied = nullptr;
+    int best = 0;
+    for (int i = 0; i < doc->m_TFArray.GetSize(); ++i) {
+        CTF* a = doc->m_TFArray.GetAtOrNull(i);
+        if (!a || !a->IsAllied() || FirepowerOf(*doc, a) == 0) continue;
+        for (int j = 0; j < doc->m_TFArray.GetSize(); ++j) {
+            CTF* jp = doc->m_TFArray.GetAtOrNull(j);
+            const int power = jp && jp->IsJapanese() ? FirepowerOf(*doc, jp) : 0;
+            if (power > best && 2 * power <= 3 * FirepowerOf(*doc, a)) {
+                best = power;
+                japanese = jp;
+                allied = a;
+            }
+        }
+    }
+    ASSERT_NE(japanese, nullptr) << "scenario 1 has two fleets that fight as equals";
+    const CRute route = OpenWaterRoute();
+    ASSERT_GT(route.GetCount(), 0) << "open water off a harbour";
+    const std::vector<CPoint> cells = RouteCells(route);
+    constexpr int kAlliedCell = 30;
+    PutOnRoute(*japanese, route);
+    LieAt(*allied, cells[kAlliedCell]);
+
+    const std::vector<ShipRecord> japaneseShips = RecordShips(*doc, japanese);
+    const std::vector<ShipRecord> alliedShips = RecordShips(*doc, allied);
+    CShipTypeCount japaneseTypes;
+    CShipTypeCount alliedTypes;
+    {
+        CShipArray list;
+        doc->m_ShipArray.CollectShipsAt(japanese, &list)->CountTypes(japaneseTypes);
+        doc->m_ShipArray.CollectShipsAt(allied, &list)->CountTypes(alliedTypes);
+    }
+    const int entriesBefore = doc->m_HistoryArray.GetSize();
+
+    ASSERT_TRUE(PlayRoutePhase()) << "phase " << doc->m_SinarioHeader.m_nPhase;
+
+    // The map's move met the Allied fleet at the first cell within six cells of it and opened the
+    // battle screen with both fleets.
+    ASSERT_EQ(battles.size(), 1u);
+    const BattleSeen& battle = battles[0];
+    EXPECT_FALSE(battle.submarine);
+    EXPECT_EQ(battle.surface, japanese);
+    EXPECT_EQ(battle.other, allied);
+    EXPECT_EQ(battle.type, kEncounterBattle);
+    EXPECT_EQ(battle.rounds, kEncounterRounds);
+    const int met = IndexOnRoute(cells, battle.moverAt);
+    ASSERT_GT(met, 0);
+    EXPECT_LE(PointDistance(cells[met], cells[kAlliedCell]), 6);
+    EXPECT_GT(PointDistance(cells[met - 1], cells[kAlliedCell]), 6);
+    // By day the order dialog (air strike form, then the battle's) and the carrier strike stand
+    // aside; by night the player is told of the meeting.
+    EXPECT_EQ(battle.day, GetParam().day);
+    if (battle.day) {
+        EXPECT_TRUE(StandInRan(StepStandIn::AttackOrderDialog));
+        EXPECT_TRUE(StandInRan(StepStandIn::EncounterAirStrike));
+    } else {
+        CString told;
+        told.Format(": %s、%sと遭遇", japanese->GetDisplayName().GetString(), allied->GetDisplayName().GetString());
+        EXPECT_NE(std::find(player->m_boxes.begin(), player->m_boxes.end(), std::string(told.GetString())),
+                  player->m_boxes.end());
+    }
+    EXPECT_GT(player->m_nTargetDialogs, 0) << "the player gave his orders";
+    EXPECT_GT(battle.hitWindows, 0) << "hits were settled in the hit window";
+    // The map took the battle's end itself and the phase went on to its end.
+    EXPECT_FALSE(StandInRan(StepStandIn::BattleAfterWork));
+    EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
+
+    // The game: the ships gone are the ships sunk; the others have lost steps or kept them.
+    std::multiset<std::string> gone;
+    int stepsLost = 0;
+    bool japaneseLeft = false;
+    bool alliedLeft = false;
+    for (const auto* side : {&japaneseShips, &alliedShips}) {
+        for (const ShipRecord& record : *side) {
+            if (!HoldsShip(record.ship)) {
+                gone.insert(record.name);
+                stepsLost += record.steps;
+                continue;
+            }
+            (side == &japaneseShips ? japaneseLeft : alliedLeft) = true;
+            const int steps = record.ship->m_nUpperSteps + record.ship->m_nLowerSteps;
+            EXPECT_LE(steps, record.steps) << record.name;
+            stepsLost += record.steps - steps;
+        }
+    }
+    EXPECT_GT(stepsLost, 0) << "the battle did damage";
+    ASSERT_FALSE(gone.empty()) << "the battle sank no ship";
+    // A fleet left without a ship is gone; one with ships sailed on past the meeting.
+    EXPECT_EQ(HoldsForce(allied), alliedLeft);
+    EXPECT_EQ(HoldsForce(japanese), japaneseLeft);
+    if (japaneseLeft) { EXPECT_GT(IndexOnRoute(cells, japanese->GetPosition()), met) << "it sailed on"; }
+
+    // The history: one new entry, a sea battle, closed, with both sides' counts and the ships sunk.
+    ASSERT_EQ(doc->m_HistoryArray.GetSize(), entriesBefore + 1);
+    EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr) << "the entry was closed";
+    const CHistory* entry = doc->m_HistoryArray.GetAtOrNull(entriesBefore);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_nType, CHistory::kSeaBattle);
+    ASSERT_TRUE(entry->m_pDeadShips);
+    std::multiset<std::string> recorded;
+    for (int i = 0; i < entry->m_pDeadShips->GetSize(); ++i) {
+        const CDeadShip* dead = entry->m_pDeadShips->GetAtOrNull(i);
+        ASSERT_NE(dead, nullptr);
+        EXPECT_TRUE(dead->m_nCause == kCauseTorpedoed || dead->m_nCause == kCauseShelled) << dead->m_nCause;
+        recorded.insert(dead->m_strShipName.GetString());
+    }
+    EXPECT_EQ(recorded, gone);
+    ASSERT_TRUE(entry->m_pAirBombing);
+    CAirBombingInfo expected;
+    expected.SetShipCounts(0, japaneseTypes);
+    expected.SetShipCounts(1, alliedTypes);
+    for (int side = 0; side < 2; ++side)
+        for (int kind = 0; kind < CAirBombingInfo::kShipKindCount; ++kind)
+            EXPECT_EQ(entry->m_pAirBombing->m_nShipCounts[side][kind], expected.m_nShipCounts[side][kind])
+                << side << "/" << kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(Meetings, SeaEncounterInGameTest, ::testing::ValuesIn(kTimesOfDay),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The boats' answer in the submarine encounter dialog and what the battle does with it: they
+// attack (Enter) and fire their torpedoes between the escorts' two attacks, or they evade (Esc)
+// and only the escorts' first attack follows.
+struct BoatsAnswer {
+    const char* name;
+    UINT key;
+    bool evading;
+    bool fleetLosesShips; // the fleet's ships are on their last hull step: a torpedo that hits sinks
+};
+constexpr BoatsAnswer kBoatsAnswers[] = {{"Attack", VK_RETURN, false, true}, {"Evade", VK_ESCAPE, true, false}};
+
+class SubmarineEncounterInGameTest : public EncounterInGameTest, public ::testing::WithParamInterface<BoatsAnswer> {};
+
+TEST_P(SubmarineEncounterInGameTest, BoatsThatMeetAFleetOnTheirWayFightAsThePlayerAnsweredAndTheLossesStay) {
+    StartInOperationPhase();
+    if (HasFatalFailure()) return;
+    player->m_nSubmarineKey = GetParam().key;
+    // The Japanese submarine force with the most boats, and an Allied fleet that flies
+    // anti-submarine patrols: in fair weather its aircraft find any boat, so the battle comes
+    // whatever the boats answer.
+    CSF* subs = nullptr;
+    size_t most = 0;
+    for (int i = 0; i < doc->m_SFArray.GetSize(); ++i) {
+        CSF* force = doc->m_SFArray.GetAtOrNull(i);
+        const size_t boats = force && force->IsJapanese() ? RecordShips(*doc, force).size() : 0;
+        if (boats > most) {
+            most = boats;
+            subs = force;
+        }
+    }
+    ASSERT_NE(subs, nullptr);
+    CTF* fleet = nullptr;
+    for (int i = 0; i < doc->m_TFArray.GetSize() && !fleet; ++i) {
+        CTF* force = doc->m_TFArray.GetAtOrNull(i);
+        if (force && force->IsAllied() && doc->m_ShipArray.CanFlyAntiSubPatrolAt(force)) fleet = force;
+    }
+    ASSERT_NE(fleet, nullptr) << "scenario 1 has an Allied fleet that flies anti-submarine patrols";
+    const CRute route = OpenWaterRoute();
+    ASSERT_GT(route.GetCount(), 0) << "open water off a harbour";
+    const std::vector<CPoint> cells = RouteCells(route);
+    constexpr int kFleetCell = 20;
+    PutOnRoute(*subs, route);
+    LieAt(*fleet, cells[kFleetCell]);
+
+    // The fleet comes battered from an earlier fight: every ship is down to its last hull step.
+    for (const ShipRecord& record : RecordShips(*doc, fleet))
+        record.ship->m_nLowerSteps = 1;
+    const std::vector<ShipRecord> boats = RecordShips(*doc, subs);
+    const std::vector<ShipRecord> ships = RecordShips(*doc, fleet);
+    const int entriesBefore = doc->m_HistoryArray.GetSize();
+
+    ASSERT_TRUE(PlayRoutePhase()) << "phase " << doc->m_SinarioHeader.m_nPhase;
+
+    // The boats met the fleet at the first cell within three cells of it; the player was told and
+    // answered the encounter dialog, and the battle screen opened with the answer.
+    ASSERT_EQ(battles.size(), 1u);
+    const BattleSeen& battle = battles[0];
+    EXPECT_TRUE(battle.submarine);
+    EXPECT_EQ(battle.surface, fleet);
+    EXPECT_EQ(battle.other, subs);
+    const int met = IndexOnRoute(cells, battle.moverAt);
+    ASSERT_GT(met, 0);
+    EXPECT_LE(PointDistance(cells[met], cells[kFleetCell]), 3);
+    EXPECT_GT(PointDistance(cells[met - 1], cells[kFleetCell]), 3);
+    CString told;
+    told.Format(": %s、%sと遭遇！", subs->GetDisplayName().GetString(), fleet->GetDisplayName().GetString());
+    EXPECT_NE(std::find(player->m_boxes.begin(), player->m_boxes.end(), std::string(told.GetString())),
+              player->m_boxes.end());
+    EXPECT_EQ(player->m_dialogKinds["CSubmarineEncounterDlg"], 1);
+    EXPECT_EQ(battle.evading, GetParam().evading);
+    // The boats were found: the escorts attack first; torpedoes only from boats that attack.
+    ASSERT_FALSE(battle.panelPhases.empty());
+    EXPECT_NE(battle.panelPhases.front(), CSSBattleRules::kPhaseSurprise);
+    const bool torpedoes = std::find(battle.panelPhases.begin(), battle.panelPhases.end(),
+                                     CSSBattleRules::kPhaseTorpedoesAnnounced) != battle.panelPhases.end();
+    EXPECT_EQ(torpedoes, !GetParam().evading);
+    EXPECT_EQ(battle.panelPhases.back(), CSSBattleRules::kPhaseEndShown);
+    EXPECT_FALSE(StandInRan(StepStandIn::BattleAfterWork));
+    EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
+
+    // The game: the ships gone are those sunk; a force without a ship is gone, the boats that are
+    // left sailed on past the meeting.
+    std::multiset<std::string> gone;
+    bool boatsLeft = false;
+    bool shipsLeft = false;
+    int shipsSunk = 0;
+    for (const auto* side : {&boats, &ships}) {
+        for (const ShipRecord& record : *side) {
+            if (!HoldsShip(record.ship)) {
+                gone.insert(record.name);
+                if (side == &ships) ++shipsSunk;
+                continue;
+            }
+            (side == &boats ? boatsLeft : shipsLeft) = true;
+            EXPECT_LE(record.ship->m_nUpperSteps + record.ship->m_nLowerSteps, record.steps) << record.name;
+        }
+    }
+    EXPECT_EQ(shipsSunk > 0, GetParam().fleetLosesShips) << shipsSunk;
+    EXPECT_EQ(HoldsForce(subs), boatsLeft);
+    EXPECT_EQ(HoldsForce(fleet), shipsLeft);
+    if (boatsLeft) { EXPECT_GT(IndexOnRoute(cells, subs->GetPosition()), met) << "they sailed on"; }
+
+    // The history: a submarine battle is kept when it sank a ship, with the ships sunk; the
+    // entry is closed either way.
+    EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr) << "the entry was closed";
+    ASSERT_EQ(doc->m_HistoryArray.GetSize(), entriesBefore + (gone.empty() ? 0 : 1));
+    if (gone.empty()) return;
+    const CHistory* entry = doc->m_HistoryArray.GetAtOrNull(entriesBefore);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_nType, CHistory::kSubmarineBattle);
+    ASSERT_TRUE(entry->m_pDeadShips);
+    std::multiset<std::string> recorded;
+    for (int i = 0; i < entry->m_pDeadShips->GetSize(); ++i) {
+        const CDeadShip* dead = entry->m_pDeadShips->GetAtOrNull(i);
+        ASSERT_NE(dead, nullptr);
+        EXPECT_TRUE(dead->m_nCause == kCauseDepthCharged || dead->m_nCause == kCauseSubmarineTorpedo) << dead->m_nCause;
+        recorded.insert(dead->m_strShipName.GetString());
+    }
+    EXPECT_EQ(recorded, gone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SubmarineEncounterInGameTest, ::testing::ValuesIn(kBoatsAnswers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
