@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -331,6 +332,57 @@ protected:
         }
     }
 
+    // What a battle left of two forces' ships, recorded before it.
+    struct Losses {
+        std::multiset<std::string> gone; // the ships no longer in the game
+        int sunk[2] = {};                // ships gone, of each force
+        bool left[2] = {};               // the force still has a ship
+        int stepsLost = 0;               // a sunk ship's steps count whole
+    };
+    Losses TallyLosses(const std::vector<ShipRecord>& first, const std::vector<ShipRecord>& second) const {
+        Losses losses;
+        for (int side = 0; side < 2; ++side) {
+            for (const ShipRecord& record : side == 0 ? first : second) {
+                if (!HoldsShip(record.ship)) {
+                    losses.gone.insert(record.name);
+                    ++losses.sunk[side];
+                    losses.stepsLost += record.steps;
+                    continue;
+                }
+                losses.left[side] = true;
+                const int steps = record.ship->m_nUpperSteps + record.ship->m_nLowerSteps;
+                EXPECT_LE(steps, record.steps) << record.name << " gained steps";
+                losses.stepsLost += record.steps - steps;
+            }
+        }
+        return losses;
+    }
+    // The battle's entry, the one entry added to the history since entriesBefore: closed, of the
+    // type, its sunk ships exactly the ships gone, each with one of the causes. Null when missing.
+    const CHistory* CheckBattleEntry(int entriesBefore, int type, std::initializer_list<int> causes,
+                                     const Losses& losses) const {
+        EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr) << "the entry was closed";
+        if (doc->m_HistoryArray.GetSize() != entriesBefore + 1) {
+            ADD_FAILURE() << doc->m_HistoryArray.GetSize() - entriesBefore << " entries added";
+            return nullptr;
+        }
+        const CHistory* entry = doc->m_HistoryArray.GetAtOrNull(entriesBefore);
+        EXPECT_EQ(entry->m_nType, type);
+        std::multiset<std::string> recorded;
+        for (int i = 0; entry->m_pDeadShips && i < entry->m_pDeadShips->GetSize(); ++i) {
+            const CDeadShip* dead = entry->m_pDeadShips->GetAtOrNull(i);
+            EXPECT_NE(std::find(causes.begin(), causes.end(), dead->m_nCause), causes.end()) << dead->m_nCause;
+            recorded.insert(dead->m_strShipName.GetString());
+        }
+        EXPECT_EQ(recorded, losses.gone);
+        return entry;
+    }
+    // The player was shown the box ("caption: text").
+    bool Told(const CString& box) const {
+        return std::find(player->m_boxes.begin(), player->m_boxes.end(), std::string(box.GetString())) !=
+               player->m_boxes.end();
+    }
+
     bool HoldsShip(const CShip* ship) const { return doc->m_ShipArray.IndexOfObject(ship) >= 0; }
     bool HoldsForce(const CBasePoint* force) const {
         return doc->m_TFArray.IndexOfObject(force) >= 0 || doc->m_SFArray.IndexOfObject(force) >= 0;
@@ -432,8 +484,7 @@ TEST_P(SeaEncounterInGameTest, FleetsThatMeetOnTheirWayFightItOutOnTheBattleScre
     } else {
         CString told;
         told.Format(": %s、%sと遭遇", japanese->GetDisplayName().GetString(), allied->GetDisplayName().GetString());
-        EXPECT_NE(std::find(player->m_boxes.begin(), player->m_boxes.end(), std::string(told.GetString())),
-                  player->m_boxes.end());
+        EXPECT_TRUE(Told(told));
     }
     EXPECT_GT(player->m_nTargetDialogs, 0) << "the player gave his orders";
     EXPECT_GT(battle.hitWindows, 0) << "hits were settled in the hit window";
@@ -441,46 +492,19 @@ TEST_P(SeaEncounterInGameTest, FleetsThatMeetOnTheirWayFightItOutOnTheBattleScre
     EXPECT_FALSE(StandInRan(StepStandIn::BattleAfterWork));
     EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
 
-    // The game: the ships gone are the ships sunk; the others have lost steps or kept them.
-    std::multiset<std::string> gone;
-    int stepsLost = 0;
-    bool japaneseLeft = false;
-    bool alliedLeft = false;
-    for (const auto* side : {&japaneseShips, &alliedShips}) {
-        for (const ShipRecord& record : *side) {
-            if (!HoldsShip(record.ship)) {
-                gone.insert(record.name);
-                stepsLost += record.steps;
-                continue;
-            }
-            (side == &japaneseShips ? japaneseLeft : alliedLeft) = true;
-            const int steps = record.ship->m_nUpperSteps + record.ship->m_nLowerSteps;
-            EXPECT_LE(steps, record.steps) << record.name;
-            stepsLost += record.steps - steps;
-        }
-    }
-    EXPECT_GT(stepsLost, 0) << "the battle did damage";
-    ASSERT_FALSE(gone.empty()) << "the battle sank no ship";
-    // A fleet left without a ship is gone; one with ships sailed on past the meeting.
-    EXPECT_EQ(HoldsForce(allied), alliedLeft);
-    EXPECT_EQ(HoldsForce(japanese), japaneseLeft);
-    if (japaneseLeft) { EXPECT_GT(IndexOnRoute(cells, japanese->GetPosition()), met) << "it sailed on"; }
+    // The game: the ships gone were sunk, the others lost steps or kept them; a fleet left
+    // without a ship is gone, one with ships sailed on past the meeting.
+    const Losses losses = TallyLosses(japaneseShips, alliedShips);
+    EXPECT_GT(losses.stepsLost, 0) << "the battle did damage";
+    ASSERT_FALSE(losses.gone.empty()) << "the battle sank no ship";
+    EXPECT_EQ(HoldsForce(japanese), losses.left[0]);
+    EXPECT_EQ(HoldsForce(allied), losses.left[1]);
+    if (losses.left[0]) { EXPECT_GT(IndexOnRoute(cells, japanese->GetPosition()), met) << "it sailed on"; }
 
-    // The history: one new entry, a sea battle, closed, with both sides' counts and the ships sunk.
-    ASSERT_EQ(doc->m_HistoryArray.GetSize(), entriesBefore + 1);
-    EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr) << "the entry was closed";
-    const CHistory* entry = doc->m_HistoryArray.GetAtOrNull(entriesBefore);
+    // The history: one new entry, a sea battle, with the ships sunk and both sides' counts.
+    const CHistory* entry =
+        CheckBattleEntry(entriesBefore, CHistory::kSeaBattle, {kCauseTorpedoed, kCauseShelled}, losses);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->m_nType, CHistory::kSeaBattle);
-    ASSERT_TRUE(entry->m_pDeadShips);
-    std::multiset<std::string> recorded;
-    for (int i = 0; i < entry->m_pDeadShips->GetSize(); ++i) {
-        const CDeadShip* dead = entry->m_pDeadShips->GetAtOrNull(i);
-        ASSERT_NE(dead, nullptr);
-        EXPECT_TRUE(dead->m_nCause == kCauseTorpedoed || dead->m_nCause == kCauseShelled) << dead->m_nCause;
-        recorded.insert(dead->m_strShipName.GetString());
-    }
-    EXPECT_EQ(recorded, gone);
     ASSERT_TRUE(entry->m_pAirBombing);
     CAirBombingInfo expected;
     expected.SetShipCounts(0, japaneseTypes);
@@ -560,8 +584,7 @@ TEST_P(SubmarineEncounterInGameTest, BoatsThatMeetAFleetOnTheirWayFightAsThePlay
     EXPECT_GT(PointDistance(cells[met - 1], cells[kFleetCell]), 3);
     CString told;
     told.Format(": %s、%sと遭遇！", subs->GetDisplayName().GetString(), fleet->GetDisplayName().GetString());
-    EXPECT_NE(std::find(player->m_boxes.begin(), player->m_boxes.end(), std::string(told.GetString())),
-              player->m_boxes.end());
+    EXPECT_TRUE(Told(told));
     EXPECT_EQ(player->m_dialogKinds["CSubmarineEncounterDlg"], 1);
     EXPECT_EQ(battle.evading, GetParam().evading);
     // The boats were found: the escorts attack first; torpedoes only from boats that attack.
@@ -574,48 +597,101 @@ TEST_P(SubmarineEncounterInGameTest, BoatsThatMeetAFleetOnTheirWayFightAsThePlay
     EXPECT_FALSE(StandInRan(StepStandIn::BattleAfterWork));
     EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
 
-    // The game: the ships gone are those sunk; a force without a ship is gone, the boats that are
-    // left sailed on past the meeting.
-    std::multiset<std::string> gone;
-    bool boatsLeft = false;
-    bool shipsLeft = false;
-    int shipsSunk = 0;
-    for (const auto* side : {&boats, &ships}) {
-        for (const ShipRecord& record : *side) {
-            if (!HoldsShip(record.ship)) {
-                gone.insert(record.name);
-                if (side == &ships) ++shipsSunk;
-                continue;
-            }
-            (side == &boats ? boatsLeft : shipsLeft) = true;
-            EXPECT_LE(record.ship->m_nUpperSteps + record.ship->m_nLowerSteps, record.steps) << record.name;
-        }
-    }
-    EXPECT_EQ(shipsSunk > 0, GetParam().fleetLosesShips) << shipsSunk;
-    EXPECT_EQ(HoldsForce(subs), boatsLeft);
-    EXPECT_EQ(HoldsForce(fleet), shipsLeft);
-    if (boatsLeft) { EXPECT_GT(IndexOnRoute(cells, subs->GetPosition()), met) << "they sailed on"; }
+    // The game: the ships gone were sunk; a force without a ship is gone, the boats that are left
+    // sailed on past the meeting.
+    const Losses losses = TallyLosses(boats, ships);
+    EXPECT_EQ(losses.sunk[1] > 0, GetParam().fleetLosesShips) << losses.sunk[1];
+    EXPECT_EQ(HoldsForce(subs), losses.left[0]);
+    EXPECT_EQ(HoldsForce(fleet), losses.left[1]);
+    if (losses.left[0]) { EXPECT_GT(IndexOnRoute(cells, subs->GetPosition()), met) << "they sailed on"; }
 
-    // The history: a submarine battle is kept when it sank a ship, with the ships sunk; the
-    // entry is closed either way.
-    EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr) << "the entry was closed";
-    ASSERT_EQ(doc->m_HistoryArray.GetSize(), entriesBefore + (gone.empty() ? 0 : 1));
-    if (gone.empty()) return;
-    const CHistory* entry = doc->m_HistoryArray.GetAtOrNull(entriesBefore);
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->m_nType, CHistory::kSubmarineBattle);
-    ASSERT_TRUE(entry->m_pDeadShips);
-    std::multiset<std::string> recorded;
-    for (int i = 0; i < entry->m_pDeadShips->GetSize(); ++i) {
-        const CDeadShip* dead = entry->m_pDeadShips->GetAtOrNull(i);
-        ASSERT_NE(dead, nullptr);
-        EXPECT_TRUE(dead->m_nCause == kCauseDepthCharged || dead->m_nCause == kCauseSubmarineTorpedo) << dead->m_nCause;
-        recorded.insert(dead->m_strShipName.GetString());
+    // The history: a submarine battle is kept when it sank a ship, with the ships sunk; the entry
+    // is closed either way.
+    if (losses.gone.empty()) {
+        EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr) << "the entry was closed";
+        EXPECT_EQ(doc->m_HistoryArray.GetSize(), entriesBefore) << "nothing sunk, nothing kept";
+    } else {
+        CheckBattleEntry(entriesBefore, CHistory::kSubmarineBattle, {kCauseDepthCharged, kCauseSubmarineTorpedo},
+                         losses);
     }
-    EXPECT_EQ(recorded, gone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SubmarineEncounterInGameTest, ::testing::ValuesIn(kBoatsAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EncounterInGameTest, AnAlliedPatrolThatRunsIntoACarrierFleetMeetsItsDepthChargesAndTheLossesStay) {
+    StartInOperationPhase();
+    if (HasFatalFailure()) return;
+    // The Allied submarine force with the most boats patrols out at sea, and a Japanese fleet
+    // whose carriers fly anti-submarine patrols lies on its track: in fair weather the aircraft
+    // find the boats, so whatever the boats choose, the escorts attack.
+    CSF* subs = nullptr;
+    size_t most = 0;
+    for (int i = 0; i < doc->m_SFArray.GetSize(); ++i) {
+        CSF* force = doc->m_SFArray.GetAtOrNull(i);
+        const size_t boats = force && force->IsAllied() ? RecordShips(*doc, force).size() : 0;
+        if (boats > most) {
+            most = boats;
+            subs = force;
+        }
+    }
+    ASSERT_NE(subs, nullptr);
+    CTF* fleet = nullptr;
+    for (int i = 0; i < doc->m_TFArray.GetSize() && !fleet; ++i) {
+        CTF* force = doc->m_TFArray.GetAtOrNull(i);
+        if (force && force->IsJapanese() && doc->m_ShipArray.CanFlyAntiSubPatrolAt(force)) fleet = force;
+    }
+    ASSERT_NE(fleet, nullptr) << "scenario 1 has a Japanese fleet that flies anti-submarine patrols";
+    // The patrol sails from out at sea, clear of the harbour whose offshore waters it would wait in.
+    const CRute coast = OpenWaterRoute();
+    ASSERT_GT(coast.GetCount(), 2) << "open water off a harbour";
+    CRute route;
+    route.AddPoint(coast.GetPoint(1));
+    route.AddPoint(coast.GetPoint(2));
+    const std::vector<CPoint> cells = RouteCells(route);
+    constexpr int kFleetCell = 20;
+    PutOnRoute(*subs, route);
+    LieAt(*fleet, cells[kFleetCell]);
+    // The boats come battered from an earlier fight: each is down to its last hull step.
+    for (const ShipRecord& record : RecordShips(*doc, subs))
+        record.ship->m_nLowerSteps = 1;
+    const std::vector<ShipRecord> boats = RecordShips(*doc, subs);
+    const std::vector<ShipRecord> ships = RecordShips(*doc, fleet);
+    const int entriesBefore = doc->m_HistoryArray.GetSize();
+
+    ASSERT_TRUE(PlayRoutePhase()) << "phase " << doc->m_SinarioHeader.m_nPhase;
+
+    // The unseen patrol met the fleet at the first cell within three cells of it; the battle
+    // opened without the player being asked anything about the boats.
+    ASSERT_EQ(battles.size(), 1u);
+    const BattleSeen& battle = battles[0];
+    EXPECT_TRUE(battle.submarine);
+    EXPECT_EQ(battle.surface, fleet);
+    EXPECT_EQ(battle.other, subs);
+    const int met = IndexOnRoute(cells, battle.moverAt);
+    ASSERT_GT(met, 0);
+    EXPECT_LE(PointDistance(cells[met], cells[kFleetCell]), 3);
+    EXPECT_GT(PointDistance(cells[met - 1], cells[kFleetCell]), 3);
+    EXPECT_EQ(player->m_dialogKinds.count("CSubmarineEncounterDlg"), 0u);
+    // The Japanese escorts were ordered in the target dialog; torpedoes only from boats that attack.
+    EXPECT_GT(player->m_nTargetDialogs, 0);
+    ASSERT_FALSE(battle.panelPhases.empty());
+    EXPECT_EQ(battle.panelPhases.front(), CSSBattleRules::kPhaseDepthChargesAnnounced);
+    const bool torpedoes = std::find(battle.panelPhases.begin(), battle.panelPhases.end(),
+                                     CSSBattleRules::kPhaseTorpedoesAnnounced) != battle.panelPhases.end();
+    EXPECT_EQ(torpedoes, !battle.evading);
+    EXPECT_EQ(battle.panelPhases.back(), CSSBattleRules::kPhaseEndShown);
+    EXPECT_FALSE(StandInRan(StepStandIn::BattleAfterWork));
+    EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
+
+    // The game and the history: boats were sunk by the depth charges and are gone; the patrol,
+    // if any boat is left, sailed on past the meeting.
+    const Losses losses = TallyLosses(boats, ships);
+    EXPECT_GT(losses.sunk[0], 0);
+    EXPECT_EQ(HoldsForce(subs), losses.left[0]);
+    EXPECT_EQ(HoldsForce(fleet), losses.left[1]);
+    if (losses.left[0]) { EXPECT_GT(IndexOnRoute(cells, subs->GetPosition()), met) << "it sailed on"; }
+    CheckBattleEntry(entriesBefore, CHistory::kSubmarineBattle, {kCauseDepthCharged, kCauseSubmarineTorpedo}, losses);
+}
 
 } // namespace
