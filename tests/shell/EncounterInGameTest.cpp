@@ -619,19 +619,30 @@ TEST_P(SubmarineEncounterInGameTest, BoatsThatMeetAFleetOnTheirWayFightAsThePlay
 INSTANTIATE_TEST_SUITE_P(Answers, SubmarineEncounterInGameTest, ::testing::ValuesIn(kBoatsAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EncounterInGameTest, AnAlliedPatrolThatRunsIntoACarrierFleetMeetsItsDepthChargesAndTheLossesStay) {
+// The largest Allied patrol loses boats and sails on; the smallest is sunk to the last boat, and
+// the player is told.
+struct Patrol {
+    const char* name;
+    bool largest;
+    bool lostWhole;
+};
+constexpr Patrol kPatrols[] = {{"Largest", true, false}, {"Smallest", false, true}};
+
+class PatrolEncounterInGameTest : public EncounterInGameTest, public ::testing::WithParamInterface<Patrol> {};
+
+TEST_P(PatrolEncounterInGameTest, AnAlliedPatrolThatRunsIntoACarrierFleetMeetsItsDepthChargesAndTheLossesStay) {
     StartInOperationPhase();
     if (HasFatalFailure()) return;
-    // The Allied submarine force with the most boats patrols out at sea, and a Japanese fleet
-    // whose carriers fly anti-submarine patrols lies on its track: in fair weather the aircraft
-    // find the boats, so whatever the boats choose, the escorts attack.
+    // An Allied submarine force patrols out at sea, and a Japanese fleet whose carriers fly
+    // anti-submarine patrols lies on its track: in fair weather the aircraft find the boats, so
+    // whatever the boats choose, the escorts attack.
     CSF* subs = nullptr;
-    size_t most = 0;
+    size_t chosen = 0;
     for (int i = 0; i < doc->m_SFArray.GetSize(); ++i) {
         CSF* force = doc->m_SFArray.GetAtOrNull(i);
         const size_t boats = force && force->IsAllied() ? RecordShips(*doc, force).size() : 0;
-        if (boats > most) {
-            most = boats;
+        if (boats > 0 && (!subs || (GetParam().largest ? boats > chosen : boats < chosen))) {
+            chosen = boats;
             subs = force;
         }
     }
@@ -657,6 +668,7 @@ TEST_F(EncounterInGameTest, AnAlliedPatrolThatRunsIntoACarrierFleetMeetsItsDepth
         record.ship->m_nLowerSteps = 1;
     const std::vector<ShipRecord> boats = RecordShips(*doc, subs);
     const std::vector<ShipRecord> ships = RecordShips(*doc, fleet);
+    const CString patrolName = subs->GetDisplayName();
     const int entriesBefore = doc->m_HistoryArray.GetSize();
 
     ASSERT_TRUE(PlayRoutePhase()) << "phase " << doc->m_SinarioHeader.m_nPhase;
@@ -673,25 +685,35 @@ TEST_F(EncounterInGameTest, AnAlliedPatrolThatRunsIntoACarrierFleetMeetsItsDepth
     EXPECT_LE(PointDistance(cells[met], cells[kFleetCell]), 3);
     EXPECT_GT(PointDistance(cells[met - 1], cells[kFleetCell]), 3);
     EXPECT_EQ(player->m_dialogKinds.count("CSubmarineEncounterDlg"), 0u);
-    // The Japanese escorts were ordered in the target dialog; torpedoes only from boats that attack.
+    // The Japanese escorts were ordered in the target dialog; torpedoes come from boats that chose
+    // to attack and outlived the first attack, and from no others.
     EXPECT_GT(player->m_nTargetDialogs, 0);
     ASSERT_FALSE(battle.panelPhases.empty());
     EXPECT_EQ(battle.panelPhases.front(), CSSBattleRules::kPhaseDepthChargesAnnounced);
     const bool torpedoes = std::find(battle.panelPhases.begin(), battle.panelPhases.end(),
                                      CSSBattleRules::kPhaseTorpedoesAnnounced) != battle.panelPhases.end();
-    EXPECT_EQ(torpedoes, !battle.evading);
+    EXPECT_FALSE(torpedoes && battle.evading);
     EXPECT_EQ(battle.panelPhases.back(), CSSBattleRules::kPhaseEndShown);
     EXPECT_FALSE(StandInRan(StepStandIn::BattleAfterWork));
     EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
 
-    // The game and the history: boats were sunk by the depth charges and are gone; the patrol,
-    // if any boat is left, sailed on past the meeting.
+    // The game and the history: boats were sunk by the depth charges and are gone. A patrol with
+    // boats left sailed on past the meeting (having fired, unless it evaded); one sunk to the last
+    // boat is told lost and leaves the game.
     const Losses losses = TallyLosses(boats, ships);
     EXPECT_GT(losses.sunk[0], 0);
+    EXPECT_EQ(losses.left[0], !GetParam().lostWhole);
     EXPECT_EQ(HoldsForce(subs), losses.left[0]);
     EXPECT_EQ(HoldsForce(fleet), losses.left[1]);
-    if (losses.left[0]) { EXPECT_GT(IndexOnRoute(cells, subs->GetPosition()), met) << "it sailed on"; }
+    if (losses.left[0]) {
+        EXPECT_GT(IndexOnRoute(cells, subs->GetPosition()), met) << "it sailed on";
+        EXPECT_EQ(torpedoes, !battle.evading);
+    }
+    EXPECT_EQ(Told(": " + patrolName + "全滅！"), GetParam().lostWhole);
     CheckBattleEntry(entriesBefore, CHistory::kSubmarineBattle, {kCauseDepthCharged, kCauseSubmarineTorpedo}, losses);
 }
+
+INSTANTIATE_TEST_SUITE_P(Patrols, PatrolEncounterInGameTest, ::testing::ValuesIn(kPatrols),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
