@@ -13,6 +13,7 @@
 #include "naval/TheatreForces.h"
 #include "tests/assets/ScenarioWorldFixture.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -96,6 +97,25 @@ TEST_P(TheatreForcesWorldTest, FirstPhaseGivesEveryTheatreItsFleets) {
     forces.UpdateEffectTexts(indianText, usText);
     EXPECT_EQ(indianText, pact ? "---" : "0%");
     EXPECT_EQ(usText, "0%");
+}
+
+TEST_P(TheatreForcesWorldTest, TheatreFleetsAreSavedWithTheGame) {
+    CTamrelDoc& doc = Doc();
+    doc.MarkUsedShipNames();
+    CTheatreForces forces(doc);
+    forces.SetUpPacificPatrol();
+    forces.SetUpUsConvoys();
+    TempFolder folder;
+    ASSERT_TRUE(doc.SaveGameFile((folder / "theatre.sav").c_str()));
+    ASSERT_EQ(doc.LoadGameFile((folder / "theatre.sav").c_str()), 1);
+    EXPECT_EQ(CountFleets(CTheatreForces::kUsWestCoast), 2);
+    CTF* convoy = FirstFleetNamed(CTheatreForces::kUsWestCoast, "米第２船団");
+    ASSERT_NE(convoy, nullptr);
+    EXPECT_EQ(convoy->GetOwner(), kSideAllied);
+    EXPECT_EQ(convoy->m_nNumber, 10000);
+    ExpectConvoy(convoy, 16, 4, doc.GetUsEscortClass(), 5);
+    ExpectConvoy(FirstFleetNamed(CTheatreForces::kPanama, "米太平洋哨戒隊"), 0, 0, doc.GetUsEscortClass(),
+                 doc.m_SinarioHeader.m_bPanamaBombed ? 20 : 5);
 }
 
 } // namespace
