@@ -6,7 +6,8 @@
 // phase sets them up once a phase, before any submarine force steps: created when missing,
 // refitted, refilled with escorts, merchant ships and a carrier as the shipping losses demand, and
 // given their aircraft. No screen is needed; the phase screen calls the set-ups in the order
-// Atlantic patrols, Pacific patrol, US convoys, Indian Ocean convoy.
+// Atlantic patrols, Pacific patrol, US convoys, Indian Ocean convoy, after marking the ship names
+// in use (CTamrelDoc::MarkUsedShipNames): the new escorts take the names still free.
 #include "platform/String.h"
 
 class CBasePoint;
