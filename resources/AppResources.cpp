@@ -156,6 +156,27 @@ constexpr DialogTemplate kCoastGunTargetDlg{
     IDD_COAST_GUN_TARGET, {0, 0, 187, 93}, "ＭＳ ゴシック", 9, "", DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP, 0,
     kPictureDialogItems};
 
+// The bombardment target: no caption; the picture replaces the buttons and the list and sets the
+// size.
+constexpr DialogItem kBombardTargetItems[] = {
+    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 7, 50, 14}},
+    {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, {7, 24, 50, 14}},
+    {1377, WC_LISTBOX, nullptr, LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, 0, {7, 100, 170, 60}},
+};
+constexpr DialogTemplate kBombardTargetDlg{
+    IDD_BOMBARD_TARGET, {0, 0, 187, 93}, "ＭＳ ゴシック", 9, "", DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP, 0,
+    kBombardTargetItems};
+
+// The base picker: the picture replaces the buttons and the list and sets the size; the caller
+// or the mode gives the title.
+constexpr DialogItem kBaseSelectItems[] = {
+    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 7, 50, 14}},
+    {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, {7, 24, 50, 14}},
+    {1345, WC_LISTBOX, nullptr, LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, 0, {7, 41, 70, 40}},
+};
+constexpr DialogTemplate kBaseSelectDlg{IDD_BASE_SELECT, {0, 0, 90, 95}, "ＭＳ ゴシック", 9, "", kPictureDialogStyle, 0,
+                                        kBaseSelectItems};
+
 // Forming and routing a sea force: each picture replaces the buttons and sets the size; the ship
 // selection has no caption.
 constexpr DWORD kCaptionlessPictureStyle = DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP;
@@ -201,6 +222,8 @@ void RegisterAppResources() {
     RegisterDialogTemplate(kTargetTypeDlg);
     RegisterDialogTemplate(kBombardmentDlg);
     RegisterDialogTemplate(kCoastGunTargetDlg);
+    RegisterDialogTemplate(kBombardTargetDlg);
+    RegisterDialogTemplate(kBaseSelectDlg);
     RegisterDialogTemplate(kForceShipSelectDlg);
     RegisterDialogTemplate(kForceNameDlg);
     RegisterDialogTemplate(kMoveModeDlg);

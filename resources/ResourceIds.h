@@ -71,6 +71,11 @@ inline constexpr UINT IDD_TARGET_TYPE = 224;
 // painted ones at set-up.
 inline constexpr UINT IDD_BOMBARDMENT = 217;
 inline constexpr UINT IDD_COAST_GUN_TARGET = 219;
+// The bombardment target: its buttons and mount list give way to the painted buttons and the
+// owner-drawn list made when asked for.
+inline constexpr UINT IDD_BOMBARD_TARGET = 220;
+// The base picker: its buttons and list give way to the painted button and the owner-drawn list.
+inline constexpr UINT IDD_BASE_SELECT = 200;
 inline constexpr UINT IDR_MENU_HISTORY = 276;
 
 // Forming and routing a sea force: the ship selection, the force name, the movement mode and the

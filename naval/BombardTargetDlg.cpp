@@ -1,0 +1,366 @@
+#include "naval/BombardTargetDlg.h"
+
+#include "core/CheckFlags.h"
+#include "core/Notice.h"
+#include "model/Base.h"
+#include "model/Class.h"
+#include "model/ClassTables.h"
+#include "model/RefusalTexts.h"
+#include "model/Ship.h"
+#include "naval/BombardTargetLayout.h"
+#include "naval/ShipFireList.h"
+#include "platform/ControlDefs.h"
+#include "platform/Cursor.h"
+#include "platform/DC.h"
+#include "platform/PaintDC.h"
+#include "resources/ResourceIds.h"
+#include "shell/HoverListBox.h"
+#include "shell/MainFrame.h"
+#include "shell/PictureDialog.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/ShipContextMenu.h"
+#include "shell/StepStandIns.h"
+#include "shell/TamrelApp.h"
+#include "shell/WindowHelpers.h"
+
+IMPLEMENT_DYNAMIC(CBombardTargetDlg, CDialog)
+
+using namespace BombardTargetLayout;
+
+namespace {
+
+constexpr COLORREF kPanelColor = RGB(13, 79, 95);
+constexpr COLORREF kText = RGB(255, 255, 255);
+constexpr COLORREF kTextBack = RGB(0, 0, 0);
+constexpr COLORREF kRefused = RGB(255, 0, 0);
+constexpr COLORREF kSelected = RGB(0, 255, 255);
+constexpr COLORREF kLampOn = RGB(0, 255, 0);
+constexpr COLORREF kLampOff = RGB(0, 0, 0);
+
+// The refusal box of each target button is titled with the button's own words.
+constexpr const char* kTargetTitles[kTargetButtonCount] = {"工場砲撃", "陣地砲撃", "飛行場砲撃"};
+
+const CRect& ButtonRect(int button) {
+    switch (button) {
+    case CBombardTargetDlg::kCancel:
+        return kCancelButton;
+    case CBombardTargetDlg::kMountListBtn:
+        return kMountListButton;
+    case CBombardTargetDlg::kOk:
+        return kOkButton;
+    default:
+        return kTargetButtons[button];
+    }
+}
+
+} // namespace
+
+CBombardTargetDlg::CBombardTargetDlg(CWnd* parent) : CDialog(IDD_BOMBARD_TARGET, parent) {}
+
+CBombardTargetDlg::~CBombardTargetDlg() = default;
+
+BOOL CBombardTargetDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // The picture paints its own buttons and the list is made when asked for; Enter and Esc still
+    // reach OK and cancel without the buttons.
+    for (UINT id : {static_cast<UINT>(IDOK), static_cast<UINT>(IDCANCEL), kMountListId}) {
+        if (CWnd* control = GetDlgItem(static_cast<int>(id))) control->DestroyWindow();
+    }
+    LoadDialogPicture(kPicture, m_picture);
+    SetClientSize(*this, kCompactSize);
+    m_strWeapon = m_nWeaponGroup >= 0 && m_nWeaponGroup < kShipWeaponCount ? kShipWeapons[m_nWeaponGroup].name : "";
+    m_target.Evaluate(m_pBase);
+    m_bListEnabled = m_target.IsOkEnabled();
+    if (CMainFrame* frame = GetMainFrame()) CenterWindow(frame);
+    return TRUE;
+}
+
+CString CBombardTargetDlg::GetMountsText() const {
+    CString text;
+    text.Format("%d門", m_pFireList ? m_pFireList->GetSelectedMounts() : 0);
+    return text;
+}
+
+void CBombardTargetDlg::Confirm() {
+    if (!m_target.IsOkEnabled()) return;
+    SetHover(kNoButton);
+    m_nResult = m_target.Confirm();
+    EndDialog(IDOK);
+}
+
+void CBombardTargetDlg::OnOK() { Confirm(); }
+
+void CBombardTargetDlg::OnCancel() {
+    SetHover(kNoButton);
+    EndDialog(IDCANCEL);
+}
+
+void CBombardTargetDlg::ShowMountList() {
+    if (!m_bListEnabled) return;
+    m_bListEnabled = false;
+    SetHover(kNoButton);
+    m_pMountList = std::make_unique<CHoverListBox>();
+    m_pMountList->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                             LBS_NOTIFY | LBS_WANTKEYBOARDINPUT | LBS_NOINTEGRALHEIGHT,
+                         kMountList, this, kMountListId);
+    m_pMountList->m_hoverMode = 1;
+    m_pMountList->SetFont(GetFont());
+    const int rows = m_pFireList ? m_pFireList->GetSize() : 0;
+    for (int row = 0; row < rows; ++row)
+        m_pMountList->AddString("");
+    m_pMountList->SetCurSel(0);
+    SetClientSize(*this, kExpandedSize);
+    m_pMountList->SetFocus();
+    Invalidate(FALSE);
+}
+
+void CBombardTargetDlg::ClickTarget(int button) {
+    const int target = CBombardTarget::kButtonTargets[static_cast<size_t>(button)];
+    const int refusal = m_target.Choose(target);
+    if (refusal != kRefusalAllowed) {
+        SetHover(kNoButton);
+        ShowNotice(kTargetTitles[button], CString(GetRefusalText(refusal)));
+        return;
+    }
+    for (int other = 0; other < kTargetButtonCount; ++other)
+        InvalidateRect(&kTargetButtons[other], FALSE);
+}
+
+void CBombardTargetDlg::OnMountRowConfirmed(int row) {
+    if (!m_pFireList || row < 0 || row >= m_pFireList->GetSize()) return;
+    const int refusal = m_pFireList->GetRefusal(row);
+    if (refusal != kRefusalAllowed) {
+        // The box puts the cursor on its OK; it goes back to the row afterwards.
+        CPoint cursor;
+        GetCursorPos(&cursor);
+        Notice notice;
+        notice.text = GetRefusalText(refusal);
+        notice.defaultButton = kNoticeOk;
+        ShowNotice(notice);
+        SetCursorPos(cursor.x, cursor.y);
+        return;
+    }
+    m_pFireList->ToggleSelected(row);
+    if (m_pMountList) m_pMountList->InvalidateItem(row);
+    InvalidateRect(&kMountsText, FALSE);
+}
+
+LRESULT CBombardTargetDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
+    switch (static_cast<int>(wParam)) {
+    case kTriggerListConfirmed:
+        OnMountRowConfirmed(static_cast<int>(lParam));
+        return 0;
+    case kTriggerListEnter:
+        Confirm();
+        return 0;
+    case kTriggerListEscape:
+        OnCancel();
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+BOOL CBombardTargetDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == kMountListId) return TRUE;
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CBombardTargetDlg::OnEraseBkgnd(CDC*) {
+    // OnPaint covers the whole client area in one copy.
+    return TRUE;
+}
+
+void CBombardTargetDlg::OnPaint() {
+    CPaintDC dc(this);
+    CPictureCanvas paint(dc, m_picture, m_bListEnabled || !m_pMountList ? kCompactSize : kExpandedSize, kPanelColor);
+    for (int button = 0; button < kTargetButtonCount; ++button) {
+        const bool refused =
+            m_target.GetRefusal(CBombardTarget::kButtonTargets[static_cast<size_t>(button)]) != kRefusalAllowed;
+        const bool lit = m_nHover == button;
+        if (refused)
+            paint.Face(kTargetButtons[button], lit ? TargetRefusedLitFace(button) : TargetRefusedFace(button));
+        else if (lit)
+            paint.Face(kTargetButtons[button], TargetLitFace(button));
+    }
+    if (m_nHover == kCancel) paint.Face(kCancelButton, kCancelLitFace);
+    if (!m_bListEnabled)
+        paint.Face(kMountListButton, kMountListDisabledFace);
+    else if (m_nHover == kMountListBtn)
+        paint.Face(kMountListButton, kMountListLitFace);
+    if (!m_target.IsOkEnabled())
+        paint.Face(kOkButton, kOkDisabledFace);
+    else if (m_nHover == kOk)
+        paint.Face(kOkButton, kOkLitFace);
+
+    CDC& canvas = paint.Canvas();
+    for (int button = 0; button < kTargetButtonCount; ++button) {
+        const bool chosen = m_target.GetSelected() == CBombardTarget::kButtonTargets[static_cast<size_t>(button)];
+        canvas.FillSolidRect(TargetLamp(button), chosen ? kLampOn : kLampOff);
+    }
+    CFont* oldFont = canvas.SelectObject(&FontGothic12);
+    canvas.SetBkMode(TRANSPARENT);
+    canvas.SetTextColor(kText);
+    const auto text = [&canvas](const CString& value, CRect rect, UINT align) {
+        canvas.FillSolidRect(rect, kTextBack);
+        canvas.DrawText(value, &rect, align | DT_VCENTER | DT_SINGLELINE);
+    };
+    CString distance;
+    distance.Format("%d", m_nDistance);
+    text(distance, kDistanceText, DT_RIGHT);
+    text(m_strWeapon, kWeaponText, DT_LEFT);
+    text(GetMountsText(), kMountsText, DT_RIGHT);
+    canvas.SelectObject(oldFont);
+}
+
+int CBombardTargetDlg::ButtonAt(CPoint point) const {
+    // OK, the mount list and Cancel first, then the targets.
+    if (kOkHit.PtInRect(point)) return kOk;
+    if (kMountListHit.PtInRect(point)) return kMountListBtn;
+    if (kCancelButton.PtInRect(point)) return kCancel;
+    for (int button = 0; button < kTargetButtonCount; ++button)
+        if (TargetHitRect(button).PtInRect(point)) return button;
+    return kNoButton;
+}
+
+void CBombardTargetDlg::SetHover(int button) {
+    if (button != m_nHover && m_hWnd) {
+        if (m_nHover != kNoButton) InvalidateRect(&ButtonRect(m_nHover), FALSE);
+        if (button != kNoButton) InvalidateRect(&ButtonRect(button), FALSE);
+    }
+    m_nHover = button;
+    if (m_hWnd) HoldMouseWhileLit(*this, m_nHover != kNoButton ? TRUE : FALSE);
+}
+
+void CBombardTargetDlg::OnMouseMove(UINT flags, CPoint point) {
+    SetHover(ButtonAt(point));
+    CDialog::OnMouseMove(flags, point);
+}
+
+void CBombardTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
+    switch (m_nHover) {
+    case kOk:
+        Confirm();
+        return;
+    case kMountListBtn:
+        ShowMountList();
+        return;
+    case kCancel:
+        OnCancel();
+        return;
+    case kFactoryButton:
+    case kPositionsButton:
+    case kAirfieldButton:
+        ClickTarget(m_nHover);
+        return;
+    default:
+        CDialog::OnLButtonDown(flags, point);
+    }
+}
+
+void CBombardTargetDlg::ShowMountMenu(int row, CPoint screen) {
+    CShip* ship = m_pFireList ? m_pFireList->GetShip(row) : nullptr;
+    if (!ship) return;
+    // A bombardment order has no port action to undo.
+    const int command = TrackShipContextMenu(*this, *ship, screen, false);
+    // The ship's data sheet is not built yet: the stand-in records the request and says so.
+    if (command == kShipMenuShowData) RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (command == kShipMenuClose) OnCancel();
+}
+
+void CBombardTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
+    if (m_pMountList && wnd == m_pMountList.get()) {
+        int row = -1;
+        CPoint at = point;
+        if (point.x == -1 && point.y == -1) {
+            // From the keyboard: the current row, the menu at the list's centre.
+            row = m_pMountList->GetCurSel();
+            CRect rect;
+            m_pMountList->GetWindowRect(&rect);
+            at = rect.CenterPoint();
+        } else {
+            CPoint client = point;
+            m_pMountList->ScreenToClient(&client);
+            row = m_pMountList->HitTestItem(client);
+        }
+        if (row >= 0) {
+            ShowMountMenu(row, at);
+            return;
+        }
+    }
+    CPoint client = point;
+    ScreenToClient(&client);
+    CRect rect;
+    GetClientRect(&rect);
+    if (CheckFlags[RIGHTCLICK] && rect.PtInRect(client)) {
+        OnCancel();
+        return;
+    }
+    CDialog::OnContextMenu(wnd, point);
+}
+
+HBRUSH CBombardTargetDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
+    if (ctlType == CTLCOLOR_LISTBOX) {
+        dc->SetTextColor(kText);
+        dc->SetBkColor(kTextBack);
+        return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    }
+    return CDialog::OnCtlColor(dc, wnd, ctlType);
+}
+
+void CBombardTargetDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
+    if (id != static_cast<int>(kMountListId) || !measureItem) return CDialog::OnMeasureItem(id, measureItem);
+    CSize cell;
+    MeasureZeroDigit(this, GetFont(), cell);
+    measureItem->itemHeight = static_cast<UINT>(cell.cy + 2);
+}
+
+void CBombardTargetDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
+    if (id == static_cast<int>(kMountListId) && drawItem) return DrawMountRow(drawItem);
+    CDialog::OnDrawItem(id, drawItem);
+}
+
+void CBombardTargetDlg::DrawMountRow(DRAWITEMSTRUCT* drawItem) {
+    CDC* dc = drawItem->hDC;
+    const CRect rect = drawItem->rcItem;
+    dc->FillSolidRect(rect, kTextBack);
+    const int row = static_cast<int>(drawItem->itemID);
+    CShip* ship = m_pFireList && row >= 0 && row < m_pFireList->GetSize() ? m_pFireList->GetShip(row) : nullptr;
+    if (ship) {
+        CFont* oldFont = GetFont() ? dc->SelectObject(GetFont()) : nullptr;
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor(m_pFireList->GetRefusal(row) != kRefusalAllowed ? kRefused
+                         : m_pFireList->IsSelected(row)                  ? kSelected
+                                                                         : kText);
+        const auto column = [&](const CString& text, int left, int right, UINT align) {
+            CRect cell(rect.left + left, rect.top, rect.left + right, rect.bottom);
+            dc->DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE);
+        };
+        CString type, name, damage, mounts, uses;
+        if (ship->m_pClass) ship->m_pClass->GetTypeShortName(type);
+        ship->GetShipName(name);
+        ship->FormatDamage(damage);
+        m_pFireList->FormatMounts(row, mounts);
+        m_pFireList->FormatUses(row, uses);
+        column(type, kTypeColumn, kNameColumn, DT_LEFT);
+        column(name, kNameColumn, kDamageColumn, DT_LEFT);
+        column(damage, kDamageColumn, kMountsLeft, DT_LEFT);
+        column(mounts, kMountsLeft, kMountsRight, DT_RIGHT);
+        column(uses, kMountsRight, kUsesRight, DT_RIGHT);
+        if (oldFont) dc->SelectObject(oldFont);
+    }
+    if (drawItem->itemState & ODS_FOCUS) dc->DrawFocusRect(rect);
+}
+
+int RunBombardTargetDialog(CWnd* parent, CBase* base, int weaponGroup, int distance, CShipFireList& fireList,
+                           int& target) {
+    CBombardTargetDlg dlg(parent);
+    dlg.m_pBase = base;
+    dlg.m_nWeaponGroup = weaponGroup;
+    dlg.m_nDistance = distance;
+    dlg.m_pFireList = &fireList;
+    const int answer = static_cast<int>(dlg.DoModal());
+    if (answer == IDOK) target = dlg.m_nResult;
+    return answer;
+}
