@@ -3,9 +3,12 @@
 // of the document, or posts the next code; screens and dialogs post the next code when they end.
 // Steps whose screens or rules the game does not have yet go through the stand-in table
 // (shell/StepStandIns.h) and then on as they do when there is nothing to do.
+#include <memory>
+
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "core/Notice.h"
+#include "document/AlliedBombardmentRecord.h"
 #include "document/RoutePhaseMove.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
@@ -25,6 +28,7 @@
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
+#include "shell/ShoreBombardmentOrder.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
@@ -480,6 +484,8 @@ public:
         default:
             break;
         }
+        // Back on the map after a bombardment: it was one action of the operation phase.
+        if (code == 81) return EndAction(frame);
         // Back on the map after a battle that a force met on its way: the force moves on.
         if (code == 82 || code == 83)
             if (IMainMapScreen* map = frame.GetMainMapScreen(); map && map->AfterBattleContinue()) return;
@@ -525,6 +531,7 @@ public:
             frame.ClosePointPanels();
             if (frame.StartForceOperation(command, object)) return;
             if (RunLoadingOrder(frame, command, object)) return;
+            if (RunShoreBombardmentOrder(frame, command, object)) return;
             if (RunForceDialogOrder(frame, command, object)) return;
         }
         OperationOrders(frame, doc, code, lParam);
@@ -547,6 +554,11 @@ public:
         EndAlliedAction(frame);
     }
     static void AlliedLandMove(CMainFrame& frame, CTamrelDoc&, int, LPARAM) { EndAlliedAction(frame); }
+    // An Allied fleet shells a Japanese base; the record is the dispatcher's to delete.
+    static void AlliedBombardment(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+        const std::unique_ptr<AlliedBombardmentRecord> record(reinterpret_cast<AlliedBombardmentRecord*>(lParam));
+        if (!record || !StartAlliedBombardment(frame, record->fleet, record->base)) EndAlliedAction(frame);
+    }
     static void AlliedSeaMove(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM lParam) {
         frame.m_bPlayerActed = 0;
         frame.m_bStepRunning = 1;
@@ -647,7 +659,9 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     {84, 85, &CTurnSteps::AlliedAction},
     {86, 86, &CTurnSteps::AlliedLandMove},
     {87, 87, &CTurnSteps::AlliedSeaMove},
-    {88, 90, &CTurnSteps::AlliedAction},
+    {88, 88, &CTurnSteps::AlliedAction},
+    {89, 89, &CTurnSteps::AlliedBombardment},
+    {90, 90, &CTurnSteps::AlliedAction},
     {91, 92, &CTurnSteps::PatrolFlight},
     {93, 93, &CTurnSteps::AnimateMove},
     {94, 94, &CTurnSteps::ScenarioInfo},

@@ -29,10 +29,11 @@ const std::vector<StepStandInRow> kRows = {
     {StepStandIn::AttackOrderDialog, "-", "攻撃命令"},
     {StepStandIn::EncounterAirStrike, "-", "遭遇時の航空攻撃"},
     {StepStandIn::AirMissionSteps, "56, 57, 62, 65-69, 73, 74", "航空作戦"},
-    {StepStandIn::BattleAfterWork, "80-83", "戦闘の後処理"},
-    {StepStandIn::AlliedActionSteps, "84, 85, 88-90", "連合軍の攻撃"},
+    {StepStandIn::BattleAfterWork, "80, 82, 83", "戦闘の後処理"},
+    {StepStandIn::AlliedActionSteps, "84, 85, 88, 90", "連合軍の攻撃"},
     {StepStandIn::OperationOrders, "127, 130", "作戦命令"},
     {StepStandIn::UnitDataFrames, "-", "情報画面"},
+    {StepStandIn::BaseSelectModes, "-", "根拠地選択の判定"},
 };
 
 std::vector<StepStandIn> s_run;

@@ -29,10 +29,11 @@ enum class StepStandIn : int {
     AttackOrderDialog,      // a meeting of two fleets: the Japanese fleet fights (order 0)
     EncounterAirStrike,     // a meeting by day: no carrier strike is launched
     AirMissionSteps,        // 56, 57, 62, 65-69, 73, 74: the action ends
-    BattleAfterWork,        // 80-83: the action ends
-    AlliedActionSteps,      // 84, 85, 88-90: the Allied action ends
+    BattleAfterWork,        // 80, 82, 83: the action ends
+    AlliedActionSteps,      // 84, 85, 88, 90: the Allied action ends
     OperationOrders,        // 127 (other than the force commands), 130: the order ends as a pass
     UnitDataFrames,         // the point panel's details button: no information frame opens
+    BaseSelectModes,        // a base picker mode without its rule: nothing is picked
 };
 
 struct StepStandInRow {

@@ -33,8 +33,8 @@ void DrawLabel(CSurface& surface, const CRect& rect, const char* text, int heigh
     DrawCaption(surface, rect, text, style, format);
 }
 
-void DrawFace(CSurface& surface, const CRect& rect, const char* caption, bool lit) {
-    const std::uint32_t fill = lit ? kPanelLit : kPanel;
+void DrawFace(CSurface& surface, const CRect& rect, const char* caption, bool lit, bool disabled = false) {
+    const std::uint32_t fill = disabled ? Rgb(60, 70, 74) : lit ? kPanelLit : kPanel;
     FillVerticalGradient(surface, rect, Mix(fill, kWhite, 0.18), Mix(fill, kNearBlack, 0.3));
     DrawFrame(surface, rect, kBevelDark);
     const std::uint32_t light = lit ? Mix(kBevelLight, kYellow, 0.5) : kBevelLight;
@@ -45,7 +45,7 @@ void DrawFace(CSurface& surface, const CRect& rect, const char* caption, bool li
         style.height = height;
         if (CaptionWidth(caption, style) <= rect.Width() - 6) break;
     }
-    style.color = lit ? kYellow : kWhite;
+    style.color = disabled ? Rgb(130, 136, 140) : lit ? kYellow : kWhite;
     DrawCaption(surface, rect, caption, style);
 }
 
@@ -57,6 +57,7 @@ void DrawEntryPortPicture(CSurface& surface) {
     DrawWell(surface, kListRect);
     DrawFace(surface, kCancelButton, "キャンセル", false);
     DrawFace(surface, CRect(kCancelLitFace, kFaceSize), "キャンセル", true);
+    DrawFace(surface, CRect(kCancelDisabledFace, kFaceSize), "キャンセル", false, true);
 }
 
 void DrawSubmarineEncounterPicture(CSurface& surface) {

@@ -1,0 +1,270 @@
+// A shore bombardment ordered in the whole program, headless: in scenario 1's first operation
+// phase a Japanese fleet lies off ｳｪｰｸ (Wake); the player opens the fleet's land operations, picks
+// "艦砲射撃", the base in the picker and the final distance in the order dialog. The fleet's land
+// command is used, a bombardment entry is opened for the base, the frame switches to the
+// bombardment screen with the fleet, the base and the distance, and its end back on the map counts
+// one operation command. Cancel in the picker changes nothing. An Allied bombardment (TRIGGER 89)
+// tells the player, opens the entry and switches with the distance left to the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "document/AlliedBombardmentRecord.h"
+#include "land/BaseSelectDlg.h"
+#include "land/BaseSelectLayout.h"
+#include "maps/CommandPopupWnd.h"
+#include "maps/MainMapView.h"
+#include "maps/PointPanelWnd.h"
+#include "model/BasePointArray.h"
+#include "model/History.h"
+#include "model/HistoryArray.h"
+#include "model/TF.h"
+#include "model/TFArray.h"
+#include "naval/BombardmentDlg.h"
+#include "platform/View.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/ScreenInputs.h"
+#include "shell/StepStandIns.h"
+#include "tests/shell/GameInProgress.h"
+
+namespace shore_bombardment_in_game_test {
+
+// The bombardment screen as far as the frame sees it: it keeps what it was given and the entry
+// open for it, closes the entry and ends at once, as the screen does after its last round.
+class CBombardmentScreen : public CView, public ILandCannonScreen {
+    DECLARE_DYNCREATE(CBombardmentScreen)
+public:
+    struct Opened {
+        CTF* fleet;
+        CBase* base;
+        int distance;
+        int entryType;
+        CBasePoint* entrySubject;
+    };
+    static std::vector<Opened> s_opened;
+
+    void SetBombardment(CTF* fleet, CBase* base, int finalDistance) override {
+        m_opened = {fleet, base, finalDistance, -1, nullptr};
+    }
+    void OnInitialUpdate() override {
+        auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame());
+        if (!frame) return;
+        CHistoryArray& history = frame->GetTamrelDoc()->m_HistoryArray;
+        if (const CHistory* entry = history.GetOpenEntry()) {
+            m_opened.entryType = entry->m_nType;
+            m_opened.entrySubject = entry->m_pSubject;
+        }
+        s_opened.push_back(m_opened);
+        history.CloseEntry();
+        frame->PostMessage(GetTriggerMessage(), 81, 0);
+    }
+    void OnDraw(CDC*) override {}
+
+private:
+    Opened m_opened{nullptr, nullptr, 0, -1, nullptr};
+};
+IMPLEMENT_DYNCREATE(CBombardmentScreen, CView)
+std::vector<CBombardmentScreen::Opened> CBombardmentScreen::s_opened;
+
+} // namespace shore_bombardment_in_game_test
+
+namespace {
+
+using shore_bombardment_in_game_test::CBombardmentScreen;
+
+constexpr int kPhaseOperation = 400;
+
+class ShoreBombardmentInGameTest : public GameInProgressTest {
+protected:
+    void SetUp() override {
+        CBombardmentScreen::s_opened.clear();
+        RegisterScreenView(ScreenKind::LandCannon, RUNTIME_CLASS(CBombardmentScreen));
+    }
+    void TearDown() override { CBombardmentScreen::s_opened.clear(); }
+
+    // The Japanese fleet with the most ships, taken out of its port to lie off the base.
+    CTF* FleetOff(CBase& base) {
+        CTF* best = nullptr;
+        int most = 0;
+        for (int i = 0; i < Doc().m_TFArray.GetSize(); ++i) {
+            CTF* fleet = Doc().m_TFArray.GetAtOrNull(i);
+            if (!fleet || fleet->GetSide() != kSideJapan) continue;
+            CShipArray ships;
+            Doc().m_ShipArray.CollectShipsAt(fleet, &ships);
+            if (ships.GetSize() > most) {
+                most = ships.GetSize();
+                best = fleet;
+            }
+        }
+        if (!best) return nullptr;
+        best->SetPortBase(nullptr);
+        best->SetPosition(base.GetOffshorePoint());
+        best->m_bLandCommandDone = 0;
+        best->m_bSeaCommandDone = 0;
+        // Fair weather over both.
+        Doc().m_Weather.m_anCode[CWeather::GetZone(base.GetPosition())] = kWeatherFine;
+        Doc().m_Weather.m_anCode[CWeather::GetZone(best->GetPosition())] = kWeatherFine;
+        return best;
+    }
+
+    // Opens the fleet's land operations and clicks "艦砲射撃"; the steps answer the dialogs.
+    void OrderBombardment(CTF& fleet) {
+        CMainFrame* frame = app.Frame();
+        auto* view = dynamic_cast<CMainMapView*>(frame->GetActiveView());
+        ASSERT_NE(view, nullptr);
+        app.H().Click(view, fleet.GetDisplayPosition());
+        app.H().PumpUntilIdle();
+        auto* panel = dynamic_cast<CPointPanelWnd*>(frame->m_pPointPanel);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->GetSelectedObject(), &fleet) << "the fleet under the click";
+        const PanelButtonState& land = panel->GetButtons()[static_cast<size_t>(PanelButton::Land)];
+        ASSERT_EQ(land.refusal, 0);
+        app.H().Click(panel, land.rect.CenterPoint());
+        app.H().PumpUntilIdle();
+        auto* popup = dynamic_cast<CCommandPopupWnd*>(panel->m_pCommandPopup);
+        ASSERT_NE(popup, nullptr) << "the fleet's land operations";
+        EXPECT_EQ(popup->GetCommandObject(), &fleet);
+        // Row 2: "陸上作戦：艦砲射撃".
+        app.H().Click(popup, CPoint(47, 2 * 25 + 12));
+    }
+
+    // Clicks the base's row in the picker waiting now.
+    void PickBase(CBase& base) {
+        auto* picker = dynamic_cast<CBaseSelectDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(picker, nullptr) << "the base picker";
+        int row = -1;
+        for (int i = 0; i < picker->GetList().GetCount() && row < 0; ++i) {
+            CString name;
+            picker->GetList().GetText(i, name);
+            if (name == base.GetDisplayName()) row = i;
+        }
+        ASSERT_GE(row, 0) << "the base is offered";
+        EXPECT_EQ(picker->GetReason(row), 0);
+        CRect item;
+        picker->GetList().GetItemRect(row, &item);
+        InjectClick(*picker,
+                    CPoint(BaseSelectLayout::kListRect.left + item.left + 20,
+                           BaseSelectLayout::kListRect.top + item.CenterPoint().y),
+                    1);
+    }
+    // Queues the pointer's moves onto the point and a click there; the dialog takes them once the
+    // step is over (pumping inside a step would let the next step run first).
+    void InjectClick(CWnd& wnd, CPoint client, int moves) {
+        const CPoint at = app.H().ToScreen(&wnd, client);
+        for (int i = 0; i < moves; ++i)
+            app.H().Backend().InjectMouseMove(at);
+        app.H().Backend().InjectButton(0, true, at);
+        app.H().Backend().InjectButton(0, false, at);
+    }
+};
+
+TEST_F(ShoreBombardmentInGameTest, AFleetOffWakeShellsItAndUsesOneCommand) {
+    ASSERT_TRUE(StartOpeningGame());
+    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+    CBase* wake = FindBase("ｳｪｰｸ");
+    ASSERT_NE(wake, nullptr);
+    ASSERT_EQ(wake->GetSide(), kSideAllied);
+    CTF* fleet = FleetOff(*wake);
+    ASSERT_NE(fleet, nullptr);
+    const int commandsBefore = Doc().m_SinarioHeader.m_nCommandsLeft;
+    ClearRunStepStandIns();
+
+    // The picker and the order get the test's answers; the driver answers what follows.
+    driver.reset();
+    bool sawOrder = false;
+    app.H().AddStep([&] { PickBase(*wake); });
+    app.H().AddStep([&] {
+        auto* order = dynamic_cast<CBombardmentDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(order, nullptr) << "the bombardment order";
+        sawOrder = true;
+        EXPECT_EQ(order->GetDistance(), 6);
+        app.H().Backend().InjectKey(VK_RETURN, true);
+        app.H().Backend().InjectKey(VK_RETURN, false);
+    });
+    driver.emplace(app.H());
+    OrderBombardment(*fleet);
+    ASSERT_TRUE(RunUntilPlayerWaits());
+    EXPECT_TRUE(sawOrder);
+    ASSERT_EQ(CBombardmentScreen::s_opened.size(), 1u) << "the bombardment screen";
+    EXPECT_EQ(CBombardmentScreen::s_opened[0].fleet, fleet);
+    EXPECT_EQ(CBombardmentScreen::s_opened[0].base, wake);
+    EXPECT_EQ(CBombardmentScreen::s_opened[0].distance, 6);
+    EXPECT_EQ(CBombardmentScreen::s_opened[0].entryType, CHistory::kBombardment);
+    EXPECT_EQ(CBombardmentScreen::s_opened[0].entrySubject, wake);
+    EXPECT_TRUE(fleet->IsLandCommandDone());
+    EXPECT_EQ(app.Frame()->GetActiveView(), app.Frame()->m_pMainMapView) << "back on the map";
+    EXPECT_EQ(app.Frame()->m_nPendingOrder, -1);
+    EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1)
+        << "the order and the Allies' answer used a command";
+    const std::vector<StepStandIn>& ran = GetRunStepStandIns();
+    EXPECT_TRUE(std::none_of(ran.begin(), ran.end(), [](StepStandIn id) {
+        return id == StepStandIn::BattleAfterWork || id == StepStandIn::BaseSelectModes;
+    })) << "the bombardment's after-work is the frame's own";
+}
+
+TEST_F(ShoreBombardmentInGameTest, CancelInThePickerChangesNothing) {
+    ASSERT_TRUE(StartOpeningGame());
+    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+    CBase* wake = FindBase("ｳｪｰｸ");
+    ASSERT_NE(wake, nullptr);
+    CTF* fleet = FleetOff(*wake);
+    ASSERT_NE(fleet, nullptr);
+    const int commandsBefore = Doc().m_SinarioHeader.m_nCommandsLeft;
+    const int entriesBefore = Doc().m_HistoryArray.GetSize();
+    driver.reset();
+    app.H().AddStep([&] {
+        auto* picker = dynamic_cast<CBaseSelectDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(picker, nullptr) << "the base picker";
+        // The pointer comes off the list onto the button: the list lets it go, the button lights.
+        InjectClick(*picker, BaseSelectLayout::kCancelButton.CenterPoint(), 2);
+    });
+    driver.emplace(app.H());
+    OrderBombardment(*fleet);
+    ASSERT_TRUE(RunUntilPlayerWaits());
+    EXPECT_TRUE(CBombardmentScreen::s_opened.empty());
+    EXPECT_FALSE(fleet->IsLandCommandDone());
+    EXPECT_EQ(Doc().m_HistoryArray.GetSize(), entriesBefore);
+    EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore);
+    EXPECT_EQ(app.Frame()->m_nPendingOrder, -1);
+    EXPECT_FALSE(app.Frame()->IsBusy()) << "the map is the player's again";
+}
+
+// The Allied road: an Allied fleet off 釧路 (Kushiro) shells it; the player hears of it by the
+// base's name and the screen gets -1 for the distance.
+TEST_F(ShoreBombardmentInGameTest, AnAlliedBombardmentTellsThePlayerAndLeavesTheDistanceToTheScreen) {
+    ASSERT_TRUE(StartOpeningGame());
+    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+    CBase* kushiro = FindBase("釧路");
+    ASSERT_NE(kushiro, nullptr);
+    CTF* allied = nullptr;
+    for (int i = 0; i < Doc().m_TFArray.GetSize() && !allied; ++i) {
+        CTF* fleet = Doc().m_TFArray.GetAtOrNull(i);
+        if (fleet && fleet->GetSide() == kSideAllied) allied = fleet;
+    }
+    ASSERT_NE(allied, nullptr) << "scenario 1 has Allied fleets";
+    allied->SetPortBase(nullptr);
+    allied->SetPosition(kushiro->GetOffshorePoint());
+    allied->m_bLandCommandDone = 1; // the planner marks it
+    const size_t boxesBefore = driver->AnsweredBoxes().size();
+
+    auto record = std::make_unique<AlliedBombardmentRecord>();
+    record->fleet = allied;
+    record->base = kushiro;
+    app.Frame()->PostMessage(GetTriggerMessage(), 89, reinterpret_cast<LPARAM>(record.release()));
+    ASSERT_TRUE(RunUntilPlayerWaits());
+    const std::vector<std::string>& boxes = driver->AnsweredBoxes();
+    ASSERT_GT(boxes.size(), boxesBefore);
+    EXPECT_NE(boxes[boxesBefore].find("釧路より入電、敵艦隊艦砲射撃開始せり！"), std::string::npos)
+        << boxes[boxesBefore];
+    ASSERT_EQ(CBombardmentScreen::s_opened.size(), 1u);
+    EXPECT_EQ(CBombardmentScreen::s_opened[0].fleet, allied);
+    EXPECT_EQ(CBombardmentScreen::s_opened[0].base, kushiro);
+    EXPECT_EQ(CBombardmentScreen::s_opened[0].distance, -1);
+    EXPECT_EQ(CBombardmentScreen::s_opened[0].entryType, CHistory::kBombardment);
+    EXPECT_EQ(CBombardmentScreen::s_opened[0].entrySubject, kushiro);
+    EXPECT_EQ(app.Frame()->GetActiveView(), app.Frame()->m_pMainMapView);
+}
+
+} // namespace
