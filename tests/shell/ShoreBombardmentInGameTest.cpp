@@ -149,6 +149,8 @@ protected:
                            BaseSelectLayout::kListRect.top + item.CenterPoint().y),
                     1);
     }
+    void CancelAndExpectNothingChanged(bool inOrder);
+
     // Queues the pointer's moves onto the point and a click there; the dialog takes them once the
     // step is over (pumping inside a step would let the next step run first).
     void InjectClick(CWnd& wnd, CPoint client, int moves) {
@@ -204,7 +206,9 @@ TEST_F(ShoreBombardmentInGameTest, AFleetOffWakeShellsItAndUsesOneCommand) {
     })) << "the bombardment's after-work is the frame's own";
 }
 
-TEST_F(ShoreBombardmentInGameTest, CancelInThePickerChangesNothing) {
+// Cancel in the picker or in the order dialog: the map is held while they are open and is the
+// player's again afterwards, and nothing has changed.
+void ShoreBombardmentInGameTest::CancelAndExpectNothingChanged(bool inOrder) {
     ASSERT_TRUE(StartOpeningGame());
     ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
     CBase* wake = FindBase("ｳｪｰｸ");
@@ -217,9 +221,23 @@ TEST_F(ShoreBombardmentInGameTest, CancelInThePickerChangesNothing) {
     app.H().AddStep([&] {
         auto* picker = dynamic_cast<CBaseSelectDlg*>(CWnd::GetActiveWindow());
         ASSERT_NE(picker, nullptr) << "the base picker";
+        EXPECT_TRUE(app.Frame()->IsBusy()) << "the map is held";
+        if (inOrder) {
+            PickBase(*wake);
+            return;
+        }
         // The pointer comes off the list onto the button: the list lets it go, the button lights.
         InjectClick(*picker, BaseSelectLayout::kCancelButton.CenterPoint(), 2);
     });
+    if (inOrder) {
+        app.H().AddStep([&] {
+            auto* order = dynamic_cast<CBombardmentDlg*>(CWnd::GetActiveWindow());
+            ASSERT_NE(order, nullptr) << "the bombardment order";
+            EXPECT_TRUE(app.Frame()->IsBusy()) << "the map is held";
+            app.H().Backend().InjectKey(VK_ESCAPE, true);
+            app.H().Backend().InjectKey(VK_ESCAPE, false);
+        });
+    }
     driver.emplace(app.H());
     OrderBombardment(*fleet);
     ASSERT_TRUE(RunUntilPlayerWaits());
@@ -230,6 +248,10 @@ TEST_F(ShoreBombardmentInGameTest, CancelInThePickerChangesNothing) {
     EXPECT_EQ(app.Frame()->m_nPendingOrder, -1);
     EXPECT_FALSE(app.Frame()->IsBusy()) << "the map is the player's again";
 }
+
+TEST_F(ShoreBombardmentInGameTest, CancelInThePickerChangesNothing) { CancelAndExpectNothingChanged(false); }
+
+TEST_F(ShoreBombardmentInGameTest, CancelInTheOrderChangesNothing) { CancelAndExpectNothingChanged(true); }
 
 // The Allied road: an Allied fleet off 釧路 (Kushiro) shells it; the player hears of it by the
 // base's name and the screen gets -1 for the distance.
