@@ -5,6 +5,7 @@
 #include "maps/MainMapView.h"
 #include "maps/EntryPortHook.h"
 #include "maps/PointPanelInstall.h"
+#include "naval/LandCannonView.h"
 #include "naval/ForceDialogsInstall.h"
 #include "naval/SeaBattleView.h"
 #include "maps/UsaMapView.h"
@@ -26,6 +27,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::SeaBattle, RUNTIME_CLASS(CSeaBattleView));
     RegisterScreenView(ScreenKind::UsaMap, RUNTIME_CLASS(CUsaMapView));
     RegisterScreenView(ScreenKind::SSBattle, RUNTIME_CLASS(CSSBattleView));
+    RegisterScreenView(ScreenKind::LandCannon, RUNTIME_CLASS(CLandCannonView));
 }
 
 void InstallGamePopups() {

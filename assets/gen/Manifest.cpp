@@ -7,6 +7,7 @@
 #include "assets/gen/BombardmentPictures.h"
 #include "assets/gen/ClassPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
+#include "assets/gen/LandCannonPictures.h"
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
 #include "assets/gen/PortLoadPictures.h"
@@ -344,6 +345,16 @@ const PictureEntry kPictures[] = {
      kExplosionFrameCells},
     // The submarine battle's screen.
     {SSBattleLayout::kBackgroundPicture, SSBattleLayout::kScreenSize, DrawSSBattleBackground, {}},
+    // The shore bombardment's screen.
+    {LandCannonLayout::kBackground, LandCannonLayout::kClientSize, DrawLandCannonScene, {}},
+    {LandCannonLayout::kBasePanel, LandCannonLayout::kBasePanelRect.Size(), DrawBombardedBasePanel, {}},
+    {LandCannonLayout::kAirPanel, LandCannonLayout::kAirPanelRect.Size(), DrawBombardedAirPanel, {}},
+    {LandCannonLayout::kLandPanel, LandCannonLayout::kLandPanelRect.Size(), DrawBombardedLandPanel, {}},
+    {LandCannonLayout::kFleetPanel, LandCannonLayout::kFleetPanelPictureSize, DrawBombardingFleetPanel,
+     kFleetPanelFaces},
+    {LandCannonLayout::kRoundPanel, LandCannonLayout::kRoundPanelRect.Size(), DrawBombardmentRoundPanel, {}},
+    {LandCannonLayout::kTrackPicture, LandCannonLayout::kTrackPictureSize, DrawApproachTrack, kApproachTrackCells,
+     true},
     // Both battle screens' ship symbols of damage levels 0-3 and their marks.
     {"shipsym1.bmp", ShipSymbolLayout::kSymbolSheetSize, DrawShipSymbolsLevel0, kShipSymbolCells, true},
     {"shipsym2.bmp", ShipSymbolLayout::kSymbolSheetSize, DrawShipSymbolsLevel1, kShipSymbolCells, true},
