@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "assets/gen/Paint.h"
-#include "assets/gen/Silhouettes.h"
 #include "naval/LandCannonLayout.h"
 
 namespace assetgen {
@@ -57,11 +56,6 @@ void DrawLandCannonScene(CSurface& surface) {
             surface.Fill(CRect(x, y, x + 12, y + 1), Mix(Rgb(30, 84, 122), kWhite, 0.22));
     DrawOutlinedCaption(surface, CRect(8, 116, 252, 162), "艦砲射撃", CaptionStyle(34, kWhite, true), kNearBlack, 2,
                         DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    // Where the ships stand.
-    DrawOutlinedCaption(surface, CRect(4, 296, 160, 312), "小型艦・商船", CaptionStyle(12, kCaption), kNearBlack, 1,
-                        DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    DrawOutlinedCaption(surface, CRect(4, 380, 160, 396), "大型艦", CaptionStyle(12, kCaption), kNearBlack, 1,
-                        DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
 void DrawBombardedBasePanel(CSurface& surface) {
@@ -96,7 +90,6 @@ void DrawBombardedLandPanel(CSurface& surface) {
 
 void DrawBombardingFleetPanel(CSurface& surface) {
     const std::uint32_t accents[2] = {kJapaneseAccent, kAlliedAccent};
-    const char* sides[2] = {"日本艦隊", "連合軍艦隊"};
     for (int half = 0; half < 2; ++half) {
         const int top = half * kFleetPanelRect.Height();
         CSurface face(kFleetPanelRect.Width(), kFleetPanelRect.Height());
@@ -109,9 +102,6 @@ void DrawBombardingFleetPanel(CSurface& surface) {
         DrawLabel(face, CRect(6, kFinalDistanceValue.top, kFinalDistanceValue.left - 2, kFinalDistanceValue.bottom),
                   "最終距離");
         DrawWell(face, kFinalDistanceValue);
-        // The side, faintly behind the name.
-        DrawCaption(face, kFleetName, sides[half], CaptionStyle(12, Mix(kNavy, accents[half], 0.6)),
-                    DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
         surface.Blit(face, face.Bounds(), CPoint(0, top));
     }
 }
@@ -140,7 +130,10 @@ void DrawApproachTrack(CSurface& surface) {
     // Below the track: the fleet's marker, a warship heading for the coast, on the key.
     surface.Fill(CRect(0, track.bottom, surface.Width(), surface.Height()), kKey);
     CSurface marker(kMarkerCell.Width(), kMarkerCell.Height(), kKey);
-    DrawBattleshipProfile(marker, 1, kMarkerCell.Height() - 1, kMarkerCell.Width() - 2, Rgb(240, 220, 90));
+    const std::uint32_t gold = Rgb(240, 220, 90);
+    FillPolygon(marker, {{1, 6}, {20, 6}, {23, 8}, {19, 12}, {3, 12}}, gold);
+    FillPolygon(marker, {{7, 2}, {14, 2}, {15, 6}, {6, 6}}, gold);
+    marker.Fill(CRect(10, 0, 12, 2), gold);
     surface.Blit(marker, marker.Bounds(), kMarkerCell.TopLeft());
 }
 
