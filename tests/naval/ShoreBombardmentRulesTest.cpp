@@ -33,6 +33,7 @@
 #include "naval/ShipFireList.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -896,6 +897,30 @@ TEST_F(ShoreBombardmentRulesTest, AMineSinksASmallShipAndAFleetLeftWithoutShipsI
     EXPECT_EQ(host.removedFleets, std::vector<CTF*>{fleet});
     EXPECT_EQ(doc.m_HistoryArray.GetOpenEntry(), nullptr);
     ASSERT_EQ(doc.m_HistoryArray.GetSize(), 1) << "an entry with a lost ship is kept";
+}
+
+// --- the developer's traces
+
+TEST_F(ShoreBombardmentRulesTest, TheCheckFlagsTraceTheLineOfShipsAndTheAlliedFleetsApproach) {
+    ScopedCheckFlag ships(CFLANDCANNON);
+    ScopedCheckFlag approach(CFUSALANDOPERATION);
+    Sides(kSideAllied, kSideJapan);
+    AddShip(kDestroyer, kHullSmall);
+    AddShip(kBattleship, kHullLarge, kGun36, 8);
+    base->m_nAirfield = 60;
+    AddAircraft("零戦", 12);
+    TraceCapture trace(TraceCapture::Keep::AppendedLines);
+    Start(-1);
+    EXPECT_EQ(rules.GetFinalDistance(), 13);
+    EXPECT_EQ(trace.Lines(9), (std::vector<std::string>{"  ★最終接近距離算定", "  12cmから20cmの門数200以下ﾊﾟﾀｰﾝ1",
+                                                        "  航空機数12 ﾊﾟﾀｰﾝ1に変更"}));
+    // The check's title over an empty line, then the line of ships: the battleship first.
+    EXPECT_EQ(trace.Lines(11), (std::vector<std::string>{"", "艦2", "艦1"}));
+    ASSERT_FALSE(trace.Records().empty());
+    bool titled = false;
+    for (const CapturedTrace& record : trace.Records())
+        if (record.channel == 11 && record.title == std::optional<std::string>("艦砲射撃チェック")) titled = true;
+    EXPECT_TRUE(titled);
 }
 
 } // namespace
