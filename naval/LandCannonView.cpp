@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "core/CheckFlags.h"
-#include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AppHelpers.h"
@@ -17,6 +16,7 @@
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "model/Weather.h"
+#include "naval/BombardTargetDlg.h"
 #include "naval/CoastGunTargetDlg.h"
 #include "naval/LandCannonLayout.h"
 #include "naval/ShipDamageWnd.h"
@@ -52,15 +52,6 @@ constexpr int kContinueFace = 3;
 constexpr int kTicksPerRedraw = 16;
 constexpr int kFleetPanelHalf = 60;
 
-int g_missingTargetDialogs = 0;
-
-// Until the target dialog exists the player is told so, and the group holds its fire.
-int TellTargetDialogMissing(CWnd*, CBase*, int, int, CShipFireList&, int&) {
-    ++g_missingTargetDialogs;
-    ShowNotice("お知らせ", CString("砲撃目標の選択は未実装です"));
-    return IDCANCEL;
-}
-
 // The row of the class's symbol in the symbol sheets: its symbol number, else its ship type.
 int SymbolRow(const CShip& ship) {
     const CClass* shipClass = ship.m_pClass;
@@ -86,9 +77,7 @@ int TrackCells(int finalDistance) {
 
 } // namespace
 
-int CountMissingShellingTargetDialogs() { return g_missingTargetDialogs; }
-
-CLandCannonView::TargetDialogRunner CLandCannonView::s_pfnTargetDialog = &TellTargetDialogMissing;
+CLandCannonView::TargetDialogRunner CLandCannonView::s_pfnTargetDialog = &RunBombardTargetDialog;
 
 void CLandCannonView::Sheet::Free() {
     FreeAndNull(&header);

@@ -19,10 +19,6 @@ class CExplosionWnd;
 class CShipDamageWnd;
 class CTamrelDoc;
 
-// How many times the screen asked for a target through the stand-in that tells the player the
-// target dialog is missing.
-int CountMissingShellingTargetDialogs();
-
 class CLandCannonView : public CView, public ILandCannonScreen, private IShoreBombardmentHost {
     DECLARE_DYNCREATE(CLandCannonView)
 public:
@@ -31,8 +27,9 @@ public:
     static constexpr UINT kApproachPeriodMs = 40;
     static constexpr int kApproachTicks = 25;
 
-    // The target dialog of a gun group against an Allied base: IDOK with target 1 factory,
-    // 2 airfield or 3 positions and the mounts that fire selected in the list, or IDCANCEL.
+    // The target dialog of a gun group against an Allied base (CBombardTargetDlg unless a test
+    // answers in its place): IDOK with target 1 factory, 2 airfield or 3 positions and the mounts
+    // that fire selected in the list, or IDCANCEL.
     using TargetDialogRunner = int (*)(CWnd* parent, CBase* base, int weaponGroup, int distance,
                                        CShipFireList& fireList, int& target);
     static TargetDialogRunner s_pfnTargetDialog;

@@ -26,6 +26,8 @@
 #include "model/Materials.h"
 #include "model/Ship.h"
 #include "model/TF.h"
+#include "naval/BombardTarget.h"
+#include "naval/BombardTargetDlg.h"
 #include "naval/CoastGunTargetDlg.h"
 #include "naval/LandCannonLayout.h"
 #include "naval/ShipDamageWnd.h"
@@ -38,7 +40,6 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/MapScreenCalls.h"
-#include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -381,21 +382,39 @@ TEST_F(LandCannonViewTest, AJapaneseBaseAimsItsCoastalGunsInTheirDialogAndSpends
     EXPECT_EQ(Lines(view->Rules().GetLog()), std::vector<std::string>{"ﾐｯﾄﾞｳｪｰの陸上部隊から３０cm砲5門発射！"});
 }
 
-TEST_F(LandCannonViewTest, UntilTheTargetDialogExistsThePlayerIsToldAndTheGroupHoldsItsFire) {
+TEST_F(LandCannonViewTest, EachGunGroupAgainstAnAlliedBaseIsAimedInTheTargetDialog) {
     OptionAnimationSkipBitmap = 1;
     CLandCannonView::s_pfnTargetDialog = m_previousRunner;
-    NoticeRecorder notices;
-    const int before = CountMissingShellingTargetDialogs();
+    // The dialog remembers the last target of the run: this one starts without.
+    const int lastTarget = CBombardTarget::GetLastTarget();
+    CBombardTarget::SetLastTarget(-1);
     CShip* battleship = AddShip(kBattleship, 0, "長門", kGun30, 8);
+    // No factory and no positions: the dialog offers the airfield first.
     base->m_nAirfield = 100;
+    int group = -1;
+    int distance = -1;
+    app.H().AddStep([&] {
+        app.H().PumpUntilIdle();
+        CBombardTargetDlg* dlg = nullptr;
+        for (CWnd* wnd = CWnd::GetActiveWindow(); wnd && !dlg; wnd = wnd->GetOwner())
+            dlg = dynamic_cast<CBombardTargetDlg*>(wnd);
+        ASSERT_NE(dlg, nullptr) << "the target dialog";
+        group = dlg->m_nWeaponGroup;
+        distance = dlg->m_nDistance;
+        app.H().Backend().InjectKey(VK_RETURN, true);
+        app.H().Backend().InjectKey(VK_RETURN, false);
+    });
     CLandCannonView* view = Open(12);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(CountMissingShellingTargetDialogs(), before + 1);
-    ASSERT_EQ(notices.Count(), 1u);
-    EXPECT_EQ(notices.Notices()[0].text, CString("砲撃目標の選択は未実装です"));
-    EXPECT_EQ(battleship->m_nWeaponUses[0], 5) << "the group did not fire";
-    EXPECT_EQ(base->m_nAirfield, 100);
-    EXPECT_EQ(view->Rules().GetPhase(), Rules::kPhaseFinalDistance);
+    EXPECT_EQ(app.H().Backend().PendingSteps(), 0u);
+    EXPECT_EQ(group, kGun30);
+    EXPECT_EQ(distance, 12);
+    EXPECT_EQ(battleship->m_nWeaponUses[0], 4) << "every mount fires";
+    ASSERT_TRUE(view->IsPanelShown());
+    EXPECT_EQ(view->Rules().GetPhase(), Rules::kPhaseAirfieldRate);
+    ASSERT_GE(view->Rules().GetLog().GetSize(), 1);
+    EXPECT_EQ(std::string(view->Rules().GetLog().GetAt(0)->GetString()), "飛行場に３０cm砲8門の砲撃");
+    CBombardTarget::SetLastTarget(lastTarget);
 }
 
 } // namespace
