@@ -191,12 +191,15 @@ protected:
     }
 
     // Scenario 1's first operation phase, on the main map, the player ready for what comes.
-    void StartInOperationPhase() {
+    // keepDriver: the play driver plays on; otherwise the test plays as the player from here.
+    void StartInOperationPhase(bool keepDriver = false) {
         ASSERT_TRUE(StartOpeningGame());
         ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
-        // From here on the battles' waits are answered as the player gives them.
-        driver.reset();
-        player = std::make_unique<ModalPlayer>(app.H());
+        if (!keepDriver) {
+            // From here on the battles' waits are answered as the player gives them.
+            driver.reset();
+            player = std::make_unique<ModalPlayer>(app.H());
+        }
         frame = app.Frame();
         doc = &Doc();
         ASSERT_NE(dynamic_cast<CMainMapView*>(frame->GetActiveView()), nullptr);
@@ -246,6 +249,32 @@ protected:
     static void LieAt(CTF& fleet, CPoint cell) {
         fleet.m_pPortBase = nullptr;
         fleet.m_ptPosition = cell;
+    }
+
+    // An Allied fleet and the strongest Japanese fleet whose firepower is at most half again the
+    // Allied fleet's; null when scenario 1 has none.
+    void PickFleetsOfEqualStrength(CTF*& japanese, CTF*& allied) const {
+        japanese = nullptr;
+        allied = nullptr;
+        int best = 0;
+        for (int i = 0; i < doc->m_TFArray.GetSize(); ++i) {
+            CTF* a = doc->m_TFArray.GetAtOrNull(i);
+            const int alliedPower = a && a->IsAllied() ? FirepowerOf(a) : 0;
+            for (int j = 0; j < doc->m_TFArray.GetSize() && alliedPower > 0; ++j) {
+                CTF* jp = doc->m_TFArray.GetAtOrNull(j);
+                const int power = jp && jp->IsJapanese() ? FirepowerOf(jp) : 0;
+                if (power > best && 2 * power <= 3 * alliedPower) {
+                    best = power;
+                    japanese = jp;
+                    allied = a;
+                }
+            }
+        }
+    }
+    int FirepowerOf(CBasePoint* force) const {
+        CShipArray ships;
+        doc->m_ShipArray.CollectShipsAt(force, &ships);
+        return ships.GetSize() > 0 ? ships.GetFirepower() : 0;
     }
 
     // The player ends the operation phase and plays on, through whatever battle comes, until the
@@ -401,12 +430,6 @@ protected:
     int m_skipDamage = OptionAnimationSkipShipDamage;
 };
 
-int FirepowerOf(CTamrelDoc& doc, CBasePoint* force) {
-    CShipArray ships;
-    doc.m_ShipArray.CollectShipsAt(force, &ships);
-    return ships.GetSize() > 0 ? ships.GetFirepower() : 0;
-}
-
 // The meeting by day (the carrier strike's offer first) and by night (the player is told).
 struct TimeOfDay {
     const char* name;
@@ -427,20 +450,7 @@ TEST_P(SeaEncounterInGameTest, FleetsThatMeetOnTheirWayFightItOutOnTheBattleScre
     // order the stand-in gives: an encounter battle of 19 rounds.
     CTF* japanese = nullptr;
     CTF* allied = nullptr;
-    int best = 0;
-    for (int i = 0; i < doc->m_TFArray.GetSize(); ++i) {
-        CTF* a = doc->m_TFArray.GetAtOrNull(i);
-        if (!a || !a->IsAllied() || FirepowerOf(*doc, a) == 0) continue;
-        for (int j = 0; j < doc->m_TFArray.GetSize(); ++j) {
-            CTF* jp = doc->m_TFArray.GetAtOrNull(j);
-            const int power = jp && jp->IsJapanese() ? FirepowerOf(*doc, jp) : 0;
-            if (power > best && 2 * power <= 3 * FirepowerOf(*doc, a)) {
-                best = power;
-                japanese = jp;
-                allied = a;
-            }
-        }
-    }
+    PickFleetsOfEqualStrength(japanese, allied);
     ASSERT_NE(japanese, nullptr) << "scenario 1 has two fleets that fight as equals";
     const CRute route = OpenWaterRoute();
     ASSERT_GT(route.GetCount(), 0) << "open water off a harbour";
@@ -711,6 +721,46 @@ TEST_P(PatrolEncounterInGameTest, AnAlliedPatrolThatRunsIntoACarrierFleetMeetsIt
     }
     EXPECT_EQ(Told(": " + patrolName + "全滅！"), GetParam().lostWhole);
     CheckBattleEntry(entriesBefore, CHistory::kSubmarineBattle, {kCauseDepthCharged, kCauseSubmarineTorpedo}, losses);
+}
+
+TEST_F(EncounterInGameTest, ThePlayDriverFightsAMeetingThroughAndTheTurnEndsWithTheWorldWhole) {
+    // The player who ends every phase at once meets a battle on the way, as a long played game
+    // will: he orders with Enter and goes on from every panel and hit window. The strongest fleets
+    // of both sides meet, with guns of many calibres: many orders, one dialog after another.
+    StartInOperationPhase(true);
+    if (HasFatalFailure()) return;
+    CTF* strongest[2] = {};
+    for (int i = 0; i < doc->m_TFArray.GetSize(); ++i) {
+        CTF* fleet = doc->m_TFArray.GetAtOrNull(i);
+        if (!fleet) continue;
+        CTF*& best = strongest[fleet->IsJapanese() ? 0 : 1];
+        if (!best || FirepowerOf(fleet) > FirepowerOf(best)) best = fleet;
+    }
+    CTF* japanese = strongest[0];
+    CTF* allied = strongest[1];
+    ASSERT_TRUE(japanese && allied);
+    const CRute route = OpenWaterRoute();
+    ASSERT_GT(route.GetCount(), 0);
+    PutOnRoute(*japanese, route);
+    LieAt(*allied, RouteCells(route)[30]);
+    const int turn = doc->m_SinarioHeader.m_nTurn;
+    const int entriesBefore = doc->m_HistoryArray.GetSize();
+
+    const CPlayDriver::Outcome outcome = driver->PlayTurns(1);
+    ASSERT_EQ(outcome.turnsPlayed, 1) << outcome.stopReason;
+    EXPECT_TRUE(outcome.AllWhole()) << outcome.Describe();
+    EXPECT_EQ(doc->m_SinarioHeader.m_nTurn, turn + 1);
+    EXPECT_GT(driver->BattleContinues(), 0) << "the battle was fought on its screen";
+    // Every order was given: no target dialog was cancelled for want of an answer.
+    const auto& answered = driver->AnsweredBoxes();
+    EXPECT_EQ(std::count_if(answered.begin(), answered.end(),
+                            [](const std::string& a) { return a.find(" -> cancelled") != std::string::npos; }),
+              0);
+    EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr);
+    bool seaBattle = false;
+    for (int i = entriesBefore; i < doc->m_HistoryArray.GetSize(); ++i)
+        seaBattle = seaBattle || doc->m_HistoryArray.GetAtOrNull(i)->m_nType == CHistory::kSeaBattle;
+    EXPECT_TRUE(seaBattle) << "the battle is in the history";
 }
 
 INSTANTIATE_TEST_SUITE_P(Patrols, PatrolEncounterInGameTest, ::testing::ValuesIn(kPatrols),

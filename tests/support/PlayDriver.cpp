@@ -5,6 +5,9 @@
 
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
+#include "naval/SSBattleView.h"
+#include "naval/SeaBattleView.h"
+#include "naval/ShipDamageWnd.h"
 #include "platform/Cursor.h"
 #include "platform/Dialog.h"
 #include "platform/HeadlessHarness.h"
@@ -72,10 +75,19 @@ void CPlayDriver::OfferAnswer() {
 }
 
 void CPlayDriver::AnswerModal() {
+    CWnd* active = CWnd::GetActiveWindow();
+    auto* dialog = dynamic_cast<CDialog*>(active);
+    if (!dialog) {
+        // No box or dialog waits: the program pauses on its own (a hit window's pause) and the
+        // player lets the time pass. A wait that never ends is left to end unanswered.
+        if (++m_nModalWaitSteps > kMaxModalWaitSteps) return;
+        OfferAnswer();
+        m_harness.Backend().VirtualClock().Advance(kModalWaitStepMs);
+        return;
+    }
+    m_nModalWaitSteps = 0;
     // The next wait gets its answer too, whoever opens it.
     OfferAnswer();
-    CWnd* active = CWnd::GetActiveWindow();
-    if (!active) return;
     if (auto* box = dynamic_cast<CMessageDlg*>(active)) {
         const int answer = AnswerFor(*box);
         m_answered.push_back(std::string(box->m_strCaption.GetString()) + ": " + box->m_strText.GetString() + " -> " +
@@ -85,15 +97,15 @@ void CPlayDriver::AnswerModal() {
     }
     // Any other box or dialog: Enter, as a player who takes what it offers; one that will not
     // close on Enter is cancelled.
-    if (active != m_pLastDialog) {
-        m_pLastDialog = active;
+    if (dialog->GetSafeHwnd() != m_hLastDialog) {
+        m_hLastDialog = dialog->GetSafeHwnd();
         m_nEntersToLastDialog = 0;
     }
     CString caption;
     active->GetWindowText(caption);
     if (++m_nEntersToLastDialog > kMaxEntersPerDialog) {
         m_answered.push_back(std::string(caption.GetString()) + " -> cancelled");
-        if (auto* dialog = dynamic_cast<CDialog*>(active)) dialog->EndDialog(IDCANCEL);
+        dialog->EndDialog(IDCANCEL);
         return;
     }
     m_answered.push_back(std::string(caption.GetString()) + " -> Enter");
@@ -106,8 +118,32 @@ bool CPlayDriver::ScenarioEnded() const {
     return frame && frame->m_pEndingView && frame->GetActiveView() == frame->m_pEndingView;
 }
 
+bool CPlayDriver::ContinueBattle() {
+    CMainFrame* frame = Frame();
+    CView* active = frame ? frame->GetActiveView() : nullptr;
+    bool waits = false;
+    if (auto* sea = dynamic_cast<CSeaBattleView*>(active)) {
+        if (CShipDamageWnd* hit = sea->GetDamageWnd())
+            waits = hit->IsFinished();
+        else
+            waits = sea->IsPanelShown() && !sea->IsWiping() && !sea->IsApproaching() && !sea->GetExplosionWnd();
+    } else if (auto* sub = dynamic_cast<CSSBattleView*>(active)) {
+        if (CShipDamageWnd* hit = sub->GetDamageWnd())
+            waits = hit->IsFinished();
+        else
+            waits = sub->IsPanelShown() && !sub->IsWiping() && !sub->GetExplosionWnd();
+    }
+    if (!waits) return false;
+    ++m_nBattleContinues;
+    m_harness.Key(VK_RETURN);
+    return true;
+}
+
 bool CPlayDriver::RunUntilPlayerWaits() {
-    for (int step = 0; step < kMaxClockSteps; ++step) {
+    // Virtual time spent waiting counts towards a stall, and so does a battle that takes more of
+    // the player's continues than any battle can.
+    int continues = 0;
+    for (int step = 0; step < kMaxClockSteps && continues < kMaxBattleContinues; ++step) {
         m_harness.PumpUntilIdle();
         if (m_harness.QuitReceived()) {
             m_lastStop = "the program quit";
@@ -130,6 +166,11 @@ bool CPlayDriver::RunUntilPlayerWaits() {
             GetCursorPos(&pointer);
             m_harness.Backend().InjectButton(0, true, pointer);
             m_harness.Backend().InjectButton(0, false, pointer);
+        }
+        if (ContinueBattle()) {
+            ++continues;
+            --step;
+            continue;
         }
         // Nothing is posted: what moves next runs on a timer (a wipe, an animation).
         m_harness.AdvanceTime(kClockStepMs);

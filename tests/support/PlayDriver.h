@@ -4,7 +4,9 @@
 // player in a phase (not busy), gives the phase-end command 32840. Every modal box or dialog that
 // comes up on the way is answered as that player would: the operation phase's end is confirmed,
 // the scenario editor and the campaign are declined, every other box and dialog takes its default
-// (Enter). After each turn the world invariants are checked.
+// (Enter). A sea or submarine battle that a move runs into is fought through: the player goes on
+// (Enter) from every panel and every settled hit window. After each turn the world invariants are
+// checked.
 //
 //     AppStart app;
 //     app.Start();
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/WinTypes.h"
 #include "tests/support/WorldInvariants.h"
 
 class CHeadlessHarness;
@@ -60,6 +63,8 @@ public:
 
     // The boxes answered so far, "caption: text -> answer", oldest first.
     const std::vector<std::string>& AnsweredBoxes() const { return m_answered; }
+    // How often the player went on in a battle screen.
+    int BattleContinues() const { return m_nBattleContinues; }
     const std::string& LastStop() const { return m_lastStop; }
 
     // A phase takes at most this many phase-end commands (a patrol phase gives one per flight).
@@ -69,6 +74,12 @@ public:
     static constexpr int kMaxClockSteps = 2000;
     // Enter given to one dialog before it is closed with Cancel.
     static constexpr int kMaxEntersPerDialog = 3;
+    // A wait of the program's own inside a modal loop (a hit window's pause) is given this much
+    // virtual time a turn, up to a bound after which it is left to end unanswered.
+    static constexpr int kModalWaitStepMs = 10;
+    static constexpr int kMaxModalWaitSteps = 100000;
+    // The continues one wait for the player may take: far more than 19 rounds of panels and hits.
+    static constexpr int kMaxBattleContinues = 5000;
 
 private:
     CMainFrame* Frame() const;
@@ -77,6 +88,9 @@ private:
     // the reason in m_lastStop).
     bool RunUntilPlayerWaits();
     bool ScenarioEnded() const;
+    // A battle screen waiting for the player (its continue button up with nothing moving, or a
+    // settled hit window) gets Enter; false when none waits.
+    bool ContinueBattle();
     // One modal wait: answers the active box or dialog, then offers itself for the next wait.
     void AnswerModal();
     void OfferAnswer();
@@ -87,6 +101,9 @@ private:
     // Shared with the offered answer, which may outlive the driver in the back end's queue.
     std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
     bool m_bCheckWorld = true;
-    const void* m_pLastDialog = nullptr;
+    // A dialog is known by its window handle, never given twice; its address may be.
+    HWND m_hLastDialog = nullptr;
     int m_nEntersToLastDialog = 0;
+    int m_nModalWaitSteps = 0;
+    int m_nBattleContinues = 0;
 };
