@@ -20,9 +20,14 @@
 #include "model/BasePointArray.h"
 #include "model/History.h"
 #include "model/HistoryArray.h"
+#include "model/Ship.h"
+#include "model/ShipArray.h"
 #include "model/TF.h"
 #include "model/TFArray.h"
+#include "naval/BombardTarget.h"
 #include "naval/BombardmentDlg.h"
+#include "naval/LandCannonView.h"
+#include "naval/ShipDamageWnd.h"
 #include "platform/View.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenInputs.h"
@@ -80,9 +85,14 @@ class ShoreBombardmentInGameTest : public GameInProgressTest {
 protected:
     void SetUp() override {
         CBombardmentScreen::s_opened.clear();
-        RegisterScreenView(ScreenKind::LandCannon, RUNTIME_CLASS(CBombardmentScreen));
+        CBombardTarget::SetLastTarget(-1);
     }
-    void TearDown() override { CBombardmentScreen::s_opened.clear(); }
+    void TearDown() override {
+        CBombardmentScreen::s_opened.clear();
+        CBombardTarget::SetLastTarget(-1);
+    }
+    // The frame's side of the orders alone: the screen is the recording one.
+    void UseRecordingScreen() { RegisterScreenView(ScreenKind::LandCannon, RUNTIME_CLASS(CBombardmentScreen)); }
 
     // The Japanese fleet with the most ships, taken out of its port to lie off the base.
     CTF* FleetOff(CBase& base) {
@@ -163,6 +173,7 @@ protected:
 };
 
 TEST_F(ShoreBombardmentInGameTest, AFleetOffWakeShellsItAndUsesOneCommand) {
+    UseRecordingScreen();
     ASSERT_TRUE(StartOpeningGame());
     ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
     CBase* wake = FindBase("ｳｪｰｸ");
@@ -209,6 +220,7 @@ TEST_F(ShoreBombardmentInGameTest, AFleetOffWakeShellsItAndUsesOneCommand) {
 // Cancel in the picker or in the order dialog: the map is held while they are open and is the
 // player's again afterwards, and nothing has changed.
 void ShoreBombardmentInGameTest::CancelAndExpectNothingChanged(bool inOrder) {
+    UseRecordingScreen();
     ASSERT_TRUE(StartOpeningGame());
     ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
     CBase* wake = FindBase("ｳｪｰｸ");
@@ -256,6 +268,7 @@ TEST_F(ShoreBombardmentInGameTest, CancelInTheOrderChangesNothing) { CancelAndEx
 // The Allied road: an Allied fleet off 釧路 (Kushiro) shells it; the player hears of it by the
 // base's name and the screen gets -1 for the distance.
 TEST_F(ShoreBombardmentInGameTest, AnAlliedBombardmentTellsThePlayerAndLeavesTheDistanceToTheScreen) {
+    UseRecordingScreen();
     ASSERT_TRUE(StartOpeningGame());
     ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
     CBase* kushiro = FindBase("釧路");
@@ -287,6 +300,89 @@ TEST_F(ShoreBombardmentInGameTest, AnAlliedBombardmentTellsThePlayerAndLeavesThe
     EXPECT_EQ(CBombardmentScreen::s_opened[0].entryType, CHistory::kBombardment);
     EXPECT_EQ(CBombardmentScreen::s_opened[0].entrySubject, kushiro);
     EXPECT_EQ(app.Frame()->GetActiveView(), app.Frame()->m_pMainMapView);
+}
+
+// The whole bombardment on the game's own screen: the fleet closes in from 19 to 6, each gun group
+// is aimed in the target dialog (the player takes what it offers), the player goes on through
+// every panel and hit window; back on the map the guns have spent their uses, the base bears the
+// shells, the entry is closed and one operation command is used.
+TEST_F(ShoreBombardmentInGameTest, TheBombardmentScreenRunsToItsEndAndLeavesItsMark) {
+    ASSERT_TRUE(StartOpeningGame());
+    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+    CMainFrame* frame = app.Frame();
+    CBase* wake = FindBase("ｳｪｰｸ");
+    ASSERT_NE(wake, nullptr);
+    CTF* fleet = FleetOff(*wake);
+    ASSERT_NE(fleet, nullptr);
+    CShipArray ships;
+    Doc().m_ShipArray.CollectShipsAt(fleet, &ships);
+    const auto usesLeft = [&] {
+        int uses = 0;
+        for (int i = 0; i < ships.GetSize(); ++i)
+            if (const CShip* ship = ships.GetAtOrNull(i); ship && Doc().m_ShipArray.IndexOfObject(ship) >= 0)
+                for (int slot = 0; slot < 4; ++slot)
+                    uses += ship->m_nWeaponUses[slot];
+        return uses;
+    };
+    const auto baseState = [&] {
+        return std::vector<int>{wake->m_nAirfield, wake->m_nFortification, wake->m_nFactoryScale,
+                                wake->m_AirList.GetTotal(CAirList::kBoth), wake->m_CorpsList.GetTotal(2)};
+    };
+    const int usesBefore = usesLeft();
+    const std::vector<int> baseBefore = baseState();
+    const int commandsBefore = Doc().m_SinarioHeader.m_nCommandsLeft;
+    const int wakeEntriesBefore = Doc().m_HistoryArray.CountSameEntries(CHistory::kBombardment, wake);
+
+    driver.reset();
+    app.H().AddStep([&] { PickBase(*wake); });
+    app.H().AddStep([&] {
+        auto* order = dynamic_cast<CBombardmentDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(order, nullptr) << "the bombardment order";
+        app.H().Backend().InjectKey(VK_RETURN, true);
+        app.H().Backend().InjectKey(VK_RETURN, false);
+    });
+    driver.emplace(app.H());
+    OrderBombardment(*fleet);
+
+    // The player goes on wherever the screen waits; the target dialogs get the driver's Enter.
+    bool sawScreen = false;
+    int continues = 0;
+    for (int step = 0; step < 20000; ++step) {
+        app.H().PumpUntilIdle();
+        auto* view = dynamic_cast<CLandCannonView*>(frame->GetActiveView());
+        if (view) {
+            sawScreen = true;
+            const CShipDamageWnd* hit = view->GetDamageWnd();
+            const bool waits =
+                hit ? hit->IsFinished()
+                    : view->IsPanelShown() && !view->IsWiping() && !view->IsApproaching() && !view->GetExplosionWnd();
+            if (waits) {
+                ++continues;
+                app.H().Key(VK_RETURN);
+                continue;
+            }
+        } else if (!frame->IsBusy()) {
+            break;
+        }
+        app.H().AdvanceTime(50);
+    }
+    ASSERT_TRUE(sawScreen) << "the bombardment screen";
+    EXPECT_FALSE(frame->IsBusy()) << "the player has the map again";
+    EXPECT_EQ(frame->m_pLandCannonView, nullptr);
+    EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
+    EXPECT_GT(continues, 0) << "the player went on through the screen's panels";
+    EXPECT_NE(CBombardTarget::GetLastTarget(), -1) << "the groups were aimed in the target dialog";
+    EXPECT_LT(usesLeft(), usesBefore) << "the guns fired";
+    EXPECT_NE(baseState(), baseBefore) << "the base bears the shells";
+    EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr) << "the entry is closed";
+    // A bombardment's entry stays only when it sank ships.
+    int sunk = 0;
+    for (int i = 0; i < ships.GetSize(); ++i)
+        sunk += Doc().m_ShipArray.IndexOfObject(ships.GetAtOrNull(i)) < 0;
+    EXPECT_EQ(Doc().m_HistoryArray.CountSameEntries(CHistory::kBombardment, wake), wakeEntriesBefore + (sunk > 0));
+    EXPECT_TRUE(fleet->IsLandCommandDone() || sunk == ships.GetSize());
+    EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1)
+        << "the order and the Allies' answer used a command";
 }
 
 } // namespace
