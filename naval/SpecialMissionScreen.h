@@ -31,8 +31,9 @@ public:
     // The two loss percentages after the convoys changed.
     virtual void UpdateEffectTexts() = 0;
     // Asks the main frame for the submarine battle; the screen stays alive, hidden, and calls the
-    // phase's AfterEncounter once it is back (after its wipe).
-    virtual void StartSubmarineBattle(CTF* enemy, CSF* force, int detected, int weather) = 0;
+    // phase's AfterEncounter once it is back (after its wipe). False when no battle could start:
+    // the phase then goes on by itself.
+    virtual bool StartSubmarineBattle(CTF* enemy, CSF* force, int detected, int weather) = 0;
     // The submarine-force information window.
     virtual void ShowSubForceInfo(CSF* force) = 0;
     // The force split dialog on the force: the new force, already added to the game, or null when
