@@ -11,6 +11,7 @@
 #include "model/TF.h"
 #include "model/TurnDate.h"
 #include "model/Weather.h"
+#include "naval/SpecialMissionArea.h"
 
 namespace CommandPopupRules {
 
@@ -116,6 +117,8 @@ Facts GatherFacts(const CTamrelDoc& doc, CBasePoint& object, int mode) {
         facts.japanContinued = attacker && attacker->m_bJapanContinued != 0;
         facts.terrainBonus = base->GetTerrainBonusFor(facts.weather) != -1;
     }
+    if (mode == kForceAtSea && facts.submarine)
+        facts.missionArea = CheckSpecialMissionArea(doc, static_cast<const CSF&>(object));
     if (CForce* force = dynamic_cast<CForce*>(&object)) {
         if (mode == kFleetInPort && force->m_pPortBase) facts.weather = weather.AtUnit(*force->m_pPortBase);
         const CShipArray& ships = doc.m_ShipArray;

@@ -33,11 +33,6 @@ enum class MissionPrompt {
     SplitQuestion = 13,
 };
 
-// Notice codes of the area check.
-constexpr int kMissionOutsideAreas = 217; // "特殊任務範囲外です"
-constexpr int kMissionRangeShort = 218;   // "残航続が足りません"
-constexpr int kMissionAreaFull = 225;     // + area: "インド洋作戦は３個潜水隊迄です" …
-
 class CSpecialMissionPhase {
 public:
     // mapOnly: the special-mission map, where nothing steps.
@@ -65,7 +60,9 @@ public:
     void MeetPanamaGuard();
     void LaunchCanalRaid();
     void ResolveCanalRaid();
-    // 1 when a submarine battle was started.
+    // 1 when the meeting became a battle: the phase goes on in AfterEncounter, called by the
+    // screen when it is back from the battle (or at once when no battle screen could open).
+    // 0 when the weather hid the enemy or the boats slipped past unseen.
     int CheckEncounter(CSF* force, CTF* enemy);
     void AfterEncounter();
     void BeginEmergencyReturn();
@@ -91,8 +88,16 @@ private:
     CCountry* TheatreCountry(int area) const;
     void Show(const char* line, bool centred, MissionPrompt prompt);
     void ShowLines(CStringArrayPlus& lines, int width, bool centred, MissionPrompt prompt);
+    // The question with the yes, no and details buttons; format takes the force's name.
+    void AskQuestion(const char* format, MissionPrompt prompt);
+    // What every click but the phase's last does first: the window closes, the blink stops.
     void EndClick();
+    // The Allied fleets of the area's theatre that have ships, in the document's order.
+    void TheatreFleets(int area, CBasePointArray& fleets) const;
     void RaidConvoyOf(int area, bool usConvoysOnly);
+    // Yes to the emergency return: the split question, or the return of the whole force.
+    void AnswerEmergencyReturn();
+    void RemoveFromAreaList(CSF* force);
     void RemoveCurrentForce();
 
     CTamrelDoc& m_doc;
@@ -103,4 +108,5 @@ private:
     CTF* m_pEnemy = nullptr;
     MissionPrompt m_prompt = MissionPrompt::PhaseOver;
     int m_nRaidCount = 0;
+    bool m_bPhaseEndPosted = false;
 };

@@ -29,6 +29,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/ShoreBombardmentOrder.h"
+#include "shell/SpecialMissionOrder.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
@@ -533,6 +534,7 @@ public:
             if (RunLoadingOrder(frame, command, object)) return;
             if (RunShoreBombardmentOrder(frame, command, object)) return;
             if (RunForceDialogOrder(frame, command, object)) return;
+            if (RunSpecialMissionOrder(frame, command, object)) return;
         }
         OperationOrders(frame, doc, code, lParam);
     }

@@ -1,0 +1,40 @@
+#include "shell/SpecialMissionOrder.h"
+
+#include "core/Notice.h"
+#include "document/TamrelDoc.h"
+#include "maps/CommandPopupRules.h"
+#include "model/RefusalTexts.h"
+#include "model/SF.h"
+#include "naval/SpecialMissionArea.h"
+#include "shell/MainFrame.h"
+#include "shell/MainMapScreen.h"
+
+namespace {
+
+constexpr int kCommandSpecialMission = 16;
+
+} // namespace
+
+bool RunSpecialMissionOrder(CMainFrame& frame, int command, CBasePoint* object) {
+    if (command != kCommandSpecialMission) return false;
+    CTamrelDoc* doc = frame.GetTamrelDoc();
+    CSF* force = object && IsSF(object) ? static_cast<CSF*>(object) : nullptr;
+    frame.m_nPendingOrder = -1;
+    if (!doc || !force) return true;
+    const int area = StartSpecialMission(*doc, *force);
+    if (area < 0 || area >= kSpecialMissionAreaCount) {
+        // The pop-up refuses the row first; should the force have changed under it, the player
+        // is told why and keeps the turn.
+        ShowNotice(CommandPopupRules::CommandCaption(kCommandSpecialMission), CString(GetRefusalText(area)));
+        return true;
+    }
+    if (IMainMapScreen* map = frame.GetMainMapScreen()) {
+        map->MarkSelected(nullptr);
+        map->MarkTarget(nullptr);
+        map->RefreshBoard();
+    }
+    frame.m_bPlayerActed = 1;
+    frame.m_bStepRunning = 1;
+    frame.NextOperationStep();
+    return true;
+}
