@@ -31,6 +31,9 @@ constexpr const char* kUsAtlanticPatrol = "米大西洋哨戒隊";
 constexpr int kUboatQueueTurns = 100;
 constexpr int kMaxUboatArrivals = 50;
 
+// The encounter dialog's answers.
+constexpr int kAnswerEvade = 1;
+
 constexpr int kTraceSubmarineBattle = 15;
 constexpr const char* kTraceTitle = "潜水艦戦チェック";
 
@@ -413,8 +416,8 @@ int CSpecialMissionPhase::CheckEncounter(CSF* force, CTF* enemy) {
     int evadeRate = 0;
     m_doc.CalcDetectionRates(*enemy, *force, attackRate, evadeRate);
     const int answer = m_screen.RunEncounterDialog(force, enemy, weather);
-    force->m_nBattleStance = answer;
-    const int rate = answer == kStanceEvade ? evadeRate : attackRate;
+    force->m_nEncounterChoice = answer;
+    const int rate = answer == kAnswerEvade ? evadeRate : attackRate;
     const int roll = RandomBelow(100);
     const bool detected = roll < rate;
     if (tracing) {
@@ -425,7 +428,7 @@ int CSpecialMissionPhase::CheckEncounter(CSF* force, CTF* enemy) {
     }
     // Slipping past unseen is the only way out; an attack is always a battle, and the roll only
     // tells whether the escorts saw it coming.
-    if (answer == kStanceEvade && !detected) return 0;
+    if (answer == kAnswerEvade && !detected) return 0;
     if (AreaOf(force) == kGermany) {
         // The Atlantic learns: the patrols sail with twice the boats they met.
         CShipArray ships;
@@ -505,7 +508,7 @@ void CSpecialMissionPhase::SplitForce() {
     }
     // The part that goes home carries the mission with it; the rest stays on station.
     part->m_nMissionState = force.m_nMissionState;
-    part->m_nBattleStance = force.m_nBattleStance;
+    part->m_nEncounterChoice = force.m_nEncounterChoice;
     part->SetPortBase(force.m_pPortBase);
     part->SetPosition(force.GetPosition());
     part->m_ptReturn = force.m_ptReturn;

@@ -31,6 +31,9 @@ constexpr int kUsWestCoast = 2;
 constexpr int kPanama = 3;
 constexpr int kTypeDestroyer = 16;
 constexpr int kCountryCount = 12;
+// The encounter dialog's answers.
+constexpr int kAnswerAttack = 0;
+constexpr int kAnswerEvade = 1;
 // The theatres' weather zones, by area.
 constexpr int kTheatreZone[] = {31, 20, 21, 39};
 
@@ -96,7 +99,7 @@ public:
     int m_reloads = 0;
     int m_effectUpdates = 0;
     int m_phaseEnds = 0;
-    int m_answer = kStanceAttack;
+    int m_answer = kAnswerAttack;
     bool m_battleStarts = true;
     std::vector<Battle> m_battles;
     std::vector<int> m_encounterWeathers;
@@ -560,10 +563,10 @@ TEST_F(SpecialMissionPhaseTest, EvadingUnseenAvoidsTheBattleAttackingNever) {
         int detected;
     };
     const Case cases[] = {
-        {kStanceEvade, false, false, 0},
-        {kStanceEvade, true, true, 1},
-        {kStanceAttack, false, true, 0},
-        {kStanceAttack, true, true, 1},
+        {kAnswerEvade, false, false, 0},
+        {kAnswerEvade, true, true, 1},
+        {kAnswerAttack, false, true, 0},
+        {kAnswerAttack, true, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.answer) + (c.belowRate ? " seen" : " unseen"));
@@ -571,11 +574,11 @@ TEST_F(SpecialMissionPhaseTest, EvadingUnseenAvoidsTheBattleAttackingNever) {
         m_screen.m_answer = c.answer;
         Theatre(kGermany)->m_nEscorts = 4;
         doc().m_HistoryArray.CloseEntry();
-        const int rate = c.answer == kStanceEvade ? evadeRate : attackRate;
+        const int rate = c.answer == kAnswerEvade ? evadeRate : attackRate;
         SeedWhere([&] { return (RandomBelow(100) < rate) == c.belowRate; });
         CSpecialMissionPhase phase(doc(), m_screen);
         EXPECT_EQ(phase.CheckEncounter(force, patrol), c.battle ? 1 : 0);
-        EXPECT_EQ(force->m_nBattleStance, c.answer);
+        EXPECT_EQ(force->m_nEncounterChoice, c.answer);
         ASSERT_EQ(m_screen.m_battles.size(), c.battle ? 1u : 0u);
         EXPECT_EQ(doc().m_HistoryArray.GetOpenEntry() != nullptr, c.battle);
         if (!c.battle) {
@@ -606,7 +609,7 @@ TEST_F(SpecialMissionPhaseTest, WeatherUpToSnowAllowsTheEncounter) {
         SetTheatreWeather(kUsWestCoast, c.weather);
         m_screen.m_encounterWeathers.clear();
         m_notices.Clear();
-        m_screen.m_answer = kStanceAttack;
+        m_screen.m_answer = kAnswerAttack;
         CSpecialMissionPhase phase(doc(), m_screen);
         EXPECT_EQ(phase.CheckEncounter(force, convoy), c.dialog ? 1 : 0);
         EXPECT_EQ(m_screen.m_encounterWeathers, c.dialog ? std::vector<int>{c.weather} : std::vector<int>{});
@@ -620,7 +623,7 @@ TEST_F(SpecialMissionPhaseTest, ConvoyRaidFindsOnlyTheTwoUsConvoysWithShips) {
     AddTheatreFleet(kUsWestCoast, "米第３船団");
     AddTheatreFleet(kUsWestCoast, "米第１船団", 0);
     CTF* second = AddTheatreFleet(kUsWestCoast, "米第２船団");
-    m_screen.m_answer = kStanceAttack;
+    m_screen.m_answer = kAnswerAttack;
     CSpecialMissionPhase phase(doc(), m_screen);
     phase.FillAreaLists();
     phase.ProcessNextForce();
@@ -646,7 +649,7 @@ TEST_F(SpecialMissionPhaseTest, AForceLostInBattleLeavesTheGame) {
     CSF* force = AddMissionForce(kIndianOcean, kMissionAction, 1);
     CSF* other = AddMissionForce(kIndianOcean, kMissionOutbound, 0);
     AddTheatreFleet(kIndianOcean, "インド洋英船団");
-    m_screen.m_answer = kStanceAttack;
+    m_screen.m_answer = kAnswerAttack;
     CSpecialMissionPhase phase(doc(), m_screen);
     phase.FillAreaLists();
     phase.ProcessNextForce();
