@@ -161,6 +161,34 @@ protected:
     }
     void CancelAndExpectNothingChanged(bool inOrder);
 
+    // The player goes on wherever the bombardment screen waits (its panels and settled hit
+    // windows) until the frame waits for him on the map; the dialogs get the driver's Enter.
+    // Whether the screen was seen; continues counts the player's goes.
+    bool GoThroughTheScreen(int& continues) {
+        CMainFrame* frame = app.Frame();
+        bool sawScreen = false;
+        for (int step = 0; step < 20000; ++step) {
+            app.H().PumpUntilIdle();
+            auto* view = dynamic_cast<CLandCannonView*>(frame->GetActiveView());
+            if (view) {
+                sawScreen = true;
+                const CShipDamageWnd* hit = view->GetDamageWnd();
+                const bool waits = hit ? hit->IsFinished()
+                                       : view->IsPanelShown() && !view->IsWiping() && !view->IsApproaching() &&
+                                             !view->GetExplosionWnd();
+                if (waits) {
+                    ++continues;
+                    app.H().Key(VK_RETURN);
+                    continue;
+                }
+            } else if (!frame->IsBusy()) {
+                break;
+            }
+            app.H().AdvanceTime(50);
+        }
+        return sawScreen;
+    }
+
     // Queues the pointer's moves onto the point and a click there; the dialog takes them once the
     // step is over (pumping inside a step would let the next step run first).
     void InjectClick(CWnd& wnd, CPoint client, int moves) {
@@ -344,28 +372,8 @@ TEST_F(ShoreBombardmentInGameTest, TheBombardmentScreenRunsToItsEndAndLeavesItsM
     driver.emplace(app.H());
     OrderBombardment(*fleet);
 
-    // The player goes on wherever the screen waits; the target dialogs get the driver's Enter.
-    bool sawScreen = false;
     int continues = 0;
-    for (int step = 0; step < 20000; ++step) {
-        app.H().PumpUntilIdle();
-        auto* view = dynamic_cast<CLandCannonView*>(frame->GetActiveView());
-        if (view) {
-            sawScreen = true;
-            const CShipDamageWnd* hit = view->GetDamageWnd();
-            const bool waits =
-                hit ? hit->IsFinished()
-                    : view->IsPanelShown() && !view->IsWiping() && !view->IsApproaching() && !view->GetExplosionWnd();
-            if (waits) {
-                ++continues;
-                app.H().Key(VK_RETURN);
-                continue;
-            }
-        } else if (!frame->IsBusy()) {
-            break;
-        }
-        app.H().AdvanceTime(50);
-    }
+    const bool sawScreen = GoThroughTheScreen(continues);
     ASSERT_TRUE(sawScreen) << "the bombardment screen";
     EXPECT_FALSE(frame->IsBusy()) << "the player has the map again";
     EXPECT_EQ(frame->m_pLandCannonView, nullptr);
@@ -383,6 +391,50 @@ TEST_F(ShoreBombardmentInGameTest, TheBombardmentScreenRunsToItsEndAndLeavesItsM
     EXPECT_TRUE(fleet->IsLandCommandDone() || sunk == ships.GetSize());
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1)
         << "the order and the Allies' answer used a command";
+}
+
+// The Allied road on the game's own screen: an Allied fleet off 釧路 closes in as far as the
+// screen decides, the base's coastal guns are aimed in their dialog, and back on the map the
+// entry is closed.
+TEST_F(ShoreBombardmentInGameTest, AnAlliedBombardmentRunsOnTheScreenToItsEnd) {
+    ASSERT_TRUE(StartOpeningGame());
+    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+    CBase* kushiro = FindBase("釧路");
+    ASSERT_NE(kushiro, nullptr);
+    // The Allied fleet with the most ships.
+    CTF* allied = nullptr;
+    int most = 0;
+    for (int i = 0; i < Doc().m_TFArray.GetSize(); ++i) {
+        CTF* fleet = Doc().m_TFArray.GetAtOrNull(i);
+        if (!fleet || fleet->GetSide() != kSideAllied) continue;
+        CShipArray ships;
+        Doc().m_ShipArray.CollectShipsAt(fleet, &ships);
+        if (ships.GetSize() > most) {
+            most = ships.GetSize();
+            allied = fleet;
+        }
+    }
+    ASSERT_NE(allied, nullptr);
+    allied->SetPortBase(nullptr);
+    allied->SetPosition(kushiro->GetOffshorePoint());
+    allied->m_bLandCommandDone = 1;
+    Doc().m_Weather.m_anCode[CWeather::GetZone(kushiro->GetPosition())] = kWeatherFine;
+
+    auto record = std::make_unique<AlliedBombardmentRecord>();
+    record->fleet = allied;
+    record->base = kushiro;
+    app.Frame()->PostMessage(GetTriggerMessage(), 89, reinterpret_cast<LPARAM>(record.release()));
+    int continues = 0;
+    ASSERT_TRUE(GoThroughTheScreen(continues)) << "the bombardment screen";
+    EXPECT_GT(continues, 0);
+    EXPECT_FALSE(app.Frame()->IsBusy());
+    EXPECT_EQ(app.Frame()->m_pLandCannonView, nullptr);
+    EXPECT_EQ(app.Frame()->GetActiveView(), app.Frame()->m_pMainMapView);
+    EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr) << "the entry is closed";
+    const std::vector<std::string>& boxes = driver->AnsweredBoxes();
+    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const std::string& b) {
+        return b.find("釧路より入電、敵艦隊艦砲射撃開始せり！") != std::string::npos;
+    }));
 }
 
 } // namespace
