@@ -19,7 +19,9 @@
 #include "tests/naval/NavalDocWorld.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/SeedWhere.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -594,6 +596,70 @@ TEST_F(SpecialMissionPhaseTest, EvadingUnseenAvoidsTheBattleAttackingNever) {
         EXPECT_EQ(Theatre(kGermany)->m_nEscorts, 6);
     }
     EXPECT_TRUE(m_notices.Notices().empty());
+}
+
+TEST_F(SpecialMissionPhaseTest, TheEncounterCheckIsTracedUnderItsFlag) {
+    CSF* force = AddMissionForce(kGermany, kMissionOutbound, 29, 3);
+    CTF* patrol = AddTheatreFleet(kGermany, "英大西洋哨戒隊", 2);
+    SetTheatreWeather(kGermany, kWeatherCloudy);
+    header().m_bShowEnemyNames = 0;
+    int attackRate = 0;
+    int evadeRate = 0;
+    doc().CalcDetectionRates(*patrol, *force, attackRate, evadeRate);
+    m_screen.m_answer = kAnswerEvade;
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "flag on" : "flag off");
+        ScopedCheckFlag flag(CFSSBATTLE, on ? 1 : 0);
+        TraceCapture traces(TraceCapture::Keep::TextLines);
+        const unsigned seed = SeedWhere([&] { return RandomBelow(100) >= evadeRate; });
+        SeedRandom(seed);
+        const int roll = RandomBelow(100);
+        SeedRandom(seed);
+        CSpecialMissionPhase phase(doc(), m_screen);
+        EXPECT_EQ(phase.CheckEncounter(force, patrol), 0);
+        std::vector<std::string> lines;
+        for (const CapturedTrace& record : traces.Records())
+            if (record.title == std::string("潜水艦戦チェック")) lines.push_back(record.text.value_or(""));
+        if (!on) {
+            EXPECT_TRUE(traces.Records().empty());
+            continue;
+        }
+        // The fleet by its own name first, then as the player sees an enemy.
+        const std::vector<std::string> expected = {
+            "第1潜水隊と英大西洋哨戒隊の潜水艦戦チェック 天候曇",
+            "第1潜水隊と敵艦隊の潜水艦戦チェック 発見率" + std::to_string(evadeRate) + " 乱数" + std::to_string(roll) +
+                " 結果未発見",
+        };
+        EXPECT_EQ(lines, expected);
+        for (const CapturedTrace& record : traces.Records())
+            EXPECT_EQ(record.channel, 15);
+    }
+}
+
+TEST_F(SpecialMissionPhaseTest, AMissingPatrolLetsTheForcePassUnseen) {
+    struct Case {
+        int area, turns;
+        const char* fleet; // the one fleet of the theatre, or none
+        int ships;
+    };
+    const Case cases[] = {
+        {kGermany, 28, nullptr, 0},
+        {kGermany, 28, "英大西洋哨戒隊", 1}, // the US patrol is due first
+        {kGermany, 28, "米大西洋哨戒隊", 0}, // no ships
+        {kPanama, 9, nullptr, 0},
+        {kPanama, 9, "米太平洋哨戒隊", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.area) + (c.fleet ? c.fleet : " none"));
+        Fresh();
+        AddMissionForce(c.area, kMissionOutbound, c.turns);
+        if (c.fleet) AddTheatreFleet(c.area, c.fleet, c.ships);
+        std::vector<MissionPrompt> prompts;
+        RunPhase([&](CSpecialMissionPhase& phase) { prompts.push_back(phase.GetPrompt()); });
+        EXPECT_EQ(prompts, std::vector<MissionPrompt>{MissionPrompt::PatrolEncounter});
+        EXPECT_EQ(m_notices.Count(), 0u);
+        EXPECT_TRUE(m_screen.m_encounterWeathers.empty());
+    }
 }
 
 TEST_F(SpecialMissionPhaseTest, WeatherUpToSnowAllowsTheEncounter) {
