@@ -21,6 +21,8 @@
 #include "model/AirBombingInfo.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "model/Class.h"
+#include "model/ClassTables.h"
 #include "model/DeadShip.h"
 #include "model/DeadShipArray.h"
 #include "model/History.h"
@@ -625,6 +627,107 @@ TEST_P(SubmarineEncounterInGameTest, BoatsThatMeetAFleetOnTheirWayFightAsThePlay
                          losses);
     }
 }
+
+// The whole convoy, which keeps transports afloat, and one transport sailing alone as a convoy of
+// its own, whose loss leaves none.
+struct Convoy {
+    const char* name;
+    bool loneTransport;
+    bool remembered; // its destination goes into the memory of lost convoys
+};
+constexpr Convoy kConvoys[] = {{"Whole", false, false}, {"LoneTransport", true, true}};
+
+class ConvoyEncounterInGameTest : public EncounterInGameTest, public ::testing::WithParamInterface<Convoy> {};
+
+TEST_P(ConvoyEncounterInGameTest, BoatsThatFindAConvoyTorpedoItsShipsAndAConvoyWithoutTransportsIsRemembered) {
+    StartInOperationPhase();
+    if (HasFatalFailure()) return;
+    // The Japanese submarine force with the most boats, and the Allied reinforcement convoy
+    // (merchant hulls bound for a destination) lying ahead; the boats attack.
+    CSF* subs = nullptr;
+    size_t most = 0;
+    for (int i = 0; i < doc->m_SFArray.GetSize(); ++i) {
+        CSF* force = doc->m_SFArray.GetAtOrNull(i);
+        const size_t boats = force && force->IsJapanese() ? RecordShips(*doc, force).size() : 0;
+        if (boats > most) {
+            most = boats;
+            subs = force;
+        }
+    }
+    ASSERT_NE(subs, nullptr);
+    CTF* convoy = nullptr;
+    for (int i = 0; i < doc->m_TFArray.GetSize() && !convoy; ++i) {
+        CTF* force = doc->m_TFArray.GetAtOrNull(i);
+        if (force && force->IsAllied() && force->GetMoveMode() == kMoveModeAlliedReinforce && force->m_pTarget &&
+            doc->m_ShipArray.HasShipAt(force))
+            convoy = force;
+    }
+    ASSERT_NE(convoy, nullptr) << "scenario 1 has an Allied reinforcement convoy";
+    if (GetParam().loneTransport) {
+        // One of its transports sails on alone to the same destination.
+        CShip* transport = nullptr;
+        for (const ShipRecord& record : RecordShips(*doc, convoy))
+            if (!transport && record.ship->m_pClass && record.ship->m_pClass->m_nType == kShipTypeTransport)
+                transport = record.ship;
+        ASSERT_NE(transport, nullptr);
+        auto* alone = new CTF;
+        alone->SetOwner(kSideAllied);
+        alone->SetName("米輸送船団");
+        alone->m_nMoveMode = kMoveModeAlliedReinforce;
+        alone->m_pTarget = convoy->m_pTarget;
+        doc->m_TFArray.Add(alone);
+        transport->m_pLocation = alone;
+        convoy = alone;
+    }
+    const CRute route = OpenWaterRoute();
+    ASSERT_GT(route.GetCount(), 0);
+    const std::vector<CPoint> cells = RouteCells(route);
+    PutOnRoute(*subs, route);
+    LieAt(*convoy, cells[20]);
+    // The convoy comes battered: every ship on its last hull step, so a torpedo that hits sinks it.
+    int transports = 0;
+    for (const ShipRecord& record : RecordShips(*doc, convoy)) {
+        record.ship->m_nLowerSteps = 1;
+        if (record.ship->m_pClass && record.ship->m_pClass->m_nType == kShipTypeTransport) ++transports;
+    }
+    const std::vector<ShipRecord> boats = RecordShips(*doc, subs);
+    const std::vector<ShipRecord> ships = RecordShips(*doc, convoy);
+    CBasePoint* destination = convoy->m_pTarget;
+    const CSinarioHeader::LostConvoy lastLost = doc->m_SinarioHeader.m_aLostConvoys[0];
+    const int entriesBefore = doc->m_HistoryArray.GetSize();
+
+    ASSERT_TRUE(PlayRoutePhase()) << "phase " << doc->m_SinarioHeader.m_nPhase;
+
+    ASSERT_EQ(battles.size(), 1u);
+    EXPECT_TRUE(battles[0].submarine);
+    EXPECT_EQ(battles[0].surface, convoy);
+    EXPECT_EQ(battles[0].other, subs);
+    EXPECT_FALSE(battles[0].evading);
+    EXPECT_TRUE(std::find(battles[0].panelPhases.begin(), battles[0].panelPhases.end(),
+                          CSSBattleRules::kPhaseTorpedoesAnnounced) != battles[0].panelPhases.end());
+    const Losses losses = TallyLosses(boats, ships);
+    EXPECT_GT(losses.sunk[1], 0) << "the torpedoes sank ships of the convoy";
+    EXPECT_EQ(HoldsForce(convoy), losses.left[1]);
+    CheckBattleEntry(entriesBefore, CHistory::kSubmarineBattle, {kCauseDepthCharged, kCauseSubmarineTorpedo}, losses);
+    // A convoy that lost its last transport has its destination remembered as lost this turn.
+    int transportsLeft = 0;
+    for (const ShipRecord& record : ships)
+        if (HoldsShip(record.ship) && record.ship->m_pClass && record.ship->m_pClass->m_nType == kShipTypeTransport)
+            ++transportsLeft;
+    const CSinarioHeader::LostConvoy& newest = doc->m_SinarioHeader.m_aLostConvoys[0];
+    ASSERT_GT(transports, 0);
+    EXPECT_EQ(transportsLeft == 0, GetParam().remembered) << transportsLeft << " of " << transports;
+    if (GetParam().remembered) {
+        EXPECT_EQ(newest.m_pTarget, destination);
+        EXPECT_EQ(newest.m_nTurn, doc->m_SinarioHeader.m_nTurn);
+    } else {
+        EXPECT_EQ(newest.m_pTarget, lastLost.m_pTarget);
+        EXPECT_EQ(newest.m_nTurn, lastLost.m_nTurn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Convoys, ConvoyEncounterInGameTest, ::testing::ValuesIn(kConvoys),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Answers, SubmarineEncounterInGameTest, ::testing::ValuesIn(kBoatsAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
