@@ -701,6 +701,53 @@ TEST_F(SpecialMissionPhaseTest, ConvoyRaidFindsOnlyTheTwoUsConvoysWithShips) {
     EXPECT_EQ(force->m_nMissionTurns, 2);
 }
 
+TEST_F(SpecialMissionPhaseTest, ConvoyRaidTakesTheFirstOfANameAndPrefersAConvoyNotYetMet) {
+    struct Fleet {
+        const char* name;
+        bool met; // its sea command of this turn done
+    };
+    struct Case {
+        int area;
+        std::vector<Fleet> fleets;
+        int target; // index into fleets
+    };
+    const Case cases[] = {
+        {kUsWestCoast, {{"米第１船団", true}, {"米第１船団", false}}, 0},
+        {kUsWestCoast, {{"米第２船団", true}, {"米第１船団", true}, {"米第１船団", false}}, -1},
+        {kIndianOcean, {{"インド洋英船団", true}, {"インド洋英船団", false}}, 1},
+        {kIndianOcean, {{"インド洋英船団", false}, {"インド洋英船団", true}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        Fresh();
+        CSF* force = AddMissionForce(c.area, kMissionAction, 1);
+        std::vector<CTF*> fleets;
+        for (const Fleet& f : c.fleets)
+            fleets.push_back(AddTheatreFleet(c.area, f.name));
+        // Several draws of the pick, each from the same state.
+        for (int seed = 1; seed <= 8; ++seed) {
+            SeedRandom(seed);
+            m_screen.m_battles.clear();
+            force->m_bSeaCommandDone = 0;
+            force->m_nMissionTurns = 1;
+            for (size_t i = 0; i < c.fleets.size(); ++i)
+                fleets[i]->m_bSeaCommandDone = c.fleets[i].met ? 1 : 0;
+            CSpecialMissionPhase phase(doc(), m_screen);
+            phase.FillAreaLists();
+            phase.ProcessNextForce();
+            phase.OnOkClick();
+            ASSERT_EQ(m_screen.m_battles.size(), 1u);
+            if (c.target >= 0) {
+                EXPECT_EQ(m_screen.m_battles[0].enemy, fleets[c.target]) << seed;
+            } else {
+                // Either of the two named first; never the later 米第１船団.
+                EXPECT_NE(m_screen.m_battles[0].enemy, fleets[2]) << seed;
+            }
+            doc().m_HistoryArray.CloseEntry();
+        }
+    }
+}
+
 TEST_F(SpecialMissionPhaseTest, NoConvoyInSightGoesOnToTheNextForce) {
     AddMissionForce(kIndianOcean, kMissionAction, 1);
     AddTheatreFleet(kIndianOcean, "インド洋英船団", 0);
