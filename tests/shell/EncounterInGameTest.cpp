@@ -46,6 +46,7 @@
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "tests/shell/GameInProgress.h"
+#include "tests/shell/RouteAtSea.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -167,24 +168,6 @@ std::vector<ShipRecord> RecordShips(CTamrelDoc& doc, CBasePoint* force) {
     return ships;
 }
 
-// Every cell of the route, point to point, as a move walks it.
-std::vector<CPoint> RouteCells(const CRute& route) {
-    std::vector<CPoint> cells;
-    if (route.GetCount() > 0) cells.push_back(route.GetPoint(0));
-    for (int i = 0; i + 1 < route.GetCount(); ++i) {
-        CLineStepper stepper;
-        stepper.Setup(route.GetPoint(i), route.GetPoint(i + 1));
-        for (stepper.Advance(); stepper.GetPoint().x != kNoPointCoord; stepper.Advance())
-            if (stepper.GetPoint() != cells.back()) cells.push_back(stepper.GetPoint());
-    }
-    return cells;
-}
-
-int IndexOnRoute(const std::vector<CPoint>& cells, CPoint at) {
-    const auto found = std::find(cells.begin(), cells.end(), at);
-    return found == cells.end() ? -1 : static_cast<int>(found - cells.begin());
-}
-
 class EncounterInGameTest : public GameInProgressTest {
 protected:
     ~EncounterInGameTest() override {
@@ -212,27 +195,6 @@ protected:
         const std::vector<unsigned char> fair(kWeatherZoneCount, kWeatherFine);
         doc->m_Weather.SetFromBytes(fair.data());
         ClearRunStepStandIns();
-    }
-
-    // Open water off a harbour of the Pacific coast: two legs, longer than a turn's sailing.
-    CRute OpenWaterRoute() {
-        CRute plotted;
-        for (const char* name : {"横須賀", "東京", "呉"}) {
-            const CBase* harbour = doc->FindBaseByName(name);
-            if (!harbour || plotted.GetCount() > 0) continue;
-            const CPoint from = harbour->GetOffshorePoint();
-            for (CPoint dir : {CPoint(1, 1), CPoint(0, 1), CPoint(1, 0), CPoint(-1, 1)}) {
-                const CPoint turn(from.x + 100 * dir.x, from.y + 100 * dir.y);
-                const CPoint end(turn.x + 150 * dir.x, turn.y + 150 * dir.y);
-                if (doc->IsSeaSegment(from, turn) && doc->IsSeaSegment(turn, end)) {
-                    plotted.AddPoint(from);
-                    plotted.AddPoint(turn);
-                    plotted.AddPoint(end);
-                    break;
-                }
-            }
-        }
-        return plotted;
     }
 
     // To sea at the route's first cell, on a route voyage to its end.
@@ -454,7 +416,7 @@ TEST_P(SeaEncounterInGameTest, FleetsThatMeetOnTheirWayFightItOutOnTheBattleScre
     CTF* allied = nullptr;
     PickFleetsOfEqualStrength(japanese, allied);
     ASSERT_NE(japanese, nullptr) << "scenario 1 has two fleets that fight as equals";
-    const CRute route = OpenWaterRoute();
+    const CRute route = PlotOpenWaterRoute(*doc);
     ASSERT_GT(route.GetCount(), 0) << "open water off a harbour";
     const std::vector<CPoint> cells = RouteCells(route);
     constexpr int kAlliedCell = 30;
@@ -567,7 +529,7 @@ TEST_P(SubmarineEncounterInGameTest, BoatsThatMeetAFleetOnTheirWayFightAsThePlay
         if (force && force->IsAllied() && doc->m_ShipArray.CanFlyAntiSubPatrolAt(force)) fleet = force;
     }
     ASSERT_NE(fleet, nullptr) << "scenario 1 has an Allied fleet that flies anti-submarine patrols";
-    const CRute route = OpenWaterRoute();
+    const CRute route = PlotOpenWaterRoute(*doc);
     ASSERT_GT(route.GetCount(), 0) << "open water off a harbour";
     const std::vector<CPoint> cells = RouteCells(route);
     constexpr int kFleetCell = 20;
@@ -679,7 +641,7 @@ TEST_P(ConvoyEncounterInGameTest, BoatsThatFindAConvoyTorpedoItsShipsAndAConvoyW
         transport->m_pLocation = alone;
         convoy = alone;
     }
-    const CRute route = OpenWaterRoute();
+    const CRute route = PlotOpenWaterRoute(*doc);
     ASSERT_GT(route.GetCount(), 0);
     const std::vector<CPoint> cells = RouteCells(route);
     PutOnRoute(*subs, route);
@@ -767,7 +729,7 @@ TEST_P(PatrolEncounterInGameTest, AnAlliedPatrolThatRunsIntoACarrierFleetMeetsIt
     }
     ASSERT_NE(fleet, nullptr) << "scenario 1 has a Japanese fleet that flies anti-submarine patrols";
     // The patrol sails from out at sea, clear of the harbour whose offshore waters it would wait in.
-    const CRute coast = OpenWaterRoute();
+    const CRute coast = PlotOpenWaterRoute(*doc);
     ASSERT_GT(coast.GetCount(), 2) << "open water off a harbour";
     CRute route;
     route.AddPoint(coast.GetPoint(1));
@@ -842,7 +804,7 @@ TEST_F(EncounterInGameTest, ThePlayDriverFightsAMeetingThroughAndTheTurnEndsWith
     CTF* japanese = strongest[0];
     CTF* allied = strongest[1];
     ASSERT_TRUE(japanese && allied);
-    const CRute route = OpenWaterRoute();
+    const CRute route = PlotOpenWaterRoute(*doc);
     ASSERT_GT(route.GetCount(), 0);
     PutOnRoute(*japanese, route);
     LieAt(*allied, RouteCells(route)[30]);

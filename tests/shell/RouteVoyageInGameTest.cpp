@@ -20,30 +20,13 @@
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/shell/GameInProgress.h"
+#include "tests/shell/RouteAtSea.h"
 #include "tests/support/PlayDriver.h"
 #include "tests/support/Printers.h"
 
 namespace {
 
 constexpr int kOpeningScenario = 1;
-
-// Every cell of the route, point to point, as a move walks it.
-std::vector<CPoint> RouteCells(const CRute& route) {
-    std::vector<CPoint> cells;
-    if (route.GetCount() > 0) cells.push_back(route.GetPoint(0));
-    for (int i = 0; i + 1 < route.GetCount(); ++i) {
-        CLineStepper stepper;
-        stepper.Setup(route.GetPoint(i), route.GetPoint(i + 1));
-        for (stepper.Advance(); stepper.GetPoint().x != kNoPointCoord; stepper.Advance())
-            if (stepper.GetPoint() != cells.back()) cells.push_back(stepper.GetPoint());
-    }
-    return cells;
-}
-
-int IndexOnRoute(const std::vector<CPoint>& cells, CPoint at) {
-    const auto found = std::find(cells.begin(), cells.end(), at);
-    return found == cells.end() ? -1 : static_cast<int>(found - cells.begin());
-}
 
 TEST(RouteVoyageInGameTest, TheMainBodyPutOnARouteSailsAlongItTurnByTurn) {
     const std::filesystem::path built = std::filesystem::current_path() / "game";
@@ -68,22 +51,7 @@ TEST(RouteVoyageInGameTest, TheMainBodyPutOnARouteSailsAlongItTurnByTurn) {
     ASSERT_NE(fleet, nullptr) << "a Japanese fleet lies at 呉";
     // The player's route from a harbour of the Pacific coast out to sea: two legs of open water,
     // longer than a turn's sailing.
-    CRute plotted;
-    for (const char* name : {"横須賀", "東京", "呉"}) {
-        const CBase* harbour = doc->FindBaseByName(name);
-        if (!harbour || plotted.GetCount() > 0) continue;
-        const CPoint from = harbour->GetOffshorePoint();
-        for (CPoint dir : {CPoint(1, 1), CPoint(0, 1), CPoint(1, 0), CPoint(-1, 1)}) {
-            const CPoint turn(from.x + 100 * dir.x, from.y + 100 * dir.y);
-            const CPoint end(turn.x + 150 * dir.x, turn.y + 150 * dir.y);
-            if (doc->IsSeaSegment(from, turn) && doc->IsSeaSegment(turn, end)) {
-                plotted.AddPoint(from);
-                plotted.AddPoint(turn);
-                plotted.AddPoint(end);
-                break;
-            }
-        }
-    }
+    const CRute plotted = PlotOpenWaterRoute(*doc);
     ASSERT_GT(plotted.GetCount(), 0) << "open water off a harbour";
     const CRute* route = &plotted;
     const std::vector<CPoint> cells = RouteCells(*route);
