@@ -10,6 +10,7 @@
 #include "naval/SeaBattleView.h"
 #include "maps/UsaMapView.h"
 #include "naval/SSBattleView.h"
+#include "naval/SSOperationView.h"
 #include "politics/HistoryFrame.h"
 #include "politics/SinarioInfoView.h"
 #include "politics/SinarioSelectView.h"
@@ -28,6 +29,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::UsaMap, RUNTIME_CLASS(CUsaMapView));
     RegisterScreenView(ScreenKind::SSBattle, RUNTIME_CLASS(CSSBattleView));
     RegisterScreenView(ScreenKind::LandCannon, RUNTIME_CLASS(CLandCannonView));
+    RegisterScreenView(ScreenKind::SSOperation, RUNTIME_CLASS(CSSOperationView));
 }
 
 void InstallGamePopups() {

@@ -395,8 +395,7 @@ public:
         Header(doc).m_nPhase = kPhaseSpecialMissions;
         frame.RefreshAllWindows();
         TurnStepMenu(frame);
-        Screen(frame, ScreenKind::SSOperation, StepStandIn::SpecialMissionScreen, 35,
-               [&] { frame.SwitchToSSOperationView(0); });
+        frame.SwitchToSSOperationView(0);
     }
     static void ScenarioEnd(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         const int result = doc.CheckScenarioEnd();

@@ -22,7 +22,6 @@ const std::vector<StepStandInRow> kRows = {
     {StepStandIn::TankProductionScreen, "23", "戦車生産画面"},
     {StepStandIn::PatrolFlight, "91, 92", "哨戒飛行"},
     {StepStandIn::AlliedOperations, "27, 55", "連合軍の作戦行動"},
-    {StepStandIn::SpecialMissionScreen, "34", "潜水艦特殊任務画面"},
     {StepStandIn::EndingScreen, "48", "エンディング画面"},
     {StepStandIn::BaseOrders, "49-54", "基地命令"},
     {StepStandIn::AlliedRouteFleets, "29", "連合軍艦隊の航路移動"},

@@ -22,7 +22,6 @@ enum class StepStandIn : int {
     TankProductionScreen,   // 23: posts 24
     PatrolFlight,           // 91, 92: the phase-end command runs again
     AlliedOperations,       // 27, 55: the Allies pass (55)
-    SpecialMissionScreen,   // 34: posts 35
     EndingScreen,           // 48
     BaseOrders,             // 49-54: the order ends as a pass of the player
     AlliedRouteFleets,      // 29: an Allied fleet holds its course this route phase

@@ -13,6 +13,7 @@
 #include "assets/gen/PortLoadPictures.h"
 #include "assets/gen/SeaBattlePictures.h"
 #include "assets/gen/SSBattlePictures.h"
+#include "assets/gen/SSOperationPictures.h"
 #include "assets/gen/ShipSymbolPictures.h"
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
@@ -39,6 +40,7 @@
 #include "maps/MainMapLayout.h"
 #include "maps/PointPanelRules.h"
 #include "naval/LoadingLayout.h"
+#include "naval/SSOperationLayout.h"
 #include "naval/SeaBattleLayout.h"
 #include "naval/ShipDamageLayout.h"
 #include "politics/SinarioInfoLayout.h"
@@ -199,6 +201,19 @@ constexpr auto kPatrolCircleCells = [] {
     return cells;
 }();
 
+// The special-mission screen: the marker, the return button's and the question buttons' faces.
+constexpr std::array<CRect, 9> kSSOperationCells{{
+    SSOperationLayout::kMarkerSprite,
+    CRect(SSOperationLayout::kReturnNormal, SSOperationLayout::kReturnSize),
+    CRect(SSOperationLayout::kReturnLit, SSOperationLayout::kReturnSize),
+    CRect(SSOperationLayout::kYesNormal, SSOperationLayout::kChoiceSize),
+    CRect(SSOperationLayout::kYesLit, SSOperationLayout::kChoiceSize),
+    CRect(SSOperationLayout::kNoNormal, SSOperationLayout::kChoiceSize),
+    CRect(SSOperationLayout::kNoLit, SSOperationLayout::kChoiceSize),
+    CRect(SSOperationLayout::kDetailsNormal, SSOperationLayout::kChoiceSize),
+    CRect(SSOperationLayout::kDetailsLit, SSOperationLayout::kChoiceSize),
+}};
+
 // The hit window: the empty bar and the close button's faces; each strip's frames.
 constexpr std::array<CRect, 3> kShipDamageCells{
     {ShipDamageLayout::kEmptyBar, ShipDamageLayout::kCloseFace, ShipDamageLayout::kCloseLitFace}};
@@ -355,6 +370,10 @@ const PictureEntry kPictures[] = {
     {LandCannonLayout::kRoundPanel, LandCannonLayout::kRoundPanelRect.Size(), DrawBombardmentRoundPanel, {}},
     {LandCannonLayout::kTrackPicture, LandCannonLayout::kTrackPictureSize, DrawApproachTrack, kApproachTrackCells,
      true},
+    // The special-mission screen: its picture keeps the marker with the green key; its blink is the
+    // main map's "marker1.bmp".
+    {SSOperationLayout::kBackgroundPicture, SSOperationLayout::kPictureSize, DrawSSOperationPicture,
+     kSSOperationCells, true},
     // Both battle screens' ship symbols of damage levels 0-3 and their marks.
     {"shipsym1.bmp", ShipSymbolLayout::kSymbolSheetSize, DrawShipSymbolsLevel0, kShipSymbolCells, true},
     {"shipsym2.bmp", ShipSymbolLayout::kSymbolSheetSize, DrawShipSymbolsLevel1, kShipSymbolCells, true},

@@ -160,8 +160,10 @@ bool CPlayDriver::RunUntilPlayerWaits() {
         }
         if (!frame->IsBusy()) return true;
         // The settings screen of a new game waits for its bottom button, which it has put under the
-        // pointer by the end of its wipe; a click before then is ignored.
-        if (frame->m_pOptionView && frame->GetActiveView() == frame->m_pOptionView) {
+        // pointer by the end of its wipe, and the special-mission screen for the OK of each message,
+        // which it puts under the pointer; a click before then is ignored.
+        CView* active = frame->GetActiveView();
+        if (active && (active == frame->m_pOptionView || active == frame->m_pSSOperationView)) {
             CPoint pointer;
             GetCursorPos(&pointer);
             m_harness.Backend().InjectButton(0, true, pointer);
