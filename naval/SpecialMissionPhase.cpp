@@ -126,10 +126,17 @@ void CSpecialMissionPhase::ProcessNextForce() {
     Show("潜水艦特殊任務フェイズ終了", false, MissionPrompt::PhaseOver);
 }
 
+void CSpecialMissionPhase::SkipStrayForce() {
+    // Listed at the phase start but no longer lying at a mission country: nothing to step, and it
+    // must not be picked again.
+    m_pCurrent->SetSeaCommandDone();
+    ProcessNextForce();
+}
+
 void CSpecialMissionPhase::StepOutbound() {
     CSF& force = *m_pCurrent;
     const int area = AreaOf(&force);
-    if (area < 0) return ProcessNextForce();
+    if (area < 0) return SkipStrayForce();
     const SpecialMissionArea& a = kSpecialMissionAreas[area];
     ++force.m_nMissionTurns;
     CString text;
@@ -160,7 +167,7 @@ void CSpecialMissionPhase::StepOutbound() {
 void CSpecialMissionPhase::StepInArea() {
     CSF& force = *m_pCurrent;
     const int area = AreaOf(&force);
-    if (area < 0) return ProcessNextForce();
+    if (area < 0) return SkipStrayForce();
     const SpecialMissionArea& a = kSpecialMissionAreas[area];
     ++force.m_nMissionTurns;
     CString text;
@@ -182,7 +189,7 @@ void CSpecialMissionPhase::StepInArea() {
 void CSpecialMissionPhase::StepReturning() {
     CSF& force = *m_pCurrent;
     const int area = AreaOf(&force);
-    if (area < 0) return ProcessNextForce();
+    if (area < 0) return SkipStrayForce();
     const SpecialMissionArea& a = kSpecialMissionAreas[area];
     ++force.m_nMissionTurns;
     CString text;

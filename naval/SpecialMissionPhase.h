@@ -97,6 +97,7 @@ private:
     void RaidConvoyOf(int area, bool usConvoysOnly);
     // Yes to the emergency return: the split question, or the return of the whole force.
     void AnswerEmergencyReturn();
+    void SkipStrayForce();
     void RemoveFromAreaList(CSF* force);
     void RemoveCurrentForce();
 

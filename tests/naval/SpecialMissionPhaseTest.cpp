@@ -338,6 +338,19 @@ TEST_F(SpecialMissionPhaseTest, ForcesStepInAreaOrderAndThePhaseEndsOnce) {
     EXPECT_TRUE(m_screen.m_open);
 }
 
+TEST_F(SpecialMissionPhaseTest, AForceThatLeftItsCountryIsPassedOver) {
+    CSF* stray = AddMissionForce(kIndianOcean, kMissionOutbound, 0);
+    CSF* next = AddMissionForce(kUsWestCoast, kMissionOutbound, 0);
+    CSpecialMissionPhase phase(doc(), m_screen);
+    phase.FillAreaLists();
+    stray->SetPortBase(doc().m_CountryArray.GetAtOrNull(2));
+    phase.ProcessNextForce();
+    EXPECT_EQ(phase.GetCurrentForce(), next);
+    EXPECT_EQ(stray->m_nMissionTurns, 0);
+    phase.OnOkClick();
+    EXPECT_EQ(phase.GetPrompt(), MissionPrompt::PhaseOver);
+}
+
 TEST_F(SpecialMissionPhaseTest, TheMapAloneStepsNothing) {
     CSF* force = AddMissionForce(kUsWestCoast, kMissionOutbound, 0);
     header().m_nPanamaRepairLeft = 5;
