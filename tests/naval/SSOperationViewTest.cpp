@@ -15,14 +15,17 @@
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/BitmapFile.h"
+#include "model/Class.h"
 #include "model/Country.h"
 #include "model/DibOps.h"
 #include "model/SF.h"
+#include "model/Ship.h"
 #include "naval/SSOperationLayout.h"
 #include "naval/SpecialMissionPhase.h"
 #include "shell/AnimationTimer.h"
 #include "shell/MainFrame.h"
 #include "shell/ScreenViewRegistry.h"
+#include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/MapScreenCalls.h"
@@ -413,6 +416,69 @@ TEST_F(SSOperationViewTest, BackFromASubmarineBattleTheScreenWipesInAgainAndSett
     FinishWipe(view);
     ASSERT_TRUE(view->IsMessageShown());
     EXPECT_EQ(*view->GetMessageLines().GetAt(0), CString("日本軍第1潜水隊壊滅！"));
+}
+
+} // namespace
+
+namespace {
+
+// The emergency-return question after a raid's battle in the Indian Ocean, answered with each
+// button: yes turns the one-boat force home at once, no leaves it in the area for this turn,
+// details opens the force's information (still to come) and keeps the question.
+TEST_F(SSOperationViewTest, TheQuestionsButtonsAnswerThePhase) {
+    struct Case {
+        const char* button;
+        int state;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"yes", kMissionReturn, "日本軍第1潜水隊インド洋より帰投開始"},
+        {"no", kMissionAction, "潜水艦特殊任務フェイズ終了"},
+        {"details", kMissionAction, "　日本軍第1潜水隊を緊急帰投させますか？"},
+    };
+    auto shipClass = std::make_unique<CClass>();
+    shipClass->m_nType = 22;
+    shipClass->m_nMaxFuel = 1000;
+    CClass* boatClass = shipClass.get();
+    doc->m_ClassArray.Add(shipClass.release());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        CSF* force = AddForce(0, kIndianOcean, kMissionAction, 1);
+        auto made = std::make_unique<CShip>();
+        made->m_pClass = boatClass;
+        made->InitFromClass();
+        made->m_pLocation = force;
+        CShip* ship = made.get();
+        doc->m_ShipArray.Add(made.release());
+        std::unique_ptr<ScopedCheckFlag> noEffect = std::make_unique<ScopedCheckFlag>(NOEFFECT);
+        CSSOperationView* view = Open(0);
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(*view->GetMessageLines().GetAt(0), CString("日本軍第1潜水隊任務遂行中"));
+        noEffect.reset();
+        app.Frame()->ReturnFromSSBattleView(nullptr);
+        FinishWipe(view);
+        ASSERT_TRUE(view->AreChoicesShown());
+        ClearRunStepStandIns();
+
+        const CRect button = c.button == std::string("yes")  ? view->GetYesRect()
+                             : c.button == std::string("no") ? view->GetNoRect()
+                                                             : view->GetDetailsRect();
+        app.H().MoveMouse(view, button.CenterPoint());
+        app.H().PumpUntilIdle();
+        app.H().Click(view, button.CenterPoint());
+        app.H().PumpUntilIdle();
+        ASSERT_TRUE(view->IsMessageShown());
+        EXPECT_EQ(*view->GetMessageLines().GetAt(0), CString(c.next));
+        EXPECT_EQ(force->m_nMissionState, c.state);
+        EXPECT_EQ(GetRunStepStandIns() == std::vector<StepStandIn>{StepStandIn::UnitDataFrames},
+                  c.button == std::string("details"));
+
+        // The next case starts from an empty game on the map.
+        ASSERT_TRUE(app.Frame()->SwitchToMainMap());
+        app.H().PumpUntilIdle();
+        doc->RemoveShip(ship);
+        doc->RemoveForce(force);
+    }
 }
 
 } // namespace
