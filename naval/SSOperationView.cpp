@@ -198,6 +198,9 @@ void CSSOperationView::AfterWipe(int tag) {
 // --- the picture
 
 void CSSOperationView::ReloadMap() {
+    // Without its picture the map still has its way back.
+    m_bReturnVisible = m_bMapOnly ? TRUE : FALSE;
+    Invalidate(FALSE);
     if (!m_background.Load(kBackgroundPicture, kPictureSize)) return;
     const BITMAPINFOHEADER* header = m_background.header;
     BYTE* bits = m_background.bits;
@@ -215,9 +218,7 @@ void CSSOperationView::ReloadMap() {
             CopyDibRectKeyedWithin(header, bits, kMarkerSprite, at, kKeyColor);
         }
     }
-    m_bReturnVisible = m_bMapOnly ? TRUE : FALSE;
     if (m_bReturnVisible) CopyDibRectWithin(header, bits, Sized(kReturnNormal, kReturnSize), kReturnRect);
-    Invalidate(FALSE);
 }
 
 BOOL CSSOperationView::OnEraseBkgnd(CDC*) {
@@ -264,7 +265,13 @@ void CSSOperationView::OnDraw(CDC* dc) {
         scene.CreateCompatibleBitmap(dc, client.Width(), client.Height());
     }
     CBitmap* oldScene = canvas.SelectObject(&scene);
-    if (!m_background.header) canvas.FillSolidRect(client, kFallbackColor);
+    if (!m_background.header) {
+        canvas.FillSolidRect(client, kFallbackColor);
+        if (m_bReturnVisible) {
+            CBrush frame(kTextColor);
+            canvas.FrameRect(kReturnRect, &frame);
+        }
+    }
     canvas.SetBkMode(TRANSPARENT);
     canvas.SetTextColor(kTextColor);
     // The lists and figures stay out of the message window.

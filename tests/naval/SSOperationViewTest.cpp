@@ -482,3 +482,22 @@ TEST_F(SSOperationViewTest, TheQuestionsButtonsAnswerThePhase) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SSOperationViewTest, WithoutItsPictureTheMapStillGoesBackWithItsButton) {
+    std::filesystem::remove(std::filesystem::path(app.folder.Path()) / kBackgroundPicture);
+    CSSOperationView* view = Open(1);
+    ASSERT_NE(view, nullptr);
+    FinishWipe(view);
+    EXPECT_TRUE(view->IsReturnShown());
+    EXPECT_EQ(Client(view, kReturnRect.TopLeft()), 0xFFFFFFu) << "the button's place is framed";
+    app.H().MoveMouse(view, kReturnRect.CenterPoint());
+    app.H().PumpUntilIdle();
+    app.H().Click(view, kReturnRect.CenterPoint());
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(app.Frame()->m_pSSOperationView, nullptr);
+    EXPECT_TRUE(app.Frame()->IsMainMapActive());
+}
+
+} // namespace
