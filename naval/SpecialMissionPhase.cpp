@@ -580,30 +580,31 @@ void CSpecialMissionPhase::OnOkClick() {
     }
 }
 
-void CSpecialMissionPhase::OnYesClick() {
-    if (!m_pCurrent) return;
-    if (m_prompt == MissionPrompt::EmergencyReturn) {
-        EndClick();
-        AnswerEmergencyReturn();
-    } else if (m_prompt == MissionPrompt::SplitQuestion) {
-        EndClick();
-        SplitForce();
-    }
+void CSpecialMissionPhase::OnYesClick() { AnswerQuestion(true); }
+
+void CSpecialMissionPhase::OnNoClick() { AnswerQuestion(false); }
+
+bool CSpecialMissionPhase::AsksQuestion() const {
+    return m_prompt == MissionPrompt::EmergencyReturn || m_prompt == MissionPrompt::SplitQuestion;
 }
 
-void CSpecialMissionPhase::OnNoClick() {
-    if (!m_pCurrent) return;
-    if (m_prompt == MissionPrompt::EmergencyReturn) {
-        EndClick();
-        DeclineEmergencyReturn();
-    } else if (m_prompt == MissionPrompt::SplitQuestion) {
-        EndClick();
+void CSpecialMissionPhase::AnswerQuestion(bool yes) {
+    if (!m_pCurrent || !AsksQuestion()) return;
+    const bool emergency = m_prompt == MissionPrompt::EmergencyReturn;
+    EndClick();
+    if (emergency) {
+        if (yes)
+            AnswerEmergencyReturn();
+        else
+            DeclineEmergencyReturn();
+    } else if (yes) {
+        SplitForce();
+    } else {
         BeginEmergencyReturn();
     }
 }
 
 void CSpecialMissionPhase::OnDetailsClick() {
     if (!m_pCurrent) return;
-    if (m_prompt == MissionPrompt::EmergencyReturn || m_prompt == MissionPrompt::SplitQuestion)
-        m_screen.ShowSubForceInfo(m_pCurrent);
+    if (AsksQuestion()) m_screen.ShowSubForceInfo(m_pCurrent);
 }

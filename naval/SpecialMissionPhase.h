@@ -92,6 +92,10 @@ private:
     void AskQuestion(const char* format, MissionPrompt prompt);
     // What every click but the phase's last does first: the window closes, the blink stops.
     void EndClick();
+    // Whether the window shows the emergency-return or the split question.
+    bool AsksQuestion() const;
+    // Yes or no to the question on show: the window closes, then the chosen course runs.
+    void AnswerQuestion(bool yes);
     // The Allied fleets of the area's theatre that have ships, in the document's order.
     void TheatreFleets(int area, CBasePointArray& fleets) const;
     void RaidConvoyOf(int area, bool usConvoysOnly);
