@@ -342,12 +342,20 @@ TEST_F(ShoreBombardmentInGameTest, TheBombardmentScreenRunsToItsEndAndLeavesItsM
     ASSERT_NE(wake, nullptr);
     CTF* fleet = FleetOff(*wake);
     ASSERT_NE(fleet, nullptr);
-    CShipArray ships;
-    Doc().m_ShipArray.CollectShipsAt(fleet, &ships);
+    // The fleet's ships as they set out. A ship sunk on the way is deleted: its pointer is only ever
+    // compared with the game's ships, never followed.
+    std::vector<const CObject*> ships;
+    {
+        CShipArray atFleet;
+        Doc().m_ShipArray.CollectShipsAt(fleet, &atFleet);
+        for (int i = 0; i < atFleet.GetSize(); ++i)
+            ships.push_back(atFleet.GetAtOrNull(i));
+    }
+    const auto afloat = [&](const CObject* ship) { return Doc().m_ShipArray.IndexOfObject(ship) >= 0; };
     const auto usesLeft = [&] {
         int uses = 0;
-        for (int i = 0; i < ships.GetSize(); ++i)
-            if (const CShip* ship = ships.GetAtOrNull(i); ship && Doc().m_ShipArray.IndexOfObject(ship) >= 0)
+        for (const CObject* object : ships)
+            if (const CShip* ship = Doc().m_ShipArray.GetAtOrNull(Doc().m_ShipArray.IndexOfObject(object)))
                 for (int slot = 0; slot < 4; ++slot)
                     uses += ship->m_nWeaponUses[slot];
         return uses;
@@ -385,10 +393,11 @@ TEST_F(ShoreBombardmentInGameTest, TheBombardmentScreenRunsToItsEndAndLeavesItsM
     EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr) << "the entry is closed";
     // A bombardment's entry stays only when it sank ships.
     int sunk = 0;
-    for (int i = 0; i < ships.GetSize(); ++i)
-        sunk += Doc().m_ShipArray.IndexOfObject(ships.GetAtOrNull(i)) < 0;
+    for (const CObject* ship : ships)
+        sunk += !afloat(ship);
     EXPECT_EQ(Doc().m_HistoryArray.CountSameEntries(CHistory::kBombardment, wake), wakeEntriesBefore + (sunk > 0));
-    EXPECT_TRUE(fleet->IsLandCommandDone() || sunk == ships.GetSize());
+    // A fleet sunk to its last ship is gone from the game: look at it only while it has ships.
+    EXPECT_TRUE(sunk == static_cast<int>(ships.size()) || fleet->IsLandCommandDone());
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1)
         << "the order and the Allies' answer used a command";
 }
