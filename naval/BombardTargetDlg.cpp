@@ -8,6 +8,7 @@
 #include "model/RefusalTexts.h"
 #include "model/Ship.h"
 #include "naval/BombardTargetLayout.h"
+#include "naval/MountListRows.h"
 #include "naval/ShipFireList.h"
 #include "platform/ControlDefs.h"
 #include "platform/Cursor.h"
@@ -18,8 +19,6 @@
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/ShipContextMenu.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -32,8 +31,6 @@ namespace {
 constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 constexpr COLORREF kText = RGB(255, 255, 255);
 constexpr COLORREF kTextBack = RGB(0, 0, 0);
-constexpr COLORREF kRefused = RGB(255, 0, 0);
-constexpr COLORREF kSelected = RGB(0, 255, 255);
 constexpr COLORREF kLampOn = RGB(0, 255, 0);
 constexpr COLORREF kLampOff = RGB(0, 0, 0);
 
@@ -99,16 +96,7 @@ void CBombardTargetDlg::ShowMountList() {
     if (!m_bListEnabled) return;
     m_bListEnabled = false;
     SetHover(kNoButton);
-    m_pMountList = std::make_unique<CHoverListBox>();
-    m_pMountList->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
-                             LBS_NOTIFY | LBS_WANTKEYBOARDINPUT | LBS_NOINTEGRALHEIGHT,
-                         kMountList, this, kMountListId);
-    m_pMountList->m_hoverMode = 1;
-    m_pMountList->SetFont(GetFont());
-    const int rows = m_pFireList ? m_pFireList->GetSize() : 0;
-    for (int row = 0; row < rows; ++row)
-        m_pMountList->AddString("");
-    m_pMountList->SetCurSel(0);
+    m_pMountList = MountListRows::Create(*this, kMountList, kMountListId, m_pFireList);
     SetClientSize(*this, kExpandedSize);
     m_pMountList->SetFocus();
     Invalidate(FALSE);
@@ -260,30 +248,13 @@ void CBombardTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
 }
 
 void CBombardTargetDlg::ShowMountMenu(int row, CPoint screen) {
-    CShip* ship = m_pFireList ? m_pFireList->GetShip(row) : nullptr;
-    if (!ship) return;
-    // A bombardment order has no port action to undo.
-    const int command = TrackShipContextMenu(*this, *ship, screen, false);
-    // The ship's data sheet is not built yet: the stand-in records the request and says so.
-    if (command == kShipMenuShowData) RunStepStandIn(StepStandIn::UnitDataFrames);
-    if (command == kShipMenuClose) OnCancel();
+    if (MountListRows::ShowShipMenu(*this, m_pFireList, row, screen)) OnCancel();
 }
 
 void CBombardTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     if (m_pMountList && wnd == m_pMountList.get()) {
-        int row = -1;
         CPoint at = point;
-        if (point.x == -1 && point.y == -1) {
-            // From the keyboard: the current row, the menu at the list's centre.
-            row = m_pMountList->GetCurSel();
-            CRect rect;
-            m_pMountList->GetWindowRect(&rect);
-            at = rect.CenterPoint();
-        } else {
-            CPoint client = point;
-            m_pMountList->ScreenToClient(&client);
-            row = m_pMountList->HitTestItem(client);
-        }
+        const int row = MountListRows::ContextMenuRow(*m_pMountList, at);
         if (row >= 0) {
             ShowMountMenu(row, at);
             return;
@@ -322,35 +293,8 @@ void CBombardTargetDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
 }
 
 void CBombardTargetDlg::DrawMountRow(DRAWITEMSTRUCT* drawItem) {
-    CDC* dc = drawItem->hDC;
-    const CRect rect = drawItem->rcItem;
-    dc->FillSolidRect(rect, kTextBack);
-    const int row = static_cast<int>(drawItem->itemID);
-    CShip* ship = m_pFireList && row >= 0 && row < m_pFireList->GetSize() ? m_pFireList->GetShip(row) : nullptr;
-    if (ship) {
-        CFont* oldFont = GetFont() ? dc->SelectObject(GetFont()) : nullptr;
-        dc->SetBkMode(TRANSPARENT);
-        dc->SetTextColor(m_pFireList->GetRefusal(row) != kRefusalAllowed ? kRefused
-                         : m_pFireList->IsSelected(row)                  ? kSelected
-                                                                         : kText);
-        const auto column = [&](const CString& text, int left, int right, UINT align) {
-            CRect cell(rect.left + left, rect.top, rect.left + right, rect.bottom);
-            dc->DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE);
-        };
-        CString type, name, damage, mounts, uses;
-        if (ship->m_pClass) ship->m_pClass->GetTypeShortName(type);
-        ship->GetShipName(name);
-        ship->FormatDamage(damage);
-        m_pFireList->FormatMounts(row, mounts);
-        m_pFireList->FormatUses(row, uses);
-        column(type, kTypeColumn, kNameColumn, DT_LEFT);
-        column(name, kNameColumn, kDamageColumn, DT_LEFT);
-        column(damage, kDamageColumn, kMountsLeft, DT_LEFT);
-        column(mounts, kMountsLeft, kMountsRight, DT_RIGHT);
-        column(uses, kMountsRight, kUsesRight, DT_RIGHT);
-        if (oldFont) dc->SelectObject(oldFont);
-    }
-    if (drawItem->itemState & ODS_FOCUS) dc->DrawFocusRect(rect);
+    MountListRows::DrawRow(*drawItem, GetFont(), m_pFireList,
+                           {kTypeColumn, kNameColumn, kDamageColumn, kMountsLeft, kMountsRight, kUsesRight});
 }
 
 int RunBombardTargetDialog(CWnd* parent, CBase* base, int weaponGroup, int distance, CShipFireList& fireList,
