@@ -27,6 +27,7 @@
 #include "shell/StepStandIns.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/OwnedFleet.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -52,33 +53,6 @@ public:
     }
 };
 
-class Fleet {
-public:
-    void Add(int mounts, int uses) {
-        auto shipClass = std::make_unique<CClass>();
-        shipClass->m_nType = kHeavyCruiser;
-        shipClass->m_nUpperSteps = 8;
-        shipClass->m_nWeapon[0] = kGun20;
-        shipClass->m_nCount[0] = mounts;
-        auto ship = std::make_unique<CShip>();
-        ship->m_pClass = shipClass.get();
-        ship->m_nUpperSteps = 8;
-        ship->m_nWeaponUses[0] = uses;
-        ship->m_nState = kShipStateNotMoved;
-        ship->m_nNameId = -1;
-        ship->m_strOwnName.Format("重巡%d", static_cast<int>(m_ships.size()));
-        m_list.Add(ship.get());
-        m_classes.push_back(std::move(shipClass));
-        m_ships.push_back(std::move(ship));
-    }
-    const CShipArray& List() const { return m_list; }
-
-private:
-    std::vector<std::unique_ptr<CClass>> m_classes;
-    std::vector<std::unique_ptr<CShip>> m_ships;
-    CShipArray m_list;
-};
-
 class BombardTargetDlgTest : public DialogFixture<Dlg> {
 protected:
     void SetUp() override {
@@ -86,9 +60,9 @@ protected:
         ASSERT_TRUE(app.Start());
         notices.emplace();
         T::SetLastTarget(-1);
-        fleet.Add(4, 5);
-        fleet.Add(2, 0); // spent
-        fleet.Add(3, 5);
+        fleet.Add(kHeavyCruiser, kGun20, 4, 5);
+        fleet.Add(kHeavyCruiser, kGun20, 2, 0); // spent
+        fleet.Add(kHeavyCruiser, kGun20, 3, 5);
         fire.Build(kGun20, fleet.List());
         fire.SelectUsable();
         SetBase(2, 150, 20, 30);
@@ -136,7 +110,7 @@ protected:
     }
 
     std::optional<CursorMovingNotices> notices;
-    Fleet fleet;
+    OwnedFleet fleet{"重巡%d"};
     CShipFireList fire;
     CBase base;
 };

@@ -24,6 +24,7 @@
 #include "shell/TabComboBox.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/OwnedFleet.h"
 
 namespace {
 
@@ -33,31 +34,6 @@ constexpr int kBattleship = 4;
 constexpr int kHeavyCruiser = 7;
 constexpr int kDestroyer = 16;
 constexpr int kGun30 = 7;
-
-// Ships and classes the test owns; the array only points at them.
-class Fleet {
-public:
-    void AddMany(int count, int type) {
-        for (int i = 0; i < count; ++i) {
-            auto shipClass = std::make_unique<CClass>();
-            shipClass->m_nType = type;
-            shipClass->m_nUpperSteps = 8;
-            auto ship = std::make_unique<CShip>();
-            ship->m_pClass = shipClass.get();
-            ship->m_nUpperSteps = 8;
-            ship->m_nState = kShipStateNotMoved;
-            m_list.Add(ship.get());
-            m_classes.push_back(std::move(shipClass));
-            m_ships.push_back(std::move(ship));
-        }
-    }
-    const CShipArray& List() const { return m_list; }
-
-private:
-    std::vector<std::unique_ptr<CClass>> m_classes;
-    std::vector<std::unique_ptr<CShip>> m_ships;
-    CShipArray m_list;
-};
 
 std::vector<std::string> Texts(const CCoastGunTarget& target) {
     std::vector<std::string> texts;
@@ -76,7 +52,7 @@ std::vector<int> Refusals(const CCoastGunTarget& target) {
 // Cruisers and destroyers only: no battleship, so that entry is refused; it opens on "任意" with
 // the number disabled.
 TEST(CoastGunTargetTest, EntriesCarryTheFleetsCountsAndOpenOnAny) {
-    Fleet fleet;
+    OwnedFleet fleet;
     fleet.AddMany(2, kHeavyCruiser);
     fleet.AddMany(4, kDestroyer);
     CCoastGunTarget target;
@@ -99,7 +75,7 @@ TEST(CoastGunTargetTest, EntriesCarryTheFleetsCountsAndOpenOnAny) {
 // 3 guns against 12 ships with 10 targets at most: 1 to 3. Typing 8 gives 3, Space (the maximum)
 // 3, 0 gives 1.
 TEST(CoastGunTargetTest, TheNumberStaysBetweenOneAndTheMost) {
-    Fleet fleet;
+    OwnedFleet fleet;
     fleet.AddMany(12, kDestroyer);
     CCoastGunTarget target;
     target.Build(fleet.List(), 3, 10);
@@ -137,7 +113,7 @@ TEST(CoastGunTargetTest, TheMostIsTheSmallestLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ships << " ships, " << c.guns << " guns");
-        Fleet fleet;
+        OwnedFleet fleet;
         fleet.AddMany(c.ships, kBattleship);
         CCoastGunTarget target;
         target.Build(fleet.List(), c.guns, c.limit);
@@ -190,7 +166,7 @@ protected:
     std::string EditText(CCoastGunTargetDlg& dlg) { return WindowText(dlg.GetCountEdit()); }
 
     std::optional<NoticeRecorder> notices;
-    Fleet fleet;
+    OwnedFleet fleet;
     int type = -1;
     int count = -1;
 };

@@ -29,6 +29,7 @@
 #include "shell/TabComboBox.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/OwnedFleet.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -45,39 +46,6 @@ constexpr int kSeaplaneTender = 14;
 constexpr int kGun127 = 14;
 constexpr int kTorpedo53 = 26;
 constexpr int kDepthCharge = 28;
-
-// Ships and classes the test owns; the arrays only point at them.
-class Fleet {
-public:
-    CShip* Add(int type, int weapon = kWeaponNone, int mounts = 0, int uses = 0) {
-        auto shipClass = std::make_unique<CClass>();
-        shipClass->m_nType = type;
-        shipClass->m_nUpperSteps = 8;
-        shipClass->m_nWeapon[0] = weapon;
-        shipClass->m_nCount[0] = mounts;
-        auto ship = std::make_unique<CShip>();
-        ship->m_pClass = shipClass.get();
-        ship->m_nUpperSteps = 8;
-        ship->m_nWeaponUses[0] = uses;
-        ship->m_nState = kShipStateNotMoved;
-        ship->m_nNameId = -1;
-        ship->m_strOwnName.Format("艦%d", static_cast<int>(m_ships.size()));
-        m_classes.push_back(std::move(shipClass));
-        m_ships.push_back(std::move(ship));
-        m_list.Add(m_ships.back().get());
-        return m_ships.back().get();
-    }
-    void AddMany(int count, int type, int weapon = kWeaponNone, int mounts = 0, int uses = 0) {
-        for (int i = 0; i < count; ++i)
-            Add(type, weapon, mounts, uses);
-    }
-    const CShipArray& List() const { return m_list; }
-
-private:
-    std::vector<std::unique_ptr<CClass>> m_classes;
-    std::vector<std::unique_ptr<CShip>> m_ships;
-    CShipArray m_list;
-};
 
 class TargetTypeDlgTest : public DialogFixture<CTargetTypeDlg> {
 protected:
@@ -132,8 +100,8 @@ protected:
     }
 
     std::optional<NoticeRecorder> notices;
-    Fleet own;
-    Fleet enemy;
+    OwnedFleet own{"艦%d"};
+    OwnedFleet enemy{"艦%d"};
     CShipFireList fire;
 };
 
