@@ -34,6 +34,7 @@
 #include "tests/shell/GameInProgress.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/PlayDriver.h"
+#include "tests/support/PopupCommand.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -45,15 +46,6 @@ constexpr int kCommandFleetDeparture = 9;
 constexpr int kStepOperationCommand = 127;
 constexpr int kStepAddLeg = 131;
 constexpr int kStepEnterPort = 135;
-
-// What the operation pop-up hands over with step 127.
-struct PopupCommand : IOperationCommandSource {
-    PopupCommand(int code, CBasePoint* object) : code(code), object(object) {}
-    int GetCommandCode() const override { return code; }
-    CBasePoint* GetCommandObject() const override { return object; }
-    int code;
-    CBasePoint* object;
-};
 
 class GameScreens {
 public:

@@ -27,6 +27,7 @@
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/MapScreenCalls.h"
+#include "tests/support/PopupCommand.h"
 #include "tests/support/Printers.h"
 
 namespace force_organize_steps_test {
@@ -51,16 +52,6 @@ IMPLEMENT_DYNCREATE(CPlotMap, CView)
 namespace {
 
 using force_organize_steps_test::CPlotMap;
-
-// What the pop-up hands over with step 127.
-struct PopupCommand : IOperationCommandSource {
-    PopupCommand(int code, CBasePoint* object) : code(code), object(object) {}
-    int GetCommandCode() const override { return code; }
-    CBasePoint* GetCommandObject() const override { return object; }
-    LPARAM AsLParam() const { return reinterpret_cast<LPARAM>(static_cast<const IOperationCommandSource*>(this)); }
-    int code;
-    CBasePoint* object;
-};
 
 // The dialogs' answers, taken in order, and what they were asked.
 struct DialogScript {

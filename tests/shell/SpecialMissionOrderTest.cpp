@@ -18,19 +18,10 @@
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/PopupCommand.h"
 #include "tests/support/Printers.h"
 
 namespace {
-
-// What the pop-up hands over with step 127.
-struct PopupCommand : IOperationCommandSource {
-    PopupCommand(int code, CBasePoint* object) : code(code), object(object) {}
-    int GetCommandCode() const override { return code; }
-    CBasePoint* GetCommandObject() const override { return object; }
-    LPARAM AsLParam() const { return reinterpret_cast<LPARAM>(static_cast<const IOperationCommandSource*>(this)); }
-    int code;
-    CBasePoint* object;
-};
 
 class SpecialMissionOrderTest : public ::testing::Test {
 protected:
