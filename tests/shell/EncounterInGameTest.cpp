@@ -384,6 +384,46 @@ protected:
         const auto& ran = GetRunStepStandIns();
         return std::find(ran.begin(), ran.end(), id) != ran.end();
     }
+    // The side's submarine force with the most boats (the first of equals), or with the fewest;
+    // null when the side has none with boats.
+    CSF* SubmarineForce(bool japanese, bool most) const {
+        CSF* chosen = nullptr;
+        size_t chosenBoats = 0;
+        for (int i = 0; i < doc->m_SFArray.GetSize(); ++i) {
+            CSF* force = doc->m_SFArray.GetAtOrNull(i);
+            if (!force || !(japanese ? force->IsJapanese() : force->IsAllied())) continue;
+            const size_t boats = RecordShips(*doc, force).size();
+            if (boats > 0 && (!chosen || (most ? boats > chosenBoats : boats < chosenBoats))) {
+                chosenBoats = boats;
+                chosen = force;
+            }
+        }
+        return chosen;
+    }
+    // The side's first fleet that flies anti-submarine patrols; null when there is none.
+    CTF* AntiSubmarineFleet(bool japanese) const {
+        for (int i = 0; i < doc->m_TFArray.GetSize(); ++i) {
+            CTF* force = doc->m_TFArray.GetAtOrNull(i);
+            if (force && (japanese ? force->IsJapanese() : force->IsAllied()) &&
+                doc->m_ShipArray.CanFlyAntiSubPatrolAt(force))
+                return force;
+        }
+        return nullptr;
+    }
+    // The route cell where the mover met the force lying at cells[lyingAt], checked to be the
+    // first within `within` cells of it; 0 or less when the meeting was not on the route.
+    static int MeetingCell(const std::vector<CPoint>& cells, const BattleSeen& battle, int lyingAt, int within) {
+        const int met = IndexOnRoute(cells, battle.moverAt);
+        if (met > 0) {
+            EXPECT_LE(PointDistance(cells[met], cells[lyingAt]), within);
+            EXPECT_GT(PointDistance(cells[met - 1], cells[lyingAt]), within);
+        }
+        return met;
+    }
+    // Whether a panel of the submarine battle announced the phase.
+    static bool Announced(const BattleSeen& battle, int phase) {
+        return std::find(battle.panelPhases.begin(), battle.panelPhases.end(), phase) != battle.panelPhases.end();
+    }
 
     CMainFrame* frame = nullptr;
     CTamrelDoc* doc = nullptr;
@@ -445,10 +485,8 @@ TEST_P(SeaEncounterInGameTest, FleetsThatMeetOnTheirWayFightItOutOnTheBattleScre
     EXPECT_EQ(battle.other, allied);
     EXPECT_EQ(battle.type, kEncounterBattle);
     EXPECT_EQ(battle.rounds, kEncounterRounds);
-    const int met = IndexOnRoute(cells, battle.moverAt);
+    const int met = MeetingCell(cells, battle, kAlliedCell, 6);
     ASSERT_GT(met, 0);
-    EXPECT_LE(PointDistance(cells[met], cells[kAlliedCell]), 6);
-    EXPECT_GT(PointDistance(cells[met - 1], cells[kAlliedCell]), 6);
     // By day the order dialog (air strike form, then the battle's) and the carrier strike stand
     // aside; by night the player is told of the meeting.
     EXPECT_EQ(battle.day, GetParam().day);
@@ -512,22 +550,9 @@ TEST_P(SubmarineEncounterInGameTest, BoatsThatMeetAFleetOnTheirWayFightAsThePlay
     // The Japanese submarine force with the most boats, and an Allied fleet that flies
     // anti-submarine patrols: in fair weather its aircraft find any boat, so the battle comes
     // whatever the boats answer.
-    CSF* subs = nullptr;
-    size_t most = 0;
-    for (int i = 0; i < doc->m_SFArray.GetSize(); ++i) {
-        CSF* force = doc->m_SFArray.GetAtOrNull(i);
-        const size_t boats = force && force->IsJapanese() ? RecordShips(*doc, force).size() : 0;
-        if (boats > most) {
-            most = boats;
-            subs = force;
-        }
-    }
+    CSF* subs = SubmarineForce(true, true);
     ASSERT_NE(subs, nullptr);
-    CTF* fleet = nullptr;
-    for (int i = 0; i < doc->m_TFArray.GetSize() && !fleet; ++i) {
-        CTF* force = doc->m_TFArray.GetAtOrNull(i);
-        if (force && force->IsAllied() && doc->m_ShipArray.CanFlyAntiSubPatrolAt(force)) fleet = force;
-    }
+    CTF* fleet = AntiSubmarineFleet(false);
     ASSERT_NE(fleet, nullptr) << "scenario 1 has an Allied fleet that flies anti-submarine patrols";
     const CRute route = PlotOpenWaterRoute(*doc);
     ASSERT_GT(route.GetCount(), 0) << "open water off a harbour";
@@ -552,10 +577,8 @@ TEST_P(SubmarineEncounterInGameTest, BoatsThatMeetAFleetOnTheirWayFightAsThePlay
     EXPECT_TRUE(battle.submarine);
     EXPECT_EQ(battle.surface, fleet);
     EXPECT_EQ(battle.other, subs);
-    const int met = IndexOnRoute(cells, battle.moverAt);
+    const int met = MeetingCell(cells, battle, kFleetCell, 3);
     ASSERT_GT(met, 0);
-    EXPECT_LE(PointDistance(cells[met], cells[kFleetCell]), 3);
-    EXPECT_GT(PointDistance(cells[met - 1], cells[kFleetCell]), 3);
     CString told;
     told.Format(": %s、%sと遭遇！", subs->GetDisplayName().GetString(), fleet->GetDisplayName().GetString());
     EXPECT_TRUE(Told(told));
@@ -564,8 +587,7 @@ TEST_P(SubmarineEncounterInGameTest, BoatsThatMeetAFleetOnTheirWayFightAsThePlay
     // The boats were found: the escorts attack first; torpedoes only from boats that attack.
     ASSERT_FALSE(battle.panelPhases.empty());
     EXPECT_NE(battle.panelPhases.front(), CSSBattleRules::kPhaseSurprise);
-    const bool torpedoes = std::find(battle.panelPhases.begin(), battle.panelPhases.end(),
-                                     CSSBattleRules::kPhaseTorpedoesAnnounced) != battle.panelPhases.end();
+    const bool torpedoes = Announced(battle, CSSBattleRules::kPhaseTorpedoesAnnounced);
     EXPECT_EQ(torpedoes, !GetParam().evading);
     EXPECT_EQ(battle.panelPhases.back(), CSSBattleRules::kPhaseEndShown);
     EXPECT_FALSE(StandInRan(StepStandIn::BattleAfterWork));
@@ -606,16 +628,7 @@ TEST_P(ConvoyEncounterInGameTest, BoatsThatFindAConvoyTorpedoItsShipsAndAConvoyW
     if (HasFatalFailure()) return;
     // The Japanese submarine force with the most boats, and the Allied reinforcement convoy
     // (merchant hulls bound for a destination) lying ahead; the boats attack.
-    CSF* subs = nullptr;
-    size_t most = 0;
-    for (int i = 0; i < doc->m_SFArray.GetSize(); ++i) {
-        CSF* force = doc->m_SFArray.GetAtOrNull(i);
-        const size_t boats = force && force->IsJapanese() ? RecordShips(*doc, force).size() : 0;
-        if (boats > most) {
-            most = boats;
-            subs = force;
-        }
-    }
+    CSF* subs = SubmarineForce(true, true);
     ASSERT_NE(subs, nullptr);
     CTF* convoy = nullptr;
     for (int i = 0; i < doc->m_TFArray.GetSize() && !convoy; ++i) {
@@ -665,8 +678,7 @@ TEST_P(ConvoyEncounterInGameTest, BoatsThatFindAConvoyTorpedoItsShipsAndAConvoyW
     EXPECT_EQ(battles[0].surface, convoy);
     EXPECT_EQ(battles[0].other, subs);
     EXPECT_FALSE(battles[0].evading);
-    EXPECT_TRUE(std::find(battles[0].panelPhases.begin(), battles[0].panelPhases.end(),
-                          CSSBattleRules::kPhaseTorpedoesAnnounced) != battles[0].panelPhases.end());
+    EXPECT_TRUE(Announced(battles[0], CSSBattleRules::kPhaseTorpedoesAnnounced));
     const Losses losses = TallyLosses(boats, ships);
     EXPECT_GT(losses.sunk[1], 0) << "the torpedoes sank ships of the convoy";
     EXPECT_EQ(HoldsForce(convoy), losses.left[1]);
@@ -711,22 +723,9 @@ TEST_P(PatrolEncounterInGameTest, AnAlliedPatrolThatRunsIntoACarrierFleetMeetsIt
     // An Allied submarine force patrols out at sea, and a Japanese fleet whose carriers fly
     // anti-submarine patrols lies on its track: in fair weather the aircraft find the boats, so
     // whatever the boats choose, the escorts attack.
-    CSF* subs = nullptr;
-    size_t chosen = 0;
-    for (int i = 0; i < doc->m_SFArray.GetSize(); ++i) {
-        CSF* force = doc->m_SFArray.GetAtOrNull(i);
-        const size_t boats = force && force->IsAllied() ? RecordShips(*doc, force).size() : 0;
-        if (boats > 0 && (!subs || (GetParam().largest ? boats > chosen : boats < chosen))) {
-            chosen = boats;
-            subs = force;
-        }
-    }
+    CSF* subs = SubmarineForce(false, GetParam().largest);
     ASSERT_NE(subs, nullptr);
-    CTF* fleet = nullptr;
-    for (int i = 0; i < doc->m_TFArray.GetSize() && !fleet; ++i) {
-        CTF* force = doc->m_TFArray.GetAtOrNull(i);
-        if (force && force->IsJapanese() && doc->m_ShipArray.CanFlyAntiSubPatrolAt(force)) fleet = force;
-    }
+    CTF* fleet = AntiSubmarineFleet(true);
     ASSERT_NE(fleet, nullptr) << "scenario 1 has a Japanese fleet that flies anti-submarine patrols";
     // The patrol sails from out at sea, clear of the harbour whose offshore waters it would wait in.
     const CRute coast = PlotOpenWaterRoute(*doc);
@@ -755,18 +754,15 @@ TEST_P(PatrolEncounterInGameTest, AnAlliedPatrolThatRunsIntoACarrierFleetMeetsIt
     EXPECT_TRUE(battle.submarine);
     EXPECT_EQ(battle.surface, fleet);
     EXPECT_EQ(battle.other, subs);
-    const int met = IndexOnRoute(cells, battle.moverAt);
+    const int met = MeetingCell(cells, battle, kFleetCell, 3);
     ASSERT_GT(met, 0);
-    EXPECT_LE(PointDistance(cells[met], cells[kFleetCell]), 3);
-    EXPECT_GT(PointDistance(cells[met - 1], cells[kFleetCell]), 3);
     EXPECT_EQ(player->m_dialogKinds.count("CSubmarineEncounterDlg"), 0u);
     // The Japanese escorts were ordered in the target dialog; torpedoes come from boats that chose
     // to attack and outlived the first attack, and from no others.
     EXPECT_GT(player->m_nTargetDialogs, 0);
     ASSERT_FALSE(battle.panelPhases.empty());
     EXPECT_EQ(battle.panelPhases.front(), CSSBattleRules::kPhaseDepthChargesAnnounced);
-    const bool torpedoes = std::find(battle.panelPhases.begin(), battle.panelPhases.end(),
-                                     CSSBattleRules::kPhaseTorpedoesAnnounced) != battle.panelPhases.end();
+    const bool torpedoes = Announced(battle, CSSBattleRules::kPhaseTorpedoesAnnounced);
     EXPECT_FALSE(torpedoes && battle.evading);
     EXPECT_EQ(battle.panelPhases.back(), CSSBattleRules::kPhaseEndShown);
     EXPECT_FALSE(StandInRan(StepStandIn::BattleAfterWork));
