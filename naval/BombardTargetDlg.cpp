@@ -1,6 +1,5 @@
 #include "naval/BombardTargetDlg.h"
 
-#include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "model/Base.h"
 #include "model/Class.h"
@@ -260,11 +259,7 @@ void CBombardTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
             return;
         }
     }
-    CPoint client = point;
-    ScreenToClient(&client);
-    CRect rect;
-    GetClientRect(&rect);
-    if (CheckFlags[RIGHTCLICK] && rect.PtInRect(client)) {
+    if (RightClickCloses(*this, point)) {
         OnCancel();
         return;
     }

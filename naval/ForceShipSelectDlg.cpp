@@ -339,11 +339,7 @@ void CForceShipSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (command == kCloseCommand) EndDialog(IDCANCEL);
         return;
     }
-    CPoint client = point;
-    ScreenToClient(&client);
-    CRect rect;
-    GetClientRect(&rect);
-    if (CheckFlags[RIGHTCLICK] && rect.PtInRect(client)) {
+    if (RightClickCloses(*this, point)) {
         EndDialog(IDCANCEL);
         return;
     }

@@ -196,11 +196,7 @@ void CRouteSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (command == kCloseCommand) OnCancel();
         return;
     }
-    CPoint client = point;
-    ScreenToClient(&client);
-    CRect rect;
-    GetClientRect(&rect);
-    if (CheckFlags[RIGHTCLICK] && rect.PtInRect(client)) {
+    if (RightClickCloses(*this, point)) {
         OnCancel();
         return;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "model/Class.h"
@@ -407,11 +406,7 @@ void CTargetTypeDlg::OnContextMenu(CWnd* wnd, CPoint point) {
             return;
         }
     }
-    CPoint client = point;
-    ScreenToClient(&client);
-    CRect rect;
-    GetClientRect(&rect);
-    if (CheckFlags[RIGHTCLICK] && rect.PtInRect(client)) {
+    if (RightClickCloses(*this, point)) {
         EndDialog(IDCANCEL);
         return;
     }

@@ -1,5 +1,6 @@
 #include "shell/WindowHelpers.h"
 
+#include "core/CheckFlags.h"
 #include "platform/GdiObjects.h"
 #include "platform/WinApp.h"
 #include "platform/WindowManager.h"
@@ -42,6 +43,14 @@ void GetWorkAreaRect(CWnd*, CRect& rect) {
     const bool fullWidth = work.left == 0 && work.right == screen.cx;
     const bool fullHeight = work.top == 0 && work.bottom == screen.cy;
     if (fullWidth || fullHeight) rect = work;
+}
+
+bool RightClickCloses(CWnd& dialog, CPoint screen) {
+    CPoint client = screen;
+    dialog.ScreenToClient(&client);
+    CRect rect;
+    dialog.GetClientRect(&rect);
+    return CheckFlags[RIGHTCLICK] && rect.PtInRect(client);
 }
 
 void EnableCloseCommand(CWnd* window, BOOL enable) {

@@ -25,6 +25,10 @@ void EnableCloseCommand(CWnd* window, BOOL enable);
 // converted point lies inside the parent's client area. Nothing when the child has no parent.
 void SendMouseMoveToParent(CWnd* child, UINT flags, CPoint point, bool onlyInsideParent);
 
+// Whether a right click at the screen point closes the dialog: with the check flag RIGHTCLICK,
+// one anywhere in its client area does.
+bool RightClickCloses(CWnd& dialog, CPoint screen);
+
 // Pumps messages and idle time until the flag is non-zero (1). 0 when the application is
 // quitting; the quit request stays queued for the outer loop.
 int WaitWithMessagePump(const volatile int& flag);
