@@ -98,16 +98,8 @@ protected:
             lit.push_back(Pixel(dlg, TargetLamp(button).CenterPoint()) == kGreen);
         return lit;
     }
-    CRect RowRect(Dlg& dlg, int row) {
-        CRect rect;
-        dlg.GetMountList()->GetItemRect(row, &rect);
-        rect.OffsetRect(kMountList.left, kMountList.top);
-        return rect;
-    }
-    CPoint RowPoint(Dlg& dlg, int row) {
-        const CRect rect = RowRect(dlg, row);
-        return CPoint(rect.left + 60, rect.top + rect.Height() / 2);
-    }
+    CRect RowRect(Dlg& dlg, int row) { return MountRowRect(dlg, kMountList, row); }
+    CPoint RowPoint(Dlg& dlg, int row) { return MountRowPoint(dlg, kMountList, row); }
 
     std::optional<CursorMovingNotices> notices;
     OwnedFleet fleet{"重巡%d"};

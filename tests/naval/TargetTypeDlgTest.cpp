@@ -93,10 +93,7 @@ protected:
     std::string EditText(CTargetTypeDlg& dlg) { return WindowText(*dlg.GetNumberEdit()); }
     // Pixels of one colour in a row of the mount list.
     int RowPixels(CTargetTypeDlg& dlg, int row, std::uint32_t color) {
-        CRect rect;
-        dlg.GetMountList()->GetItemRect(row, &rect);
-        rect.OffsetRect(kMountList.left, kMountList.top);
-        return PixelsOf(dlg, rect, color);
+        return PixelsOf(dlg, MountRowRect(dlg, kMountList, row), color);
     }
 
     std::optional<NoticeRecorder> notices;
@@ -296,11 +293,7 @@ TEST_F(TargetTypeDlgTest, TheMountListTogglesMountsAndRefusesSpentOnes) {
     enemy.AddMany(10, kDestroyer);
     fire.Build(kGun127, own.List());
     fire.SelectUsable();
-    const auto rowPoint = [](CTargetTypeDlg& dlg, int row) {
-        CRect rect;
-        dlg.GetMountList()->GetItemRect(row, &rect);
-        return CPoint(kMountList.left + rect.left + 60, kMountList.top + rect.top + rect.Height() / 2);
-    };
+    const auto rowPoint = [this](CTargetTypeDlg& dlg, int row) { return MountRowPoint(dlg, kMountList, row); };
     const int answer = Run(
         kModeGunfire,
         {[&](CTargetTypeDlg& dlg) { ChooseType(dlg, kGunTargetUnspecified); },
@@ -409,11 +402,7 @@ TEST_F(TargetTypeDlgTest, AMountRowsMenuAsksForTheShipsDataAndMayCloseTheDialog)
     const int savedFlag = CheckFlags[RIGHTCLICK];
     CheckFlags[RIGHTCLICK] = 1;
     ClearRunStepStandIns();
-    const auto rowPoint = [](CTargetTypeDlg& dlg, int row) {
-        CRect rect;
-        dlg.GetMountList()->GetItemRect(row, &rect);
-        return CPoint(kMountList.left + rect.left + 60, kMountList.top + rect.top + rect.Height() / 2);
-    };
+    const auto rowPoint = [this](CTargetTypeDlg& dlg, int row) { return MountRowPoint(dlg, kMountList, row); };
     const int answer =
         Run(kModeGunfire, {[&](CTargetTypeDlg& dlg) { ClickAt(dlg, kMountListButton.CenterPoint()); },
                            [&](CTargetTypeDlg& dlg) { ClickAt(dlg, rowPoint(dlg, 1), true); },

@@ -87,6 +87,18 @@ protected:
         for (int i = from; i < entry; ++i)
             Press(VK_DOWN);
     }
+    // For a dialog with a mount list placed at listPlace: a row in the dialog's client area, and a
+    // point on the row's text.
+    CRect MountRowRect(Dlg& dlg, const CRect& listPlace, int row) {
+        CRect rect;
+        dlg.GetMountList()->GetItemRect(row, &rect);
+        rect.OffsetRect(listPlace.left, listPlace.top);
+        return rect;
+    }
+    CPoint MountRowPoint(Dlg& dlg, const CRect& listPlace, int row) {
+        const CRect rect = MountRowRect(dlg, listPlace, row);
+        return CPoint(rect.left + 60, rect.top + rect.Height() / 2);
+    }
     static std::string WindowText(CWnd& wnd) {
         CString text;
         wnd.GetWindowText(text);
