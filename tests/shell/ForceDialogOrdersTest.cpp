@@ -60,11 +60,7 @@ protected:
             step(*active);
         });
     }
-    void Order(int code, CBasePoint* object) {
-        PopupCommand command(code, object);
-        frame->PostMessage(GetTriggerMessage(), 127, command.AsLParam());
-        app.H().PumpUntilIdle();
-    }
+    void Order(int code, CBasePoint* object) { OrderFromPopup(app, code, object); }
 
     AppStart app;
     CMainFrame* frame = nullptr;

@@ -55,11 +55,7 @@ protected:
         ClearRunStepStandIns();
     }
     void TearDown() override { app.Exit(); }
-    void Order(int code, CBasePoint* object) {
-        PopupCommand command(code, object);
-        frame->PostMessage(GetTriggerMessage(), 127, command.AsLParam());
-        app.H().PumpUntilIdle();
-    }
+    void Order(int code, CBasePoint* object) { OrderFromPopup(app, code, object); }
 
     AppStart app;
     CMainFrame* frame = nullptr;

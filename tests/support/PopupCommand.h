@@ -2,7 +2,10 @@
 // What the operation pop-up hands over with step 127: the command's code and the object the
 // pop-up was opened for; AsLParam is the message's parameter.
 #include "platform/WinTypes.h"
+#include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/RegisteredMessages.h"
+#include "tests/shell/AppStart.h"
 
 struct PopupCommand : IOperationCommandSource {
     PopupCommand(int code, CBasePoint* object) : code(code), object(object) {}
@@ -12,3 +15,11 @@ struct PopupCommand : IOperationCommandSource {
     int code;
     CBasePoint* object;
 };
+
+// The player gives the command from the pop-up: step 127 posted to the frame, and the program
+// takes it before this returns.
+inline void OrderFromPopup(AppStart& app, int code, CBasePoint* object) {
+    PopupCommand command(code, object);
+    app.Frame()->PostMessage(GetTriggerMessage(), 127, command.AsLParam());
+    app.H().PumpUntilIdle();
+}
