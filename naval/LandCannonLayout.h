@@ -97,13 +97,9 @@ inline constexpr int kSmallTop = 344;
 inline constexpr int kSmallPitchY = 18;
 inline constexpr CSize kLabelSize{84, 12};
 
-// The log panel over the middle of the screen, its lines 16 pixels apart, and its continue button.
+// The log panel over the middle of the screen (its lines and button: naval/BattlePanel.h).
 inline constexpr CSize kPanelSize{350, 170};
 inline constexpr int kPanelTop = 200;
-inline constexpr int kPanelInset = 4;
-inline constexpr int kLinePitch = 16;
-inline constexpr CSize kContinueSize{77, 25};
-inline constexpr int kContinueGap = 5;
 
 // The client place of a ship position.
 constexpr CRect ShipPlace(int position) {

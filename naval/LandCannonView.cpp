@@ -16,6 +16,7 @@
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "model/Weather.h"
+#include "naval/BattlePanel.h"
 #include "naval/BombardTargetDlg.h"
 #include "naval/CoastGunTargetDlg.h"
 #include "naval/LandCannonLayout.h"
@@ -42,12 +43,9 @@ namespace {
 
 constexpr COLORREF kTextColor = RGB(255, 255, 255);
 constexpr COLORREF kValueColor = RGB(255, 255, 0);
-constexpr COLORREF kPanelFrame = RGB(255, 255, 255);
 constexpr COLORREF kMissingPicture = RGB(13, 79, 95);
 // The step the main frame ends the bombardment on.
 constexpr WPARAM kStepBombardmentOver = 81;
-// The continue button is the shared "次へ" face.
-constexpr int kContinueFace = 3;
 // Every sixteenth tick paints at once, so the marker keeps moving while ticks queue up.
 constexpr int kTicksPerRedraw = 16;
 constexpr int kFleetPanelHalf = 60;
@@ -311,7 +309,7 @@ void CLandCannonView::OnDraw(CDC* dc) {
         canvas.FillSolidRect(client, kMissingPicture);
     }
     DrawTexts(canvas);
-    if (m_bPanel) DrawPanel(canvas);
+    if (m_panel.IsShown()) m_panel.Draw(canvas, m_rules.GetLog(), m_buttons);
     dc->BitBlt(shown.left, shown.top, shown.Width(), shown.Height(), &canvas, shown.left, shown.top, SRCCOPY);
     canvas.SelectObject(oldSurface);
 }
@@ -377,37 +375,6 @@ void CLandCannonView::DrawTexts(CDC& dc) {
     dc.SelectObject(oldFont);
 }
 
-void CLandCannonView::DrawPanel(CDC& dc) {
-    dc.FillSolidRect(m_rcPanel, RGB(0, 0, 0));
-    CBrush frame(kPanelFrame);
-    dc.FrameRect(m_rcPanel, &frame);
-    CFont* oldFont = dc.SelectObject(&FontGothic16);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(kTextColor);
-    const CStringArrayPlus& log = m_rules.GetLog();
-    // Lines 16 pixels apart; a log too long for the panel closes up so that every line shows.
-    const int room = m_rcContinue.top - m_rcPanel.top - 2 * kPanelInset;
-    const int pitch = log.GetSize() > 0 ? std::min(kLinePitch, room / log.GetSize()) : kLinePitch;
-    for (int i = 0; i < log.GetSize(); ++i) {
-        CRect line(m_rcPanel.left + kPanelInset, m_rcPanel.top + kPanelInset + i * pitch, m_rcPanel.right - kPanelInset,
-                   m_rcPanel.top + kPanelInset + i * pitch + kLinePitch);
-        dc.DrawText(*log.GetAt(i), &line, DT_LEFT | DT_TOP | DT_SINGLELINE);
-    }
-    dc.SelectObject(oldFont);
-    if (m_buttons.GetSafeHandle()) {
-        CDC buttons;
-        buttons.CreateCompatibleDC(&dc);
-        CBitmap* old = buttons.SelectObject(&m_buttons);
-        CopyFace(dc, buttons, m_rcContinue,
-                 m_bContinueLit ? SpriteSheetLayouts.buttonFaceLit[kContinueFace]
-                                : SpriteSheetLayouts.buttonFaceNormal[kContinueFace]);
-        buttons.SelectObject(old);
-    } else {
-        CBrush button(kPanelFrame);
-        dc.FrameRect(m_rcContinue, &button);
-    }
-}
-
 // --- the battle's steps
 
 void CLandCannonView::Act(BombardStep step) {
@@ -440,26 +407,10 @@ void CLandCannonView::ShowPanel() {
     CRect client;
     GetClientRect(&client);
     const int left = (client.Width() - kPanelSize.cx) / 2;
-    m_rcPanel = CRect(left, kPanelTop, left + kPanelSize.cx, kPanelTop + kPanelSize.cy);
-    const int buttonLeft = m_rcPanel.left + (kPanelSize.cx - kContinueSize.cx) / 2;
-    const int buttonTop = m_rcPanel.bottom - kContinueGap - kContinueSize.cy;
-    m_rcContinue = CRect(buttonLeft, buttonTop, buttonLeft + kContinueSize.cx, buttonTop + kContinueSize.cy);
-    m_bPanel = 1;
-    m_bContinueLit = TRUE;
-    CPoint cursor = m_rcContinue.CenterPoint();
-    ClientToScreen(&cursor);
-    SetCursorPos(cursor.x, cursor.y);
-    SetFocus();
-    Invalidate(FALSE);
+    m_panel.Open(*this, CRect(left, kPanelTop, left + kPanelSize.cx, kPanelTop + kPanelSize.cy));
 }
 
-void CLandCannonView::HidePanel() {
-    if (!m_bPanel) return;
-    m_bPanel = 0;
-    m_bContinueLit = FALSE;
-    HoldMouseWhileLit(*this, FALSE);
-    Invalidate(FALSE);
-}
+void CLandCannonView::HidePanel() { m_panel.Close(*this); }
 
 void CLandCannonView::PlayExplosion() {
     if (OptionAnimationSkipBitmap) {
@@ -555,7 +506,7 @@ bool CLandCannonView::IsIdle() const {
 }
 
 void CLandCannonView::Continue() {
-    if (!m_bPanel || !IsIdle()) return;
+    if (!m_panel.IsShown() || !IsIdle()) return;
     HidePanel();
     Act(m_rules.Continue());
 }
@@ -615,15 +566,15 @@ LRESULT CLandCannonView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM
 }
 
 void CLandCannonView::OnMouseMove(UINT flags, CPoint point) {
-    if (m_bPanel && IsIdle()) {
-        FollowHover(*this, m_bContinueLit, m_rcContinue, point);
-        HoldMouseWhileLit(*this, m_bContinueLit);
+    if (m_panel.IsShown() && IsIdle()) {
+        FollowHover(*this, m_panel.ContinueLit(), m_panel.GetContinueRect(), point);
+        HoldMouseWhileLit(*this, m_panel.ContinueLit());
     }
     CView::OnMouseMove(flags, point);
 }
 
 void CLandCannonView::OnLButtonDown(UINT flags, CPoint point) {
-    if (m_bPanel && IsIdle() && m_bContinueLit && m_rcContinue.PtInRect(point)) {
+    if (m_panel.IsShown() && IsIdle() && m_panel.IsContinueLit() && m_panel.GetContinueRect().PtInRect(point)) {
         Continue();
         return;
     }
@@ -641,7 +592,7 @@ void CLandCannonView::OnRButtonDown(UINT flags, CPoint point) {
 }
 
 void CLandCannonView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
-    if ((nChar == VK_RETURN || nChar == VK_SPACE) && m_bPanel && IsIdle()) {
+    if ((nChar == VK_RETURN || nChar == VK_SPACE) && m_panel.IsShown() && IsIdle()) {
         Continue();
         return;
     }

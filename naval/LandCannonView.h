@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "naval/BattlePanel.h"
 #include "naval/ShoreBombardmentRules.h"
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
@@ -45,10 +46,10 @@ public:
     const CShoreBombardmentRules& Rules() const { return m_rules; }
     bool IsWiping() const { return m_wipe.IsRunning(); }
     bool IsApproaching() const { return m_pApproach != nullptr; }
-    bool IsPanelShown() const { return m_bPanel != 0; }
-    const CRect& GetPanelRect() const { return m_rcPanel; }
-    const CRect& GetContinueRect() const { return m_rcContinue; }
-    bool IsContinueLit() const { return m_bContinueLit != FALSE; }
+    bool IsPanelShown() const { return m_panel.IsShown(); }
+    const CRect& GetPanelRect() const { return m_panel.GetRect(); }
+    const CRect& GetContinueRect() const { return m_panel.GetContinueRect(); }
+    bool IsContinueLit() const { return m_panel.IsContinueLit(); }
     CExplosionWnd* GetExplosionWnd() const { return m_pExplosion.get(); }
     CShipDamageWnd* GetDamageWnd() const { return m_pDamage.get(); }
     // The client x of the fleet's marker on the track.
@@ -86,7 +87,6 @@ private:
     bool IsIdle() const;
     void PrepareTexts();
     void DrawTexts(CDC& dc);
-    void DrawPanel(CDC& dc);
 
     struct Sheet {
         BITMAPINFOHEADER* header = nullptr;
@@ -117,10 +117,7 @@ private:
     CBitmap m_buttons;
     std::unique_ptr<CExplosionWnd> m_pExplosion;
     std::unique_ptr<CShipDamageWnd> m_pDamage;
-    int m_bPanel = 0;
-    CRect m_rcPanel;
-    CRect m_rcContinue;
-    BOOL m_bContinueLit = FALSE;
+    CBattlePanel m_panel;
     int m_bEnded = 0;
 
     // The texts of the panels, taken when the screen opens and after every change.

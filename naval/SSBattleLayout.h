@@ -37,10 +37,4 @@ inline constexpr int kSubRows = 5;
 inline constexpr int kSubPitchX = 160;
 inline constexpr int kSubPitchY = 70;
 
-// The panel: log lines inset 4 pixels, 16 apart; the continue button 5 pixels above its foot.
-inline constexpr int kPanelInset = 4;
-inline constexpr int kLinePitch = 16;
-inline constexpr CSize kContinueSize(77, 25);
-inline constexpr int kContinueGap = 5;
-
 } // namespace SSBattleLayout

@@ -12,6 +12,7 @@
 #include "model/ClassTables.h"
 #include "model/DibOps.h"
 #include "model/Ship.h"
+#include "naval/BattlePanel.h"
 #include "naval/SSBattleLayout.h"
 #include "naval/ShipDamageWnd.h"
 #include "naval/ShipFireList.h"
@@ -36,12 +37,9 @@ namespace {
 
 constexpr COLORREF kTextColor = RGB(255, 255, 255);
 constexpr COLORREF kValueColor = RGB(255, 255, 0);
-constexpr COLORREF kPanelFrame = RGB(255, 255, 255);
 constexpr COLORREF kFallbackColor = RGB(13, 79, 95);
 // The step the main frame ends the battle on.
 constexpr WPARAM kStepSubmarineBattleOver = 83;
-// The continue button is the shared "次へ" face.
-constexpr int kContinueFace = 3;
 
 // --- the seams of what does not exist yet
 
@@ -221,7 +219,7 @@ void CSSBattleView::OnDraw(CDC* dc) {
         canvas.FillSolidRect(client, kFallbackColor);
     }
     DrawTexts(canvas);
-    if (m_bPanel) DrawPanel(canvas);
+    if (m_panel.IsShown()) m_panel.Draw(canvas, m_rules.GetLog(), m_buttons);
     dc->BitBlt(shown.left, shown.top, shown.Width(), shown.Height(), &canvas, shown.left, shown.top, SRCCOPY);
     canvas.SelectObject(oldSurface);
 }
@@ -255,37 +253,6 @@ void CSSBattleView::DrawTexts(CDC& dc) {
     dc.SelectObject(oldFont);
 }
 
-void CSSBattleView::DrawPanel(CDC& dc) {
-    dc.FillSolidRect(m_rcPanel, RGB(0, 0, 0));
-    CBrush frame(kPanelFrame);
-    dc.FrameRect(m_rcPanel, &frame);
-    CFont* oldFont = dc.SelectObject(&FontGothic16);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(kTextColor);
-    const CStringArrayPlus& log = m_rules.GetLog();
-    // Lines 16 pixels apart; a log too long for the panel closes up so that every line shows.
-    const int room = m_rcContinue.top - m_rcPanel.top - 2 * kPanelInset;
-    const int pitch = log.GetSize() > 0 ? std::min(kLinePitch, room / log.GetSize()) : kLinePitch;
-    for (int i = 0; i < log.GetSize(); ++i) {
-        CRect line(m_rcPanel.left + kPanelInset, m_rcPanel.top + kPanelInset + i * pitch, m_rcPanel.right - kPanelInset,
-                   m_rcPanel.top + kPanelInset + i * pitch + kLinePitch);
-        dc.DrawText(*log.GetAt(i), &line, DT_LEFT | DT_TOP | DT_SINGLELINE);
-    }
-    dc.SelectObject(oldFont);
-    if (m_buttons.GetSafeHandle()) {
-        CDC buttons;
-        buttons.CreateCompatibleDC(&dc);
-        CBitmap* old = buttons.SelectObject(&m_buttons);
-        CopyFace(dc, buttons, m_rcContinue,
-                 m_bContinueLit ? SpriteSheetLayouts.buttonFaceLit[kContinueFace]
-                                : SpriteSheetLayouts.buttonFaceNormal[kContinueFace]);
-        buttons.SelectObject(old);
-    } else {
-        CBrush button(kPanelFrame);
-        dc.FrameRect(m_rcContinue, &button);
-    }
-}
-
 // --- the battle's steps
 
 void CSSBattleView::Act(SSBattleStep step) {
@@ -315,27 +282,11 @@ void CSSBattleView::ShowPanel() {
         centre = CPoint(client.Width() * 3 / 4, client.Height() / 4);
     else if (m_rules.GetPlacement() == CSSBattleRules::kPanelLowerLeft)
         centre = CPoint(client.Width() / 4, client.Height() * 3 / 4);
-    m_rcPanel = CRect(centre.x - kPanelWidth / 2, centre.y - kPanelHeight / 2, centre.x - kPanelWidth / 2 + kPanelWidth,
-                      centre.y - kPanelHeight / 2 + kPanelHeight);
-    const int buttonLeft = m_rcPanel.left + (kPanelWidth - kContinueSize.cx) / 2;
-    const int buttonTop = m_rcPanel.bottom - kContinueGap - kContinueSize.cy;
-    m_rcContinue = CRect(buttonLeft, buttonTop, buttonLeft + kContinueSize.cx, buttonTop + kContinueSize.cy);
-    m_bPanel = 1;
-    m_bContinueLit = TRUE;
-    CPoint cursor = m_rcContinue.CenterPoint();
-    ClientToScreen(&cursor);
-    SetCursorPos(cursor.x, cursor.y);
-    SetFocus();
-    Invalidate(FALSE);
+    m_panel.Open(*this, CRect(centre.x - kPanelWidth / 2, centre.y - kPanelHeight / 2,
+                              centre.x - kPanelWidth / 2 + kPanelWidth, centre.y - kPanelHeight / 2 + kPanelHeight));
 }
 
-void CSSBattleView::HidePanel() {
-    if (!m_bPanel) return;
-    m_bPanel = 0;
-    m_bContinueLit = FALSE;
-    HoldMouseWhileLit(*this, FALSE);
-    Invalidate(FALSE);
-}
+void CSSBattleView::HidePanel() { m_panel.Close(*this); }
 
 void CSSBattleView::PlayExplosion() {
     if (OptionAnimationSkipBitmap) {
@@ -388,7 +339,7 @@ void CSSBattleView::EndBattle() {
 bool CSSBattleView::IsIdle() const { return !m_wipe.IsRunning() && !m_pExplosion && !m_pDamage; }
 
 void CSSBattleView::Continue() {
-    if (!m_bPanel || !IsIdle()) return;
+    if (!m_panel.IsShown() || !IsIdle()) return;
     HidePanel();
     Act(m_rules.Continue());
 }
@@ -452,15 +403,15 @@ LRESULT CSSBattleView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM l
 }
 
 void CSSBattleView::OnMouseMove(UINT flags, CPoint point) {
-    if (m_bPanel && IsIdle()) {
-        FollowHover(*this, m_bContinueLit, m_rcContinue, point);
-        HoldMouseWhileLit(*this, m_bContinueLit);
+    if (m_panel.IsShown() && IsIdle()) {
+        FollowHover(*this, m_panel.ContinueLit(), m_panel.GetContinueRect(), point);
+        HoldMouseWhileLit(*this, m_panel.ContinueLit());
     }
     CView::OnMouseMove(flags, point);
 }
 
 void CSSBattleView::OnLButtonDown(UINT flags, CPoint point) {
-    if (m_bPanel && IsIdle() && m_bContinueLit && m_rcContinue.PtInRect(point)) {
+    if (m_panel.IsShown() && IsIdle() && m_panel.IsContinueLit() && m_panel.GetContinueRect().PtInRect(point)) {
         Continue();
         return;
     }
@@ -470,7 +421,7 @@ void CSSBattleView::OnLButtonDown(UINT flags, CPoint point) {
 void CSSBattleView::OnLButtonDblClk(UINT flags, CPoint point) { OnLButtonDown(flags, point); }
 
 void CSSBattleView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
-    if ((nChar == VK_RETURN || nChar == VK_SPACE) && m_bPanel && IsIdle()) {
+    if ((nChar == VK_RETURN || nChar == VK_SPACE) && m_panel.IsShown() && IsIdle()) {
         Continue();
         return;
     }

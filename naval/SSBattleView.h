@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "naval/BattlePanel.h"
 #include "naval/SSBattleRules.h"
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
@@ -41,10 +42,10 @@ public:
     // For tests.
     const CSSBattleRules& Rules() const { return m_rules; }
     bool IsWiping() const { return m_wipe.IsRunning(); }
-    bool IsPanelShown() const { return m_bPanel != 0; }
-    const CRect& GetPanelRect() const { return m_rcPanel; }
-    const CRect& GetContinueRect() const { return m_rcContinue; }
-    bool IsContinueLit() const { return m_bContinueLit != FALSE; }
+    bool IsPanelShown() const { return m_panel.IsShown(); }
+    const CRect& GetPanelRect() const { return m_panel.GetRect(); }
+    const CRect& GetContinueRect() const { return m_panel.GetContinueRect(); }
+    bool IsContinueLit() const { return m_panel.IsContinueLit(); }
     CExplosionWnd* GetExplosionWnd() const { return m_pExplosion.get(); }
     CShipDamageWnd* GetDamageWnd() const { return m_pDamage.get(); }
     // Where the line positions stand on the screen.
@@ -80,7 +81,6 @@ private:
     void Continue();
     bool IsIdle() const;
     void DrawTexts(CDC& dc);
-    void DrawPanel(CDC& dc);
 
     struct Sheet {
         BITMAPINFOHEADER* header = nullptr;
@@ -101,9 +101,6 @@ private:
     CBitmap m_buttons;
     std::unique_ptr<CExplosionWnd> m_pExplosion;
     std::unique_ptr<CShipDamageWnd> m_pDamage;
-    int m_bPanel = 0;
-    CRect m_rcPanel;
-    CRect m_rcContinue;
-    BOOL m_bContinueLit = FALSE;
+    CBattlePanel m_panel;
     int m_bEnded = 0;
 };
