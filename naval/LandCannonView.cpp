@@ -77,20 +77,6 @@ int TrackCells(int finalDistance) {
 
 CLandCannonView::TargetDialogRunner CLandCannonView::s_pfnTargetDialog = &RunBombardTargetDialog;
 
-void CLandCannonView::Sheet::Free() {
-    FreeAndNull(&header);
-    FreeAndNull(&bits);
-}
-
-bool CLandCannonView::Sheet::Load(const char* name) {
-    Free();
-    if (!LoadBitmapFile(&header, &bits, MakeAppPath(name)) || !header || header->biBitCount != 24) {
-        Free();
-        return false;
-    }
-    return true;
-}
-
 CLandCannonView::CLandCannonView() = default;
 
 CLandCannonView::~CLandCannonView() {

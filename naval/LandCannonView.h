@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "naval/BattlePanel.h"
+#include "naval/BattleSheet.h"
 #include "naval/ShoreBombardmentRules.h"
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
@@ -88,13 +89,7 @@ private:
     void PrepareTexts();
     void DrawTexts(CDC& dc);
 
-    struct Sheet {
-        BITMAPINFOHEADER* header = nullptr;
-        BYTE* bits = nullptr;
-        ~Sheet() { Free(); }
-        void Free();
-        bool Load(const char* name);
-    };
+    using Sheet = CBattleSheet;
 
     CShoreBombardmentRules m_rules;
     CTF* m_pFleet = nullptr;

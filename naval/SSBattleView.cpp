@@ -71,20 +71,6 @@ void SetShipRemovedNotice(ShipRemovedNotice notice) { g_shipRemovedNotice = noti
 int CountUnansweredShipRemovals() { return g_unansweredRemovals; }
 int CountSubmarineNoiseQuestions() { return g_noiseQuestions; }
 
-void CSSBattleView::Sheet::Free() {
-    FreeAndNull(&header);
-    FreeAndNull(&bits);
-}
-
-bool CSSBattleView::Sheet::Load(const char* name) {
-    Free();
-    if (!LoadBitmapFile(&header, &bits, MakeAppPath(name)) || !header || header->biBitCount != 24) {
-        Free();
-        return false;
-    }
-    return true;
-}
-
 CSSBattleView::CSSBattleView() = default;
 
 CSSBattleView::~CSSBattleView() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "naval/BattlePanel.h"
+#include "naval/BattleSheet.h"
 #include "naval/SSBattleRules.h"
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
@@ -82,13 +83,7 @@ private:
     bool IsIdle() const;
     void DrawTexts(CDC& dc);
 
-    struct Sheet {
-        BITMAPINFOHEADER* header = nullptr;
-        BYTE* bits = nullptr;
-        ~Sheet() { Free(); }
-        void Free();
-        bool Load(const char* name);
-    };
+    using Sheet = CBattleSheet;
 
     CSSBattleRules m_rules;
     CScreenWipe m_wipe;
