@@ -11,7 +11,7 @@
 #include "model/TF.h"
 #include "model/TurnDate.h"
 #include "model/Weather.h"
-#include "naval/SpecialMissionArea.h"
+#include "naval/SubmarineMissionArea.h"
 
 namespace CommandPopupRules {
 

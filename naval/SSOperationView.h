@@ -1,15 +1,14 @@
 #pragma once
-// The submarine special-mission screen: the world picture "subspe1.bmp" with the four mission
-// areas, every force on a mission as a small marker on its outbound path, in its area or on its
-// way back, the forces of each area listed with their state and expected return, the date and
-// the two loss percentages. In the phase it shows each step of CSpecialMissionPhase in a black
-// message window with the force's marker blinking, and hands every click back to the phase.
-// Opened from the Info menu it only shows the map, with a return button.
+// The screen of the submarine special missions: a world map (subspe1.bmp) with a marker for each
+// force out on a mission, the forces listed by area with their state and return date, the date and
+// the convoy-loss figures. During the phase it shows CSpecialMissionPhase's steps one message at a
+// time, blinking the force concerned, and passes each click back to the phase; from the Info menu
+// it is a map to look at, left through its return button.
 #include <memory>
 #include <vector>
 
 #include "model/StringArrayPlus.h"
-#include "naval/SpecialMissionScreen.h"
+#include "naval/SubmarineMissionScreen.h"
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
 #include "shell/ScreenInputs.h"

@@ -1,13 +1,11 @@
 #pragma once
-// The Allied fleets that the submarine special missions meet off the map: the British convoy of
-// the Indian Ocean, the British and US patrols of the Atlantic on the way to Germany, the two US
-// convoys off the west coast and the US patrol that guards the Panama Canal. They are ordinary
-// fleets of the document, anchored at the theatre country of their area. The special-mission
-// phase sets them up once a phase, before any submarine force steps: created when missing,
-// refitted, refilled with escorts, merchant ships and a carrier as the shipping losses demand, and
-// given their aircraft. No screen is needed; the phase screen calls the set-ups in the order
-// Atlantic patrols, Pacific patrol, US convoys, Indian Ocean convoy, after marking the ship names
-// in use (CTamrelDoc::MarkUsedShipNames): the new escorts take the names still free.
+// Allied fleets that exist only for the submarine special missions: one British convoy in the
+// Indian Ocean, two US convoys off the west coast, a British and a US patrol on the Atlantic route
+// to Germany and a US guard at the Panama Canal. Each is a normal fleet based at its area's
+// country. Once per phase, before the first submarine step, each is made if missing, repaired and
+// brought back up to strength (escorts, merchant ships, an escort carrier, aircraft) as losses
+// require. The phase screen calls the set-ups in the order Atlantic, Pacific guard, US convoys,
+// Indian Ocean, after CTamrelDoc::MarkUsedShipNames so new escorts get names not yet taken.
 #include "platform/String.h"
 
 class CBasePoint;

@@ -22,15 +22,15 @@
 #include "politics/ShipClassChoiceDlg.h"
 #include "resources/ResourceIds.h"
 #include "shell/CommandCountDlg.h"
-#include "shell/LoadingOrder.h"
 #include "shell/ForceDialogOrders.h"
+#include "shell/LoadingOrder.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/ShoreBombardmentOrder.h"
-#include "shell/SpecialMissionOrder.h"
 #include "shell/StepStandIns.h"
+#include "shell/SubmarineMissionOrder.h"
 #include "shell/TamrelApp.h"
 
 namespace {

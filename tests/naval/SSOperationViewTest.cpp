@@ -21,7 +21,7 @@
 #include "model/SF.h"
 #include "model/Ship.h"
 #include "naval/SSOperationLayout.h"
-#include "naval/SpecialMissionPhase.h"
+#include "naval/SubmarineMissionPhase.h"
 #include "shell/AnimationTimer.h"
 #include "shell/MainFrame.h"
 #include "shell/ScreenViewRegistry.h"

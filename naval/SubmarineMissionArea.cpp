@@ -1,4 +1,4 @@
-#include "naval/SpecialMissionArea.h"
+#include "naval/SubmarineMissionArea.h"
 
 #include "document/TamrelDoc.h"
 #include "model/ClassTables.h"

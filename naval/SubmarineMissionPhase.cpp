@@ -1,4 +1,4 @@
-#include "naval/SpecialMissionPhase.h"
+#include "naval/SubmarineMissionPhase.h"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@
 #include "model/ShipArray.h"
 #include "model/TF.h"
 #include "model/Weather.h"
-#include "naval/SpecialMissionArea.h"
-#include "naval/SpecialMissionScreen.h"
+#include "naval/SubmarineMissionArea.h"
+#include "naval/SubmarineMissionScreen.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "shell/SpecialMissionOrder.h"
+#include "shell/SubmarineMissionOrder.h"
 
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "maps/CommandPopupRules.h"
 #include "model/RefusalTexts.h"
 #include "model/SF.h"
-#include "naval/SpecialMissionArea.h"
+#include "naval/SubmarineMissionArea.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 

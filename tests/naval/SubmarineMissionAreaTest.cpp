@@ -13,7 +13,7 @@
 #include "model/SF.h"
 #include "model/Ship.h"
 #include "model/TF.h"
-#include "naval/SpecialMissionArea.h"
+#include "naval/SubmarineMissionArea.h"
 #include "tests/support/Printers.h"
 
 namespace {
