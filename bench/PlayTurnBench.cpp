@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "app/PlayDriver.h"
 #include "document/TamrelDoc.h"
 #include "editors/OptionView.h"
 #include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
-#include "tests/support/PlayDriver.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/WorldInvariants.h"
 #include "document/TamrelDoc.h"
 #include "tests/assets/ScenarioWorldFixture.h"
 #include "tests/support/TypeHolders.h"
-#include "tests/support/WorldInvariants.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WorldInvariants.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -31,7 +32,6 @@
 #include "tests/assets/ScenarioWorldFixture.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/WorldInvariants.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WorldInvariants.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -17,7 +18,6 @@
 #include "model/TF.h"
 #include "tests/assets/ScenarioWorldFixture.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/WorldInvariants.h"
 
 namespace {
 

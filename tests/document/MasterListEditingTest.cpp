@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WorldInvariants.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/Class.h"
@@ -14,7 +15,6 @@
 #include "model/ShipNameArray.h"
 #include "tests/document/GameFileWorld.h"
 #include "tests/support/TypeHolders.h"
-#include "tests/support/WorldInvariants.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WorldInvariants.h"
 #include "document/GameFile.h"
 #include "document/PredecessorImport.h"
 #include "document/TamrelDoc.h"
@@ -22,7 +23,6 @@
 #include "tests/document/GameFileWorld.h"
 #include "tests/document/PredecessorFile.h"
 #include "tests/document/ProgramFolderTest.h"
-#include "tests/support/WorldInvariants.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "app/GameScreens.h"
+#include "app/PlayDriver.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/TF.h"
@@ -25,7 +27,6 @@
 #include "naval/RouteListLayout.h"
 #include "naval/RouteSelectDlg.h"
 #include "platform/WinTypes.h"
-#include "shell/GameScreens.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
 #include "shell/RegisteredMessages.h"
@@ -33,7 +34,6 @@
 #include "tests/shell/AppStart.h"
 #include "tests/shell/GameInProgress.h"
 #include "tests/support/NoticeRecorder.h"
-#include "tests/support/PlayDriver.h"
 #include "tests/support/PopupCommand.h"
 #include "tests/support/Printers.h"
 

@@ -14,15 +14,15 @@
 #include <optional>
 #include <string>
 
+#include "app/GameScreens.h"
+#include "app/PlayDriver.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/BaseArray.h"
-#include "shell/GameScreens.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
-#include "tests/support/PlayDriver.h"
 
 // The screens and pop-up frames as the program installs them; what was installed before the test
 // comes back afterwards, so the tests after it see the process as they found it.

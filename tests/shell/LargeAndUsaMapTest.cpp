@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameScreens.h"
+#include "app/PlayDriver.h"
 #include "document/TamrelDoc.h"
 #include "maps/LargeMapFrame.h"
 #include "maps/LargeMapView.h"
@@ -16,13 +18,11 @@
 #include "maps/UsaMapView.h"
 #include "platform/Menu.h"
 #include "resources/ResourceIds.h"
-#include "shell/GameScreens.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
 #include "tests/shell/GameInProgress.h"
-#include "tests/support/PlayDriver.h"
 
 namespace {
 

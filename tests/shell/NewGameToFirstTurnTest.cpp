@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PlayDriver.h"
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
@@ -30,7 +31,6 @@
 #include "shell/MessageDlg.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/GameInProgress.h"
-#include "tests/support/PlayDriver.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/Xvfb.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/PlayDriver.h"
 #include "document/GameFile.h"
 #include "document/TamrelDoc.h"
 #include "model/Ship.h"
 #include "tests/shell/AppStart.h"
 #include "tests/shell/GameInProgress.h"
-#include "tests/support/PlayDriver.h"
 
 namespace play_harness_test {
 

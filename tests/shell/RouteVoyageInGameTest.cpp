@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScreens.h"
+#include "app/PlayDriver.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/LineStepper.h"
 #include "model/TF.h"
-#include "shell/GameScreens.h"
 #include "shell/MainFrame.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/shell/GameInProgress.h"
 #include "tests/shell/RouteAtSea.h"
-#include "tests/support/PlayDriver.h"
 #include "tests/support/Printers.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "app/WorldInvariants.h"
 #include "platform/WinTypes.h"
-#include "tests/support/WorldInvariants.h"
 
 class CHeadlessHarness;
 class CMainFrame;

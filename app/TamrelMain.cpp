@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 
+#include "app/GameScreens.h"
+#include "app/PlayDriver.h"
 #include "model/HullTable.h"
 #include "platform/HeadlessHarness.h"
 #include "platform/NullAudioBackend.h"
@@ -11,9 +13,7 @@
 #include "platform/VersionBlock.h"
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
-#include "shell/GameScreens.h"
 #include "shell/TamrelApp.h"
-#include "tests/support/PlayDriver.h"
 
 // Lives for the whole process, as the framework expects of its application object.
 CTamrelApp theApp;

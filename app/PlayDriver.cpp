@@ -1,4 +1,4 @@
-#include "tests/support/PlayDriver.h"
+#include "app/PlayDriver.h"
 
 #include <cstring>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "tests/support/WorldInvariants.h"
+#include "app/WorldInvariants.h"
 
 #include <algorithm>
 #include <climits>
