@@ -7,6 +7,13 @@
 
 IMPLEMENT_SERIAL(CTrain, CObject, 1)
 
+namespace {
+
+// Record versions: 2 added the section that draws the railway on the map.
+constexpr int kVersionSection = 2;
+
+} // namespace
+
 void CTrain::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << std::int32_t{kRecordVersion} << std::int32_t{m_nBase1Index} << std::int32_t{m_nBase2Index}
@@ -18,7 +25,7 @@ void CTrain::Serialize(CArchive& ar) {
     int base2 = -1;
     int section = -1;
     ar >> version >> base1 >> base2;
-    if (version >= 2) ar >> section;
+    if (version >= kVersionSection) ar >> section;
     m_nBase1Index = base1;
     m_nBase2Index = base2;
     m_nSection = section;

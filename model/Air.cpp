@@ -13,6 +13,19 @@ IMPLEMENT_SERIAL(CAir, CObject, 1)
 
 namespace {
 
+// Record versions: each added the fields after its name; a reader of an older record keeps
+// their defaults.
+constexpr int kVersionB36 = 2;               // the flag of the long-range bomber type
+constexpr int kVersionSunderland = 3;        // the flag of the flying-boat type
+constexpr int kVersionHistoryText = 4;       // the entry in the history texts
+constexpr int kVersionTransportCapacity = 5; // the load an aircraft carries
+constexpr int kVersionStrategicBombing = 6;  // the strategic-bombing level
+constexpr int kVersionSize = 7;              // the size, which sets how easily it is hit
+constexpr int kVersionCarrierGrades = 8;     // the carrier attack-plane and carrier-bomber grades
+constexpr int kVersionC47 = 9;               // the flag of the transport type
+constexpr int kVersionScrapTurns = 10;       // the limited- and full-scrap turns
+constexpr int kVersionTotalProduced = 11;    // the count built so far
+
 // "データフリー": the developer sees enemy data in full.
 constexpr int kHiddenTextLength = 8;
 
@@ -156,27 +169,27 @@ void CAir::Serialize(CArchive& ar) {
         t.m_nCompletionTurn >> t.m_nPicture;
     ar >> t.m_bPby >> t.m_nPriorityDeletion;
     t.m_bB36 = 0;
-    if (version >= 2) ar >> t.m_bB36;
+    if (version >= kVersionB36) ar >> t.m_bB36;
     t.m_bSunderland = 0;
-    if (version >= 3) ar >> t.m_bSunderland;
+    if (version >= kVersionSunderland) ar >> t.m_bSunderland;
     t.m_nHistoryText = -1;
-    if (version >= 4) ar >> t.m_nHistoryText;
+    if (version >= kVersionHistoryText) ar >> t.m_nHistoryText;
     t.m_nTransportCapacity = 0;
-    if (version >= 5) ar >> t.m_nTransportCapacity;
+    if (version >= kVersionTransportCapacity) ar >> t.m_nTransportCapacity;
     t.m_nStrategicBombingLevel = 0;
-    if (version >= 6) ar >> t.m_nStrategicBombingLevel;
+    if (version >= kVersionStrategicBombing) ar >> t.m_nStrategicBombingLevel;
     t.m_nSize = 1;
-    if (version >= 7) ar >> t.m_nSize;
+    if (version >= kVersionSize) ar >> t.m_nSize;
     t.m_nCarrierAttackerGrade = -1;
     t.m_nCarrierBomberGrade = -1;
-    if (version >= 8) ar >> t.m_nCarrierAttackerGrade >> t.m_nCarrierBomberGrade;
+    if (version >= kVersionCarrierGrades) ar >> t.m_nCarrierAttackerGrade >> t.m_nCarrierBomberGrade;
     t.m_bC47 = 0;
-    if (version >= 9) ar >> t.m_bC47;
+    if (version >= kVersionC47) ar >> t.m_bC47;
     t.m_nLimitedScrapTurn = 0;
     t.m_nFullScrapTurn = 0;
-    if (version >= 10) ar >> t.m_nLimitedScrapTurn >> t.m_nFullScrapTurn;
+    if (version >= kVersionScrapTurns) ar >> t.m_nLimitedScrapTurn >> t.m_nFullScrapTurn;
     t.m_nTotalProduced = 0;
-    if (version >= 11) ar >> t.m_nTotalProduced;
+    if (version >= kVersionTotalProduced) ar >> t.m_nTotalProduced;
     *this = t;
 }
 

@@ -20,6 +20,22 @@ IMPLEMENT_SERIAL(CBase, CBasePoint, 1)
 
 namespace {
 
+// Record versions: each added the fields after its name; a reader of an older record keeps
+// their defaults.
+constexpr int kVersionPby = 2;                // the flying-boat relay and resident flags
+constexpr int kVersionWestBase = 3;           // its US-mainland home base in the west
+constexpr int kVersionAdvances = 4;           // the air and land advance bases
+constexpr int kVersionRequiredRange = 5;      // the flying range needed to reach it
+constexpr int kVersionAirEstablishment = 6;   // the fighters and bombers it should hold
+constexpr int kVersionRegisteredRoutes = 7;   // the routes registered to it
+constexpr int kVersionAttacker = 8;           // the attacking force on it, and the morale
+constexpr int kVersionBombingLevel = 9;       // the strategic bombing level
+constexpr int kVersionLandEstablishment = 10; // the land units it should hold
+constexpr int kVersionRetreat = 11;           // the base its units retreat to
+constexpr int kVersionBattleArea = 12;        // the battle area and the fleet interception
+constexpr int kVersionMembers = 13;           // the member bases of its battle area
+constexpr int kVersionConfusion = 14;         // the confusion flag
+
 // Positions and offshore cells of the main-map bases by base index. Only the rows known here are
 // filled; the rest come with the scenario data, and a zero row leaves the base where it is.
 struct BaseCell {
@@ -178,37 +194,37 @@ void CBase::ReadRecord(CArchive& ar) {
     m_nNumber = Read32(ar);
     m_bWestCoast = Read32(ar);
     m_bOffMap = Read32(ar);
-    if (version >= 2) {
+    if (version >= kVersionPby) {
         m_bPbyRelay = Read32(ar);
         m_bPbyResident = Read32(ar);
     }
-    if (version >= 3) m_nWestBaseIndex = Read32(ar);
-    if (version >= 4) {
+    if (version >= kVersionWestBase) m_nWestBaseIndex = Read32(ar);
+    if (version >= kVersionAdvances) {
         for (int i = 0; i < kAdvanceCount; ++i) {
             m_nAirAdvanceIndex[i] = Read32(ar);
             m_nLandAdvanceIndex[i] = Read32(ar);
         }
     }
-    if (version >= 5) m_nRequiredRange = Read32(ar);
-    if (version >= 6) {
+    if (version >= kVersionRequiredRange) m_nRequiredRange = Read32(ar);
+    if (version >= kVersionAirEstablishment) {
         m_nAirEstablishment[0] = Read32(ar);
         m_nAirEstablishment[1] = Read32(ar);
     }
-    if (version >= 7) m_RegisteredRutes.Serialize(ar);
-    if (version >= 8) {
+    if (version >= kVersionRegisteredRoutes) m_RegisteredRutes.Serialize(ar);
+    if (version >= kVersionAttacker) {
         if (Read32(ar) == 1) {
             m_pAttacker = std::make_unique<CCorpsListPlus>();
             m_pAttacker->Serialize(ar);
         }
         m_nMorale = Read32(ar);
     }
-    if (version >= 9) m_nBombingLevel = Read32(ar);
-    if (version >= 10) {
+    if (version >= kVersionBombingLevel) m_nBombingLevel = Read32(ar);
+    if (version >= kVersionLandEstablishment) {
         for (int& n : m_nLandEstablishment)
             n = Read32(ar);
     }
-    if (version >= 11) m_nRetreatIndex = Read32(ar);
-    if (version >= 12) {
+    if (version >= kVersionRetreat) m_nRetreatIndex = Read32(ar);
+    if (version >= kVersionBattleArea) {
         m_bBattleAreaCentre = Read32(ar);
         m_nBattleAreaNumber = Read32(ar);
         m_nReinforceLevel = Read32(ar);
@@ -217,11 +233,11 @@ void CBase::ReadRecord(CArchive& ar) {
         m_nFleetInterceptRange = Read32(ar);
         m_ptFleetInterceptCentre = ReadPosition(ar);
     }
-    if (version >= 13) {
+    if (version >= kVersionMembers) {
         for (int& index : m_nMemberIndex)
             index = Read32(ar);
     }
-    if (version >= 14) m_bConfusion = Read32(ar);
+    if (version >= kVersionConfusion) m_bConfusion = Read32(ar);
 }
 
 void CBase::AdoptLoaded(CBase& loaded) {

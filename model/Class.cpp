@@ -15,6 +15,17 @@ IMPLEMENT_SERIAL(CClass, CObject, 1)
 
 namespace {
 
+// Record versions: each added the fields after its name; a reader of an older record keeps
+// their defaults.
+constexpr int kVersionLandingAfterMove = 2; // troops may land after the ship has moved
+constexpr int kVersionHistorical = 3;       // the section of the class histories
+constexpr int kVersionModelPicture = 4;     // the picture of the ship's model
+constexpr int kVersionLargeEscort = 5;      // the large-escort flag
+constexpr int kVersionTransportLevel = 6;   // the transport speed level
+constexpr int kVersionRo500 = 7;            // the flag of the captured submarine class 呂500
+constexpr int kVersionHunt = 8;             // the flag of the Hunt escort class and its names
+constexpr int kVersionDevelopment = 9;      // the class's place and state in development
+
 // Take-off classes of the aircraft types.
 constexpr int kTakeoffCarrier = 0;
 constexpr int kTakeoffLand = 1;
@@ -176,20 +187,20 @@ void CClass::Serialize(CArchive& ar) {
         t.m_nMaxCargoKinds;
     ar >> t.m_nPicture >> t.m_nMiniPicture >> t.m_nDivingDepth >> t.m_nBaseShipNameId;
     t.m_bLandingAfterMove = 0;
-    if (version >= 2) ar >> t.m_bLandingAfterMove;
+    if (version >= kVersionLandingAfterMove) ar >> t.m_bLandingAfterMove;
     t.m_nHistorical = -1;
-    if (version >= 3) ar >> t.m_nHistorical;
+    if (version >= kVersionHistorical) ar >> t.m_nHistorical;
     t.m_nModelPicture = -1;
-    if (version >= 4) ar >> t.m_nModelPicture;
+    if (version >= kVersionModelPicture) ar >> t.m_nModelPicture;
     t.m_bLargeEscort = 0;
-    if (version >= 5) ar >> t.m_bLargeEscort;
+    if (version >= kVersionLargeEscort) ar >> t.m_bLargeEscort;
     t.m_nTransportLevel = 0;
-    if (version >= 6) ar >> t.m_nTransportLevel;
+    if (version >= kVersionTransportLevel) ar >> t.m_nTransportLevel;
     t.m_bRo500 = 0;
-    if (version >= 7) ar >> t.m_bRo500;
+    if (version >= kVersionRo500) ar >> t.m_bRo500;
     t.m_bHunt = 0;
-    if (version >= 8) ar >> t.m_bHunt;
-    if (version >= 9) {
+    if (version >= kVersionHunt) ar >> t.m_bHunt;
+    if (version >= kVersionDevelopment) {
         ar >> t.m_nDevelopmentCategory >> t.m_nDevelopmentOrder >> t.m_nDevelopmentRemaining >> t.m_nDevelopmentCost >>
             t.m_nDevelopmentStatus;
     } else {

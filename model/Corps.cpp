@@ -12,6 +12,16 @@ IMPLEMENT_SERIAL(CCorps, CObject, 1)
 
 namespace {
 
+// Record versions: each added the fields after its name.
+constexpr int kVersionDevelopment = 2;        // development, picture, nationality and tank kind
+constexpr int kVersionSecret = 3;             // kept secret until a scenario event releases it
+constexpr int kVersionWeight = 4;             // the weight carried by sea
+constexpr int kVersionAmphibious = 5;         // the amphibious flag
+constexpr int kVersionHistory = 6;            // the entry in the history texts
+constexpr int kVersionAirTransportWeight = 7; // the weight carried by air
+constexpr int kVersionExtraAntiTankFire = 8;  // the anti-tank fire the bonuses add
+constexpr int kVersionTotalProduction = 9;    // the count built so far
+
 // "データフリー": the developer sees enemy data in full.
 constexpr int kHiddenTextLength = 8;
 constexpr const char* kMonths = "ヶ月";
@@ -63,22 +73,22 @@ void CCorps::Serialize(CArchive& ar) {
     ar >> version >> t.m_strShortName >> t.m_nKind >> t.m_strName;
     ar >> t.m_nSecurityFire >> t.m_nAntiPersonnelFire >> t.m_nAntiTankFire >> t.m_nAntiAirFire >> t.m_nDurability >>
         t.m_nIron >> t.m_nMobilization;
-    if (version >= 2) {
+    if (version >= kVersionDevelopment) {
         ar >> t.m_nDevelopmentCategory >> t.m_nDevelopmentOrder >> t.m_nDevelopmentPoints >> t.m_nDevelopmentCost >>
             t.m_nCompletionTurn >> t.m_nDevelopmentStatus >> t.m_nPicture >> t.m_nNationality >> t.m_nTankKind;
     }
-    if (version >= 3) ar >> t.m_bSecret;
-    if (version >= 4) ar >> t.m_nWeight;
+    if (version >= kVersionSecret) ar >> t.m_bSecret;
+    if (version >= kVersionWeight) ar >> t.m_nWeight;
     t.m_bAmphibious = 0;
-    if (version >= 5) ar >> t.m_bAmphibious;
+    if (version >= kVersionAmphibious) ar >> t.m_bAmphibious;
     t.m_nHistory = -1;
-    if (version >= 6) ar >> t.m_nHistory;
+    if (version >= kVersionHistory) ar >> t.m_nHistory;
     t.m_nAirTransportWeight = -1;
-    if (version >= 7) ar >> t.m_nAirTransportWeight;
+    if (version >= kVersionAirTransportWeight) ar >> t.m_nAirTransportWeight;
     t.m_nExtraAntiTankFire = 0;
-    if (version >= 8) ar >> t.m_nExtraAntiTankFire;
+    if (version >= kVersionExtraAntiTankFire) ar >> t.m_nExtraAntiTankFire;
     t.m_nTotalProduction = 0;
-    if (version >= 9) ar >> t.m_nTotalProduction;
+    if (version >= kVersionTotalProduction) ar >> t.m_nTotalProduction;
     *this = t;
 }
 

@@ -13,6 +13,9 @@ IMPLEMENT_SERIAL(CCorpsListPlus, CCorpsList, 1)
 
 namespace {
 
+// Record versions: 2 added whether each side has already fought on against the force.
+constexpr int kVersionContinued = 2;
+
 constexpr int kSupplyTraceFlag = 20;
 constexpr int kSupplyTraceChannel = 7;
 constexpr int kSupplyTraceIndent = 4;
@@ -39,7 +42,7 @@ void CCorpsListPlus::Serialize(CArchive& ar) {
     ar >> listVersion;
     t.ReadSlots(ar);
     ar >> version >> t.m_nAmmo;
-    if (version >= 2) ar >> t.m_bJapanContinued >> t.m_bAlliedContinued;
+    if (version >= kVersionContinued) ar >> t.m_bJapanContinued >> t.m_bAlliedContinued;
     *this = t;
 }
 

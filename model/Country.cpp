@@ -13,6 +13,9 @@ IMPLEMENT_SERIAL(CCountry, CBasePoint, 1)
 
 namespace {
 
+// Record versions: 2 added the escort count and the merchant ships sunk.
+constexpr int kVersionEscortsAndSunk = 2;
+
 struct DatedRetirement {
     int year, month, period, typeIndex;
 };
@@ -65,7 +68,7 @@ void CCountry::Serialize(CArchive& ar) {
     m_SubmarineRoutes.Serialize(ar);
     m_Corps.Serialize(ar);
     m_Air.Serialize(ar);
-    if (version >= 2) {
+    if (version >= kVersionEscortsAndSunk) {
         ar >> m_nEscorts >> m_nSunkMerchants;
     } else {
         m_nEscorts = 0;

@@ -22,6 +22,11 @@ IMPLEMENT_SERIAL(CHistory, CObject, 1)
 
 namespace {
 
+// Record versions: 2 added whether a peace negotiation ended in a treaty, 3 the aircraft, tank
+// and unit lists of a production entry.
+constexpr int kVersionTreaty = 2;
+constexpr int kVersionProductionLists = 3;
+
 constexpr int kModeNormal = 0;
 constexpr int kModeShipsOnly = 1;
 constexpr int kModeCapturesOnly = 2;
@@ -111,8 +116,8 @@ void CHistory::Serialize(CArchive& ar) {
     SerializeOptional(ar, m_pAirBombing);
     ar >> m_nTurn >> m_nSubjectIndex >> m_nType >> m_nOrdinal >> m_bFirstOfTurn;
     m_bTreaty = 0;
-    if (version >= 2) ar >> m_bTreaty;
-    if (version >= 3) {
+    if (version >= kVersionTreaty) ar >> m_bTreaty;
+    if (version >= kVersionProductionLists) {
         SerializeOptional(ar, m_pAirList);
         SerializeOptional(ar, m_pTankList);
         SerializeOptional(ar, m_pUnitList);

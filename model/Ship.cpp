@@ -23,6 +23,9 @@ IMPLEMENT_SERIAL(CShip, CObject, 1)
 
 namespace {
 
+// Record versions: 2 added the repair ship (工作艦) the ship is registered with.
+constexpr int kVersionRepairShip = 2;
+
 constexpr int kCheckFlagDataFree = 3;         // "データフリー": the developer sees enemy data in full
 constexpr int kCheckFlagSubmarineBattle = 36; // CFSSBATTLE
 constexpr int kSubmarineBattleChannel = 15;
@@ -245,8 +248,7 @@ void CShip::ReadRecord(CArchive& ar) {
         cargo->Serialize(ar);
     }
     ar >> dockWork >> emergency >> stopped;
-    // The repair ship came with version 2.
-    if (version >= 2) ar >> repairShip;
+    if (version >= kVersionRepairShip) ar >> repairShip;
 
     m_nSavedLocationIndex = location;
     m_nState = state;

@@ -23,6 +23,55 @@ constexpr int kDefaultUsCivicLevel = 50;
 constexpr int kDefaultProJapan = 100;
 constexpr int kDefaultLevelBombingShip = 2;
 constexpr int kDefaultHistoryThreshold = 2;
+
+// Record versions: each added the fields after its name; a reader of an older record sets the
+// defaults above or those the reader names.
+constexpr int kVersionReservedWords = 2;          // a one-element word list no rule reads
+constexpr int kVersionHitRateLevels = 3;          // the hit-rate levels
+constexpr int kVersionAttackCountLimit = 4;       // the attack-count limit
+constexpr int kVersionSettingA = 5;               // setting A
+constexpr int kVersionPlaySettings = 6;           // the enemy-name to scrap-confirmation settings
+constexpr int kVersionCpuMode = 7;                // the computer player's mode
+constexpr int kVersionAlliedInitiative = 8;       // the Allied initiative and the intelligence rate
+constexpr int kVersionShapedCharges = 9;          // the bazooka and the infantry and tank shaped charges
+constexpr int kVersionAlliedSkips = 10;           // the Allied interception and command skips, the surprise attack
+constexpr int kVersionLastMerchantNumber = 11;    // the last Allied merchant number
+constexpr int kVersionLastLandingShipNumber = 12; // the last landing-ship number
+constexpr int kVersionCombatQuotaFactor = 13;     // the combat-unit requirement factor
+constexpr int kVersionDangerousRoute = 14;        // the dangerous route
+constexpr int kVersionLastStrategicLanding = 15;  // the turn of the last strategic landing
+constexpr int kVersionSaveName = 16;              // the save name
+constexpr int kVersionLandFactorTurn = 17;        // the turn the remaining-land factor changes
+constexpr int kVersionReservedValue = 18;         // one int no rule reads
+constexpr int kVersionPanama = 19;                // the Panama repair left and whether Panama was bombed
+constexpr int kVersionUboats = 20;                // the U-boat arrivals and list
+constexpr int kVersionTankPriority = 21;          // the tank development chosen
+constexpr int kVersionClassPriority = 22;         // the ship-class development chosen
+constexpr int kVersionResearchPriority = 23;      // the technology development chosen
+constexpr int kVersionRecon = 24;                 // the reconnaissance done and two reconnaissance targets
+constexpr int kVersionSubsSunk = 25;              // the submarines sunk
+constexpr int kVersionSubForceShips = 26;         // the submarine force's base ship count
+constexpr int kVersionDiplomacy = 27;             // the countries' states, the US war will, Soviet talks and events
+constexpr int kVersionCaptures = 28;              // the inauguration pending and the first captures of Pacific bases
+constexpr int kVersionSovietTalksValues = 29;     // the two values beside the Soviet talks
+constexpr int kVersionTora2 = 30;                 // the 虎２式 flag
+constexpr int kVersionTreaties = 31;              // the China, Britain and Australia pacts and talks
+constexpr int kVersionIndianLeaderVisit = 32;     // the Indian leader's visit
+constexpr int kVersionMediation = 33;             // the mediation requests and the Japan-US peace
+constexpr int kVersionEndingBase = 34;            // the ending base reference
+constexpr int kVersionEditorUsed = 35;            // whether the editor was used
+constexpr int kVersionMediatingCountry = 36;      // the mediating country
+constexpr int kVersionHistoryRecording = 37;      // the history recording, its thresholds and display
+constexpr int kVersionAaLimits = 38;              // the land count, alliance morale and anti-aircraft gun limits
+constexpr int kVersionSunkRecording = 39;         // the sunk-ship recording choice
+constexpr int kVersionFiveReconTargets = 40;      // five reconnaissance targets in place of the two
+constexpr int kVersionLostTargets = 41;           // the lost raid and reinforcement targets
+constexpr int kVersionLevelBombingShip = 42;      // the level bombing against ships
+constexpr int kVersionPreCampaign = 43;           // the scenario before a campaign, and whether it may become one
+constexpr int kVersionTargetLostCheck = 44;       // the target-lost check
+constexpr int kVersionCommissionRecording = 45;   // the commissioning recording choice
+constexpr int kVersionProductionRecording = 46;   // the production recording and the return-base rule
+
 // The slot the writer fills with a constant, where the new-game step keeps its own 5.
 constexpr int kArchiveConstant = 5;
 
@@ -430,7 +479,7 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
     ar >> t.m_nScreenReserved1 >> t.m_nScreenReserved2 >> t.m_nSyntheticOilAid >> t.m_nUsCivicLevel;
 
     t.m_aVersion2Values.RemoveAll();
-    if (version >= 2) {
+    if (version >= kVersionReservedWords) {
         CDWordArray values;
         LoadDWordList(ar, values);
         t.m_aVersion2Values.Add(values.IsEmpty() ? 0 : values[0]);
@@ -438,13 +487,13 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
         t.m_aVersion2Values.Add(0);
     }
 
-    if (version >= 3)
+    if (version >= kVersionHitRateLevels)
         LoadAllInRange(ar, t.m_anHitRateLevel, 0, kHitRateLevelCount - 1);
     else
         t.ResetHitRateLevels();
-    t.m_nAttackCountLimit = version >= 4 ? LoadInt(ar) : 0;
-    t.m_nSettingA = version >= 5 ? LoadInt(ar) : 1;
-    if (version >= 6) {
+    t.m_nAttackCountLimit = version >= kVersionAttackCountLimit ? LoadInt(ar) : 0;
+    t.m_nSettingA = version >= kVersionSettingA ? LoadInt(ar) : 1;
+    if (version >= kVersionPlaySettings) {
         ar >> t.m_bShowEnemyNames >> t.m_nUboatStrength >> t.m_nSettingB >> t.m_bTorpedoDuds >> t.m_bDetection >>
             t.m_bYearModifier >> t.m_bMoraleByDate >> t.m_bNightBattle >> t.m_bAutoPortEntry >>
             t.m_bInitiativePenalty >> t.m_nScrapConfirmation;
@@ -461,59 +510,59 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
         t.m_bInitiativePenalty = 1;
         t.m_nScrapConfirmation = 0;
     }
-    t.m_nCpuMode = version >= 7 ? LoadInt(ar) : 0;
-    t.m_bAlliedInitiative = version >= 8 ? LoadInt(ar) : 0;
-    t.m_nIntelligenceRate = version >= 8 ? LoadInt(ar) : 0;
-    t.m_bBazooka = version >= 9 ? LoadInt(ar) : 0;
-    t.m_bInfantryHeat = version >= 9 ? LoadInt(ar) : 0;
-    t.m_bTankHeat = version >= 9 ? LoadInt(ar) : 0;
-    t.m_bSkipAlliedInterception = version >= 10 ? LoadInt(ar) : 0;
-    t.m_bSkipAlliedCommands = version >= 10 ? LoadInt(ar) : 0;
-    t.m_bSurpriseAttack = version >= 10 ? LoadInt(ar) : 0;
-    t.m_nLastMerchantNumber = version >= 11 ? LoadInt(ar) : -1;
-    t.m_nLastLandingShipNumber = version >= 12 ? LoadInt(ar) : -1;
-    t.m_nCombatQuotaFactor = version >= 13 ? LoadInt(ar) : kDefaultCombatQuotaFactor;
-    if (version >= 14)
+    t.m_nCpuMode = version >= kVersionCpuMode ? LoadInt(ar) : 0;
+    t.m_bAlliedInitiative = version >= kVersionAlliedInitiative ? LoadInt(ar) : 0;
+    t.m_nIntelligenceRate = version >= kVersionAlliedInitiative ? LoadInt(ar) : 0;
+    t.m_bBazooka = version >= kVersionShapedCharges ? LoadInt(ar) : 0;
+    t.m_bInfantryHeat = version >= kVersionShapedCharges ? LoadInt(ar) : 0;
+    t.m_bTankHeat = version >= kVersionShapedCharges ? LoadInt(ar) : 0;
+    t.m_bSkipAlliedInterception = version >= kVersionAlliedSkips ? LoadInt(ar) : 0;
+    t.m_bSkipAlliedCommands = version >= kVersionAlliedSkips ? LoadInt(ar) : 0;
+    t.m_bSurpriseAttack = version >= kVersionAlliedSkips ? LoadInt(ar) : 0;
+    t.m_nLastMerchantNumber = version >= kVersionLastMerchantNumber ? LoadInt(ar) : -1;
+    t.m_nLastLandingShipNumber = version >= kVersionLastLandingShipNumber ? LoadInt(ar) : -1;
+    t.m_nCombatQuotaFactor = version >= kVersionCombatQuotaFactor ? LoadInt(ar) : kDefaultCombatQuotaFactor;
+    if (version >= kVersionDangerousRoute)
         t.m_DangerousRoute.Serialize(ar);
     else
         t.m_DangerousRoute.Clear();
-    t.m_nLastStrategicLandingTurn = version >= 15 ? CheckLoadedTurn(ar, LoadInt(ar)) : -1;
-    if (version >= 16)
+    t.m_nLastStrategicLandingTurn = version >= kVersionLastStrategicLanding ? CheckLoadedTurn(ar, LoadInt(ar)) : -1;
+    if (version >= kVersionSaveName)
         ar >> t.m_strSaveName;
     else
         t.m_strSaveName.Empty();
     // A number of turns, counted from the first turn: no longer than the calendar.
-    t.m_nLandFactorTurn = version >= 17 ? LoadInRange(ar, 0, kLatestTurn - kEarliestTurn) : 0;
-    t.m_nVersion18Value = version >= 18 ? LoadInt(ar) : 0;
-    t.m_nPanamaRepairLeft = version >= 19 ? LoadInt(ar) : 0;
-    t.m_bPanamaBombed = version >= 19 ? LoadInt(ar) : 0;
-    if (version >= 20) {
+    t.m_nLandFactorTurn = version >= kVersionLandFactorTurn ? LoadInRange(ar, 0, kLatestTurn - kEarliestTurn) : 0;
+    t.m_nVersion18Value = version >= kVersionReservedValue ? LoadInt(ar) : 0;
+    t.m_nPanamaRepairLeft = version >= kVersionPanama ? LoadInt(ar) : 0;
+    t.m_bPanamaBombed = version >= kVersionPanama ? LoadInt(ar) : 0;
+    if (version >= kVersionUboats) {
         ar >> t.m_nUboatArrivals;
         LoadDWordList(ar, t.m_aUboatList);
     } else {
         t.m_nUboatArrivals = 0;
         t.m_aUboatList.RemoveAll();
     }
-    t.m_nTankDevelopmentPriority = version >= 21 ? LoadInt(ar) : -1;
-    t.m_nClassDevelopmentPriority = version >= 22 ? LoadInt(ar) : -1;
-    t.m_nResearchPriority = version >= 23 ? LoadInt(ar) : -1;
+    t.m_nTankDevelopmentPriority = version >= kVersionTankPriority ? LoadInt(ar) : -1;
+    t.m_nClassDevelopmentPriority = version >= kVersionClassPriority ? LoadInt(ar) : -1;
+    t.m_nResearchPriority = version >= kVersionResearchPriority ? LoadInt(ar) : -1;
 
     std::fill(std::begin(t.m_anReconIndex), std::end(t.m_anReconIndex), -1);
     t.m_bReconDone = 0;
-    if (version >= 24) {
+    if (version >= kVersionRecon) {
         ar >> t.m_bReconDone;
         // Before the memory grew to five targets these two slots were the whole of it.
         int first = 0, second = 0;
         ar >> first >> second;
-        if (version < 40) {
+        if (version < kVersionFiveReconTargets) {
             t.m_anReconIndex[0] = first;
             t.m_anReconIndex[1] = second;
         }
     }
-    t.m_nSubsSunk = version >= 25 ? LoadInt(ar) : 0;
-    t.m_nSubForceShips = version >= 26 ? LoadInt(ar) : kDefaultSubForceShips;
+    t.m_nSubsSunk = version >= kVersionSubsSunk ? LoadInt(ar) : 0;
+    t.m_nSubForceShips = version >= kVersionSubForceShips ? LoadInt(ar) : kDefaultSubForceShips;
 
-    if (version >= 27) {
+    if (version >= kVersionDiplomacy) {
         for (int i = 0; i < kDiplomacyCountryCount; ++i) {
             t.m_anCountryState[i] = LoadInRange(ar, 0, kCountryStateCount - 1);
             ar >> t.m_anProJapan[i];
@@ -539,7 +588,7 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
         t.m_nSubsSunk = 0;
         t.m_nSubForceShips = kDefaultSubForceShips;
     }
-    if (version >= 28) {
+    if (version >= kVersionCaptures) {
         ar >> t.m_bInaugurationPending >> t.m_bHawaiiCaptured >> t.m_bDutchHarborCaptured >> t.m_bSamoaCaptured >>
             t.m_bNewCaledoniaCaptured;
     } else {
@@ -549,11 +598,11 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
         t.m_bSamoaCaptured = 0;
         t.m_bNewCaledoniaCaptured = 0;
     }
-    if (version >= 29)
+    if (version >= kVersionSovietTalksValues)
         LoadAll(ar, t.m_anSovietTalksValue);
     else
         std::fill(std::begin(t.m_anSovietTalksValue), std::end(t.m_anSovietTalksValue), 0);
-    t.m_bTora2 = version >= 30 ? LoadInt(ar) : 0;
+    t.m_bTora2 = version >= kVersionTora2 ? LoadInt(ar) : 0;
     {
         int* const treaties[] = {&t.m_bJapanChinaTreaty,         &t.m_anChinaTreatyValue[0],
                                  &t.m_anChinaTreatyValue[1],     &t.m_abChinaTalks[0],
@@ -563,16 +612,16 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
                                  &t.m_bJapanAustraliaTreaty,     &t.m_anAustraliaTreatyValue[0],
                                  &t.m_anAustraliaTreatyValue[1], &t.m_bAustraliaTalks};
         for (int* value : treaties)
-            *value = version >= 31 ? LoadInt(ar) : 0;
+            *value = version >= kVersionTreaties ? LoadInt(ar) : 0;
     }
-    t.m_bIndianLeaderVisit = version >= 32 ? LoadInt(ar) : 0;
+    t.m_bIndianLeaderVisit = version >= kVersionIndianLeaderVisit ? LoadInt(ar) : 0;
     for (int* value : {&t.m_bMediationSoviet, &t.m_bMediationBritain, &t.m_bMediationChina, &t.m_bMediationAustralia,
                        &t.m_bJapanUsPeace, &t.m_bJapanUsStoodUp, &t.m_nJapanUsValue, &t.m_bStrategicBombingDiplomacy})
-        *value = version >= 33 ? LoadInt(ar) : 0;
-    t.m_nEndingBaseReference = version >= 34 ? LoadInt(ar) : 0;
-    t.m_bEditorUsed = version >= 35 ? LoadInt(ar) : 0;
-    t.m_nMediatingCountry = version >= 36 ? LoadInt(ar) : 0;
-    if (version >= 37) {
+        *value = version >= kVersionMediation ? LoadInt(ar) : 0;
+    t.m_nEndingBaseReference = version >= kVersionEndingBase ? LoadInt(ar) : 0;
+    t.m_bEditorUsed = version >= kVersionEditorUsed ? LoadInt(ar) : 0;
+    t.m_nMediatingCountry = version >= kVersionMediatingCountry ? LoadInt(ar) : 0;
+    if (version >= kVersionHistoryRecording) {
         ar >> t.m_bHistoryRecording >> t.m_nHistoryLandThreshold >> t.m_nHistoryAirThreshold >>
             t.m_nHistorySeaThreshold >> t.m_bOldSunkFlag >> t.m_nHistoryDisplay;
     } else {
@@ -583,7 +632,7 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
         t.m_bOldSunkFlag = 1;
         t.m_nHistoryDisplay = 0;
     }
-    if (version >= 38) {
+    if (version >= kVersionAaLimits) {
         ar >> t.m_bLandCountAll >> t.m_nAllianceMorale >> t.m_nBaseAaLimit >> t.m_nFleetAaLimit >> t.m_nNewGameValue >>
             t.m_nArchiveValue;
     } else {
@@ -595,8 +644,8 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
         t.m_nArchiveValue = 0;
     }
     // The old flag recorded sunk ships or not; the choice that replaced it keeps what it meant.
-    t.m_nSunkRecording = version >= 39 ? LoadInt(ar) : (t.m_bOldSunkFlag != 0 ? 0 : 2);
-    if (version >= 40) LoadAll(ar, t.m_anReconIndex);
+    t.m_nSunkRecording = version >= kVersionSunkRecording ? LoadInt(ar) : (t.m_bOldSunkFlag != 0 ? 0 : 2);
+    if (version >= kVersionFiveReconTargets) LoadAll(ar, t.m_anReconIndex);
 
     std::fill(std::begin(t.m_anLostRaidOriginIndex), std::end(t.m_anLostRaidOriginIndex), -1);
     std::fill(std::begin(t.m_anLostRaidTargetIndex), std::end(t.m_anLostRaidTargetIndex), -1);
@@ -605,7 +654,7 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
         raid.m_nTurn = 0;
     for (LostConvoy& convoy : t.m_aLostConvoys)
         convoy.m_nTurn = 0;
-    if (version >= 41) {
+    if (version >= kVersionLostTargets) {
         // Only three entries are ever written; entries past them are read and forgotten.
         const int raids = LoadInt(ar);
         for (int i = 0; i < raids; ++i) {
@@ -627,14 +676,14 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
             t.m_aLostConvoys[i].m_nTurn = turn;
         }
     }
-    t.m_nLevelBombingShip = version >= 42 ? LoadInt(ar) : kDefaultLevelBombingShip;
-    t.m_nPreCampaignId = version >= 43 ? LoadInt(ar) : -1;
-    t.m_nPreCampaignType = version >= 43 ? LoadInt(ar) : -1;
-    t.m_bCampaignCapable = version >= 43 ? LoadInt(ar) : 0;
-    t.m_bTargetLostCheck = version >= 44 ? LoadInt(ar) : 0;
-    t.m_nCommissionRecording = version >= 45 ? LoadInt(ar) : 1;
-    t.m_bProductionRecording = version >= 46 ? LoadInt(ar) : 0;
-    t.m_nReturnBaseRule = version >= 46 ? LoadInt(ar) : 0;
+    t.m_nLevelBombingShip = version >= kVersionLevelBombingShip ? LoadInt(ar) : kDefaultLevelBombingShip;
+    t.m_nPreCampaignId = version >= kVersionPreCampaign ? LoadInt(ar) : -1;
+    t.m_nPreCampaignType = version >= kVersionPreCampaign ? LoadInt(ar) : -1;
+    t.m_bCampaignCapable = version >= kVersionPreCampaign ? LoadInt(ar) : 0;
+    t.m_bTargetLostCheck = version >= kVersionTargetLostCheck ? LoadInt(ar) : 0;
+    t.m_nCommissionRecording = version >= kVersionCommissionRecording ? LoadInt(ar) : 1;
+    t.m_bProductionRecording = version >= kVersionProductionRecording ? LoadInt(ar) : 0;
+    t.m_nReturnBaseRule = version >= kVersionProductionRecording ? LoadInt(ar) : 0;
 
     // The pointers wait for the link pass; until then they would name the previous game's objects.
     t.m_pLastLandingTarget = nullptr;
