@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "document/FileMagic.h"
 #include "document/GameFile.h"
 #include "document/TamrelDoc.h"
 #include "model/ShipNameArray.h"
@@ -84,7 +85,7 @@ void BM_WriteGameArchive(benchmark::State& state) {
         CFile file;
         file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite);
         CArchive ar(&file, CArchive::store, kBufferSize);
-        ar.Write(kSaveFileMagic, sizeof kSaveFileMagic);
+        WriteMagic(ar, kSaveFileMagic);
         WriteGameArchive(game.doc, ar);
         ar.Close();
         file.Close();

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "core/Notice.h"
+#include "document/FileMagic.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/LoadedRange.h"
@@ -32,18 +32,6 @@ constexpr CTurnDate kGermanSurrender{1945, 4, 9};
 constexpr int kGermanyCountryIndex = 7;
 
 constexpr const char* kDeleteFailedText = "ファイルの削除に失敗しました";
-
-// The magic with its NUL. Only the bytes before the NUL are compared: whatever stands in the
-// NUL's place is overwritten before the comparison, and a file too short for it fails.
-void WriteMagic(CArchive& ar, const char* magic) { ar.Write(magic, static_cast<unsigned int>(std::strlen(magic) + 1)); }
-
-bool ReadMagic(CArchive& ar, const char* magic) {
-    const size_t size = std::strlen(magic) + 1;
-    std::vector<char> read(size);
-    if (ar.Read(read.data(), static_cast<unsigned int>(size)) < size) return false;
-    read[size - 1] = '\0';
-    return std::strcmp(read.data(), magic) == 0;
-}
 
 // --- writing
 

@@ -1,10 +1,10 @@
 #include "document/MasterDataFiles.h"
 
 #include <array>
-#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "document/FileMagic.h"
 #include "document/GameFile.h"
 #include "document/TamrelDoc.h"
 #include "model/ShipNameArray.h"
@@ -19,17 +19,6 @@ namespace {
 constexpr int kArchiveBufferSize = 4096;
 
 using Bytes = std::vector<unsigned char>;
-
-// The magic with its NUL. Only the bytes before the NUL are compared, as for the game files.
-void WriteMagic(CArchive& ar, const char* magic) { ar.Write(magic, static_cast<unsigned int>(std::strlen(magic) + 1)); }
-
-bool ReadMagic(CArchive& ar, const char* magic) {
-    const size_t size = std::strlen(magic) + 1;
-    std::vector<char> read(size);
-    if (ar.Read(read.data(), static_cast<unsigned int>(size)) < size) return false;
-    read[size - 1] = '\0';
-    return std::strcmp(read.data(), magic) == 0;
-}
 
 // The rest of the archive; false as soon as it is longer than any game file.
 bool ReadRemainingBytes(CArchive& ar, Bytes& bytes) {

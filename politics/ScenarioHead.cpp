@@ -1,10 +1,9 @@
 #include "politics/ScenarioHead.h"
 
 #include <cstdint>
-#include <cstring>
 #include <exception>
-#include <vector>
 
+#include "document/FileMagic.h"
 #include "document/GameFile.h"
 #include "industry/UsaShipProductArray.h"
 #include "model/AirArray.h"
@@ -21,14 +20,6 @@ namespace {
 constexpr int kArchiveBufferSize = 4096;
 // The three Allied construction schedules: US ships, British ships, British submarines.
 constexpr int kScheduleRecords = 3;
-
-// The magic with its NUL; whatever stands where the NUL belongs is not compared.
-bool ReadMagic(CArchive& ar) {
-    const size_t size = std::strlen(kScenarioFileMagic) + 1;
-    std::vector<char> read(size);
-    if (ar.Read(read.data(), static_cast<unsigned int>(size)) < size) return false;
-    return std::memcmp(read.data(), kScenarioFileMagic, size - 1) == 0;
-}
 
 CString FormatDate(int turn) {
     CString text;
@@ -64,7 +55,7 @@ bool CScenarioHead::ReadFile(const char* path) {
 bool CScenarioHead::Read(CArchive& ar) {
     Clear();
     try {
-        if (!ReadMagic(ar)) return false;
+        if (!ReadMagic(ar, kScenarioFileMagic)) return false;
         CSinarioHeader header;
         header.Serialize(ar);
         std::int32_t version = 0;
