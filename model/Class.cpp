@@ -22,7 +22,7 @@ constexpr int kVersionHistorical = 3;       // the section of the class historie
 constexpr int kVersionModelPicture = 4;     // the picture of the ship's model
 constexpr int kVersionLargeEscort = 5;      // the large-escort flag
 constexpr int kVersionTransportLevel = 6;   // the transport speed level
-constexpr int kVersionRo500 = 7;            // the flag of the captured submarine class 呂500
+constexpr int kVersionRo500 = 7;            // the flag of the 呂500 class
 constexpr int kVersionHunt = 8;             // the flag of the Hunt escort class and its names
 constexpr int kVersionDevelopment = 9;      // the class's place and state in development
 

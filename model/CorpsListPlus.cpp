@@ -13,7 +13,7 @@ IMPLEMENT_SERIAL(CCorpsListPlus, CCorpsList, 1)
 
 namespace {
 
-// Record versions: 2 added whether each side has already fought on against the force.
+// Record versions: 2 added the Japanese and the Allied continued-battle flags.
 constexpr int kVersionContinued = 2;
 
 constexpr int kSupplyTraceFlag = 20;
