@@ -8,6 +8,7 @@
 #include "info/InfoViewHelpers.h"
 #include "model/AppHelpers.h"
 #include "model/DibOps.h"
+#include "model/Picture24.h"
 #include "platform/Cursor.h"
 #include "platform/DC.h"
 #include "platform/WinApp.h"
@@ -33,14 +34,11 @@ constexpr WPARAM kTriggerBackToMap = 98;
 // The wipe-in: a 10 ms tick uncovers 10 more rows; every 16th tick paints at once, so the band is
 // seen moving even while the queue is busy.
 
-// Behind the screen when its page picture is missing.
-constexpr COLORREF kMissingPictureColor = RGB(13, 79, 95);
-
 } // namespace
 
 COptionView::COptionView() = default;
 
-COptionView::~COptionView() { FreePicture(); }
+COptionView::~COptionView() = default;
 
 UINT COptionView::GetWipeTimerId() const { return m_wipe.GetTimer() ? m_wipe.GetTimer()->GetTimerId() : 0; }
 
@@ -61,39 +59,29 @@ BOOL COptionView::OnEraseBkgnd(CDC*) { return NoEraseBackground(); }
 
 // ---- the page picture
 
-void COptionView::FreePicture() {
-    FreeAndNull(&m_pPictureHeader);
-    FreeAndNull(&m_pPictureBits);
-    m_bDeviceStale = true;
-}
-
 void COptionView::LoadPage(int page) {
-    FreePicture();
-    if (LoadBitmapFile(&m_pPictureHeader, &m_pPictureBits,
-                       MakeAppPath(page == kSettingsPage ? kSettingsPicture : kHitRatePicture))) {
-        // Every rectangle below lies inside a picture of the full size; any other is not used.
-        const BITMAPINFOHEADER& h = *m_pPictureHeader;
-        if (h.biBitCount != 24 || h.biWidth < kPictureSize.cx || std::abs(h.biHeight) < kPictureSize.cy) FreePicture();
-    }
+    // Every rectangle below lies inside a picture of the full size; any other is not used.
+    m_picture.Load(page == kSettingsPage ? kSettingsPicture : kHitRatePicture, kPictureSize);
+    m_bDeviceStale = true;
     m_nPage = page;
     for (int row = 0; row < RowCount(page); ++row)
         Rows(page)[row].hovered = -1;
-    if (m_pPictureHeader && page == kSettingsPage) {
+    if (m_picture.IsLoaded() && page == kSettingsPage) {
         // Covered rows keep working; only their look says the choice is out of use.
-        if (!m_bNewGame) CopyDibRectWithin(m_pPictureHeader, m_pPictureBits, kDisabledFace, kScrapRowCover);
-        if (!MusicDeviceUsable) CopyDibRectWithin(m_pPictureHeader, m_pPictureBits, kDisabledFace, kMusicRowCover);
-        if (!WaveDeviceUsable) CopyDibRectWithin(m_pPictureHeader, m_pPictureBits, kDisabledFace, kSoundRowCover);
+        if (!m_bNewGame) CopyDibRectWithin(m_picture.Header(), m_picture.Bits(), kDisabledFace, kScrapRowCover);
+        if (!MusicDeviceUsable) CopyDibRectWithin(m_picture.Header(), m_picture.Bits(), kDisabledFace, kMusicRowCover);
+        if (!WaveDeviceUsable) CopyDibRectWithin(m_picture.Header(), m_picture.Bits(), kDisabledFace, kSoundRowCover);
     }
 }
 
 void COptionView::DrawMarkers() {
-    if (!m_pPictureHeader) return;
+    if (!m_picture.IsLoaded()) return;
     for (int page = 0; page < kPageCount; ++page)
-        FillDibRect(m_pPictureHeader, m_pPictureBits, kTabMarkers[page], page == m_nPage ? kMarkerOn : kMarkerOff);
+        FillDibRect(m_picture.Header(), m_picture.Bits(), kTabMarkers[page], page == m_nPage ? kMarkerOn : kMarkerOff);
     for (int row = 0; row < RowCount(m_nPage); ++row) {
         for (int button = 0; button < ButtonCount(m_nPage, row); ++button) {
             const CRect marker = MarkerRect(ButtonRect(m_nPage, row, button));
-            FillDibRect(m_pPictureHeader, m_pPictureBits, marker,
+            FillDibRect(m_picture.Header(), m_picture.Bits(), marker,
                         Rows(m_nPage)[row].selected == button ? kMarkerOn : kMarkerOff);
         }
     }
@@ -101,8 +89,8 @@ void COptionView::DrawMarkers() {
 }
 
 void COptionView::LightLabel(const CRect& button, const CRect& marker, bool lit) {
-    if (m_pPictureHeader) {
-        ReplaceDibColor(m_pPictureHeader, m_pPictureBits, LabelRect(button, marker), lit ? kLabelDark : kLabelLit,
+    if (m_picture.IsLoaded()) {
+        ReplaceDibColor(m_picture.Header(), m_picture.Bits(), LabelRect(button, marker), lit ? kLabelDark : kLabelLit,
                         lit ? kLabelLit : kLabelDark);
         m_bDeviceStale = true;
     }
@@ -158,13 +146,13 @@ LRESULT COptionView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lPa
 void COptionView::OnDraw(CDC* dc) {
     CRect client;
     GetClientRect(&client);
-    if (!m_pPictureHeader) {
+    if (!m_picture.IsLoaded()) {
         dc->FillSolidRect(client, kMissingPictureColor);
         return;
     }
     if (m_bDeviceStale) {
         m_device.DeleteObject();
-        m_device.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_pPictureHeader), m_pPictureBits);
+        m_device.CreateFromDib(m_picture.Info(), m_picture.Bits());
         m_bDeviceStale = false;
     }
     CDC memory;

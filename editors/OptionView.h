@@ -8,7 +8,7 @@
 //
 // The page picture is the canvas: markers and lit labels are drawn into it, and a paint copies it.
 #include "editors/OptionLayout.h"
-#include "model/BitmapFile.h"
+#include "model/Picture24.h"
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
 #include "shell/ScreenInputs.h"
@@ -61,7 +61,6 @@ private:
     bool RowActive(int row) const;
 
     void LoadPage(int page);
-    void FreePicture();
     void DrawMarkers();
     // Black label pixels become white (lit) or white ones black again; the rectangle is repainted.
     void LightLabel(const CRect& button, const CRect& marker, bool lit);
@@ -72,8 +71,7 @@ private:
     void Click(CPoint point);
     bool WipeRunning() const { return m_wipe.IsRunning(); }
 
-    BITMAPINFOHEADER* m_pPictureHeader = nullptr;
-    BYTE* m_pPictureBits = nullptr;
+    CPicture24 m_picture;
     // Made from the picture when it changed since the last paint.
     CBitmap m_device;
     bool m_bDeviceStale = true;

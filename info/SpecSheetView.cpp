@@ -15,21 +15,10 @@
 
 IMPLEMENT_DYNAMIC(CSpecSheetView, CView)
 
-namespace {
-
-int PictureHeight(const BITMAPINFOHEADER* header) { return header ? std::abs(header->biHeight) : 0; }
-
-} // namespace
-
 CSpecSheetView::CSpecSheetView(const SpecSheetLayout::Pictures& pictures, const char* textFile)
     : m_pictures(pictures), m_pszTextFile(textFile) {}
 
-CSpecSheetView::~CSpecSheetView() {
-    FreeAndNull(&m_pHeader);
-    FreeAndNull(&m_pBits);
-}
-
-int CSpecSheetView::GetPictureHeight() const { return PictureHeight(m_pHeader); }
+CSpecSheetView::~CSpecSheetView() = default;
 
 BOOL CSpecSheetView::PreCreateWindow(CREATESTRUCT& cs) {
     AddClipChildrenStyle(cs);
@@ -38,32 +27,19 @@ BOOL CSpecSheetView::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 void CSpecSheetView::BuildPicture() {
-    const CString backgroundPath = MakeAppPath(m_pictures.background);
-    // Reading into the blocks already held puts the plain background back under the next picture.
-    if (m_pHeader) {
-        if (!LoadBitmapFileInto(m_pHeader, m_pBits, backgroundPath)) {
-            FreeAndNull(&m_pHeader);
-            FreeAndNull(&m_pBits);
-        }
-    }
-    if (!m_pHeader) LoadBitmapFile(&m_pHeader, &m_pBits, backgroundPath);
-
+    m_picture.LoadAnyDepth(m_pictures.background);
     char name[64];
     std::snprintf(name, sizeof name, m_pictures.picture, GetPictureNumber());
-    BITMAPINFOHEADER* pictureHeader = nullptr;
-    BYTE* pictureBits = nullptr;
-    if (!LoadBitmapFile(&pictureHeader, &pictureBits, MakeAppPath(name)))
-        LoadBitmapFile(&pictureHeader, &pictureBits, MakeAppPath(m_pictures.fallback));
+    CPicture24 picture;
+    if (!picture.LoadAnyDepth(name)) picture.LoadAnyDepth(m_pictures.fallback);
     // Only 24-bit pictures are composed; what lies outside the background is cut off.
-    if (m_pHeader && pictureHeader && m_pHeader->biBitCount == 24 && pictureHeader->biBitCount == 24) {
-        const int width = std::min<int>(pictureHeader->biWidth, m_pHeader->biWidth);
-        const int height = std::min(PictureHeight(pictureHeader), PictureHeight(m_pHeader));
+    if (m_picture.Is24Bit() && picture.Is24Bit()) {
+        const int width = std::min(picture.Width(), m_picture.Width());
+        const int height = std::min(picture.Height(), m_picture.Height());
         if (width > 0 && height > 0)
-            CopyDibRectKeyedFrom(pictureHeader, m_pHeader, pictureBits, m_pBits, CPoint(0, 0),
+            CopyDibRectKeyedFrom(picture.Header(), m_picture.Header(), picture.Bits(), m_picture.Bits(), CPoint(0, 0),
                                  CRect(0, 0, width, height), SpecSheetLayout::kKeyColor);
     }
-    FreeAndNull(&pictureHeader);
-    FreeAndNull(&pictureBits);
 }
 
 void CSpecSheetView::OnInitialUpdate() {
@@ -90,17 +66,16 @@ void CSpecSheetView::ShowNewObject() {
 }
 
 void CSpecSheetView::OnDraw(CDC* dc) {
-    if (!m_pHeader) return;
+    if (!m_picture.IsLoaded()) return;
     const int height = GetPictureHeight();
-    dc->SetDIBitsToDevice(0, 0, static_cast<DWORD>(m_pHeader->biWidth), static_cast<DWORD>(height), 0, 0, 0,
-                          static_cast<UINT>(height), m_pBits, reinterpret_cast<const BITMAPINFO*>(m_pHeader),
-                          DIB_RGB_COLORS);
+    dc->SetDIBitsToDevice(0, 0, static_cast<DWORD>(m_picture.Width()), static_cast<DWORD>(height), 0, 0, 0,
+                          static_cast<UINT>(height), m_picture.Bits(), m_picture.Info(), DIB_RGB_COLORS);
 }
 
 BOOL CSpecSheetView::OnEraseBkgnd(CDC* dc) {
     CRect client;
     GetClientRect(&client);
-    const int width = m_pHeader ? static_cast<int>(m_pHeader->biWidth) : 0;
+    const int width = m_picture.Width();
     const int height = GetPictureHeight();
     const COLORREF black = RGB(0, 0, 0);
     // Right of the picture, then everything below it.

@@ -4,7 +4,7 @@
 // three sheets differ only in their object, pictures and text file; the user cannot close them with
 // Esc, only with the frame's close box (or a right click when the developer flag allows it).
 #include "info/SpecSheetLayout.h"
-#include "model/BitmapFile.h"
+#include "model/Picture24.h"
 #include "platform/View.h"
 
 class CClassHistoryWnd;
@@ -21,9 +21,9 @@ public:
     CClassHistoryWnd* GetHistoryWnd() const { return m_pHistoryWnd; }
     // The picture as composed: the background with the type's picture over it; null when the
     // background could not be read.
-    const BITMAPINFOHEADER* GetPictureHeader() const { return m_pHeader; }
-    const BYTE* GetPictureBits() const { return m_pBits; }
-    int GetPictureHeight() const;
+    const BITMAPINFOHEADER* GetPictureHeader() const { return m_picture.Header(); }
+    const BYTE* GetPictureBits() const { return m_picture.Bits(); }
+    int GetPictureHeight() const { return m_picture.Height(); }
 
 protected:
     // textFile: the history file; null leaves the history window's default (the class histories).
@@ -45,8 +45,7 @@ private:
 
     const SpecSheetLayout::Pictures& m_pictures;
     const char* m_pszTextFile;
-    BITMAPINFOHEADER* m_pHeader = nullptr;
-    BYTE* m_pBits = nullptr;
+    CPicture24 m_picture;
     // Deletes itself with its window.
     CClassHistoryWnd* m_pHistoryWnd = nullptr;
     BOOL m_bInitialized = FALSE;

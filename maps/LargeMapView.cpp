@@ -16,6 +16,7 @@
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/DibOps.h"
+#include "model/Picture24.h"
 #include "model/Rute.h"
 #include "model/SF.h"
 #include "model/TF.h"
@@ -45,16 +46,6 @@ constexpr const char* kLandMask = "mapbase1.bmp";
 constexpr BYTE kCheckSea = 0;
 constexpr BYTE kCheckLand = 1;
 constexpr BYTE kCheckCrossing = 2;
-
-void LoadSheet(CBitmap& bitmap, const char* file) {
-    bitmap.DeleteObject();
-    BITMAPINFOHEADER* header = nullptr;
-    BYTE* bits = nullptr;
-    if (LoadBitmapFile(&header, &bits, MakeAppPath(file)))
-        bitmap.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits);
-    FreeAndNull(&header);
-    FreeAndNull(&bits);
-}
 
 CPoint Pixel(CPoint cell) { return CellPixel(cell); }
 
@@ -208,13 +199,12 @@ void CLargeMapView::CheckRouteOverLand() {
         if (GetSafeHwnd()) Invalidate(FALSE);
         return;
     }
-    BITMAPINFOHEADER* mask = nullptr;
-    BYTE* maskBits = nullptr;
-    if (!LoadBitmapFile(&mask, &maskBits, MakeAppPath(kLandMask))) return;
+    CPicture24 mask;
+    if (!mask.LoadAnyDepth(kLandMask)) return;
     auto isLand = [&](CPoint cell) {
-        if (cell.x < 0 || cell.y < 0 || cell.x >= mask->biWidth || cell.y >= std::abs(mask->biHeight)) return false;
-        const BYTE* row = maskBits + static_cast<size_t>(GetDibStride(mask)) * static_cast<size_t>(cell.y);
-        if (mask->biBitCount == 8) return row[cell.x] != 0;
+        if (cell.x < 0 || cell.y < 0 || cell.x >= mask.Width() || cell.y >= mask.Height()) return false;
+        const BYTE* row = mask.Bits() + static_cast<size_t>(GetDibStride(mask.Header())) * static_cast<size_t>(cell.y);
+        if (mask.Header()->biBitCount == 8) return row[cell.x] != 0;
         const BYTE* p = row + 3 * cell.x;
         return p[0] != 0 || p[1] != 0 || p[2] != 0;
     };
@@ -247,8 +237,6 @@ void CLargeMapView::CheckRouteOverLand() {
             paintCell(CPoint(cx, cy), isLand(CPoint(cx, cy)) ? kCheckLand : kCheckSea);
     for (CPoint cell : LandCellsOnRoute(*m_display.editedRoute, isLand))
         paintCell(cell, kCheckCrossing);
-    FreeAndNull(&mask);
-    FreeAndNull(&maskBits);
     m_pOwnHeader = std::move(header);
     m_pOwnBits = std::move(bits);
     m_pPicture = info;

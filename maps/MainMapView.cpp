@@ -8,6 +8,7 @@
 #include "maps/MapPointerSprite.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "model/Picture24.h"
 #include "naval/ForceOrganize.h"
 #include "shell/AnimationTimer.h"
 #include "shell/LargeMapHost.h"
@@ -20,17 +21,6 @@ namespace {
 
 constexpr int kPhaseNavyAircraft = 205;
 constexpr int kPhaseArmyAircraft = 206;
-
-// A sprite sheet from the program folder as the screen's pixels; nothing when it cannot be read.
-void LoadSheet(CBitmap& bitmap, const char* file) {
-    bitmap.DeleteObject();
-    BITMAPINFOHEADER* header = nullptr;
-    BYTE* bits = nullptr;
-    if (LoadBitmapFile(&header, &bits, MakeAppPath(file)))
-        bitmap.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits);
-    FreeAndNull(&header);
-    FreeAndNull(&bits);
-}
 
 } // namespace
 

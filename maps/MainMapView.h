@@ -13,6 +13,7 @@
 
 #include "maps/MapWipe.h"
 #include "model/BitmapFile.h"
+#include "model/Picture24.h"
 #include "platform/GdiObjects.h"
 #include "platform/String.h"
 #include "platform/View.h"
@@ -154,18 +155,6 @@ protected:
     DECLARE_COMMAND_MAP()
 
 private:
-    // A 24-bit picture from the program folder; empty when the file cannot be read.
-    struct Picture {
-        Picture() = default;
-        Picture(const Picture&) = delete;
-        Picture& operator=(const Picture&) = delete;
-        ~Picture() { Free(); }
-        bool Load(const char* file);
-        void Free();
-        explicit operator bool() const { return header != nullptr; }
-        BITMAPINFOHEADER* header = nullptr;
-        BYTE* bits = nullptr;
-    };
     enum PanelIndex { kPanelNormal, kPanelNavigation, kPanelCircleScale, kPanelLineScale, kPanelCount };
 
     CTamrelDoc* Doc() const;
@@ -230,9 +219,9 @@ private:
     BYTE* m_pGroundBits = nullptr;
     BITMAPINFOHEADER* m_pBaseMarkHeader = nullptr; // the document's
     BYTE* m_pBaseMarkBits = nullptr;
-    Picture m_panels[kPanelCount];
-    Picture m_datePanel;
-    Picture m_patrolCircles;
+    CPicture24 m_panels[kPanelCount];
+    CPicture24 m_datePanel;
+    CPicture24 m_patrolCircles;
     CBitmap m_boardPicture;
     CBitmap m_flightMarkers;
     CBitmap m_fleetMarkers;
@@ -265,7 +254,7 @@ private:
     int m_bOpening = 0;
     CBasePoint* m_pBlinkObject = nullptr;
     int m_nBlinkFrame = 0;
-    Picture m_blinkSheet;
+    CPicture24 m_blinkSheet;
     CRect m_rcBlink;
     CRect m_rcBlinkSource;
     BYTE* m_pBlinkSaved = nullptr;

@@ -8,9 +8,9 @@
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
+#include "maps/ForceMover.h"
 #include "maps/MainMapLayout.h"
 #include "maps/MainMapRules.h"
-#include "maps/ForceMover.h"
 #include "maps/MainMapView.h"
 #include "model/BasePointArray.h"
 #include "model/DibOps.h"
@@ -235,11 +235,11 @@ void CMainMapView::BlinkMarker(CBasePoint* object) {
 }
 
 void CMainMapView::BlinkTick() {
-    if (!m_pBlinkSaved || !m_blinkSheet) return;
+    if (!m_pBlinkSaved || !m_blinkSheet.IsLoaded()) return;
     RestoreDibRect(m_pBoardHeader, m_pBoardBits, m_rcBlink, m_pBlinkSaved);
     CRect source = m_rcBlinkSource;
     source.OffsetRect(0, kBlinkSprite * m_nBlinkFrame);
-    CopyDibRectKeyed(m_blinkSheet.header, m_pBoardHeader, m_blinkSheet.bits, m_pBoardBits, source, m_rcBlink,
+    CopyDibRectKeyed(m_blinkSheet.Header(), m_pBoardHeader, m_blinkSheet.Bits(), m_pBoardBits, source, m_rcBlink,
                      kKeyGreen);
     m_nBlinkFrame = (m_nBlinkFrame + 1) % kBlinkFrames;
     UpdateBoardPicture(m_rcBlink);

@@ -33,16 +33,6 @@ constexpr const char* kPanelFiles[] = {kBoardNormal, kBoardNavigation, kBoardCir
 
 } // namespace
 
-bool CMainMapView::Picture::Load(const char* file) {
-    Free();
-    return LoadBitmapFile(&header, &bits, MakeAppPath(file)) != 0;
-}
-
-void CMainMapView::Picture::Free() {
-    FreeAndNull(&header);
-    FreeAndNull(&bits);
-}
-
 void CMainMapView::PasteKeyed(const BITMAPINFOHEADER* header, const BYTE* bits, CRect source, CPoint target, int key,
                               const CRect& clip) {
     if (!header || !bits) return;
@@ -95,10 +85,10 @@ void CMainMapView::DrawSpecialAreas() {
 }
 
 void CMainMapView::PastePatrolCircle(CPoint centre, int radius) {
-    if (!m_patrolCircles && !m_patrolCircles.Load(kPatrolCircles)) return;
+    if (!m_patrolCircles.IsLoaded() && !m_patrolCircles.Load(kPatrolCircles)) return;
     const int index = MainMapRules::PatrolCircleIndex(radius);
     const CRect source(0, kPatrolCircle * index, kPatrolCircle, kPatrolCircle * (index + 1));
-    PasteKeyed(m_patrolCircles.header, m_patrolCircles.bits, source,
+    PasteKeyed(m_patrolCircles.Header(), m_patrolCircles.Bits(), source,
                CPoint(centre.x - kPatrolCircle / 2, centre.y - kPatrolCircle / 2), kKeyGreen, kMapClip);
 }
 
@@ -162,13 +152,14 @@ void CMainMapView::DrawBaseSymbols() {
 }
 
 void CMainMapView::DrawDigits(int value, CPoint corner, int count) {
-    if (!m_datePanel) return;
+    if (!m_datePanel.IsLoaded()) return;
     int cells[8];
     if (count > 8) count = 8;
     MainMapRules::FillDigitCells(value, count, cells);
     for (int i = 0; i < count; ++i) {
         const CRect target(CPoint(corner.x + kDigitCell.cx * i, corner.y), kDigitCell);
-        CopyDibRect(m_datePanel.header, m_pBoardHeader, m_datePanel.bits, m_pBoardBits, DigitSource(cells[i]), target);
+        CopyDibRect(m_datePanel.Header(), m_pBoardHeader, m_datePanel.Bits(), m_pBoardBits, DigitSource(cells[i]),
+                    target);
     }
 }
 
@@ -178,15 +169,16 @@ void CMainMapView::DrawBoardPanel() {
     if (m_bNavigation) panel = kPanelNavigation;
     if (m_bCircleScale) panel = kPanelCircleScale;
     if (m_bLineScale) panel = kPanelLineScale;
-    Picture& board = m_panels[panel];
-    if (board || board.Load(kPanelFiles[panel])) {
-        const CSize size(board.header->biWidth, std::abs(board.header->biHeight));
+    CPicture24& board = m_panels[panel];
+    if (board.IsLoaded() || board.Load(kPanelFiles[panel])) {
+        const CSize size(board.Width(), board.Height());
         CRect target(kBoardCorner, size);
         target.IntersectRect(target, CRect(0, 0, kMapWidth, kMapHeight));
-        CopyDibRect(board.header, m_pBoardHeader, board.bits, m_pBoardBits, CRect(CPoint(0, 0), target.Size()), target);
+        CopyDibRect(board.Header(), m_pBoardHeader, board.Bits(), m_pBoardBits, CRect(CPoint(0, 0), target.Size()),
+                    target);
     }
-    if (!m_datePanel && !m_datePanel.Load(kBoardPanel)) return;
-    CopyDibRect(m_datePanel.header, m_pBoardHeader, m_datePanel.bits, m_pBoardBits, kDatePanelSource,
+    if (!m_datePanel.IsLoaded() && !m_datePanel.Load(kBoardPanel)) return;
+    CopyDibRect(m_datePanel.Header(), m_pBoardHeader, m_datePanel.Bits(), m_pBoardBits, kDatePanelSource,
                 CRect(kDatePanelCorner, kDatePanelSource.Size()));
     const CTamrelDoc* doc = Doc();
     if (!doc) return;
@@ -198,16 +190,16 @@ void CMainMapView::DrawBoardPanel() {
     DrawDigits(header.m_nPhase == kPhaseOperation ? header.m_nCommandsLeft : -1, kCommandCells, 2);
     for (const PhaseLabel& label : kPhaseLabels) {
         if (label.phase != header.m_nPhase) continue;
-        CopyDibRect(m_datePanel.header, m_pBoardHeader, m_datePanel.bits, m_pBoardBits,
+        CopyDibRect(m_datePanel.Header(), m_pBoardHeader, m_datePanel.Bits(), m_pBoardBits,
                     CRect(label.source, kPhaseLabel), CRect(kPhaseLabelCorner, kPhaseLabel));
     }
     const int season = header.GetSeason();
     if (season >= 0 && season < 4)
-        CopyDibRect(m_datePanel.header, m_pBoardHeader, m_datePanel.bits, m_pBoardBits, SeasonSource(season),
+        CopyDibRect(m_datePanel.Header(), m_pBoardHeader, m_datePanel.Bits(), m_pBoardBits, SeasonSource(season),
                     CRect(kSeasonCorner, kSeasonCell));
     if (date.m_nPeriod >= 1 && date.m_nPeriod <= 10)
-        CopyDibRect(m_datePanel.header, m_pBoardHeader, m_datePanel.bits, m_pBoardBits, PeriodSource(date.m_nPeriod),
-                    PeriodTarget(date.m_nPeriod));
+        CopyDibRect(m_datePanel.Header(), m_pBoardHeader, m_datePanel.Bits(), m_pBoardBits,
+                    PeriodSource(date.m_nPeriod), PeriodTarget(date.m_nPeriod));
 }
 
 void CMainMapView::UpdateBoardPicture() { UpdateBoardPicture(CRect(0, 0, kMapWidth, kClientHeight)); }

@@ -5,6 +5,7 @@
 #include "document/TamrelDoc.h"
 #include "maps/UsaMapLayout.h"
 #include "model/AppHelpers.h"
+#include "model/Picture24.h"
 #include "platform/DC.h"
 #include "platform/WindowDefs.h"
 #include "shell/MainFrame.h"
@@ -58,13 +59,9 @@ void CUsaMapView::OnInitialUpdate() {
 
 void CUsaMapView::PreparePicture() {
     m_picture.DeleteObject();
-    BITMAPINFOHEADER* header = nullptr;
-    BYTE* bits = nullptr;
-    if (LoadBitmapFile(&header, &bits, MakeAppPath(kPicture)) && header->biWidth >= kPictureSize.cx &&
-        std::abs(header->biHeight) >= kPictureSize.cy)
-        m_picture.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits);
-    FreeAndNull(&header);
-    FreeAndNull(&bits);
+    CPicture24 picture;
+    if (picture.LoadAnyDepth(kPicture) && picture.Covers(kPictureSize))
+        m_picture.CreateFromDib(picture.Info(), picture.Bits());
     if (!m_picture.GetSafeHandle()) return;
     CDC dc;
     dc.CreateCompatibleDC(nullptr);

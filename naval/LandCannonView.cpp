@@ -13,6 +13,7 @@
 #include "model/Class.h"
 #include "model/Corps.h"
 #include "model/DibOps.h"
+#include "model/Picture24.h"
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "model/Weather.h"
@@ -43,7 +44,6 @@ namespace {
 
 constexpr COLORREF kTextColor = RGB(255, 255, 255);
 constexpr COLORREF kValueColor = RGB(255, 255, 0);
-constexpr COLORREF kMissingPicture = RGB(13, 79, 95);
 // The step the main frame ends the bombardment on.
 constexpr WPARAM kStepBombardmentOver = 81;
 // Every sixteenth tick paints at once, so the marker keeps moving while ticks queue up.
@@ -56,12 +56,6 @@ int SymbolRow(const CShip& ship) {
     if (!shipClass) return 0;
     if (shipClass->m_nMiniPicture >= 0 && shipClass->m_nMiniPicture < kSymbolRows) return shipClass->m_nMiniPicture;
     return std::clamp(shipClass->m_nType, 0, kSymbolRows - 1);
-}
-
-int SheetHeight(const BITMAPINFOHEADER* header) { return std::abs(header->biHeight); }
-
-bool Covers(const BITMAPINFOHEADER* header, CSize size) {
-    return header && header->biWidth >= size.cx && SheetHeight(header) >= size.cy;
 }
 
 CRect Offset(const CRect& rect, CPoint by) {
@@ -198,17 +192,17 @@ void CLandCannonView::PrepareTexts() {
 
 void CLandCannonView::ComposeScene() {
     m_sceneBits.clear();
-    if (!Covers(m_background.header, kClientSize) || m_background.header->biBitCount != 24) {
+    if (!m_background.Covers(kClientSize)) {
         ComposeMarker();
         return;
     }
-    const BITMAPINFOHEADER* scene = m_background.header;
-    const size_t size = static_cast<size_t>(GetDibStride(scene)) * SheetHeight(scene);
-    m_sceneBits.assign(m_background.bits, m_background.bits + size);
+    const BITMAPINFOHEADER* scene = m_background.Header();
+    const size_t size = m_background.BitsSize();
+    m_sceneBits.assign(m_background.Bits(), m_background.Bits() + size);
     BYTE* bits = m_sceneBits.data();
-    const auto panel = [&](const Sheet& sheet, const CRect& at, CPoint from) {
-        if (!Covers(sheet.header, CSize(from.x + at.Width(), from.y + at.Height()))) return;
-        CopyDibRect(sheet.header, scene, sheet.bits, bits, CRect(from, at.Size()), at);
+    const auto panel = [&](const CPicture24& sheet, const CRect& at, CPoint from) {
+        if (!sheet.Covers(CSize(from.x + at.Width(), from.y + at.Height()))) return;
+        CopyDibRect(sheet.Header(), scene, sheet.Bits(), bits, CRect(from, at.Size()), at);
     };
     panel(m_basePanel, kBasePanelRect, CPoint(0, 0));
     panel(m_airPanel, kAirPanelRect, CPoint(0, 0));
@@ -228,23 +222,21 @@ void CLandCannonView::ComposeScene() {
         if (!ship) continue;
         const CRect place = ShipPlace(i);
         const int row = SymbolRow(*ship);
-        const Sheet& sheet = m_symbols[std::clamp(ship->GetDamageLevel(), 0, 3)];
+        const CPicture24& sheet = m_symbols[std::clamp(ship->GetDamageLevel(), 0, 3)];
         const CRect markAt(place.left - kMarkOffset, place.top, place.left - kMarkOffset + kMarkSize.cx,
                            place.top + kMarkSize.cy);
         CRect visible;
-        if (Covers(m_marks.header, CSize(kMarkSize.cx, (row + 1) * kMarkSize.cy)) &&
-            visible.IntersectRect(markAt, screen)) {
+        if (m_marks.Covers(CSize(kMarkSize.cx, (row + 1) * kMarkSize.cy)) && visible.IntersectRect(markAt, screen)) {
             const CRect cell = SymbolCell(row, kMarkSize);
             const CRect from(cell.left + visible.left - markAt.left, cell.top, cell.left + visible.right - markAt.left,
                              cell.bottom);
-            CopyDibRectKeyedTo(m_marks.header, scene, m_marks.bits, bits, from, visible.TopLeft(), kKeyColor);
+            CopyDibRectKeyedTo(m_marks.Header(), scene, m_marks.Bits(), bits, from, visible.TopLeft(), kKeyColor);
         }
-        if (Covers(sheet.header, CSize(kSymbolSize.cx, (row + 1) * kSymbolSize.cy)) &&
-            visible.IntersectRect(place, screen)) {
+        if (sheet.Covers(CSize(kSymbolSize.cx, (row + 1) * kSymbolSize.cy)) && visible.IntersectRect(place, screen)) {
             const CRect cell = SymbolCell(row, kSymbolSize);
             const CRect from(cell.left + visible.left - place.left, cell.top, cell.left + visible.right - place.left,
                              cell.bottom);
-            CopyDibRectKeyedTo(sheet.header, scene, sheet.bits, bits, from, visible.TopLeft(), kKeyColor);
+            CopyDibRectKeyedTo(sheet.Header(), scene, sheet.Bits(), bits, from, visible.TopLeft(), kKeyColor);
         }
     }
     ComposeMarker();
@@ -258,10 +250,10 @@ void CLandCannonView::ComposeMarker() {
     m_scene.DeleteObject();
     if (m_sceneBits.empty()) return;
     std::vector<BYTE> bits = m_sceneBits;
-    if (Covers(m_track.header, CSize(kMarkerCell.right, kMarkerCell.bottom)))
-        CopyDibRectKeyedTo(m_track.header, m_background.header, m_track.bits, bits.data(), kMarkerCell,
+    if (m_track.Covers(CSize(kMarkerCell.right, kMarkerCell.bottom)))
+        CopyDibRectKeyedTo(m_track.Header(), m_background.Header(), m_track.Bits(), bits.data(), kMarkerCell,
                            CPoint(GetMarkerX(), kTrackRect.top + kMarkerTop), kMarkerKey);
-    m_scene.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_background.header), bits.data());
+    m_scene.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_background.Header()), bits.data());
 }
 
 BOOL CLandCannonView::OnEraseBkgnd(CDC*) {
@@ -292,7 +284,7 @@ void CLandCannonView::OnDraw(CDC* dc) {
         canvas.BitBlt(0, 0, client.Width(), client.Height(), &scene, 0, 0, SRCCOPY);
         scene.SelectObject(old);
     } else {
-        canvas.FillSolidRect(client, kMissingPicture);
+        canvas.FillSolidRect(client, kMissingPictureColor);
     }
     DrawTexts(canvas);
     if (m_panel.IsShown()) m_panel.Draw(canvas, m_rules.GetLog(), m_buttons);

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "model/Picture24.h"
 #include "naval/BattlePanel.h"
-#include "naval/BattleSheet.h"
 #include "naval/ShoreBombardmentRules.h"
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
@@ -89,8 +89,6 @@ private:
     void PrepareTexts();
     void DrawTexts(CDC& dc);
 
-    using Sheet = CBattleSheet;
-
     CShoreBombardmentRules m_rules;
     CTF* m_pFleet = nullptr;
     CBase* m_pBase = nullptr;
@@ -98,15 +96,15 @@ private:
     std::unique_ptr<CAnimationTimer> m_pApproach;
     int m_nApproachTicks = 0;
     int m_nTickCount = 0;
-    Sheet m_background;
-    Sheet m_basePanel;
-    Sheet m_airPanel;
-    Sheet m_landPanel;
-    Sheet m_fleetPanel;
-    Sheet m_roundPanel;
-    Sheet m_track;
-    Sheet m_symbols[4]; // damage levels 0-3
-    Sheet m_marks;
+    CPicture24 m_background;
+    CPicture24 m_basePanel;
+    CPicture24 m_airPanel;
+    CPicture24 m_landPanel;
+    CPicture24 m_fleetPanel;
+    CPicture24 m_roundPanel;
+    CPicture24 m_track;
+    CPicture24 m_symbols[4]; // damage levels 0-3
+    CPicture24 m_marks;
     std::vector<BYTE> m_sceneBits; // the background with the panels, the track and the ships
     CBitmap m_scene;               // the same with the fleet's marker
     CBitmap m_buttons;

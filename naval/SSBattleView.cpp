@@ -11,6 +11,7 @@
 #include "model/Class.h"
 #include "model/ClassTables.h"
 #include "model/DibOps.h"
+#include "model/Picture24.h"
 #include "model/Ship.h"
 #include "naval/BattlePanel.h"
 #include "naval/SSBattleLayout.h"
@@ -37,7 +38,6 @@ namespace {
 
 constexpr COLORREF kTextColor = RGB(255, 255, 255);
 constexpr COLORREF kValueColor = RGB(255, 255, 0);
-constexpr COLORREF kFallbackColor = RGB(13, 79, 95);
 // The step the main frame ends the battle on.
 constexpr WPARAM kStepSubmarineBattleOver = 83;
 
@@ -62,8 +62,6 @@ int SymbolRow(const CShip& ship) {
     if (shipClass->m_nMiniPicture >= 0 && shipClass->m_nMiniPicture < kSymbolRows) return shipClass->m_nMiniPicture;
     return std::clamp(shipClass->m_nType, 0, kSymbolRows - 1);
 }
-
-int SheetHeight(const BITMAPINFOHEADER* header) { return header->biHeight < 0 ? -header->biHeight : header->biHeight; }
 
 } // namespace
 
@@ -135,10 +133,10 @@ void CSSBattleView::LoadPictures() {
         char name[32];
         std::snprintf(name, sizeof name, kSymbolPicture, level + 1);
         if (m_symbols[level].Load(name) && m_symbolsMirror[level].Load(name))
-            MirrorDib(m_symbolsMirror[level].header, m_symbolsMirror[level].bits);
+            MirrorDib(m_symbolsMirror[level].Header(), m_symbolsMirror[level].Bits());
     }
     if (m_marks.Load(kMarkPicture) && m_marksMirror.Load(kMarkPicture))
-        MirrorDib(m_marksMirror.header, m_marksMirror.bits);
+        MirrorDib(m_marksMirror.Header(), m_marksMirror.Bits());
     m_buttons.DeleteObject();
     if (CTamrelDoc* doc = Doc()) {
         BITMAPINFOHEADER* header = nullptr;
@@ -150,23 +148,20 @@ void CSSBattleView::LoadPictures() {
 
 void CSSBattleView::ComposeScene() {
     m_scene.DeleteObject();
-    if (!m_background.header || m_background.header->biWidth < kScreenSize.cx ||
-        SheetHeight(m_background.header) < kScreenSize.cy)
-        return;
+    if (!m_background.Covers(kScreenSize)) return;
     // A copy of the background takes the symbols; the background itself stays clean.
-    const size_t size = static_cast<size_t>(GetDibStride(m_background.header)) * SheetHeight(m_background.header);
-    std::vector<BYTE> bits(m_background.bits, m_background.bits + size);
+    std::vector<BYTE> bits(m_background.Bits(), m_background.Bits() + m_background.BitsSize());
     const auto drawShip = [&](const CShip& ship, const CRect& place, bool faceLeft) {
         const int level = std::clamp(ship.GetDamageLevel(), 0, 3);
-        const Sheet& sheet = faceLeft ? m_symbolsMirror[level] : m_symbols[level];
-        const Sheet& marks = faceLeft ? m_marksMirror : m_marks;
+        const CPicture24& sheet = faceLeft ? m_symbolsMirror[level] : m_symbols[level];
+        const CPicture24& marks = faceLeft ? m_marksMirror : m_marks;
         const int row = SymbolRow(ship);
-        if (marks.header && SheetHeight(marks.header) >= (row + 1) * kMarkSize.cy)
-            CopyDibRectKeyedTo(marks.header, m_background.header, marks.bits, bits.data(), SymbolCell(row, kMarkSize),
-                               CPoint(place.left - kMarkOffset, place.top), kKeyColor);
-        if (sheet.header && SheetHeight(sheet.header) >= (row + 1) * kSymbolSize.cy)
-            CopyDibRectKeyedTo(sheet.header, m_background.header, sheet.bits, bits.data(), SymbolCell(row, kSymbolSize),
-                               place.TopLeft(), kKeyColor);
+        if (marks.Height() >= (row + 1) * kMarkSize.cy)
+            CopyDibRectKeyedTo(marks.Header(), m_background.Header(), marks.Bits(), bits.data(),
+                               SymbolCell(row, kMarkSize), CPoint(place.left - kMarkOffset, place.top), kKeyColor);
+        if (sheet.Height() >= (row + 1) * kSymbolSize.cy)
+            CopyDibRectKeyedTo(sheet.Header(), m_background.Header(), sheet.Bits(), bits.data(),
+                               SymbolCell(row, kSymbolSize), place.TopLeft(), kKeyColor);
     };
     const CShipArray& escorts = m_rules.GetEscortLine();
     for (int i = 0; i < escorts.GetSize() && i < CSSBattleRules::kEscortLineSlots; ++i)
@@ -174,7 +169,7 @@ void CSSBattleView::ComposeScene() {
     const CShipArray& subs = m_rules.GetSubLine();
     for (int i = 0; i < subs.GetSize() && i < CSSBattleRules::kSubLineSlots; ++i)
         if (const CShip* ship = subs.GetAtOrNull(i)) drawShip(*ship, SubPlace(i), m_rules.IsEvading());
-    m_scene.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_background.header), bits.data());
+    m_scene.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_background.Header()), bits.data());
 }
 
 BOOL CSSBattleView::OnEraseBkgnd(CDC*) {
@@ -202,7 +197,7 @@ void CSSBattleView::OnDraw(CDC* dc) {
         canvas.BitBlt(0, 0, client.Width(), client.Height(), &scene, 0, 0, SRCCOPY);
         scene.SelectObject(old);
     } else {
-        canvas.FillSolidRect(client, kFallbackColor);
+        canvas.FillSolidRect(client, kMissingPictureColor);
     }
     DrawTexts(canvas);
     if (m_panel.IsShown()) m_panel.Draw(canvas, m_rules.GetLog(), m_buttons);

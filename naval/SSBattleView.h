@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "model/Picture24.h"
 #include "naval/BattlePanel.h"
-#include "naval/BattleSheet.h"
 #include "naval/SSBattleRules.h"
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
@@ -83,15 +83,13 @@ private:
     bool IsIdle() const;
     void DrawTexts(CDC& dc);
 
-    using Sheet = CBattleSheet;
-
     CSSBattleRules m_rules;
     CScreenWipe m_wipe;
-    Sheet m_background;
-    Sheet m_symbols[4];       // damage levels 0-3, facing right
-    Sheet m_symbolsMirror[4]; // facing left
-    Sheet m_marks;
-    Sheet m_marksMirror;
+    CPicture24 m_background;
+    CPicture24 m_symbols[4];       // damage levels 0-3, facing right
+    CPicture24 m_symbolsMirror[4]; // facing left
+    CPicture24 m_marks;
+    CPicture24 m_marksMirror;
     CBitmap m_scene; // the background with the two lines
     CBitmap m_buttons;
     std::unique_ptr<CExplosionWnd> m_pExplosion;

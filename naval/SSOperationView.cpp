@@ -10,6 +10,7 @@
 #include "model/BasePointArray.h"
 #include "model/BitmapFile.h"
 #include "model/DibOps.h"
+#include "model/Picture24.h"
 #include "model/SF.h"
 #include "model/TurnDate.h"
 #include "naval/ForceSplitDlg.h"
@@ -35,7 +36,6 @@ using namespace SSOperationLayout;
 namespace {
 
 constexpr COLORREF kTextColor = RGB(255, 255, 255);
-constexpr COLORREF kFallbackColor = RGB(13, 79, 95);
 constexpr int kBlack = 0x000000;
 constexpr int kWhite = 0xFFFFFF;
 // The steps the screen hands the frame: the phase is over, back to the main map.
@@ -60,8 +60,6 @@ CPoint PlaceOnPath(std::span<const CPoint> path, int index) {
     return path[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(path.size()) - 1))];
 }
 
-int PictureHeight(const BITMAPINFOHEADER* header) { return std::abs(header->biHeight); }
-
 CRect Sized(CPoint topLeft, CSize size) {
     return CRect(topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy);
 }
@@ -75,25 +73,6 @@ void CopyLines(const CStringArrayPlus& from, CStringArrayPlus& to) {
 } // namespace
 
 // --- pictures
-
-void CSSOperationView::Picture::Free() {
-    FreeAndNull(&header);
-    FreeAndNull(&bits);
-}
-
-bool CSSOperationView::Picture::Load(const char* name, CSize atLeast) {
-    Free();
-    if (!LoadBitmapFile(&header, &bits, MakeAppPath(name)) || !header || header->biBitCount != 24 ||
-        header->biWidth < atLeast.cx || PictureHeight(header) < atLeast.cy) {
-        Free();
-        return false;
-    }
-    return true;
-}
-
-size_t CSSOperationView::Picture::Size() const {
-    return header ? static_cast<size_t>(GetDibStride(header)) * PictureHeight(header) : 0;
-}
 
 // --- places
 
@@ -202,8 +181,8 @@ void CSSOperationView::ReloadMap() {
     m_bReturnVisible = m_bMapOnly ? TRUE : FALSE;
     Invalidate(FALSE);
     if (!m_background.Load(kBackgroundPicture, kPictureSize)) return;
-    const BITMAPINFOHEADER* header = m_background.header;
-    BYTE* bits = m_background.bits;
+    const BITMAPINFOHEADER* header = m_background.Header();
+    BYTE* bits = m_background.Bits();
     for (int area = 0; area < kSpecialMissionAreaCount; ++area) {
         const CBasePointArray* list = AreaList(area);
         for (int i = 0; list && i < list->GetSize(); ++i) {
@@ -239,13 +218,13 @@ void CSSOperationView::OnDraw(CDC* dc) {
     CDC canvas;
     canvas.CreateCompatibleDC(dc);
     CBitmap scene;
-    if (m_background.header) {
+    if (m_background.IsLoaded()) {
         // A copy takes what comes and goes: the blink, the lit faces, the message window.
-        std::vector<BYTE> bits(m_background.bits, m_background.bits + m_background.Size());
-        const BITMAPINFOHEADER* header = m_background.header;
-        if (m_nShownFrame >= 0 && !m_rcBlink.IsRectEmpty() && m_marker.header) {
+        std::vector<BYTE> bits(m_background.Bits(), m_background.Bits() + m_background.BitsSize());
+        const BITMAPINFOHEADER* header = m_background.Header();
+        if (m_nShownFrame >= 0 && !m_rcBlink.IsRectEmpty() && m_marker.IsLoaded()) {
             const CPoint source(m_ptBlinkSource.x, m_ptBlinkSource.y + kBlinkFrameSize.cy * m_nShownFrame);
-            CopyDibRectKeyed(m_marker.header, header, m_marker.bits, bits.data(), Sized(source, m_rcBlink.Size()),
+            CopyDibRectKeyed(m_marker.Header(), header, m_marker.Bits(), bits.data(), Sized(source, m_rcBlink.Size()),
                              m_rcBlink, kKeyColor);
         }
         if (m_bReturnVisible && m_bReturnHover)
@@ -265,8 +244,8 @@ void CSSOperationView::OnDraw(CDC* dc) {
         scene.CreateCompatibleBitmap(dc, client.Width(), client.Height());
     }
     CBitmap* oldScene = canvas.SelectObject(&scene);
-    if (!m_background.header) {
-        canvas.FillSolidRect(client, kFallbackColor);
+    if (!m_background.IsLoaded()) {
+        canvas.FillSolidRect(client, kMissingPictureColor);
         if (m_bReturnVisible) {
             CBrush frame(kTextColor);
             canvas.FrameRect(kReturnRect, &frame);
@@ -417,7 +396,7 @@ void CSSOperationView::SetBlinkingMarker(CSF* force) {
 
 void CSSOperationView::StartBlinkAt(CPoint marker) {
     StopBlink();
-    if (!m_marker.header && !m_marker.Load(kMarkerPicture, kMarkerPictureSize)) return;
+    if (!m_marker.IsLoaded() && !m_marker.Load(kMarkerPicture, kMarkerPictureSize)) return;
     const BlinkCut cut = CutBlink(marker);
     if (cut.screen.IsRectEmpty()) return;
     m_rcBlink = cut.screen;

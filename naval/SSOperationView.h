@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/Picture24.h"
 #include "model/StringArrayPlus.h"
 #include "naval/SubmarineMissionScreen.h"
 #include "platform/GdiObjects.h"
@@ -109,20 +110,11 @@ private:
     void DrawLists(CDC& dc);
     bool IsWaitingForWipe() const { return m_wipe.IsRunning(); }
 
-    struct Picture {
-        BITMAPINFOHEADER* header = nullptr;
-        BYTE* bits = nullptr;
-        ~Picture() { Free(); }
-        void Free();
-        bool Load(const char* name, CSize atLeast);
-        size_t Size() const;
-    };
-
     int m_bMapOnly = 0;
     std::unique_ptr<CSpecialMissionPhase> m_pPhase;
     // The picture with the markers and, in the map-only mode, the return button drawn in.
-    Picture m_background;
-    Picture m_marker;
+    CPicture24 m_background;
+    CPicture24 m_marker;
     CBitmap m_buttons; // the shared button faces
     CScreenWipe m_wipe;
 

@@ -13,6 +13,7 @@
 #include "model/BitmapFile.h"
 #include "model/Class.h"
 #include "model/DibOps.h"
+#include "model/Picture24.h"
 #include "model/TF.h"
 #include "model/Weather.h"
 #include "naval/SeaBattleLayout.h"
@@ -52,12 +53,6 @@ constexpr COLORREF kPanelBack = RGB(0, 0, 0);
 constexpr COLORREF kPanelFrame = RGB(255, 255, 255);
 constexpr COLORREF kEndMarkerColor = RGB(255, 64, 64);
 constexpr COLORREF kMovingMarkerColor = RGB(255, 255, 0);
-// Where the scene picture is missing.
-constexpr COLORREF kMissingPicture = RGB(13, 79, 95);
-
-bool Covers(const BITMAPINFOHEADER* header, CSize size) {
-    return header && header->biBitCount == 24 && header->biWidth >= size.cx && std::abs(header->biHeight) >= size.cy;
-}
 
 // The client place of a line position.
 CPoint LinePosition(int side, int position) {
@@ -88,34 +83,6 @@ bool CSeaBattleView::RunTargetTypeDialog(CWnd* parent, CShipFireList& fire, cons
 
 // --- pictures
 
-void CSeaBattleView::Dib::Free() {
-    FreeAndNull(&header);
-    FreeAndNull(&bits);
-}
-
-bool CSeaBattleView::Dib::Load(const char* name) {
-    Free();
-    if (LoadBitmapFile(&header, &bits, MakeAppPath(name)) && header && header->biBitCount == 24) return true;
-    Free();
-    return false;
-}
-
-bool CSeaBattleView::Dib::Copy(const Dib& other) {
-    Free();
-    if (!other.header) return false;
-    const size_t headerSize = sizeof(BITMAPINFOHEADER);
-    const size_t size = static_cast<size_t>(GetDibStride(other.header)) * std::abs(other.header->biHeight);
-    header = static_cast<BITMAPINFOHEADER*>(std::malloc(headerSize));
-    bits = static_cast<BYTE*>(std::malloc(size));
-    if (!header || !bits) {
-        Free();
-        return false;
-    }
-    *header = *other.header;
-    std::memcpy(bits, other.bits, size);
-    return true;
-}
-
 CSeaBattleView::CSeaBattleView() = default;
 
 CSeaBattleView::~CSeaBattleView() {
@@ -141,25 +108,21 @@ void CSeaBattleView::SetBattle(CTF* japanese, CTF* allied, int battleType, int r
 }
 
 void CSeaBattleView::LoadPictures() {
-    m_background.Load(m_bDay ? kBackgroundDay : kBackgroundNight);
-    if (!Covers(m_background.header, kClientSize)) m_background.Free();
-    m_diagram.Load(kDiagram);
-    if (!Covers(m_diagram.header, kDiagramSize)) m_diagram.Free();
+    m_background.Load(m_bDay ? kBackgroundDay : kBackgroundNight, kClientSize);
+    m_diagram.Load(kDiagram, kDiagramSize);
     for (int level = 0; level < kSymbolPictureCount; ++level) {
         char name[32];
         std::snprintf(name, sizeof name, kSymbolPicture, level + 1);
-        Dib& plain = m_symbols[0][level];
-        if (!plain.Load(name) || plain.header->biWidth != kSymbolSize.cx) {
+        CPicture24& plain = m_symbols[0][level];
+        if (!plain.Load(name) || plain.Width() != kSymbolSize.cx) {
             plain.Free();
             continue;
         }
         // The mirrored sheet turns every symbol round in place, its rows staying where they are.
-        if (m_symbols[1][level].Copy(plain)) MirrorDib(m_symbols[1][level].header, m_symbols[1][level].bits);
+        if (m_symbols[1][level].CopyFrom(plain)) MirrorDib(m_symbols[1][level].Header(), m_symbols[1][level].Bits());
     }
-    if (m_marks[0].Load(kMarkPicture) && Covers(m_marks[0].header, kMarkSheetSize)) {
-        if (m_marks[1].Copy(m_marks[0])) MirrorDib(m_marks[1].header, m_marks[1].bits);
-    } else {
-        m_marks[0].Free();
+    if (m_marks[0].Load(kMarkPicture, kMarkSheetSize)) {
+        if (m_marks[1].CopyFrom(m_marks[0])) MirrorDib(m_marks[1].Header(), m_marks[1].Bits());
     }
 }
 
@@ -186,14 +149,14 @@ void CSeaBattleView::DrawLine(int side) {
         if (!ship) continue;
         const CPoint at = LinePosition(side, position);
         const int level = std::clamp(ship->GetDamageLevel(), 0, kSymbolPictureCount - 1);
-        const Dib& sheet = m_symbols[mirrored][level];
+        const CPicture24& sheet = m_symbols[mirrored][level];
         const int row = GetSymbolRow(*ship);
-        if (sheet.header && (row + 1) * kSymbolSize.cy <= std::abs(sheet.header->biHeight))
-            CopyDibRectKeyedTo(sheet.header, m_scene.header, sheet.bits, m_scene.bits, SymbolCell(row, kSymbolSize), at,
-                               kKeyColor);
+        if ((row + 1) * kSymbolSize.cy <= sheet.Height())
+            CopyDibRectKeyedTo(sheet.Header(), m_scene.Header(), sheet.Bits(), m_scene.Bits(),
+                               SymbolCell(row, kSymbolSize), at, kKeyColor);
         // The mark of the same row stands 11 pixels left of the symbol, cut at the screen's edges.
-        const Dib& marks = m_marks[mirrored];
-        if (marks.header) {
+        const CPicture24& marks = m_marks[mirrored];
+        if (marks.IsLoaded()) {
             CRect cell = SymbolCell(row, kMarkSize);
             CPoint to(at.x - kMarkOffset, at.y);
             const int cutLeft = std::max(0, -to.x);
@@ -201,20 +164,20 @@ void CSeaBattleView::DrawLine(int side) {
             cell.right -= std::max(0, to.x + kMarkSize.cx - kClientSize.cx);
             to.x += cutLeft;
             if (!cell.IsRectEmpty())
-                CopyDibRectKeyedTo(marks.header, m_scene.header, marks.bits, m_scene.bits, cell, to, kKeyColor);
+                CopyDibRectKeyedTo(marks.Header(), m_scene.Header(), marks.Bits(), m_scene.Bits(), cell, to, kKeyColor);
         }
     }
 }
 
 void CSeaBattleView::ComposeScene() {
     m_sceneBitmap.DeleteObject();
-    if (!m_scene.Copy(m_background)) return;
-    if (m_diagram.header)
-        CopyDibRect(m_diagram.header, m_scene.header, m_diagram.bits, m_scene.bits, CRect(CPoint(0, 0), kDiagramSize),
-                    CRect(kDiagramAt, kDiagramSize));
+    if (!m_scene.CopyFrom(m_background)) return;
+    if (m_diagram.IsLoaded())
+        CopyDibRect(m_diagram.Header(), m_scene.Header(), m_diagram.Bits(), m_scene.Bits(),
+                    CRect(CPoint(0, 0), kDiagramSize), CRect(kDiagramAt, kDiagramSize));
     DrawLine(kSideJapanese);
     DrawLine(kSideAlliedIndex);
-    m_sceneBitmap.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_scene.header), m_scene.bits);
+    m_sceneBitmap.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_scene.Header()), m_scene.Bits());
 }
 
 // --- set-up
@@ -273,7 +236,7 @@ void CSeaBattleView::OnDraw(CDC* dc) {
     m_nTickCount = 0;
     m_wipe.ResetTickCount();
     if (!m_sceneBitmap.GetSafeHandle()) {
-        dc->FillSolidRect(shown, kMissingPicture);
+        dc->FillSolidRect(shown, kMissingPictureColor);
     } else {
         CDC memory;
         memory.CreateCompatibleDC(dc);
@@ -365,7 +328,7 @@ void CSeaBattleView::DrawPanel(CDC& dc) {
     BYTE* bits = nullptr;
     if (CTamrelDoc* doc = Doc()) doc->GetButtonImage(&header, &bits);
     if (!header || !bits) {
-        dc.FillSolidRect(button, m_bContinueLit ? RGB(30, 124, 146) : RGB(13, 79, 95));
+        dc.FillSolidRect(button, m_bContinueLit ? RGB(30, 124, 146) : kMissingPictureColor);
         return;
     }
     const CPoint source = m_bContinueLit ? SpriteSheetLayouts.buttonFaceLit[kContinueFace]

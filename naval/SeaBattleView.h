@@ -8,6 +8,7 @@
 // forces that have no ship left.
 #include <memory>
 
+#include "model/Picture24.h"
 #include "model/StringArrayPlus.h"
 #include "naval/SeaBattleRules.h"
 #include "platform/GdiObjects.h"
@@ -79,18 +80,6 @@ protected:
     LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    struct Dib {
-        BITMAPINFOHEADER* header = nullptr;
-        BYTE* bits = nullptr;
-        Dib() = default;
-        Dib(const Dib&) = delete;
-        Dib& operator=(const Dib&) = delete;
-        ~Dib() { Free(); }
-        void Free();
-        bool Load(const char* name);
-        bool Copy(const Dib& other);
-    };
-
     CTamrelDoc* Doc() const;
     void LoadPictures();
     void ComposeScene();
@@ -136,11 +125,11 @@ private:
     CString m_strBattleType;
     CString m_strWeather;
 
-    Dib m_background;
-    Dib m_diagram;
-    Dib m_symbols[2][4]; // [mirrored][damage level]
-    Dib m_marks[2];      // [mirrored]
-    Dib m_scene;
+    CPicture24 m_background;
+    CPicture24 m_diagram;
+    CPicture24 m_symbols[2][4]; // [mirrored][damage level]
+    CPicture24 m_marks[2];      // [mirrored]
+    CPicture24 m_scene;
     CBitmap m_sceneBitmap;
 
     CStringArrayPlus m_panel;

@@ -11,6 +11,7 @@
 #include "model/ClassTables.h"
 #include "model/DibOps.h"
 #include "model/HullTable.h"
+#include "model/Picture24.h"
 #include "model/Ship.h"
 #include "model/SinarioHeader.h"
 #include "naval/ShipDamageLayout.h"
@@ -47,11 +48,6 @@ const CTechnology& FallbackTechnology() {
 
 } // namespace
 
-bool CShipDamageWnd::Dib::Load(const char* name) {
-    Free();
-    return LoadBitmapFile(&header, &bits, MakeAppPath(name)) != 0;
-}
-
 CShipDamageWnd::CShipDamageWnd() = default;
 
 CShipDamageWnd::~CShipDamageWnd() = default;
@@ -76,23 +72,21 @@ int CShipDamageWnd::OnCreate(LPCREATESTRUCT cs) {
 }
 
 void CShipDamageWnd::LoadPictures() {
-    Dib picture;
+    CPicture24 picture;
     if (picture.Load(kPicture)) ComposeBackground(picture);
-    LoadStrip(kSplashStrip, m_splashStrip);
-    LoadStrip(m_nAttackKind == kShipAttackDepthCharges ? kDepthChargeStrip : kExplosionStrip, m_explosionStrip);
-    LoadStrip(kTorpedoStrip, m_torpedoStrip);
+    LoadSheet(m_splashStrip, kSplashStrip);
+    LoadSheet(m_explosionStrip, m_nAttackKind == kShipAttackDepthCharges ? kDepthChargeStrip : kExplosionStrip);
+    LoadSheet(m_torpedoStrip, kTorpedoStrip);
 }
 
-void CShipDamageWnd::ComposeBackground(Dib& picture) {
+void CShipDamageWnd::ComposeBackground(CPicture24& picture) {
     char name[32];
     std::snprintf(name, sizeof name, kSeaPicture, std::clamp(m_nSeaVariant, 0, kSeaVariantCount - 1) + 1);
-    Dib sea;
-    const auto fits = [](const BITMAPINFOHEADER* header, CSize size) {
-        return header && header->biWidth >= size.cx && std::abs(header->biHeight) >= size.cy;
-    };
-    if (!fits(picture.header, kPictureSize)) return;
-    if (sea.Load(name) && fits(sea.header, kSeaSize))
-        CopyDibRect(sea.header, picture.header, sea.bits, picture.bits, CRect(CPoint(0, 0), kSeaSize), kShipArea);
+    CPicture24 sea;
+    if (!picture.Covers(kPictureSize)) return;
+    if (sea.Load(name, kSeaSize))
+        CopyDibRect(sea.Header(), picture.Header(), sea.Bits(), picture.Bits(), CRect(CPoint(0, 0), kSeaSize),
+                    kShipArea);
     const CClass* shipClass = m_pShip ? m_pShip->m_pClass : nullptr;
     if (shipClass) {
         // Aircraft see a submarine on the surface.
@@ -100,28 +94,21 @@ void CShipDamageWnd::ComposeBackground(Dib& picture) {
         std::snprintf(name, sizeof name, surfaced ? kSurfacedClassPicture : kClassPicture, shipClass->m_nPicture);
         if (!m_classPicture.Load(name)) m_classPicture.Load(kFallbackClassPicture);
     }
-    if (m_classPicture.header) {
-        const CSize size(std::min<int>(m_classPicture.header->biWidth, kSeaSize.cx),
-                         std::min<int>(std::abs(m_classPicture.header->biHeight), kSeaSize.cy));
+    if (m_classPicture.IsLoaded()) {
+        const CSize size(std::min<int>(m_classPicture.Width(), kSeaSize.cx),
+                         std::min<int>(m_classPicture.Height(), kSeaSize.cy));
         if (size.cx > 0 && size.cy > 0)
-            CopyDibRectKeyed(m_classPicture.header, picture.header, m_classPicture.bits, picture.bits,
+            CopyDibRectKeyed(m_classPicture.Header(), picture.Header(), m_classPicture.Bits(), picture.Bits(),
                              CRect(CPoint(0, 0), size), CRect(kShipArea.TopLeft(), size), kKeyColor);
     }
-    m_background.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(picture.header), picture.bits);
-}
-
-void CShipDamageWnd::LoadStrip(const char* name, CBitmap& strip) {
-    Dib dib;
-    strip.DeleteObject();
-    if (dib.Load(name)) strip.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(dib.header), dib.bits);
+    m_background.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(picture.Header()), picture.Bits());
 }
 
 bool CShipDamageWnd::IsShipPixel(int x, int y) const {
     // Without a class picture the whole area counts as ship.
-    if (!m_classPicture.header) return true;
-    if (x < 0 || y < 0 || x >= m_classPicture.header->biWidth || y >= std::abs(m_classPicture.header->biHeight))
-        return false;
-    return !IsDibPixelColor(m_classPicture.header, m_classPicture.bits, CPoint(x, y), kKeyColor);
+    if (!m_classPicture.IsLoaded()) return true;
+    if (x < 0 || y < 0 || x >= m_classPicture.Width() || y >= m_classPicture.Height()) return false;
+    return !IsDibPixelColor(m_classPicture.Header(), m_classPicture.Bits(), CPoint(x, y), kKeyColor);
 }
 
 void CShipDamageWnd::OnDestroy() {
@@ -187,7 +174,7 @@ void CShipDamageWnd::ApplyDamage() {
     }
 
     m_rules.ApplyDamage();
-    if (m_rules.IsPowerless()) LoadStrip(kNoEffectStrip, m_explosionStrip);
+    if (m_rules.IsPowerless()) LoadSheet(m_explosionStrip, kNoEffectStrip);
     m_rules.PlanAnimation([this](int x, int y) { return IsShipPixel(x, y); }, CheckFlags[CFNOSHIPDAMAGEEFFECT] != 0);
     if (OptionAnimationSkipShipDamage) {
         m_rules.FinishHitPhase();
@@ -358,7 +345,7 @@ void CShipDamageWnd::OnPaint() {
         oldPicture = picture.SelectObject(&m_background);
         target.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &picture, 0, 0, SRCCOPY);
     } else {
-        target.FillSolidRect(CRect(CPoint(0, 0), kClientSize), RGB(13, 79, 95));
+        target.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kMissingPictureColor);
     }
 
     target.SetBkMode(TRANSPARENT);

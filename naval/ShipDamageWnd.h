@@ -6,8 +6,7 @@
 // the window.
 #include <memory>
 
-#include "model/AppHelpers.h"
-#include "model/BitmapFile.h"
+#include "model/Picture24.h"
 #include "naval/ShipDamageRules.h"
 #include "platform/GdiObjects.h"
 #include "platform/Wnd.h"
@@ -71,20 +70,8 @@ protected:
     LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    struct Dib {
-        BITMAPINFOHEADER* header = nullptr;
-        BYTE* bits = nullptr;
-        ~Dib() { Free(); }
-        void Free() {
-            FreeAndNull(&header);
-            FreeAndNull(&bits);
-        }
-        bool Load(const char* name);
-    };
-
     void LoadPictures();
-    void ComposeBackground(Dib& picture);
-    void LoadStrip(const char* name, CBitmap& strip);
+    void ComposeBackground(CPicture24& picture);
     bool IsShipPixel(int x, int y) const;
     void ApplyDamage();
     void StartAnimation();
@@ -100,7 +87,7 @@ private:
     void DrawBar(CDC& target, CDC& picture, const CRect& bar, int steps, int fullSteps);
 
     CShipDamageRules m_rules;
-    Dib m_classPicture;
+    CPicture24 m_classPicture;
     CBitmap m_background;
     CBitmap m_splashStrip;
     CBitmap m_explosionStrip;

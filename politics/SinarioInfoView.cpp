@@ -9,6 +9,7 @@
 #include "model/AppHelpers.h"
 #include "model/BitmapFile.h"
 #include "model/DibOps.h"
+#include "model/Picture24.h"
 #include "platform/DC.h"
 #include "politics/SinarioInfoLayout.h"
 #include "shell/MainFrame.h"
@@ -22,30 +23,12 @@ namespace {
 
 using namespace SinarioInfoLayout;
 
-// A picture this screen can copy rectangles out of or into.
-struct Dib {
-    BITMAPINFOHEADER* header = nullptr;
-    BYTE* bits = nullptr;
-
-    explicit Dib(const char* name) {
-        if (!LoadBitmapFile(&header, &bits, MakeAppPath(name))) return;
-        if (header->biBitCount != 24 || header->biWidth <= 0 || header->biHeight <= 0) Free();
-    }
-    ~Dib() { Free(); }
-    Dib(const Dib&) = delete;
-    Dib& operator=(const Dib&) = delete;
-
-    void Free() {
-        FreeAndNull(&header);
-        FreeAndNull(&bits);
-    }
-    bool Loaded() const { return header != nullptr; }
-    int Width() const { return header->biWidth; }
-    int Height() const { return header->biHeight; }
-    bool Holds(const CRect& rect) const {
-        return Loaded() && rect.left >= 0 && rect.top >= 0 && rect.right <= Width() && rect.bottom <= Height();
-    }
-};
+// A picture this screen can copy rectangles out of or into: 24 bits, rows bottom-up; else empty.
+bool LoadPlain(CPicture24& picture, const char* name) {
+    if (picture.Load(name) && picture.IsBottomUp()) return true;
+    picture.Free();
+    return false;
+}
 
 } // namespace
 
@@ -75,26 +58,27 @@ void CSinarioInfoView::BuildPicture() {
     m_picture.DeleteObject();
     m_pictureSize = CSize(0, 0);
     m_nMapPicture = MapPictureNumber(m_nScenario);
-    Dib screen(kPicture);
-    if (!screen.Loaded()) return;
+    CPicture24 screen;
+    if (!LoadPlain(screen, kPicture)) return;
 
     CString mapName;
     mapName.Format(kMapPictureFormat, m_nMapPicture);
-    Dib map(mapName);
-    if (map.Loaded() && screen.Holds(kMapRect)) {
+    CPicture24 map;
+    if (LoadPlain(map, mapName) && screen.Holds(kMapRect)) {
         // The bottom-left corners meet; a larger map is cut at its top and right.
         const CSize size(std::min(map.Width(), kMapRect.Width()), std::min(map.Height(), kMapRect.Height()));
         const CRect from(CPoint(0, map.Height() - size.cy), size);
         const CRect to(CPoint(kMapRect.left, kMapRect.bottom - size.cy), size);
-        CopyDibRect(map.header, screen.header, map.bits, screen.bits, from, to);
+        CopyDibRect(map.Header(), screen.Header(), map.Bits(), screen.Bits(), from, to);
     }
 
-    Dib titles(kTitleStrips);
+    CPicture24 titles;
+    LoadPlain(titles, kTitleStrips);
     const CRect strip(CPoint(0, kTitleStripSize.cy * (m_nScenario - 1)), kTitleStripSize);
     if (m_nScenario >= 1 && titles.Holds(strip) && screen.Holds(kTitleRect))
-        CopyDibRect(titles.header, screen.header, titles.bits, screen.bits, strip, kTitleRect);
+        CopyDibRect(titles.Header(), screen.Header(), titles.Bits(), screen.Bits(), strip, kTitleRect);
 
-    m_picture.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(screen.header), screen.bits);
+    m_picture.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(screen.Header()), screen.Bits());
     m_pictureSize = CSize(screen.Width(), screen.Height());
 }
 

@@ -8,6 +8,7 @@
 #include "model/AppHelpers.h"
 #include "model/BitmapFile.h"
 #include "model/DibOps.h"
+#include "model/Picture24.h"
 #include "platform/Cursor.h"
 #include "platform/DC.h"
 #include "platform/WinApp.h"
@@ -27,13 +28,8 @@ constexpr WPARAM kTriggerLeave = 96;
 
 constexpr UINT kEnterChar = 13;
 
-bool IsPlainPicture(const BITMAPINFOHEADER* header) {
-    return header && header->biBitCount == 24 && header->biWidth > 0 && header->biHeight > 0;
-}
-
-bool Contains(const BITMAPINFOHEADER* header, const CRect& rect) {
-    return rect.left >= 0 && rect.top >= 0 && rect.right <= header->biWidth && rect.bottom <= header->biHeight;
-}
+// A picture of any depth is shown; only a 24-bit one with its rows bottom-up takes the title strip.
+bool IsPlainPicture(const CPicture24& picture) { return picture.IsBottomUp() && picture.Header()->biBitCount == 24; }
 
 } // namespace
 
@@ -55,25 +51,18 @@ void CSinarioSelectView::BuildPicture() {
     m_picture.DeleteObject();
     m_pictureSize = CSize(0, 0);
     m_nTitleStrip = -1;
-    BITMAPINFOHEADER* header = nullptr;
-    BYTE* bits = nullptr;
-    if (!LoadBitmapFile(&header, &bits, MakeAppPath(kPicture))) return;
-    BITMAPINFOHEADER* strips = nullptr;
-    BYTE* stripBits = nullptr;
+    CPicture24 screen;
+    if (!screen.LoadAnyDepth(kPicture)) return;
+    CPicture24 strips;
     // A title picture that is missing or too small leaves the screen's own title place as it is.
-    if (LoadBitmapFile(&strips, &stripBits, MakeAppPath(kTitlePictures)) && IsPlainPicture(strips) &&
-        IsPlainPicture(header) && strips->biWidth >= kTitleStripSize.cx && strips->biHeight >= kTitleStripSize.cy &&
-        Contains(header, kTitleRect)) {
-        m_nTitleStrip = RandomBelow(strips->biHeight / kTitleStripSize.cy);
+    if (strips.Load(kTitlePictures) && strips.IsBottomUp() && IsPlainPicture(screen) &&
+        strips.Covers(kTitleStripSize) && screen.Holds(kTitleRect)) {
+        m_nTitleStrip = RandomBelow(strips.Height() / kTitleStripSize.cy);
         const CRect strip(CPoint(0, kTitleStripSize.cy * m_nTitleStrip), kTitleStripSize);
-        CopyDibRect(strips, header, stripBits, bits, strip, kTitleRect);
+        CopyDibRect(strips.Header(), screen.Header(), strips.Bits(), screen.Bits(), strip, kTitleRect);
     }
-    FreeAndNull(&strips);
-    FreeAndNull(&stripBits);
-    m_picture.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits);
-    m_pictureSize = CSize(header->biWidth, std::abs(header->biHeight));
-    FreeAndNull(&header);
-    FreeAndNull(&bits);
+    m_picture.CreateFromDib(screen.Info(), screen.Bits());
+    m_pictureSize = CSize(screen.Width(), screen.Height());
 }
 
 void CSinarioSelectView::StartWipe(int tag) {

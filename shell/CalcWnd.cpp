@@ -12,10 +12,7 @@
 
 CCalcWnd::CCalcWnd() = default;
 
-CCalcWnd::~CCalcWnd() {
-    FreeAndNull(&m_pPictureHeader);
-    FreeAndNull(&m_pPictureBits);
-}
+CCalcWnd::~CCalcWnd() = default;
 
 BOOL CCalcWnd::Create(CWnd* owner) {
     m_pOwner = owner;
@@ -47,7 +44,7 @@ BOOL CCalcWnd::Create(CWnd* owner) {
 
 int CCalcWnd::OnCreate(LPCREATESTRUCT cs) {
     if (CWnd::OnCreate(cs) == -1) return -1;
-    LoadBitmapFile(&m_pPictureHeader, &m_pPictureBits, MakeAppPath(kCalcPicture));
+    m_picture.LoadAnyDepth(kCalcPicture);
     DrawValue();
     m_bCreated = TRUE;
     GetCursorPos(&m_savedCursor);
@@ -69,16 +66,14 @@ void CCalcWnd::PostNcDestroy() { delete this; }
 void CCalcWnd::DrawValue() {
     m_nValue = m_keypad.Value();
     // The glyphs are copied within the picture, which must be 24-bit, stored bottom-up and reach the last glyph.
-    if (!m_pPictureHeader || GetDibPaletteSize(m_pPictureHeader) != -2) return;
-    if (m_pPictureHeader->biWidth < kCalcGlyphWidth * (kCalcBlankGlyph + 1) ||
-        m_pPictureHeader->biHeight < kCalcGlyphTop + kCalcGlyphHeight)
-        return;
+    if (!m_picture.Is24Bit() || !m_picture.IsBottomUp()) return;
+    if (!m_picture.Covers(CSize(kCalcGlyphWidth * (kCalcBlankGlyph + 1), kCalcGlyphTop + kCalcGlyphHeight))) return;
     for (int place = 0; place < kCalcDisplayDigits; ++place) {
         const int glyph = m_keypad.GlyphAt(place);
         const CRect source(CPoint(kCalcGlyphWidth * glyph, kCalcGlyphTop), CSize(kCalcGlyphWidth, kCalcGlyphHeight));
         const CRect target(CPoint(kCalcDisplayRect.left + kCalcGlyphWidth * place, kCalcDisplayRect.top),
                            CSize(kCalcGlyphWidth, kCalcGlyphHeight));
-        CopyDibRectWithin(m_pPictureHeader, m_pPictureBits, source, target);
+        CopyDibRectWithin(m_picture.Header(), m_picture.Bits(), source, target);
     }
 }
 
@@ -86,9 +81,9 @@ BOOL CCalcWnd::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CCalcWnd::OnPaint() {
     CPaintDC dc(this);
-    if (!m_pPictureHeader) return;
+    if (!m_picture.IsLoaded()) return;
     CBitmap picture;
-    if (!picture.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_pPictureHeader), m_pPictureBits)) return;
+    if (!picture.CreateFromDib(m_picture.Info(), m_picture.Bits())) return;
     CDC source;
     source.CreateCompatibleDC(&dc);
     CBitmap* oldSource = source.SelectObject(&picture);

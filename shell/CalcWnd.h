@@ -2,7 +2,7 @@
 // The on-screen number pad that dialogs open beside their number fields. It knows nothing of
 // the field's limits: it reports to its owner (TRIGGER 138 for the field's maximum, 139 to enter
 // the value), which applies the number and closes it. It deletes itself when destroyed.
-#include "model/BitmapFile.h"
+#include "model/Picture24.h"
 #include "platform/Wnd.h"
 #include "shell/CalcKeypad.h"
 
@@ -51,6 +51,5 @@ private:
     CCalcKeypad m_keypad;
     BOOL m_bCreated = FALSE;
     CPoint m_savedCursor;
-    BITMAPINFOHEADER* m_pPictureHeader = nullptr;
-    BYTE* m_pPictureBits = nullptr;
+    CPicture24 m_picture;
 };

@@ -5,6 +5,7 @@
 #include "model/AppHelpers.h"
 #include "model/BitmapFile.h"
 #include "model/DibOps.h"
+#include "model/Picture24.h"
 #include "model/SinarioHeader.h"
 #include "platform/DC.h"
 #include "platform/WindowDefs.h"
@@ -26,17 +27,10 @@ namespace {
 constexpr COLORREF kEvenLine = RGB(0, 0, 0);
 constexpr COLORREF kOddLine = RGB(0, 0, 0x60);
 constexpr COLORREF kLineText = RGB(255, 255, 255);
-// Where the screen picture would be when its file is missing.
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 
 // The main frame lays out the rest of the loaded game from this step.
 constexpr WPARAM kStepGameLoaded = 97;
 // Every 16th tick of the wipe paints at once rather than when the queue is idle.
-
-bool Covers(const BITMAPINFOHEADER* header, CSize size) {
-    return header && header->biBitCount == 24 && header->biWidth >= size.cx &&
-           (header->biHeight < 0 ? -header->biHeight : header->biHeight) >= size.cy;
-}
 
 } // namespace
 
@@ -66,23 +60,13 @@ void CDataFileView::OnInitialUpdate() {
 
 void CDataFileView::LoadScreenPicture() {
     m_screen.DeleteObject();
-    BITMAPINFOHEADER* header = nullptr;
-    BYTE* bits = nullptr;
-    if (!LoadBitmapFile(&header, &bits, MakeAppPath(kScreenPicture)) || !Covers(header, kScreenSize)) {
-        FreeAndNull(&header);
-        FreeAndNull(&bits);
-        return;
-    }
-    BITMAPINFOHEADER* captionHeader = nullptr;
-    BYTE* captionBits = nullptr;
-    if (LoadBitmapFile(&captionHeader, &captionBits, MakeAppPath(kCaptionPicture)) &&
-        Covers(captionHeader, kCaptionPictureSize))
-        CopyDibRect(captionHeader, header, captionBits, bits, kCaptionSources[m_rules.GetMode()], kCaptionRect);
-    FreeAndNull(&captionHeader);
-    FreeAndNull(&captionBits);
-    m_screen.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits);
-    FreeAndNull(&header);
-    FreeAndNull(&bits);
+    CPicture24 screen;
+    if (!screen.Load(kScreenPicture, kScreenSize)) return;
+    CPicture24 caption;
+    if (caption.Load(kCaptionPicture, kCaptionPictureSize))
+        CopyDibRect(caption.Header(), screen.Header(), caption.Bits(), screen.Bits(),
+                    kCaptionSources[m_rules.GetMode()], kCaptionRect);
+    m_screen.CreateFromDib(screen.Info(), screen.Bits());
 }
 
 BOOL CDataFileView::OnEraseBkgnd(CDC*) {
@@ -97,7 +81,7 @@ void CDataFileView::OnDraw(CDC* dc) {
     if (IsWiping()) shown = m_wipe.GetRevealed();
     if (shown.IsRectEmpty()) return;
     if (!m_screen.GetSafeHandle()) {
-        dc->FillSolidRect(shown, kPanelColor);
+        dc->FillSolidRect(shown, kMissingPictureColor);
         return;
     }
     CDC memory;

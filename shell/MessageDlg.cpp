@@ -4,6 +4,7 @@
 
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
+#include "model/Picture24.h"
 #include "model/TextHelpers.h"
 #include "platform/DC.h"
 #include "platform/FrameLayout.h"
@@ -27,7 +28,6 @@ constexpr DialogTemplate kMessageDlgTemplate{IDD_MESSAGE_DLG,
                                              0,
                                              {}};
 
-constexpr COLORREF kBoxColor = RGB(13, 79, 95);
 constexpr COLORREF kTextColor = RGB(255, 255, 255);
 
 // Faces of the shared button sheet.
@@ -59,10 +59,7 @@ CMessageDlg::CMessageDlg(CWnd* parent) : CDialog(IDD_MESSAGE_DLG, parent) {
     if (!FindDialogTemplate(IDD_MESSAGE_DLG)) RegisterDialogTemplate(kMessageDlgTemplate);
 }
 
-CMessageDlg::~CMessageDlg() {
-    FreeAndNull(&m_pPictureHeader);
-    FreeAndNull(&m_pPictureBits);
-}
+CMessageDlg::~CMessageDlg() = default;
 
 LRESULT CMessageDlg::SendContentTrigger(MessageContentRecord& record) {
     if (!m_pContentOwner) return 0;
@@ -85,7 +82,7 @@ BOOL CMessageDlg::OnInitDialog() {
         m_rectText = record.rect;
     }
     // A missing picture leaves the box without one.
-    if (!m_strPicture.IsEmpty()) LoadBitmapFile(&m_pPictureHeader, &m_pPictureBits, MakeAppPath(m_strPicture));
+    if (!m_strPicture.IsEmpty()) m_picture.LoadAnyDepth(m_strPicture);
     if (CTamrelDoc* doc = ProgramDocument()) doc->GetButtonImage(&m_pButtonHeader, &m_pButtonBits);
     SetWindowText(m_strCaption);
 
@@ -111,9 +108,9 @@ void CMessageDlg::Layout() {
     }
     m_rectText.OffsetRect(3 * cx, cy);
 
-    const bool picture = m_pPictureHeader != nullptr;
-    const int pictureWidth = picture ? m_pPictureHeader->biWidth : 0;
-    const int pictureHeight = picture ? std::abs(m_pPictureHeader->biHeight) : 0;
+    const bool picture = m_picture.IsLoaded();
+    const int pictureWidth = m_picture.Width();
+    const int pictureHeight = m_picture.Height();
     if (picture) {
         m_rectText.OffsetRect(0, pictureHeight + cy);
         if (m_rectText.Width() < pictureWidth) m_rectText.right = m_rectText.left + pictureWidth;
@@ -210,13 +207,13 @@ void CMessageDlg::OnPaint() {
     CBitmap canvas;
     canvas.CreateCompatibleBitmap(&dc, client.Width(), client.Height());
     CBitmap* oldBitmap = memory.SelectObject(&canvas);
-    memory.FillSolidRect(client, kBoxColor);
+    memory.FillSolidRect(client, kMissingPictureColor);
 
-    if (m_pPictureHeader) {
-        const int width = m_pPictureHeader->biWidth;
-        const int height = std::abs(m_pPictureHeader->biHeight);
-        memory.SetDIBitsToDevice((client.Width() - width) / 2, m_cy, width, height, 0, 0, 0, height, m_pPictureBits,
-                                 reinterpret_cast<const BITMAPINFO*>(m_pPictureHeader), DIB_RGB_COLORS);
+    if (m_picture.IsLoaded()) {
+        const int width = m_picture.Width();
+        const int height = m_picture.Height();
+        memory.SetDIBitsToDevice((client.Width() - width) / 2, m_cy, width, height, 0, 0, 0, height, m_picture.Bits(),
+                                 m_picture.Info(), DIB_RGB_COLORS);
     }
 
     if (m_bOwnerContent) {
@@ -225,9 +222,9 @@ void CMessageDlg::OnPaint() {
     } else {
         CFont* oldFont = memory.SelectObject(m_pFont);
         memory.SetTextColor(kTextColor);
-        memory.SetBkColor(kBoxColor);
+        memory.SetBkColor(kMissingPictureColor);
         CRect text = m_rectText;
-        memory.DrawText(m_strText, &text, m_pPictureHeader ? DT_CENTER : DT_LEFT);
+        memory.DrawText(m_strText, &text, m_picture.IsLoaded() ? DT_CENTER : DT_LEFT);
         memory.SelectObject(oldFont);
     }
 

@@ -15,7 +15,7 @@
 //
 // Tests find the running box as the active window (dynamic_cast to CMessageDlg) and read its
 // members; the wrapped text replaces m_strText during set-up.
-#include "model/BitmapFile.h"
+#include "model/Picture24.h"
 #include "platform/Dialog.h"
 #include "platform/Geometry.h"
 #include "platform/String.h"
@@ -85,9 +85,8 @@ private:
     void DrawButton(CDC* dc, const CRect& rect, int face, BOOL lit) const;
     LRESULT SendContentTrigger(MessageContentRecord& record);
 
-    BITMAPINFOHEADER* m_pPictureHeader = nullptr; // owned
-    BYTE* m_pPictureBits = nullptr;               // owned
-    BITMAPINFOHEADER* m_pButtonHeader = nullptr;  // the document's button sheet, not owned
+    CPicture24 m_picture;
+    BITMAPINFOHEADER* m_pButtonHeader = nullptr; // the document's button sheet, not owned
     BYTE* m_pButtonBits = nullptr;
     int m_cx = 0;
     int m_cy = 0;

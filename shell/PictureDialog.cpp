@@ -1,20 +1,12 @@
 #include "shell/PictureDialog.h"
 
-#include "model/AppHelpers.h"
-#include "model/BitmapFile.h"
+#include "model/Picture24.h"
 #include "platform/DC.h"
 #include "platform/FrameLayout.h"
 #include "platform/GdiObjects.h"
 #include "platform/Wnd.h"
 
-void LoadDialogPicture(const char* fileName, CBitmap& picture) {
-    BITMAPINFOHEADER* header = nullptr;
-    BYTE* bits = nullptr;
-    if (LoadBitmapFile(&header, &bits, MakeAppPath(fileName)))
-        picture.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits);
-    FreeAndNull(&header);
-    FreeAndNull(&bits);
-}
+void LoadDialogPicture(const char* fileName, CBitmap& picture) { LoadPictureBitmap(picture, fileName); }
 
 void SetClientSize(CWnd& window, CSize client) {
     CRect rect(CPoint(0, 0), client);

@@ -7,6 +7,7 @@
 #include "core/TraceSink.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
+#include "model/Picture24.h"
 #include "model/ShipNameArray.h"
 #include "platform/Cursor.h"
 #include "platform/DocTemplate.h"
@@ -79,14 +80,7 @@ constexpr SharedFont kFonts[] = {
 CBitmap g_programIcon;
 
 void LoadProgramIcon() {
-    BITMAPINFOHEADER* header = nullptr;
-    BYTE* bits = nullptr;
-    if (LoadBitmapFile(&header, &bits, MakeAppPath("appicon.bmp"))) {
-        if (g_programIcon.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits))
-            RegisterIconResource(IDI_PROGRAM, &g_programIcon);
-    }
-    FreeAndNull(&header);
-    FreeAndNull(&bits);
+    if (LoadPictureBitmap(g_programIcon, "appicon.bmp")) RegisterIconResource(IDI_PROGRAM, &g_programIcon);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
-#include "model/BitmapFile.h"
+#include "model/Picture24.h"
 #include "platform/DC.h"
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
@@ -45,13 +45,7 @@ void CTamrelView::OnInitialUpdate() {
         frame->DrawMenuBar();
     }
     // The picture is converted to screen pixels here, once: a paint only copies it.
-    m_titlePicture.DeleteObject();
-    BITMAPINFOHEADER* header = nullptr;
-    BYTE* bits = nullptr;
-    if (LoadBitmapFile(&header, &bits, MakeAppPath(kTitlePicture)))
-        m_titlePicture.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits);
-    FreeAndNull(&header);
-    FreeAndNull(&bits);
+    LoadSheet(m_titlePicture, kTitlePicture);
 }
 
 void CTamrelView::OnDraw(CDC* dc) {

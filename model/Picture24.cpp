@@ -1,0 +1,89 @@
+#include "model/Picture24.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "model/AppHelpers.h"
+#include "model/DibOps.h"
+#include "platform/GdiObjects.h"
+
+CPicture24::CPicture24(CPicture24&& other) noexcept
+    : m_header(std::exchange(other.m_header, nullptr)), m_bits(std::exchange(other.m_bits, nullptr)) {}
+
+CPicture24& CPicture24::operator=(CPicture24&& other) noexcept {
+    if (this != &other) {
+        Free();
+        m_header = std::exchange(other.m_header, nullptr);
+        m_bits = std::exchange(other.m_bits, nullptr);
+    }
+    return *this;
+}
+
+bool CPicture24::Load(const char* name) {
+    if (LoadAnyDepth(name) && Is24Bit()) return true;
+    Free();
+    return false;
+}
+
+bool CPicture24::Load(const char* name, CSize atLeast) {
+    if (Load(name) && Covers(atLeast)) return true;
+    Free();
+    return false;
+}
+
+bool CPicture24::LoadAnyDepth(const char* name) {
+    Free();
+    if (LoadBitmapFile(&m_header, &m_bits, MakeAppPath(name)) && m_header != nullptr) return true;
+    Free();
+    return false;
+}
+
+bool CPicture24::CopyFrom(const CPicture24& other) {
+    if (&other == this) return IsLoaded();
+    Free();
+    if (!other.IsLoaded()) return false;
+    const int paletteEntries = GetDibPaletteSize(other.m_header);
+    const size_t headerSize =
+        sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * static_cast<size_t>(std::max(paletteEntries, 0));
+    const size_t bitsSize = other.BitsSize();
+    m_header = static_cast<BITMAPINFOHEADER*>(std::malloc(headerSize));
+    m_bits = static_cast<BYTE*>(std::malloc(std::max<size_t>(bitsSize, 1)));
+    if (!m_header || !m_bits) {
+        Free();
+        return false;
+    }
+    std::memcpy(m_header, other.m_header, headerSize);
+    std::memcpy(m_bits, other.m_bits, bitsSize);
+    return true;
+}
+
+void CPicture24::Free() {
+    FreeAndNull(&m_header);
+    FreeAndNull(&m_bits);
+}
+
+int CPicture24::Width() const { return m_header ? m_header->biWidth : 0; }
+
+int CPicture24::Height() const { return m_header ? std::abs(m_header->biHeight) : 0; }
+
+bool CPicture24::Covers(CSize size) const { return IsLoaded() && Width() >= size.cx && Height() >= size.cy; }
+
+bool CPicture24::Holds(const CRect& rect) const {
+    return rect.left >= 0 && rect.top >= 0 && Covers(CSize(rect.right, rect.bottom));
+}
+
+size_t CPicture24::BitsSize() const {
+    return m_header ? static_cast<size_t>(GetDibStride(m_header)) * static_cast<size_t>(Height()) : 0;
+}
+
+bool LoadPictureBitmap(CBitmap& bitmap, const char* name) {
+    CPicture24 picture;
+    return picture.LoadAnyDepth(name) && bitmap.CreateFromDib(picture.Info(), picture.Bits());
+}
+
+bool LoadSheet(CBitmap& bitmap, const char* name) {
+    bitmap.DeleteObject();
+    return LoadPictureBitmap(bitmap, name);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// A picture read from the program folder that owns its header block and bits block and frees them
+// with itself. The screens compose in 24 bits per pixel, so Load takes only a 24-bit picture; the
+// readers that convert any depth themselves use LoadAnyDepth.
+#include <cstddef>
+
+#include "model/BitmapFile.h"
+#include "platform/Geometry.h"
+#include "platform/Types.h"
+
+class CBitmap;
+
+// The panel colour: painted where the picture of a screen or dialog is missing, and behind the
+// message box's text.
+constexpr COLORREF kMissingPictureColor = RGB(13, 79, 95);
+
+class CPicture24 {
+public:
+    CPicture24() = default;
+    ~CPicture24() { Free(); }
+    CPicture24(CPicture24&& other) noexcept;
+    CPicture24& operator=(CPicture24&& other) noexcept;
+    CPicture24(const CPicture24&) = delete;
+    CPicture24& operator=(const CPicture24&) = delete;
+
+    // Reads the named file of the program folder in place of what was held. False, with nothing
+    // held, when the file is missing or damaged or not of 24 bits per pixel.
+    bool Load(const char* name);
+    // The same, and false too when the picture is narrower or lower than atLeast.
+    bool Load(const char* name, CSize atLeast);
+    // The same for a picture of any depth the file reader knows.
+    bool LoadAnyDepth(const char* name);
+    // Holds a copy of other's picture in place of what was held. False, with nothing held, when
+    // other holds nothing or memory runs out.
+    bool CopyFrom(const CPicture24& other);
+    void Free();
+
+    bool IsLoaded() const { return m_header != nullptr; }
+    // True when a picture of 24 bits per pixel is held: the one depth the screens compose in.
+    bool Is24Bit() const { return m_header != nullptr && m_header->biBitCount == 24; }
+    BITMAPINFOHEADER* Header() { return m_header; }
+    const BITMAPINFOHEADER* Header() const { return m_header; }
+    BYTE* Bits() { return m_bits; }
+    const BYTE* Bits() const { return m_bits; }
+    const BITMAPINFO* Info() const { return reinterpret_cast<const BITMAPINFO*>(m_header); }
+    // The size in pixels; 0 when nothing is held. The height counts rows whichever way they run.
+    int Width() const;
+    int Height() const;
+    // True when a picture is held that is at least this wide and high.
+    bool Covers(CSize size) const;
+    // True when a picture is held and the rectangle lies inside it.
+    bool Holds(const CRect& rect) const;
+    // True when a picture is held whose first row in memory is its bottom row.
+    bool IsBottomUp() const { return m_header != nullptr && m_header->biHeight > 0; }
+    // The bytes of all the rows, each padded to four bytes; 0 when nothing is held.
+    size_t BitsSize() const;
+
+private:
+    BITMAPINFOHEADER* m_header = nullptr;
+    BYTE* m_bits = nullptr;
+};
+
+// Converts the named picture file of the program folder, of any depth, into the screen's pixels
+// in the bitmap, which keeps what it held when the file cannot be read. True when it loaded.
+bool LoadPictureBitmap(CBitmap& bitmap, const char* name);
+// The same for a sheet that is emptied first, so that it stays empty when the file cannot be read.
+bool LoadSheet(CBitmap& bitmap, const char* name);

@@ -1,0 +1,227 @@
+#include "model/Picture24.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "model/AppHelpers.h"
+#include "platform/GdiObjects.h"
+#include "tests/support/BmpFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+// Pictures are read from the program folder, which is a fresh folder of each test here.
+class Picture24Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = std::filesystem::current_path();
+        std::filesystem::current_path(m_folder.Path());
+        StoreAppFolder();
+        // 3 x 2: the top row red, green, blue; the bottom row 0x102030, 0x405060, 0x708090.
+        m_folder.WriteFile("three.bmp", MakeBmp24(3, 2, [](int x, int y) -> std::uint32_t {
+                               static const std::uint32_t colours[2][3] = {{0xFF0000, 0x00FF00, 0x0000FF},
+                                                                           {0x102030, 0x405060, 0x708090}};
+                               return colours[y][x];
+                           }));
+        m_folder.WriteFile("small.bmp", MakeBmp24(1, 1, [](int, int) -> std::uint32_t { return 0xABCDEF; }));
+        m_folder.WriteFile("indexed.bmp", MakeBmp8(4, 5, [](int x, int) { return x; }));
+    }
+    void TearDown() override {
+        std::filesystem::current_path(m_saved);
+        StoreAppFolder();
+    }
+
+    TempFolder m_folder;
+    std::filesystem::path m_saved;
+};
+
+TEST_F(Picture24Test, LoadsA24BitFileWithItsRowsBottomUp) {
+    CPicture24 picture;
+    ASSERT_TRUE(picture.Load("three.bmp"));
+    EXPECT_TRUE(picture.IsLoaded());
+    EXPECT_EQ(picture.Width(), 3);
+    EXPECT_EQ(picture.Height(), 2);
+    ASSERT_NE(picture.Header(), nullptr);
+    EXPECT_EQ(picture.Header()->biBitCount, 24);
+    EXPECT_TRUE(picture.Is24Bit());
+    EXPECT_EQ(picture.BitsSize(), 24u);
+    struct Case {
+        CSize size;
+        bool covered;
+    };
+    const Case cases[] = {{CSize(3, 2), true}, {CSize(1, 1), true}, {CSize(4, 2), false}, {CSize(3, 3), false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(picture.Covers(c.size), c.covered) << c.size.cx << "x" << c.size.cy;
+    struct Place {
+        CRect rect;
+        bool held;
+    };
+    const Place places[] = {{CRect(0, 0, 3, 2), true},   {CRect(2, 1, 3, 2), true},  {CRect(-1, 0, 2, 2), false},
+                            {CRect(0, -1, 3, 1), false}, {CRect(1, 0, 4, 2), false}, {CRect(0, 1, 3, 3), false}};
+    for (const Place& p : places)
+        EXPECT_EQ(picture.Holds(p.rect), p.held) << p.rect.left << "," << p.rect.top;
+    EXPECT_TRUE(picture.IsBottomUp());
+    EXPECT_EQ(static_cast<const void*>(picture.Info()), static_cast<const void*>(picture.Header()));
+    // Rows of 9 bytes padded to 12; the bottom row first, each pixel blue, green, red.
+    const BYTE* bits = picture.Bits();
+    const BYTE expected[] = {0x30, 0x20, 0x10, 0x60, 0x50, 0x40, 0x90, 0x80, 0x70, 0,   0,
+                             0,    0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00};
+    for (size_t i = 0; i < sizeof expected; ++i) {
+        if (i >= 9 && i < 12) continue; // padding
+        EXPECT_EQ(bits[i], expected[i]) << i;
+    }
+}
+
+TEST_F(Picture24Test, RefusesAnotherDepthAndKeepsNothing) {
+    CPicture24 picture;
+    ASSERT_TRUE(picture.Load("three.bmp"));
+    EXPECT_FALSE(picture.Load("indexed.bmp"));
+    EXPECT_FALSE(picture.IsLoaded());
+    EXPECT_EQ(picture.Header(), nullptr);
+    EXPECT_EQ(picture.Bits(), nullptr);
+    EXPECT_EQ(picture.Width(), 0);
+    EXPECT_EQ(picture.Height(), 0);
+    EXPECT_EQ(picture.BitsSize(), 0u);
+    EXPECT_FALSE(picture.Covers(CSize(0, 0)));
+    EXPECT_FALSE(picture.Holds(CRect(0, 0, 0, 0)));
+    EXPECT_FALSE(picture.IsBottomUp());
+    EXPECT_FALSE(picture.Is24Bit());
+}
+
+TEST_F(Picture24Test, RefusesAPictureSmallerThanAsked) {
+    struct Case {
+        CSize atLeast;
+        bool loads;
+    };
+    const Case cases[] = {{CSize(3, 2), true}, {CSize(0, 0), true}, {CSize(4, 1), false}, {CSize(2, 3), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.atLeast.cx << "x" << c.atLeast.cy);
+        CPicture24 picture;
+        ASSERT_TRUE(picture.Load("small.bmp"));
+        EXPECT_EQ(picture.Load("three.bmp", c.atLeast), c.loads);
+        EXPECT_EQ(picture.IsLoaded(), c.loads);
+        EXPECT_EQ(picture.Width(), c.loads ? 3 : 0);
+    }
+    // The depth is checked as well.
+    CPicture24 picture;
+    EXPECT_FALSE(picture.Load("indexed.bmp", CSize(1, 1)));
+    EXPECT_FALSE(picture.IsLoaded());
+}
+
+TEST_F(Picture24Test, TopDownPictureHasItsHeightCountedTheSame) {
+    std::string bytes = MakeBmp24(3, 2, [](int, int) -> std::uint32_t { return 0; });
+    // The height field, at byte 22, becomes -2: 0xFFFFFFFE little-endian.
+    bytes.replace(22, 4, "\xFE\xFF\xFF\xFF", 4);
+    m_folder.WriteFile("topdown.bmp", bytes);
+    CPicture24 picture;
+    ASSERT_TRUE(picture.Load("topdown.bmp"));
+    EXPECT_FALSE(picture.IsBottomUp());
+    EXPECT_EQ(picture.Height(), 2);
+    EXPECT_TRUE(picture.Covers(CSize(3, 2)));
+    EXPECT_EQ(picture.BitsSize(), 24u);
+}
+
+TEST_F(Picture24Test, AnyDepthTakesAnIndexedPicture) {
+    CPicture24 picture;
+    ASSERT_TRUE(picture.LoadAnyDepth("indexed.bmp"));
+    EXPECT_EQ(picture.Header()->biBitCount, 8);
+    EXPECT_FALSE(picture.Is24Bit());
+    EXPECT_EQ(picture.Width(), 4);
+    EXPECT_EQ(picture.Height(), 5);
+    // Row 0 holds the indices 0, 1, 2, 3.
+    EXPECT_EQ(picture.Bits()[3], 3);
+}
+
+TEST_F(Picture24Test, MissingOrDamagedFileLeavesItEmpty) {
+    m_folder.WriteFile("cut.bmp", MakeBmp24(4, 4, [](int, int) -> std::uint32_t { return 0; }).substr(0, 30));
+    for (const char* name : {"absent.bmp", "cut.bmp"}) {
+        SCOPED_TRACE(name);
+        CPicture24 picture;
+        ASSERT_TRUE(picture.Load("small.bmp"));
+        EXPECT_FALSE(picture.Load(name));
+        EXPECT_FALSE(picture.IsLoaded());
+        EXPECT_FALSE(picture.LoadAnyDepth(name));
+        EXPECT_FALSE(picture.IsLoaded());
+        EXPECT_EQ(picture.Bits(), nullptr);
+    }
+}
+
+TEST_F(Picture24Test, MoveHandsTheBlocksOverAndLeavesTheSourceEmpty) {
+    CPicture24 first;
+    ASSERT_TRUE(first.Load("three.bmp"));
+    const BITMAPINFOHEADER* header = first.Header();
+    const BYTE* bits = first.Bits();
+
+    CPicture24 second(std::move(first));
+    EXPECT_FALSE(first.IsLoaded()); // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    EXPECT_EQ(first.Bits(), nullptr);
+    EXPECT_EQ(second.Header(), header);
+    EXPECT_EQ(second.Bits(), bits);
+
+    // Assigning over a held picture frees it (the sanitizer build reports a leak otherwise).
+    CPicture24 third;
+    ASSERT_TRUE(third.Load("small.bmp"));
+    third = std::move(second);
+    EXPECT_FALSE(second.IsLoaded());
+    EXPECT_EQ(third.Header(), header);
+    EXPECT_EQ(third.Width(), 3);
+    third.Free();
+    EXPECT_FALSE(third.IsLoaded());
+}
+
+TEST_F(Picture24Test, CopyIsItsOwnAndLeavesTheSourceAsItWas) {
+    CPicture24 source;
+    ASSERT_TRUE(source.LoadAnyDepth("indexed.bmp"));
+    CPicture24 copy;
+    ASSERT_TRUE(copy.Load("small.bmp"));
+    ASSERT_TRUE(copy.CopyFrom(source));
+    ASSERT_TRUE(source.IsLoaded());
+    EXPECT_NE(copy.Header(), source.Header());
+    EXPECT_NE(copy.Bits(), source.Bits());
+    EXPECT_EQ(copy.Header()->biBitCount, 8);
+    EXPECT_EQ(copy.Width(), 4);
+    EXPECT_EQ(copy.Height(), 5);
+    // The palette behind the header comes along: 256 entries of four bytes.
+    EXPECT_EQ(std::memcmp(copy.Header(), source.Header(), 40 + 256 * 4), 0);
+    // Rows of 4 bytes, 5 of them; each row holds 0, 1, 2, 3.
+    ASSERT_EQ(copy.BitsSize(), 20u);
+    EXPECT_EQ(std::memcmp(copy.Bits(), source.Bits(), 20), 0);
+    copy.Bits()[2] = 9;
+    EXPECT_EQ(source.Bits()[2], 2);
+
+    CPicture24 empty;
+    EXPECT_FALSE(copy.CopyFrom(empty));
+    EXPECT_FALSE(copy.IsLoaded());
+}
+
+TEST_F(Picture24Test, SheetLoadsIntoTheScreenBitmapOrEmptiesIt) {
+    CBitmap sheet;
+    ASSERT_TRUE(LoadSheet(sheet, "indexed.bmp"));
+    BITMAP size{};
+    ASSERT_NE(sheet.GetBitmap(&size), 0);
+    EXPECT_EQ(size.bmWidth, 4);
+    EXPECT_EQ(size.bmHeight, 5);
+    ASSERT_TRUE(LoadSheet(sheet, "three.bmp"));
+    ASSERT_NE(sheet.GetBitmap(&size), 0);
+    EXPECT_EQ(size.bmWidth, 3);
+    EXPECT_EQ(size.bmHeight, 2);
+    EXPECT_FALSE(LoadSheet(sheet, "absent.bmp"));
+    EXPECT_EQ(sheet.GetSafeHandle(), nullptr);
+}
+
+TEST_F(Picture24Test, PictureBitmapKeepsWhatItHeldWhenTheFileIsMissing) {
+    CBitmap picture;
+    ASSERT_TRUE(LoadPictureBitmap(picture, "three.bmp"));
+    EXPECT_FALSE(LoadPictureBitmap(picture, "absent.bmp"));
+    BITMAP size{};
+    ASSERT_NE(picture.GetBitmap(&size), 0);
+    EXPECT_EQ(size.bmWidth, 3);
+    EXPECT_EQ(size.bmHeight, 2);
+}
+
+} // namespace
