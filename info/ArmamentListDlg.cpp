@@ -1,6 +1,7 @@
 #include "info/ArmamentListDlg.h"
 
 #include "info/ArmamentListLayout.h"
+#include "model/Picture24.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
@@ -9,11 +10,6 @@
 IMPLEMENT_DYNAMIC(CArmamentListDlg, CDialog)
 
 using namespace ArmamentListLayout;
-
-namespace {
-// Where the table would be when its picture is missing.
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
-} // namespace
 
 CArmamentListDlg::CArmamentListDlg(CWnd* parent) : CDialog(IDD_ARMAMENT_LIST, parent) {}
 
@@ -38,7 +34,7 @@ BOOL CArmamentListDlg::OnEraseBkgnd(CDC*) {
 void CArmamentListDlg::OnPaint() {
     CPaintDC dc(this);
     if (!m_picture.GetSafeHandle()) {
-        dc.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kPanelColor);
+        dc.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kMissingPictureColor);
         return;
     }
     CDC pictureDC;

@@ -2,6 +2,7 @@
 
 #include "document/TamrelDoc.h"
 #include "info/ClimateInfoLayout.h"
+#include "model/Picture24.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr COLORREF kClimateColor = RGB(255, 255, 0);
 constexpr COLORREF kTextColor = RGB(255, 255, 255);
-// Behind the texts when the picture is missing.
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 
 } // namespace
 
@@ -53,7 +52,7 @@ BOOL CClimateInfoDlg::OnEraseBkgnd(CDC*) {
 
 void CClimateInfoDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     CDC& canvasDC = paint.Canvas();
     CFont* oldFont = canvasDC.SelectObject(&FontGothic15);
     canvasDC.SetBkMode(TRANSPARENT);

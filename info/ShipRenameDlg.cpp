@@ -3,6 +3,7 @@
 #include "document/TamrelDoc.h"
 #include "info/ShipRenameLayout.h"
 #include "model/Class.h"
+#include "model/Picture24.h"
 #include "model/ShipNameArray.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
@@ -106,7 +107,7 @@ void CShipRenameDlg::SetCategoryFilter(int on) {
 
 void CShipRenameDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     if (m_bCategoryFilter) {
         paint.Face(kCategoryButton, kCategoryPressedFace);
         if (m_bAllLit) paint.Face(kAllButton, kAllLitFace);

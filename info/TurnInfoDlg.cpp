@@ -2,6 +2,7 @@
 
 #include "document/TamrelDoc.h"
 #include "info/TurnInfoLayout.h"
+#include "model/Picture24.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
@@ -16,8 +17,6 @@ using namespace TurnInfoLayout;
 namespace {
 
 constexpr COLORREF kTextColor = RGB(255, 255, 255);
-// Behind the texts when the picture is missing.
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 
 } // namespace
 
@@ -50,7 +49,7 @@ BOOL CTurnInfoDlg::OnEraseBkgnd(CDC*) {
 
 void CTurnInfoDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     CDC& canvasDC = paint.Canvas();
     CFont* oldFont = canvasDC.SelectObject(&FontGothic15);
     canvasDC.SetBkMode(TRANSPARENT);

@@ -6,6 +6,7 @@
 #include "land/BaseSelectLayout.h"
 #include "model/BasePoint.h"
 #include "model/BasePointArray.h"
+#include "model/Picture24.h"
 #include "model/RefusalTexts.h"
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
@@ -144,7 +145,7 @@ LRESULT CBaseSelectDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM 
 
 void CBaseSelectDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     if (!m_bCancelAllowed)
         paint.Face(kCancelButton, kCancelDisabledFace);
     else if (m_bCancelLit)

@@ -6,6 +6,7 @@
 #include "maps/PointPanelLayout.h"
 #include "model/AirMissionTargets.h"
 #include "model/BasePointArray.h"
+#include "model/Picture24.h"
 #include "model/RefusalTexts.h"
 #include "platform/Cursor.h"
 #include "platform/DC.h"
@@ -23,7 +24,6 @@ namespace {
 PointPanelPopupHooks g_hooks;
 
 constexpr int kNoHover = -1;
-constexpr COLORREF kFallback = RGB(13, 79, 95);
 
 // Cell columns of the button pictures: enabled, enabled lit, (unused), refused, refused lit.
 constexpr int kColumnEnabled = 0;
@@ -246,7 +246,7 @@ BOOL CPointPanelWnd::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CPointPanelWnd::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas canvas(dc, m_pagePicture, m_clientSize, kFallback);
+    CPictureCanvas canvas(dc, m_pagePicture, m_clientSize, kMissingPictureColor);
     CDC& out = canvas.Canvas();
     if (canvas.HasPicture() && m_nPage != 0)
         canvas.Face(CRect(0, 0, kPanelWidth, kPanelPageHeight), CPoint(0, kPanelPageHeight * m_nPage));

@@ -4,6 +4,7 @@
 #include "model/Base.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
+#include "model/Picture24.h"
 #include "model/RefusalTexts.h"
 #include "model/Ship.h"
 #include "naval/BombardTargetLayout.h"
@@ -27,7 +28,6 @@ using namespace BombardTargetLayout;
 
 namespace {
 
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 constexpr COLORREF kText = RGB(255, 255, 255);
 constexpr COLORREF kTextBack = RGB(0, 0, 0);
 constexpr COLORREF kLampOn = RGB(0, 255, 0);
@@ -161,7 +161,8 @@ BOOL CBombardTargetDlg::OnEraseBkgnd(CDC*) {
 
 void CBombardTargetDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, m_bListEnabled || !m_pMountList ? kCompactSize : kExpandedSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, m_bListEnabled || !m_pMountList ? kCompactSize : kExpandedSize,
+                         kMissingPictureColor);
     for (int button = 0; button < kTargetButtonCount; ++button) {
         const bool refused =
             m_target.GetRefusal(CBombardTarget::kButtonTargets[static_cast<size_t>(button)]) != kRefusalAllowed;

@@ -1,6 +1,7 @@
 #include "naval/BombardmentDlg.h"
 
 #include "document/TamrelDoc.h"
+#include "model/Picture24.h"
 #include "model/TF.h"
 #include "naval/BombardmentLayout.h"
 #include "platform/DC.h"
@@ -18,7 +19,6 @@ using namespace BombardmentLayout;
 
 namespace {
 
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 constexpr COLORREF kText = RGB(255, 255, 255);
 constexpr COLORREF kTextBack = RGB(0, 0, 0);
 
@@ -87,7 +87,7 @@ BOOL CBombardmentDlg::OnEraseBkgnd(CDC*) {
 
 void CBombardmentDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     if (m_bCancelLit) paint.Face(kCancelButton, kCancelLitFace);
     if (!m_order.IsOkEnabled())
         paint.Face(kOkButton, kOkDisabledFace);

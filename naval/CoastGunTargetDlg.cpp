@@ -2,6 +2,7 @@
 
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
+#include "model/Picture24.h"
 #include "model/RefusalTexts.h"
 #include "model/ShipArray.h"
 #include "model/SinarioHeader.h"
@@ -27,7 +28,6 @@ using namespace CoastGunTargetLayout;
 
 namespace {
 
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 constexpr COLORREF kText = RGB(255, 255, 255);
 constexpr COLORREF kRefused = RGB(255, 0, 0);
 constexpr COLORREF kListBack = RGB(0, 0, 0);
@@ -141,7 +141,7 @@ BOOL CCoastGunTargetDlg::OnEraseBkgnd(CDC*) {
 
 void CCoastGunTargetDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     if (m_bOkLit) paint.Face(kOkButton, kOkLitFace);
     CDC& canvas = paint.Canvas();
     CFont* oldFont = canvas.SelectObject(&FontGothic12);

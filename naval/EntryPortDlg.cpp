@@ -3,6 +3,7 @@
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
+#include "model/Picture24.h"
 #include "model/RefusalTexts.h"
 #include "naval/EntryPortLayout.h"
 #include "platform/DC.h"
@@ -56,7 +57,7 @@ void CEntryPortDlg::ChooseRow(int row) {
 
 void CEntryPortDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     if (m_bCancelLit) paint.Face(kCancelButton, kCancelLitFace);
 }
 

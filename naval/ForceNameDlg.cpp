@@ -1,6 +1,7 @@
 #include "naval/ForceNameDlg.h"
 
 #include "document/TamrelDoc.h"
+#include "model/Picture24.h"
 #include "naval/ForceShipSelectLayout.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
@@ -50,7 +51,7 @@ void CForceNameDlg::ChooseTypedName(const CString& text) {
 
 void CForceNameDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     if (m_bTypedLit) paint.Face(kTypedButton, kTypedLitFace);
     if (m_bCancelLit) paint.Face(kCancelButton, kCancelLitFace);
 }

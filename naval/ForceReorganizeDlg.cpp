@@ -2,6 +2,7 @@
 
 #include "document/TamrelDoc.h"
 #include "model/BasePoint.h"
+#include "model/Picture24.h"
 #include "model/RefusalTexts.h"
 #include "naval/ForceReorganizeLayout.h"
 #include "naval/ForceShipRows.h"
@@ -130,7 +131,7 @@ void CForceReorganizeDlg::FollowRefusal(CPoint point) {
 
 void CForceReorganizeDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     PaintPictureButtons(paint, m_buttons);
     CDC& canvas = paint.Canvas();
     CFont* oldFont = canvas.SelectObject(&FontGothic15);

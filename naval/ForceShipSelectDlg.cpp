@@ -5,6 +5,7 @@
 #include "model/Class.h"
 #include "model/ClassTables.h"
 #include "model/Materials.h"
+#include "model/Picture24.h"
 #include "model/RefusalTexts.h"
 #include "model/ShipTypeCount.h"
 #include "naval/ForceNameDlg.h"
@@ -32,7 +33,6 @@ constexpr COLORREF kItemChosen = RGB(0, 255, 255);
 constexpr COLORREF kItemRefused = RGB(255, 0, 0);
 constexpr COLORREF kFigureText = RGB(255, 255, 255);
 constexpr COLORREF kRefusalText = RGB(255, 255, 0);
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 constexpr int kRowExtraHeight = 2;
 // The hovered refused row's reason, beside the buttons.
 constexpr CRect kRefusalRect{12, 486, 580, 506};
@@ -217,7 +217,7 @@ BOOL CForceShipSelectDlg::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CForceShipSelectDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     CDC& canvas = paint.Canvas();
     if (m_submarineTitle.GetSafeHandle()) {
         CDC titleDC;

@@ -3,6 +3,7 @@
 #include "document/TamrelDoc.h"
 #include "model/BasePoint.h"
 #include "model/Force.h"
+#include "model/Picture24.h"
 #include "naval/ForceNameDlg.h"
 #include "naval/ForceShipRows.h"
 #include "naval/ForceSplitLayout.h"
@@ -114,7 +115,7 @@ LRESULT CForceSplitDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM 
 
 void CForceSplitDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     PaintPictureButtons(paint, m_buttons);
     CDC& canvas = paint.Canvas();
     CFont* oldFont = canvas.SelectObject(&FontGothic15);

@@ -12,6 +12,7 @@
 #include "model/Class.h"
 #include "model/Corps.h"
 #include "model/Materials.h"
+#include "model/Picture24.h"
 #include "model/RefusalTexts.h"
 #include "model/Ship.h"
 #include "naval/FuelUnloadDlg.h"
@@ -40,7 +41,6 @@ CLoadingDlg::ShipDialogRunner CLoadingDlg::s_pfnAirLoadDlg = nullptr;
 
 namespace {
 
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 constexpr COLORREF kText = RGB(255, 255, 255);
 constexpr COLORREF kRefusedText = RGB(255, 0, 0);
 constexpr COLORREF kRefusalColor = RGB(255, 255, 0);
@@ -479,7 +479,7 @@ void CLoadingDlg::PaintPanel(CDC& dc) {
 
 void CLoadingDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     CDC& canvas = paint.Canvas();
     const bool anyHandled = m_pSession && m_pSession->AnyHandled();
     const bool repairAvailable = m_pSession && m_pSession->CountRepairShips() > 0;

@@ -2,6 +2,7 @@
 
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
+#include "model/Picture24.h"
 #include "naval/RouteChoice.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
@@ -11,13 +12,6 @@
 IMPLEMENT_DYNAMIC(CMoveModeDlg, CDialog)
 
 using namespace MoveModeLayout;
-
-namespace {
-
-// Behind the buttons when the picture is missing.
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
-
-} // namespace
 
 CMoveModeDlg::CMoveModeDlg(CWnd* parent) : CDialog(IDD_MOVE_MODE, parent) {}
 
@@ -44,7 +38,7 @@ BOOL CMoveModeDlg::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CMoveModeDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     for (int button = 0; button < kButtonCount; ++button) {
         // An existing force's cancel wears the sixth row's face.
         const int row = button == kButtonCancel && m_bForce ? kForceCancelRow : button;

@@ -1,5 +1,6 @@
 #include "naval/PortFuelDlg.h"
 
+#include "model/Picture24.h"
 #include "model/Ship.h"
 #include "naval/PortSupplyLayout.h"
 #include "platform/DC.h"
@@ -70,7 +71,7 @@ void CPortFuelDlg::OnOK() { OnEnter(); }
 
 void CPortFuelDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     PaintPictureButtons(paint, m_buttons);
     CDC& canvas = paint.Canvas();
     CFont* oldFont = canvas.SelectObject(&FontGothic15);

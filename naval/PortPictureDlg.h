@@ -25,9 +25,6 @@ protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
 
-    // Shown where the picture would be when its file is missing.
-    static constexpr COLORREF kPanelColor = RGB(13, 79, 95);
-
     CBitmap m_picture;
     // The painted buttons, in the order of the dialog's own button codes.
     std::vector<PictureButton> m_buttons;

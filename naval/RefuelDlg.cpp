@@ -1,6 +1,7 @@
 #include "naval/RefuelDlg.h"
 
 #include "model/Class.h"
+#include "model/Picture24.h"
 #include "model/Ship.h"
 #include "naval/PortDialogTemplates.h"
 #include "naval/SeaSupply.h"
@@ -59,7 +60,7 @@ void CRefuelDlg::OnOK() {
 
 void CRefuelDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kRefuelClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kRefuelClientSize, kMissingPictureColor);
     PaintPictureButtons(paint, m_buttons);
     CDC& canvas = paint.Canvas();
     CFont* oldFont = canvas.SelectObject(&FontGothic15);

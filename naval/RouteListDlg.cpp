@@ -2,6 +2,7 @@
 
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
+#include "model/Picture24.h"
 #include "naval/RouteDisplay.h"
 #include "naval/RouteListLayout.h"
 #include "platform/DC.h"
@@ -24,7 +25,6 @@ constexpr COLORREF kItemText = RGB(255, 255, 255);
 constexpr COLORREF kItemSelected = RGB(0, 255, 0);
 constexpr COLORREF kLampOn = RGB(0, 255, 0);
 constexpr COLORREF kLampOff = RGB(0, 0, 0);
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 constexpr int kRowExtraHeight = 3;
 
 } // namespace
@@ -98,7 +98,7 @@ BOOL CRouteListDlg::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CRouteListDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kRouteList.client, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kRouteList.client, kMissingPictureColor);
     if (m_bDeleteLit) paint.Face(kRouteList.deleteButton, kRouteList.DeleteLitFace());
     if (m_bCloseLit) paint.Face(kRouteList.closeButton, kRouteList.CloseLitFace());
     paint.Canvas().FillSolidRect(kRouteList.deleteLamp, m_bDeleteMode ? kLampOn : kLampOff);

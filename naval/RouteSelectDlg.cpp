@@ -2,6 +2,7 @@
 
 #include "core/CheckFlags.h"
 #include "model/Base.h"
+#include "model/Picture24.h"
 #include "naval/ForceOrganize.h"
 #include "naval/RouteDisplay.h"
 #include "naval/RouteListLayout.h"
@@ -26,7 +27,6 @@ constexpr COLORREF kItemText = RGB(255, 255, 255);
 constexpr COLORREF kItemBeyondRange = RGB(255, 0, 0);
 constexpr COLORREF kLampOn = RGB(0, 255, 0);
 constexpr COLORREF kLampOff = RGB(0, 0, 0);
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 constexpr int kRowExtraHeight = 5;
 // Menu 163's route sub-menu, its item and the closing item.
 constexpr int kRouteSubMenu = 5;
@@ -146,7 +146,7 @@ BOOL CRouteSelectDlg::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CRouteSelectDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kRouteSelect.client, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kRouteSelect.client, kMissingPictureColor);
     if (m_bDeleteLit) paint.Face(kRouteSelect.deleteButton, kRouteSelect.DeleteLitFace());
     if (m_bCancelLit) paint.Face(kRouteSelect.closeButton, kRouteSelect.CloseLitFace());
     paint.Canvas().FillSolidRect(kRouteSelect.deleteLamp, m_bDeleteMode ? kLampOn : kLampOff);

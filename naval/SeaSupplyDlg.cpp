@@ -3,6 +3,7 @@
 #include "document/TamrelDoc.h"
 #include "model/BasePoint.h"
 #include "model/Class.h"
+#include "model/Picture24.h"
 #include "naval/ForceShipRows.h"
 #include "naval/PortDialogTemplates.h"
 #include "naval/RefuelDlg.h"
@@ -128,7 +129,7 @@ LRESULT CSeaSupplyDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM l
 
 void CSeaSupplyDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     PaintPictureButtons(paint, m_buttons);
     CDC& canvas = paint.Canvas();
     CFont* oldFont = canvas.SelectObject(&FontGothic15);

@@ -2,6 +2,7 @@
 
 #include "document/TamrelDoc.h"
 #include "model/ClassTables.h"
+#include "model/Picture24.h"
 #include "model/SF.h"
 #include "model/ShipArray.h"
 #include "model/ShipTypeCount.h"
@@ -21,7 +22,6 @@ using namespace SubmarineEncounterLayout;
 
 namespace {
 
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 constexpr COLORREF kTextColor = RGB(255, 255, 255);
 
 // The rows of the surface force: a display category, or a ship type where one kind of hull is
@@ -124,7 +124,7 @@ BOOL CSubmarineEncounterDlg::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CSubmarineEncounterDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     CDC& canvas = paint.Canvas();
     CFont* oldFont = canvas.SelectObject(&FontGothic15);
     canvas.SetBkMode(TRANSPARENT);

@@ -7,6 +7,7 @@
 #include "document/TamrelDoc.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
+#include "model/Picture24.h"
 #include "model/RefusalTexts.h"
 #include "model/Ship.h"
 #include "model/ShipArray.h"
@@ -36,7 +37,6 @@ using namespace TargetTypeLayout;
 
 namespace {
 
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 constexpr COLORREF kText = RGB(255, 255, 255);
 constexpr COLORREF kRefused = RGB(255, 0, 0);
 constexpr COLORREF kListBack = RGB(0, 0, 0);
@@ -335,7 +335,7 @@ BOOL CTargetTypeDlg::OnEraseBkgnd(CDC*) {
 void CTargetTypeDlg::OnPaint() {
     CPaintDC dc(this);
     const CSize size = m_bMountListEnabled ? kCompactSize : kExpandedSize;
-    CPictureCanvas paint(dc, m_picture, size, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, size, kMissingPictureColor);
     if (m_bLongRange) paint.Face(kLongRangeMarker, kLongRangeFace);
     if (m_bCancelLit) paint.Face(kCancelButton, kCancelLitFace);
     if (m_bOkLit) paint.Face(kOkButton, kOkLitFace);

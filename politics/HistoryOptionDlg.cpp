@@ -2,6 +2,7 @@
 
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
+#include "model/Picture24.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr COLORREF kMarkerOn = RGB(0, 255, 0);
 constexpr COLORREF kMarkerOff = RGB(0, 0, 0);
-// Behind the shown part when the picture is missing.
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 
 struct RowButton {
     int row;
@@ -91,7 +90,7 @@ BOOL CHistoryOptionDlg::OnEraseBkgnd(CDC*) {
 
 void CHistoryOptionDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     for (int index = 0; index < kButtonCount; ++index) {
         if (!m_bLit[index]) continue;
         const RowButton& b = kButtons[index];

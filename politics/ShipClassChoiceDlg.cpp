@@ -2,6 +2,7 @@
 
 #include "document/TamrelDoc.h"
 #include "model/Class.h"
+#include "model/Picture24.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "politics/ShipClassChoice.h"
@@ -16,8 +17,6 @@ using namespace ShipClassChoiceLayout;
 
 namespace {
 
-// Behind the shown part when the picture is missing; the boxes are black, as their brush.
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 constexpr COLORREF kBoxBack = RGB(0, 0, 0);
 constexpr COLORREF kItemText = RGB(255, 255, 255);
 
@@ -85,7 +84,7 @@ BOOL CShipClassChoiceDlg::OnEraseBkgnd(CDC*) {
 
 void CShipClassChoiceDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     if (m_bOkLit) paint.Face(kOkButton, kOkLitFace);
 }
 

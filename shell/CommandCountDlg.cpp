@@ -1,5 +1,6 @@
 #include "shell/CommandCountDlg.h"
 
+#include "model/Picture24.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr COLORREF kMarkerOn = RGB(0, 255, 0);
 constexpr COLORREF kMarkerOff = RGB(0, 0, 0);
-// Behind the shown part when the picture is missing.
-constexpr COLORREF kBoxColor = RGB(13, 79, 95);
 
 } // namespace
 
@@ -47,7 +46,7 @@ BOOL CCommandCountDlg::OnEraseBkgnd(CDC*) {
 
 void CCommandCountDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kBoxColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     for (int item = 0; item < kItemCount; ++item)
         if (m_bLit[item]) paint.Face(ItemRect(item), LitFace(item));
     // The markers over the faces: a lit choice still shows whether it is the chosen one.

@@ -1,5 +1,6 @@
 #include "shell/EnvironmentDlg.h"
 
+#include "model/Picture24.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr COLORREF kLampOn = RGB(0, 255, 0);
 constexpr COLORREF kLampOff = RGB(0, 0, 0);
-// Behind the shown part when the picture is missing.
-constexpr COLORREF kBoxColor = RGB(13, 79, 95);
 
 constexpr int kTitleMusic = 0;
 
@@ -86,7 +85,7 @@ BOOL CEnvironmentDlg::OnEraseBkgnd(CDC*) {
 
 void CEnvironmentDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kBoxColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     for (int row = 0; row < kRowCount; ++row) {
         for (int side : {kLeft, kRight}) {
             const int index = ButtonIndex(row, side);

@@ -52,8 +52,6 @@ protected:
     static constexpr COLORREF kItemBack = RGB(0, 0, 0);
     static constexpr COLORREF kItemText = RGB(255, 255, 255);
     static constexpr COLORREF kItemSelected = RGB(0, 255, 0);
-    // Shown where the picture would be when its file is missing.
-    static constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 
     CHoverListBox m_list;
     CBitmap m_picture; // converted once; no surface while the file is missing

@@ -1,5 +1,6 @@
 #include "shell/SaveInfoDlg.h"
 
+#include "model/Picture24.h"
 #include "model/SinarioHeader.h"
 #include "platform/DC.h"
 #include "platform/Edit.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr COLORREF kTextColor = RGB(255, 255, 255);
 constexpr COLORREF kTextBack = RGB(0, 0, 0);
-// Behind the texts when the picture is missing.
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 constexpr int kEditMargin = 2;
 
 } // namespace
@@ -85,7 +84,7 @@ void CSaveInfoDlg::OnPaint() {
         oldPicture = pictureDC.SelectObject(&m_picture);
         canvasDC.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &pictureDC, 0, 0, SRCCOPY);
     } else {
-        canvasDC.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kPanelColor);
+        canvasDC.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kMissingPictureColor);
     }
 
     CFont* oldFont = canvasDC.SelectObject(&FontGothic16);

@@ -1,5 +1,6 @@
 #include "shell/TextInputDlg.h"
 
+#include "model/Picture24.h"
 #include "shell/PictureDialog.h"
 
 #include "document/TamrelDoc.h"
@@ -30,8 +31,6 @@ constexpr const char* kBackupPreset = "backup1";
 constexpr COLORREF kItemBack = RGB(0, 0, 0);
 constexpr COLORREF kItemText = RGB(255, 255, 255);
 constexpr COLORREF kItemSelected = RGB(0, 255, 0);
-// Shown where the picture would be when its file is missing.
-constexpr COLORREF kPanelColor = RGB(13, 79, 95);
 constexpr int kEditMargin = 2;
 
 } // namespace
@@ -159,7 +158,7 @@ BOOL CTextInputDlg::OnEraseBkgnd(CDC*) {
 
 void CTextInputDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kPanelColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     if (!m_bOkEnabled)
         paint.Face(kOkRect, kOkDisabledFace);
     else if (m_bOkLit)
