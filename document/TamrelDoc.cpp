@@ -5,6 +5,7 @@
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/DibOps.h"
+#include "model/Picture24.h"
 #include "model/Rute.h"
 
 IMPLEMENT_DYNCREATE(CTamrelDoc, CDocument)
@@ -203,9 +204,8 @@ void CTamrelDoc::SelectClimateMap() {
 
 void CTamrelDoc::DrawWeatherSymbols() {
     if (!m_pMapHeader) return;
-    BITMAPINFOHEADER* sheetHeader = nullptr;
-    BYTE* sheetBits = nullptr;
-    if (!LoadBitmapFile(&sheetHeader, &sheetBits, MakeAppPath("weather2.bmp"))) return;
+    CPicture24 sheet;
+    if (!sheet.LoadAnyDepth("weather2.bmp")) return;
     for (int zone = 0; zone < kWeatherZoneCount; ++zone) {
         const int column = zone % kWeatherZoneColumns;
         const int row = zone / kWeatherZoneColumns;
@@ -216,11 +216,9 @@ void CTamrelDoc::DrawWeatherSymbols() {
         const int left = kWeatherZoneWidth * column + kWeatherSymbolLeft;
         const int top = kWeatherMapHeight * row / kWeatherZoneColumns + kWeatherSymbolTop;
         const CRect target(left, top, left + kWeatherSymbolWidth, top + kWeatherSymbolHeight);
-        if (HoldsRect(sheetHeader, source) && HoldsRect(m_pMapHeader, target))
-            CopyDibRect(sheetHeader, m_pMapHeader, sheetBits, m_pMapBits, source, target);
+        if (HoldsRect(sheet.Header(), source) && HoldsRect(m_pMapHeader, target))
+            CopyDibRect(sheet.Header(), m_pMapHeader, sheet.Bits(), m_pMapBits, source, target);
     }
-    FreeAndNull(&sheetHeader);
-    FreeAndNull(&sheetBits);
 }
 
 void CTamrelDoc::GetLargeMapImage(BITMAPINFOHEADER** header, BYTE** bits) {

@@ -16,7 +16,7 @@
 #include "model/HullTable.h"
 #include "model/Rute.h"
 #include "model/TF.h"
-#include "tests/document/ProgramFolderTest.h"
+#include "tests/support/ProgramFolderTest.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/TempFolder.h"

@@ -21,7 +21,7 @@
 #include "model/ShipNameArray.h"
 #include "model/TurnDate.h"
 #include "tests/document/GameFileWorld.h"
-#include "tests/document/ProgramFolderTest.h"
+#include "tests/support/ProgramFolderTest.h"
 #include "tests/model/RecordBytes.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"

@@ -7,7 +7,7 @@
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/DibOps.h"
-#include "tests/document/ProgramFolderTest.h"
+#include "tests/support/ProgramFolderTest.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/TempFolder.h"
 

@@ -20,7 +20,7 @@
 #include "platform/Archive.h"
 #include "platform/File.h"
 #include "tests/document/GameFileWorld.h"
-#include "tests/document/ProgramFolderTest.h"
+#include "tests/support/ProgramFolderTest.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "platform/File.h"
 #include "tests/document/GameFileWorld.h"
 #include "tests/document/PredecessorFile.h"
-#include "tests/document/ProgramFolderTest.h"
+#include "tests/support/ProgramFolderTest.h"
 
 namespace {
 

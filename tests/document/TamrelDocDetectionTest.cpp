@@ -17,7 +17,7 @@
 #include "model/Materials.h"
 #include "model/Rute.h"
 #include "model/TurnDate.h"
-#include "tests/document/ProgramFolderTest.h"
+#include "tests/support/ProgramFolderTest.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"

@@ -4,40 +4,29 @@
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <utility>
 
-#include "model/AppHelpers.h"
 #include "platform/GdiObjects.h"
 #include "tests/support/BmpFile.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/ProgramFolderTest.h"
 
 namespace {
 
 // Pictures are read from the program folder, which is a fresh folder of each test here.
-class Picture24Test : public ::testing::Test {
+class Picture24Test : public ProgramFolderTest {
 protected:
     void SetUp() override {
-        m_saved = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder.Path());
-        StoreAppFolder();
+        ProgramFolderTest::SetUp();
         // 3 x 2: the top row red, green, blue; the bottom row 0x102030, 0x405060, 0x708090.
-        m_folder.WriteFile("three.bmp", MakeBmp24(3, 2, [](int x, int y) -> std::uint32_t {
-                               static const std::uint32_t colours[2][3] = {{0xFF0000, 0x00FF00, 0x0000FF},
-                                                                           {0x102030, 0x405060, 0x708090}};
-                               return colours[y][x];
-                           }));
-        m_folder.WriteFile("small.bmp", MakeBmp24(1, 1, [](int, int) -> std::uint32_t { return 0xABCDEF; }));
-        m_folder.WriteFile("indexed.bmp", MakeBmp8(4, 5, [](int x, int) { return x; }));
+        Write("three.bmp", MakeBmp24(3, 2, [](int x, int y) -> std::uint32_t {
+                  static const std::uint32_t colours[2][3] = {{0xFF0000, 0x00FF00, 0x0000FF},
+                                                              {0x102030, 0x405060, 0x708090}};
+                  return colours[y][x];
+              }));
+        Write("small.bmp", MakeBmp24(1, 1, [](int, int) -> std::uint32_t { return 0xABCDEF; }));
+        Write("indexed.bmp", MakeBmp8(4, 5, [](int x, int) { return x; }));
     }
-    void TearDown() override {
-        std::filesystem::current_path(m_saved);
-        StoreAppFolder();
-    }
-
-    TempFolder m_folder;
-    std::filesystem::path m_saved;
 };
 
 TEST_F(Picture24Test, LoadsA24BitFileWithItsRowsBottomUp) {
@@ -117,7 +106,7 @@ TEST_F(Picture24Test, TopDownPictureHasItsHeightCountedTheSame) {
     std::string bytes = MakeBmp24(3, 2, [](int, int) -> std::uint32_t { return 0; });
     // The height field, at byte 22, becomes -2: 0xFFFFFFFE little-endian.
     bytes.replace(22, 4, "\xFE\xFF\xFF\xFF", 4);
-    m_folder.WriteFile("topdown.bmp", bytes);
+    Write("topdown.bmp", bytes);
     CPicture24 picture;
     ASSERT_TRUE(picture.Load("topdown.bmp"));
     EXPECT_FALSE(picture.IsBottomUp());
@@ -138,7 +127,7 @@ TEST_F(Picture24Test, AnyDepthTakesAnIndexedPicture) {
 }
 
 TEST_F(Picture24Test, MissingOrDamagedFileLeavesItEmpty) {
-    m_folder.WriteFile("cut.bmp", MakeBmp24(4, 4, [](int, int) -> std::uint32_t { return 0; }).substr(0, 30));
+    Write("cut.bmp", MakeBmp24(4, 4, [](int, int) -> std::uint32_t { return 0; }).substr(0, 30));
     for (const char* name : {"absent.bmp", "cut.bmp"}) {
         SCOPED_TRACE(name);
         CPicture24 picture;
