@@ -12,21 +12,12 @@
 #include "shell/DataFileRules.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/ProgramFolderTest.h"
 
 namespace {
 
-class DataFileRulesTest : public ::testing::Test {
+class DataFileRulesTest : public ProgramFolderTest {
 protected:
-    void SetUp() override {
-        m_home = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder.Path());
-        StoreAppFolder();
-    }
-    void TearDown() override {
-        std::filesystem::current_path(m_home);
-        StoreAppFolder();
-    }
     bool Exists(int slot) const { return std::filesystem::exists(m_folder / ("kvr" + std::to_string(slot) + ".save")); }
 
     // The game being played: the opening scenario in its operation phase.
@@ -40,9 +31,6 @@ protected:
         h.m_nPhase = 400;
         h.m_nCommandsLeft = 17;
     }
-
-    TempFolder m_folder;
-    std::filesystem::path m_home;
 };
 
 TEST_F(DataFileRulesTest, ASlotsLineAndItsInformationTellCommentScenarioDatesAndPhase) {
