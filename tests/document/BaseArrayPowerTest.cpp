@@ -62,13 +62,14 @@ protected:
 };
 
 TEST_F(IndustrialPowerTest, CommerceRaidingAndOpinionCutTheSum) {
-    EXPECT_EQ(Power(1), 500 * 50 / 100); // no convoy at anchor counts as forty merchants
+    // The two shipyards give 300 + 200 = 500; opinion 50 % halves it.
+    EXPECT_EQ(Power(1), 250); // no convoy at anchor counts as forty merchants: 40 + 60 = 100 %
     AnchorConvoy(40);
     EXPECT_EQ(Power(1), 250);
-    EXPECT_EQ(Power(3), 250 / 3);
+    EXPECT_EQ(Power(3), 83); // 250 / 3, rounded down
     doc.m_ShipArray.DeleteOwnedElements();
-    EXPECT_EQ(Power(1), 500 * 60 / 100 * 50 / 100); // a convoy with no merchants left
-    EXPECT_EQ(Power(0), 0);                         // no divisor, no power
+    EXPECT_EQ(Power(1), 150); // a convoy with no merchants left: 60 % of 500 is 300, halved
+    EXPECT_EQ(Power(0), 0);   // no divisor, no power
 }
 
 TEST_F(IndustrialPowerTest, StepsAreTracedUnderTheFlag) {

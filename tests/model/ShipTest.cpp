@@ -691,22 +691,23 @@ TEST_F(ShipTest, RefittingABattleshipIntoACarrierKeepsNoUpperSteps) {
 
 TEST_F(ShipTest, RefitKeepsWhatTheChangeOfPurposeLeaves) {
     struct Case {
-        int from, to, keptOfTwenty;
+        int from, to, keptOfTwenty, ironMoved;
     } cases[] = {
-        {kTypeCarrier, kTypeSeaplaneTender, 5},
-        {kTypeCarrier, kTypeEscortCarrier, 15},
-        {kTypeCarrier, kTypeBattleship, 0},
-        {kTypeBattleship, kTypeAviationBattleship, 10},
-        {kTypeHeavyCruiser, kTypeLightCruiser, 15},
-        {kTypeAviationBattleship, kTypeCarrier, 0},
-        {kTypeAviationBattleship, kTypeBattleship, 10},
-        {kTypeLightCruiser, kShipTypeAircraftTransport, 0},
-        {kShipTypeAircraftTransport, kShipTypeLargeTransport, 0},
-        {kShipTypeAircraftTransport, kTypeLightCruiser, 15},
-        {kTypeSeaplaneTender, kTypeCarrier, 5},
-        {kTypeSeaplaneTender, kTypeLightCruiser, 15},
-        {kShipTypeTransport, kTypeLightCruiser, 5},
-        {kTypeDestroyer, kTypeCarrier, 15},
+        // Each of the twenty steps not kept goes into iron at 100 a step: 15 removed give 1500.
+        {kTypeCarrier, kTypeSeaplaneTender, 5, 1500},
+        {kTypeCarrier, kTypeEscortCarrier, 15, 500},
+        {kTypeCarrier, kTypeBattleship, 0, 2000},
+        {kTypeBattleship, kTypeAviationBattleship, 10, 1000},
+        {kTypeHeavyCruiser, kTypeLightCruiser, 15, 500},
+        {kTypeAviationBattleship, kTypeCarrier, 0, 2000},
+        {kTypeAviationBattleship, kTypeBattleship, 10, 1000},
+        {kTypeLightCruiser, kShipTypeAircraftTransport, 0, 2000},
+        {kShipTypeAircraftTransport, kShipTypeLargeTransport, 0, 2000},
+        {kShipTypeAircraftTransport, kTypeLightCruiser, 15, 500},
+        {kTypeSeaplaneTender, kTypeCarrier, 5, 1500},
+        {kTypeSeaplaneTender, kTypeLightCruiser, 15, 500},
+        {kShipTypeTransport, kTypeLightCruiser, 5, 1500},
+        {kTypeDestroyer, kTypeCarrier, 15, 500},
     };
     for (const Case& c : cases) {
         CBase base;
@@ -716,7 +717,7 @@ TEST_F(ShipTest, RefitKeepsWhatTheChangeOfPurposeLeaves) {
         ship->m_pLocation = &base;
         ship->Refit(to);
         EXPECT_EQ(ship->m_nUpperSteps, c.keptOfTwenty) << c.from << " → " << c.to;
-        EXPECT_EQ(base.GetStock(kMaterialIron, CBase::kMoved), (20 - c.keptOfTwenty) * 100) << c.from << " → " << c.to;
+        EXPECT_EQ(base.GetStock(kMaterialIron, CBase::kMoved), c.ironMoved) << c.from << " → " << c.to;
     }
 }
 
@@ -726,11 +727,11 @@ TEST_F(ShipTest, MerchantHullsGiveFiveTimesTheIron) {
     ship->m_pLocation = &base;
     ship->m_nUpperSteps = 4;
     ship->ScrapAllSteps();
-    EXPECT_EQ(base.GetStock(kMaterialIron, CBase::kMoved), (4 + 100) * 500);
+    EXPECT_EQ(base.GetStock(kMaterialIron, CBase::kMoved), 52000); // 4 upper + 100 lower steps at 500
     CClass* auxiliaryCarrier = AddClass(kShipTypeAuxiliaryCarrier, 2, 4);
     ship->Refit(auxiliaryCarrier); // 75 % rebuilt: one of four kept, three into iron at 500
     EXPECT_EQ(ship->m_nUpperSteps, 1);
-    EXPECT_EQ(base.GetStock(kMaterialIron, CBase::kMoved), 104 * 500 + 3 * 500);
+    EXPECT_EQ(base.GetStock(kMaterialIron, CBase::kMoved), 53500); // 52000 + 1500
 }
 
 TEST_F(ShipTest, UnloadingHandsFuelAmmunitionAircraftAndCargoToTheBase) {
