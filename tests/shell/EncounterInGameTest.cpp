@@ -45,8 +45,8 @@
 #include "shell/MessageDlg.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
-#include "tests/shell/GameInProgress.h"
 #include "tests/shell/RouteAtSea.h"
+#include "tests/support/GameInProgress.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 

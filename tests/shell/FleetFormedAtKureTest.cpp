@@ -32,7 +32,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
-#include "tests/shell/GameInProgress.h"
+#include "tests/support/GameInProgress.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/PopupCommand.h"
 #include "tests/support/Printers.h"

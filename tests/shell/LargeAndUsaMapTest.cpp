@@ -22,38 +22,17 @@
 #include "shell/PopupFrameKinds.h"
 #include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
-#include "tests/shell/GameInProgress.h"
+#include "tests/support/GameInProgress.h"
 
 namespace {
 
 constexpr UINT kLargeMapCommand = 32806;
 constexpr UINT kUsaMapCommand = 32845;
 
-class LargeAndUsaMapTest : public ::testing::Test {
-protected:
-    ~LargeAndUsaMapTest() override {
-        if (HasFailure()) app.H().SaveCanvasPng("LargeAndUsaMap");
-    }
-    bool RunUntilPlayerWaits() {
-        for (int step = 0; step < 2000; ++step) {
-            app.H().PumpUntilIdle();
-            if (!app.Frame()->IsBusy()) return true;
-            app.H().AdvanceTime(50);
-        }
-        return false;
-    }
-
-    const std::filesystem::path m_built = std::filesystem::current_path() / "game";
-    InstalledGame game;
-    AppStart app;
-};
+class LargeAndUsaMapTest : public GameInProgressTest {};
 
 TEST_F(LargeAndUsaMapTest, FromTheFirstTurnTheMapMenuOpensTheEnlargedMapAndTheInfoMenuTheUsMap) {
-    ASSERT_TRUE(std::filesystem::exists(m_built / "kvrsnr1.snr")) << "build the assets first";
-    CopyProgramFolder(m_built, app.folder.Path());
-    ASSERT_TRUE(app.Start());
-    CPlayDriver driver(app.H());
-    ASSERT_TRUE(driver.StartScenario(1, 7)) << driver.LastStop();
+    ASSERT_TRUE(StartOpeningGame());
     CMainFrame* frame = app.Frame();
     CTamrelDoc* doc = frame->GetTamrelDoc();
     ASSERT_EQ(doc->m_SinarioHeader.m_nTurn, doc->m_SinarioHeader.m_nFirstTurn);

@@ -18,7 +18,7 @@
 #include "naval/LoadingDlg.h"
 #include "naval/LoadingLayout.h"
 #include "naval/LoadingSession.h"
-#include "tests/shell/GameInProgress.h"
+#include "tests/support/GameInProgress.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "maps/MainMapView.h"
 #include "maps/PointPanelWnd.h"
 #include "model/BasePointArray.h"
-#include "tests/shell/GameInProgress.h"
+#include "tests/support/GameInProgress.h"
 
 namespace {
 

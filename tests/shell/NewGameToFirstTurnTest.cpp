@@ -30,7 +30,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/StepStandIns.h"
-#include "tests/shell/GameInProgress.h"
+#include "tests/support/GameInProgress.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/Xvfb.h"

@@ -13,7 +13,7 @@
 #include "document/TamrelDoc.h"
 #include "model/Ship.h"
 #include "tests/shell/AppStart.h"
-#include "tests/shell/GameInProgress.h"
+#include "tests/support/GameInProgress.h"
 
 namespace play_harness_test {
 

@@ -20,23 +20,16 @@
 #include "shell/ScreenViewRegistry.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
-#include "tests/shell/GameInProgress.h"
 #include "tests/shell/RouteAtSea.h"
+#include "tests/support/GameInProgress.h"
 #include "tests/support/Printers.h"
 
 namespace {
 
-constexpr int kOpeningScenario = 1;
+class RouteVoyageInGameTest : public GameInProgressTest {};
 
-TEST(RouteVoyageInGameTest, TheMainBodyPutOnARouteSailsAlongItTurnByTurn) {
-    const std::filesystem::path built = std::filesystem::current_path() / "game";
-    InstalledGame game;
-    AppStart app;
-    ASSERT_TRUE(std::filesystem::exists(built / "kvrsnr1.snr")) << "build the assets first";
-    CopyProgramFolder(built, app.folder.Path());
-    ASSERT_TRUE(app.Start());
-    CPlayDriver driver(app.H());
-    ASSERT_TRUE(driver.StartScenario(kOpeningScenario, 7)) << driver.LastStop();
+TEST_F(RouteVoyageInGameTest, TheMainBodyPutOnARouteSailsAlongItTurnByTurn) {
+    ASSERT_TRUE(StartOpeningGame());
     CTamrelDoc* doc = app.Frame()->GetTamrelDoc();
 
     CBase* kure = doc->FindBaseByName("呉");
@@ -68,7 +61,7 @@ TEST(RouteVoyageInGameTest, TheMainBodyPutOnARouteSailsAlongItTurnByTurn) {
 
     std::vector<int> reached = {0};
     for (int turn = 0; turn < 3 && fleet; ++turn) {
-        const CPlayDriver::Outcome outcome = driver.PlayTurns(1);
+        const CPlayDriver::Outcome outcome = driver->PlayTurns(1);
         ASSERT_EQ(outcome.turnsPlayed, 1) << outcome.stopReason;
         if (doc->m_TFArray.IndexOfObject(fleet) < 0) break; // dissolved in port at the end
         const int index = IndexOnRoute(cells, fleet->GetPortBase() ? cells.back() : fleet->GetPosition());
@@ -85,7 +78,6 @@ TEST(RouteVoyageInGameTest, TheMainBodyPutOnARouteSailsAlongItTurnByTurn) {
     const auto& ran = GetRunStepStandIns();
     EXPECT_TRUE(
         std::none_of(ran.begin(), ran.end(), [](StepStandIn id) { return id == StepStandIn::BattleAfterWork; }));
-    if (HasFailure()) app.H().SaveCanvasPng("RouteVoyageInGame");
 }
 
 } // namespace

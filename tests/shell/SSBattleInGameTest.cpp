@@ -29,7 +29,7 @@
 #include "platform/WinTypes.h"
 #include "shell/MainFrame.h"
 #include "shell/TabComboBox.h"
-#include "tests/shell/GameInProgress.h"
+#include "tests/support/GameInProgress.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "naval/ShipDamageWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/TamrelApp.h"
-#include "tests/shell/GameInProgress.h"
+#include "tests/support/GameInProgress.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenInputs.h"
 #include "shell/StepStandIns.h"
-#include "tests/shell/GameInProgress.h"
+#include "tests/support/GameInProgress.h"
 
 namespace shore_bombardment_in_game_test {
 

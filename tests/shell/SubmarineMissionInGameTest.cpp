@@ -14,7 +14,7 @@
 #include "model/TF.h"
 #include "naval/SSOperationView.h"
 #include "shell/MainFrame.h"
-#include "tests/shell/GameInProgress.h"
+#include "tests/support/GameInProgress.h"
 
 namespace {
 
