@@ -32,6 +32,7 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -147,8 +148,7 @@ protected:
         return count;
     }
     void Press(UINT vk) {
-        app.H().Backend().InjectKey(vk, true);
-        app.H().Backend().InjectKey(vk, false);
+        PressKey(app.H().Backend(), vk);
         app.H().PumpUntilIdle();
     }
 

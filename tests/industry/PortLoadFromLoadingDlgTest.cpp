@@ -27,6 +27,7 @@
 #include "platform/WindowDefs.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/PlayerInput.h"
 
 namespace {
 
@@ -98,9 +99,7 @@ protected:
     // Without waiting: the click opens a modal dialog, which runs the next step.
     void InjectClick(CWnd& wnd, CPoint client) {
         const CPoint pt = app.H().ToScreen(&wnd, client);
-        app.H().Backend().InjectMouseMove(pt);
-        app.H().Backend().InjectButton(0, true, pt);
-        app.H().Backend().InjectButton(0, false, pt);
+        ClickScreenPoint(app.H().Backend(), pt);
     }
     CPoint FirstRow(CLoadingDlg& dlg) {
         CRect item;
@@ -169,8 +168,7 @@ TEST_F(PortLoadFromLoadingDlgTest, TheAircraftUnloadModeOpensTheAircraftDialogAn
         [&](CWnd& wnd) {
             auto& dlg = dynamic_cast<CLoadingDlg&>(wnd);
             EXPECT_FALSE(dlg.GetSession()->IsHandled(0));
-            app.H().Backend().InjectKey(VK_ESCAPE, true);
-            app.H().Backend().InjectKey(VK_ESCAPE, false);
+            PressKey(app.H().Backend(), VK_ESCAPE);
         },
     });
     EXPECT_EQ(answer, IDCANCEL);

@@ -30,6 +30,7 @@
 #include "shell/TextInputDlg.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -92,8 +93,7 @@ protected:
     // queued before the program looks at any, as a quick typist's would be.
     void ChooseFromInfoMenu(std::initializer_list<UINT> keys) {
         app.H().Backend().InjectKey(VK_MENU, true);
-        app.H().Backend().InjectKey('I', true);
-        app.H().Backend().InjectKey('I', false);
+        PressKey(app.H().Backend(), 'I');
         app.H().Backend().InjectKey(VK_MENU, false);
         for (UINT vk : keys)
             InjectKey(vk);
@@ -111,15 +111,10 @@ protected:
     }
     // Without waiting for what follows: for the input that opens another modal window, which
     // then runs the next step.
-    void InjectKey(UINT vk) {
-        app.H().Backend().InjectKey(vk, true);
-        app.H().Backend().InjectKey(vk, false);
-    }
+    void InjectKey(UINT vk) { PressKey(app.H().Backend(), vk); }
     void InjectClick(CWnd& wnd, CPoint client) {
         const CPoint pt = app.H().ToScreen(&wnd, client);
-        app.H().Backend().InjectMouseMove(pt);
-        app.H().Backend().InjectButton(0, true, pt);
-        app.H().Backend().InjectButton(0, false, pt);
+        ClickScreenPoint(app.H().Backend(), pt);
     }
     std::uint32_t Pixel(CWnd& wnd, CPoint client) { return app.H().ClientPixel(&wnd, client); }
     // Whether some pixel of the rectangle has the colour.

@@ -27,6 +27,7 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -89,15 +90,10 @@ protected:
                                       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         });
     }
-    void Key(UINT vk) {
-        app.H().Backend().InjectKey(vk, true);
-        app.H().Backend().InjectKey(vk, false);
-    }
+    void Key(UINT vk) { PressKey(app.H().Backend(), vk); }
     void ClickAt(CWnd& wnd, CPoint client, int button = 0) {
         wnd.ClientToScreen(&client);
-        app.H().Backend().InjectMouseMove(client);
-        app.H().Backend().InjectButton(button, true, client);
-        app.H().Backend().InjectButton(button, false, client);
+        ClickScreenPoint(app.H().Backend(), client, button);
     }
     void PointAt(CWnd& wnd, CPoint client) {
         wnd.ClientToScreen(&client);

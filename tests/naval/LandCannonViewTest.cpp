@@ -40,6 +40,7 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/MapScreenCalls.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -367,8 +368,7 @@ TEST_F(LandCannonViewTest, AJapaneseBaseAimsItsCoastalGunsInTheirDialogAndSpends
         guns = dlg->m_nGuns;
         distance = dlg->m_nDistance;
         // Enter takes "任意": the base's own plan aims.
-        app.H().Backend().InjectKey(VK_RETURN, true);
-        app.H().Backend().InjectKey(VK_RETURN, false);
+        PressKey(app.H().Backend(), VK_RETURN);
     });
     CLandCannonView* view = Open(-1);
     ASSERT_NE(view, nullptr);
@@ -401,8 +401,7 @@ TEST_F(LandCannonViewTest, EachGunGroupAgainstAnAlliedBaseIsAimedInTheTargetDial
         ASSERT_NE(dlg, nullptr) << "the target dialog";
         group = dlg->m_nWeaponGroup;
         distance = dlg->m_nDistance;
-        app.H().Backend().InjectKey(VK_RETURN, true);
-        app.H().Backend().InjectKey(VK_RETURN, false);
+        PressKey(app.H().Backend(), VK_RETURN);
     });
     CLandCannonView* view = Open(12);
     ASSERT_NE(view, nullptr);

@@ -20,6 +20,7 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/PlayerInput.h"
 
 namespace {
 
@@ -134,9 +135,7 @@ protected:
     }
     void ClickAt(CWnd& wnd, CPoint client, int button = 0) {
         const CPoint pt = Screen(wnd, client);
-        app.H().Backend().InjectMouseMove(pt);
-        app.H().Backend().InjectButton(button, true, pt);
-        app.H().Backend().InjectButton(button, false, pt);
+        ClickScreenPoint(app.H().Backend(), pt, button);
     }
     void MoveTo(CWnd& wnd, CPoint client) { app.H().Backend().InjectMouseMove(Screen(wnd, client)); }
     // The middle of a ship row, in the dialog's client area.
@@ -148,10 +147,7 @@ protected:
         dlg.ScreenToClient(&pt);
         return pt;
     }
-    void Key(UINT vk) {
-        app.H().Backend().InjectKey(vk, true);
-        app.H().Backend().InjectKey(vk, false);
-    }
+    void Key(UINT vk) { PressKey(app.H().Backend(), vk); }
     std::uint32_t Pixel(CLoadingDlg& dlg, CPoint client) { return app.H().ClientPixel(&dlg, client); }
     std::uint32_t FaceAt(CPoint face, const CRect& button, CPoint inButton) {
         return PictureColor(face + (inButton - button.TopLeft()));

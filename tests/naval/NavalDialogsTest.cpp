@@ -22,6 +22,7 @@
 #include "shell/MessageDlg.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace naval_dialogs_test {
@@ -73,15 +74,10 @@ protected:
                                       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         });
     }
-    void InjectKey(UINT vk) {
-        app.H().Backend().InjectKey(vk, true);
-        app.H().Backend().InjectKey(vk, false);
-    }
+    void InjectKey(UINT vk) { PressKey(app.H().Backend(), vk); }
     void InjectClick(CWnd& wnd, CPoint client) {
         const CPoint pt = app.H().ToScreen(&wnd, client);
-        app.H().Backend().InjectMouseMove(pt);
-        app.H().Backend().InjectButton(0, true, pt);
-        app.H().Backend().InjectButton(0, false, pt);
+        ClickScreenPoint(app.H().Backend(), pt);
     }
     std::uint32_t Pixel(CWnd& wnd, CPoint client) { return app.H().ClientPixel(&wnd, client); }
 

@@ -27,6 +27,7 @@
 #include "platform/WindowDefs.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -89,17 +90,12 @@ protected:
                                       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         });
     }
-    void Key(UINT vk) {
-        app.H().Backend().InjectKey(vk, true);
-        app.H().Backend().InjectKey(vk, false);
-    }
+    void Key(UINT vk) { PressKey(app.H().Backend(), vk); }
     // Moves the pointer onto a client point and clicks there, from inside a modal loop.
     void ClickAt(CWnd& dlg, CPoint client) {
         CPoint at = client;
         dlg.ClientToScreen(&at);
-        app.H().Backend().InjectMouseMove(at);
-        app.H().Backend().InjectButton(0, true, at);
-        app.H().Backend().InjectButton(0, false, at);
+        ClickScreenPoint(app.H().Backend(), at);
     }
     void PointAt(CWnd& dlg, CPoint client) {
         dlg.ClientToScreen(&client);
@@ -292,9 +288,7 @@ protected:
     void ClickRow(CHoverListBox& list, int row) {
         CPoint at = RowPoint(list, row);
         list.ClientToScreen(&at);
-        app.H().Backend().InjectMouseMove(at);
-        app.H().Backend().InjectButton(0, true, at);
-        app.H().Backend().InjectButton(0, false, at);
+        ClickScreenPoint(app.H().Backend(), at);
     }
 
     CTF* fleet = nullptr;

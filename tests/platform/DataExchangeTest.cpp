@@ -12,6 +12,7 @@
 #include "platform/HeadlessHarness.h"
 #include "platform/MessageBox.h"
 #include "tests/platform/DialogTestSupport.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 using namespace dlgtest;
@@ -284,10 +285,7 @@ TEST_F(DataExchangeTest, TwoBadValuesCheckedOnLeavingDoNotBounceTheFocusBetweenT
     dialog.SetDlgItemText(kSpeed, "x");
     dialog.SetDlgItemText(kRange, "y");
     dialog.GetDlgItem(kSpeed)->SetFocus();
-    h.AddStep([this] {
-        h.Backend().InjectKey(VK_RETURN, true);
-        h.Backend().InjectKey(VK_RETURN, false);
-    });
+    h.AddStep([this] { PressKey(h.Backend(), VK_RETURN); });
     h.Click(dialog.GetDlgItem(kRange), CPoint(3, 3));
     EXPECT_EQ(dialog.m_refusals, 1);
     EXPECT_EQ(ShownMessageBoxes().size(), 1u);
@@ -300,15 +298,13 @@ TEST_F(DataExchangeTest, OkStoresAndClosesOnlyWhenTheValuesAreAccepted) {
         dialog.SetDlgItemText(kSpeed, "abc");
         ScriptMessageBoxAnswers({IDOK});
         dialog.GetDlgItem(kEscort)->SetFocus();
-        h.Backend().InjectKey(VK_RETURN, true);
-        h.Backend().InjectKey(VK_RETURN, false);
+        PressKey(h.Backend(), VK_RETURN);
     });
     h.AddStep([&] {
         EXPECT_TRUE(dialog.IsWindowVisible()); // refused: still open, the focus on the bad value
         EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(kSpeed));
         dialog.SetDlgItemText(kSpeed, "40");
-        h.Backend().InjectKey(VK_RETURN, true);
-        h.Backend().InjectKey(VK_RETURN, false);
+        PressKey(h.Backend(), VK_RETURN);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_speed, 40);

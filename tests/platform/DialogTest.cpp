@@ -12,6 +12,7 @@
 #include "platform/HeadlessHarness.h"
 #include "tests/platform/DialogTestSupport.h"
 #include "tests/platform/WndTestSupport.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 using namespace dlgtest;
@@ -50,16 +51,11 @@ protected:
     // Clicks for a modal loop's step: injected, the loop itself dispatches them.
     void InjectClick(CWnd* wnd, CPoint client) {
         const CPoint pt = h.ToScreen(wnd, client);
-        h.Backend().InjectMouseMove(pt);
-        h.Backend().InjectButton(0, true, pt);
-        h.Backend().InjectButton(0, false, pt);
+        ClickScreenPoint(h.Backend(), pt);
     }
     // A step for the next modal loop: a key pressed and released.
     void StepKey(UINT vk) {
-        h.AddStep([this, vk] {
-            h.Backend().InjectKey(vk, true);
-            h.Backend().InjectKey(vk, false);
-        });
+        h.AddStep([this, vk] { PressKey(h.Backend(), vk); });
     }
 
     CHeadlessHarness h;

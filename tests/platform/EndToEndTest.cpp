@@ -11,6 +11,7 @@
 #include "platform/PaintDC.h"
 #include "platform/SurfaceColor.h"
 #include "platform/View.h"
+#include "tests/support/PlayerInput.h"
 
 namespace end_to_end {
 
@@ -228,10 +229,7 @@ TEST_F(EndToEndTest, TheGameWindowsWorkTogether) {
             h.Backend().InjectButton(0, true, boardCentre); // the modal window
             h.Backend().InjectButton(0, false, boardCentre);
         });
-        h.AddStep([&] {
-            h.Backend().InjectKey(VK_RETURN, true);
-            h.Backend().InjectKey(VK_RETURN, false);
-        });
+        h.AddStep([&] { PressKey(h.Backend(), VK_RETURN); });
     };
     CPoint markerBefore = board->m_marker;
     h.RightClick(board, CPoint(300, 300));

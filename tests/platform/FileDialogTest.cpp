@@ -12,6 +12,7 @@
 #include "platform/HeadlessHarness.h"
 #include "platform/ListCtrl.h"
 #include "platform/MessageBox.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempFolder.h"
 
@@ -66,15 +67,12 @@ protected:
     }
     void TypeAndEnter(const char* text) {
         m_h.Backend().InjectText(text);
-        m_h.Backend().InjectKey(VK_RETURN, true);
-        m_h.Backend().InjectKey(VK_RETURN, false);
+        PressKey(m_h.Backend(), VK_RETURN);
     }
     void ClickCancel(CFileDialog& d) {
         CWnd* cancel = d.GetDlgItem(IDCANCEL);
         const CPoint pt = m_h.ToScreen(cancel, CPoint(5, 5));
-        m_h.Backend().InjectMouseMove(pt);
-        m_h.Backend().InjectButton(0, true, pt);
-        m_h.Backend().InjectButton(0, false, pt);
+        ClickScreenPoint(m_h.Backend(), pt);
     }
     CString Disk(const char* relative) const { return CString(m_disk / relative); }
 
@@ -191,8 +189,7 @@ TEST_F(FileDialogTest, SavingOverAFileAsksFirstAndANewNameIsTaken) {
         Step([&] {
             EXPECT_TRUE(dialog.IsWindowVisible()) << "the answer was no";
             EXPECT_EQ(NameBox(dialog), CString("kvrsnr1"));
-            m_h.Backend().InjectKey(VK_RETURN, true);
-            m_h.Backend().InjectKey(VK_RETURN, false);
+            PressKey(m_h.Backend(), VK_RETURN);
         });
         EXPECT_EQ(dialog.DoModal(), IDOK);
         EXPECT_EQ(dialog.GetPathName(), Disk("kvrsnr1.snr"));
@@ -237,8 +234,7 @@ TEST_F(FileDialogTest, ATypedPatternFiltersTheListAndAPickedFileFillsTheNameBox)
     Step([&] {
         EXPECT_EQ(NameBox(dialog), CString("readme.txt"));
         // Enter on the list acts on its row: the folder is entered.
-        m_h.Backend().InjectKey(VK_RETURN, true);
-        m_h.Backend().InjectKey(VK_RETURN, false);
+        PressKey(m_h.Backend(), VK_RETURN);
     });
     Step([&] {
         EXPECT_EQ(dialog.GetCurrentFolderShown(), Disk("sub"));
@@ -254,8 +250,7 @@ TEST_F(FileDialogTest, WithoutAnInitialFolderTheGivenNamesFolderIsShown) {
     Step([&] {
         EXPECT_EQ(dialog.GetCurrentFolderShown(), Disk("sub"));
         EXPECT_EQ(NameBox(dialog), CString("inner.snr"));
-        m_h.Backend().InjectKey(VK_RETURN, true);
-        m_h.Backend().InjectKey(VK_RETURN, false);
+        PressKey(m_h.Backend(), VK_RETURN);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetPathName(), Disk("sub/inner.snr"));

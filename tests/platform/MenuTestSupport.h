@@ -8,6 +8,7 @@
 #include "platform/HeadlessHarness.h"
 #include "platform/PngWriter.h"
 #include "platform/PopupMenuWnd.h"
+#include "tests/support/PlayerInput.h"
 
 namespace menutest {
 
@@ -24,16 +25,11 @@ inline std::vector<CPopupMenuWnd*> OpenPopups(CWindowManager& wm) {
 
 inline CPoint Centre(const CRect& r) { return CPoint(r.left + r.Width() / 2, r.top + r.Height() / 2); }
 
-inline void QueueClick(CHeadlessBackend& backend, CPoint pt, int button = 0) {
-    backend.InjectMouseMove(pt);
-    backend.InjectButton(button, true, pt);
-    backend.InjectButton(button, false, pt);
-}
+inline void QueueClick(CHeadlessBackend& backend, CPoint pt, int button = 0) { ClickScreenPoint(backend, pt, button); }
 
 inline void QueueKeys(CHeadlessBackend& backend, const std::vector<UINT>& keys) {
     for (UINT vk : keys) {
-        backend.InjectKey(vk, true);
-        backend.InjectKey(vk, false);
+        PressKey(backend, vk);
     }
 }
 

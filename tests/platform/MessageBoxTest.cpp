@@ -10,6 +10,7 @@
 #include "platform/HeadlessHarness.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowManager.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -31,15 +32,10 @@ protected:
     void OnBox(std::function<void(CWnd*)> fn) {
         h.AddStep([this, fn] { fn(CWnd::GetActiveWindow()); });
     }
-    void Press(UINT vk) {
-        h.Backend().InjectKey(vk, true);
-        h.Backend().InjectKey(vk, false);
-    }
+    void Press(UINT vk) { PressKey(h.Backend(), vk); }
     void ClickButton(CWnd* box, int id) {
         const CPoint pt = h.ToScreen(box->GetDlgItem(id), CPoint(4, 4));
-        h.Backend().InjectMouseMove(pt);
-        h.Backend().InjectButton(0, true, pt);
-        h.Backend().InjectButton(0, false, pt);
+        ClickScreenPoint(h.Backend(), pt);
     }
     static std::vector<int> ButtonIds(CWnd* box) {
         std::vector<int> ids;

@@ -7,6 +7,7 @@
 #include "platform/NonClientPainter.h"
 #include "tests/platform/MenuTestSupport.h"
 #include "tests/platform/WndTestSupport.h"
+#include "tests/support/PlayerInput.h"
 
 namespace {
 
@@ -331,8 +332,7 @@ TEST_F(PopupMenuTest, TheMenuShowsTextsChecksGreyedAndSelectedItems) {
         Queue({K(VK_ESCAPE)});
     });
     // Down before the menu opens: the loop takes it first, so the first item shows selected.
-    h.Backend().InjectKey(VK_DOWN, true);
-    h.Backend().InjectKey(VK_DOWN, false);
+    PressKey(h.Backend(), VK_DOWN);
     Map()->TrackPopupMenu(TPM_RETURNCMD, 200, 150, &owner);
     EXPECT_TRUE(ok) << why;
 }

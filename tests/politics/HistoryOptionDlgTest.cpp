@@ -16,6 +16,7 @@
 #include "politics/HistoryOptionLayout.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -81,18 +82,13 @@ protected:
     void MoveTo(CWnd& dlg, CPoint client) { app.H().Backend().InjectMouseMove(Screen(dlg, client)); }
     void ClickAt(CWnd& dlg, CPoint client, int button = 0) {
         const CPoint pt = Screen(dlg, client);
-        app.H().Backend().InjectMouseMove(pt);
-        app.H().Backend().InjectButton(button, true, pt);
-        app.H().Backend().InjectButton(button, false, pt);
+        ClickScreenPoint(app.H().Backend(), pt, button);
     }
     Step Pick(int row, int button) {
         return [this, row, button](CHistoryOptionDlg& dlg) { ClickAt(dlg, ButtonRect(row, button).CenterPoint()); };
     }
     Step Press(UINT vk) {
-        return [this, vk](CHistoryOptionDlg&) {
-            app.H().Backend().InjectKey(vk, true);
-            app.H().Backend().InjectKey(vk, false);
-        };
+        return [this, vk](CHistoryOptionDlg&) { PressKey(app.H().Backend(), vk); };
     }
 
     // The green marker of each row as the canvas shows it; every other marker must be black.

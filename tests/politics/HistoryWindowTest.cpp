@@ -23,6 +23,7 @@
 #include "shell/PopupFrameKinds.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempFolder.h"
 
@@ -264,8 +265,7 @@ TEST_F(HistoryWindowTest, TheSettingsCommandPagesAnOpenWindowAgain) {
     EXPECT_EQ(PageMarks(history), "c-------------------") << "no copy is refreshed on its own";
     app.H().AddStep([&] {
         ASSERT_NE(dynamic_cast<CHistoryOptionDlg*>(CWnd::GetActiveWindow()), nullptr);
-        app.H().Backend().InjectKey(VK_ESCAPE, true);
-        app.H().Backend().InjectKey(VK_ESCAPE, false);
+        PressKey(app.H().Backend(), VK_ESCAPE);
     });
     Command(frame, 32868);
     EXPECT_EQ(app.H().Backend().PendingSteps(), 0u);

@@ -30,6 +30,7 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/ScopedCheckFlag.h"
 
 namespace scenario_screens {
@@ -144,15 +145,12 @@ protected:
         return PumpKeepingSteps();
     }
     std::vector<PostedStep> Enter() {
-        m_app.H().Backend().InjectKey(VK_RETURN, true);
-        m_app.H().Backend().InjectKey(VK_RETURN, false);
+        PressKey(m_app.H().Backend(), VK_RETURN);
         return PumpKeepingSteps();
     }
     std::vector<PostedStep> Click(const CWnd* view, CPoint client, int button = 0) {
         const CPoint at = m_app.H().ToScreen(view, client);
-        m_app.H().Backend().InjectMouseMove(at);
-        m_app.H().Backend().InjectButton(button, true, at);
-        m_app.H().Backend().InjectButton(button, false, at);
+        ClickScreenPoint(m_app.H().Backend(), at, button);
         return PumpKeepingSteps();
     }
     std::vector<PostedStep> Click(const CWnd* view, const CRect& rect) { return Click(view, Middle(rect)); }

@@ -27,6 +27,7 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -89,10 +90,7 @@ protected:
         EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the dialog closed before every step was made";
         return answer;
     }
-    void Press(UINT vk) {
-        app.H().Backend().InjectKey(vk, true);
-        app.H().Backend().InjectKey(vk, false);
-    }
+    void Press(UINT vk) { PressKey(app.H().Backend(), vk); }
     // Down moves a closed box's selection one item on.
     Step Choose(int box, int item) {
         return [this, box, item](CShipClassChoiceDlg& dlg) {
@@ -103,9 +101,7 @@ protected:
     }
     void ClickAt(CWnd& dlg, CPoint client) {
         dlg.ClientToScreen(&client);
-        app.H().Backend().InjectMouseMove(client);
-        app.H().Backend().InjectButton(0, true, client);
-        app.H().Backend().InjectButton(0, false, client);
+        ClickScreenPoint(app.H().Backend(), client);
     }
     int ClassOf(int ship) { return doc->m_ClassArray.IndexOfObject(doc->m_ShipArray.GetAtOrNull(ship)->m_pClass); }
     std::vector<int> Counts(int ship) {

@@ -14,6 +14,7 @@
 #include "platform/Wnd.h"
 #include "resources/ResourceIds.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -29,10 +30,7 @@ constexpr unsigned kQuickClickGapMs = 120;
 void RunAboutBox(AppStart& app, const std::vector<std::function<void()>>& steps) {
     for (const auto& step : steps)
         app.H().AddStep(step);
-    app.H().AddStep([&app] {
-        app.H().Backend().InjectKey(VK_RETURN, true);
-        app.H().Backend().InjectKey(VK_RETURN, false);
-    });
+    app.H().AddStep([&app] { PressKey(app.H().Backend(), VK_RETURN); });
     app.Frame()->SendMessage(WM_COMMAND, ID_HELP_ABOUT);
     EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the about box closed before every step was made";
 }
@@ -47,9 +45,7 @@ void ClickAboutIcon(AppStart& app, int n, Pace pace) {
         CRect r;
         icon->GetWindowRect(&r);
         app.H().Backend().VirtualClock().Set(app.H().Now() + (pace == Pace::Slow ? kSlowClickGapMs : kQuickClickGapMs));
-        app.H().Backend().InjectMouseMove(r.CenterPoint());
-        app.H().Backend().InjectButton(0, true, r.CenterPoint());
-        app.H().Backend().InjectButton(0, false, r.CenterPoint());
+        ClickScreenPoint(app.H().Backend(), r.CenterPoint());
     });
     RunAboutBox(app, clicks);
 }

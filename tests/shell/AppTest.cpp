@@ -8,6 +8,7 @@
 #include "shell/RegisteredMessages.h"
 #include "tests/shell/AppStart.h"
 #include "tests/shell/TriggerCountingWnd.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -164,8 +165,7 @@ TEST(AppTest, TheRulesNoticesComeUpInTheProgramsBoxOverTheFrame) {
         ASSERT_NE(box, nullptr) << "no message box is waiting";
         caption = box->m_strCaption;
         owner = box->GetParent();
-        app.H().Backend().InjectKey(VK_RETURN, true);
-        app.H().Backend().InjectKey(VK_RETURN, false);
+        PressKey(app.H().Backend(), VK_RETURN);
     });
     EXPECT_EQ(ShowNotice("占領", "占領によりﾗﾊﾞｳﾙの鉄道工事は解除されました"), kNoticeOk);
     EXPECT_EQ(caption, CString("占領"));

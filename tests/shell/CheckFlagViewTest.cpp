@@ -14,6 +14,7 @@
 #include "shell/RegisteredMessages.h"
 #include "tests/shell/AppStart.h"
 #include "tests/shell/TriggerCountingWnd.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -26,10 +27,7 @@ protected:
 
     // The way the developer does it: Alt+D opens the Debug menu, C chooses the item.
     CCheckFlagFrame* OpenFromMenu() {
-        app.H().AddStep([this] {
-            app.H().Backend().InjectKey('C', true);
-            app.H().Backend().InjectKey('C', false);
-        });
+        app.H().AddStep([this] { PressKey(app.H().Backend(), 'C'); });
         app.H().KeyDown(VK_MENU);
         app.H().KeyDown('D');
         app.H().KeyUp('D');

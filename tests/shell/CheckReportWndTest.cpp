@@ -11,6 +11,7 @@
 #include "shell/CheckReportList.h"
 #include "shell/CheckReportWnd.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -56,9 +57,7 @@ protected:
         wnd->BringWindowToTop();
         app.H().PumpUntilIdle();
         const CPoint pt = ClientOnScreen(wnd).CenterPoint();
-        app.H().Backend().InjectMouseMove(pt);
-        app.H().Backend().InjectButton(button, true, pt);
-        app.H().Backend().InjectButton(button, false, pt);
+        ClickScreenPoint(app.H().Backend(), pt, button);
         app.H().PumpUntilIdle();
     }
     // Dark pixels in the client row band [y, y + height) between x0 and x1 (client coordinates).
@@ -338,8 +337,7 @@ protected:
         app.H().PumpUntilIdle();
     }
     void Key(UINT vk) {
-        app.H().Backend().InjectKey(vk, true);
-        app.H().Backend().InjectKey(vk, false);
+        PressKey(app.H().Backend(), vk);
         app.H().PumpUntilIdle();
     }
     // The top row shows the line at the vertical position.

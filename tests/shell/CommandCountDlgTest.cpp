@@ -13,6 +13,7 @@
 #include "shell/CommandCountLayout.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace command_count_dlg_test {
@@ -79,9 +80,7 @@ protected:
     void MoveTo(CCommandCountDlg& dlg, CPoint client) { app.H().Backend().InjectMouseMove(Screen(dlg, client)); }
     void ClickAt(CCommandCountDlg& dlg, CPoint client) {
         const CPoint pt = Screen(dlg, client);
-        app.H().Backend().InjectMouseMove(pt);
-        app.H().Backend().InjectButton(0, true, pt);
-        app.H().Backend().InjectButton(0, false, pt);
+        ClickScreenPoint(app.H().Backend(), pt);
     }
     Step Pick(int choice) {
         return [this, choice](CCommandCountDlg& dlg) { ClickAt(dlg, ChoiceRect(choice).CenterPoint()); };
@@ -90,10 +89,7 @@ protected:
         return [this](CCommandCountDlg& dlg) { ClickAt(dlg, kConfirmButton.CenterPoint()); };
     }
     Step Press(UINT vk) {
-        return [this, vk](CCommandCountDlg&) {
-            app.H().Backend().InjectKey(vk, true);
-            app.H().Backend().InjectKey(vk, false);
-        };
+        return [this, vk](CCommandCountDlg&) { PressKey(app.H().Backend(), vk); };
     }
 
     std::uint32_t Pixel(CCommandCountDlg& dlg, CPoint client) { return app.H().ClientPixel(&dlg, client); }

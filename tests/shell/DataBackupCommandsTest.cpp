@@ -18,6 +18,7 @@
 #include "shell/TextInputDlg.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/MapScreenCalls.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -90,15 +91,10 @@ protected:
         EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "a dialog the steps expected did not open";
     }
 
-    void Press(UINT vk) {
-        app.H().Backend().InjectKey(vk, true);
-        app.H().Backend().InjectKey(vk, false);
-    }
+    void Press(UINT vk) { PressKey(app.H().Backend(), vk); }
     void ClickAt(CWnd* wnd, CPoint client) {
         const CPoint pt = app.H().ToScreen(wnd, client);
-        app.H().Backend().InjectMouseMove(pt);
-        app.H().Backend().InjectButton(0, true, pt);
-        app.H().Backend().InjectButton(0, false, pt);
+        ClickScreenPoint(app.H().Backend(), pt);
     }
 
     CTextInputDlg* Input() { return dynamic_cast<CTextInputDlg*>(CWnd::GetActiveWindow()); }

@@ -30,6 +30,7 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/MapScreenCalls.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -136,9 +137,7 @@ protected:
     static CSaveInfoDlg* InfoDialog() { return dynamic_cast<CSaveInfoDlg*>(CWnd::GetActiveWindow()); }
     void ClickIn(CWnd* wnd, CPoint client) {
         const CPoint pt = app.H().ToScreen(wnd, client);
-        app.H().Backend().InjectMouseMove(pt);
-        app.H().Backend().InjectButton(0, true, pt);
-        app.H().Backend().InjectButton(0, false, pt);
+        ClickScreenPoint(app.H().Backend(), pt);
     }
     // Answers the next message box with its OK button, keeping its caption and text.
     void AnswerMessageBox(int answer = IDOK) {
@@ -430,8 +429,7 @@ TEST_F(DataFileViewTest, TheInformationDialogsButtonsLightAndCancelChangesNothin
             for (int x = line.left; x < line.right; ++x)
                 white += Pixel(dlg, CPoint(x, y)) == kWhite;
         EXPECT_GT(white, 20);
-        app.H().Backend().InjectKey(VK_ESCAPE, true);
-        app.H().Backend().InjectKey(VK_ESCAPE, false);
+        PressKey(app.H().Backend(), VK_ESCAPE);
     });
     ClickRow(*view, 2);
     EXPECT_EQ(app.H().Backend().PendingSteps(), 0u);

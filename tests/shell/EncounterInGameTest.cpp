@@ -47,6 +47,7 @@
 #include "shell/TamrelApp.h"
 #include "tests/shell/RouteAtSea.h"
 #include "tests/support/GameInProgress.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -113,8 +114,7 @@ private:
                 return;
             }
             const UINT key = dynamic_cast<CSubmarineEncounterDlg*>(dialog) ? m_nSubmarineKey : VK_RETURN;
-            m_harness.Backend().InjectKey(key, true);
-            m_harness.Backend().InjectKey(key, false);
+            PressKey(m_harness.Backend(), key);
             return;
         }
         if (++m_nIdle > kLongestWait) return;

@@ -16,6 +16,7 @@
 #include "shell/EnvironmentLayout.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace environment_dlg_test {
@@ -105,15 +106,10 @@ protected:
     void MoveTo(CEnvironmentDlg& dlg, CPoint client) { app.H().Backend().InjectMouseMove(Screen(dlg, client)); }
     void ClickAt(CEnvironmentDlg& dlg, CPoint client) {
         const CPoint pt = Screen(dlg, client);
-        app.H().Backend().InjectMouseMove(pt);
-        app.H().Backend().InjectButton(0, true, pt);
-        app.H().Backend().InjectButton(0, false, pt);
+        ClickScreenPoint(app.H().Backend(), pt);
     }
     void Click(CEnvironmentDlg& dlg, int row, int side) { ClickAt(dlg, ButtonRect(row, side).CenterPoint()); }
-    void Press(UINT vk) {
-        app.H().Backend().InjectKey(vk, true);
-        app.H().Backend().InjectKey(vk, false);
-    }
+    void Press(UINT vk) { PressKey(app.H().Backend(), vk); }
 
     std::uint32_t Pixel(CEnvironmentDlg& dlg, CPoint client) { return app.H().ClientPixel(&dlg, client); }
     // The lamp of a button: true lit (green), false dark (black); anything else fails the test.

@@ -34,6 +34,7 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/GameInProgress.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/PopupCommand.h"
 #include "tests/support/Printers.h"
 
@@ -88,9 +89,7 @@ protected:
     }
     void InjectClick(CWnd& wnd, CPoint client) {
         const CPoint pt = app.H().ToScreen(&wnd, client);
-        app.H().Backend().InjectMouseMove(pt);
-        app.H().Backend().InjectButton(0, true, pt);
-        app.H().Backend().InjectButton(0, false, pt);
+        ClickScreenPoint(app.H().Backend(), pt);
     }
     void ClickAt(CWnd& wnd, CPoint client) {
         app.H().MoveMouse(&wnd, client);

@@ -16,6 +16,7 @@
 #include "shell/RegisteredMessages.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -36,10 +37,7 @@ protected:
         }
     }
     void TearDown() override { app.Exit(); }
-    void Enter() {
-        app.H().Backend().InjectKey(VK_RETURN, true);
-        app.H().Backend().InjectKey(VK_RETURN, false);
-    }
+    void Enter() { PressKey(app.H().Backend(), VK_RETURN); }
     // The dialogs step 10 opens, each answered in turn; the captions in the order they came.
     std::vector<std::string> RunStartDialogs(int scenarioType) {
         doc->m_SinarioHeader.m_nSinarioType = scenarioType;

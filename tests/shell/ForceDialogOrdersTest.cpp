@@ -19,6 +19,7 @@
 #include "shell/MainFrameSeams.h"
 #include "shell/RegisteredMessages.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/PopupCommand.h"
 #include "tests/support/Printers.h"
 
@@ -79,8 +80,7 @@ TEST_F(ForceDialogOrdersTest, CommandNineteenReorganisesTheForcesInPortAndTheOrd
         EXPECT_EQ(dlg->m_pForce, fleet);
         EXPECT_EQ(frame->m_nPendingOrder, 19);
         dlg->GetRules().MoveAllOut();
-        app.H().Backend().InjectKey(VK_RETURN, true);
-        app.H().Backend().InjectKey(VK_RETURN, false);
+        PressKey(app.H().Backend(), VK_RETURN);
     });
     Order(19, fleet);
     EXPECT_TRUE(opened);
@@ -100,8 +100,7 @@ TEST_F(ForceDialogOrdersTest, CommandFourteenOpensTheSplitAndCancelEndsTheOrder)
         ASSERT_NE(dlg, nullptr) << "the split opens";
         opened = true;
         EXPECT_EQ(dlg->m_pForce, fleet);
-        app.H().Backend().InjectKey(VK_ESCAPE, true);
-        app.H().Backend().InjectKey(VK_ESCAPE, false);
+        PressKey(app.H().Backend(), VK_ESCAPE);
     });
     Order(14, fleet);
     EXPECT_TRUE(opened);

@@ -19,6 +19,7 @@
 #include "naval/LoadingLayout.h"
 #include "naval/LoadingSession.h"
 #include "tests/support/GameInProgress.h"
+#include "tests/support/PlayerInput.h"
 
 namespace {
 
@@ -122,9 +123,7 @@ TEST_F(LoadingInGameTest, KuresFuelGoesAboardAsCargo) {
 
     auto inject = [this](CWnd& wnd, CPoint client) {
         const CPoint pt = app.H().ToScreen(&wnd, client);
-        app.H().Backend().InjectMouseMove(pt);
-        app.H().Backend().InjectButton(0, true, pt);
-        app.H().Backend().InjectButton(0, false, pt);
+        ClickScreenPoint(app.H().Backend(), pt);
     };
     app.H().AddStep([&] {
         auto* dlg = dynamic_cast<CLoadingDlg*>(CWnd::GetActiveWindow());

@@ -35,6 +35,7 @@
 #include "tests/support/FrameSteps.h"
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace main_frame_commands_test {
@@ -138,9 +139,7 @@ protected:
             m_defaultButton = box->m_nDefaultButton;
             CRect button = answer == IDYES ? box->GetYesRect() : answer == IDNO ? box->GetNoRect() : box->GetOkRect();
             box->ClientToScreen(&button);
-            app.H().Backend().InjectMouseMove(button.CenterPoint());
-            app.H().Backend().InjectButton(0, true, button.CenterPoint());
-            app.H().Backend().InjectButton(0, false, button.CenterPoint());
+            ClickScreenPoint(app.H().Backend(), button.CenterPoint());
         });
     }
 
@@ -603,8 +602,7 @@ TEST_F(MainFrameCommandsTest, TheScenarioFileIsSavedUnderANewNameAndReadBack) {
     doc->m_SinarioHeader.m_nTurn = 42;
     app.H().AddStep([this] {
         app.H().Backend().InjectText("mine");
-        app.H().Backend().InjectKey(VK_RETURN, true);
-        app.H().Backend().InjectKey(VK_RETURN, false);
+        PressKey(app.H().Backend(), VK_RETURN);
     });
     Command(32793);
     const std::filesystem::path saved = app.folder / "mine.SNR";
@@ -617,13 +615,9 @@ TEST_F(MainFrameCommandsTest, TheScenarioFileIsSavedUnderANewNameAndReadBack) {
     ClearShownMessageBoxes();
     app.H().AddStep([this] {
         app.H().Backend().InjectText("mine.SNR");
-        app.H().Backend().InjectKey(VK_RETURN, true);
-        app.H().Backend().InjectKey(VK_RETURN, false);
+        PressKey(app.H().Backend(), VK_RETURN);
     });
-    app.H().AddStep([this] {
-        app.H().Backend().InjectKey(VK_ESCAPE, true);
-        app.H().Backend().InjectKey(VK_ESCAPE, false);
-    });
+    app.H().AddStep([this] { PressKey(app.H().Backend(), VK_ESCAPE); });
     Command(32793);
     EXPECT_EQ(ShownMessageBoxes().size(), 1u) << "the overwrite question";
     EXPECT_EQ(std::filesystem::file_size(saved), size);
@@ -631,8 +625,7 @@ TEST_F(MainFrameCommandsTest, TheScenarioFileIsSavedUnderANewNameAndReadBack) {
     doc->m_SinarioHeader.m_nTurn = 1;
     app.H().AddStep([this] {
         app.H().Backend().InjectText("mine.SNR");
-        app.H().Backend().InjectKey(VK_RETURN, true);
-        app.H().Backend().InjectKey(VK_RETURN, false);
+        PressKey(app.H().Backend(), VK_RETURN);
     });
     Command(32792);
     EXPECT_EQ(doc->m_SinarioHeader.m_nTurn, 42);

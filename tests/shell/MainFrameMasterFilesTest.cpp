@@ -13,6 +13,7 @@
 #include "shell/MainFrame.h"
 #include "tests/document/PredecessorFile.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/PlayerInput.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ protected:
     void AnswerFileDialog(const char* name) {
         app.H().AddStep([this, name] {
             app.H().Backend().InjectText(name);
-            app.H().Backend().InjectKey(VK_RETURN, true);
-            app.H().Backend().InjectKey(VK_RETURN, false);
+            PressKey(app.H().Backend(), VK_RETURN);
         });
     }
 

@@ -29,6 +29,7 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace main_frame_turn_steps_test {
@@ -224,8 +225,7 @@ TEST_F(MainFrameTurnStepsTest, RefuellingOfferOpensTheSupplyOnYes) {
         ASSERT_NE(dlg, nullptr) << "Yes opens the supply at sea";
         supplied = dlg->m_pForce;
         dlg->GetSupply().RefuelAll();
-        app.H().Backend().InjectKey(VK_ESCAPE, true);
-        app.H().Backend().InjectKey(VK_ESCAPE, false);
+        PressKey(app.H().Backend(), VK_ESCAPE);
     });
     frame->OfferAtSeaRefuel();
     EXPECT_EQ(supplied, fleet);

@@ -20,6 +20,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempFolder.h"
 
@@ -129,14 +130,9 @@ protected:
     void MoveTo(CMessageDlg& box, CPoint client) { h.Backend().InjectMouseMove(Screen(box, client)); }
     void ClickAt(CMessageDlg& box, CPoint client) {
         const CPoint pt = Screen(box, client);
-        h.Backend().InjectMouseMove(pt);
-        h.Backend().InjectButton(0, true, pt);
-        h.Backend().InjectButton(0, false, pt);
+        ClickScreenPoint(h.Backend(), pt);
     }
-    void Press(UINT vk) {
-        h.Backend().InjectKey(vk, true);
-        h.Backend().InjectKey(vk, false);
-    }
+    void Press(UINT vk) { PressKey(h.Backend(), vk); }
     // Ends a box whatever its style.
     void Answer(CMessageDlg& box) {
         ClickAt(box, (box.m_nStyle == 0 ? box.GetOkRect() : box.GetNoRect()).CenterPoint());

@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "shell/MessageDlg.h"
 #include "shell/TamrelApp.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -35,9 +36,7 @@ protected:
     void ClickAt(CMessageDlg& box, const CRect& rect) {
         CPoint pt = rect.CenterPoint();
         box.ClientToScreen(&pt);
-        h.Backend().InjectMouseMove(pt);
-        h.Backend().InjectButton(0, true, pt);
-        h.Backend().InjectButton(0, false, pt);
+        ClickScreenPoint(h.Backend(), pt);
     }
 
     CHeadlessHarness h{std::make_unique<CWinApp>("Ostrevo２")};
@@ -55,8 +54,7 @@ TEST_F(MessageNoticeTest, ANoticeIsTheProgramsBoxOverTheMainWindow) {
         EXPECT_EQ(box->m_strText, "牡丹江＜＝＞東安間の鉄道が完成しました");
         EXPECT_EQ(box->m_nStyle, 0);
         EXPECT_EQ(box->GetParent(), &m_main);
-        h.Backend().InjectKey(VK_RETURN, true);
-        h.Backend().InjectKey(VK_RETURN, false);
+        PressKey(h.Backend(), VK_RETURN);
     });
     EXPECT_EQ(ShowNotice("鉄道完成", "牡丹江＜＝＞東安間の鉄道が完成しました"), kNoticeOk);
     EXPECT_TRUE(seen);

@@ -26,6 +26,7 @@
 #include "shell/MainFrame.h"
 #include "shell/TamrelApp.h"
 #include "tests/support/GameInProgress.h"
+#include "tests/support/PlayerInput.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ bool AnswerTargetDialogWithEnter(CWnd* parent, CShipFireList& fire, const CShipA
                                  bool longRange) {
     g_harness->AddStep([] {
         ++g_dialogsAnswered;
-        g_harness->Backend().InjectKey(VK_RETURN, true);
-        g_harness->Backend().InjectKey(VK_RETURN, false);
+        PressKey(g_harness->Backend(), VK_RETURN);
     });
     return CSeaBattleView::RunTargetTypeDialog(parent, fire, targets, round, range, longRange);
 }

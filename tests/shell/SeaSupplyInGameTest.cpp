@@ -22,6 +22,7 @@
 #include "shell/MainFrame.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -82,9 +83,7 @@ TEST(SeaSupplyInGameTest, AConvoyFromKureIsRefuelledAtSeaFromItsTankersCargo) {
     bool opened = false;
     auto click = [&](CWnd& dlg, CPoint client) {
         dlg.ClientToScreen(&client);
-        app.H().Backend().InjectMouseMove(client);
-        app.H().Backend().InjectButton(0, true, client);
-        app.H().Backend().InjectButton(0, false, client);
+        ClickScreenPoint(app.H().Backend(), client);
     };
     app.H().AddStep([&] {
         auto* dlg = dynamic_cast<CSeaSupplyDlg*>(CWnd::GetActiveWindow());

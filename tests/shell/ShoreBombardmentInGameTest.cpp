@@ -33,6 +33,7 @@
 #include "shell/ScreenInputs.h"
 #include "shell/StepStandIns.h"
 #include "tests/support/GameInProgress.h"
+#include "tests/support/PlayerInput.h"
 
 namespace shore_bombardment_in_game_test {
 
@@ -221,8 +222,7 @@ TEST_F(ShoreBombardmentInGameTest, AFleetOffWakeShellsItAndUsesOneCommand) {
         ASSERT_NE(order, nullptr) << "the bombardment order";
         sawOrder = true;
         EXPECT_EQ(order->GetDistance(), 6);
-        app.H().Backend().InjectKey(VK_RETURN, true);
-        app.H().Backend().InjectKey(VK_RETURN, false);
+        PressKey(app.H().Backend(), VK_RETURN);
     });
     driver.emplace(app.H());
     OrderBombardment(*fleet);
@@ -274,8 +274,7 @@ void ShoreBombardmentInGameTest::CancelAndExpectNothingChanged(bool inOrder) {
             auto* order = dynamic_cast<CBombardmentDlg*>(CWnd::GetActiveWindow());
             ASSERT_NE(order, nullptr) << "the bombardment order";
             EXPECT_TRUE(app.Frame()->IsBusy()) << "the map is held";
-            app.H().Backend().InjectKey(VK_ESCAPE, true);
-            app.H().Backend().InjectKey(VK_ESCAPE, false);
+            PressKey(app.H().Backend(), VK_ESCAPE);
         });
     }
     driver.emplace(app.H());
@@ -374,8 +373,7 @@ TEST_F(ShoreBombardmentInGameTest, TheBombardmentScreenRunsToItsEndAndLeavesItsM
     app.H().AddStep([&] {
         auto* order = dynamic_cast<CBombardmentDlg*>(CWnd::GetActiveWindow());
         ASSERT_NE(order, nullptr) << "the bombardment order";
-        app.H().Backend().InjectKey(VK_RETURN, true);
-        app.H().Backend().InjectKey(VK_RETURN, false);
+        PressKey(app.H().Backend(), VK_RETURN);
     });
     driver.emplace(app.H());
     OrderBombardment(*fleet);

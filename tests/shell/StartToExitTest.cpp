@@ -9,6 +9,7 @@
 #include "platform/View.h"
 #include "shell/MessageDlg.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Xvfb.h"
 
@@ -43,9 +44,7 @@ protected:
             text = box->m_strText;
             CRect button = yes ? box->GetYesRect() : box->GetNoRect();
             box->ClientToScreen(&button);
-            app.H().Backend().InjectMouseMove(button.CenterPoint());
-            app.H().Backend().InjectButton(0, true, button.CenterPoint());
-            app.H().Backend().InjectButton(0, false, button.CenterPoint());
+            ClickScreenPoint(app.H().Backend(), button.CenterPoint());
         });
     }
 

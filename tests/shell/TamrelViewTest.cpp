@@ -10,6 +10,7 @@
 #include "shell/MessageDlg.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -164,9 +165,7 @@ TEST_F(TamrelViewTest, ARightClickAsksToEndTheGameNoKeepsTheTitleAndYesEndsIt) {
             const CRect& target = button == 6 ? box->GetYesRect() : box->GetNoRect();
             CPoint pt = target.CenterPoint();
             box->ClientToScreen(&pt);
-            app.H().Backend().InjectMouseMove(pt);
-            app.H().Backend().InjectButton(0, true, pt);
-            app.H().Backend().InjectButton(0, false, pt);
+            ClickScreenPoint(app.H().Backend(), pt);
         });
     };
 

@@ -13,6 +13,7 @@
 #include "shell/TextInputDlg.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -62,9 +63,7 @@ protected:
     void MoveTo(CWnd& wnd, CPoint client) { app.H().Backend().InjectMouseMove(Screen(wnd, client)); }
     void ClickAt(CWnd& wnd, CPoint client) {
         const CPoint pt = Screen(wnd, client);
-        app.H().Backend().InjectMouseMove(pt);
-        app.H().Backend().InjectButton(0, true, pt);
-        app.H().Backend().InjectButton(0, false, pt);
+        ClickScreenPoint(app.H().Backend(), pt);
     }
     CPoint RowCentre(CTextInputDlg& dlg, int row) {
         CRect rect;
@@ -141,8 +140,7 @@ TEST_F(TextInputDlgTest, EachModeHasItsCaptionPictureFieldAndList) {
                 EXPECT_FALSE(dlg.GetDlgItem(IDCANCEL)->IsWindowVisible()) << c.mode;
                 EXPECT_EQ(Pixel(dlg, CPoint(1, 1)), PictureColor(1, 1, c.picture)) << c.mode;
                 EXPECT_EQ(Pixel(dlg, CPoint(140, 227)), PictureColor(140, 227, c.picture)) << c.mode;
-                app.H().Backend().InjectKey(VK_ESCAPE, true);
-                app.H().Backend().InjectKey(VK_ESCAPE, false);
+                PressKey(app.H().Backend(), VK_ESCAPE);
             }});
         EXPECT_EQ(result, IDCANCEL) << c.mode;
         EXPECT_EQ(Lines(folders), (std::vector<std::string>{"a", "b", "c"})) << "a cancel adds nothing";
@@ -197,8 +195,7 @@ TEST_F(TextInputDlgTest, OkFollowsTheTextItsFaceAndEnterTakesTheNameOnce) {
                                      EXPECT_EQ(Pixel(dlg, okInside), PictureColor(disabledFace.x, disabledFace.y, 6));
                                      // Neither the pointer nor Enter takes an empty name.
                                      ClickAt(dlg, okInside);
-                                     app.H().Backend().InjectKey(VK_RETURN, true);
-                                     app.H().Backend().InjectKey(VK_RETURN, false);
+                                     PressKey(app.H().Backend(), VK_RETURN);
                                  },
                                  [&] {
                                      EXPECT_FALSE(dlg.IsOkLit());
@@ -218,8 +215,7 @@ TEST_F(TextInputDlgTest, OkFollowsTheTextItsFaceAndEnterTakesTheNameOnce) {
                                  [&] {
                                      EXPECT_FALSE(dlg.IsOkLit());
                                      EXPECT_EQ(Pixel(dlg, okInside), PictureColor(okInside.x, okInside.y, 6));
-                                     app.H().Backend().InjectKey(VK_RETURN, true);
-                                     app.H().Backend().InjectKey(VK_RETURN, false);
+                                     PressKey(app.H().Backend(), VK_RETURN);
                                  }});
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dlg.m_strText, "大和");

@@ -18,6 +18,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -174,9 +175,7 @@ protected:
                 m_boxes.emplace_back(box->m_strCaption.GetString());
                 if (box->m_nStyle == 1) {
                     const CPoint no = app.H().ToScreen(box, box->GetNoRect().CenterPoint());
-                    app.H().Backend().InjectMouseMove(no);
-                    app.H().Backend().InjectButton(0, true, no);
-                    app.H().Backend().InjectButton(0, false, no);
+                    ClickScreenPoint(app.H().Backend(), no);
                 } else {
                     Press(app, VK_RETURN);
                 }
@@ -186,10 +185,7 @@ protected:
             AnswerEverything(app);
         });
     }
-    static void Press(AppStart& app, UINT vk) {
-        app.H().Backend().InjectKey(vk, true);
-        app.H().Backend().InjectKey(vk, false);
-    }
+    static void Press(AppStart& app, UINT vk) { PressKey(app.H().Backend(), vk); }
 
     // The title menu of the run: each command offered as the table says, and nothing else in it.
     void ExpectOffers(const char* line, const std::vector<std::pair<UINT, Offer>>& table) {

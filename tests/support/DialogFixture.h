@@ -14,6 +14,7 @@
 #include "platform/WindowDefs.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/PlayerInput.h"
 
 // The colour of a coded picture at a point: x in the high bits, y + 1 in the low, so never black.
 inline std::uint32_t PictureColor(CPoint at) {
@@ -64,19 +65,14 @@ protected:
         return nullptr;
     }
 
-    void Press(UINT vk) {
-        app.H().Backend().InjectKey(vk, true);
-        app.H().Backend().InjectKey(vk, false);
-    }
+    void Press(UINT vk) { PressKey(app.H().Backend(), vk); }
     void MoveTo(CWnd& dlg, CPoint client) {
         dlg.ClientToScreen(&client);
         app.H().Backend().InjectMouseMove(client);
     }
     void ClickAt(CWnd& dlg, CPoint client, bool right = false) {
         dlg.ClientToScreen(&client);
-        app.H().Backend().InjectMouseMove(client);
-        app.H().Backend().InjectButton(right ? 1 : 0, true, client);
-        app.H().Backend().InjectButton(right ? 1 : 0, false, client);
+        ClickScreenPoint(app.H().Backend(), client, right ? 1 : 0);
     }
     // For a dialog with a type box: Up and Down move the closed box's selection one entry.
     void ChooseType(Dlg& dlg, int entry) {
