@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeinfo>
+#include <utility>
 
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
@@ -28,9 +28,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/MessageDlg.h"
 #include "shell/TextInputDlg.h"
-#include "tests/shell/AppStart.h"
-#include "tests/support/BmpFile.h"
-#include "tests/support/PlayerInput.h"
+#include "tests/support/DialogFixture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -40,18 +38,14 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr std::uint32_t kGreen = 0x00FF00;
 
-// Never white, yellow or green: the colours the dialogs write their texts in.
-std::uint32_t PictureColor(CPoint at) {
-    return (static_cast<std::uint32_t>(at.x) << 12) | (static_cast<std::uint32_t>(at.y) + 1);
-}
-
-class InfoDialogsTest : public ::testing::Test {
+// The coded pictures are never white, yellow or green: the colours the dialogs write their texts in.
+class InfoDialogsTest : public ModalDialogTest {
 protected:
     void SetUp() override {
-        WritePicture(TurnInfoLayout::kPicture, TurnInfoLayout::kPictureSize);
-        WritePicture(ArmamentListLayout::kPicture, ArmamentListLayout::kClientSize);
-        WritePicture(ClimateInfoLayout::kPicture, ClimateInfoLayout::kPictureSize);
-        WritePicture(ShipRenameLayout::kPicture, ShipRenameLayout::kPictureSize);
+        WriteCodedPicture(TurnInfoLayout::kPicture, TurnInfoLayout::kPictureSize);
+        WriteCodedPicture(ArmamentListLayout::kPicture, ArmamentListLayout::kClientSize);
+        WriteCodedPicture(ClimateInfoLayout::kPicture, ClimateInfoLayout::kPictureSize);
+        WriteCodedPicture(ShipRenameLayout::kPicture, ShipRenameLayout::kPictureSize);
         // The title music, so that no box about a missing file comes first.
         app.folder.WriteFile("kvrmsc1.MID", "MThd");
         m_bPoolOwned = GetShipNamePool().m_bOwnsElements;
@@ -62,11 +56,6 @@ protected:
         GetShipNamePool().DeleteOwnedElements();
         GetShipNamePool().m_bOwnsElements = m_bPoolOwned;
     }
-    void WritePicture(const char* name, CSize size) {
-        app.folder.WriteFile(name,
-                             MakeBmp24(size.cx, size.cy, [](int x, int y) { return PictureColor(CPoint(x, y)); }));
-    }
-
     void Start() {
         // The developer's title bar carries the Information menu.
         ASSERT_TRUE(app.Start("-qelt"));
@@ -74,21 +63,6 @@ protected:
         ASSERT_NE(doc, nullptr);
     }
 
-    // Runs once the program waits for the player (in a dialog or a menu). The active window cast
-    // to T is handed over; a missing one fails the test.
-    template <class T> void Step(std::function<void(T&)> step) {
-        app.H().AddStep([this, step] {
-            CWnd* active = CWnd::GetActiveWindow();
-            auto* wnd = dynamic_cast<T*>(active);
-            ASSERT_NE(wnd, nullptr) << "waiting for " << typeid(T).name()
-                                    << ", active: " << (active ? typeid(*active).name() : "none");
-            const bool failedBefore = HasFailure();
-            step(*wnd);
-            if (!failedBefore && HasFailure())
-                app.H().SaveCanvasPng("InfoDialogs-" +
-                                      std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        });
-    }
     // Alt+I opens the Information menu of the bar, then the keys choose in it. All of them are
     // queued before the program looks at any, as a quick typist's would be.
     void ChooseFromInfoMenu(std::initializer_list<UINT> keys) {
@@ -96,7 +70,7 @@ protected:
         PressKey(app.H().Backend(), 'I');
         app.H().Backend().InjectKey(VK_MENU, false);
         for (UINT vk : keys)
-            InjectKey(vk);
+            Press(vk);
         app.H().PumpUntilIdle();
     }
     void Finish() {
@@ -104,33 +78,6 @@ protected:
         app.Exit();
     }
 
-    void MoveTo(CWnd& wnd, CPoint client) { app.H().MoveMouse(&wnd, client); }
-    void ClickAt(CWnd& wnd, CPoint client) {
-        app.H().MoveMouse(&wnd, client);
-        app.H().Click(&wnd, client);
-    }
-    // Without waiting for what follows: for the input that opens another modal window, which
-    // then runs the next step.
-    void InjectKey(UINT vk) { PressKey(app.H().Backend(), vk); }
-    void InjectClick(CWnd& wnd, CPoint client) {
-        const CPoint pt = app.H().ToScreen(&wnd, client);
-        ClickScreenPoint(app.H().Backend(), pt);
-    }
-    std::uint32_t Pixel(CWnd& wnd, CPoint client) { return app.H().ClientPixel(&wnd, client); }
-    // Whether some pixel of the rectangle has the colour.
-    bool HasColor(CWnd& wnd, const CRect& rect, std::uint32_t color) {
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                if (Pixel(wnd, CPoint(x, y)) == color) return true;
-        return false;
-    }
-    static CSize ClientSize(CWnd& wnd) {
-        CRect rect;
-        wnd.GetClientRect(&rect);
-        return rect.Size();
-    }
-
-    AppStart app;
     CTamrelDoc* doc = nullptr;
     int m_bPoolOwned = 0;
 };
@@ -170,13 +117,13 @@ TEST_F(InfoDialogsTest, TurnInformationFromTheMenuShowsTheDocumentAndClosesWithI
         // The OK button is lit under the pointer from the face below the shown part.
         const CPoint probe(380, 305);
         EXPECT_EQ(Pixel(dlg, probe), PictureColor(probe));
-        MoveTo(dlg, probe);
+        MoveNow(dlg, probe);
         EXPECT_TRUE(dlg.IsOkLit());
         EXPECT_EQ(Pixel(dlg, probe), PictureColor(TurnInfoLayout::kOkLitFace + CSize(8, 6)));
-        MoveTo(dlg, CPoint(300, 305));
+        MoveNow(dlg, CPoint(300, 305));
         EXPECT_FALSE(dlg.IsOkLit());
         EXPECT_EQ(Pixel(dlg, probe), PictureColor(probe));
-        InjectClick(dlg, probe);
+        ClickAt(dlg, probe);
     });
     // From the bottom of the menu, whatever it selects first: 戦闘履歴, then ターン情報.
     ChooseFromInfoMenu({VK_UP, VK_UP, VK_RETURN});
@@ -210,7 +157,7 @@ TEST_F(InfoDialogsTest, TheArmamentTableFromTheListsMenuShowsItsPictureAndEscClo
         EXPECT_EQ(ClientSize(dlg), ArmamentListLayout::kClientSize);
         for (CPoint at : {CPoint(0, 0), CPoint(373, 248), CPoint(746, 496)})
             EXPECT_EQ(Pixel(dlg, at), PictureColor(at)) << at.x << "," << at.y;
-        InjectKey(VK_ESCAPE);
+        Press(VK_ESCAPE);
     });
     // Up from the bottom to 一覧 (separators are passed over), into it, and up to 武装一覧.
     ChooseFromInfoMenu({VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_RIGHT, VK_UP, VK_UP, VK_RETURN});
@@ -256,10 +203,10 @@ TEST_F(InfoDialogsTest, TheClimateOfACellInTheSeasonOfTheTurnClosedByItsButtonOr
                 app.H().Backend().InjectButton(1, false, pt);
                 return;
             }
-            MoveTo(dlg, probe);
+            MoveNow(dlg, probe);
             EXPECT_TRUE(dlg.IsCloseLit());
             EXPECT_EQ(Pixel(dlg, probe), PictureColor(ClimateInfoLayout::kCloseLitFace + CSize(10, 20)));
-            InjectClick(dlg, probe);
+            ClickAt(dlg, probe);
         });
         CClimateInfoDlg dlg(app.Frame());
         dlg.m_ptCell = CPoint(450, 300);
@@ -323,16 +270,16 @@ TEST_F(ShipRenameDlgTest, TheFilterButtonsSwitchBetweenTheClassNamesAndAllNames)
         EXPECT_EQ(dlg.GetList().GetCurSel(), 0);
         // The category button is pressed and does not light; the all-names button lights.
         EXPECT_EQ(Pixel(dlg, kCategoryButton.TopLeft() + probe), PictureColor(kCategoryPressedFace + probe));
-        MoveTo(dlg, kCategoryButton.TopLeft() + probe);
+        MoveNow(dlg, kCategoryButton.TopLeft() + probe);
         EXPECT_EQ(Pixel(dlg, kCategoryButton.TopLeft() + probe), PictureColor(kCategoryPressedFace + probe));
-        MoveTo(dlg, kAllButton.TopLeft() + probe);
+        MoveNow(dlg, kAllButton.TopLeft() + probe);
         EXPECT_EQ(Pixel(dlg, kAllButton.TopLeft() + probe), PictureColor(kAllLitFace + probe));
-        ClickAt(dlg, kAllButton.TopLeft() + probe);
+        ClickNow(dlg, kAllButton.TopLeft() + probe);
         EXPECT_EQ(dlg.GetCategoryFilter(), 0);
         EXPECT_EQ(Rows(dlg), "大和,吹雪,初雪,宗谷");
         EXPECT_EQ(Pixel(dlg, kAllButton.TopLeft() + probe), PictureColor(kAllPressedFace + probe));
         EXPECT_EQ(Pixel(dlg, kCategoryButton.TopLeft() + probe), PictureColor(kCategoryButton.TopLeft() + probe));
-        ClickAt(dlg, kCategoryButton.TopLeft() + probe);
+        ClickNow(dlg, kCategoryButton.TopLeft() + probe);
         EXPECT_EQ(Rows(dlg), "吹雪,初雪");
         // The rows: black, the selected one in green.
         CRect row;
@@ -340,7 +287,7 @@ TEST_F(ShipRenameDlgTest, TheFilterButtonsSwitchBetweenTheClassNamesAndAllNames)
         EXPECT_TRUE(HasColor(dlg.GetList(), row, kGreen));
         dlg.GetList().GetItemRect(1, &row);
         EXPECT_TRUE(HasColor(dlg.GetList(), row, kWhite));
-        InjectClick(dlg, kCancelButton.CenterPoint());
+        ClickAt(dlg, kCancelButton.CenterPoint());
     });
     CShipRenameDlg dlg(app.Frame());
     dlg.m_pClass = &destroyer;
@@ -353,7 +300,7 @@ TEST_F(ShipRenameDlgTest, AClickedRowIsTheNameAndANumberedClassListsItsNumbers) 
     Step<CShipRenameDlg>([&](CShipRenameDlg& dlg) {
         CRect row;
         dlg.GetList().GetItemRect(1, &row);
-        InjectClick(dlg.GetList(), row.CenterPoint());
+        ClickAt(dlg.GetList(), row.CenterPoint());
     });
     CShipRenameDlg dlg(app.Frame());
     dlg.m_pClass = &destroyer;
@@ -363,9 +310,9 @@ TEST_F(ShipRenameDlgTest, AClickedRowIsTheNameAndANumberedClassListsItsNumbers) 
 
     // Enter takes the selected row.
     Step<CShipRenameDlg>([&](CShipRenameDlg& dlg) {
-        ClickAt(dlg, ShipRenameLayout::kAllButton.CenterPoint());
+        ClickNow(dlg, ShipRenameLayout::kAllButton.CenterPoint());
         dlg.GetList().SetCurSel(3);
-        InjectKey(VK_RETURN);
+        Press(VK_RETURN);
     });
     CShipRenameDlg entered(app.Frame());
     entered.m_pClass = &destroyer;
@@ -382,7 +329,7 @@ TEST_F(ShipRenameDlgTest, AClickedRowIsTheNameAndANumberedClassListsItsNumbers) 
         CString first;
         dlg.GetList().GetText(0, first);
         EXPECT_EQ(first, "海防艦2号");
-        InjectKey(VK_RETURN);
+        Press(VK_RETURN);
     });
     CShipRenameDlg numbered(app.Frame());
     numbered.m_pClass = &escort;
@@ -396,12 +343,12 @@ TEST_F(ShipRenameDlgTest, ANameAlreadyBorneIsGivenOnlyAfterTheConfirmation) {
     auto answer = [this](bool yes) {
         Step<CMessageDlg>([this, yes](CMessageDlg& box) {
             EXPECT_EQ(box.m_strText, "同一の艦名が既に使われています。\nこの艦名でよろしいですか？");
-            InjectClick(box, (yes ? box.GetYesRect() : box.GetNoRect()).CenterPoint());
+            ClickAt(box, (yes ? box.GetYesRect() : box.GetNoRect()).CenterPoint());
         });
     };
     auto type = [this](const char* name) {
         Step<CShipRenameDlg>(
-            [this](CShipRenameDlg& dlg) { InjectClick(dlg, ShipRenameLayout::kTypedButton.CenterPoint()); });
+            [this](CShipRenameDlg& dlg) { ClickAt(dlg, ShipRenameLayout::kTypedButton.CenterPoint()); });
         Step<CTextInputDlg>([name](CTextInputDlg& input) {
             input.GetDlgItem(IDC_TEXT_INPUT_EDIT)->SetWindowText(name);
             input.SendMessage(WM_COMMAND, IDOK, 0);
@@ -412,7 +359,7 @@ TEST_F(ShipRenameDlgTest, ANameAlreadyBorneIsGivenOnlyAfterTheConfirmation) {
     type("白雪");
     Step<CMessageDlg>([&](CMessageDlg& box) {
         box.GetWindowText(caption);
-        InjectClick(box, box.GetNoRect().CenterPoint());
+        ClickAt(box, box.GetNoRect().CenterPoint());
     });
     Step<CShipRenameDlg>([](CShipRenameDlg& dlg) { EXPECT_EQ(dlg.m_nNameId, -1); });
     type("白雪");
@@ -427,10 +374,10 @@ TEST_F(ShipRenameDlgTest, ANameAlreadyBorneIsGivenOnlyAfterTheConfirmation) {
     // A listed name that a ship took meanwhile asks too: Enter chooses the selected row.
     Step<CShipRenameDlg>([this](CShipRenameDlg& dlg) {
         AddShip(dlg.GetRows()[0].nameId);
-        InjectKey(VK_RETURN);
+        Press(VK_RETURN);
     });
     answer(false);
-    Step<CShipRenameDlg>([this](CShipRenameDlg&) { InjectKey(VK_RETURN); });
+    Step<CShipRenameDlg>([this](CShipRenameDlg&) { Press(VK_RETURN); });
     answer(true);
     CShipRenameDlg again(app.Frame());
     again.m_pClass = &destroyer;
@@ -455,7 +402,7 @@ TEST_F(ShipRenameDlgTest, AClassWithoutFreeNamesShowsAnEmptyListAndEnterDoesNoth
     AddShip(4);
     Step<CShipRenameDlg>([this](CShipRenameDlg& dlg) {
         EXPECT_EQ(dlg.GetList().GetCount(), 0);
-        InjectKey(VK_RETURN);
+        Press(VK_RETURN);
     });
     Step<CShipRenameDlg>([this](CShipRenameDlg& dlg) {
         CheckFlags[RIGHTCLICK] = 1;

@@ -24,24 +24,19 @@
 #include "naval/ForceSplitLayout.h"
 #include "platform/WindowDefs.h"
 #include "shell/StepStandIns.h"
-#include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/DialogFixture.h"
 #include "tests/support/NoticeRecorder.h"
-#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
 
-std::uint32_t PictureColor(CPoint at) {
-    return (static_cast<std::uint32_t>(at.x) << 12) | (static_cast<std::uint32_t>(at.y) + 1);
-}
-
-class ForceDialogsTest : public ::testing::Test {
+class ForceDialogsTest : public ModalDialogTest {
 protected:
     void SetUp() override {
         for (auto [name, size] : {std::pair{ForceReorganizeLayout::kPicture, ForceReorganizeLayout::kPictureSize},
                                   std::pair{ForceSplitLayout::kPicture, ForceSplitLayout::kPictureSize}})
-            app.folder.WriteFile(name, MakeBmp24(size.cx, size.cy, [](int x, int y) { return PictureColor({x, y}); }));
+            WriteCodedPicture(name, size);
         ASSERT_TRUE(app.Start());
         doc = app.Frame()->GetTamrelDoc();
         kure = new CBase;
@@ -79,26 +74,6 @@ protected:
         doc->AddFleet(fleet);
         return fleet;
     }
-    template <class TDialog> void Step(std::function<void(TDialog&)> step) {
-        app.H().AddStep([this, step] {
-            auto* dlg = dynamic_cast<TDialog*>(CWnd::GetActiveWindow());
-            ASSERT_NE(dlg, nullptr) << "the dialog is not waiting";
-            const bool failedBefore = HasFailure();
-            step(*dlg);
-            if (!failedBefore && HasFailure())
-                app.H().SaveCanvasPng("ForceDialogs-" +
-                                      std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        });
-    }
-    void Key(UINT vk) { PressKey(app.H().Backend(), vk); }
-    void ClickAt(CWnd& wnd, CPoint client, int button = 0) {
-        wnd.ClientToScreen(&client);
-        ClickScreenPoint(app.H().Backend(), client, button);
-    }
-    void PointAt(CWnd& wnd, CPoint client) {
-        wnd.ClientToScreen(&client);
-        app.H().Backend().InjectMouseMove(client);
-    }
     CPoint RowPoint(CHoverListBox& list, int row) {
         CRect rect;
         list.GetItemRect(row, &rect);
@@ -106,7 +81,6 @@ protected:
     }
     void ClickRow(CHoverListBox& list, int row) { ClickAt(list, RowPoint(list, row)); }
 
-    AppStart app;
     CTamrelDoc* doc = nullptr;
     CBase* kure = nullptr;
     CClass* carrier = nullptr;
@@ -158,7 +132,7 @@ TEST_F(ForceDialogsTest, ARefusedCarrierShowsItsReasonAndStaysAndEscPutsEveryShi
     Step<CForceReorganizeDlg>([&](CForceReorganizeDlg& d) {
         EXPECT_EQ(d.GetLeftList().GetCount(), 6);
         EXPECT_EQ(d.GetRules().GetRight().GetSize(), 2);
-        Key(VK_ESCAPE);
+        Press(VK_ESCAPE);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(escort->m_pLocation, kure);
@@ -220,7 +194,7 @@ TEST_F(ForceDialogsTest, TheSplitsOkIsGreyedUntilBothListsHoldAShipAndNamesTheNe
     Step<CForceSplitDlg>([&](CForceSplitDlg& d) {
         EXPECT_FALSE(d.IsOkButtonEnabled());
         EXPECT_EQ(app.H().ClientPixel(&d, kOkButton.TopLeft() + CSize(10, 5)), PictureColor(kOkGrey + CSize(10, 5)));
-        Key(VK_RETURN);
+        Press(VK_RETURN);
     });
     Step<CForceSplitDlg>([&](CForceSplitDlg& d) {
         EXPECT_TRUE(g_nameKinds.empty()) << "Enter does nothing while one list is empty";

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "core/CheckFlags.h"
@@ -29,10 +29,8 @@
 #include "naval/RouteSelectDlg.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
-#include "tests/shell/AppStart.h"
-#include "tests/support/BmpFile.h"
+#include "tests/support/DialogFixture.h"
 #include "tests/support/NoticeRecorder.h"
-#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -42,11 +40,6 @@ constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kGreen = 0x00FF00;
 constexpr std::uint32_t kCyan = 0x00FFFF;
 constexpr std::uint32_t kBlack = 0x000000;
-
-// Never one of the colours the dialogs write in.
-std::uint32_t PictureColor(CPoint at) {
-    return (static_cast<std::uint32_t>(at.x) << 12) | (static_cast<std::uint32_t>(at.y) + 1);
-}
 
 // The routes the dialogs put on the map, in order; null for a cleared display.
 std::vector<const CRute*> g_shown;
@@ -61,15 +54,16 @@ CRute Route(CBasePoint* start, CBasePoint* end, std::vector<CPoint> points) {
     return route;
 }
 
-class ForceFormDialogsTest : public ::testing::Test {
+// The coded pictures are never one of the colours the dialogs write in.
+class ForceFormDialogsTest : public ModalDialogTest {
 protected:
     void SetUp() override {
         using namespace ForceShipSelectLayout;
-        WritePicture(kPicture, kPictureSize);
-        WritePicture(ForceNameLayout::kPicture, ForceNameLayout::kPictureSize);
-        WritePicture(MoveModeLayout::kPicture, MoveModeLayout::kPictureSize);
-        WritePicture(RouteListLayout::kRouteList.picture, RouteListLayout::kRouteList.PictureSize());
-        WritePicture(RouteListLayout::kRouteSelect.picture, RouteListLayout::kRouteSelect.PictureSize());
+        WriteCodedPicture(kPicture, kPictureSize);
+        WriteCodedPicture(ForceNameLayout::kPicture, ForceNameLayout::kPictureSize);
+        WriteCodedPicture(MoveModeLayout::kPicture, MoveModeLayout::kPictureSize);
+        WriteCodedPicture(RouteListLayout::kRouteList.picture, RouteListLayout::kRouteList.PictureSize());
+        WriteCodedPicture(RouteListLayout::kRouteSelect.picture, RouteListLayout::kRouteSelect.PictureSize());
         app.folder.WriteFile("kvrmsc1.MID", "MThd");
         g_shown.clear();
         SetRouteDisplay(&RecordRoute);
@@ -87,10 +81,6 @@ protected:
         CMainFrame::s_pfnRouteListDlg = nullptr;
         EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "a dialog closed before every step was made";
         app.Exit();
-    }
-    void WritePicture(const char* name, CSize size) {
-        app.folder.WriteFile(name,
-                             MakeBmp24(size.cx, size.cy, [](int x, int y) { return PictureColor(CPoint(x, y)); }));
     }
 
     // Kure and Truk; a cruiser class of 1000 fuel burning 300 a step (1600 km rounded up) and a
@@ -130,49 +120,12 @@ protected:
         return ship;
     }
 
-    // Runs once the program waits for the player in a modal window; the active window cast to T.
-    template <class T> void Step(std::function<void(T&)> step) {
-        app.H().AddStep([this, step] {
-            CWnd* active = CWnd::GetActiveWindow();
-            auto* wnd = dynamic_cast<T*>(active);
-            ASSERT_NE(wnd, nullptr) << "waiting for " << typeid(T).name()
-                                    << ", active: " << (active ? typeid(*active).name() : "none");
-            const bool failedBefore = HasFailure();
-            step(*wnd);
-            if (!failedBefore && HasFailure())
-                app.H().SaveCanvasPng("ForceFormDialogs-" +
-                                      std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        });
-    }
-    void MoveTo(CWnd& wnd, CPoint client) { app.H().MoveMouse(&wnd, client); }
-    void ClickAt(CWnd& wnd, CPoint client) {
-        app.H().MoveMouse(&wnd, client);
-        app.H().Click(&wnd, client);
-    }
-    // Without waiting for what follows: for the input that opens or closes a modal window.
-    void InjectClick(CWnd& wnd, CPoint client) {
-        const CPoint pt = app.H().ToScreen(&wnd, client);
-        ClickScreenPoint(app.H().Backend(), pt);
-    }
-    std::uint32_t Pixel(CWnd& wnd, CPoint client) { return app.H().ClientPixel(&wnd, client); }
-    bool HasColor(CWnd& wnd, const CRect& rect, std::uint32_t color) {
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                if (Pixel(wnd, CPoint(x, y)) == color) return true;
-        return false;
-    }
     static CRect RowRect(CHoverListBox& list, int row) {
         CRect rect;
         list.GetItemRect(row, &rect);
         return rect;
     }
-    static CSize ClientSize(CWnd& wnd) {
-        CRect rect;
-        wnd.GetClientRect(&rect);
-        return rect.Size();
-    }
 
-    AppStart app;
     CMainFrame* frame = nullptr;
     CTamrelDoc* doc = nullptr;
     CBase* kure = nullptr;
@@ -200,25 +153,25 @@ TEST_F(ForceFormDialogsTest, TheMovementModeGreysTheRegisteredRouteAtABaseWithou
         EXPECT_EQ(Pixel(dlg, ButtonProbe(kButtonOperation)), PictureColor(FaceProbe(kButtonOperation, kColumnNormal)));
         EXPECT_EQ(Pixel(dlg, ButtonProbe(kButtonCancel)), PictureColor(FaceProbe(kButtonCancel, kColumnNormal)))
             << "a new force's cancel";
-        MoveTo(dlg, ButtonProbe(kButtonRoute));
+        MoveNow(dlg, ButtonProbe(kButtonRoute));
         EXPECT_EQ(dlg.m_nHover, kButtonRoute);
         EXPECT_EQ(CWnd::GetCapture(), &dlg) << "held while a button is lit";
         EXPECT_EQ(Pixel(dlg, ButtonProbe(kButtonRoute)), PictureColor(FaceProbe(kButtonRoute, kColumnLit)));
-        MoveTo(dlg, ButtonProbe(kButtonRouteList));
+        MoveNow(dlg, ButtonProbe(kButtonRouteList));
         EXPECT_EQ(Pixel(dlg, ButtonProbe(kButtonRoute)), PictureColor(FaceProbe(kButtonRoute, kColumnNormal)));
         EXPECT_EQ(Pixel(dlg, ButtonProbe(kButtonRouteList)),
                   PictureColor(FaceProbe(kButtonRouteList, kColumnDisabledLit)));
-        ClickAt(dlg, ButtonProbe(kButtonRouteList));
+        ClickNow(dlg, ButtonProbe(kButtonRouteList));
         ASSERT_EQ(notices.Count(), 1u) << "the refused button answers";
         EXPECT_EQ(notices.Notices()[0].caption, "航路航海(既存)");
         EXPECT_EQ(notices.Notices()[0].text, "この根拠地には航路が登録されていません");
         // The pointer leaves the dialog: the light goes out and the mouse is let go.
-        MoveTo(dlg, ButtonProbe(kButtonWaypoints));
+        MoveNow(dlg, ButtonProbe(kButtonWaypoints));
         EXPECT_EQ(dlg.m_nHover, kButtonWaypoints);
-        MoveTo(dlg, CPoint(300, 60));
+        MoveNow(dlg, CPoint(300, 60));
         EXPECT_EQ(dlg.m_nHover, -1);
         EXPECT_NE(CWnd::GetCapture(), &dlg);
-        InjectClick(dlg, ButtonProbe(kButtonWaypoints));
+        ClickAt(dlg, ButtonProbe(kButtonWaypoints));
     });
     CMoveModeDlg dlg(frame);
     dlg.m_pBase = kure;
@@ -250,7 +203,7 @@ TEST_F(ForceFormDialogsTest, TheMovementModeOffersTheRegisteredRouteWhereTheBase
             // An existing force's cancel wears the sixth row's face.
             const int cancelRow = c.force ? kForceCancelRow : kButtonCancel;
             EXPECT_EQ(Pixel(dlg, ButtonProbe(kButtonCancel)), PictureColor(FaceProbe(cancelRow, kColumnNormal)));
-            InjectClick(dlg, ButtonProbe(c.button));
+            ClickAt(dlg, ButtonProbe(c.button));
         });
         CMoveModeDlg dlg(frame);
         dlg.m_pBase = c.base;
@@ -285,9 +238,9 @@ TEST_F(ForceFormDialogsTest, ARouteBeyondTheForcesRangeIsDrawnRedAndCanStillBeCh
         EXPECT_FALSE(HasColor(dlg.GetList(), RowRect(dlg.GetList(), 0), kRed));
         ASSERT_EQ(g_shown.size(), 1u) << "the first route is shown at opening";
         EXPECT_EQ(g_shown[0], kure->m_RegisteredRutes.GetRoute(0));
-        MoveTo(dlg.GetList(), RowRect(dlg.GetList(), 1).CenterPoint());
+        MoveNow(dlg.GetList(), RowRect(dlg.GetList(), 1).CenterPoint());
         EXPECT_EQ(g_shown.back(), kure->m_RegisteredRutes.GetRoute(1)) << "the route under the pointer";
-        InjectClick(dlg.GetList(), RowRect(dlg.GetList(), 1).CenterPoint());
+        ClickAt(dlg.GetList(), RowRect(dlg.GetList(), 1).CenterPoint());
     });
     CRouteSelectDlg dlg(frame);
     dlg.m_pOrganize = &organize;
@@ -307,17 +260,17 @@ TEST_F(ForceFormDialogsTest, DeleteModeTakesAClickedRouteAwayAndMovesTheSelectio
     Step<CRouteSelectDlg>([&](CRouteSelectDlg& dlg) {
         const CPoint lamp = kRouteSelect.deleteLamp.CenterPoint();
         EXPECT_EQ(Pixel(dlg, lamp), kBlack);
-        ClickAt(dlg, kRouteSelect.deleteButton.CenterPoint());
+        ClickNow(dlg, kRouteSelect.deleteButton.CenterPoint());
         EXPECT_EQ(dlg.IsDeleteMode(), 1);
         EXPECT_EQ(Pixel(dlg, lamp), kGreen);
         EXPECT_EQ(Pixel(dlg, kRouteSelect.deleteButton.TopLeft() + CSize(40, 3)),
                   PictureColor(kRouteSelect.DeleteLitFace() + CSize(40, 3)));
-        ClickAt(dlg.GetList(), RowRect(dlg.GetList(), 0).CenterPoint());
+        ClickNow(dlg.GetList(), RowRect(dlg.GetList(), 0).CenterPoint());
         ASSERT_EQ(dlg.GetRows().size(), 2u);
         EXPECT_EQ(dlg.GetList().GetCurSel(), 1) << "the last row";
         EXPECT_EQ(dlg.m_nChosen, 1);
         EXPECT_EQ(g_shown.back(), nullptr) << "the deleted route is no longer drawn";
-        InjectClick(dlg, kRouteSelect.closeButton.CenterPoint());
+        ClickAt(dlg, kRouteSelect.closeButton.CenterPoint());
     });
     CRouteSelectDlg dlg(frame);
     dlg.m_pOrganize = &organize;
@@ -341,21 +294,21 @@ TEST_F(ForceFormDialogsTest, DeletingTheLastRouteCancelsBackToTheMovementModeWho
 
     Step<CMoveModeDlg>([&](CMoveModeDlg& dlg) {
         EXPECT_TRUE(dlg.IsButtonEnabled(kButtonRouteList));
-        InjectClick(dlg, ButtonProbe(kButtonRouteList));
+        ClickAt(dlg, ButtonProbe(kButtonRouteList));
     });
     Step<CRouteSelectDlg>([&](CRouteSelectDlg& dlg) {
-        ClickAt(dlg, RouteListLayout::kRouteSelect.deleteButton.CenterPoint());
-        InjectClick(dlg.GetList(), RowRect(dlg.GetList(), 0).CenterPoint());
+        ClickNow(dlg, RouteListLayout::kRouteSelect.deleteButton.CenterPoint());
+        ClickAt(dlg.GetList(), RowRect(dlg.GetList(), 0).CenterPoint());
     });
     // Cancel posts the movement mode again: its registered-route button is grey now.
     Step<CMoveModeDlg>([&](CMoveModeDlg& dlg) {
         EXPECT_FALSE(dlg.IsButtonEnabled(kButtonRouteList));
-        InjectClick(dlg, ButtonProbe(kButtonCancel));
+        ClickAt(dlg, ButtonProbe(kButtonCancel));
     });
     // A new force goes back to its ships; cancelled there, the operation ends.
     Step<CForceShipSelectDlg>([&](CForceShipSelectDlg& dlg) {
         EXPECT_TRUE(dlg.GetSelection().AnyChosen()) << "the ships come back chosen";
-        InjectClick(dlg, ForceShipSelectLayout::kCancelButton.CenterPoint());
+        ClickAt(dlg, ForceShipSelectLayout::kCancelButton.CenterPoint());
     });
     frame->PostMessage(GetTriggerMessage(), 70, 0);
     app.H().PumpUntilIdle();
@@ -369,7 +322,7 @@ TEST_F(ForceFormDialogsTest, TheRouteListShowsEveryRouteAndDeletesOnlyInDeleteMo
     Step<CRouteListDlg>([&](CRouteListDlg& dlg) {
         EXPECT_EQ(ClientSize(dlg), kRouteList.client);
         EXPECT_EQ(dlg.GetList().GetCount(), 0);
-        InjectClick(dlg, kRouteList.closeButton.CenterPoint());
+        ClickAt(dlg, kRouteList.closeButton.CenterPoint());
     });
     CRouteListDlg empty(frame);
     EXPECT_EQ(empty.DoModal(), IDCANCEL);
@@ -383,15 +336,15 @@ TEST_F(ForceFormDialogsTest, TheRouteListShowsEveryRouteAndDeletesOnlyInDeleteMo
         EXPECT_EQ(g_shown, std::vector<const CRute*>{kure->m_RegisteredRutes.GetRoute(0)});
         EXPECT_TRUE(HasColor(dlg.GetList(), RowRect(dlg.GetList(), 0), kGreen)) << "the selected row";
         EXPECT_TRUE(HasColor(dlg.GetList(), RowRect(dlg.GetList(), 1), kWhite));
-        ClickAt(dlg.GetList(), RowRect(dlg.GetList(), 1).CenterPoint());
+        ClickNow(dlg.GetList(), RowRect(dlg.GetList(), 1).CenterPoint());
         EXPECT_EQ(dlg.GetList().GetCount(), 2) << "a click with delete mode off changes nothing";
         EXPECT_EQ(g_shown.back(), truk->m_RegisteredRutes.GetRoute(0));
-        ClickAt(dlg, kRouteList.deleteButton.CenterPoint());
+        ClickNow(dlg, kRouteList.deleteButton.CenterPoint());
         EXPECT_EQ(Pixel(dlg, kRouteList.deleteLamp.CenterPoint()), kGreen);
-        ClickAt(dlg.GetList(), RowRect(dlg.GetList(), 0).CenterPoint());
+        ClickNow(dlg.GetList(), RowRect(dlg.GetList(), 0).CenterPoint());
         EXPECT_EQ(dlg.GetList().GetCount(), 1);
         EXPECT_EQ(g_shown.back(), nullptr);
-        InjectClick(dlg, kRouteList.closeButton.CenterPoint());
+        ClickAt(dlg, kRouteList.closeButton.CenterPoint());
     });
     CRouteListDlg dlg(frame);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
@@ -410,7 +363,7 @@ TEST_F(ForceFormDialogsTest, WithEveryNumberInUseTheNameListIsEmptyAndOkDoesNoth
         EXPECT_EQ(dlg.GetList().GetCount(), 0);
         dlg.SendMessage(WM_COMMAND, IDOK, 0);
         EXPECT_EQ(CWnd::GetActiveWindow(), &dlg) << "still open";
-        InjectClick(dlg, ForceNameLayout::kCancelButton.CenterPoint());
+        ClickAt(dlg, ForceNameLayout::kCancelButton.CenterPoint());
     });
     CForceNameDlg dlg(frame);
     dlg.m_nKind = 1;
@@ -422,7 +375,7 @@ TEST_F(ForceFormDialogsTest, WithEveryNumberInUseTheNameListIsEmptyAndOkDoesNoth
         CString first;
         names.GetList().GetText(0, first);
         EXPECT_EQ(first, "日本軍第1潜水隊");
-        InjectClick(names.GetList(), RowRect(names.GetList(), 2).CenterPoint());
+        ClickAt(names.GetList(), RowRect(names.GetList(), 2).CenterPoint());
     });
     CForceNameDlg subs(frame);
     subs.m_nKind = 0;
@@ -454,23 +407,23 @@ TEST_F(ForceFormDialogsTest, ChosenShipsAreCyanRefusedOnesRedAndOkNamesTheNewFor
         // OK and Enter with no ship chosen do nothing.
         dlg.SendMessage(WM_COMMAND, IDOK, 0);
         EXPECT_EQ(CWnd::GetActiveWindow(), &dlg);
-        ClickAt(list, RowRect(list, 1).CenterPoint());
+        ClickNow(list, RowRect(list, 1).CenterPoint());
         EXPECT_FALSE(dlg.GetSelection().IsChosen(1)) << "a refused ship is ignored";
-        ClickAt(list, RowRect(list, 0).CenterPoint());
+        ClickNow(list, RowRect(list, 0).CenterPoint());
         EXPECT_TRUE(dlg.GetSelection().IsChosen(0));
         EXPECT_TRUE(HasColor(list, RowRect(list, 0), kCyan));
-        ClickAt(list, RowRect(list, 2).CenterPoint());
-        ClickAt(list, RowRect(list, 2).CenterPoint());
+        ClickNow(list, RowRect(list, 2).CenterPoint());
+        ClickNow(list, RowRect(list, 2).CenterPoint());
         EXPECT_FALSE(dlg.GetSelection().IsChosen(2)) << "a second click takes it back";
-        ClickAt(list, RowRect(list, 2).CenterPoint());
+        ClickNow(list, RowRect(list, 2).CenterPoint());
         EXPECT_EQ(Pixel(dlg, kOkButton.TopLeft() + probe), PictureColor(kOkButton.TopLeft() + probe));
-        InjectClick(dlg, kOkButton.CenterPoint());
+        ClickAt(dlg, kOkButton.CenterPoint());
     });
     Step<CForceNameDlg>([&](CForceNameDlg& names) {
         CString top;
         names.GetList().GetText(0, top);
         EXPECT_EQ(top, "日本軍第2艦隊") << "number 0 is borne";
-        InjectClick(names.GetList(), RowRect(names.GetList(), 0).CenterPoint());
+        ClickAt(names.GetList(), RowRect(names.GetList(), 0).CenterPoint());
     });
     CForceShipSelectDlg dlg(frame);
     dlg.m_pBase = kure;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <typeinfo>
+#include <utility>
 
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
@@ -20,31 +20,24 @@
 #include "naval/SubmarineEncounterDlg.h"
 #include "naval/SubmarineEncounterLayout.h"
 #include "shell/MessageDlg.h"
-#include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
-#include "tests/support/PlayerInput.h"
+#include "tests/support/DialogFixture.h"
 #include "tests/support/Printers.h"
 
 namespace naval_dialogs_test {
 
-// Never white, green, red or the darkened details colour.
-std::uint32_t PictureColor(CPoint at) {
-    return (static_cast<std::uint32_t>(at.x) << 12) | (static_cast<std::uint32_t>(at.y) + 1);
-}
-// The weather picture's pixels are told apart from the dialog's by their top bit.
+// The coded pictures are never white, green, red or the darkened details colour; the weather picture's pixels are told
+// apart from the dialog's by their top bit.
 std::uint32_t WeatherColor(CPoint at) { return 0x800000 | PictureColor(at); }
 
-class NavalDialogsTest : public ::testing::Test {
+class NavalDialogsTest : public ModalDialogTest {
 protected:
     void SetUp() override {
         using namespace SubmarineEncounterLayout;
-        app.folder.WriteFile(kPicture, MakeBmp24(kPictureSize.cx, kPictureSize.cy,
-                                                 [](int x, int y) { return PictureColor(CPoint(x, y)); }));
+        WriteCodedPicture(kPicture, kPictureSize);
         app.folder.WriteFile(kWeatherPicture, MakeBmp24(kWeatherCell.cx * 9, kWeatherCell.cy,
                                                         [](int x, int y) { return WeatherColor(CPoint(x, y)); }));
-        app.folder.WriteFile(EntryPortLayout::kPicture,
-                             MakeBmp24(EntryPortLayout::kPictureSize.cx, EntryPortLayout::kPictureSize.cy,
-                                       [](int x, int y) { return PictureColor(CPoint(x, y)); }));
+        WriteCodedPicture(EntryPortLayout::kPicture, EntryPortLayout::kPictureSize);
         app.folder.WriteFile("kvrmsc1.MID", "MThd");
         ASSERT_TRUE(app.Start());
         doc = app.Frame()->GetTamrelDoc();
@@ -60,26 +53,6 @@ protected:
         EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the dialog closed before every step was made";
         app.Exit();
     }
-
-    template <class T> void Step(std::function<void(T&)> step) {
-        app.H().AddStep([this, step] {
-            CWnd* active = CWnd::GetActiveWindow();
-            auto* wnd = dynamic_cast<T*>(active);
-            ASSERT_NE(wnd, nullptr) << "waiting for " << typeid(T).name()
-                                    << ", active: " << (active ? typeid(*active).name() : "none");
-            const bool failedBefore = HasFailure();
-            step(*wnd);
-            if (!failedBefore && HasFailure())
-                app.H().SaveCanvasPng("NavalDialogs-" +
-                                      std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        });
-    }
-    void InjectKey(UINT vk) { PressKey(app.H().Backend(), vk); }
-    void InjectClick(CWnd& wnd, CPoint client) {
-        const CPoint pt = app.H().ToScreen(&wnd, client);
-        ClickScreenPoint(app.H().Backend(), pt);
-    }
-    std::uint32_t Pixel(CWnd& wnd, CPoint client) { return app.H().ClientPixel(&wnd, client); }
 
     CShip* AddShip(CClass* shipClass, CBasePoint* at) {
         auto* ship = new CShip;
@@ -111,7 +84,6 @@ protected:
         return base;
     }
 
-    AppStart app;
     CTamrelDoc* doc = nullptr;
     CClass cruiser;
     CClass destroyer;
@@ -130,10 +102,10 @@ TEST_F(NavalDialogsTest, EscEvadesEnterAttacksAndTheButtonsAnswerToo) {
         std::function<void(CSubmarineEncounterDlg&)> act;
         int answer;
     } cases[] = {
-        {"Esc", [this](CSubmarineEncounterDlg&) { InjectKey(VK_ESCAPE); }, 1},
-        {"Enter", [this](CSubmarineEncounterDlg&) { InjectKey(VK_RETURN); }, 0},
-        {"evade", [this](CSubmarineEncounterDlg& dlg) { InjectClick(dlg, kEvadeButton.CenterPoint()); }, 1},
-        {"attack", [this](CSubmarineEncounterDlg& dlg) { InjectClick(dlg, kAttackButton.CenterPoint()); }, 0},
+        {"Esc", [this](CSubmarineEncounterDlg&) { Press(VK_ESCAPE); }, 1},
+        {"Enter", [this](CSubmarineEncounterDlg&) { Press(VK_RETURN); }, 0},
+        {"evade", [this](CSubmarineEncounterDlg& dlg) { ClickAt(dlg, kEvadeButton.CenterPoint()); }, 1},
+        {"attack", [this](CSubmarineEncounterDlg& dlg) { ClickAt(dlg, kAttackButton.CenterPoint()); }, 0},
     };
     for (const Case& c : cases) {
         Step<CSubmarineEncounterDlg>(c.act);
@@ -182,7 +154,7 @@ TEST_F(NavalDialogsTest, TheEncounterShowsBothForcesTheWeatherAndDarkensAnEnemys
         const CPoint attack = kAttackButton.TopLeft() + CPoint(7, 3);
         app.H().MoveMouse(&dlg, attack);
         EXPECT_EQ(Pixel(dlg, attack), PictureColor(kAttackLitFace + CPoint(7, 3)));
-        InjectKey(VK_ESCAPE);
+        Press(VK_ESCAPE);
     });
     CSubmarineEncounterDlg dlg(app.Frame());
     dlg.m_pSurfaceForce = &fleet;
@@ -231,24 +203,24 @@ TEST_F(NavalDialogsTest, ARefusedPortAnswersTheSameToAClickAndToEnterAndAnAllowe
         EXPECT_EQ(dlg.GetList().GetCurSel(), 0);
         CRect row;
         dlg.GetList().GetItemRect(0, &row);
-        InjectClick(dlg.GetList(), row.CenterPoint());
+        ClickAt(dlg.GetList(), row.CenterPoint());
     });
     refusal();
     Step<CEntryPortDlg>([&](CEntryPortDlg& dlg) {
         dlg.GetList().SetCurSel(1);
-        InjectKey(VK_RETURN);
+        Press(VK_RETURN);
     });
     refusal();
     // Enter with the focus off the list: the dialog's OK command.
     Step<CEntryPortDlg>([&](CEntryPortDlg& dlg) {
         dlg.SetFocus();
-        InjectKey(VK_RETURN);
+        Press(VK_RETURN);
     });
     refusal();
     Step<CEntryPortDlg>([&](CEntryPortDlg& dlg) {
         CRect row;
         dlg.GetList().GetItemRect(2, &row);
-        InjectClick(dlg.GetList(), row.CenterPoint());
+        ClickAt(dlg.GetList(), row.CenterPoint());
     });
     CEntryPortDlg dlg(app.Frame());
     dlg.m_pForce = &fleet;
@@ -265,7 +237,7 @@ TEST_F(NavalDialogsTest, WithNoPortNearOkDoesNothingAndOnlyCancelEndsTheDialog) 
     Step<CEntryPortDlg>([&](CEntryPortDlg& dlg) {
         EXPECT_EQ(dlg.GetList().GetCount(), 0);
         dlg.SendMessage(WM_COMMAND, IDOK, 0);
-        InjectKey(VK_RETURN);
+        Press(VK_RETURN);
     });
     Step<CEntryPortDlg>([&](CEntryPortDlg& dlg) {
         CRect client;
@@ -274,7 +246,7 @@ TEST_F(NavalDialogsTest, WithNoPortNearOkDoesNothingAndOnlyCancelEndsTheDialog) 
         const CPoint probe = kCancelButton.TopLeft() + CPoint(9, 4);
         app.H().MoveMouse(&dlg, probe);
         EXPECT_EQ(Pixel(dlg, probe), PictureColor(kCancelLitFace + CPoint(9, 4)));
-        InjectClick(dlg, probe);
+        ClickAt(dlg, probe);
     });
     CEntryPortDlg dlg(app.Frame());
     dlg.m_pForce = &fleet;

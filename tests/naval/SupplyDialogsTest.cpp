@@ -25,18 +25,13 @@
 #include "naval/SeaSupplyDlg.h"
 #include "naval/SeaSupplyLayout.h"
 #include "platform/WindowDefs.h"
-#include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
-#include "tests/support/PlayerInput.h"
+#include "tests/support/DialogFixture.h"
 #include "tests/support/Printers.h"
 
 namespace {
 
-std::uint32_t PictureColor(CPoint at) {
-    return (static_cast<std::uint32_t>(at.x) << 12) | (static_cast<std::uint32_t>(at.y) + 1);
-}
-
-class SupplyDialogsTest : public ::testing::Test {
+class SupplyDialogsTest : public ModalDialogTest {
 protected:
     void SetUp() override {
         for (auto [name, size] : {std::pair{PortSupplyLayout::kSupplyPicture, PortSupplyLayout::kPictureSize},
@@ -44,7 +39,7 @@ protected:
                                   std::pair{SeaSupplyLayout::kPicture, SeaSupplyLayout::kPictureSize},
                                   std::pair{SeaSupplyLayout::kRefuelPicture, SeaSupplyLayout::kRefuelPictureSize},
                                   std::pair{FleetRedeployLayout::kPicture, FleetRedeployLayout::kPictureSize}})
-            app.folder.WriteFile(name, MakeBmp24(size.cx, size.cy, [](int x, int y) { return PictureColor({x, y}); }));
+            WriteCodedPicture(name, size);
         ASSERT_TRUE(app.Start());
         doc = app.Frame()->GetTamrelDoc();
         base = new CBase;
@@ -79,35 +74,11 @@ protected:
         ship->m_pCargo->AddAmount(ship->m_pCargo->FindOrAddMaterial(kMaterialFuel), CCarryList::kNotMoved, cargo);
         return ship;
     }
-    template <class TDialog> void Step(std::function<void(TDialog&)> step) {
-        app.H().AddStep([this, step] {
-            auto* dlg = dynamic_cast<TDialog*>(CWnd::GetActiveWindow());
-            ASSERT_NE(dlg, nullptr) << "the dialog is not waiting";
-            const bool failedBefore = HasFailure();
-            step(*dlg);
-            if (!failedBefore && HasFailure())
-                app.H().SaveCanvasPng("SupplyDialogs-" +
-                                      std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        });
-    }
-    void Key(UINT vk) { PressKey(app.H().Backend(), vk); }
-    // Moves the pointer onto a client point and clicks there, from inside a modal loop.
-    void ClickAt(CWnd& dlg, CPoint client) {
-        CPoint at = client;
-        dlg.ClientToScreen(&at);
-        ClickScreenPoint(app.H().Backend(), at);
-    }
-    void PointAt(CWnd& dlg, CPoint client) {
-        dlg.ClientToScreen(&client);
-        app.H().Backend().InjectMouseMove(client);
-    }
-    std::uint32_t Pixel(CWnd& dlg, CPoint at) { return app.H().ClientPixel(&dlg, at); }
     void Stock(int material, int notMoved, int moved) {
         base->m_nStock[material][CBase::kNotMoved] = notMoved;
         base->m_nStock[material][CBase::kMoved] = moved;
     }
 
-    AppStart app;
     CTamrelDoc* doc = nullptr;
     CBase* base = nullptr;
     CClass* cruiser = nullptr;
@@ -137,11 +108,11 @@ TEST_F(SupplyDialogsTest, AFullShipGreysOkAndMaximumAndNothingActs) {
         EXPECT_EQ(Pixel(d, kMaxButton.TopLeft() + CSize(10, 5)), PictureColor(kMaxGrey + CSize(10, 5)));
         EXPECT_EQ(Pixel(d, CPoint(5, 5)), PictureColor(CPoint(5, 5))) << "the picture behind";
         ClickAt(d, inOk);
-        Key(VK_RETURN);
+        Press(VK_RETURN);
     });
     Step<CPortSupplyDlg>([&](CPortSupplyDlg& d) {
         EXPECT_EQ(CWnd::GetActiveWindow(), &d) << "a greyed OK and Enter without a maximum do nothing";
-        Key(VK_ESCAPE);
+        Press(VK_ESCAPE);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(ship->m_nState, kShipStateNotMoved);
@@ -158,7 +129,7 @@ TEST_F(SupplyDialogsTest, TheMaximumButtonTakesWhatTheBaseHasAndActsAtOnce) {
     Step<CPortSupplyDlg>([&](CPortSupplyDlg& d) {
         EXPECT_TRUE(d.IsMaxButtonEnabled());
         EXPECT_FALSE(d.IsOkButtonEnabled()) << "nothing asked for yet";
-        PointAt(d, kMaxButton.CenterPoint());
+        MoveTo(d, kMaxButton.CenterPoint());
     });
     Step<CPortSupplyDlg>([&](CPortSupplyDlg& d) {
         EXPECT_EQ(Pixel(d, kMaxButton.TopLeft() + CSize(10, 5)), PictureColor(kMaxLit + CSize(10, 5)));
@@ -212,7 +183,7 @@ TEST_F(SupplyDialogsTest, FuelUnloadingIgnoresEnterAndItsMaximumStopsAtTheStockC
         EXPECT_EQ(caption, "燃料揚陸");
         EXPECT_FALSE(d.IsOkButtonEnabled());
         EXPECT_TRUE(d.IsMaxButtonEnabled());
-        Key(VK_RETURN);
+        Press(VK_RETURN);
     });
     Step<CFuelUnloadDlg>([&](CFuelUnloadDlg& d) {
         EXPECT_EQ(CWnd::GetActiveWindow(), &d) << "Enter does nothing here";
@@ -310,7 +281,7 @@ TEST_F(SeaSupplyDlgTest, AShipClickedIsRefuelledFromTheCarrierChosen) {
         EXPECT_EQ(d.GetSupply().GetSelectedCarrierShip(), d.GetSupply().GetCarriers().GetAtOrNull(1));
         ClickRow(d.GetShipList(), 0);
     });
-    Step<CSeaSupplyDlg>([&](CSeaSupplyDlg&) { Key(VK_RETURN); });
+    Step<CSeaSupplyDlg>([&](CSeaSupplyDlg&) { Press(VK_RETURN); });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     ASSERT_EQ(g_refuels.size(), 1u);
     EXPECT_EQ(g_refuels[0].receiver, dlg.GetSupply().GetShips().GetAtOrNull(0));
@@ -348,7 +319,7 @@ TEST_F(SeaSupplyDlgTest, WithoutACarrierAShipClickOpensNothing) {
     CSeaSupplyDlg dlg(app.Frame());
     dlg.m_pForce = fleet;
     Step<CSeaSupplyDlg>([&](CSeaSupplyDlg& d) { ClickRow(d.GetShipList(), 0); });
-    Step<CSeaSupplyDlg>([&](CSeaSupplyDlg&) { Key(VK_ESCAPE); });
+    Step<CSeaSupplyDlg>([&](CSeaSupplyDlg&) { Press(VK_ESCAPE); });
     EXPECT_EQ(dlg.DoModal(), IDOK) << "Esc ends the supply as the end button does";
     EXPECT_TRUE(g_refuels.empty());
 }
@@ -381,11 +352,11 @@ TEST_F(SupplyDialogsTest, KureChosenForTheThirdListPutsTheThirdFleetInPortThere)
         EXPECT_EQ(text, "呉");
         d.GetList(2)->SetFocus();
         for (int i = 0; i < 6; ++i)
-            Key(VK_DOWN);
+            Press(VK_DOWN);
     });
     Step<CFleetRedeployDlg>([&](CFleetRedeployDlg& d) {
         EXPECT_EQ(d.GetList(2)->GetCurSel(), 6);
-        PointAt(d, kOkButton.CenterPoint());
+        MoveTo(d, kOkButton.CenterPoint());
     });
     Step<CFleetRedeployDlg>([&](CFleetRedeployDlg& d) {
         EXPECT_TRUE(d.IsOkLit());

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeinfo>
+#include <utility>
 
 #include "app/GameScreens.h"
 #include "app/PlayDriver.h"
@@ -33,6 +33,7 @@
 #include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/GameInProgress.h"
+#include "tests/support/ModalStep.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/PopupCommand.h"
@@ -78,15 +79,7 @@ protected:
         CMainFrame::s_pfnRouteListDlg = nullptr;
     }
 
-    template <class T> void Step(std::function<void(T&)> step) {
-        app.H().AddStep([step] {
-            CWnd* active = CWnd::GetActiveWindow();
-            auto* wnd = dynamic_cast<T*>(active);
-            ASSERT_NE(wnd, nullptr) << "waiting for " << typeid(T).name()
-                                    << ", active: " << (active ? typeid(*active).name() : "none");
-            step(*wnd);
-        });
-    }
+    template <class T> void Step(std::function<void(T&)> step) { AddModalStep(app.H(), std::move(step)); }
     void InjectClick(CWnd& wnd, CPoint client) {
         const CPoint pt = app.H().ToScreen(&wnd, client);
         ClickScreenPoint(app.H().Backend(), pt);
