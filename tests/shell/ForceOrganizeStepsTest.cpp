@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/MapScreenCalls.h"
+#include "tests/support/NoticeRecorder.h"
 #include "tests/support/PopupCommand.h"
 #include "tests/support/Printers.h"
 
@@ -107,7 +109,7 @@ std::vector<CPoint> Points(const CRute& route) {
 
 // Kure with its anchorage at (100, 100), two cruisers and a destroyer lying there, a fleet in
 // port at Kure with one cruiser, and a fleet at sea at (150, 150) sailing a route to Kure.
-class ForceOrganizeStepsTest : public ::testing::Test, public INoticeReceiver {
+class ForceOrganizeStepsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int k = 1; k < kScreenKindCount; ++k)
@@ -119,7 +121,8 @@ protected:
         ASSERT_NE(frame, nullptr);
         doc = frame->GetTamrelDoc();
         ASSERT_NE(doc, nullptr);
-        m_outer = SetNoticeReceiver(this);
+        m_told.emplace();
+        m_told->AnswerQuestions(kNoticeYes);
         ClearRunStepStandIns();
         g_script = DialogScript();
         BuildWorld();
@@ -135,7 +138,7 @@ protected:
         CMainFrame::s_pfnForceShipSelectDlg = nullptr;
         CMainFrame::s_pfnMoveModeDlg = nullptr;
         CMainFrame::s_pfnRouteSelectDlg = nullptr;
-        SetNoticeReceiver(m_outer);
+        m_told.reset();
         m_app.Exit();
         for (int k = 1; k < kScreenKindCount; ++k)
             RegisterScreenView(static_cast<ScreenKind>(k), m_registered[k]);
@@ -183,14 +186,6 @@ protected:
         CShip* made = ship.get();
         doc->AddShip(ship.release());
         return made;
-    }
-
-    int ShowNotice(const Notice& notice) override {
-        if (notice.style == 1) {
-            m_questions.emplace_back(notice.text.GetString());
-            return m_answer;
-        }
-        return kNoticeOk;
     }
 
     // Posts the step and hands out every message that follows; the frame's steps are returned.
@@ -249,12 +244,11 @@ protected:
     CShip* inPortShip = nullptr;
     CTF* atSea = nullptr;
     CShip* atSeaShip = nullptr;
-    std::vector<std::string> m_questions;
-    int m_answer = kNoticeYes;
+    // The questions answered Yes unless a test says otherwise.
+    std::optional<NoticeRecorder> m_told;
 
 private:
     const CRuntimeClass* m_registered[kScreenKindCount] = {};
-    INoticeReceiver* m_outer = nullptr;
 };
 
 TEST_F(ForceOrganizeStepsTest, ANewFleetFormedAtABaseSailsItsRouteIntoPortAndTheRouteIsRegistered) {
@@ -338,17 +332,17 @@ TEST_F(ForceOrganizeStepsTest, AFleetInPortSetsOutFromItsPortsAnchorageOnAnOpera
 }
 
 TEST_F(ForceOrganizeStepsTest, AFleetOnARouteIsAskedBeforeItIsPutOnAnOperationVoyage) {
-    m_answer = kNoticeNo;
+    m_told->AnswerQuestions(kNoticeNo);
     EXPECT_EQ(Command(12, atSea), std::vector<int>{127});
-    ASSERT_EQ(m_questions.size(), 1u);
+    ASSERT_EQ(m_told->Questions().size(), 1u);
     CString expected("第一艦隊は現在航路航海中です\n作戦航海に変更しますか？");
-    EXPECT_EQ(m_questions[0], expected.GetString());
+    EXPECT_EQ(m_told->Questions()[0], expected.GetString());
     EXPECT_EQ(atSea->GetMoveMode(), kMoveModeRoute);
     EXPECT_EQ(atSea->m_pTarget, kure);
     EXPECT_EQ(frame->GetForceOrganize(), nullptr);
     EXPECT_EQ(frame->m_nPendingOrder, -1);
 
-    m_answer = kNoticeYes;
+    m_told->AnswerQuestions(kNoticeYes);
     Command(12, atSea);
     EXPECT_EQ(atSea->GetMoveMode(), kMoveModeOperation);
     EXPECT_EQ(atSea->m_pTarget, nullptr);
@@ -375,16 +369,16 @@ TEST_F(ForceOrganizeStepsTest, AFleetOnARouteIsAskedBeforeItIsPutOnAnOperationVo
 TEST_F(ForceOrganizeStepsTest, OnlyARouteIsAskedAboutBeforeAWaypointVoyage) {
     atSea->m_nMoveMode = kMoveModeWaypoints;
     Command(15, atSea);
-    EXPECT_TRUE(m_questions.empty());
+    EXPECT_TRUE(m_told->Questions().empty());
     ASSERT_NE(frame->GetForceOrganize(), nullptr);
     EXPECT_EQ(frame->GetForceOrganize()->GetMoveMode(), kMoveModeWaypoints);
     EXPECT_EQ(atSea->m_pTarget, kure) << "not asked, not cleared";
 
     atSea->m_nMoveMode = kMoveModeRoute;
     Command(15, atSea);
-    ASSERT_EQ(m_questions.size(), 1u);
+    ASSERT_EQ(m_told->Questions().size(), 1u);
     CString expected("第一艦隊は現在航路航海中です\n経路航海に変更しますか？");
-    EXPECT_EQ(m_questions[0], expected.GetString());
+    EXPECT_EQ(m_told->Questions()[0], expected.GetString());
     EXPECT_EQ(atSea->GetMoveMode(), kMoveModeWaypoints);
     EXPECT_EQ(atSea->m_pTarget, nullptr);
 }

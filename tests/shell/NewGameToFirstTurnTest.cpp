@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/PlayDriver.h"
@@ -31,6 +33,7 @@
 #include "shell/MessageDlg.h"
 #include "shell/StepStandIns.h"
 #include "tests/support/GameInProgress.h"
+#include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/Xvfb.h"
@@ -181,16 +184,6 @@ protected:
     }
 };
 
-// Records every notice and declines every question.
-class CNoticeRecorder : public INoticeReceiver {
-public:
-    std::vector<std::string> m_texts;
-    int ShowNotice(const Notice& notice) override {
-        m_texts.emplace_back(notice.text.GetString());
-        return notice.style == 1 ? kNoticeNo : kNoticeOk;
-    }
-};
-
 // A click as the window system delivers it: the move that lights the button, then the press.
 void PostClick(CWnd* view, CPoint client) {
     const LPARAM at = MAKELPARAM(client.x, client.y);
@@ -218,8 +211,9 @@ TEST(NewGameOnADisplayTest, TheNewGameCommandLeadsIntoTheFirstTurnOfScenarioOneI
         // The wipes run on the real clock; without them every step of the flow is a message. The
         // start-up sets the flags, so this comes after it.
         ScopedCheckFlag noEffect(NOEFFECT);
-        CNoticeRecorder notices;
-        INoticeReceiver* outer = SetNoticeReceiver(&notices);
+        // Every notice recorded, every question declined.
+        std::optional<NoticeRecorder> notices(std::in_place);
+        notices->AnswerQuestions(kNoticeNo);
         CModalAnswerer answerer;
         ASSERT_TRUE(answerer.Start());
         ClearRunStepStandIns();
@@ -261,12 +255,12 @@ TEST(NewGameOnADisplayTest, TheNewGameCommandLeadsIntoTheFirstTurnOfScenarioOneI
         EXPECT_EQ(header.m_nPhase, kPhasePatrol);
         EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
         EXPECT_FALSE(frame->IsBusy()) << "the first turn waits for the player";
-        EXPECT_TRUE(std::none_of(notices.m_texts.begin(), notices.m_texts.end(), NamesAMissingScenarioScreen))
-            << ToUtf8Lines(notices.m_texts);
+        const std::vector<std::string> told = notices->Texts();
+        EXPECT_TRUE(std::none_of(told.begin(), told.end(), NamesAMissingScenarioScreen)) << ToUtf8Lines(told);
         EXPECT_FALSE(answerer.m_answered.empty()) << "the start dialogs were shown";
 
         answerer.DestroyWindow();
-        SetNoticeReceiver(outer);
+        notices.reset();
         EXPECT_EQ(app.Exit(), 0);
         PinLoadedLibraries();
     }

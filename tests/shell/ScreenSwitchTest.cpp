@@ -28,6 +28,7 @@
 #include "shell/TamrelApp.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/MapScreenCalls.h"
+#include "tests/support/NoticeRecorder.h"
 
 namespace screen_switch_test {
 
@@ -168,19 +169,16 @@ std::string ResourceMenuShape(UINT id) {
     return shape;
 }
 
-class ScreenSwitchTest : public ::testing::Test, public INoticeReceiver {
+class ScreenSwitchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int k = 1; k < kScreenKindCount; ++k)
             m_registered[k] = RegisterScreenView(static_cast<ScreenKind>(k), RUNTIME_CLASS(CStandInScreen));
-        m_outerNotices = SetNoticeReceiver(nullptr);
-        SetNoticeReceiver(m_outerNotices);
         ASSERT_NO_FATAL_FAILURE(StartApp());
     }
     void TearDown() override {
         if (frame) frame->m_pRaid = nullptr;
         ExitApp();
-        SetNoticeReceiver(m_outerNotices);
         for (int k = 1; k < kScreenKindCount; ++k)
             RegisterScreenView(static_cast<ScreenKind>(k), m_registered[k]);
     }
@@ -192,19 +190,17 @@ protected:
         frame = m_app->Frame();
         ASSERT_NE(frame, nullptr);
         ASSERT_NE(frame->m_pTitleView, nullptr);
-        SetNoticeReceiver(this);
+        m_told.emplace();
     }
     void ExitApp() {
         if (!m_app) return;
         m_app->Exit();
+        m_told.reset();
         m_app.reset();
         frame = nullptr;
     }
     AppStart& App() { return *m_app; }
-    int ShowNotice(const Notice& notice) override {
-        m_notices.emplace_back(notice.text.GetString());
-        return kNoticeOk;
-    }
+    std::vector<std::string> Notices() const { return m_told->Texts(); }
 
     static CStandInScreen* StandIn(CView* view) { return dynamic_cast<CStandInScreen*>(view); }
     CTamrelDoc& Doc() { return *frame->GetTamrelDoc(); }
@@ -265,11 +261,10 @@ protected:
 
     std::optional<AppStart> m_app;
     CMainFrame* frame = nullptr;
-    std::vector<std::string> m_notices;
+    std::optional<NoticeRecorder> m_told;
 
 private:
     const CRuntimeClass* m_registered[kScreenKindCount] = {};
-    INoticeReceiver* m_outerNotices = nullptr;
 };
 
 // ---- switches
@@ -554,7 +549,7 @@ TEST_F(ScreenSwitchTest, EachSwitchKeepsOrDestroysThePreviousScreenAndSetsTheInp
         EXPECT_EQ(doc.m_SinarioHeader.m_nPhase, c.phase < 0 ? 600 : c.phase) << c.name;
         f.m_pRaid = nullptr;
     }
-    EXPECT_TRUE(m_notices.empty());
+    EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(ScreenSwitchTest, TheNewScreenFillsTheClientAreaAloneWithThePaneIdAndTheDocument) {
@@ -926,7 +921,7 @@ TEST_F(ScreenSwitchTest, WithBothPlantsLostStep21ShowsTheMapAndStep22PostsTheNot
     App().H().PumpUntilIdle();
     EXPECT_EQ(map->m_triggers, (std::vector<WPARAM>{107}));
     EXPECT_EQ(ChildViewCount(), 1);
-    EXPECT_TRUE(m_notices.empty());
+    EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(ScreenSwitchTest, TheArmyPlantLostAwayFromTheMapShowsTheMap) {
@@ -1019,10 +1014,10 @@ TEST_F(ScreenSwitchTest, AScreenWithNoViewClassIsAnnouncedAndTheCurrentScreenSta
     };
     for (const auto& c : cases) {
         const CRuntimeClass* registered = RegisterScreenView(c.kind, nullptr);
-        m_notices.clear();
+        m_told->Clear();
         Doc().m_nMapMode = kMapModeWeather;
         EXPECT_FALSE(c.run(*frame)) << c.text;
-        EXPECT_EQ(m_notices, std::vector<std::string>{c.text});
+        EXPECT_EQ(Notices(), std::vector<std::string>{c.text});
         ExpectShownAlone(title, c.text);
         EXPECT_EQ(frame->m_pTitleView, title);
         EXPECT_EQ(ChildViewCount(), 1) << c.text;
@@ -1042,7 +1037,7 @@ TEST_F(ScreenSwitchTest, ALostPlantWithoutAMainMapClassIsAnnounced) {
     SetPlants(kSideAllied, kSideAllied);
     frame->StartNavyAirProduction();
     EXPECT_EQ(Doc().m_SinarioHeader.m_nPhase, 205);
-    EXPECT_EQ(m_notices, std::vector<std::string>{"メインマップの画面はまだありません"});
+    EXPECT_EQ(Notices(), std::vector<std::string>{"メインマップの画面はまだありません"});
     ExpectShownAlone(frame->m_pTitleView, "title");
 }
 

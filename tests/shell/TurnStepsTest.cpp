@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/MapScreenCalls.h"
+#include "tests/support/NoticeRecorder.h"
 
 namespace turn_steps_test {
 
@@ -71,7 +73,7 @@ std::vector<int> Codes(const std::vector<Ran>& ran) {
     return codes;
 }
 
-class TurnStepsTest : public ::testing::Test, public INoticeReceiver {
+class TurnStepsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int k = 1; k < kScreenKindCount; ++k)
@@ -82,26 +84,18 @@ protected:
         ASSERT_NE(frame, nullptr);
         doc = frame->GetTamrelDoc();
         ASSERT_NE(doc, nullptr);
-        m_outer = SetNoticeReceiver(this);
+        m_told.emplace();
+        m_told->AnswerQuestions(kNoticeNo);
         ClearRunStepStandIns();
         SeedRandom(7);
     }
     void TearDown() override {
-        SetNoticeReceiver(m_outer);
+        m_told.reset();
         m_app.Exit();
         std::fill(std::begin(CheckFlags), std::end(CheckFlags), 0);
         for (int k = 1; k < kScreenKindCount; ++k)
             RegisterScreenView(static_cast<ScreenKind>(k), m_registered[k]);
         ClearRunStepStandIns();
-    }
-
-    int ShowNotice(const Notice& notice) override {
-        m_notices.emplace_back(notice.text.GetString());
-        if (notice.style == 1) {
-            m_questions.emplace_back(notice.text.GetString());
-            return m_answer;
-        }
-        return kNoticeOk;
     }
 
     // Posts the step and hands out every message that follows, one at a time, until none is left;
@@ -145,14 +139,12 @@ protected:
     AppStart m_app;
     CMainFrame* frame = nullptr;
     CTamrelDoc* doc = nullptr;
-    std::vector<std::string> m_notices;
-    std::vector<std::string> m_questions;
-    int m_answer = kNoticeNo;
+    // Every notice told; the questions answered No unless a test says otherwise.
+    std::optional<NoticeRecorder> m_told;
     bool m_drained = false;
 
 private:
     const CRuntimeClass* m_registered[kScreenKindCount] = {};
-    INoticeReceiver* m_outer = nullptr;
 };
 
 // ---- the turn's chain
@@ -166,7 +158,8 @@ TEST_F(TurnStepsTest, ATurnRunsFromItsStartToThePatrolPhaseThroughEveryScreenSte
         EXPECT_EQ(ran[i].phaseAfter, phases[i]) << "step " << ran[i].code;
     EXPECT_TRUE(m_drained) << "the patrol phase waits for the player";
     EXPECT_FALSE(StandInRan(StepStandIn::MobilisationScreen));
-    EXPECT_NE(std::find(m_notices.begin(), m_notices.end(), "哨戒フェイズ"), m_notices.end()) << "the phase's notice";
+    const std::vector<std::string> notices = m_told->Texts();
+    EXPECT_NE(std::find(notices.begin(), notices.end(), "哨戒フェイズ"), notices.end()) << "the phase's notice";
 }
 
 TEST_F(TurnStepsTest, TheTurnStartAndTheSpecialMissionsShowTheTurnStepScreensMenu) {
@@ -199,8 +192,8 @@ TEST_F(TurnStepsTest, TheStartDialogsSetTheCommandsATurnAndAskAboutTheEditorBefo
         int next;
     } cases[] = {{kNoticeNo, 11}, {kNoticeYes, 38}};
     for (const auto& c : cases) {
-        m_questions.clear();
-        m_answer = c.answer;
+        m_told->Clear();
+        m_told->AnswerQuestions(c.answer);
         Header().m_nCommandsPerTurn = 7;
         Header().m_nEndingBaseReference = 99;
         const std::vector<Ran> ran = Run(10);
@@ -208,12 +201,13 @@ TEST_F(TurnStepsTest, TheStartDialogsSetTheCommandsATurnAndAskAboutTheEditorBefo
         EXPECT_EQ(ran[1].code, c.next);
         EXPECT_EQ(Header().m_nCommandsPerTurn, 30) << "the dialog's first choice";
         EXPECT_EQ(Header().m_nEndingBaseReference, 0) << "no Japanese base in an empty world";
-        ASSERT_EQ(m_questions.size(), 1u);
-        EXPECT_EQ(m_questions[0],
+        const std::vector<std::string> questions = m_told->Questions();
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0],
                   "シナリオエディターを使用しますか？\n\n警告：シナリオエディターを使用すると\n　　　エンディングメッ"
                   "セージが表示されなくなります\n　　　最初は使用しないで");
     }
-    m_answer = kNoticeNo;
+    m_told->AnswerQuestions(kNoticeNo);
 }
 
 TEST_F(TurnStepsTest, MobilisationOnlyInTheFirstPeriodOfAMonth) {
@@ -391,17 +385,18 @@ TEST_F(TurnStepsTest, TheLastTurnEndsTheScenarioOrBecomesACampaignOnlyWhenAllowe
         {1, kNoticeYes, true, false},
     };
     for (const auto& c : cases) {
-        m_questions.clear();
+        m_told->Clear();
         Header().m_nSinarioNumber = 5; // the home islands: no industry to lose
         Header().m_nTurn = 40;
         Header().m_nLastTurn = 40;
         Header().m_bCampaignCapable = c.campaign;
-        m_answer = c.answer;
+        m_told->AnswerQuestions(c.answer);
         const std::vector<Ran> ran = Run(35);
         ASSERT_GE(ran.size(), 1u);
-        EXPECT_EQ(m_questions.size(), c.asks ? 1u : 0u) << c.campaign;
+        const std::vector<std::string> questions = m_told->Questions();
+        EXPECT_EQ(questions.size(), c.asks ? 1u : 0u) << c.campaign;
         if (c.asks) {
-            EXPECT_EQ(m_questions[0],
+            EXPECT_EQ(questions[0],
                       "シナリオの最終ターンが終了しました。\nこのシナリオをキャンペーンシナリオへ移行しますか？");
         }
         if (c.ends) {
@@ -415,7 +410,7 @@ TEST_F(TurnStepsTest, TheLastTurnEndsTheScenarioOrBecomesACampaignOnlyWhenAllowe
             EXPECT_EQ(Header().m_bCampaignCapable, 0);
         }
     }
-    m_answer = kNoticeNo;
+    m_told->AnswerQuestions(kNoticeNo);
 }
 
 TEST_F(TurnStepsTest, TheScenarioGoesOnWithTheTurnEndOrEndsWithItsKind) {
@@ -493,7 +488,7 @@ TEST_F(TurnStepsTest, AScenarioThatDoesNotLoadLeavesThePlayerOnTheSelection) {
     const std::vector<Ran> ran = Run(95, 3);
     EXPECT_EQ(Codes(ran), std::vector<int>{95}) << "no new game";
     EXPECT_EQ(Header().m_nTurn, 17);
-    ASSERT_EQ(m_notices.size(), 1u);
+    ASSERT_EQ(m_told->Count(), 1u);
 }
 
 TEST_F(TurnStepsTest, TheChosenScenarioStartsANewGameAndTheDevelopersFileComesFirstOnlyInDeveloperMode) {
@@ -550,7 +545,8 @@ TEST_F(TurnStepsTest, AStepThatWouldRunForEverIsStoppedAndReported) {
     frame->m_bStepRunning = 1;
     const std::vector<Ran> ran = Run(55, 0, 100000);
     EXPECT_TRUE(m_drained);
-    EXPECT_EQ(std::count(m_notices.begin(), m_notices.end(), "ステップ55が繰り返し続くため止めました"), 1);
+    const std::vector<std::string> notices = m_told->Texts();
+    EXPECT_EQ(std::count(notices.begin(), notices.end(), "ステップ55が繰り返し続くため止めました"), 1);
     EXPECT_LT(ran.size(), 9000u);
 }
 
