@@ -37,7 +37,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/TamrelApp.h"
-#include "tests/shell/AppStart.h"
+#include "tests/support/BattleScreenTest.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/PlayerInput.h"
@@ -82,26 +82,19 @@ std::vector<std::string> Lines(const CStringArrayPlus& log) {
     return lines;
 }
 
-class LandCannonViewTest : public ::testing::Test {
+class LandCannonViewTest : public BattleScreenTest {
 protected:
     static constexpr HullSpec kHulls[] = {{"大", 40}, {"極小", 1}};
 
     void SetUp() override {
-        m_previousHulls = SetHullTable(kHulls);
-        ASSERT_TRUE(app.Start());
+        ASSERT_NO_FATAL_FAILURE(StartProgram(kHulls));
         SeedRandom(12345);
-        noWipe = std::make_unique<ScopedCheckFlag>(NOEFFECT);
-        m_previousView = RegisterScreenView(ScreenKind::LandCannon, RUNTIME_CLASS(CLandCannonView));
-        m_previousMap = RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CReturnMap));
-        ASSERT_TRUE(app.Frame()->SwitchToMainMap());
+        ASSERT_NO_FATAL_FAILURE(
+            ShowMainMap(ScreenKind::LandCannon, RUNTIME_CLASS(CLandCannonView), RUNTIME_CLASS(CReturnMap)));
         m_previousRunner = CLandCannonView::s_pfnTargetDialog;
         CLandCannonView::s_pfnTargetDialog = &AimAtTheTarget;
         g_groupsAsked.clear();
         g_target = Rules::kTargetAirfield;
-        m_skipBitmap = OptionAnimationSkipBitmap;
-        m_skipDamage = OptionAnimationSkipShipDamage;
-        OptionAnimationSkipShipDamage = 1;
-        doc = app.Frame()->GetTamrelDoc();
         // Pictures of plain colours: the sea, the ships' hulls, the track and its marker.
         using namespace ShipSymbolLayout;
         app.folder.WriteFile(kBackground, MakeBmp24(kClientSize.cx, kClientSize.cy, [](int, int) { return kSea; }));
@@ -124,38 +117,15 @@ protected:
         doc->m_BaseArray.Add(base);
     }
     void TearDown() override {
-        if (HasFailure()) app.H().SaveCanvasPng("LandCannonView");
         CLandCannonView::s_pfnTargetDialog = m_previousRunner;
-        OptionAnimationSkipBitmap = m_skipBitmap;
-        OptionAnimationSkipShipDamage = m_skipDamage;
-        RegisterScreenView(ScreenKind::LandCannon, m_previousView);
-        RegisterScreenView(ScreenKind::MainMap, m_previousMap);
-        noWipe.reset();
-        if (AfxGetMainWnd()) app.Exit();
-        SetHullTable(m_previousHulls);
+        BattleScreenTest::TearDown();
     }
 
+    // A ship of the fleet, with its class's first small picture.
     CShip* AddShip(int type, int hull, const char* name, int weapon = kWeaponNone, int mounts = 0, int upper = 20) {
-        auto shipClass = std::make_unique<CClass>();
-        shipClass->m_nType = type;
-        shipClass->m_nHullId = hull;
-        shipClass->m_nUpperSteps = upper;
-        shipClass->m_nWeapon[0] = weapon;
-        shipClass->m_nCount[0] = mounts;
-        shipClass->m_nUses[0] = 5;
-        shipClass->m_nMiniPicture = 0;
-        auto ship = std::make_unique<CShip>();
-        ship->m_pClass = shipClass.get();
-        ship->InitFromClass();
-        ship->m_nNameId = -1;
-        ship->m_strOwnName = name;
-        ship->m_pLocation = fleet;
-        ship->m_nState = kShipStateNotMoved;
-        ship->m_nAllegiance = kSideJapan;
-        CShip* made = ship.get();
-        doc->m_ClassArray.Add(shipClass.release());
-        doc->m_ShipArray.Add(ship.release());
-        return made;
+        CShip* ship = AddShipOfItsOwnClass(fleet, kSideJapan, name, type, hull, upper, weapon, mounts, 5);
+        ship->m_pClass->m_nMiniPicture = 0;
+        return ship;
     }
     void AddDefenders(int count) {
         auto type = std::make_unique<CCorps>();
@@ -175,19 +145,9 @@ protected:
     bool InGame(const CShip* ship) const { return doc->m_ShipArray.IndexOfObject(ship) >= 0; }
     std::uint32_t Pixel(const CWnd* view, CPoint at) { return app.H().ClientPixel(view, at) & 0xFFFFFF; }
 
-    AppStart app;
-    CTamrelDoc* doc = nullptr;
     CTF* fleet = nullptr;
     CBase* base = nullptr;
-    std::unique_ptr<ScopedCheckFlag> noWipe;
     CLandCannonView::TargetDialogRunner m_previousRunner = nullptr;
-
-private:
-    std::span<const HullSpec> m_previousHulls;
-    const CRuntimeClass* m_previousView = nullptr;
-    const CRuntimeClass* m_previousMap = nullptr;
-    int m_skipBitmap = 0;
-    int m_skipDamage = 0;
 };
 
 TEST_F(LandCannonViewTest, AWholeBombardmentLeavesItsMarkOnTheBaseTheShipsAndTheHistoryAndPostsStep81) {

@@ -24,7 +24,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/TamrelApp.h"
-#include "tests/shell/AppStart.h"
+#include "tests/support/BattleScreenTest.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/Printers.h"
@@ -69,38 +69,24 @@ bool TakeTheOffer(CWnd*, CShipFireList&, const CShipArray&, int, int, bool) {
     return true;
 }
 
-class SeaBattleViewTest : public ::testing::Test {
+class SeaBattleViewTest : public BattleScreenTest {
 protected:
     static constexpr HullSpec kHulls[] = {{"大", 40}, {"小", 2}};
 
     void SetUp() override {
-        m_previousHulls = SetHullTable(kHulls);
-        ASSERT_TRUE(app.Start());
-        noWipe = std::make_unique<ScopedCheckFlag>(NOEFFECT);
-        m_previousView = RegisterScreenView(ScreenKind::SeaBattle, RUNTIME_CLASS(CSeaBattleView));
-        m_previousMap = RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CRecordingMap));
         CRecordingMap::s_handed.clear();
-        ASSERT_TRUE(app.Frame()->SwitchToMainMap());
+        ASSERT_NO_FATAL_FAILURE(StartProgram(kHulls));
+        ASSERT_NO_FATAL_FAILURE(
+            ShowMainMap(ScreenKind::SeaBattle, RUNTIME_CLASS(CSeaBattleView), RUNTIME_CLASS(CRecordingMap)));
         m_previousRunner = CSeaBattleView::s_pfnOrderDialog;
         CSeaBattleView::s_pfnOrderDialog = &TakeTheOffer;
         g_ordersAsked = 0;
-        m_skipBitmap = OptionAnimationSkipBitmap;
-        m_skipDamage = OptionAnimationSkipShipDamage;
-        OptionAnimationSkipShipDamage = 1;
-        doc = app.Frame()->GetTamrelDoc();
         japanese = AddFleet(kSideJapan);
         allied = AddFleet(kSideAllied);
     }
     void TearDown() override {
-        if (HasFailure()) app.H().SaveCanvasPng("SeaBattleView");
         CSeaBattleView::s_pfnOrderDialog = m_previousRunner;
-        OptionAnimationSkipBitmap = m_skipBitmap;
-        OptionAnimationSkipShipDamage = m_skipDamage;
-        RegisterScreenView(ScreenKind::SeaBattle, m_previousView);
-        RegisterScreenView(ScreenKind::MainMap, m_previousMap);
-        noWipe.reset();
-        if (AfxGetMainWnd()) app.Exit();
-        SetHullTable(m_previousHulls);
+        BattleScreenTest::TearDown();
     }
 
     CTF* AddFleet(int side) {
@@ -113,25 +99,7 @@ protected:
         return made;
     }
     CShip* AddShip(CTF* fleet, int type, int hull, int weapon, int mounts, int upper = 20) {
-        auto shipClass = std::make_unique<CClass>();
-        shipClass->m_nType = type;
-        shipClass->m_nHullId = hull;
-        shipClass->m_nUpperSteps = upper;
-        shipClass->m_nWeapon[0] = weapon;
-        shipClass->m_nCount[0] = mounts;
-        shipClass->m_nUses[0] = 30;
-        auto ship = std::make_unique<CShip>();
-        ship->m_pClass = shipClass.get();
-        ship->InitFromClass();
-        ship->m_nNameId = -1;
-        ship->m_strOwnName = "艦";
-        ship->m_pLocation = fleet;
-        ship->m_nState = kShipStateNotMoved;
-        ship->m_nAllegiance = fleet->GetSide();
-        CShip* made = ship.get();
-        doc->m_ClassArray.Add(shipClass.release());
-        doc->m_ShipArray.Add(ship.release());
-        return made;
+        return AddShipOfItsOwnClass(fleet, fleet->GetSide(), "艦", type, hull, upper, weapon, mounts, 30);
     }
     CSeaBattleView* Open(int day = kDay) {
         EXPECT_TRUE(app.Frame()->SwitchToSeaBattleView(japanese, allied, 0, 19, day, 0));
@@ -139,20 +107,11 @@ protected:
         return dynamic_cast<CSeaBattleView*>(app.Frame()->m_pSeaBattleView);
     }
 
-    AppStart app;
-    CTamrelDoc* doc = nullptr;
     CTF* japanese = nullptr;
     CTF* allied = nullptr;
-    // Set after the start, which reads the flags from the settings.
-    std::unique_ptr<ScopedCheckFlag> noWipe;
 
 private:
-    std::span<const HullSpec> m_previousHulls;
-    const CRuntimeClass* m_previousView = nullptr;
-    const CRuntimeClass* m_previousMap = nullptr;
     CSeaBattleView::OrderDialogRunner m_previousRunner = nullptr;
-    int m_skipBitmap = 0;
-    int m_skipDamage = 0;
 };
 
 TEST_F(SeaBattleViewTest, SalvoesAreAnnouncedInTheMiddleAndEachSidesHitRatesInItsOwnQuarter) {
