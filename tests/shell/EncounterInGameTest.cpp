@@ -420,6 +420,22 @@ protected:
         }
         return met;
     }
+    // The one battle the phase opened, between the two forces (the surface side first); null, the
+    // test failed, when the phase opened another number of battles.
+    const BattleSeen* OneBattle(bool submarine, const CBasePoint* surface, const CBasePoint* other) {
+        EXPECT_EQ(battles.size(), 1u);
+        if (battles.size() != 1) return nullptr;
+        const BattleSeen& battle = battles[0];
+        EXPECT_EQ(battle.submarine, submarine);
+        EXPECT_EQ(battle.surface, surface);
+        EXPECT_EQ(battle.other, other);
+        return &battle;
+    }
+    // The map took the battle's end itself (no stand-in for it ran) and is on show again.
+    void ExpectBackOnTheMap() {
+        EXPECT_FALSE(StandInRan(StepStandIn::BattleAfterWork));
+        EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
+    }
     // Whether a panel of the submarine battle announced the phase.
     static bool Announced(const BattleSeen& battle, int phase) {
         return std::find(battle.panelPhases.begin(), battle.panelPhases.end(), phase) != battle.panelPhases.end();
@@ -478,11 +494,9 @@ TEST_P(SeaEncounterInGameTest, FleetsThatMeetOnTheirWayFightItOutOnTheBattleScre
 
     // The map's move met the Allied fleet at the first cell within six cells of it and opened the
     // battle screen with both fleets.
-    ASSERT_EQ(battles.size(), 1u);
-    const BattleSeen& battle = battles[0];
-    EXPECT_FALSE(battle.submarine);
-    EXPECT_EQ(battle.surface, japanese);
-    EXPECT_EQ(battle.other, allied);
+    const BattleSeen* seen = OneBattle(false, japanese, allied);
+    ASSERT_NE(seen, nullptr);
+    const BattleSeen& battle = *seen;
     EXPECT_EQ(battle.type, kEncounterBattle);
     EXPECT_EQ(battle.rounds, kEncounterRounds);
     const int met = MeetingCell(cells, battle, kAlliedCell, 6);
@@ -500,9 +514,8 @@ TEST_P(SeaEncounterInGameTest, FleetsThatMeetOnTheirWayFightItOutOnTheBattleScre
     }
     EXPECT_GT(player->m_nTargetDialogs, 0) << "the player gave his orders";
     EXPECT_GT(battle.hitWindows, 0) << "hits were settled in the hit window";
-    // The map took the battle's end itself and the phase went on to its end.
-    EXPECT_FALSE(StandInRan(StepStandIn::BattleAfterWork));
-    EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
+    // The phase went on to its end.
+    ExpectBackOnTheMap();
 
     // The game: the ships gone were sunk, the others lost steps or kept them; a fleet left
     // without a ship is gone, one with ships sailed on past the meeting.
@@ -572,11 +585,9 @@ TEST_P(SubmarineEncounterInGameTest, BoatsThatMeetAFleetOnTheirWayFightAsThePlay
 
     // The boats met the fleet at the first cell within three cells of it; the player was told and
     // answered the encounter dialog, and the battle screen opened with the answer.
-    ASSERT_EQ(battles.size(), 1u);
-    const BattleSeen& battle = battles[0];
-    EXPECT_TRUE(battle.submarine);
-    EXPECT_EQ(battle.surface, fleet);
-    EXPECT_EQ(battle.other, subs);
+    const BattleSeen* seen = OneBattle(true, fleet, subs);
+    ASSERT_NE(seen, nullptr);
+    const BattleSeen& battle = *seen;
     const int met = MeetingCell(cells, battle, kFleetCell, 3);
     ASSERT_GT(met, 0);
     CString told;
@@ -590,8 +601,7 @@ TEST_P(SubmarineEncounterInGameTest, BoatsThatMeetAFleetOnTheirWayFightAsThePlay
     const bool torpedoes = Announced(battle, CSSBattleRules::kPhaseTorpedoesAnnounced);
     EXPECT_EQ(torpedoes, !GetParam().evading);
     EXPECT_EQ(battle.panelPhases.back(), CSSBattleRules::kPhaseEndShown);
-    EXPECT_FALSE(StandInRan(StepStandIn::BattleAfterWork));
-    EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
+    ExpectBackOnTheMap();
 
     // The game: the ships gone were sunk; a force without a ship is gone, the boats that are left
     // sailed on past the meeting.
@@ -673,12 +683,10 @@ TEST_P(ConvoyEncounterInGameTest, BoatsThatFindAConvoyTorpedoItsShipsAndAConvoyW
 
     ASSERT_TRUE(PlayRoutePhase()) << "phase " << doc->m_SinarioHeader.m_nPhase;
 
-    ASSERT_EQ(battles.size(), 1u);
-    EXPECT_TRUE(battles[0].submarine);
-    EXPECT_EQ(battles[0].surface, convoy);
-    EXPECT_EQ(battles[0].other, subs);
-    EXPECT_FALSE(battles[0].evading);
-    EXPECT_TRUE(Announced(battles[0], CSSBattleRules::kPhaseTorpedoesAnnounced));
+    const BattleSeen* battle = OneBattle(true, convoy, subs);
+    ASSERT_NE(battle, nullptr);
+    EXPECT_FALSE(battle->evading);
+    EXPECT_TRUE(Announced(*battle, CSSBattleRules::kPhaseTorpedoesAnnounced));
     const Losses losses = TallyLosses(boats, ships);
     EXPECT_GT(losses.sunk[1], 0) << "the torpedoes sank ships of the convoy";
     EXPECT_EQ(HoldsForce(convoy), losses.left[1]);
@@ -749,11 +757,9 @@ TEST_P(PatrolEncounterInGameTest, AnAlliedPatrolThatRunsIntoACarrierFleetMeetsIt
 
     // The unseen patrol met the fleet at the first cell within three cells of it; the battle
     // opened without the player being asked anything about the boats.
-    ASSERT_EQ(battles.size(), 1u);
-    const BattleSeen& battle = battles[0];
-    EXPECT_TRUE(battle.submarine);
-    EXPECT_EQ(battle.surface, fleet);
-    EXPECT_EQ(battle.other, subs);
+    const BattleSeen* seen = OneBattle(true, fleet, subs);
+    ASSERT_NE(seen, nullptr);
+    const BattleSeen& battle = *seen;
     const int met = MeetingCell(cells, battle, kFleetCell, 3);
     ASSERT_GT(met, 0);
     EXPECT_EQ(player->m_dialogKinds.count("CSubmarineEncounterDlg"), 0u);
@@ -765,8 +771,7 @@ TEST_P(PatrolEncounterInGameTest, AnAlliedPatrolThatRunsIntoACarrierFleetMeetsIt
     const bool torpedoes = Announced(battle, CSSBattleRules::kPhaseTorpedoesAnnounced);
     EXPECT_FALSE(torpedoes && battle.evading);
     EXPECT_EQ(battle.panelPhases.back(), CSSBattleRules::kPhaseEndShown);
-    EXPECT_FALSE(StandInRan(StepStandIn::BattleAfterWork));
-    EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
+    ExpectBackOnTheMap();
 
     // The game and the history: boats were sunk by the depth charges and are gone. A patrol with
     // boats left sailed on past the meeting (having fired, unless it evaded); one sunk to the last
