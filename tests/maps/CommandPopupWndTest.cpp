@@ -18,6 +18,7 @@
 #include "shell/RegisteredMessages.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/OpeningScenario.h"
 
 namespace {
 
@@ -50,15 +51,11 @@ struct Sheet {
 class CommandPopupWndTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"kvrsnr1.snr", "aircom3.bmp", "aircom2.bmp"}) {
-            std::error_code ignored;
-            std::filesystem::copy_file(built / name, std::filesystem::path(app.folder.Path()) / name, ignored);
-        }
+        app.CopyBuiltFiles({"kvrsnr1.snr", "aircom3.bmp", "aircom2.bmp"});
         ASSERT_TRUE(app.Start());
         notices = std::make_unique<NoticeRecorder>();
         doc = app.Frame()->GetTamrelDoc();
-        CString damage;
-        ASSERT_TRUE(doc->LoadScenarioNumber(1, &damage)) << damage.GetString();
+        ASSERT_TRUE(LoadOpeningScenario(*doc));
         doc->m_SinarioHeader.m_nTurn = DateToTurn(1942, 3, 4);
         for (int i = 0; i < doc->m_BaseArray.GetSize() && !base; ++i) {
             CBase* b = doc->m_BaseArray.GetAtOrNull(i);
@@ -90,7 +87,6 @@ protected:
         return rect.TopLeft();
     }
 
-    const std::filesystem::path built = std::filesystem::current_path() / "game";
     AppStart app;
     std::unique_ptr<NoticeRecorder> notices;
     CTamrelDoc* doc = nullptr;

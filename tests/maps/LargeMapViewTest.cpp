@@ -31,6 +31,7 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/OpeningScenario.h"
 #include "tests/support/Printers.h"
 
 using namespace LargeMapRules;
@@ -43,22 +44,17 @@ class LargeMapViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         using namespace MainMapLayout;
-        for (const char* name :
-             {"kvrsnr1.snr", "mapbase1.bmp", "GndMap1.bmp", "GndMap2.bmp", "zoommap1a.bmp", "rail1.bmp", kBaseMarks,
-              kBoardNormal, kBoardPanel, kBoardNavigation, kBoardCircleScale, kBoardLineScale,
-              MainMapLayout::kFleetMarkers, kLargeFleetMarkers, kFlightMarkers, kBlinkMarker, kPatrolCircles,
-              LargeMapRules::kFleetMarkers, kWeatherSymbols}) {
-            std::error_code ignored;
-            std::filesystem::copy_file(built / name, std::filesystem::path(app.folder.Path()) / name, ignored);
-        }
+        app.CopyBuiltFiles({"kvrsnr1.snr", "mapbase1.bmp", "GndMap1.bmp", "GndMap2.bmp", "zoommap1a.bmp", "rail1.bmp",
+                            kBaseMarks, kBoardNormal, kBoardPanel, kBoardNavigation, kBoardCircleScale, kBoardLineScale,
+                            MainMapLayout::kFleetMarkers, kLargeFleetMarkers, kFlightMarkers, kBlinkMarker,
+                            kPatrolCircles, LargeMapRules::kFleetMarkers, kWeatherSymbols});
         ASSERT_TRUE(app.Start());
         notices = std::make_unique<NoticeRecorder>();
         previous = RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CMainMapView));
         InstallPointPanel();
         frame = app.Frame();
         doc = frame->GetTamrelDoc();
-        CString damage;
-        ASSERT_TRUE(doc->LoadScenarioNumber(1, &damage)) << damage.GetString();
+        ASSERT_TRUE(LoadOpeningScenario(*doc));
         CSinarioHeader& h = doc->m_SinarioHeader;
         h.m_nTurn = DateToTurn(1942, 3, 4);
         h.m_nPhase = 400;
@@ -124,7 +120,6 @@ protected:
         return nullptr;
     }
 
-    const std::filesystem::path built = std::filesystem::current_path() / "game";
     AppStart app;
     std::unique_ptr<NoticeRecorder> notices;
     const CRuntimeClass* previous = nullptr;

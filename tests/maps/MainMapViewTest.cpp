@@ -28,6 +28,7 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/OpeningScenario.h"
 #include "tests/support/ScopedCheckFlag.h"
 
 using namespace MainMapLayout;
@@ -51,19 +52,15 @@ struct Sheet {
 class MainMapViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"kvrsnr1.snr", "mapbase1.bmp", "GndMap1.bmp", "GndMap2.bmp", "rail1.bmp", kBaseMarks,
-                                 kBoardNormal, kBoardPanel, kBoardNavigation, kBoardCircleScale, kBoardLineScale,
-                                 kFleetMarkers, kLargeFleetMarkers, kFlightMarkers, kBlinkMarker, kPatrolCircles}) {
-            std::error_code ignored;
-            std::filesystem::copy_file(built / name, std::filesystem::path(app.folder.Path()) / name, ignored);
-        }
+        app.CopyBuiltFiles({"kvrsnr1.snr", "mapbase1.bmp", "GndMap1.bmp", "GndMap2.bmp", "rail1.bmp", kBaseMarks,
+                            kBoardNormal, kBoardPanel, kBoardNavigation, kBoardCircleScale, kBoardLineScale,
+                            kFleetMarkers, kLargeFleetMarkers, kFlightMarkers, kBlinkMarker, kPatrolCircles});
         ASSERT_TRUE(app.Start());
         notices = std::make_unique<NoticeRecorder>();
         previous = RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CMainMapView));
         frame = app.Frame();
         doc = frame->GetTamrelDoc();
-        CString damage;
-        ASSERT_TRUE(doc->LoadScenarioNumber(1, &damage)) << "kvrsnr1.snr in the program folder: " << damage.GetString();
+        ASSERT_TRUE(LoadOpeningScenario(*doc));
         CSinarioHeader& h = doc->m_SinarioHeader;
         h.m_nTurn = DateToTurn(1942, 3, 4);
         h.m_nPhase = 400;
@@ -122,8 +119,6 @@ protected:
         if (::testing::Test::HasFailure()) app.H().SaveCanvasPng(name);
     }
 
-    // Taken before the program moves into its own folder.
-    const std::filesystem::path built = std::filesystem::current_path() / "game";
     AppStart app;
     std::unique_ptr<NoticeRecorder> notices;
     const CRuntimeClass* previous = nullptr;

@@ -35,6 +35,7 @@
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/OpeningScenario.h"
 
 namespace {
 
@@ -60,17 +61,13 @@ struct Sheet {
 class PointPanelWndTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"kvrsnr1.snr", kPanelPagePicture, kPanelButtonPicture, kPanelPlotButtonPicture,
-                                 kPanelTabPicture, kPanelFlagPicture}) {
-            std::error_code ignored;
-            std::filesystem::copy_file(built / name, std::filesystem::path(app.folder.Path()) / name, ignored);
-        }
+        app.CopyBuiltFiles({"kvrsnr1.snr", kPanelPagePicture, kPanelButtonPicture, kPanelPlotButtonPicture,
+                            kPanelTabPicture, kPanelFlagPicture});
         ASSERT_TRUE(app.Start());
         notices = std::make_unique<NoticeRecorder>();
         frame = app.Frame();
         doc = frame->GetTamrelDoc();
-        CString damage;
-        ASSERT_TRUE(doc->LoadScenarioNumber(1, &damage)) << damage.GetString();
+        ASSERT_TRUE(LoadOpeningScenario(*doc));
         doc->m_SinarioHeader.m_nTurn = DateToTurn(1942, 3, 4);
         doc->m_SinarioHeader.m_nPhase = 400;
         for (int i = 0; i < doc->m_BaseArray.GetSize(); ++i) {
@@ -156,7 +153,6 @@ protected:
         panel->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
     }
 
-    const std::filesystem::path built = std::filesystem::current_path() / "game";
     AppStart app;
     std::unique_ptr<NoticeRecorder> notices;
     CMainFrame* frame = nullptr;

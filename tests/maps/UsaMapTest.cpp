@@ -25,6 +25,7 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/OpeningScenario.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -67,15 +68,11 @@ TEST(UsaMapRulesTest, TheShippingLossCutsAircraftAndTanksButNeverTheNavalYards) 
 class UsaMapWorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"kvrsnr1.snr", UsaMapLayout::kPicture}) {
-            std::error_code ignored;
-            std::filesystem::copy_file(built / name, std::filesystem::path(app.folder.Path()) / name, ignored);
-        }
+        app.CopyBuiltFiles({"kvrsnr1.snr", UsaMapLayout::kPicture});
         ASSERT_TRUE(app.Start());
         frame = app.Frame();
         doc = frame->GetTamrelDoc();
-        CString damage;
-        ASSERT_TRUE(doc->LoadScenarioNumber(1, &damage)) << damage.GetString();
+        ASSERT_TRUE(LoadOpeningScenario(*doc));
         coast = doc->m_CountryArray.FindById(kWestCoastCountryId);
         ASSERT_NE(coast, nullptr);
         // No force at the coast to start with.
@@ -110,7 +107,6 @@ protected:
                 t[kTankEffective],    t[kYardCapacity],      t[kYardEffective]};
     }
 
-    const std::filesystem::path built = std::filesystem::current_path() / "game";
     AppStart app;
     CMainFrame* frame = nullptr;
     CTamrelDoc* doc = nullptr;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -27,11 +28,7 @@ public:
         : AppStart(std::make_unique<CHeadlessBackend>(screen)) {}
     // On another back end (the real display's).
     explicit AppStart(std::unique_ptr<IBackend> backend) : m_home(std::filesystem::current_path()) {
-        for (const char* name :
-             {"title1.bmp", "button1.bmp", "kvrmsc1.MID", "appicon.bmp", "shppro6.bmp", "shppro8.bmp"}) {
-            std::error_code ignored;
-            std::filesystem::copy_file(m_home / "game" / name, folder / name, ignored);
-        }
+        CopyBuiltFiles({"title1.bmp", "button1.bmp", "kvrmsc1.MID", "appicon.bmp", "shppro6.bmp", "shppro8.bmp"});
         std::filesystem::current_path(folder.Path());
         auto audio = std::make_unique<CNullAudioBackend>();
         m_audio = audio.get();
@@ -71,6 +68,15 @@ public:
         if (CWnd* main = AfxGetMainWnd()) main->DestroyWindow();
         m_harness->PumpUntilIdle();
         return m_app->ExitInstance();
+    }
+
+    // Files of the built program folder copied into the program's; one that was not built stays
+    // missing.
+    void CopyBuiltFiles(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            std::error_code ignored;
+            std::filesystem::copy_file(m_home / "game" / name, folder / name, ignored);
+        }
     }
 
     CHeadlessHarness& H() { return *m_harness; }
