@@ -16,6 +16,7 @@
 #include "politics/HistoryOptionLayout.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/ModalStep.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
@@ -58,15 +59,7 @@ protected:
     // Runs the dialog as the menu command does; the last step has to end it.
     int Run(const std::vector<Step>& steps) {
         for (const Step& step : steps) {
-            app.H().AddStep([this, step] {
-                auto* dlg = dynamic_cast<CHistoryOptionDlg*>(CWnd::GetActiveWindow());
-                ASSERT_NE(dlg, nullptr) << "no history settings dialog is waiting";
-                const bool failedBefore = HasFailure();
-                step(*dlg);
-                if (!failedBefore && HasFailure())
-                    app.H().SaveCanvasPng("HistoryOptionDlg-" +
-                                          std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-            });
+            AddModalStep<CHistoryOptionDlg>(app.H(), step);
         }
         CHistoryOptionDlg dlg(app.Frame());
         const int answer = dlg.DoModal();

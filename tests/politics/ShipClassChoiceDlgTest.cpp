@@ -26,6 +26,7 @@
 #include "shell/RegisteredMessages.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/ModalStep.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
@@ -71,15 +72,7 @@ protected:
     using Step = std::function<void(CShipClassChoiceDlg&)>;
     void AddSteps(const std::vector<Step>& steps) {
         for (const Step& step : steps) {
-            app.H().AddStep([this, step] {
-                auto* dlg = dynamic_cast<CShipClassChoiceDlg*>(CWnd::GetActiveWindow());
-                ASSERT_NE(dlg, nullptr) << "no ship-class choice is waiting";
-                const bool failedBefore = HasFailure();
-                step(*dlg);
-                if (!failedBefore && HasFailure())
-                    app.H().SaveCanvasPng("ShipClassChoiceDlg-" +
-                                          std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-            });
+            AddModalStep<CShipClassChoiceDlg>(app.H(), step);
         }
     }
     int Run(const std::vector<Step>& steps) {

@@ -13,6 +13,7 @@
 #include "shell/CommandCountLayout.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/ModalStep.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
@@ -56,15 +57,7 @@ protected:
     // the last one has to end it.
     Outcome Run(const std::vector<Step>& steps) {
         for (const Step& step : steps) {
-            app.H().AddStep([this, step] {
-                auto* dlg = dynamic_cast<CCommandCountDlg*>(CWnd::GetActiveWindow());
-                ASSERT_NE(dlg, nullptr) << "no operation-commands dialog is waiting";
-                const bool failedBefore = HasFailure();
-                step(*dlg);
-                if (!failedBefore && HasFailure())
-                    app.H().SaveCanvasPng("CommandCountDlg-" +
-                                          std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-            });
+            AddModalStep<CCommandCountDlg>(app.H(), step);
         }
         CCommandCountDlg dlg(app.Frame());
         const int answer = dlg.DoModal();

@@ -16,6 +16,7 @@
 #include "shell/EnvironmentLayout.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/ModalStep.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 
@@ -87,15 +88,7 @@ protected:
     }
     void Queue(const std::vector<Step>& steps) {
         for (const Step& step : steps) {
-            app.H().AddStep([this, step] {
-                auto* dlg = dynamic_cast<CEnvironmentDlg*>(CWnd::GetActiveWindow());
-                ASSERT_NE(dlg, nullptr) << "no environment dialog is waiting";
-                const bool failedBefore = HasFailure();
-                step(*dlg);
-                if (!failedBefore && HasFailure())
-                    app.H().SaveCanvasPng("EnvironmentDlg-" +
-                                          std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-            });
+            AddModalStep<CEnvironmentDlg>(app.H(), step);
         }
     }
 
