@@ -1,7 +1,6 @@
 #include "maps/UsaMapView.h"
 
 #include "core/CheckFlags.h"
-#include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "maps/UsaMapLayout.h"
 #include "model/AppHelpers.h"
@@ -10,6 +9,7 @@
 #include "platform/WindowDefs.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNCREATE(CUsaMapView, CView)
@@ -30,7 +30,6 @@ void CopyRect(CDC& to, CDC& from, const CRect& target, CPoint source) {
 } // namespace
 
 CUsaMapView::TargetDialogRunner CUsaMapView::s_pfnTargetDialog = nullptr;
-int CUsaMapView::s_nMissingTargetDialogs = 0;
 
 CUsaMapView::CUsaMapView() = default;
 
@@ -109,8 +108,7 @@ void CUsaMapView::OpenTargetDialog() {
         s_pfnTargetDialog(this);
         return;
     }
-    ++s_nMissingTargetDialogs;
-    ShowNotice("お知らせ", CString("戦略爆撃目標選択は未実装です"));
+    RunStepStandIn(StepStandIn::StrategicBombingTargets);
     if (CMainFrame* frame = GetMainFrame()) frame->PostMessage(GetTriggerMessage(), kStepTargetCancelled, 0);
 }
 

@@ -29,11 +29,9 @@ public:
 
     // The strategic-bombing target dialog, modal over the view; it posts step 73 with the chosen
     // target or 74 when cancelled. Installed by the air operations; while none is installed the
-    // view tells the player the dialog is missing and posts 74 itself.
+    // view runs the dialog's stand-in and posts 74 itself.
     using TargetDialogRunner = void (*)(CWnd* parent);
     static TargetDialogRunner s_pfnTargetDialog;
-    // How often the missing dialog was asked for (tests read it).
-    static int s_nMissingTargetDialogs;
 
     // ---- what the tests read
     int GetMode() const { return m_nMode; }

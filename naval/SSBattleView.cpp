@@ -27,6 +27,7 @@
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/SpriteSheetLayouts.h"
+#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNCREATE(CSSBattleView, CView)
@@ -44,12 +45,10 @@ constexpr WPARAM kStepSubmarineBattleOver = 83;
 // --- the seams of what does not exist yet
 
 ShipRemovedNotice g_shipRemovedNotice = nullptr;
-int g_unansweredRemovals = 0;
-int g_noiseQuestions = 0;
 
 struct NoiseSeam : ISubmarineNoise {
     bool IsNoisy(const CShip&) override {
-        ++g_noiseQuestions;
+        RunStepStandIn(StepStandIn::SubmarineNoise);
         return false;
     }
 };
@@ -66,8 +65,6 @@ int SymbolRow(const CShip& ship) {
 } // namespace
 
 void SetShipRemovedNotice(ShipRemovedNotice notice) { g_shipRemovedNotice = notice; }
-int CountUnansweredShipRemovals() { return g_unansweredRemovals; }
-int CountSubmarineNoiseQuestions() { return g_noiseQuestions; }
 
 CSSBattleView::CSSBattleView() = default;
 
@@ -330,7 +327,7 @@ void CSSBattleView::RemoveShip(CShip* ship) {
     if (g_shipRemovedNotice)
         g_shipRemovedNotice(ship);
     else
-        ++g_unansweredRemovals;
+        RunStepStandIn(StepStandIn::ShipRemovedBroadcast);
     if (CTamrelDoc* doc = Doc()) doc->RemoveShip(ship);
 }
 

@@ -19,16 +19,11 @@ class CExplosionWnd;
 class CShipDamageWnd;
 class CTamrelDoc;
 
-// The main frame's broadcast that a ship left the game (kind 0), until the frame has one: every
-// call is recorded for the frame to answer.
+// The main frame's broadcast that a ship left the game (kind 0); while none is installed each
+// removal runs its stand-in. The battle asks whether a submarine is noisy through the noise
+// setting's stand-in, which answers that none is.
 using ShipRemovedNotice = void (*)(CShip* ship);
 void SetShipRemovedNotice(ShipRemovedNotice notice);
-// How many ships left the game while no notice was installed.
-int CountUnansweredShipRemovals();
-
-// The scenario's noise setting and the classes' quiet flag do not exist yet: the battle asks this
-// seam, which records each submarine asked about and answers that none is noisy.
-int CountSubmarineNoiseQuestions();
 
 class CSSBattleView : public CView, public ISSBattleScreen, private ISSBattleOrders, private IShipRemover {
     DECLARE_DYNCREATE(CSSBattleView)

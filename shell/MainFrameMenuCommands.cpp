@@ -11,6 +11,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/MessageDlg.h"
+#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
 MoveStockListDialogRunner CMainFrame::s_pfnMoveStockListDlg = nullptr;
@@ -157,8 +158,9 @@ void CMainFrame::OnMoveStockList() {
         dlg.DoModal();
         return;
     }
-    // Without the list dialog the command is greyed while there are orders.
-    if (!s_pfnMoveStockListDlg) return;
+    // Without the list dialog the command is greyed while there are orders; sent all the same, it
+    // runs the list's stand-in.
+    if (!s_pfnMoveStockListDlg) return RunStepStandIn(StepStandIn::MoveStockListDialog);
     ClosePointPanels();
     ClearSelectedMark(*this);
     EnableWindow(FALSE);

@@ -3,7 +3,6 @@
 // (or the screen a battle was started from) back.
 #include <utility>
 
-#include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/BasePointArray.h"
@@ -18,6 +17,7 @@
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenInputs.h"
+#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
 namespace {
@@ -91,12 +91,10 @@ constexpr int kTransitionDiplomacy = 14;
 constexpr WPARAM kTriggerPlantNotice = 107;
 constexpr WPARAM kTriggerScenarioScreensLeft = 112;
 
-// A screen whose view is not there is named to the player; the switch then does nothing.
+// A screen whose view is not there runs its stand-in; the switch then does nothing.
 bool ScreenAvailable(ScreenKind kind) {
     if (FindScreenView(kind)) return true;
-    CString text;
-    text.Format("%sの画面はまだありません", GetScreenName(kind));
-    ShowNotice("お知らせ", text);
+    RunScreenStandIn(kind);
     return false;
 }
 

@@ -109,13 +109,12 @@ private:
     static CSinarioHeader& Header(CTamrelDoc& doc) { return doc.m_SinarioHeader; }
 
     // A screen of the turn: shown when the game has it, else its stand-in and the next code.
-    template <class TSwitch>
-    static void Screen(CMainFrame& frame, ScreenKind kind, StepStandIn standIn, int next, TSwitch&& show) {
+    template <class TSwitch> static void Screen(CMainFrame& frame, ScreenKind kind, int next, TSwitch&& show) {
         if (HasScreen(kind)) {
             show();
             return;
         }
-        RunStepStandIn(standIn);
+        RunScreenStandIn(kind);
         Post(frame, next);
     }
     static void TurnStepMenu(CMainFrame& frame) {
@@ -201,8 +200,7 @@ public:
             &CMainFrame::SwitchToManualCorpsEditView, &CMainFrame::SwitchToManualClassEditView,
             &CMainFrame::SwitchToManualShipEditView,  &CMainFrame::SwitchToManualBaseEditView};
         const int page = code - 38;
-        Screen(frame, kKinds[page], StepStandIn::ScenarioEditorScreens, page == 0 ? 11 : 38,
-               [&] { (frame.*kSwitches[page])(); });
+        Screen(frame, kKinds[page], page == 0 ? 11 : 38, [&] { (frame.*kSwitches[page])(); });
     }
 
     // ---- the turn's screens
@@ -213,48 +211,43 @@ public:
         doc.ComputeIntelligenceRate();
         h.m_nPhase = kPhaseTurnStart;
         TurnStepMenu(frame);
-        Screen(frame, ScreenKind::Event, StepStandIn::TurnEventScreen, 12, [&] { frame.SwitchToEventView(); });
+        Screen(frame, ScreenKind::Event, 12, [&] { frame.SwitchToEventView(); });
     }
     static void Diplomacy(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         Header(doc).m_nPhase = kPhaseDiplomacy;
-        Screen(frame, ScreenKind::Diplomacy, StepStandIn::DiplomacyScreen, 13, [&] { frame.SwitchToDiplomacyView(0); });
+        Screen(frame, ScreenKind::Diplomacy, 13, [&] { frame.SwitchToDiplomacyView(0); });
     }
     static void Technology(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         if (Skipped(frame, CFTECHNOLOGYDEVELOPMENTSKIP, 15)) return;
         Header(doc).m_nPhase = kPhaseTechnology;
-        Screen(frame, ScreenKind::TechnologyDevelopment, StepStandIn::TechnologyScreen, 15,
-               [&] { frame.SwitchToTechnologyDevelopmentView(); });
+        Screen(frame, ScreenKind::TechnologyDevelopment, 15, [&] { frame.SwitchToTechnologyDevelopmentView(); });
     }
     static void AirDevelopment(CMainFrame& frame, CTamrelDoc& doc, int code, LPARAM) {
         const int next = code + 1;
         if (Skipped(frame, AIRDEVELOPMENTSKIP, next)) return;
         const int screen = code == 15 ? 0 : 1;
         Header(doc).m_nPhase = screen == 0 ? kPhaseAirDevelopmentFirst : kPhaseAirDevelopmentSecond;
-        Screen(frame, ScreenKind::AirDevelopment, StepStandIn::AirDevelopmentScreen, next,
-               [&] { frame.SwitchToAirDevelopmentView(screen); });
+        Screen(frame, ScreenKind::AirDevelopment, next, [&] { frame.SwitchToAirDevelopmentView(screen); });
     }
     static void TankDevelopment(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         if (Skipped(frame, CFTANKDEVELOPMENTSKIP, 18)) return;
         Header(doc).m_nPhase = kPhaseTankDevelopment;
-        Screen(frame, ScreenKind::TankDevelopment, StepStandIn::TankDevelopmentScreen, 18,
-               [&] { frame.SwitchToTankDevelopmentView(); });
+        Screen(frame, ScreenKind::TankDevelopment, 18, [&] { frame.SwitchToTankDevelopmentView(); });
     }
     static void ClassDevelopment(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         if (Skipped(frame, CFCLASSDEVELOPMENTSKIP, 19)) return;
         Header(doc).m_nPhase = kPhaseClassDevelopment;
-        Screen(frame, ScreenKind::ClassDevelopment, StepStandIn::ClassDevelopmentScreen, 19,
-               [&] { frame.SwitchToClassDevelopmentView(); });
+        Screen(frame, ScreenKind::ClassDevelopment, 19, [&] { frame.SwitchToClassDevelopmentView(); });
     }
     static void Mining(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         RunStepStandIn(StepStandIn::TurnStatistics);
         Header(doc).m_nPhase = kPhaseStatistics;
         if (Skipped(frame, CFMINEPRODUCTSKIP, 25)) return;
-        Screen(frame, ScreenKind::MineProduct, StepStandIn::MiningScreen, 25, [&] { frame.SwitchToMineProductView(); });
+        Screen(frame, ScreenKind::MineProduct, 25, [&] { frame.SwitchToMineProductView(); });
     }
     static void Processing(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
         if (Skipped(frame, CFMAKEPRODUCTSKIP, 26)) return;
-        Screen(frame, ScreenKind::MakeProduct, StepStandIn::ProcessingScreen, 26,
-               [&] { frame.SwitchToMakeProductView(); });
+        Screen(frame, ScreenKind::MakeProduct, 26, [&] { frame.SwitchToMakeProductView(); });
     }
     static void Mobilisation(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         if (Skipped(frame, INFANTORYPRODUCTSKIP, 20)) return;
@@ -265,11 +258,11 @@ public:
             Post(frame, 20);
             return;
         }
-        Screen(frame, ScreenKind::InfPro, StepStandIn::MobilisationScreen, 20, [&] { frame.SwitchToInfProView(); });
+        Screen(frame, ScreenKind::InfPro, 20, [&] { frame.SwitchToInfProView(); });
     }
     static void Shipyard(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
         if (Skipped(frame, SHIPBUILDSKIP, 21)) return;
-        Screen(frame, ScreenKind::ShipBuild, StepStandIn::ShipyardScreen, 21, [&] {
+        Screen(frame, ScreenKind::ShipBuild, 21, [&] {
             frame.SwitchToShipBuildView();
             frame.RefreshAllWindows();
         });
@@ -293,8 +286,7 @@ public:
     static void TankProduction(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         if (Skipped(frame, CFTANKPRODUCTSKIP, 24)) return;
         Header(doc).m_nPhase = kPhaseTankProduction;
-        Screen(frame, ScreenKind::TankProduct, StepStandIn::TankProductionScreen, 24,
-               [&] { frame.SwitchToTankProductView(); });
+        Screen(frame, ScreenKind::TankProduct, 24, [&] { frame.SwitchToTankProductView(); });
     }
 
     // ---- the phases on the main map
@@ -420,7 +412,7 @@ public:
         if (HasScreen(ScreenKind::Ending))
             frame.SwitchToEndingView(static_cast<int>(lParam));
         else
-            RunStepStandIn(StepStandIn::EndingScreen);
+            RunScreenStandIn(ScreenKind::Ending);
     }
 
     // ---- returns to the main map
@@ -614,7 +606,8 @@ public:
     }
 };
 
-// Every code the frame acts on; every other code between 5 and 142 belongs to other windows.
+// Every code the frame acts on; the other codes belong to other windows, and one of them that
+// reaches the frame is traced as a step without a handler.
 const CTurnSteps::Row CTurnSteps::kTable[] = {
     {5, 6, &CTurnSteps::MapRouteDisplay},
     {8, 8, &CTurnSteps::MapRouteDisplay},
@@ -687,8 +680,14 @@ CTurnSteps::Handler CTurnSteps::Find(int code) {
 LRESULT CMainFrame::OnTrigger(WPARAM wParam, LPARAM lParam) {
     const int code = static_cast<int>(wParam);
     CTurnSteps::Handler handler = CTurnSteps::Find(code);
+    if (!handler) {
+        CString step;
+        step.Format("ステップ%d", code);
+        RunStepStandIn(StepStandIn::StepWithoutHandler, step);
+        return 0;
+    }
     CTamrelDoc* doc = GetTamrelDoc();
-    if (!handler || !doc) return 0;
+    if (!doc) return 0;
     const CSinarioHeader& h = doc->m_SinarioHeader;
     switch (m_stepBound.Check(code, h.m_nTurn, h.m_nPhase)) {
     case CStepRunBound::kRun:

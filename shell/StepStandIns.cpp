@@ -1,53 +1,102 @@
-// The table of the steps that stand in for pieces of the game not built yet.
+// The table of what the game does not have yet.
 #include "shell/StepStandIns.h"
 
+#include <iterator>
+
+#include "core/DebugTrace.h"
 #include "core/Notice.h"
 
 namespace {
 
-const std::vector<StepStandInRow> kRows = {
-    {StepStandIn::ScenarioEditorScreens, "38-43", "シナリオエディター画面"},
-    {StepStandIn::TurnEventScreen, "11", "ターンイベント画面"},
-    {StepStandIn::DiplomacyScreen, "12", "外交画面"},
-    {StepStandIn::TechnologyScreen, "13", "技術開発画面"},
-    {StepStandIn::AirDevelopmentScreen, "15, 16", "航空機開発画面"},
-    {StepStandIn::TankDevelopmentScreen, "17", "戦車開発画面"},
-    {StepStandIn::ClassDevelopmentScreen, "18", "艦型開発画面"},
-    {StepStandIn::TurnStatistics, "19", "ターン統計"},
-    {StepStandIn::MiningScreen, "19", "採掘画面"},
-    {StepStandIn::ProcessingScreen, "25", "加工画面"},
-    {StepStandIn::MobilisationScreen, "26", "動員画面"},
-    {StepStandIn::ShipyardScreen, "20", "造船画面"},
-    {StepStandIn::AirProductionScreen, "21, 22", "航空機生産画面"},
-    {StepStandIn::TankProductionScreen, "23", "戦車生産画面"},
-    {StepStandIn::PatrolFlight, "91, 92", "哨戒飛行"},
-    {StepStandIn::AlliedOperations, "27, 55", "連合軍の作戦行動"},
-    {StepStandIn::EndingScreen, "48", "エンディング画面"},
-    {StepStandIn::BaseOrders, "49-54", "基地命令"},
-    {StepStandIn::AlliedRouteFleets, "29", "連合軍艦隊の航路移動"},
-    {StepStandIn::AttackOrderDialog, "-", "攻撃命令"},
-    {StepStandIn::EncounterAirStrike, "-", "遭遇時の航空攻撃"},
-    {StepStandIn::AirMissionSteps, "56, 57, 62, 65-69, 73, 74", "航空作戦"},
-    {StepStandIn::BattleAfterWork, "80, 82, 83", "戦闘の後処理"},
-    {StepStandIn::AlliedActionSteps, "84, 85, 88, 90", "連合軍の攻撃"},
-    {StepStandIn::OperationOrders, "127, 130", "作戦命令"},
-    {StepStandIn::UnitDataFrames, "-", "情報画面"},
-    {StepStandIn::BaseSelectModes, "-", "根拠地選択の判定"},
+using enum StandInReport;
+
+constexpr StepStandInRow kRows[] = {
+    {StepStandIn::TurnEventScreen, "11", "ターンイベント画面", Player, ScreenKind::Event},
+    {StepStandIn::DiplomacyScreen, "12", "外交画面", Player, ScreenKind::Diplomacy},
+    {StepStandIn::TechnologyScreen, "13", "技術開発画面", Player, ScreenKind::TechnologyDevelopment},
+    {StepStandIn::AirDevelopmentScreen, "15, 16", "航空機開発画面", Player, ScreenKind::AirDevelopment},
+    {StepStandIn::TankDevelopmentScreen, "17", "戦車開発画面", Player, ScreenKind::TankDevelopment},
+    {StepStandIn::ClassDevelopmentScreen, "18", "艦型開発画面", Player, ScreenKind::ClassDevelopment},
+    {StepStandIn::TurnStatistics, "19", "ターン統計", Player, std::nullopt},
+    {StepStandIn::MiningScreen, "19", "採掘画面", Player, ScreenKind::MineProduct},
+    {StepStandIn::ProcessingScreen, "25", "加工画面", Player, ScreenKind::MakeProduct},
+    {StepStandIn::MobilisationScreen, "26", "動員画面", Player, ScreenKind::InfPro},
+    {StepStandIn::ShipyardScreen, "20", "造船画面", Player, ScreenKind::ShipBuild},
+    {StepStandIn::AirProductionScreen, "21, 22", "航空機生産画面", Player, ScreenKind::AirProduct},
+    {StepStandIn::TankProductionScreen, "23", "戦車生産画面", Player, ScreenKind::TankProduct},
+    {StepStandIn::MoveStockListDialog, "-", "定期物動一覧", Player, std::nullopt},
+    {StepStandIn::PatrolFlight, "91, 92", "哨戒飛行", Player, std::nullopt},
+    {StepStandIn::AirMissionSteps, "56, 57, 62, 65-69, 73, 74", "航空作戦", Player, std::nullopt},
+    {StepStandIn::DogFightScreen, "-", "空中戦画面", Player, ScreenKind::DogFight},
+    {StepStandIn::BombingForceScreen, "-", "艦隊空襲画面", Player, ScreenKind::BombingForce},
+    {StepStandIn::BombingBaseScreen, "-", "根拠地空襲画面", Player, ScreenKind::BombingBase},
+    {StepStandIn::EncounterAirStrike, "-", "遭遇時の航空攻撃", Player, std::nullopt},
+    {StepStandIn::StrategicBombingTargets, "-", "戦略爆撃目標選択", Player, std::nullopt},
+    {StepStandIn::AttackOrderDialog, "-", "攻撃命令", Player, std::nullopt},
+    {StepStandIn::BattleAfterWork, "80, 82, 83", "戦闘の後処理", Player, std::nullopt},
+    {StepStandIn::SubmarineNoise, "-", "潜水艦の雑音", Quiet, std::nullopt},
+    {StepStandIn::ShipRemovedBroadcast, "-", "艦船喪失の通知", Quiet, std::nullopt},
+    {StepStandIn::LandBattleScreen, "-", "陸上戦闘画面", Player, ScreenKind::LandBattle},
+    {StepStandIn::BaseOrders, "49-52", "基地命令", Player, std::nullopt},
+    {StepStandIn::BaseSelectModes, "-", "根拠地選択の判定", Player, std::nullopt},
+    {StepStandIn::AlliedOperations, "27, 55", "連合軍の作戦行動", Player, std::nullopt},
+    {StepStandIn::AlliedRouteFleets, "29", "連合軍艦隊の航路移動", Player, std::nullopt},
+    {StepStandIn::AlliedActionSteps, "84, 85, 88, 90", "連合軍の攻撃", Player, std::nullopt},
+    {StepStandIn::OperationOrders, "127, 130", "作戦命令", Player, std::nullopt},
+    {StepStandIn::UnitDataFrames, "-", "情報画面", Player, std::nullopt},
+    {StepStandIn::ScenarioEditorScreen, "38", "シナリオエディター画面", Player, ScreenKind::ManualEdit},
+    {StepStandIn::ScenarioEditorAirScreen, "39", "シナリオエディター（航空機）画面", Player, ScreenKind::ManualAirEdit},
+    {StepStandIn::ScenarioEditorCorpsScreen, "40", "シナリオエディター（陸戦兵器）画面", Player,
+     ScreenKind::ManualCorpsEdit},
+    {StepStandIn::ScenarioEditorClassScreen, "41", "シナリオエディター（艦型）画面", Player,
+     ScreenKind::ManualClassEdit},
+    {StepStandIn::ScenarioEditorShipScreen, "42", "シナリオエディター（個艦）画面", Player, ScreenKind::ManualShipEdit},
+    {StepStandIn::ScenarioEditorBaseScreen, "43", "シナリオエディター（根拠地）画面", Player,
+     ScreenKind::ManualBaseEdit},
+    {StepStandIn::EndingScreen, "48", "エンディング画面", Player, ScreenKind::Ending},
+    {StepStandIn::ScreenWithoutView, "-", "の画面", Player, std::nullopt},
+    {StepStandIn::StepWithoutHandler, "-", "の処理", Trace, std::nullopt},
 };
+
+constexpr bool RowsInOrder() {
+    for (size_t i = 0; i < std::size(kRows); ++i)
+        if (static_cast<size_t>(kRows[i].id) != i) return false;
+    return true;
+}
+static_assert(std::size(kRows) == kStepStandInCount, "one row for every stand-in");
+static_assert(RowsInOrder(), "the rows in the order of the enumeration");
 
 std::vector<StepStandIn> s_run;
 
 } // namespace
 
-const std::vector<StepStandInRow>& GetStepStandInTable() { return kRows; }
+std::span<const StepStandInRow> GetStepStandInTable() { return kRows; }
 
 const StepStandInRow& GetStepStandInRow(StepStandIn id) { return kRows[static_cast<size_t>(id)]; }
 
-void RunStepStandIn(StepStandIn id) {
+std::optional<StepStandIn> FindScreenStandIn(ScreenKind kind) {
+    for (const StepStandInRow& row : kRows)
+        if (row.screen == kind) return row.id;
+    return std::nullopt;
+}
+
+void RunStepStandIn(StepStandIn id) { RunStepStandIn(id, ""); }
+
+void RunStepStandIn(StepStandIn id, const char* detail) {
     s_run.push_back(id);
+    const StepStandInRow& row = GetStepStandInRow(id);
+    if (row.report == Quiet) return;
     CString text;
-    text.Format("%sは未実装です", GetStepStandInRow(id).piece);
-    ShowNotice("お知らせ", text);
+    text.Format("%s%sは未実装です", detail, row.piece);
+    if (row.report == Trace)
+        DebugTrace(kStandInTraceChannel, text);
+    else
+        ShowNotice("お知らせ", text);
+}
+
+void RunScreenStandIn(ScreenKind kind) {
+    if (const std::optional<StepStandIn> row = FindScreenStandIn(kind)) return RunStepStandIn(*row);
+    RunStepStandIn(StepStandIn::ScreenWithoutView, GetScreenName(kind));
 }
 
 const std::vector<StepStandIn>& GetRunStepStandIns() { return s_run; }

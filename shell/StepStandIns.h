@@ -1,53 +1,107 @@
 #pragma once
-// The steps of the turn whose screens or rules the game does not have yet. Each row names the
-// missing piece and the step it belongs to. The dispatcher records the row, tells the player in
-// one line "<piece>は未実装です" and then goes on as the step does when it has nothing to do.
-// Each piece of the game that lands removes its rows.
+// Everything the game does not have yet, in one table. Each row names the missing piece; where the
+// game would call the piece it runs the row instead, which records the row, reports it as the row
+// says and then goes on as the game does when the piece has nothing to do. The rows are grouped
+// by the piece of the game that will remove them; the last group holds what is a fault of the
+// program rather than a piece to come.
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <vector>
 
+#include "shell/ScreenViewRegistry.h"
+
 enum class StepStandIn : int {
-    ScenarioEditorScreens,  // 38-43: the hub's end goes on to the turn start
-    TurnEventScreen,        // 11: posts 12
-    DiplomacyScreen,        // 12: posts 13
-    TechnologyScreen,       // 13: posts 15
-    AirDevelopmentScreen,   // 15, 16: post 16, 17
-    TankDevelopmentScreen,  // 17: posts 18
-    ClassDevelopmentScreen, // 18: posts 19
-    TurnStatistics,         // 19: no record is pushed
-    MiningScreen,           // 19: posts 25
-    ProcessingScreen,       // 25: posts 26
-    MobilisationScreen,     // 26: posts 20
-    ShipyardScreen,         // 20: posts 21
-    AirProductionScreen,    // 21, 22: post 22, 23
-    TankProductionScreen,   // 23: posts 24
-    PatrolFlight,           // 91, 92: the phase-end command runs again
-    AlliedOperations,       // 27, 55: the Allies pass (55)
-    EndingScreen,           // 48
-    BaseOrders,             // 49-54: the order ends as a pass of the player
-    AlliedRouteFleets,      // 29: an Allied fleet holds its course this route phase
-    AttackOrderDialog,      // a meeting of two fleets: the Japanese fleet fights (order 0)
-    EncounterAirStrike,     // a meeting by day: no carrier strike is launched
-    AirMissionSteps,        // 56, 57, 62, 65-69, 73, 74: the action ends
-    BattleAfterWork,        // 80, 82, 83: the action ends
-    AlliedActionSteps,      // 84, 85, 88, 90: the Allied action ends
-    OperationOrders,        // 127 (other than the force commands), 130: the order ends as a pass
-    UnitDataFrames,         // the point panel's details button: no information frame opens
-    BaseSelectModes,        // a base picker mode without its rule: nothing is picked
+    // The turn's opening screens.
+    TurnEventScreen, // the turn starts: the diplomacy step follows
+    DiplomacyScreen, // the technology step follows
+    // Development.
+    TechnologyScreen,       // the air development steps follow
+    AirDevelopmentScreen,   // each of its two steps goes on to the next
+    TankDevelopmentScreen,  // the class development step follows
+    ClassDevelopmentScreen, // the mining step follows
+    // Industry and production.
+    TurnStatistics,       // no record is pushed
+    MiningScreen,         // the processing step follows
+    ProcessingScreen,     // the mobilisation step follows
+    MobilisationScreen,   // the shipyard step follows
+    ShipyardScreen,       // the aircraft production steps follow
+    AirProductionScreen,  // each of its two steps goes on to the next
+    TankProductionScreen, // the patrol phase follows
+    MoveStockListDialog,  // the transport list command with orders registered: no list opens
+    // The air war.
+    PatrolFlight,            // a queued patrol goes as a cancelled one; the phase-end command runs again
+    AirMissionSteps,         // an air mission's steps: the action ends
+    DogFightScreen,          // no air battle is shown
+    BombingForceScreen,      // no raid on a fleet is shown
+    BombingBaseScreen,       // no raid on a base is shown
+    EncounterAirStrike,      // a meeting by day: no carrier strike is launched
+    StrategicBombingTargets, // the US-mainland map cancels the target at once
+    // The sea war.
+    AttackOrderDialog,    // a meeting of two fleets: the Japanese fleet fights (order 0)
+    BattleAfterWork,      // after a battle: the action ends
+    SubmarineNoise,       // a Japanese submarine in battle: none gives itself away
+    ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it
+    // The land war.
+    LandBattleScreen, // no land battle is shown
+    BaseOrders,       // a base's order from its panel: the player keeps the turn
+    BaseSelectModes,  // a base picker mode without its rule: nothing is picked
+    // The Allied computer player.
+    AlliedOperations,  // the Allies pass their action
+    AlliedRouteFleets, // an Allied fleet holds its course this route phase
+    AlliedActionSteps, // an Allied action's steps: the action ends
+    // Orders of the operation phase.
+    OperationOrders, // a command of the pop-up other than the force commands: the order ends as a pass
+    // The information windows.
+    UnitDataFrames, // a details button or menu: no information frame opens
+    // The scenario editor: the hub, then its five pages.
+    ScenarioEditorScreen,      // the turn starts instead
+    ScenarioEditorAirScreen,   // back to the hub
+    ScenarioEditorCorpsScreen, // back to the hub
+    ScenarioEditorClassScreen, // back to the hub
+    ScenarioEditorShipScreen,  // back to the hub
+    ScenarioEditorBaseScreen,  // back to the hub
+    // The end of the game.
+    EndingScreen, // the game stays where the last turn left it
+    // Faults of the program, not pieces to come; each names what it lacks before its piece.
+    ScreenWithoutView,  // a screen the program has but did not register: the switch does nothing
+    StepWithoutHandler, // a step code that no handler takes: dropped, and traced for the developer
+};
+// The last enumerator stays last.
+inline constexpr std::size_t kStepStandInCount = static_cast<std::size_t>(StepStandIn::StepWithoutHandler) + 1;
+
+// How a row is reported when it runs.
+enum class StandInReport : int {
+    Player, // a notice "<piece>は未実装です"
+    Quiet,  // only recorded: the player would not see the piece at work
+    Trace,  // a line "<piece>は未実装です" on the trace channel: no step of the game should reach it
 };
 
 struct StepStandInRow {
     StepStandIn id;
-    const char* steps; // the step codes it stands in for, as text
-    const char* piece; // what the player is told is missing
+    const char* steps; // the step codes it stands in for, as text, or "-"
+    const char* piece; // what is missing
+    StandInReport report;
+    std::optional<ScreenKind> screen; // the screen it stands in for, when it is one
 };
 
+// The channel the traced rows write to.
+inline constexpr int kStandInTraceChannel = 0;
+
 // Every row, in the order of the enumeration.
-const std::vector<StepStandInRow>& GetStepStandInTable();
+std::span<const StepStandInRow> GetStepStandInTable();
 const StepStandInRow& GetStepStandInRow(StepStandIn id);
+// The row of a screen, when the game does not have it.
+std::optional<StepStandIn> FindScreenStandIn(ScreenKind kind);
 
-// Records the row and tells the player "<piece>は未実装です".
+// Records the row and reports "<piece>は未実装です" as the row says.
 void RunStepStandIn(StepStandIn id);
+// The same for a row whose piece follows what it lacks: "<detail><piece>は未実装です".
+void RunStepStandIn(StepStandIn id, const char* detail);
+// A switch to a screen without a view: the screen's row, else the row of a screen the program did
+// not register, named.
+void RunScreenStandIn(ScreenKind kind);
 
-// The rows run since the last clear, oldest first: the tests and the play harness read them.
+// The rows run since the last clear, oldest first: the tests read them.
 const std::vector<StepStandIn>& GetRunStepStandIns();
 void ClearRunStepStandIns();

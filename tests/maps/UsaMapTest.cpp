@@ -22,6 +22,7 @@
 #include "platform/WindowDefs.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
+#include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/NoticeRecorder.h"
@@ -145,7 +146,7 @@ protected:
     void SetUp() override {
         UsaMapWorldTest::SetUp();
         previous = RegisterScreenView(ScreenKind::UsaMap, RUNTIME_CLASS(CUsaMapView));
-        CUsaMapView::s_nMissingTargetDialogs = 0;
+        ClearRunStepStandIns();
         CUsaMapView::s_pfnTargetDialog = nullptr;
     }
     void TearDown() override {
@@ -190,7 +191,7 @@ TEST_F(UsaMapViewTest, TheInformationMapRevealsItselfAndItsButtonTakesThePlayerB
     view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(button.x, button.y));
     EXPECT_EQ(TakeSteps(), std::vector<int>{37});
     EXPECT_FALSE(view->IsButtonLit());
-    EXPECT_EQ(CUsaMapView::s_nMissingTargetDialogs, 0) << "no target is chosen in the information mode";
+    EXPECT_TRUE(GetRunStepStandIns().empty()) << "no target is chosen in the information mode";
 }
 
 TEST_F(UsaMapViewTest, TheTargetModeOpensTheTargetDialogOnceTheMapIsShownAndAtOnceWithNoEffect) {
@@ -222,7 +223,7 @@ TEST_F(UsaMapViewTest, WithoutTheTargetDialogThePlayerIsToldAndTheTargetIsCancel
     ScopedCheckFlag noEffect(NOEFFECT, 1);
     TakeSteps();
     ASSERT_TRUE(frame->SwitchToUsaMapView(0));
-    EXPECT_EQ(CUsaMapView::s_nMissingTargetDialogs, 1);
+    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::StrategicBombingTargets});
     ASSERT_EQ(notices.Count(), 1u);
     EXPECT_EQ(notices.Notices()[0].text, CString("戦略爆撃目標選択は未実装です"));
     EXPECT_EQ(TakeSteps(), std::vector<int>{74});

@@ -25,6 +25,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenInputs.h"
 #include "shell/ScreenViewRegistry.h"
+#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/MapScreenCalls.h"
@@ -997,27 +998,34 @@ TEST_F(ScreenSwitchTest, TheNewGameSettingsLeaveNoOtherScreenNotEvenTheTitle) {
 TEST_F(ScreenSwitchTest, AScreenWithNoViewClassIsAnnouncedAndTheCurrentScreenStays) {
     CView* title = frame->m_pTitleView;
     Doc().m_SinarioHeader.m_nPhase = 600;
+    // A screen still to come runs its own row; one the program has but did not register is named.
     const struct {
         ScreenKind kind;
         std::function<BOOL(CMainFrame&)> run;
+        StepStandIn row;
         const char* text;
     } cases[] = {
-        {ScreenKind::DataFile, [](CMainFrame& f) { return f.SwitchToDataFileView(1); },
-         "データファイルの画面はまだありません"},
-        {ScreenKind::MainMap, [](CMainFrame& f) { return f.SwitchToMainMap(); }, "メインマップの画面はまだありません"},
-        {ScreenKind::MainMap, [](CMainFrame& f) { return f.ResetToMainMap(); }, "メインマップの画面はまだありません"},
-        {ScreenKind::InfPro, [](CMainFrame& f) { return f.SwitchToInfProView(); }, "動員の画面はまだありません"},
-        {ScreenKind::Option, [](CMainFrame& f) { return f.SwitchToOptionView(); },
-         "シナリオ設定の画面はまだありません"},
+        {ScreenKind::DataFile, [](CMainFrame& f) { return f.SwitchToDataFileView(1); }, StepStandIn::ScreenWithoutView,
+         "データファイルの画面は未実装です"},
+        {ScreenKind::MainMap, [](CMainFrame& f) { return f.SwitchToMainMap(); }, StepStandIn::ScreenWithoutView,
+         "メインマップの画面は未実装です"},
+        {ScreenKind::MainMap, [](CMainFrame& f) { return f.ResetToMainMap(); }, StepStandIn::ScreenWithoutView,
+         "メインマップの画面は未実装です"},
+        {ScreenKind::InfPro, [](CMainFrame& f) { return f.SwitchToInfProView(); }, StepStandIn::MobilisationScreen,
+         "動員画面は未実装です"},
+        {ScreenKind::Option, [](CMainFrame& f) { return f.SwitchToOptionView(); }, StepStandIn::ScreenWithoutView,
+         "シナリオ設定の画面は未実装です"},
         {ScreenKind::ManualShipEdit, [](CMainFrame& f) { return f.SwitchToManualShipEditView(); },
-         "シナリオエディタ（個艦）の画面はまだありません"},
+         StepStandIn::ScenarioEditorShipScreen, "シナリオエディター（個艦）画面は未実装です"},
     };
     for (const auto& c : cases) {
         const CRuntimeClass* registered = RegisterScreenView(c.kind, nullptr);
         m_told->Clear();
+        ClearRunStepStandIns();
         Doc().m_nMapMode = kMapModeWeather;
         EXPECT_FALSE(c.run(*frame)) << c.text;
         EXPECT_EQ(Notices(), std::vector<std::string>{c.text});
+        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{c.row}) << c.text;
         ExpectShownAlone(title, c.text);
         EXPECT_EQ(frame->m_pTitleView, title);
         EXPECT_EQ(ChildViewCount(), 1) << c.text;
@@ -1037,7 +1045,7 @@ TEST_F(ScreenSwitchTest, ALostPlantWithoutAMainMapClassIsAnnounced) {
     SetPlants(kSideAllied, kSideAllied);
     frame->StartNavyAirProduction();
     EXPECT_EQ(Doc().m_SinarioHeader.m_nPhase, 205);
-    EXPECT_EQ(Notices(), std::vector<std::string>{"メインマップの画面はまだありません"});
+    EXPECT_EQ(Notices(), std::vector<std::string>{"メインマップの画面は未実装です"});
     ExpectShownAlone(frame->m_pTitleView, "title");
 }
 

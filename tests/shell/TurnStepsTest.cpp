@@ -27,6 +27,7 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/TraceCapture.h"
 
 namespace turn_steps_test {
 
@@ -550,6 +551,28 @@ TEST_F(TurnStepsTest, AStepThatWouldRunForEverIsStoppedAndReported) {
     EXPECT_LT(ran.size(), 9000u);
 }
 
+TEST_F(TurnStepsTest, ACodeThatNoHandlerTakesIsDroppedAndTracedWithoutTellingThePlayer) {
+    Header().m_nPhase = 400;
+    for (int code : {7, 44, 143, 1000}) {
+        TraceCapture traces(TraceCapture::Keep::TextLines);
+        ClearRunStepStandIns();
+        m_told->Clear();
+        EXPECT_EQ(Codes(Run(code)), std::vector<int>{code}) << code << ": nothing follows";
+        EXPECT_TRUE(m_drained);
+        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::StepWithoutHandler}) << code;
+        EXPECT_TRUE(m_told->Texts().empty()) << code;
+        const std::string line = "ステップ" + std::to_string(code) + "の処理は未実装です";
+        EXPECT_EQ(traces.Lines(kStandInTraceChannel), std::vector<std::string>{line}) << code;
+        EXPECT_EQ(Header().m_nPhase, 400) << code;
+    }
+    // A code the table has is not traced.
+    TraceCapture traces(TraceCapture::Keep::TextLines);
+    ClearRunStepStandIns();
+    Run(53);
+    EXPECT_TRUE(GetRunStepStandIns().empty());
+    EXPECT_TRUE(traces.Lines(kStandInTraceChannel).empty());
+}
+
 TEST(StepRunBoundTest, CountsEachCodeWithinOnePhaseOfOneTurn) {
     CStepRunBound bound;
     for (int i = 0; i < CStepRunBound::kMaxRuns; ++i)
@@ -559,15 +582,6 @@ TEST(StepRunBoundTest, CountsEachCodeWithinOnePhaseOfOneTurn) {
     EXPECT_EQ(bound.Check(55, 3, 400), CStepRunBound::kStopped);
     EXPECT_EQ(bound.Check(55, 3, 500), CStepRunBound::kRun) << "a new phase starts afresh";
     EXPECT_EQ(bound.Check(500, 3, 500), CStepRunBound::kRun) << "codes outside the table are not counted";
-}
-
-TEST(StepStandInTableTest, EveryRowNamesItsStepsAndPiece) {
-    const auto& table = GetStepStandInTable();
-    for (size_t i = 0; i < table.size(); ++i) {
-        EXPECT_EQ(static_cast<size_t>(table[i].id), i) << "rows in the order of the enumeration";
-        EXPECT_NE(std::string(table[i].steps), "");
-        EXPECT_NE(std::string(table[i].piece), "");
-    }
 }
 
 } // namespace

@@ -1,0 +1,133 @@
+// The table of what the game does not have yet: its rows, the screens they stand in for, and how
+// a row is reported when it runs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameScreens.h"
+#include "shell/ScreenViewRegistry.h"
+#include "shell/StepStandIns.h"
+#include "tests/support/NoticeRecorder.h"
+#include "tests/support/TraceCapture.h"
+
+namespace {
+
+TEST(StepStandInTableTest, EveryEnumeratorHasOneRowInOrderNamingItsStepsAndPiece) {
+    const auto table = GetStepStandInTable();
+    ASSERT_EQ(table.size(), kStepStandInCount);
+    for (size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(static_cast<size_t>(table[i].id), i) << "rows in the order of the enumeration";
+        EXPECT_EQ(&GetStepStandInRow(table[i].id), &table[i]);
+        EXPECT_NE(std::string(table[i].steps), "") << i;
+        EXPECT_NE(std::string(table[i].piece), "") << i;
+    }
+}
+
+// The game's screens registered as the program registers them, the registry put back afterwards.
+class GameScreensRegistered : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int k = 0; k < kScreenKindCount; ++k)
+            m_previous[k] = RegisterScreenView(static_cast<ScreenKind>(k), nullptr);
+        RegisterGameScreenViews();
+    }
+    void TearDown() override {
+        for (int k = 0; k < kScreenKindCount; ++k)
+            RegisterScreenView(static_cast<ScreenKind>(k), m_previous[k]);
+    }
+
+private:
+    const CRuntimeClass* m_previous[kScreenKindCount] = {};
+};
+
+TEST_F(GameScreensRegistered, EveryScreenWithoutAViewHasExactlyOneRowAndNoOtherScreenHasOne) {
+    int withoutView = 0;
+    for (int k = 0; k < kScreenKindCount; ++k) {
+        const auto kind = static_cast<ScreenKind>(k);
+        int rows = 0;
+        for (const StepStandInRow& row : GetStepStandInTable())
+            rows += row.screen == kind ? 1 : 0;
+        if (FindScreenView(kind)) {
+            EXPECT_EQ(rows, 0) << "screen " << k << " has its view: its row goes";
+        } else {
+            ++withoutView;
+            EXPECT_EQ(rows, 1) << "screen " << k << " has no view";
+        }
+    }
+    // 34 screens, 11 of them with a view.
+    EXPECT_EQ(withoutView, 23);
+}
+
+TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheScreen) {
+    const struct {
+        ScreenKind kind;
+        StepStandIn row;
+        const char* text;
+    } cases[] = {
+        {ScreenKind::Diplomacy, StepStandIn::DiplomacyScreen, "外交画面は未実装です"},
+        {ScreenKind::ManualAirEdit, StepStandIn::ScenarioEditorAirScreen,
+         "シナリオエディター（航空機）画面は未実装です"},
+        {ScreenKind::DogFight, StepStandIn::DogFightScreen, "空中戦画面は未実装です"},
+        // A screen the program has: only an unregistered view gets here.
+        {ScreenKind::UsaMap, StepStandIn::ScreenWithoutView, "米本土マップの画面は未実装です"},
+    };
+    for (const auto& c : cases) {
+        NoticeRecorder notices;
+        ClearRunStepStandIns();
+        RunScreenStandIn(c.kind);
+        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{c.row}) << c.text;
+        ASSERT_EQ(notices.Count(), 1u) << c.text;
+        EXPECT_EQ(notices.Notices()[0].caption, CString("お知らせ"));
+        EXPECT_EQ(notices.Notices()[0].text, CString(c.text));
+    }
+    ClearRunStepStandIns();
+}
+
+TEST(StepStandInRunTest, EachRowIsRecordedAndReportedAsItsRowSays) {
+    const struct {
+        StepStandIn id;
+        const char* detail;
+        const char* notice; // null: none
+        const char* trace;  // null: none
+    } cases[] = {
+        {StepStandIn::TurnStatistics, nullptr, "ターン統計は未実装です", nullptr},
+        {StepStandIn::MoveStockListDialog, nullptr, "定期物動一覧は未実装です", nullptr},
+        {StepStandIn::SubmarineNoise, nullptr, nullptr, nullptr},
+        {StepStandIn::ShipRemovedBroadcast, nullptr, nullptr, nullptr},
+        {StepStandIn::StepWithoutHandler, "ステップ200", nullptr, "ステップ200の処理は未実装です"},
+        {StepStandIn::ScreenWithoutView, "タイトル", "タイトルの画面は未実装です", nullptr},
+    };
+    for (const auto& c : cases) {
+        NoticeRecorder notices;
+        TraceCapture traces(TraceCapture::Keep::TextLines);
+        ClearRunStepStandIns();
+        if (c.detail)
+            RunStepStandIn(c.id, c.detail);
+        else
+            RunStepStandIn(c.id);
+        const int row = static_cast<int>(c.id);
+        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{c.id}) << row;
+        ASSERT_EQ(notices.Count(), c.notice ? 1u : 0u) << row;
+        if (c.notice) { EXPECT_EQ(notices.Notices()[0].text, CString(c.notice)); }
+        const std::vector<std::string> traced =
+            c.trace ? std::vector<std::string>{c.trace} : std::vector<std::string>{};
+        EXPECT_EQ(traces.Lines(kStandInTraceChannel), traced) << row;
+        EXPECT_EQ(traces.Lines().size(), traced.size()) << row << ": no other channel";
+    }
+    ClearRunStepStandIns();
+}
+
+TEST(StepStandInRunTest, TheRowsRunAreKeptInOrderUntilCleared) {
+    NoticeRecorder notices;
+    ClearRunStepStandIns();
+    RunStepStandIn(StepStandIn::SubmarineNoise);
+    RunStepStandIn(StepStandIn::SubmarineNoise);
+    RunStepStandIn(StepStandIn::ShipRemovedBroadcast);
+    EXPECT_EQ(GetRunStepStandIns(), (std::vector<StepStandIn>{StepStandIn::SubmarineNoise, StepStandIn::SubmarineNoise,
+                                                              StepStandIn::ShipRemovedBroadcast}));
+    ClearRunStepStandIns();
+    EXPECT_TRUE(GetRunStepStandIns().empty());
+}
+
+} // namespace
