@@ -158,8 +158,7 @@ void CMainFrame::OnMoveStockList() {
         dlg.DoModal();
         return;
     }
-    // Without the list dialog the command is greyed while there are orders; sent all the same, it
-    // runs the list's stand-in.
+    // Without the list dialog the list's stand-in runs.
     if (!s_pfnMoveStockListDlg) return RunStepStandIn(StepStandIn::MoveStockListDialog);
     ClosePointPanels();
     ClearSelectedMark(*this);
@@ -171,9 +170,7 @@ void CMainFrame::OnMoveStockList() {
     EnableWindow(TRUE);
 }
 
-void CMainFrame::OnUpdateMoveStockList(CCmdUI* cmdUI) {
-    cmdUI->Enable(!IsBusy() && (!HasMoveStockOrders(*this) || s_pfnMoveStockListDlg));
-}
+void CMainFrame::OnUpdateMoveStockList(CCmdUI* cmdUI) { cmdUI->Enable(!IsBusy()); }
 
 // ---- the registered routes
 

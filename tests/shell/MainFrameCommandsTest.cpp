@@ -31,6 +31,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenInputs.h"
 #include "shell/ScreenViewRegistry.h"
+#include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/MapScreenCalls.h"
@@ -402,12 +403,15 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     CPopupFrameKinds::Install(PopupKind::History, history);
     // The battle-history settings are offered at any time.
     EXPECT_TRUE(Enabled(32868));
-    // With orders, the transport list needs its dialog.
+    // With orders, the transport list is offered with its dialog or without (its stand-in runs).
     auto* order = new CMoveStock;
     doc->AddMoveStock(order);
-    EXPECT_FALSE(Enabled(32857));
+    EXPECT_TRUE(Enabled(32857));
     CMainFrame::s_pfnMoveStockListDlg = [](CWnd*) {};
     EXPECT_TRUE(Enabled(32857));
+    frame->m_bStepRunning = 1;
+    EXPECT_FALSE(Enabled(32857)) << "not while busy";
+    frame->m_bStepRunning = 0;
 }
 
 TEST_F(MainFrameCommandsTest, BackOneLegIsGreyedWhileOnlyTheDeparturePointIsPlotted) {
@@ -642,6 +646,20 @@ TEST_F(MainFrameCommandsTest, TheTransportListWithoutOrdersSaysSo) {
     EXPECT_EQ(m_text, CString("登録されている定期物動はありません"));
     EXPECT_EQ(m_defaultButton, IDOK);
     EXPECT_EQ(frame->m_bDialogBusy, 0);
+
+    // With orders and no list dialog the list's stand-in runs and the frame is left as it was.
+    doc->AddMoveStock(new CMoveStock);
+    {
+        NoticeRecorder notices;
+        ClearRunStepStandIns();
+        Command(32857);
+        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::MoveStockListDialog});
+        ASSERT_EQ(notices.Count(), 1u);
+        EXPECT_EQ(notices.Notices()[0].text, CString("定期物動一覧は未実装です"));
+        EXPECT_EQ(frame->m_bDialogBusy, 0);
+        EXPECT_TRUE(frame->IsWindowEnabled());
+        ClearRunStepStandIns();
+    }
 
     // With orders the dialog runs with the frame disabled and marked busy.
     static bool s_disabled = false;

@@ -30,6 +30,7 @@
 #include "shell/MainFrame.h"
 #include "shell/TabComboBox.h"
 #include "tests/support/GameInProgress.h"
+#include "tests/support/StandInRuns.h"
 
 namespace {
 
@@ -211,6 +212,7 @@ TEST_F(SSBattleInGameTest, BoatsThatStrikeUnseenSinkALoneDestroyerAndTheGameKeep
     ASSERT_NE(doc->m_HistoryArray.AddEntry(kHistorySubmarineBattle, subs), nullptr);
     CHistory* entry = doc->m_HistoryArray.GetOpenEntry();
     subs->m_nEncounterChoice = CSSBattleRules::kChoiceAttack;
+    ClearRunStepStandIns();
     CSSBattleView* view = OpenBattle(escorts, subs, 0, 0);
     ASSERT_NE(view, nullptr) << "the submarine battle screen";
     EXPECT_EQ(frame->m_pSSBattleView, view);
@@ -263,6 +265,7 @@ TEST_F(SSBattleInGameTest, BoatsThatStrikeUnseenSinkALoneDestroyerAndTheGameKeep
         EXPECT_NE(doc->m_ShipArray.GetAtOrNull(i), destroyer) << "the destroyer left the game";
     EXPECT_FALSE(HoldsForce(escorts)) << "its force went with it";
     EXPECT_TRUE(HoldsForce(subs)) << "the boats were never found";
+    EXPECT_EQ(CountStandInRuns(StepStandIn::ShipRemovedBroadcast), 1) << "no window is told yet of the one ship sunk";
     ASSERT_EQ(doc->m_HistoryArray.GetOpenEntry(), entry);
     ASSERT_NE(entry->m_pDeadShips, nullptr);
     ASSERT_EQ(entry->m_pDeadShips->GetSize(), 1);
@@ -280,6 +283,7 @@ TEST_F(SSBattleInGameTest, EvadingBoatsSufferOnlyTheEscortsDepthCharges) {
     CTF* escorts = AloneAtSea(hunter, *subs);
     ASSERT_NE(doc->m_HistoryArray.AddEntry(kHistorySubmarineBattle, subs), nullptr);
     subs->m_nEncounterChoice = CSSBattleRules::kChoiceEvade;
+    ClearRunStepStandIns();
     CSSBattleView* view = OpenBattle(escorts, subs, 1, 0);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Rules().GetChoiceText(), CString("退避"));
@@ -317,6 +321,8 @@ TEST_F(SSBattleInGameTest, EvadingBoatsSufferOnlyTheEscortsDepthCharges) {
                     phase != CSSBattleRules::kPhaseTorpedoRate)
             << "evading boats fire no torpedo";
     EXPECT_GE(hitWindows, 1);
+    EXPECT_GE(CountStandInRuns(StepStandIn::SubmarineNoise), 1)
+        << "a depth charge's rate asks whether the boat is noisy";
     EXPECT_TRUE(HoldsForce(escorts)) << "the hunter keeps the sea";
 }
 
@@ -362,6 +368,7 @@ TEST_F(SSBattleInGameTest, JapaneseEscortsOrderTheirDepthChargesInTheDialog) {
     const int throwers = UsableDepthChargeThrowers(escort);
     CTF* escorts = AloneAtSea(escort, *subs, 0, "護衛隊");
     subs->m_nEncounterChoice = CSSBattleRules::kChoiceEvade;
+    ClearRunStepStandIns();
     CSSBattleView* view = OpenBattle(escorts, subs, 1, 0);
     ASSERT_NE(view, nullptr);
     // The dialog opens at the end of the wipe; the player takes the throwers it offers.

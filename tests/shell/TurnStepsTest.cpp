@@ -27,6 +27,7 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/StandInRuns.h"
 #include "tests/support/TraceCapture.h"
 
 namespace turn_steps_test {
@@ -120,14 +121,7 @@ protected:
         return ran;
     }
     CSinarioHeader& Header() { return doc->m_SinarioHeader; }
-    bool StandInRan(StepStandIn id) const {
-        const auto& run = GetRunStepStandIns();
-        return std::find(run.begin(), run.end(), id) != run.end();
-    }
-    int CountStandIn(StepStandIn id) const {
-        const auto& run = GetRunStepStandIns();
-        return static_cast<int>(std::count(run.begin(), run.end(), id));
-    }
+    bool StandInRan(StepStandIn id) const { return CountStandInRuns(id) > 0; }
     bool SkipOffered() {
         CMenu* bar = frame->GetMenu();
         if (!bar) return false;
@@ -341,7 +335,7 @@ TEST_F(TurnStepsTest, OneCommandATurnRunsOneCycleWithEitherSideFirst) {
         frame->m_bStepRunning = 1;
         const std::vector<Ran> ran = Run(55);
         EXPECT_EQ(Header().m_nCommandsLeft, 0) << c.name;
-        EXPECT_EQ(CountStandIn(StepStandIn::AlliedOperations), c.alliedFirst ? 0 : 1)
+        EXPECT_EQ(CountStandInRuns(StepStandIn::AlliedOperations), c.alliedFirst ? 0 : 1)
             << c.name << ": the computer acts once after the player";
         const std::vector<int> codes = Codes(ran);
         EXPECT_NE(std::find(codes.begin(), codes.end(), 28), codes.end()) << c.name << ": route navigation follows";
@@ -357,7 +351,7 @@ TEST_F(TurnStepsTest, AfterThePhaseEndTheAlliesActUntilTheCommandsRunOut) {
     frame->m_bPlayerActed = 1;
     frame->m_bStepRunning = 1;
     Run(55);
-    EXPECT_EQ(CountStandIn(StepStandIn::AlliedOperations), 3) << "one Allied action a command";
+    EXPECT_EQ(CountStandInRuns(StepStandIn::AlliedOperations), 3) << "one Allied action a command";
     EXPECT_EQ(Header().m_nPhase, 600);
     EXPECT_EQ(frame->m_bPhaseEndRequested, 0);
 }
