@@ -4,8 +4,6 @@
 
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
-#include "industry/AirLoadDlg.h"
-#include "industry/CarryLoadDlg.h"
 #include "model/Air.h"
 #include "model/Base.h"
 #include "model/BasePoint.h"
@@ -15,6 +13,8 @@
 #include "model/Picture24.h"
 #include "model/RefusalTexts.h"
 #include "model/Ship.h"
+#include "naval/AirLoadDlg.h"
+#include "naval/CarryLoadDlg.h"
 #include "naval/FuelUnloadDlg.h"
 #include "naval/LoadingLayout.h"
 #include "naval/PortSupplyDlg.h"

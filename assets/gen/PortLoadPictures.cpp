@@ -3,9 +3,9 @@
 #include <array>
 
 #include "assets/gen/Paint.h"
-#include "industry/AirLoadLayout.h"
-#include "industry/CarryLoadLayout.h"
 #include "model/Materials.h"
+#include "naval/AirLoadLayout.h"
+#include "naval/CarryLoadLayout.h"
 
 namespace assetgen {
 

@@ -6,8 +6,6 @@
 
 #include <vector>
 
-#include "industry/CarryLoadDlg.h"
-#include "industry/CarryLoadLayout.h"
 #include "maps/CommandPopupWnd.h"
 #include "maps/MainMapView.h"
 #include "maps/PointPanelWnd.h"
@@ -15,6 +13,8 @@
 #include "model/Class.h"
 #include "model/Ship.h"
 #include "model/ShipArray.h"
+#include "naval/CarryLoadDlg.h"
+#include "naval/CarryLoadLayout.h"
 #include "naval/LoadingDlg.h"
 #include "naval/LoadingLayout.h"
 #include "naval/LoadingSession.h"

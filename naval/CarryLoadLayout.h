@@ -5,7 +5,7 @@
 // "supply4b.bmp" unloading). The dialog and the picture generator both read these.
 //
 // Rectangles exclude their right and bottom edges.
-#include "industry/PortLoadLayout.h"
+#include "naval/PortLoadLayout.h"
 
 namespace CarryLoadLayout {
 

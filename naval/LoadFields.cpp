@@ -1,4 +1,4 @@
-#include "industry/LoadFields.h"
+#include "naval/LoadFields.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "industry/CarryLoadDlg.h"
+#include "naval/CarryLoadDlg.h"
 
-#include "industry/CarryLoadLayout.h"
 #include "industry/CarryLoadRules.h"
 #include "model/Base.h"
 #include "model/Corps.h"
+#include "naval/CarryLoadLayout.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "shell/NumberEdit.h"

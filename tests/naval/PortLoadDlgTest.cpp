@@ -10,11 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "industry/AirLoadDlg.h"
-#include "industry/AirLoadLayout.h"
 #include "industry/AirLoadRules.h"
-#include "industry/CarryLoadDlg.h"
-#include "industry/CarryLoadLayout.h"
 #include "industry/CarryLoadRules.h"
 #include "model/Air.h"
 #include "model/Base.h"
@@ -24,6 +20,10 @@
 #include "model/CorpsTables.h"
 #include "model/Materials.h"
 #include "model/Ship.h"
+#include "naval/AirLoadDlg.h"
+#include "naval/AirLoadLayout.h"
+#include "naval/CarryLoadDlg.h"
+#include "naval/CarryLoadLayout.h"
 #include "platform/WindowDefs.h"
 #include "shell/CalcKeypad.h"
 #include "shell/CalcWnd.h"

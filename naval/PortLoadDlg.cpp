@@ -1,10 +1,10 @@
-#include "industry/PortLoadDlg.h"
+#include "naval/PortLoadDlg.h"
 
 #include "core/CheckFlags.h"
-#include "industry/LoadDialogTemplates.h"
-#include "industry/PortLoadLayout.h"
 #include "model/RefusalTexts.h"
 #include "model/Ship.h"
+#include "naval/LoadDialogTemplates.h"
+#include "naval/PortLoadLayout.h"
 #include "platform/DC.h"
 #include "shell/CalcKeypad.h"
 #include "shell/NumberEdit.h"

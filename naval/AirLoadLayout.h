@@ -5,7 +5,7 @@
 // dialog and the picture generator both read these, so the art and the controls agree.
 //
 // Rectangles exclude their right and bottom edges.
-#include "industry/PortLoadLayout.h"
+#include "naval/PortLoadLayout.h"
 
 namespace AirLoadLayout {
 

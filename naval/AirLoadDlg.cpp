@@ -1,11 +1,11 @@
-#include "industry/AirLoadDlg.h"
+#include "naval/AirLoadDlg.h"
 
 #include <algorithm>
 
-#include "industry/AirLoadLayout.h"
 #include "industry/AirLoadRules.h"
 #include "model/Air.h"
 #include "model/Base.h"
+#include "naval/AirLoadLayout.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "shell/NumberEdit.h"

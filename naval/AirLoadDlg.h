@@ -10,7 +10,7 @@
 //     if (dlg.DoModal() == IDOK) ...   // moved, the ship's move spent, a snapshot pushed
 #include <memory>
 
-#include "industry/PortLoadDlg.h"
+#include "naval/PortLoadDlg.h"
 
 class CAirLoadRules;
 

@@ -9,10 +9,6 @@
 #include <vector>
 
 #include "document/TamrelDoc.h"
-#include "industry/AirLoadDlg.h"
-#include "industry/AirLoadLayout.h"
-#include "industry/CarryLoadDlg.h"
-#include "industry/CarryLoadLayout.h"
 #include "model/Air.h"
 #include "model/AirList.h"
 #include "model/Base.h"
@@ -21,6 +17,10 @@
 #include "model/ClassTables.h"
 #include "model/Materials.h"
 #include "model/Ship.h"
+#include "naval/AirLoadDlg.h"
+#include "naval/AirLoadLayout.h"
+#include "naval/CarryLoadDlg.h"
+#include "naval/CarryLoadLayout.h"
 #include "naval/LoadingDlg.h"
 #include "naval/LoadingLayout.h"
 #include "naval/LoadingSession.h"

@@ -1,7 +1,7 @@
-#include "industry/LoadDialogTemplates.h"
+#include "naval/LoadDialogTemplates.h"
 
-#include "industry/AirLoadLayout.h"
-#include "industry/CarryLoadLayout.h"
+#include "naval/AirLoadLayout.h"
+#include "naval/CarryLoadLayout.h"
 #include "platform/ControlDefs.h"
 #include "platform/ResourceTypes.h"
 #include "platform/WinTypes.h"
