@@ -2,8 +2,8 @@
 
 #include "maps/PointPanelWnd.h"
 #include "model/Base.h"
+#include "model/ForceOrganize.h"
 #include "naval/EntryPortDlg.h"
-#include "naval/ForceOrganize.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "document/TamrelDoc.h"
 #include "info/ClimateInfoDlg.h"
 #include "maps/LargeMapView.h"
-#include "naval/ForceOrganize.h"
+#include "model/ForceOrganize.h"
 #include "platform/Menu.h"
 #include "platform/WindowDefs.h"
 #include "resources/ResourceIds.h"

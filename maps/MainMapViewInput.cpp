@@ -9,7 +9,7 @@
 #include "maps/MainMapView.h"
 #include "model/AppHelpers.h"
 #include "model/BasePoint.h"
-#include "naval/ForceOrganize.h"
+#include "model/ForceOrganize.h"
 #include "platform/Menu.h"
 #include "platform/WindowDefs.h"
 #include "resources/ResourceIds.h"

@@ -9,10 +9,10 @@
 #include "maps/MainMapView.h"
 #include "model/Base.h"
 #include "model/Country.h"
+#include "model/ForceOrganize.h"
 #include "model/Rute.h"
 #include "model/SF.h"
 #include "model/TF.h"
-#include "naval/ForceOrganize.h"
 #include "platform/DC.h"
 #include "shell/TamrelApp.h"
 

@@ -9,9 +9,9 @@
 #include "model/BasePointArray.h"
 #include "model/Force.h"
 #include "model/ForceHelpers.h"
+#include "model/ForceOrganize.h"
 #include "model/ShipArray.h"
 #include "model/ShipTypeCount.h"
-#include "naval/ForceOrganize.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "model/ForceOrganize.h"
 #include "model/Ship.h"
 #include "model/ShipArray.h"
-#include "naval/ForceOrganize.h"
 
 namespace EntryPortRules {
 

@@ -12,7 +12,7 @@
 //     if (dlg.DoModal() == IDOK) organize = std::move(dlg.m_pOrganize);
 #include <memory>
 
-#include "naval/ForceOrganize.h"
+#include "model/ForceOrganize.h"
 #include "naval/ForceShipSelection.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"

@@ -5,9 +5,9 @@
 #include "document/TamrelDoc.h"
 #include "model/BasePoint.h"
 #include "model/Force.h"
+#include "model/ForceOrganize.h"
 #include "model/SF.h"
 #include "model/TF.h"
-#include "naval/ForceOrganize.h"
 
 bool CForceSplit::Open(CTamrelDoc& doc, CBasePoint* force) {
     if (!force || !(IsTF(force) || IsSF(force))) return false;

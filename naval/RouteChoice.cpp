@@ -3,7 +3,7 @@
 #include "model/Base.h"
 #include "model/BaseArray.h"
 #include "model/ClassTables.h"
-#include "naval/ForceOrganize.h"
+#include "model/ForceOrganize.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "core/CheckFlags.h"
 #include "model/Base.h"
+#include "model/ForceOrganize.h"
 #include "model/Picture24.h"
-#include "naval/ForceOrganize.h"
 #include "naval/RouteDisplay.h"
 #include "naval/RouteListLayout.h"
 #include "platform/DC.h"

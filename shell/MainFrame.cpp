@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "document/TamrelDoc.h"
-#include "naval/ForceOrganize.h"
+#include "model/ForceOrganize.h"
 #include "platform/Menu.h"
 #include "platform/ResourceTypes.h"
 #include "platform/SoundDevices.h"

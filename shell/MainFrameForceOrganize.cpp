@@ -1,15 +1,15 @@
 // The operation commands that form a new task force or submarine force at a base or send a force
 // on a new route, and the steps that follow them: the movement mode (70), the legs plotted on the
 // map (131, 132), the plot given up (133) and its end (134-136). The frame holds the one organiser
-// (naval/ForceOrganize.h) from the command until the force sails or the operation ends.
+// (model/ForceOrganize.h) from the command until the force sails or the operation ends.
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/BasePointArray.h"
 #include "model/Force.h"
+#include "model/ForceOrganize.h"
 #include "model/SF.h"
 #include "model/TF.h"
-#include "naval/ForceOrganize.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"

@@ -4,7 +4,7 @@
 // the enable rules of the menus.
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
-#include "naval/ForceOrganize.h"
+#include "model/ForceOrganize.h"
 #include "platform/FileDialog.h"
 #include "platform/Shell.h"
 #include "resources/ResourceIds.h"

@@ -3,8 +3,8 @@
 #include "maps/PointPanelRules.h"
 #include "model/Base.h"
 #include "model/BasePointArray.h"
+#include "model/ForceOrganize.h"
 #include "model/TF.h"
-#include "naval/ForceOrganize.h"
 
 namespace {
 

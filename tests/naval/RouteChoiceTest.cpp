@@ -11,9 +11,9 @@
 #include "model/Base.h"
 #include "model/BaseArray.h"
 #include "model/Country.h"
+#include "model/ForceOrganize.h"
 #include "model/TF.h"
 #include "naval/ForceNames.h"
-#include "naval/ForceOrganize.h"
 #include "tests/model/TFWorld.h"
 #include "tests/support/Printers.h"
 

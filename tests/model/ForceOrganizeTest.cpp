@@ -1,6 +1,6 @@
 // The force being organised: its range from the ships' speed, the legs plotted against it and
 // taken back, the cursor, the registered routes, and the force it makes or the route it hands on.
-#include "naval/ForceOrganize.h"
+#include "model/ForceOrganize.h"
 
 #include <gtest/gtest.h>
 

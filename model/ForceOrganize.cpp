@@ -1,4 +1,4 @@
-#include "naval/ForceOrganize.h"
+#include "model/ForceOrganize.h"
 
 #include "model/AppHelpers.h"
 #include "model/Base.h"
