@@ -1,12 +1,12 @@
 #include "app/GameScreens.h"
 
+#include "app/FrameParts.h"
 #include "editors/OptionView.h"
 #include "info/InfoFrameKinds.h"
 #include "maps/EntryPortHook.h"
 #include "maps/MainMapView.h"
 #include "maps/PointPanelInstall.h"
 #include "maps/UsaMapView.h"
-#include "naval/ForceDialogsInstall.h"
 #include "naval/LandCannonView.h"
 #include "naval/SSBattleView.h"
 #include "naval/SSOperationView.h"
@@ -37,5 +37,6 @@ void InstallGamePopups() {
     CHistoryFrame::Install();
     InstallPointPanel();
     InstallForceDialogs();
+    InstallFrameParts();
     InstallEntryPortDialog();
 }

@@ -6,5 +6,5 @@
 // tells the player that the screen is not there.
 void RegisterGameScreenViews();
 // The pop-up window kinds beside the screens: the information windows, the battle history, the
-// map point panel and its pop-ups.
+// map point panel and its pop-ups; and the dialogs, orders and enlarged map the frame opens.
 void InstallGamePopups();

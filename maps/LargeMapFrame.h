@@ -27,7 +27,7 @@ public:
     void FollowMainMap() override;
 
     // A panel opened on this frame by a selection.
-    void SetPointPanel(CWnd* panel) { m_pPointPanel = panel; }
+    void SetPointPanel(CWnd* panel) override { m_pPointPanel = panel; }
     // Moves a panel between the two frames: a new panel on the new parent with the old one's
     // objects, selected object and command pop-ups (shown when the old one was), then the old
     // panel goes. Answers the new panel, null when there was none to move.

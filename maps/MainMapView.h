@@ -98,7 +98,7 @@ public:
     // null clears the ring; otherwise radius in pixels and centre on the map.
     void SetRangeCircle(int radius, CPoint centre);
     void GetRangeCircle(int& radius, CPoint& centre) const;
-    void ShowRoute(const CRute* route);
+    void ShowRoute(const CRute* route) override;
     void GetRouteEditState(CWnd*& window, const CRute*& route, int& index) const;
     void ToggleCircleScale();
     void ToggleLineScale();

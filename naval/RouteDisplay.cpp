@@ -1,13 +1,13 @@
 #include "naval/RouteDisplay.h"
 
-#include "maps/MainMapView.h"
 #include "shell/MainFrame.h"
+#include "shell/MainMapScreen.h"
 
 namespace {
 
 void ShowOnMainMap(const CRute* route) {
     CMainFrame* frame = GetMainFrame();
-    if (auto* map = frame ? dynamic_cast<CMainMapView*>(frame->GetMainMapScreen()) : nullptr) map->ShowRoute(route);
+    if (IMainMapScreen* map = frame ? frame->GetMainMapScreen() : nullptr) map->ShowRoute(route);
 }
 
 RouteDisplayFn s_display = &ShowOnMainMap;

@@ -6,9 +6,9 @@
 //
 // It wipes in from the top (at once with the check flag NOEFFECT); the text window comes when the
 // wipe is over and holds the keyboard focus.
+#include "document/ScenarioHead.h"
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
-#include "politics/ScenarioHead.h"
 #include "shell/ScreenInputs.h"
 #include "shell/ScreenWipe.h"
 

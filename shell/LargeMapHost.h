@@ -11,6 +11,8 @@ public:
     // Its own panel and air group window; null when closed.
     virtual CWnd* GetPointPanel() const = 0;
     virtual CWnd* GetAirGroupWnd() const = 0;
+    // A panel now belonging to it (null: none).
+    virtual void SetPointPanel(CWnd* panel) = 0;
     // The cell in the middle of its window.
     virtual void CentreOn(CPoint cell) = 0;
     // Takes what the main map shows now and repaints.

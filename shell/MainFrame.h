@@ -193,7 +193,7 @@ public:
     // The panels, the air group window, the large map and every information frame; editors stay.
     void CloseAllPopups();
     void CloseLargeMap();
-    // ---- the large map (maps/MainFrameLargeMap.cpp)
+    // ---- the large map (shell/MainFrameLargeMap.cpp)
     // The open large map as the frame talks to it; null while there is none.
     ILargeMapHost* GetLargeMap() const;
     // Hidden while an order's dialog is up, remembering whether it was the active window; shown
@@ -318,6 +318,8 @@ public:
     static MoveStockListDialogRunner s_pfnMoveStockListDlg;
     // Installed by the route list dialog; null while it is not part of the program.
     static RouteListDialogRunner s_pfnRouteListDlg;
+    // The dialogs, orders and enlarged map of the screen folders, installed at start-up.
+    static inline FrameParts s_parts;
     BOOL IsMainMapActive() const;
     BOOL IsTitleActive() const;
     // The operation commands are used up: on to route navigation (phase 400 only).
@@ -431,15 +433,15 @@ protected:
     afx_msg void OnDataRestore();
     afx_msg void OnUpdateTitleOnlyCommand(CCmdUI* cmdUI);
     // 32866 "ターン情報" and 32862 "武装一覧": the turn information and the armament table, modal,
-    // always offered (info/MainFrameInfoDialogs.cpp).
+    // always offered (shell/MainFrameDialogCommands.cpp).
     afx_msg void OnTurnInfo();
     afx_msg void OnArmamentList();
     // 32868 "戦闘履歴設定(&H)": the battle-history settings, modal, at any time; an open battle-history
-    // window pages the log again afterwards (politics/MainFrameHistory.cpp).
+    // window pages the log again afterwards (shell/MainFrameDialogCommands.cpp).
     afx_msg void ShowHistorySettings();
     // 32806 "マップ拡大": the large map on the main map's last context-menu cell, offered while the
     // main map is the active view; 32836 "簡易スケール": the distance between two bases, modal
-    // (maps/MainFrameLargeMap.cpp).
+    // (shell/MainFrameLargeMap.cpp, shell/MainFrameDialogCommands.cpp).
     afx_msg void OnLargeMap();
     afx_msg void OnUpdateLargeMap(CCmdUI* cmdUI);
     afx_msg void OnSimpleScale();

@@ -1,12 +1,18 @@
 #pragma once
-// What the main frame's commands call of parts that are installed into the frame from elsewhere:
-// the operation pop-up that posts a command, the air organiser of the mission being ordered, the
-// dialogs that form and route a sea force, and the regular-transport list dialog. While a part is
-// not installed, the commands that need it behave as when it has nothing to do.
+// What the main frame's steps and commands call of parts that are installed into the frame from
+// the screen folders above it: the operation pop-up that posts a command, the air organiser of the
+// mission being ordered, the dialogs that form and route a sea force, the regular-transport list
+// dialog, and the dialogs, orders and enlarged map of FrameParts. While a part is not installed,
+// the step or command that needs it behaves as when it has nothing to do.
 #include <memory>
 
+#include "platform/Geometry.h"
+
+class CBase;
 class CBasePoint;
 class CForceOrganize;
+class CMainFrame;
+class CTF;
 class CWnd;
 
 // What step 127 reads of the operation pop-up that posted it (lParam): the command chosen, 0-25,
@@ -42,3 +48,45 @@ using ForceShipSelectDialogRunner = std::unique_ptr<CForceOrganize> (*)(CWnd* pa
 using MoveModeDialogRunner = int (*)(CWnd* parent, CBasePoint* base, int force);
 // The route selection dialog of the organiser's base: the chosen route's index, or -1 for Cancel.
 using RouteSelectDialogRunner = int (*)(CWnd* parent, CForceOrganize* organize);
+
+// Runs a dialog modally over the parent.
+using ModalDialogRunner = void (*)(CWnd* parent);
+// The sea supply dialog of the fleet, modal over the parent.
+using SeaSupplyDialogRunner = void (*)(CWnd* parent, CTF* fleet);
+// The battle-history settings, modal over the parent; afterwards the open battle-history window
+// (null: none) pages the log again.
+using HistorySettingsRunner = void (*)(CWnd* parent, CWnd* historyFrame);
+// Opens the enlarged map over the frame, centred on the cell.
+using LargeMapOpener = void (*)(CMainFrame& frame, CPoint cell);
+// Moves the point panel to the other frame: a new panel on the new parent with the old one's
+// objects and pop-ups, the old one gone. The new panel, null when there was none to move.
+using PointPanelMover = CWnd* (*)(CWnd* oldPanel, CWnd* newParent, bool mainFrameType, int pendingOrder);
+// An operation command carried out by its order on the object it was chosen for; false, with
+// nothing done, for a command that is not the order's.
+using OperationOrderRunner = bool (*)(CMainFrame& frame, int command, CBasePoint* object);
+// An Allied fleet shells a Japanese base; false when no bombardment runs.
+using AlliedBombardmentStarter = bool (*)(CMainFrame& frame, CTF* fleet, CBase* base);
+
+// The screen folders' parts that the frame's steps and commands open, installed at start-up.
+struct FrameParts {
+    // Before the first turn: the fleets' home ports (the opening scenario type), the ship classes
+    // (scenario 7), and the battle-history settings (also the menu command, with the open window).
+    ModalDialogRunner fleetRedeployDlg = nullptr;
+    ModalDialogRunner shipClassChoiceDlg = nullptr;
+    HistorySettingsRunner historySettings = nullptr;
+    // A fleet's supply at sea, offered in the fuel step.
+    SeaSupplyDialogRunner seaSupplyDlg = nullptr;
+    // The menu's turn information, armament table and simple scale.
+    ModalDialogRunner turnInfoDlg = nullptr;
+    ModalDialogRunner armamentListDlg = nullptr;
+    ModalDialogRunner scaleDlg = nullptr;
+    // The enlarged map and the point panel going between it and the frame.
+    LargeMapOpener openLargeMap = nullptr;
+    PointPanelMover movePointPanel = nullptr;
+    // The operation commands the frame does not carry out itself, each tried in turn.
+    OperationOrderRunner loadingOrder = nullptr;
+    OperationOrderRunner shoreBombardmentOrder = nullptr;
+    OperationOrderRunner forceDialogOrder = nullptr;
+    OperationOrderRunner submarineMissionOrder = nullptr;
+    AlliedBombardmentStarter alliedBombardment = nullptr;
+};

@@ -3,6 +3,7 @@
 // of the document, or posts the next code; screens and dialogs post the next code when they end.
 // Steps whose screens or rules the game does not have yet go through the stand-in table
 // (shell/StepStandIns.h) and then on as they do when there is nothing to do.
+#include <initializer_list>
 #include <memory>
 
 #include "core/CheckFlags.h"
@@ -10,27 +11,20 @@
 #include "core/Notice.h"
 #include "document/AlliedBombardmentRecord.h"
 #include "document/RoutePhaseMove.h"
+#include "document/ScenarioHead.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/TurnDate.h"
-#include "naval/FleetRedeployDlg.h"
 #include "platform/Menu.h"
 #include "platform/View.h"
 #include "platform/WindowDefs.h"
-#include "politics/HistoryOptionDlg.h"
-#include "politics/ScenarioHead.h"
-#include "politics/ShipClassChoiceDlg.h"
 #include "resources/ResourceIds.h"
 #include "shell/CommandCountDlg.h"
-#include "shell/ForceDialogOrders.h"
-#include "shell/LoadingOrder.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
-#include "shell/ShoreBombardmentOrder.h"
 #include "shell/StepStandIns.h"
-#include "shell/SubmarineMissionOrder.h"
 #include "shell/TamrelApp.h"
 
 namespace {
@@ -165,16 +159,10 @@ public:
     static void StartDialogs(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
         CSinarioHeader& h = Header(doc);
         h.m_nEndingBaseReference = doc.m_BaseArray.CountJapaneseBases();
-        if (h.m_nSinarioType == 1) {
-            CFleetRedeployDlg redeploy(&frame);
-            redeploy.DoModal();
-        }
-        if (h.m_nSinarioNumber == 7) {
-            CShipClassChoiceDlg classes(&frame);
-            classes.DoModal();
-        }
-        CHistoryOptionDlg history(&frame);
-        history.DoModal();
+        const FrameParts& parts = CMainFrame::s_parts;
+        if (h.m_nSinarioType == 1 && parts.fleetRedeployDlg) parts.fleetRedeployDlg(&frame);
+        if (h.m_nSinarioNumber == 7 && parts.shipClassChoiceDlg) parts.shipClassChoiceDlg(&frame);
+        if (parts.historySettings) parts.historySettings(&frame, nullptr);
         CCommandCountDlg commands(&frame);
         commands.DoModal();
         h.m_nCommandsPerTurn = commands.m_nResult;
@@ -522,10 +510,10 @@ public:
             // The panel takes the pop-up with it: read it first.
             frame.ClosePointPanels();
             if (frame.StartForceOperation(command, object)) return;
-            if (RunLoadingOrder(frame, command, object)) return;
-            if (RunShoreBombardmentOrder(frame, command, object)) return;
-            if (RunForceDialogOrder(frame, command, object)) return;
-            if (RunSpecialMissionOrder(frame, command, object)) return;
+            const FrameParts& parts = CMainFrame::s_parts;
+            for (OperationOrderRunner order : {parts.loadingOrder, parts.shoreBombardmentOrder, parts.forceDialogOrder,
+                                               parts.submarineMissionOrder})
+                if (order && order(frame, command, object)) return;
         }
         OperationOrders(frame, doc, code, lParam);
     }
@@ -550,7 +538,8 @@ public:
     // An Allied fleet shells a Japanese base; the record is the dispatcher's to delete.
     static void AlliedBombardment(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
         const std::unique_ptr<AlliedBombardmentRecord> record(reinterpret_cast<AlliedBombardmentRecord*>(lParam));
-        if (!record || !StartAlliedBombardment(frame, record->fleet, record->base)) EndAlliedAction(frame);
+        const AlliedBombardmentStarter start = CMainFrame::s_parts.alliedBombardment;
+        if (!record || !start || !start(frame, record->fleet, record->base)) EndAlliedAction(frame);
     }
     static void AlliedSeaMove(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM lParam) {
         frame.m_bPlayerActed = 0;

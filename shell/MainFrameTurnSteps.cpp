@@ -12,7 +12,6 @@
 #include "model/ShipArray.h"
 #include "model/TF.h"
 #include "model/TurnDate.h"
-#include "naval/SeaSupplyDlg.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"
@@ -125,11 +124,7 @@ void CMainFrame::OfferAtSeaRefuel() {
             notice.caption = "洋上補給";
             notice.text = fleet->GetDisplayName() + "\n洋上補給を実行しますか？";
             notice.defaultButton = kNoticeYes;
-            if (ShowNotice(notice) == kNoticeYes) {
-                CSeaSupplyDlg supply(this);
-                supply.m_pForce = fleet;
-                supply.DoModal();
-            }
+            if (ShowNotice(notice) == kNoticeYes && s_parts.seaSupplyDlg) s_parts.seaSupplyDlg(this, fleet);
         }
         BurnFuel(*this, *fleet);
     }

@@ -44,6 +44,8 @@ public:
     virtual void SetEditedRoute(const CRute*) = 0;
     virtual void SetClickForwardingWindow(CWnd*) = 0;
     virtual void SetEditedRoutePoint(int) = 0;
+    // The route under a route dialog's pointer (null: none), passed on to the enlarged map.
+    virtual void ShowRoute(const CRute*) = 0;
     // Blinks a marker over the object while a message talks about it; null stops the blink.
     virtual void BlinkMarker(CBasePoint*) = 0;
     // The line scale: its start, then each end measured from it.

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "document/GameFile.h"
+#include "document/ScenarioHead.h"
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
 #include "platform/File.h"
-#include "politics/ScenarioHead.h"
 #include "tests/fuzz/ProgramFolder.h"
 #include "tests/fuzz/ScratchFolder.h"
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/FrameParts.h"
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
@@ -17,7 +18,6 @@
 #include "model/Country.h"
 #include "model/ForceOrganize.h"
 #include "model/TF.h"
-#include "naval/ForceDialogsInstall.h"
 #include "naval/ForceNameDlg.h"
 #include "naval/ForceShipSelectDlg.h"
 #include "naval/ForceShipSelectLayout.h"

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FrameParts.h"
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "model/AppHelpers.h"
@@ -43,6 +44,9 @@ public:
         ClearMessageBoxScript();
         ClearShownMessageBoxes();
         m_outerNotices = SetNoticeReceiver(nullptr);
+        // The dialogs, orders and enlarged map of the frame's steps and commands, as the program
+        // installs them.
+        InstallFrameParts();
         auto app = std::make_unique<CTamrelApp>();
         m_app = app.get();
         m_harness = std::make_unique<CHeadlessHarness>(std::move(backend), std::move(app));

@@ -11,13 +11,13 @@
 #include <string>
 #include <utility>
 
+#include "app/FrameParts.h"
 #include "app/GameScreens.h"
 #include "app/PlayDriver.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/ForceOrganize.h"
 #include "model/TF.h"
-#include "naval/ForceDialogsInstall.h"
 #include "naval/ForceNameDlg.h"
 #include "naval/ForceShipSelectDlg.h"
 #include "naval/ForceShipSelectLayout.h"

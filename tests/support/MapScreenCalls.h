@@ -38,6 +38,7 @@ public:
     void SetEditedRoute(const CRute*) override { Note("SetEditedRoute"); }
     void SetClickForwardingWindow(CWnd*) override { Note("SetClickForwardingWindow"); }
     void SetEditedRoutePoint(int) override { Note("SetEditedRoutePoint"); }
+    void ShowRoute(const CRute*) override {}
     void BlinkMarker(CBasePoint*) override { Note("BlinkMarker"); }
     void SetScaleStart(CBasePoint*) override { Note("SetScaleStart"); }
     void ShowScaleDistance(CBasePoint*) override { Note("ShowScaleDistance"); }

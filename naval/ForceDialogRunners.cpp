@@ -1,18 +1,16 @@
-#include "naval/ForceDialogsInstall.h"
+#include "naval/ForceDialogRunners.h"
 
 #include <memory>
 #include <utility>
 
+#include "model/ForceOrganize.h"
 #include "naval/ForceShipSelectDlg.h"
 #include "naval/MoveModeDlg.h"
 #include "naval/RouteListDlg.h"
 #include "naval/RouteSelectDlg.h"
-#include "shell/MainFrame.h"
 
-namespace {
-
-std::unique_ptr<CForceOrganize> RunShipSelection(CWnd* parent, CBasePoint* base, int kind,
-                                                 std::unique_ptr<CForceOrganize> organize) {
+std::unique_ptr<CForceOrganize> RunForceShipSelection(CWnd* parent, CBasePoint* base, int kind,
+                                                      std::unique_ptr<CForceOrganize> organize) {
     CForceShipSelectDlg dlg(parent);
     dlg.m_pBase = base;
     dlg.m_nKind = kind;
@@ -21,7 +19,7 @@ std::unique_ptr<CForceOrganize> RunShipSelection(CWnd* parent, CBasePoint* base,
     return std::move(dlg.m_pOrganize);
 }
 
-int RunMoveMode(CWnd* parent, CBasePoint* base, int force) {
+int RunMoveModeChoice(CWnd* parent, CBasePoint* base, int force) {
     CMoveModeDlg dlg(parent);
     dlg.m_pBase = base;
     dlg.m_bForce = force;
@@ -37,13 +35,4 @@ int RunRouteSelection(CWnd* parent, CForceOrganize* organize) {
     CRouteSelectDlg dlg(parent);
     dlg.m_pOrganize = organize;
     return dlg.DoModal() == IDOK ? dlg.m_nChosen : -1;
-}
-
-} // namespace
-
-void InstallForceDialogs() {
-    CMainFrame::s_pfnForceShipSelectDlg = &RunShipSelection;
-    CMainFrame::s_pfnMoveModeDlg = &RunMoveMode;
-    CMainFrame::s_pfnRouteSelectDlg = &RunRouteSelection;
-    CMainFrame::s_pfnRouteListDlg = &RunRouteList;
 }

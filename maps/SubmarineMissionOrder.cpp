@@ -1,4 +1,4 @@
-#include "shell/SubmarineMissionOrder.h"
+#include "maps/SubmarineMissionOrder.h"
 
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"

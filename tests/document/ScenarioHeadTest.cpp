@@ -6,13 +6,13 @@
 #include <string>
 
 #include "document/GameFile.h"
+#include "document/ScenarioHead.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/BaseArray.h"
 #include "model/BaseTables.h"
 #include "model/ShipNameArray.h"
 #include "model/SinarioHeader.h"
-#include "politics/ScenarioHead.h"
 #include "tests/assets/AssetFiles.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempFolder.h"

@@ -1,4 +1,4 @@
-#include "shell/LoadingOrder.h"
+#include "naval/LoadingOrder.h"
 
 #include "naval/LoadingDlg.h"
 #include "naval/LoadingSession.h"

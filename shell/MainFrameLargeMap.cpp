@@ -1,21 +1,20 @@
 // The main frame's side of the large map: the command that opens it, hiding and showing it around
-// an order's dialogs, the point panel coming back on activation, and the developer's simple scale.
-#include "maps/LargeMapFrame.h"
-#include "maps/ScaleDlg.h"
+// an order's dialogs, and the point panel coming back on activation.
 #include "platform/WindowDefs.h"
+#include "shell/LargeMapHost.h"
 #include "shell/MainFrame.h"
 
-ILargeMapHost* CMainFrame::GetLargeMap() const { return dynamic_cast<CLargeMapFrame*>(m_pLargeMapFrame); }
+ILargeMapHost* CMainFrame::GetLargeMap() const { return dynamic_cast<ILargeMapHost*>(m_pLargeMapFrame); }
 
 void CMainFrame::OnLargeMap() {
     if (!IsMainMapActive()) return;
-    if (auto* open = dynamic_cast<CLargeMapFrame*>(m_pLargeMapFrame)) {
+    if (ILargeMapHost* open = GetLargeMap()) {
         open->CentreOn(m_ptLargeMapCentre);
-        if (open->IsIconic()) open->ShowWindow(SW_RESTORE);
-        open->BringWindowToTop();
+        if (m_pLargeMapFrame->IsIconic()) m_pLargeMapFrame->ShowWindow(SW_RESTORE);
+        m_pLargeMapFrame->BringWindowToTop();
         return;
     }
-    CLargeMapFrame::Open(*this, m_ptLargeMapCentre);
+    if (s_parts.openLargeMap) s_parts.openLargeMap(*this, m_ptLargeMapCentre);
 }
 
 void CMainFrame::OnUpdateLargeMap(CCmdUI* cmdUI) { cmdUI->Enable(IsMainMapActive()); }
@@ -38,15 +37,10 @@ void CMainFrame::EnableLargeMap(int flag) {
 void CMainFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     CFrameWnd::OnActivate(state, other, minimized);
     if (state != WA_ACTIVE && state != WA_CLICKACTIVE) return;
-    auto* largeMap = dynamic_cast<CLargeMapFrame*>(m_pLargeMapFrame);
-    if (!largeMap || !largeMap->GetPointPanel() || m_pPointPanel) return;
+    ILargeMapHost* largeMap = GetLargeMap();
+    if (!largeMap || !largeMap->GetPointPanel() || m_pPointPanel || !s_parts.movePointPanel) return;
     // The panel follows the active map.
     CWnd* old = largeMap->GetPointPanel();
     largeMap->SetPointPanel(nullptr);
-    m_pPointPanel = CLargeMapFrame::MovePointPanel(old, this, true, m_nPendingOrder);
-}
-
-void CMainFrame::OnSimpleScale() {
-    CScaleDlg dialog(this);
-    dialog.DoModal();
+    m_pPointPanel = s_parts.movePointPanel(old, this, true, m_nPendingOrder);
 }

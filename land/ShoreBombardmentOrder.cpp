@@ -1,4 +1,4 @@
-#include "shell/ShoreBombardmentOrder.h"
+#include "land/ShoreBombardmentOrder.h"
 
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"

@@ -1,4 +1,4 @@
-#include "politics/ScenarioHead.h"
+#include "document/ScenarioHead.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "shell/ForceDialogOrders.h"
+#include "naval/ForceDialogOrders.h"
 
 #include "naval/ForceReorganizeDlg.h"
 #include "naval/ForceSplitDlg.h"

@@ -1,0 +1,59 @@
+#include "app/FrameParts.h"
+
+#include "info/ArmamentListDlg.h"
+#include "info/TurnInfoDlg.h"
+#include "land/ShoreBombardmentOrder.h"
+#include "maps/LargeMapFrame.h"
+#include "maps/ScaleDlg.h"
+#include "maps/SubmarineMissionOrder.h"
+#include "model/TF.h"
+#include "naval/FleetRedeployDlg.h"
+#include "naval/ForceDialogOrders.h"
+#include "naval/ForceDialogRunners.h"
+#include "naval/LoadingOrder.h"
+#include "naval/SeaSupplyDlg.h"
+#include "politics/HistorySettings.h"
+#include "politics/ShipClassChoiceDlg.h"
+#include "shell/MainFrame.h"
+
+namespace {
+
+template <class Dialog> void RunModal(CWnd* parent) {
+    Dialog dlg(parent);
+    dlg.DoModal();
+}
+
+void RunSeaSupply(CWnd* parent, CTF* fleet) {
+    CSeaSupplyDlg dlg(parent);
+    dlg.m_pForce = fleet;
+    dlg.DoModal();
+}
+
+void OpenLargeMap(CMainFrame& frame, CPoint cell) { CLargeMapFrame::Open(frame, cell); }
+
+} // namespace
+
+void InstallForceDialogs() {
+    CMainFrame::s_pfnForceShipSelectDlg = &RunForceShipSelection;
+    CMainFrame::s_pfnMoveModeDlg = &RunMoveModeChoice;
+    CMainFrame::s_pfnRouteSelectDlg = &RunRouteSelection;
+    CMainFrame::s_pfnRouteListDlg = &RunRouteList;
+}
+
+void InstallFrameParts() {
+    FrameParts& parts = CMainFrame::s_parts;
+    parts.fleetRedeployDlg = &RunModal<CFleetRedeployDlg>;
+    parts.shipClassChoiceDlg = &RunModal<CShipClassChoiceDlg>;
+    parts.historySettings = &RunHistorySettings;
+    parts.seaSupplyDlg = &RunSeaSupply;
+    parts.turnInfoDlg = &RunModal<CTurnInfoDlg>;
+    parts.armamentListDlg = &RunModal<CArmamentListDlg>;
+    parts.scaleDlg = &RunModal<CScaleDlg>;
+    parts.openLargeMap = &OpenLargeMap;
+    parts.movePointPanel = &CLargeMapFrame::MovePointPanel;
+    parts.loadingOrder = &RunLoadingOrder;
+    parts.shoreBombardmentOrder = &RunShoreBombardmentOrder;
+    parts.forceDialogOrder = &RunForceDialogOrder;
+    parts.submarineMissionOrder = &RunSpecialMissionOrder;
+    parts.alliedBombardment = &StartAlliedBombardment;
+}
