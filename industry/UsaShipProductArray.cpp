@@ -23,8 +23,7 @@ struct ScheduleRow {
     int name, classIndex, year, month, period;
 };
 
-// The predecessor's schedules as far as we have them: their leading rows. The rest of each
-// table belongs to the predecessor's data, which we do not have.
+// The leading rows of each schedule; the rows after them are not entered yet.
 constexpr ScheduleRow kUsA[] = {{463, 153, 42, 3, 7}, {464, 153, 42, 4, 10}, {465, 153, 42, 5, 5}};
 constexpr ScheduleRow kUsB[] = {{-1, 168, 42, 3, 7}, {-1, 168, 42, 4, 10}, {-1, 168, 42, 5, 5}};
 constexpr ScheduleRow kUsC[] = {{528, 171, 42, 8, 5}};
