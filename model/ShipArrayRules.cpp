@@ -21,6 +21,7 @@
 #include "model/CorpsListPlus.h"
 #include "model/Country.h"
 #include "model/ShipCategory.h"
+#include "model/TargetPick.h"
 #include "model/Weather.h"
 
 namespace {
@@ -72,9 +73,6 @@ constexpr int kFramesPerStart = 10;
 // Rows of the raid-on-base scene.
 constexpr int kSceneBigRow = 3;
 constexpr int kSceneSmallRow = 6;
-
-// A picked target is swapped for any other ship this often in a hundred.
-constexpr int kTargetSwapChance = 20;
 
 int NationOf(const CShip& ship) { return ship.m_pClass ? ship.m_pClass->m_nNationality : -1; }
 int SpeedOf(const CShip& ship) { return ship.m_pClass ? ship.m_pClass->m_nSpeed : 0; }
@@ -719,31 +717,8 @@ int CShipArray::FilterByTargetKind(int kind) {
 }
 
 void CShipArray::PickRandomTargets(CShipArray& out, int kind, int n) const {
-    // Built aside: out may be this list. A battle line's empty slots are no targets.
-    CShipArray pool, rest;
-    for (CShip* ship : ShipsOf(*this)) {
-        pool.Add(ship);
-        rest.Add(ship);
-    }
-    out.RemoveAll();
-    if (kind != kTargetAny) pool.FilterByTargetKind(kind);
-    for (int i = 0; i < n && pool.GetSize() > 0; ++i) {
-        CShip* ship = pool.GetRandomShip();
-        out.Add(ship);
-        rest.RemoveShip(ship);
-    }
-    // Fire does not always go where it was ordered: any ship but the first may be swapped for one
-    // of the others.
-    for (int i = 1; i < out.GetSize();) {
-        if (RandomBelow(100) < kTargetSwapChance) {
-            rest.Add(out.GetAt(i));
-            out.RemoveAt(i);
-        } else {
-            ++i;
-        }
-    }
-    for (int missing = n - out.GetSize(); missing > 0 && rest.GetSize() > 0; --missing)
-        out.Add(rest.GetRandomShip());
+    PickTargetsMostlyOf(*this, [kind](const CShip& ship) { return kind == kTargetAny || IsOfTargetKind(ship, kind); },
+                        n, out);
 }
 
 void CShipArray::PickGunneryTargets(CShipArray& out, int order, int n) const {

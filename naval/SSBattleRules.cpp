@@ -15,6 +15,7 @@
 #include "model/Ship.h"
 #include "model/SinarioHeader.h"
 #include "model/TF.h"
+#include "model/TargetPick.h"
 #include "model/Weather.h"
 #include "naval/ShipFireList.h"
 
@@ -90,30 +91,8 @@ bool IsTorpedoTargetOfType(const CShip& ship, int type) {
     }
 }
 
-constexpr int kTargetGiveBackChance = 20;
-
 void PickTorpedoTargets(const CShipArray& escorts, int type, int n, CShipArray& out) {
-    CShipArray pool, rest;
-    for (CShip* ship : ShipsOf(escorts)) {
-        if (IsTorpedoTargetOfType(*ship, type)) pool.Add(ship);
-        rest.Add(ship);
-    }
-    out.RemoveAll();
-    for (int i = 0; i < n && pool.GetSize() > 0; ++i) {
-        CShip* ship = pool.GetRandomShip();
-        out.Add(ship);
-        rest.RemoveShip(ship);
-    }
-    for (int i = 1; i < out.GetSize();) {
-        if (RandomBelow(100) < kTargetGiveBackChance) {
-            rest.Add(out.GetAt(i));
-            out.RemoveAt(i);
-        } else {
-            ++i;
-        }
-    }
-    for (int missing = n - out.GetSize(); missing > 0 && rest.GetSize() > 0; --missing)
-        out.Add(rest.GetRandomShip());
+    PickTargetsMostlyOf(escorts, [type](const CShip& ship) { return IsTorpedoTargetOfType(ship, type); }, n, out);
 }
 
 // The mounts are spread over the targets, each share added to the fire at its target.
