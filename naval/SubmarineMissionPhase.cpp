@@ -126,6 +126,22 @@ void CSpecialMissionPhase::ProcessNextForce() {
     Show("潜水艦特殊任務フェイズ終了", false, MissionPrompt::PhaseOver);
 }
 
+int CSpecialMissionPhase::CountMissionDay() {
+    const int area = AreaOf(m_pCurrent);
+    if (area < 0) {
+        SkipStrayForce();
+        return -1;
+    }
+    ++m_pCurrent->m_nMissionTurns;
+    return area;
+}
+
+void CSpecialMissionPhase::BeginMissionState(int state) {
+    m_pCurrent->m_nMissionState = state;
+    m_pCurrent->m_nMissionTurns = 1;
+    m_screen.ReloadMap();
+}
+
 void CSpecialMissionPhase::SkipStrayForce() {
     // Listed at the phase start but no longer lying at a mission country: nothing to step, and it
     // must not be picked again.
@@ -135,10 +151,9 @@ void CSpecialMissionPhase::SkipStrayForce() {
 
 void CSpecialMissionPhase::StepOutbound() {
     CSF& force = *m_pCurrent;
-    const int area = AreaOf(&force);
-    if (area < 0) return SkipStrayForce();
+    const int area = CountMissionDay();
+    if (area < 0) return;
     const SpecialMissionArea& a = kSpecialMissionAreas[area];
-    ++force.m_nMissionTurns;
     CString text;
     if (force.m_nMissionTurns <= a.outboundTurns) {
         m_screen.ReloadMap();
@@ -152,9 +167,7 @@ void CSpecialMissionPhase::StepOutbound() {
         Show(text, false, prompt);
         return;
     }
-    force.m_nMissionState = kMissionAction;
-    force.m_nMissionTurns = 1;
-    m_screen.ReloadMap();
+    BeginMissionState(kMissionAction);
     // A Panama force stays free to act: it raids on arrival and starts back in the same phase.
     if (area != kPanama) force.SetSeaCommandDone();
     CStringArrayPlus lines;
@@ -166,10 +179,9 @@ void CSpecialMissionPhase::StepOutbound() {
 
 void CSpecialMissionPhase::StepInArea() {
     CSF& force = *m_pCurrent;
-    const int area = AreaOf(&force);
-    if (area < 0) return SkipStrayForce();
+    const int area = CountMissionDay();
+    if (area < 0) return;
     const SpecialMissionArea& a = kSpecialMissionAreas[area];
-    ++force.m_nMissionTurns;
     CString text;
     if (force.m_nMissionTurns <= a.actionTurns) {
         m_screen.ReloadMap();
@@ -178,9 +190,7 @@ void CSpecialMissionPhase::StepInArea() {
         Show(text, true, MissionPrompt::InAreaMission);
         return;
     }
-    force.m_nMissionState = kMissionReturn;
-    force.m_nMissionTurns = 1;
-    m_screen.ReloadMap();
+    BeginMissionState(kMissionReturn);
     force.SetSeaCommandDone();
     text.Format("%s%sより帰投開始", static_cast<const char*>(Name(&force)), kAreaNames[area]);
     Show(text, true, MissionPrompt::ReturnBegins);
@@ -188,10 +198,9 @@ void CSpecialMissionPhase::StepInArea() {
 
 void CSpecialMissionPhase::StepReturning() {
     CSF& force = *m_pCurrent;
-    const int area = AreaOf(&force);
-    if (area < 0) return SkipStrayForce();
+    const int area = CountMissionDay();
+    if (area < 0) return;
     const SpecialMissionArea& a = kSpecialMissionAreas[area];
-    ++force.m_nMissionTurns;
     CString text;
     if (force.m_nMissionTurns <= a.returnTurns) {
         m_screen.ReloadMap();
@@ -330,20 +339,18 @@ void CSpecialMissionPhase::MeetAtlanticPatrol() {
                            : (force.m_nMissionTurns == 2 ? kBritishAtlanticPatrol : kUsAtlanticPatrol);
     CBasePointArray fleets;
     TheatreFleets(kGermany, fleets);
-    CBasePoint* patrol = fleets.FindByName(name);
-    if (!patrol) return ProcessNextForce();
-    m_pEnemy = static_cast<CTF*>(patrol);
-    CString text;
-    text.Format("%s敵艦隊発見！", static_cast<const char*>(Name(&force)));
-    Show(text, true, MissionPrompt::EnemySighted);
+    MeetEnemyFleet(fleets.FindByName(name));
 }
 
 void CSpecialMissionPhase::MeetPanamaGuard() {
     CBasePointArray fleets;
     TheatreFleets(kPanama, fleets);
-    CBasePoint* guard = fleets.GetAtOrNull(0);
-    if (!guard) return ProcessNextForce();
-    m_pEnemy = static_cast<CTF*>(guard);
+    MeetEnemyFleet(fleets.GetAtOrNull(0));
+}
+
+void CSpecialMissionPhase::MeetEnemyFleet(CBasePoint* fleet) {
+    if (!fleet) return ProcessNextForce();
+    m_pEnemy = static_cast<CTF*>(fleet);
     CString text;
     text.Format("%s敵艦隊発見！", static_cast<const char*>(Name(m_pCurrent)));
     Show(text, true, MissionPrompt::EnemySighted);

@@ -101,7 +101,14 @@ private:
     void RaidConvoyOf(int area, bool usConvoysOnly);
     // Yes to the emergency return: the split question, or the return of the whole force.
     void AnswerEmergencyReturn();
+    // The current force's area with its day counted on; -1 for a force no longer at a mission
+    // country, which is passed over.
+    int CountMissionDay();
+    // The current force starts the state on its first day.
+    void BeginMissionState(int state);
     void SkipStrayForce();
+    // The fleet met becomes the enemy and is announced; without one the next force steps.
+    void MeetEnemyFleet(CBasePoint* fleet);
     void RemoveFromAreaList(CSF* force);
     void RemoveCurrentForce();
 
