@@ -1,7 +1,6 @@
 #include "info/ClassHistoryWnd.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "info/HistoryTextReader.h"
 #include "model/AppHelpers.h"
@@ -17,9 +16,6 @@ constexpr const char* kDefaultFileName = "clshis.txt";
 constexpr COLORREF kTextColour = RGB(255, 255, 255);
 constexpr COLORREF kBackColour = RGB(0, 0, 0);
 constexpr COLORREF kFrameColour = RGB(255, 255, 255);
-// A wheel turned past half a notch scrolls three rows; what is left of a whole notch waits.
-constexpr int kWheelThreshold = WHEEL_DELTA / 2;
-constexpr int kWheelRows = 3;
 
 } // namespace
 
@@ -150,81 +146,31 @@ void CClassHistoryWnd::OnPaint() {
     dc.SelectObject(oldFont);
 }
 
-// Moves stop at 0 and where the last row (or column) meets the far edge: the bar's own limit.
-void CClassHistoryWnd::SetVertPos(int pos) {
-    pos = std::clamp(pos, 0, std::max(GetScrollLimit(SB_VERT), 0));
-    if (pos == m_nVertPos) return;
-    m_nVertPos = pos;
-    SetScrollPos(SB_VERT, pos);
-    Invalidate(TRUE);
-}
-
-void CClassHistoryWnd::SetHorzPos(int pos) {
-    pos = std::clamp(pos, 0, std::max(GetScrollLimit(SB_HORZ), 0));
-    if (pos == m_nHorzPos) return;
-    m_nHorzPos = pos;
-    SetScrollPos(SB_HORZ, pos);
-    Invalidate(TRUE);
-}
-
-void CClassHistoryWnd::OnVScroll(UINT code, UINT pos, CScrollBar*) {
+CScrolledTextWnd::ScrollSteps CClassHistoryWnd::VertSteps() const {
     CRect client;
     GetClientRect(&client);
     const int lineHeight = m_layout.GetLineHeight();
-    switch (code) {
-    case SB_LINEUP:
-        SetVertPos(m_nVertPos - lineHeight);
-        break;
-    case SB_LINEDOWN:
-        SetVertPos(m_nVertPos + lineHeight);
-        break;
-    case SB_PAGEUP:
-        SetVertPos(m_nVertPos - lineHeight * (client.Height() / lineHeight));
-        break;
-    case SB_PAGEDOWN:
-        SetVertPos(m_nVertPos + lineHeight * (client.Height() / lineHeight));
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        SetVertPos(static_cast<int>(pos));
-        break;
-    default:
-        break;
-    }
+    return {lineHeight, lineHeight * (client.Height() / lineHeight)};
 }
 
-void CClassHistoryWnd::OnHScroll(UINT code, UINT pos, CScrollBar*) {
+CScrolledTextWnd::ScrollSteps CClassHistoryWnd::HorzSteps() const {
     CRect client;
     GetClientRect(&client);
-    switch (code) {
-    case SB_LINELEFT:
-        SetHorzPos(m_nHorzPos - m_layout.GetCharWidth());
-        break;
-    case SB_LINERIGHT:
-        SetHorzPos(m_nHorzPos + m_layout.GetCharWidth());
-        break;
-    case SB_PAGELEFT:
-        SetHorzPos(m_nHorzPos - client.Width());
-        break;
-    case SB_PAGERIGHT:
-        SetHorzPos(m_nHorzPos + client.Width());
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        SetHorzPos(static_cast<int>(pos));
-        break;
-    default:
-        break;
-    }
+    return {m_layout.GetCharWidth(), client.Width()};
+}
+
+void CClassHistoryWnd::MoveVert(int target, ScrollMove) {
+    const int pos = std::clamp(target, 0, std::max(GetScrollLimit(SB_VERT), 0));
+    if (pos != m_nVertPos) SetVertPos(pos);
+}
+
+void CClassHistoryWnd::MoveHorz(int target, ScrollMove) {
+    const int pos = std::clamp(target, 0, std::max(GetScrollLimit(SB_HORZ), 0));
+    if (pos != m_nHorzPos) SetHorzPos(pos);
 }
 
 BOOL CClassHistoryWnd::OnMouseWheel(UINT, short delta, CPoint) {
-    if (!m_bWheelEnabled) return TRUE;
-    // Turned towards the player (a negative delta) the accumulator grows and the text moves up.
-    m_nWheel -= delta;
-    if (std::abs(m_nWheel) <= kWheelThreshold) return TRUE;
-    for (int i = 0; i < kWheelRows; ++i)
-        OnVScroll(m_nWheel > 0 ? SB_LINEDOWN : SB_LINEUP, 0, nullptr);
-    m_nWheel %= WHEEL_DELTA;
+    // The wheel scrolls only while the vertical bar shows; what is left of a whole notch waits.
+    if (m_bWheelEnabled) ScrollWheelLines(delta, WHEEL_DELTA);
     return TRUE;
 }

@@ -8,13 +8,13 @@
 // itself when its window is destroyed, so its parent never frees it.
 #include "info/HistoryTextLayout.h"
 #include "platform/String.h"
-#include "platform/Wnd.h"
+#include "shell/ScrolledTextWnd.h"
 
 class CFont;
 
 inline constexpr UINT kHistoryWndId = 1000;
 
-class CClassHistoryWnd : public CWnd {
+class CClassHistoryWnd : public CScrolledTextWnd {
 public:
     CClassHistoryWnd() = default;
 
@@ -26,8 +26,6 @@ public:
 
     int GetSection() const { return m_nSection; }
     const CHistoryTextLayout& GetLayout() const { return m_layout; }
-    int GetHorzPos() const { return m_nHorzPos; }
-    int GetVertPos() const { return m_nVertPos; }
     BOOL HasHorzBar() const { return m_bHorzBar; }
     BOOL HasVertBar() const { return m_bVertBar; }
 
@@ -42,9 +40,14 @@ protected:
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnSize(UINT type, int cx, int cy) override;
-    void OnVScroll(UINT code, UINT pos, CScrollBar* scrollBar) override;
-    void OnHScroll(UINT code, UINT pos, CScrollBar* scrollBar) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint pt) override;
+    // Lines of the text's height, pages of the whole lines the window shows; columns of a
+    // character, pages of the window's width. Moves stop at 0 and where the last row (or column)
+    // meets the far edge: the bar's own limit.
+    ScrollSteps VertSteps() const override;
+    ScrollSteps HorzSteps() const override;
+    void MoveVert(int target, ScrollMove move) override;
+    void MoveHorz(int target, ScrollMove move) override;
 
 private:
     // Reads the chosen section into the source lines; FALSE (nothing read) while none is chosen.
@@ -53,16 +56,11 @@ private:
     void UpdateLayout();
     // Back to the top with the new lines laid out and the whole window repainted.
     void ShowFromTop();
-    void SetVertPos(int pos);
-    void SetHorzPos(int pos);
 
     int m_nSection = -1;
-    int m_nWheel = 0;
     CHistoryTextLayout m_layout;
     BOOL m_bHorzBar = FALSE;
     BOOL m_bVertBar = FALSE;
-    int m_nHorzPos = 0;
-    int m_nVertPos = 0;
     BOOL m_bLaidOut = FALSE;
     BOOL m_bLayoutBusy = FALSE;
     BOOL m_bWheelEnabled = FALSE;

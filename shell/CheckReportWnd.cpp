@@ -1,7 +1,6 @@
 #include "shell/CheckReportWnd.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 #include "core/DebugTrace.h"
@@ -17,9 +16,8 @@ namespace {
 constexpr COLORREF kReportText = RGB(0, 0, 0);
 constexpr COLORREF kReportBack = RGB(255, 255, 255);
 constexpr int kReportFontHeight = 12;
-constexpr int kWheelLines = 3;
-// Half a wheel notch: smaller movements are left to pile up.
-constexpr int kWheelThreshold = WHEEL_DELTA / 2;
+// What is left of the wheel's turns past a scroll is kept modulo half a notch.
+constexpr int kWheelCarry = WHEEL_DELTA / 2;
 
 CRect DefaultReportRect(CPoint topLeft) {
     return CRect(topLeft, CSize(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2));
@@ -253,74 +251,34 @@ void CCheckReportWnd::OnPaint() {
     dc.SelectObject(old);
 }
 
-void CCheckReportWnd::SetVertPos(int pos) {
-    m_nVertPos = pos;
-    SetScrollPos(SB_VERT, pos);
-    Invalidate();
-}
+CScrolledTextWnd::ScrollSteps CCheckReportWnd::VertSteps() const { return {1, VisibleLines()}; }
 
-void CCheckReportWnd::SetHorzPos(int pos) {
-    m_nHorzPos = pos;
-    SetScrollPos(SB_HORZ, pos);
-    Invalidate();
-}
-
-void CCheckReportWnd::LineDown() {
-    if (GetLineCount() >= VisibleLines() + m_nVertPos + 1) SetVertPos(m_nVertPos + 1);
-}
-
-void CCheckReportWnd::PageDown() {
-    const int target = std::min(m_nVertPos + VisibleLines(), GetLineCount() - VisibleLines());
-    if (target > m_nVertPos) SetVertPos(target);
-}
-
-void CCheckReportWnd::OnVScroll(UINT code, UINT pos, CScrollBar*) {
-    switch (code) {
-    case SB_LINEUP:
-        SetVertPos(std::max(m_nVertPos - 1, 0));
-        break;
-    case SB_LINEDOWN:
-        LineDown();
-        break;
-    case SB_PAGEUP:
-        SetVertPos(std::max(m_nVertPos - VisibleLines(), 0));
-        break;
-    case SB_PAGEDOWN:
-        PageDown();
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        SetVertPos(static_cast<int>(pos));
-        break;
-    default:
-        break;
-    }
-}
-
-void CCheckReportWnd::OnHScroll(UINT code, UINT pos, CScrollBar*) {
+CScrolledTextWnd::ScrollSteps CCheckReportWnd::HorzSteps() const {
     CRect client;
     GetClientRect(&client);
-    const int limit = std::max(m_extent.cx - client.Width(), 0);
-    switch (code) {
-    case SB_LINELEFT:
-        SetHorzPos(std::clamp(m_nHorzPos - m_nCharWidth, 0, limit));
-        break;
-    case SB_LINERIGHT:
-        SetHorzPos(std::clamp(m_nHorzPos + m_nCharWidth, 0, limit));
-        break;
-    case SB_PAGELEFT:
-        SetHorzPos(std::clamp(m_nHorzPos - client.Width(), 0, limit));
-        break;
-    case SB_PAGERIGHT:
-        SetHorzPos(std::clamp(m_nHorzPos + client.Width(), 0, limit));
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        SetHorzPos(static_cast<int>(pos));
-        break;
-    default:
-        break;
+    return {m_nCharWidth, client.Width()};
+}
+
+void CCheckReportWnd::MoveVert(int target, ScrollMove move) {
+    if (move == ScrollMove::Thumb) {
+        SetVertPos(target);
+    } else if (move == ScrollMove::Back) {
+        SetVertPos(std::max(target, 0));
+    } else {
+        // On only while lines below the window remain, never past the last one at the bottom.
+        target = std::min(target, GetLineCount() - VisibleLines());
+        if (target > m_nVertPos) SetVertPos(target);
     }
+}
+
+void CCheckReportWnd::MoveHorz(int target, ScrollMove move) {
+    if (move == ScrollMove::Thumb) {
+        SetHorzPos(target);
+        return;
+    }
+    CRect client;
+    GetClientRect(&client);
+    SetHorzPos(std::clamp(target, 0, std::max(m_extent.cx - client.Width(), 0)));
 }
 
 void CCheckReportWnd::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
@@ -344,13 +302,8 @@ void CCheckReportWnd::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
 }
 
 BOOL CCheckReportWnd::OnMouseWheel(UINT flags, short delta, CPoint pt) {
-    m_nWheelRest -= delta;
-    if (std::abs(m_nWheelRest) <= kWheelThreshold) return CWnd::OnMouseWheel(flags, delta, pt);
-    // A positive rest is the wheel turned towards the player: further down the lines.
-    for (int i = 0; i < kWheelLines; ++i)
-        OnVScroll(m_nWheelRest > 0 ? SB_LINEDOWN : SB_LINEUP, 0, nullptr);
-    m_nWheelRest %= kWheelThreshold;
-    return TRUE;
+    if (ScrollWheelLines(delta, kWheelCarry)) return TRUE;
+    return CWnd::OnMouseWheel(flags, delta, pt);
 }
 
 void CCheckReportWnd::OnContextMenu(CWnd* wnd, CPoint point) {

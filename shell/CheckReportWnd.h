@@ -8,11 +8,11 @@
 
 #include "platform/GdiObjects.h"
 #include "platform/String.h"
-#include "platform/Wnd.h"
+#include "shell/ScrolledTextWnd.h"
 
 constexpr int kMaxReportLines = 20000;
 
-class CCheckReportWnd : public CWnd {
+class CCheckReportWnd : public CScrolledTextWnd {
     DECLARE_DYNCREATE(CCheckReportWnd)
 public:
     CCheckReportWnd() = default;
@@ -39,8 +39,6 @@ public:
 
     int GetLineCount() const { return static_cast<int>(m_lines.size()); }
     const CString& GetLine(int index) const { return m_lines[static_cast<size_t>(index)]; }
-    int GetVertPos() const { return m_nVertPos; }
-    int GetHorzPos() const { return m_nHorzPos; }
     int GetLineHeight() const { return m_nLineHeight; }
     int GetCharWidth() const { return m_nCharWidth; }
 
@@ -51,8 +49,13 @@ protected:
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnSize(UINT type, int cx, int cy) override;
-    void OnVScroll(UINT code, UINT pos, CScrollBar* scrollBar) override;
-    void OnHScroll(UINT code, UINT pos, CScrollBar* scrollBar) override;
+    // Lines one by one, pages of the whole lines shown; columns of a character, pages of the
+    // window's width.
+    ScrollSteps VertSteps() const override;
+    ScrollSteps HorzSteps() const override;
+    // Back stops at 0, on where the last line (or column) shows; the thumb goes where it is put.
+    void MoveVert(int target, ScrollMove move) override;
+    void MoveHorz(int target, ScrollMove move) override;
     void OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint pt) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
@@ -69,14 +72,8 @@ private:
     void UpdateScrollBars(BOOL adjust);
     void UpdateScrollBar(int bar, int extent, int page, BOOL& on, int& pos, BOOL adjust);
     int VisibleLines() const;
-    void SetVertPos(int pos);
-    void SetHorzPos(int pos);
-    void LineDown();
-    void PageDown();
 
     CSize m_extent{0, 0};
-    int m_nHorzPos = 0;
-    int m_nVertPos = 0;
     std::vector<CString> m_lines;
     CFont m_font;
     BOOL m_bHorzOn = FALSE;
@@ -85,5 +82,4 @@ private:
     int m_nLineHeight = 0;
     BOOL m_bCreated = FALSE;
     BOOL m_bChanged = FALSE;
-    int m_nWheelRest = 0;
 };
