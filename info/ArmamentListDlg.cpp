@@ -18,11 +18,7 @@ CArmamentListDlg::~CArmamentListDlg() = default;
 BOOL CArmamentListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // Only the table is shown; Esc and the close box cancel.
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
     return TRUE;
 }
 

@@ -28,11 +28,7 @@ CClimateInfoDlg::~CClimateInfoDlg() = default;
 BOOL CClimateInfoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // The picture paints its own close button; Enter and Esc still end the dialog without them.
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
 
     CMainFrame* frame = GetMainFrame();
     const CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;

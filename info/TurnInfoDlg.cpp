@@ -27,11 +27,7 @@ CTurnInfoDlg::~CTurnInfoDlg() = default;
 BOOL CTurnInfoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // The picture paints its own OK button; Enter and Esc still end the dialog without them.
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
     UpdateTexts();
     return TRUE;
 }

@@ -31,11 +31,7 @@ CBombardmentDlg::~CBombardmentDlg() = default;
 BOOL CBombardmentDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // The picture paints its own buttons; Enter and Esc still reach OK and cancel without them.
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
 
     CMainFrame* frame = GetMainFrame();
     CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;

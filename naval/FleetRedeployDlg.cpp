@@ -37,11 +37,7 @@ CTabComboBox* CFleetRedeployDlg::ListOfId(int id) const { return GetList(id - st
 BOOL CFleetRedeployDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // The picture paints its own OK button; Enter and Esc still end the dialog without them.
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
     for (int list = 0; list < FleetRedeploy::kFleetCount; ++list) {
         auto combo = std::make_unique<CTabComboBox>();
         combo->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS |

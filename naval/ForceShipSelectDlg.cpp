@@ -116,11 +116,8 @@ CForceShipSelectDlg::~CForceShipSelectDlg() = default;
 
 BOOL CForceShipSelectDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (int id : {static_cast<int>(IDOK), static_cast<int>(IDCANCEL)})
-        if (CWnd* control = GetDlgItem(id)) control->DestroyWindow();
-    LoadDialogPicture(kPicture, m_picture);
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
     if (m_nKind == kOrganizeSubmarineForce) LoadDialogPicture(kSubmarineTitlePicture, m_submarineTitle);
-    SetClientSize(*this, kClientSize);
     if (!m_pBase && m_pOrganize) m_pBase = m_pOrganize->m_pOrigin;
 
     if (CTamrelDoc* doc = Document()) {

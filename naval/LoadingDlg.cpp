@@ -106,11 +106,7 @@ CRect CLoadingDlg::ButtonRect(int button) {
 
 BOOL CLoadingDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (UINT id : {static_cast<UINT>(IDOK), static_cast<UINT>(IDCANCEL), IDC_LOADING_SHIP_LIST}) {
-        if (CWnd* item = GetDlgItem(id)) item->DestroyWindow();
-    }
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize, {IDC_LOADING_SHIP_LIST});
     m_shipList.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOTIFY |
                           LBS_NOINTEGRALHEIGHT,
                       kShipList, this, IDC_LOADING_SHIP_LIST);

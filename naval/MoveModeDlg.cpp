@@ -19,10 +19,7 @@ CMoveModeDlg::~CMoveModeDlg() = default;
 
 BOOL CMoveModeDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (int id : {static_cast<int>(IDOK), static_cast<int>(IDCANCEL)})
-        if (CWnd* control = GetDlgItem(id)) control->DestroyWindow();
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
     for (int& enabled : m_bEnabled)
         enabled = 1;
     m_bEnabled[kButtonRouteList] = OffersRegisteredRoutes(m_pBase) ? 1 : 0;

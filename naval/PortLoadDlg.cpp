@@ -1,6 +1,5 @@
 #include "naval/PortLoadDlg.h"
 
-#include "core/CheckFlags.h"
 #include "model/RefusalTexts.h"
 #include "model/Ship.h"
 #include "naval/LoadDialogTemplates.h"
@@ -11,6 +10,7 @@
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
+#include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNAMIC(CPortLoadDlg, CDialog)
 
@@ -28,13 +28,9 @@ CPortLoadDlg::CPortLoadDlg(UINT templateId, const Look& look, CWnd* parent)
 
 BOOL CPortLoadDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
     const bool unload = m_nMode == 1;
-    LoadDialogPicture(unload ? m_look.unloadPicture : m_look.loadPicture, m_picture);
+    SetUpPictureDialog(*this, unload ? m_look.unloadPicture : m_look.loadPicture, m_picture, m_look.clientSize);
     if (unload) SetWindowText(m_look.unloadCaption);
-    SetClientSize(*this, m_look.clientSize);
     if (!m_pShip || !m_pBase) {
         EndDialog(IDCANCEL);
         return TRUE;
@@ -134,11 +130,7 @@ BOOL CPortLoadDlg::OnEraseBkgnd(CDC*) {
 }
 
 void CPortLoadDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    CPoint client = point;
-    ScreenToClient(&client);
-    CRect rect;
-    GetClientRect(&rect);
-    if (CheckFlags[RIGHTCLICK] && rect.PtInRect(client)) {
+    if (RightClickCloses(*this, point)) {
         Cancel();
         return;
     }

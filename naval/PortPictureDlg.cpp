@@ -12,11 +12,7 @@ CPortPictureDlg::~CPortPictureDlg() = default;
 
 BOOL CPortPictureDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    LoadDialogPicture(m_pszPicture, m_picture);
-    SetClientSize(*this, m_clientSize);
+    SetUpPictureDialog(*this, m_pszPicture, m_picture, m_clientSize);
     return TRUE;
 }
 

@@ -35,10 +35,7 @@ CRouteListDlg::~CRouteListDlg() = default;
 
 BOOL CRouteListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (int id : {static_cast<int>(IDOK), static_cast<int>(IDCANCEL)})
-        if (CWnd* control = GetDlgItem(id)) control->DestroyWindow();
-    LoadDialogPicture(kRouteList.picture, m_picture);
-    SetClientSize(*this, kRouteList.client);
+    SetUpPictureDialog(*this, kRouteList.picture, m_picture, kRouteList.client);
     m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
                       LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT,
                   kRouteList.list, this, IDC_ROUTE_LIST);

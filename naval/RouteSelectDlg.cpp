@@ -41,10 +41,7 @@ CRouteSelectDlg::~CRouteSelectDlg() = default;
 
 BOOL CRouteSelectDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (int id : {static_cast<int>(IDOK), static_cast<int>(IDCANCEL)})
-        if (CWnd* control = GetDlgItem(id)) control->DestroyWindow();
-    LoadDialogPicture(kRouteSelect.picture, m_picture);
-    SetClientSize(*this, kRouteSelect.client);
+    SetUpPictureDialog(*this, kRouteSelect.picture, m_picture, kRouteSelect.client);
     m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
                       LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT,
                   kRouteSelect.list, this, IDC_ROUTE_LIST);

@@ -69,11 +69,7 @@ BOOL CHistoryOptionDlg::IsLit(int row, int button) const {
 BOOL CHistoryOptionDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // The picture paints its own OK button; Enter and Esc still close the dialog without them.
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
     if (const CSinarioHeader* header = Header()) {
         for (int index = 0; index < kButtonCount; ++index) {
             const RowButton& b = kButtons[index];

@@ -42,11 +42,7 @@ CTabComboBox* CShipClassChoiceDlg::BoxOfId(int id) const { return GetBox(id - st
 BOOL CShipClassChoiceDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // The picture paints its own OK button; Enter and Esc still end the dialog without them.
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
 
     const CTamrelDoc* doc = Document();
     for (int box = 0; box < kBoxCount; ++box) {

@@ -26,14 +26,9 @@ CRect CCommandCountDlg::ItemRect(int item) { return item == kConfirm ? kConfirmB
 
 BOOL CCommandCountDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    // The picture paints its own button; Enter still confirms without the template's.
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-
-    // Converted once here: a paint only copies out of it.
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
+    // The picture paints its own button; Enter still confirms without the template's. The picture
+    // is converted once here: a paint only copies out of it.
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
     CenterWindow();
     EnableCloseCommand(this, FALSE);
     return TRUE;

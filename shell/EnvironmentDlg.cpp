@@ -47,14 +47,9 @@ CRect CEnvironmentDlg::ButtonRect(int index) {
 
 BOOL CEnvironmentDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    // The picture paints its own buttons; Enter and Esc still end the dialog without them.
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-
-    // Converted once here: a paint only copies out of it.
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
+    // The picture paints its own buttons; Enter and Esc still end the dialog without them. The
+    // picture is converted once here: a paint only copies out of it.
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
     CenterWindow();
 
     m_bMusicOnUsable = m_bMusicOffUsable = MusicDeviceUsable ? 1 : 0;

@@ -8,6 +8,16 @@
 
 void LoadDialogPicture(const char* fileName, CBitmap& picture) { LoadPictureBitmap(picture, fileName); }
 
+void SetUpPictureDialog(CWnd& dialog, const char* pictureFile, CBitmap& picture, CSize client,
+                        std::initializer_list<UINT> alsoPainted) {
+    for (int id : {IDOK, IDCANCEL})
+        if (CWnd* button = dialog.GetDlgItem(id)) button->DestroyWindow();
+    for (UINT id : alsoPainted)
+        if (CWnd* control = dialog.GetDlgItem(static_cast<int>(id))) control->DestroyWindow();
+    LoadDialogPicture(pictureFile, picture);
+    SetClientSize(dialog, client);
+}
+
 void SetClientSize(CWnd& window, CSize client) {
     CRect rect(CPoint(0, 0), client);
     AdjustWindowRectEx(&rect, window.GetStyle(), FALSE, window.GetExStyle());

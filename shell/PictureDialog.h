@@ -2,6 +2,8 @@
 // What the dialogs painted from one picture share: the picture read from the program
 // folder and converted once, the window sized to the part of it that is shown, and face images
 // copied from below that part over a button.
+#include <initializer_list>
+
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "platform/Geometry.h"
@@ -11,6 +13,11 @@ class CWnd;
 
 // Leaves picture without a surface when the file is missing or unreadable.
 void LoadDialogPicture(const char* fileName, CBitmap& picture);
+// The set-up every picture dialog starts with, after the dialog's own: the template's controls the
+// picture paints in their place go (OK and cancel always, and the others named; Enter and Esc
+// still reach OK and cancel), the picture is read and the client area sized to what it shows.
+void SetUpPictureDialog(CWnd& dialog, const char* pictureFile, CBitmap& picture, CSize client,
+                        std::initializer_list<UINT> alsoPainted = {});
 // Resizes the window, keeping its place, so that its client area is client.
 void SetClientSize(CWnd& window, CSize client);
 // Copies the face at face in the picture over the rectangle at.

@@ -23,11 +23,7 @@ CPictureListDlg::~CPictureListDlg() = default;
 BOOL CPictureListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // The painted buttons and the hover list take the place of the template's.
-    for (UINT id : {static_cast<UINT>(IDOK), static_cast<UINT>(IDCANCEL), m_look.listId}) {
-        if (CWnd* control = GetDlgItem(static_cast<int>(id))) control->DestroyWindow();
-    }
-    LoadDialogPicture(m_look.picture, m_picture);
-    SetClientSize(*this, m_look.clientSize);
+    SetUpPictureDialog(*this, m_look.picture, m_picture, m_look.clientSize, {m_look.listId});
     m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
                       LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT,
                   m_look.listRect, this, m_look.listId);

@@ -31,12 +31,8 @@ CSaveInfoDlg::~CSaveInfoDlg() = default;
 BOOL CSaveInfoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // The picture paints its own buttons; Enter and Esc still end the dialog without them.
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    LoadDialogPicture(kPictures[m_nMode], m_picture);
+    SetUpPictureDialog(*this, kPictures[m_nMode], m_picture, kClientSize);
     if (m_pHeader) m_texts = CDataFileRules::FormatInfo(*m_pHeader);
-    SetClientSize(*this, kClientSize);
     CenterWindow();
 
     auto* edit = static_cast<CEdit*>(GetDlgItem(IDC_SAVE_INFO_COMMENT));
