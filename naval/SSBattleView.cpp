@@ -29,6 +29,7 @@
 #include "shell/SpriteSheetLayouts.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
+#include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNCREATE(CSSBattleView, CView)
 
@@ -408,11 +409,6 @@ void CSSBattleView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
 
 void CSSBattleView::OnContextMenu(CWnd* wnd, CPoint point) {
     if (!IsIdle()) return;
-    CRect window;
-    GetWindowRect(&window);
-    if (CheckFlags[RIGHTCLICK] && window.PtInRect(point)) {
-        if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
-        return;
-    }
+    if (RightClickClosesFrame(*this, point)) return;
     CView::OnContextMenu(wnd, point);
 }

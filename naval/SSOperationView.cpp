@@ -28,6 +28,7 @@
 #include "shell/SpriteSheetLayouts.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
+#include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNCREATE(CSSOperationView, CView)
 
@@ -535,11 +536,6 @@ void CSSOperationView::OnLButtonDblClk(UINT flags, CPoint point) { OnLButtonDown
 
 void CSSOperationView::OnContextMenu(CWnd* wnd, CPoint point) {
     if (IsWaitingForWipe()) return;
-    CRect window;
-    GetWindowRect(&window);
-    if (CheckFlags[RIGHTCLICK] && window.PtInRect(point)) {
-        if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
-        return;
-    }
+    if (RightClickClosesFrame(*this, point)) return;
     CView::OnContextMenu(wnd, point);
 }

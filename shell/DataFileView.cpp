@@ -204,12 +204,7 @@ void CDataFileView::OnLButtonDown(UINT flags, CPoint point) {
 
 void CDataFileView::OnContextMenu(CWnd* wnd, CPoint point) {
     if (IsWiping()) return;
-    CRect window;
-    GetWindowRect(&window);
-    if (CheckFlags[RIGHTCLICK] && window.PtInRect(point)) {
-        // The frame asks before the game ends.
-        if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
-        return;
-    }
+    // The frame asks before the game ends.
+    if (RightClickClosesFrame(*this, point)) return;
     CView::OnContextMenu(wnd, point);
 }

@@ -1,6 +1,7 @@
 #include "shell/WindowHelpers.h"
 
 #include "core/CheckFlags.h"
+#include "platform/FrameWnd.h"
 #include "platform/GdiObjects.h"
 #include "platform/WinApp.h"
 #include "platform/WindowManager.h"
@@ -51,6 +52,14 @@ bool RightClickCloses(CWnd& dialog, CPoint screen) {
     CRect rect;
     dialog.GetClientRect(&rect);
     return CheckFlags[RIGHTCLICK] && rect.PtInRect(client);
+}
+
+bool RightClickClosesFrame(CWnd& view, CPoint screen) {
+    CRect window;
+    view.GetWindowRect(&window);
+    if (!CheckFlags[RIGHTCLICK] || !window.PtInRect(screen)) return false;
+    if (CFrameWnd* frame = view.GetParentFrame()) frame->PostMessage(WM_CLOSE);
+    return true;
 }
 
 void EnableCloseCommand(CWnd* window, BOOL enable) {

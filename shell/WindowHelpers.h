@@ -28,6 +28,9 @@ void SendMouseMoveToParent(CWnd* child, UINT flags, CPoint point, bool onlyInsid
 // Whether a right click at the screen point closes the dialog: with the check flag RIGHTCLICK,
 // one anywhere in its client area does.
 bool RightClickCloses(CWnd& dialog, CPoint screen);
+// The same for a view, with the click anywhere in its window: the view's frame is asked to close
+// (posted) when it does.
+bool RightClickClosesFrame(CWnd& view, CPoint screen);
 
 // Pumps messages and idle time until the flag is non-zero (1). 0 when the application is
 // quitting; the quit request stays queued for the outer loop.
