@@ -22,7 +22,7 @@
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
-IMPLEMENT_DYNAMIC(CBombardTargetDlg, CDialog)
+IMPLEMENT_DYNAMIC(CBombardTargetDlg, CTargetDialog)
 
 using namespace BombardTargetLayout;
 
@@ -51,7 +51,7 @@ const CRect& ButtonRect(int button) {
 
 } // namespace
 
-CBombardTargetDlg::CBombardTargetDlg(CWnd* parent) : CDialog(IDD_BOMBARD_TARGET, parent) {}
+CBombardTargetDlg::CBombardTargetDlg(CWnd* parent) : CTargetDialog(IDD_BOMBARD_TARGET, parent) {}
 
 CBombardTargetDlg::~CBombardTargetDlg() = default;
 
@@ -59,11 +59,7 @@ BOOL CBombardTargetDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // The picture paints its own buttons and the list is made when asked for; Enter and Esc still
     // reach OK and cancel without the buttons.
-    for (UINT id : {static_cast<UINT>(IDOK), static_cast<UINT>(IDCANCEL), kMountListId}) {
-        if (CWnd* control = GetDlgItem(static_cast<int>(id))) control->DestroyWindow();
-    }
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kCompactSize);
+    SetUpPictureDialog(*this, kPicture, m_picture, kCompactSize, {kMountListId});
     m_strWeapon = m_nWeaponGroup >= 0 && m_nWeaponGroup < kShipWeaponCount ? kShipWeapons[m_nWeaponGroup].name : "";
     m_target.Evaluate(m_pBase);
     m_bListEnabled = m_target.IsOkEnabled();
@@ -154,11 +150,6 @@ BOOL CBombardTargetDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CDialog::OnCommand(wParam, lParam);
 }
 
-BOOL CBombardTargetDlg::OnEraseBkgnd(CDC*) {
-    // OnPaint covers the whole client area in one copy.
-    return TRUE;
-}
-
 void CBombardTargetDlg::OnPaint() {
     CPaintDC dc(this);
     CPictureCanvas paint(dc, m_picture, m_bListEnabled || !m_pMountList ? kCompactSize : kExpandedSize,
@@ -247,41 +238,11 @@ void CBombardTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
     }
 }
 
-void CBombardTargetDlg::ShowMountMenu(int row, CPoint screen) {
-    if (MountListRows::ShowShipMenu(*this, m_pFireList, row, screen)) OnCancel();
-}
-
 void CBombardTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    if (m_pMountList && wnd == m_pMountList.get()) {
-        CPoint at = point;
-        const int row = MountListRows::ContextMenuRow(*m_pMountList, at);
-        if (row >= 0) {
-            ShowMountMenu(row, at);
-            return;
-        }
-    }
-    if (RightClickCloses(*this, point)) {
-        OnCancel();
-        return;
-    }
-    CDialog::OnContextMenu(wnd, point);
+    ContextMenuWithMountList(wnd, point, m_pMountList.get(), m_pFireList);
 }
 
-HBRUSH CBombardTargetDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (ctlType == CTLCOLOR_LISTBOX) {
-        dc->SetTextColor(kText);
-        dc->SetBkColor(kTextBack);
-        return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    }
-    return CDialog::OnCtlColor(dc, wnd, ctlType);
-}
-
-void CBombardTargetDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
-    if (id != static_cast<int>(kMountListId) || !measureItem) return CDialog::OnMeasureItem(id, measureItem);
-    CSize cell;
-    MeasureZeroDigit(this, GetFont(), cell);
-    measureItem->itemHeight = static_cast<UINT>(cell.cy + 2);
-}
+bool CBombardTargetDlg::HasTextRows(UINT id) const { return id == kMountListId; }
 
 void CBombardTargetDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
     if (id == static_cast<int>(kMountListId) && drawItem) return DrawMountRow(drawItem);

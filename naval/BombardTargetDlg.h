@@ -16,15 +16,13 @@
 #include <memory>
 
 #include "naval/BombardTarget.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
-#include "platform/String.h"
+#include "naval/TargetDialog.h"
 
 class CBase;
 class CHoverListBox;
 class CShipFireList;
 
-class CBombardTargetDlg : public CDialog {
+class CBombardTargetDlg : public CTargetDialog {
     DECLARE_DYNAMIC(CBombardTargetDlg)
 public:
     // The painted buttons, as the hover mark names them.
@@ -58,14 +56,12 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
     void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
-    void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
+    bool HasTextRows(UINT id) const override;
     LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -73,13 +69,10 @@ private:
     void SetHover(int button);
     void ClickTarget(int button);
     void OnMountRowConfirmed(int row);
-    void ShowMountMenu(int row, CPoint screen);
     void DrawMountRow(DRAWITEMSTRUCT* drawItem);
 
-    CBitmap m_picture; // no surface while the file is missing
     CBombardTarget m_target;
     std::unique_ptr<CHoverListBox> m_pMountList;
-    CString m_strWeapon;
     int m_nHover = kNoButton;
     bool m_bListEnabled = true;
 };

@@ -22,32 +22,26 @@
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
-IMPLEMENT_DYNAMIC(CCoastGunTargetDlg, CDialog)
+IMPLEMENT_DYNAMIC(CCoastGunTargetDlg, CTargetDialog)
 
 using namespace CoastGunTargetLayout;
 
 namespace {
 
 constexpr COLORREF kText = RGB(255, 255, 255);
-constexpr COLORREF kRefused = RGB(255, 0, 0);
-constexpr COLORREF kListBack = RGB(0, 0, 0);
 
 constexpr const char* kCaption = "目標艦種";
 
 } // namespace
 
-CCoastGunTargetDlg::CCoastGunTargetDlg(CWnd* parent) : CDialog(IDD_COAST_GUN_TARGET, parent) {}
+CCoastGunTargetDlg::CCoastGunTargetDlg(CWnd* parent) : CTargetDialog(IDD_COAST_GUN_TARGET, parent) {}
 
 CCoastGunTargetDlg::~CCoastGunTargetDlg() = default;
 
 BOOL CCoastGunTargetDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // The picture paints its own button; Enter still reaches OK without it.
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
-    LoadDialogPicture(kPicture, m_picture);
-    SetClientSize(*this, kClientSize);
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
     m_strWeapon = CCoastGunTarget::FullWidthWeaponName(m_nWeapon);
 
     m_entry.Create(this, kCountEdit, kCountEditId);
@@ -134,11 +128,6 @@ BOOL CCoastGunTargetDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CDialog::OnCommand(wParam, lParam);
 }
 
-BOOL CCoastGunTargetDlg::OnEraseBkgnd(CDC*) {
-    // OnPaint covers the whole client area in one copy.
-    return TRUE;
-}
-
 void CCoastGunTargetDlg::OnPaint() {
     CPaintDC dc(this);
     CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
@@ -185,38 +174,9 @@ void CCoastGunTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
     CDialog::OnLButtonDown(flags, point);
 }
 
-HBRUSH CCoastGunTargetDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (ctlType == CTLCOLOR_LISTBOX || ctlType == CTLCOLOR_EDIT) {
-        dc->SetTextColor(kText);
-        dc->SetBkColor(kListBack);
-        return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    }
-    return CDialog::OnCtlColor(dc, wnd, ctlType);
-}
-
-void CCoastGunTargetDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
-    if (id != static_cast<int>(kTypeComboId) || !measureItem) return CDialog::OnMeasureItem(id, measureItem);
-    CSize cell;
-    MeasureZeroDigit(this, GetFont(), cell);
-    measureItem->itemHeight = static_cast<UINT>(cell.cy + 2);
-}
+bool CCoastGunTargetDlg::HasTextRows(UINT id) const { return id == kTypeComboId; }
 
 void CCoastGunTargetDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
     if (id != static_cast<int>(kTypeComboId) || !drawItem) return CDialog::OnDrawItem(id, drawItem);
-    CDC* dc = drawItem->hDC;
-    const CRect rect = drawItem->rcItem;
-    dc->FillSolidRect(rect, kListBack);
-    const int entry = static_cast<int>(drawItem->itemID);
-    if (m_pTypeCombo && entry >= 0) {
-        CString text;
-        m_pTypeCombo->GetLBText(entry, text);
-        CFont* oldFont = GetFont() ? dc->SelectObject(GetFont()) : nullptr;
-        dc->SetBkMode(TRANSPARENT);
-        dc->SetTextColor(m_target.GetRefusal(entry) != 0 ? kRefused : kText);
-        CRect textRect = rect;
-        textRect.left += 2;
-        dc->DrawText(text, &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-        if (oldFont) dc->SelectObject(oldFont);
-    }
-    if (drawItem->itemState & ODS_FOCUS) dc->DrawFocusRect(rect);
+    DrawTypeEntry(*drawItem, m_pTypeCombo.get(), m_target.GetRefusal(static_cast<int>(drawItem->itemID)) != 0);
 }

@@ -12,14 +12,12 @@
 
 #include "naval/AmountEntry.h"
 #include "naval/CoastGunTarget.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
-#include "platform/String.h"
+#include "naval/TargetDialog.h"
 
 class CShipArray;
 class CTabComboBox;
 
-class CCoastGunTargetDlg : public CDialog {
+class CCoastGunTargetDlg : public CTargetDialog {
     DECLARE_DYNAMIC(CCoastGunTargetDlg)
 public:
     explicit CCoastGunTargetDlg(CWnd* parent = nullptr);
@@ -47,13 +45,11 @@ protected:
     void OnCancel() override;
     void OnDestroy() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
     void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
-    void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
+    bool HasTextRows(UINT id) const override;
     LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -61,11 +57,9 @@ private:
     void Confirm();
     bool OverCalculator(CPoint client);
 
-    CBitmap m_picture; // no surface while the file is missing
     CCoastGunTarget m_target;
     CAmountEntry m_entry;
     std::unique_ptr<CTabComboBox> m_pTypeCombo;
-    CString m_strWeapon;
     int m_nTargetType = CCoastGunTarget::kAny;
     BOOL m_bOkLit = FALSE;
 };

@@ -31,15 +31,13 @@
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
-IMPLEMENT_DYNAMIC(CTargetTypeDlg, CDialog)
+IMPLEMENT_DYNAMIC(CTargetTypeDlg, CTargetDialog)
 
 using namespace TargetTypeLayout;
 
 namespace {
 
 constexpr COLORREF kText = RGB(255, 255, 255);
-constexpr COLORREF kRefused = RGB(255, 0, 0);
-constexpr COLORREF kListBack = RGB(0, 0, 0);
 
 constexpr const char* kCaption = "目標艦種";
 constexpr const char* kAnyText = "任意";
@@ -68,7 +66,7 @@ CString Counted(const char* format, int count) {
 
 } // namespace
 
-CTargetTypeDlg::CTargetTypeDlg(CWnd* parent) : CDialog(IDD_TARGET_TYPE, parent) {
+CTargetTypeDlg::CTargetTypeDlg(CWnd* parent) : CTargetDialog(IDD_TARGET_TYPE, parent) {
     m_calcPos[0] = kCalcUnplaced;
     m_calcPos[1] = 0;
 }
@@ -91,13 +89,9 @@ CRect CTargetTypeDlg::WeaponTextRect(const CRect& rect) const {
 
 BOOL CTargetTypeDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    // The picture paints its own buttons; Enter and Esc still reach OK and cancel without them.
-    for (int id : {IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
-    }
     m_nMode = std::clamp(m_nMode, 0, kModeCount - 1);
-    LoadDialogPicture(kPictures[m_nMode], m_picture);
-    SetClientSize(*this, kCompactSize);
+    // The picture paints its own buttons; Enter and Esc still reach OK and cancel without them.
+    SetUpPictureDialog(*this, kPictures[m_nMode], m_picture, kCompactSize);
 
     m_strWeapon.Empty();
     if (m_pFireList && m_pFireList->m_nWeaponKey >= 0 && m_pFireList->m_nWeaponKey < kShipWeaponCount)
@@ -327,11 +321,6 @@ void CTargetTypeDlg::InvalidateText(const CRect& rect) {
     InvalidateRect(&rect, FALSE);
 }
 
-BOOL CTargetTypeDlg::OnEraseBkgnd(CDC*) {
-    // OnPaint covers the whole client area in one copy.
-    return TRUE;
-}
-
 void CTargetTypeDlg::OnPaint() {
     CPaintDC dc(this);
     const CSize size = m_bMountListEnabled ? kCompactSize : kExpandedSize;
@@ -393,67 +382,18 @@ void CTargetTypeDlg::OnLButtonDown(UINT flags, CPoint point) {
     CDialog::OnLButtonDown(flags, point);
 }
 
-void CTargetTypeDlg::ShowMountMenu(int row, CPoint screen) {
-    if (MountListRows::ShowShipMenu(*this, m_pFireList, row, screen)) EndDialog(IDCANCEL);
-}
-
 void CTargetTypeDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    if (m_pMountList && wnd == m_pMountList.get()) {
-        CPoint at = point;
-        const int row = MountListRows::ContextMenuRow(*m_pMountList, at);
-        if (row >= 0) {
-            ShowMountMenu(row, at);
-            return;
-        }
-    }
-    if (RightClickCloses(*this, point)) {
-        EndDialog(IDCANCEL);
-        return;
-    }
-    CDialog::OnContextMenu(wnd, point);
+    ContextMenuWithMountList(wnd, point, m_pMountList.get(), m_pFireList);
 }
 
-HBRUSH CTargetTypeDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (ctlType == CTLCOLOR_LISTBOX || ctlType == CTLCOLOR_EDIT) {
-        dc->SetTextColor(kText);
-        dc->SetBkColor(kListBack);
-        return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    }
-    return CDialog::OnCtlColor(dc, wnd, ctlType);
-}
-
-void CTargetTypeDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
-    if ((id != static_cast<int>(kTypeComboId) && id != static_cast<int>(kMountListId)) || !measureItem)
-        return CDialog::OnMeasureItem(id, measureItem);
-    CSize cell;
-    MeasureZeroDigit(this, GetFont(), cell);
-    measureItem->itemHeight = static_cast<UINT>(cell.cy + 2);
-}
+bool CTargetTypeDlg::HasTextRows(UINT id) const { return id == kTypeComboId || id == kMountListId; }
 
 void CTargetTypeDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
     if (!drawItem) return CDialog::OnDrawItem(id, drawItem);
     if (id == static_cast<int>(kMountListId)) return DrawMountRow(drawItem);
-    if (id == static_cast<int>(kTypeComboId)) return DrawTypeEntry(drawItem);
+    if (id == static_cast<int>(kTypeComboId))
+        return DrawTypeEntry(*drawItem, m_pTypeCombo.get(), GetTypeRefusal(static_cast<int>(drawItem->itemID)) != 0);
     CDialog::OnDrawItem(id, drawItem);
-}
-
-void CTargetTypeDlg::DrawTypeEntry(DRAWITEMSTRUCT* drawItem) {
-    CDC* dc = drawItem->hDC;
-    const CRect rect = drawItem->rcItem;
-    dc->FillSolidRect(rect, kListBack);
-    const int entry = static_cast<int>(drawItem->itemID);
-    if (m_pTypeCombo && entry >= 0) {
-        CString text;
-        m_pTypeCombo->GetLBText(entry, text);
-        CFont* oldFont = GetFont() ? dc->SelectObject(GetFont()) : nullptr;
-        dc->SetBkMode(TRANSPARENT);
-        dc->SetTextColor(GetTypeRefusal(entry) != 0 ? kRefused : kText);
-        CRect textRect = rect;
-        textRect.left += 2;
-        dc->DrawText(text, &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-        if (oldFont) dc->SelectObject(oldFont);
-    }
-    if (drawItem->itemState & ODS_FOCUS) dc->DrawFocusRect(rect);
 }
 
 void CTargetTypeDlg::DrawMountRow(DRAWITEMSTRUCT* drawItem) {

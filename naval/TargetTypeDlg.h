@@ -19,10 +19,8 @@
 #include <memory>
 #include <vector>
 
+#include "naval/TargetDialog.h"
 #include "naval/TargetTypeLayout.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
-#include "platform/String.h"
 
 class CCalcWnd;
 class CHoverListBox;
@@ -31,7 +29,7 @@ class CShipArray;
 class CShipFireList;
 class CTabComboBox;
 
-class CTargetTypeDlg : public CDialog {
+class CTargetTypeDlg : public CTargetDialog {
     DECLARE_DYNAMIC(CTargetTypeDlg)
 public:
     explicit CTargetTypeDlg(CWnd* parent = nullptr);
@@ -77,28 +75,23 @@ protected:
     void OnCancel() override;
     void OnDestroy() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
     void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
-    void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
+    bool HasTextRows(UINT id) const override;
     LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void OnMountRowConfirmed(int row);
     void OpenCalculator();
     void ShowTargetCount();
-    void ShowMountMenu(int row, CPoint screen);
     int MountTotal() const;
     void DrawMountRow(DRAWITEMSTRUCT* drawItem);
-    void DrawTypeEntry(DRAWITEMSTRUCT* drawItem);
     void InvalidateText(const CRect& rect);
     CRect WeaponTextRect(const CRect& rect) const;
 
-    CBitmap m_picture; // no surface while the file is missing
     std::unique_ptr<CNumberEdit> m_pNumberEdit;
     std::unique_ptr<CTabComboBox> m_pTypeCombo;
     std::unique_ptr<CHoverListBox> m_pMountList;
@@ -108,7 +101,6 @@ private:
     int m_nMaxTargets = 0;
     int m_nChosenCount = 1;
     CString m_strRange;
-    CString m_strWeapon;
     BOOL m_bCancelLit = FALSE;
     BOOL m_bMountListLit = FALSE;
     BOOL m_bOkLit = FALSE;
