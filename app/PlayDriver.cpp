@@ -1,4 +1,6 @@
 #include "app/PlayDriver.h"
+#include "core/TurnSteps.h"
+#include "resources/ResourceIds.h"
 
 #include <cstring>
 #include <sstream>
@@ -18,8 +20,6 @@
 namespace {
 
 // The selection screen's choice of a scenario: the frame loads it and sets the new game up.
-constexpr int kStepChooseScenario = 95;
-constexpr UINT kPhaseEndCommand = 32840;
 
 // The questions the player who ends every phase answers otherwise than with the cursor's button.
 struct KnownQuestion {
@@ -190,7 +190,7 @@ bool CPlayDriver::StartScenario(int number, unsigned int seed) {
         return false;
     }
     SeedRandom(seed);
-    frame->PostMessage(GetTriggerMessage(), kStepChooseScenario, number);
+    PostStep(*frame, TurnStep::ScenarioChosen, number);
     return RunUntilPlayerWaits();
 }
 
@@ -212,7 +212,7 @@ CPlayDriver::Outcome CPlayDriver::PlayTurns(int turns) {
                 going = false;
                 break;
             }
-            Frame()->PostMessage(WM_COMMAND, kPhaseEndCommand, 0);
+            Frame()->PostMessage(WM_COMMAND, ID_PHASE_END, 0);
             going = RunUntilPlayerWaits();
             doc = Doc();
             if (!doc) break;

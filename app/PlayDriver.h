@@ -1,7 +1,7 @@
 #pragma once
 // Plays whole turns in the headless program as a player who ends every phase at once: it chooses
-// a scenario as the selection screen does (TRIGGER 95), then, whenever the frame waits for the
-// player in a phase (not busy), gives the phase-end command 32840. Every modal box or dialog that
+// a scenario as the selection screen does (the scenario-chosen step), then, whenever the frame waits for the
+// player in a phase (not busy), gives the phase-end command ID_PHASE_END. Every modal box or dialog that
 // comes up on the way is answered as that player would: the operation phase's end is confirmed,
 // the scenario editor and the campaign are declined, every other box and dialog takes its default
 // (Enter). A sea or submarine battle that a move runs into is fought through: the player goes on
@@ -23,6 +23,7 @@
 
 #include "app/WorldInvariants.h"
 #include "platform/WinTypes.h"
+#include "resources/ResourceIds.h"
 
 class CHeadlessHarness;
 class CMainFrame;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
 #include "maps/LargeMapFrame.h"
 #include "maps/LargeMapRules.h"
@@ -63,11 +64,11 @@ struct LargeMapOnScreen {
         CMainFrame* frame = app->Frame();
         CTamrelDoc* doc = frame->GetTamrelDoc();
         if (!doc->LoadScenarioNumber(1)) return;
-        doc->m_SinarioHeader.m_nPhase = 400;
+        doc->m_SinarioHeader.m_nPhase = TurnPhase::Operation;
         if (!frame->SwitchToMainMap()) return;
         app->H().PumpUntilIdle();
         frame->m_ptLargeMapCentre = CPoint(400, 250);
-        frame->SendMessage(WM_COMMAND, 32806, 0);
+        frame->SendMessage(WM_COMMAND, ID_LARGE_MAP, 0);
         app->H().PumpUntilIdle();
         auto* large = dynamic_cast<CLargeMapFrame*>(frame->m_pLargeMapFrame);
         view = large ? large->GetMapView() : nullptr;

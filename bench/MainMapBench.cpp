@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
 #include "maps/MainMapLayout.h"
 #include "maps/MainMapView.h"
@@ -57,7 +58,7 @@ struct MapOnScreen {
         RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CMainMapView));
         CTamrelDoc* doc = app->Frame()->GetTamrelDoc();
         if (!doc->LoadScenarioNumber(1)) return;
-        doc->m_SinarioHeader.m_nPhase = 400;
+        doc->m_SinarioHeader.m_nPhase = TurnPhase::Operation;
         doc->m_SinarioHeader.m_nCommandsLeft = 12;
         if (!app->Frame()->SwitchToMainMap()) return;
         app->H().PumpUntilIdle();

@@ -64,24 +64,24 @@ RoutePhaseStep ExecuteNextMove(CTamrelDoc& doc, bool alliedBegun, bool* unplanne
             auto* subs = static_cast<CSF*>(force);
             StepSubmarinePatrol(doc, *subs);
             if (subs->IsSeaCommandDone()) {
-                step.code = RoutePhaseStep::kNextMove;
+                step.next = TurnStep::RouteMove;
                 return step;
             }
         } else {
             auto* fleet = static_cast<CTF*>(force);
             if (s_planner && s_planner(doc, *fleet)) {
                 // The planner has posted the fleet's move: nothing more to post here.
-                step.code = 0;
+                step.next.reset();
                 return step;
             }
             if (!s_planner && unplannedFleet) *unplannedFleet = true;
             fleet->SetSeaCommandDone();
-            step.code = RoutePhaseStep::kNextMove;
+            step.next = TurnStep::RouteMove;
             return step;
         }
     }
     force->BeginMove();
-    step.code = RoutePhaseStep::kAnimateMove;
+    step.next = TurnStep::AnimateMove;
     step.force = force;
     return step;
 }

@@ -3,6 +3,9 @@
 // forces first, in random order, then the Allied ones. An Allied submarine force on patrol may
 // linger off a Japanese harbour for up to two turns and heads for the map's edge when its
 // torpedoes run low.
+#include <optional>
+
+#include "core/TurnSteps.h"
 #include "platform/Geometry.h"
 
 class CBasePoint;
@@ -10,13 +13,10 @@ class CSF;
 class CTF;
 class CTamrelDoc;
 
-// What the step leads to: the next force's move (93 with the force), the next step (29), or the
-// end of the phase (30).
+// What the step leads to: the next force's move (with the force), the next route move, the end of
+// the phase (the materials phase), or nothing when the move is posted already.
 struct RoutePhaseStep {
-    static constexpr int kAnimateMove = 93;
-    static constexpr int kNextMove = 29;
-    static constexpr int kPhaseOver = 30;
-    int code = kPhaseOver;
+    std::optional<TurnStep> next = TurnStep::MaterialsPhase;
     CBasePoint* force = nullptr;
     // The first Allied force of the phase is up: the map shows that the Allies move now.
     bool alliedMovesBegin = false;

@@ -1,4 +1,5 @@
 #include "document/TamrelDoc.h"
+#include "core/TurnPhases.h"
 
 #include <memory>
 
@@ -170,7 +171,7 @@ void CTamrelDoc::GetMapImage(BITMAPINFOHEADER** header, BYTE** bits) {
     if (!m_pMapHeader || m_nMapMode == kMapModeNone) {
         const int phase = m_SinarioHeader.m_nPhase;
         // Materials and construction are the railway phases.
-        if (phase == 600 || phase == 700)
+        if (phase == TurnPhase::Materials || phase == TurnPhase::Construction)
             SelectRailwayMap();
         else
             SelectNormalMap();

@@ -1,4 +1,5 @@
 #include "editors/OptionView.h"
+#include "core/TurnSteps.h"
 
 #include <cstdlib>
 
@@ -28,8 +29,6 @@ constexpr int kLabelDark = 0x000000;
 constexpr int kLabelLit = 0xFFFFFF;
 
 constexpr WPARAM kTriggerTick = 99;
-constexpr WPARAM kTriggerStartDialogs = 10;
-constexpr WPARAM kTriggerBackToMap = 98;
 
 // The wipe-in: a 10 ms tick uncovers 10 more rows; every 16th tick paints at once, so the band is
 // seen moving even while the queue is busy.
@@ -215,8 +214,7 @@ void COptionView::OnMouseMove(UINT flags, CPoint point) {
 
 void COptionView::Click(CPoint point) {
     if (m_bBottomHover) {
-        if (CWnd* main = AfxGetMainWnd())
-            main->PostMessage(GetTriggerMessage(), m_bNewGame ? kTriggerStartDialogs : kTriggerBackToMap, 0);
+        if (CWnd* main = AfxGetMainWnd()) PostStep(*main, m_bNewGame ? TurnStep::StartDialogs : TurnStep::MapScreen);
         return;
     }
     const int other = m_nPage == kSettingsPage ? kHitRatePage : kSettingsPage;

@@ -1,4 +1,5 @@
 #include "land/BaseSelectDlg.h"
+#include "core/TurnSteps.h"
 
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
@@ -30,10 +31,6 @@ constexpr COLORREF kItemRefused = RGB(255, 0, 0);
 
 // The main map's pop-up menu "根拠地ヘルプ": its one command shows the candidate's data.
 constexpr int kBaseHelpSubMenu = 8;
-constexpr UINT kShowDataCommand = 32817;
-constexpr UINT kCloseCommand = 32807;
-
-constexpr int kTriggerMarkCandidate = 129;
 
 } // namespace
 
@@ -93,9 +90,9 @@ void CBaseSelectDlg::MarkOnMap(CBasePoint* candidate, bool now) {
     if (!frame || !frame->GetSafeHwnd()) return;
     const auto lParam = reinterpret_cast<LPARAM>(candidate);
     if (now)
-        frame->SendMessage(GetTriggerMessage(), kTriggerMarkCandidate, lParam);
+        SendStep(*frame, TurnStep::PanelMark, lParam);
     else
-        frame->PostMessage(GetTriggerMessage(), kTriggerMarkCandidate, lParam);
+        PostStep(*frame, TurnStep::PanelMark, lParam);
 }
 
 void CBaseSelectDlg::ReleaseMouse() {
@@ -191,15 +188,15 @@ void CBaseSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
             CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kBaseHelpSubMenu) : nullptr;
             if (!popup) return;
             m_pMenuCandidate = candidate;
-            popup->ModifyMenu(kShowDataCommand, MF_BYCOMMAND | MF_STRING, kShowDataCommand,
+            popup->ModifyMenu(ID_SHOW_BASE, MF_BYCOMMAND | MF_STRING, ID_SHOW_BASE,
                               candidate->GetDisplayName() + "の表示(&I)");
-            if (closable) popup->AppendMenu(MF_STRING, kCloseCommand, "閉じる(&X)");
+            if (closable) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
             const UINT command =
                 popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
             m_pMenuCandidate = nullptr;
             // The data windows are not built yet: the stand-in records the request and says so.
-            if (command == kShowDataCommand) RunStepStandIn(StepStandIn::UnitDataFrames);
-            if (command == kCloseCommand) OnCancel();
+            if (command == ID_SHOW_BASE) RunStepStandIn(StepStandIn::UnitDataFrames);
+            if (command == ID_CLOSE_MENU) OnCancel();
             return;
         }
     }

@@ -1,4 +1,5 @@
 #include "maps/CommandPopupWnd.h"
+#include "core/TurnSteps.h"
 
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
@@ -202,11 +203,10 @@ void CCommandPopupWnd::OnContextMenu(CWnd* wnd, CPoint point) {
 
 void CCommandPopupWnd::ShowRefusal(const char* caption, int code) {
     CWnd* frame = ParentFrame();
-    const UINT trigger = GetTriggerMessage();
-    if (frame) frame->SendMessage(trigger, kStepOtherMap, 0);
+    if (frame) SendStep(*frame, TurnStep::EnableLargeMap);
     ShowNotice(caption, CString(GetRefusalText(code)));
     if (GetSafeHwnd()) HoverFromCursor();
-    if (frame) frame->SendMessage(trigger, kStepOtherMap, 1);
+    if (frame) SendStep(*frame, TurnStep::EnableLargeMap, 1);
 }
 
 void CCommandPopupWnd::OpenChild(int mode, int anchorRow) {
@@ -259,12 +259,12 @@ void CCommandPopupWnd::ChooseRow(int row) {
     }
     m_nCommand = CommandCode(m_nMode, row);
     if (CMainFrame* frame = GetMainFrame())
-        frame->PostMessage(GetTriggerMessage(), kStepCommand,
-                           reinterpret_cast<LPARAM>(static_cast<IOperationCommandSource*>(this)));
+        PostStep(*frame, TurnStep::OperationCommand,
+                 reinterpret_cast<LPARAM>(static_cast<IOperationCommandSource*>(this)));
 }
 
 LRESULT CCommandPopupWnd::OnKey(int character) {
-    if (m_pChild) return m_pChild->SendMessage(GetTriggerMessage(), kStepKey, character);
+    if (m_pChild) return SendStep(*m_pChild, TurnStep::PopupKey, character);
     const int row = ShortcutRow(m_nMode, character);
     if (row == 0 || row > m_nRows) return 0;
     ChooseRow(row);
@@ -272,7 +272,7 @@ LRESULT CCommandPopupWnd::OnKey(int character) {
 }
 
 LRESULT CCommandPopupWnd::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetTriggerMessage() && static_cast<int>(wParam) == kStepKey) return OnKey(static_cast<int>(lParam));
+    if (message == GetTriggerMessage() && IsStep(wParam, TurnStep::PopupKey)) return OnKey(static_cast<int>(lParam));
     if (message == GetCloseMessage()) {
         if (reinterpret_cast<CWnd*>(wParam) == m_pChild) m_pChild = nullptr;
         return 0;

@@ -16,10 +16,6 @@ class CTamrelDoc;
 
 class CCommandPopupWnd : public CWnd, public IOperationCommandSource {
 public:
-    static constexpr int kStepCommand = 127;
-    static constexpr int kStepOtherMap = 142;
-    static constexpr int kStepKey = 144;
-
     CCommandPopupWnd() = default;
     ~CCommandPopupWnd() override = default;
 

@@ -1,4 +1,5 @@
 #include "maps/ForceListWnd.h"
+#include "core/TurnSteps.h"
 
 #include "maps/ForceListRules.h"
 #include "model/BasePointArray.h"
@@ -141,7 +142,7 @@ BOOL CForceListWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int count = m_pObjects ? m_pObjects->GetSize() : 0;
     if (ForceListRules::IsSelectionChange(row, m_nCurrentRow, count)) {
         m_nCurrentRow = row;
-        if (m_pPanel) m_pPanel->PostMessage(GetTriggerMessage(), kStepRowChosen, row);
+        if (m_pPanel) PostStep(*m_pPanel, TurnStep::SwitchObject, row);
     }
     return TRUE;
 }

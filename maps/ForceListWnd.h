@@ -12,7 +12,6 @@ class CBasePointArray;
 class CForceListWnd : public CWnd {
 public:
     static constexpr int kListId = 1000;
-    static constexpr int kStepRowChosen = 143;
 
     CForceListWnd() = default;
     ~CForceListWnd() override = default;

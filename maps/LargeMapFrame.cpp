@@ -1,4 +1,5 @@
 #include "maps/LargeMapFrame.h"
+#include "core/TurnSteps.h"
 
 #include <memory>
 
@@ -19,8 +20,6 @@
 IMPLEMENT_DYNCREATE(CLargeMapFrame, CFrameWnd)
 
 namespace {
-
-constexpr int kStepEnableOther = 142;
 
 // The panel kinds an operation command gives (air missions 1-3, route plotting 4); -1 for none.
 int KindOfOrder(int order) {
@@ -116,7 +115,7 @@ LRESULT CLargeMapFrame::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM 
         if (m_pAirGroupWnd && m_pAirGroupWnd->GetSafeHwnd() == closing) m_pAirGroupWnd = nullptr;
         return 1;
     }
-    if (message == GetTriggerMessage() && wParam == kStepEnableOther) {
+    if (message == GetTriggerMessage() && IsStep(wParam, TurnStep::EnableLargeMap)) {
         // The panel's message boxes keep the main window still while they are open.
         if (CWnd* main = AfxGetMainWnd()) main->EnableWindow(lParam != 0);
         return 0;
@@ -146,7 +145,7 @@ void CLargeMapFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
 BOOL CLargeMapFrame::DestroyWindow() {
     CWnd* main = AfxGetMainWnd();
     if (m_pPointPanel) {
-        if (main) main->PostMessage(GetTriggerMessage(), kStepPanelMark, 0);
+        if (main) PostStep(*main, TurnStep::PanelMark);
         m_pPointPanel->DestroyWindow();
         m_pPointPanel = nullptr;
     }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "core/Notice.h"
+#include "core/TurnPhases.h"
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "info/ClimateInfoDlg.h"
 #include "maps/LargeMapView.h"
@@ -20,14 +22,6 @@ using namespace LargeMapRules;
 
 namespace {
 
-constexpr int kPhaseOperation = 400;
-constexpr int kStepRouteClick = 7;
-constexpr int kStepUndoLeg = 132;
-constexpr int kStepCancelPlot = 133;
-constexpr UINT kUndoLegCommand = 32826;
-constexpr UINT kCancelPlotCommand = 32827;
-constexpr UINT kLargeMarkerCommand = 32877;
-constexpr UINT kCloseCommand = 32807;
 // Sub-menu 7 of the map's pop-up menu: plotting on the enlarged map.
 constexpr int kLargePlotMenu = 7;
 constexpr const char* kPlotCaption = "移動プロット";
@@ -55,10 +49,10 @@ private:
 } // namespace
 
 BEGIN_COMMAND_MAP(CLargeMapView, CView)
-ON_COMMAND(kUndoLegCommand, OnUndoLegCommand)
-ON_COMMAND(kCancelPlotCommand, OnCancelPlotCommand)
-ON_COMMAND(kLargeMarkerCommand, OnLargeMarkerCommand)
-ON_COMMAND(kCloseCommand, OnCloseCommand)
+ON_COMMAND(ID_UNDO_LEG, OnUndoLegCommand)
+ON_COMMAND(ID_CANCEL_PLOT, OnCancelPlotCommand)
+ON_COMMAND(ID_LARGE_MARKER, OnLargeMarkerCommand)
+ON_COMMAND(ID_CLOSE_MENU, OnCloseCommand)
 END_COMMAND_MAP()
 
 CSize CLargeMapView::ClientSize() const {
@@ -208,7 +202,7 @@ void CLargeMapView::ClickAt(UINT flags, CPoint client) {
     if (!frame || !doc) return;
     CPoint cell = CellAt(client, m_ptScroll);
     if (m_display.clickForwarding) {
-        m_display.clickForwarding->SendMessage(GetTriggerMessage(), kStepRouteClick, reinterpret_cast<LPARAM>(&cell));
+        SendStep(*m_display.clickForwarding, TurnStep::RouteClick, reinterpret_cast<LPARAM>(&cell));
         Invalidate(FALSE);
         return;
     }
@@ -219,7 +213,7 @@ void CLargeMapView::ClickAt(UINT flags, CPoint client) {
         dialog.DoModal();
         return;
     }
-    if (doc->m_SinarioHeader.m_nPhase == kPhaseOperation && IsPlotting()) {
+    if (doc->m_SinarioHeader.m_nPhase == TurnPhase::Operation && IsPlotting()) {
         CForceOrganize* force = frame->GetForceOrganize();
         if (!force) return;
         force->SetCursorPoint(cell);
@@ -289,19 +283,19 @@ void CLargeMapView::OnContextMenu(CWnd* wnd, CPoint point) {
     CMenu* popup = menu.GetSubMenu(kLargePlotMenu);
     if (!popup) return;
     // Only the start plotted: nothing to take back.
-    popup->EnableMenuItem(kUndoLegCommand,
+    popup->EnableMenuItem(ID_UNDO_LEG,
                           MF_BYCOMMAND | (m_display.force->GetRoutePointCount() <= 1 ? MF_GRAYED : MF_ENABLED));
-    popup->CheckMenuItem(kLargeMarkerCommand, MF_BYCOMMAND | (OptionLargeMarker ? MF_CHECKED : MF_UNCHECKED));
-    popup->AppendMenu(MF_STRING, kCloseCommand, "閉じる(&X)");
+    popup->CheckMenuItem(ID_LARGE_MARKER, MF_BYCOMMAND | (OptionLargeMarker ? MF_CHECKED : MF_UNCHECKED));
+    popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }
 
 void CLargeMapView::OnUndoLegCommand() {
-    if (CMainFrame* frame = MainFrame()) frame->PostMessage(GetTriggerMessage(), kStepUndoLeg, 0);
+    if (CMainFrame* frame = MainFrame()) PostStep(*frame, TurnStep::UndoLeg);
 }
 
 void CLargeMapView::OnCancelPlotCommand() {
-    if (CMainFrame* frame = MainFrame()) frame->PostMessage(GetTriggerMessage(), kStepCancelPlot, 0);
+    if (CMainFrame* frame = MainFrame()) PostStep(*frame, TurnStep::CancelPlot);
 }
 
 void CLargeMapView::OnLargeMarkerCommand() {

@@ -6,6 +6,7 @@
 // generator both draw from these, so the art and the board agree.
 //
 // Rectangles exclude their right and bottom edges.
+#include "core/TurnPhases.h"
 #include "platform/Geometry.h"
 
 namespace MainMapLayout {
@@ -57,8 +58,10 @@ struct PhaseLabel {
     const char* text; // the label the picture shows
 };
 inline constexpr PhaseLabel kPhaseLabels[] = {
-    {300, {0, 164}, "哨戒"},  {400, {40, 164}, "作戦"}, {500, {80, 164}, "航海"}, {600, {0, 181}, "資材"},
-    {700, {40, 181}, "建設"}, {800, {92, 146}, "治安"}, {900, {80, 181}, "整備"},
+    {TurnPhase::Patrol, {0, 164}, "哨戒"},           {TurnPhase::Operation, {40, 164}, "作戦"},
+    {TurnPhase::RouteNavigation, {80, 164}, "航海"}, {TurnPhase::Materials, {0, 181}, "資材"},
+    {TurnPhase::Construction, {40, 181}, "建設"},    {TurnPhase::PublicOrder, {92, 146}, "治安"},
+    {TurnPhase::Maintenance, {80, 181}, "整備"},
 };
 // The season pictures, 0 spring to 3 winter.
 inline constexpr CSize kSeasonCell{34, 31};

@@ -27,10 +27,25 @@ void FillDigitCells(int value, int count, int* cells) {
     }
 }
 
-int FollowUpStep(int kind) {
+std::optional<TurnStep> FollowUpStep(int kind) {
     // Kinds 2, 9, 11 and 15 (and any other) post nothing.
-    static constexpr int kSteps[] = {62, 65, -1, 66, 80, 80, 81, 82, 83, -1, 68, -1, 73, 74, 14, -1};
-    if (kind < 0 || kind >= static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]))) return -1;
+    static constexpr std::optional<TurnStep> kSteps[] = {TurnStep::AirCombatOver,
+                                                         TurnStep::FleetRaidOver,
+                                                         std::nullopt,
+                                                         TurnStep::BaseRaidOver,
+                                                         TurnStep::LandBattleOver,
+                                                         TurnStep::LandBattleOver,
+                                                         TurnStep::BombardmentOver,
+                                                         TurnStep::SeaBattleOver,
+                                                         TurnStep::SubmarineBattleOver,
+                                                         std::nullopt,
+                                                         TurnStep::AirborneLandingOver,
+                                                         std::nullopt,
+                                                         TurnStep::StrategicTargetChosen,
+                                                         TurnStep::StrategicTargetCancelled,
+                                                         TurnStep::DiplomacyClosed,
+                                                         std::nullopt};
+    if (kind < 0 || kind >= static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]))) return std::nullopt;
     return kSteps[kind];
 }
 

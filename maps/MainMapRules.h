@@ -3,6 +3,9 @@
 // fills the digit cells, which step follows a transition, where a blink goes at the map's edge,
 // which forces are drawn and with which marker, and where the pointer sprite sits. The view draws
 // with them; the tests check them without a window.
+#include <optional>
+
+#include "core/TurnSteps.h"
 #include "platform/Geometry.h"
 
 class CBasePoint;
@@ -18,8 +21,8 @@ int PatrolCircleIndex(int radius);
 // digits.
 void FillDigitCells(int value, int count, int* cells);
 
-// The step the map posts after the wipe of a transition kind; -1 for none.
-int FollowUpStep(int kind);
+// The step the map posts after the wipe of a transition kind, if any.
+std::optional<TurnStep> FollowUpStep(int kind);
 
 // The blink around a map position: the target rectangle on the board (16 x 16 from (x - 7, y - 7),
 // cut to the map) and the part of one 16 x 16 sprite frame that goes there (cut by the same

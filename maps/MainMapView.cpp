@@ -1,4 +1,5 @@
 #include "maps/MainMapView.h"
+#include "core/TurnPhases.h"
 
 #include <cstdlib>
 
@@ -17,12 +18,7 @@
 
 IMPLEMENT_DYNCREATE(CMainMapView, CView)
 
-namespace {
-
-constexpr int kPhaseNavyAircraft = 205;
-constexpr int kPhaseArmyAircraft = 206;
-
-} // namespace
+namespace {} // namespace
 
 CMainMapView::CMainMapView() = default;
 
@@ -48,7 +44,7 @@ void CMainMapView::OnInitialUpdate() {
     LoadPictures();
     const CTamrelDoc* doc = Doc();
     const int phase = doc ? doc->m_SinarioHeader.m_nPhase : 0;
-    if (phase == kPhaseNavyAircraft || phase == kPhaseArmyAircraft) StartOpening();
+    if (phase == TurnPhase::NavyAircraft || phase == TurnPhase::ArmyAircraft) StartOpening();
 }
 
 void CMainMapView::LoadPictures() {

@@ -11,6 +11,7 @@
 // input: maps/MainMapViewInput.cpp; animations and steps: maps/MainMapViewAnimation.cpp.
 #include <memory>
 
+#include "core/TurnSteps.h"
 #include "maps/MapWipe.h"
 #include "model/BitmapFile.h"
 #include "model/Picture24.h"
@@ -199,7 +200,7 @@ private:
     void RepostFollowUpStep();
     void StartOpening();
     void ShowProductionNotice();
-    void PostToFrame(int code, LPARAM lParam = 0);
+    void PostToFrame(TurnStep step, LPARAM lParam = 0);
     void RemoveListedForces(CBasePointArray* forces, bool clearTargets);
     // ---- a force's move
     class MoveHost;

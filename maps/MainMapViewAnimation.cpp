@@ -7,6 +7,8 @@
 
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
+#include "core/TurnPhases.h"
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "maps/ForceMover.h"
 #include "maps/MainMapLayout.h"
@@ -23,9 +25,6 @@ using namespace MainMapLayout;
 
 namespace {
 
-constexpr int kPhaseNavyAircraft = 205;
-constexpr int kStepNavyNoticeDone = 22;
-constexpr int kStepArmyNoticeDone = 23;
 constexpr WPARAM kTriggerProductionNotice = 107;
 constexpr int kKindSeaBattle = 7;
 constexpr int kKindSubmarineBattle = 8;
@@ -34,8 +33,8 @@ constexpr int kKeyGreen = 0x00FF00;
 
 } // namespace
 
-void CMainMapView::PostToFrame(int code, LPARAM lParam) {
-    if (CMainFrame* frame = Frame()) frame->PostMessage(GetTriggerMessage(), static_cast<WPARAM>(code), lParam);
+void CMainMapView::PostToFrame(TurnStep step, LPARAM lParam) {
+    if (CMainFrame* frame = Frame()) PostStep(*frame, step, lParam);
 }
 
 void CMainMapView::StopTimer() {
@@ -126,8 +125,7 @@ void CMainMapView::RevealTick() {
 }
 
 void CMainMapView::RepostFollowUpStep() {
-    const int step = MainMapRules::FollowUpStep(m_nTransitionKind);
-    if (step >= 0) PostToFrame(step);
+    if (const std::optional<TurnStep> step = MainMapRules::FollowUpStep(m_nTransitionKind)) PostToFrame(*step);
 }
 
 void CMainMapView::RemoveListedForces(CBasePointArray* forces, bool clearTargets) {
@@ -200,13 +198,13 @@ void CMainMapView::OpeningTick() {
 void CMainMapView::ShowProductionNotice() {
     CTamrelDoc* doc = Doc();
     if (!doc) return;
-    const bool navy = doc->m_SinarioHeader.m_nPhase == kPhaseNavyAircraft;
+    const bool navy = doc->m_SinarioHeader.m_nPhase == TurnPhase::NavyAircraft;
     MarkSelected(doc->FindAircraftPlantBase(navy ? 0 : 1));
     if (navy)
         ShowNotice("海軍航空機生産フェイズ", "海軍航空機工場所在地の名古屋は\n連合軍領のため航空機生産はできません");
     else
         ShowNotice("陸軍航空機生産フェイズ", "陸軍航空機工場所在地の宇都宮は\n連合軍領のため航空機生産はできません");
-    PostToFrame(navy ? kStepNavyNoticeDone : kStepArmyNoticeDone);
+    PostToFrame(navy ? TurnStep::ArmyAirProduction : TurnStep::TankProduction);
 }
 
 // ---- the marker blink

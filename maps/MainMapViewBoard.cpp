@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/CheckFlags.h"
+#include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
 #include "industry/TrainArray.h"
 #include "maps/MainMapLayout.h"
@@ -21,7 +22,6 @@ using namespace MainMapLayout;
 
 namespace {
 
-constexpr int kPhaseOperation = 400;
 constexpr int kKeyBlack = 0x000000;
 constexpr int kKeyGreen = 0x00FF00;
 constexpr int kSpecialAreaFrame = 0x00FFFF;
@@ -187,7 +187,7 @@ void CMainMapView::DrawBoardPanel() {
     date.SetTurn(header.m_nTurn);
     DrawDigits(date.m_nYear, kYearCells, 4);
     DrawDigits(date.m_nMonth, kMonthCells, 2);
-    DrawDigits(header.m_nPhase == kPhaseOperation ? header.m_nCommandsLeft : -1, kCommandCells, 2);
+    DrawDigits(header.m_nPhase == TurnPhase::Operation ? header.m_nCommandsLeft : -1, kCommandCells, 2);
     for (const PhaseLabel& label : kPhaseLabels) {
         if (label.phase != header.m_nPhase) continue;
         CopyDibRect(m_datePanel.Header(), m_pBoardHeader, m_datePanel.Bits(), m_pBoardBits,

@@ -1,5 +1,6 @@
 // The main map's side of a force's move: the mover steps the force on the view's timer (tag 102)
 // and reaches the frame, the dialogs and the battle screens through the view.
+#include "core/TurnSteps.h"
 #include "maps/MainMapMoveHost.h"
 #include "model/TF.h"
 #include "naval/SeaSupplyDlg.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kStepMoveOver = 72;
 constexpr UINT kForceStepPeriodMs = 25;
 
 } // namespace
@@ -92,7 +92,7 @@ void CMainMapView::MoveHost::InvalidateMap() {
 
 void CMainMapView::MoveHost::BlinkMarker(CBasePoint* object) { m_view.BlinkMarker(object); }
 
-void CMainMapView::MoveHost::PostMoveOver() { m_view.PostToFrame(kStepMoveOver); }
+void CMainMapView::MoveHost::PostMoveOver() { m_view.PostToFrame(TurnStep::MoveOver); }
 
 int CMainMapView::MoveHost::AskAttackOrder(CTF* japanese, CTF* allied, int weather, int airStrike) {
     if (s_pfnAttackOrderDlg) return s_pfnAttackOrderDlg(&m_view, japanese, allied, weather, airStrike);

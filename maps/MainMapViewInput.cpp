@@ -3,6 +3,8 @@
 // Nothing reacts while an animation runs.
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
+#include "core/TurnPhases.h"
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "info/ClimateInfoDlg.h"
 #include "maps/MainMapLayout.h"
@@ -20,25 +22,6 @@
 
 namespace {
 
-constexpr int kPhaseOperation = 400;
-constexpr int kStepRouteClick = 7;
-constexpr int kStepUndoLeg = 132;
-constexpr int kStepCancelPlot = 133;
-constexpr UINT kTurnEndCommand = 32813;
-constexpr UINT kSkipCommand = 32846;
-constexpr UINT kUndoLegCommand = 32826;
-constexpr UINT kCancelPlotCommand = 32827;
-constexpr UINT kLargeMarkerCommand = 32877;
-constexpr UINT kCircleScaleCommand = 32865;
-constexpr UINT kLineScaleCommand = 32864;
-constexpr UINT kSpecialAreasCommand = 32850;
-constexpr UINT kPlaceNameMapCommand = 32851;
-constexpr UINT kWeatherMapCommand = 32852;
-constexpr UINT kPatrolMapCommand = 32853;
-constexpr UINT kDisplayEndCommand = 32854;
-constexpr UINT kRailwayMapCommand = 32859;
-constexpr UINT kClimateMapCommand = 32878;
-constexpr UINT kSpecialMissionMapCommand = 32844;
 // Sub-menus of the map's pop-up menu.
 constexpr int kMapMenu = 0;
 constexpr int kAirMenu = 1;
@@ -60,30 +43,30 @@ bool IsPlotCommand(int command) {
 } // namespace
 
 BEGIN_COMMAND_MAP(CMainMapView, CView)
-ON_COMMAND(kUndoLegCommand, OnUndoLegCommand)
-ON_COMMAND(kCancelPlotCommand, OnCancelPlotCommand)
-ON_COMMAND(kLargeMarkerCommand, OnLargeMarker)
-ON_UPDATE_COMMAND_UI(kLargeMarkerCommand, OnUpdateLargeMarker)
-ON_COMMAND(kCircleScaleCommand, ToggleCircleScale)
-ON_COMMAND(kLineScaleCommand, ToggleLineScale)
-ON_COMMAND(kSpecialAreasCommand, OnSpecialAreasCommand)
-ON_UPDATE_COMMAND_UI(kSpecialAreasCommand, OnUpdateSpecialAreasCommand)
-ON_COMMAND(kPatrolMapCommand, OnPatrolMapCommand)
-ON_UPDATE_COMMAND_UI(kPatrolMapCommand, OnUpdatePatrolMapCommand)
-ON_COMMAND(kPlaceNameMapCommand, OnPlaceNameMapCommand)
-ON_COMMAND(kWeatherMapCommand, OnWeatherMapCommand)
-ON_COMMAND(kRailwayMapCommand, OnRailwayMapCommand)
-ON_COMMAND(kDisplayEndCommand, OnDisplayEndCommand)
-ON_COMMAND(kClimateMapCommand, OnClimateMapCommand)
-ON_UPDATE_COMMAND_UI(kClimateMapCommand, OnUpdateClimateMapCommand)
-ON_COMMAND(kSpecialMissionMapCommand, OnSpecialMissionMapCommand)
-ON_UPDATE_COMMAND_UI(kCircleScaleCommand, OnUpdateScaleCommand)
-ON_UPDATE_COMMAND_UI(kLineScaleCommand, OnUpdateScaleCommand)
+ON_COMMAND(ID_UNDO_LEG, OnUndoLegCommand)
+ON_COMMAND(ID_CANCEL_PLOT, OnCancelPlotCommand)
+ON_COMMAND(ID_LARGE_MARKER, OnLargeMarker)
+ON_UPDATE_COMMAND_UI(ID_LARGE_MARKER, OnUpdateLargeMarker)
+ON_COMMAND(ID_CIRCLE_SCALE, ToggleCircleScale)
+ON_COMMAND(ID_LINE_SCALE, ToggleLineScale)
+ON_COMMAND(ID_SPECIAL_MISSION_SEAS, OnSpecialAreasCommand)
+ON_UPDATE_COMMAND_UI(ID_SPECIAL_MISSION_SEAS, OnUpdateSpecialAreasCommand)
+ON_COMMAND(ID_PATROL_MAP, OnPatrolMapCommand)
+ON_UPDATE_COMMAND_UI(ID_PATROL_MAP, OnUpdatePatrolMapCommand)
+ON_COMMAND(ID_PLACE_NAME_MAP, OnPlaceNameMapCommand)
+ON_COMMAND(ID_WEATHER_MAP, OnWeatherMapCommand)
+ON_COMMAND(ID_RAILWAY_MAP, OnRailwayMapCommand)
+ON_COMMAND(ID_MAP_DISPLAY_END, OnDisplayEndCommand)
+ON_COMMAND(ID_CLIMATE_MAP, OnClimateMapCommand)
+ON_UPDATE_COMMAND_UI(ID_CLIMATE_MAP, OnUpdateClimateMapCommand)
+ON_COMMAND(ID_SPECIAL_MISSION_MAP, OnSpecialMissionMapCommand)
+ON_UPDATE_COMMAND_UI(ID_CIRCLE_SCALE, OnUpdateScaleCommand)
+ON_UPDATE_COMMAND_UI(ID_LINE_SCALE, OnUpdateScaleCommand)
 END_COMMAND_MAP()
 
-void CMainMapView::OnUndoLegCommand() { PostToFrame(kStepUndoLeg); }
+void CMainMapView::OnUndoLegCommand() { PostToFrame(TurnStep::UndoLeg); }
 
-void CMainMapView::OnCancelPlotCommand() { PostToFrame(kStepCancelPlot); }
+void CMainMapView::OnCancelPlotCommand() { PostToFrame(TurnStep::CancelPlot); }
 
 void CMainMapView::OnUpdateLargeMarker(CCmdUI* cmdUI) { cmdUI->SetCheck(OptionLargeMarker ? 1 : 0); }
 
@@ -164,7 +147,7 @@ void CMainMapView::OnLButtonDown(UINT flags, CPoint point) {
         return;
     }
     if (m_pClickForwarding) {
-        m_pClickForwarding->SendMessage(GetTriggerMessage(), kStepRouteClick, reinterpret_cast<LPARAM>(&point));
+        SendStep(*m_pClickForwarding, TurnStep::RouteClick, reinterpret_cast<LPARAM>(&point));
         Invalidate(FALSE);
         return;
     }
@@ -180,7 +163,7 @@ void CMainMapView::OnLButtonDown(UINT flags, CPoint point) {
         return;
     }
     // Route plotting checks the leg to the clicked point before the point panel confirms it.
-    if (doc && doc->m_SinarioHeader.m_nPhase == kPhaseOperation && IsPlotting() && m_pForceOrganize) {
+    if (doc && doc->m_SinarioHeader.m_nPhase == TurnPhase::Operation && IsPlotting() && m_pForceOrganize) {
         m_pForceOrganize->SetCursorPoint(point);
         if (!m_pForceOrganize->HasPendingLeg()) return;
         if (!m_pForceOrganize->IsLegClear()) {
@@ -289,8 +272,7 @@ void CMainMapView::OnContextMenu(CWnd* wnd, CPoint point) {
 void CMainMapView::OnChar(UINT nChar, UINT repeatCount, UINT flags) {
     if (m_pTimer) return;
     if (CheckFlags[CFESCMAINMAPEND] && (nChar == VK_ESCAPE || nChar == ' ')) {
-        if (CMainFrame* frame = Frame())
-            frame->PostMessage(WM_COMMAND, nChar == VK_ESCAPE ? kTurnEndCommand : kSkipCommand);
+        if (CMainFrame* frame = Frame()) frame->PostMessage(WM_COMMAND, nChar == VK_ESCAPE ? ID_TURN_END : ID_SKIP);
         return;
     }
     CView::OnChar(nChar, repeatCount, flags);

@@ -1,4 +1,5 @@
 #include "maps/PanelCommandRules.h"
+#include "core/TurnSteps.h"
 
 #include "core/Notice.h"
 #include "maps/PointPanelRules.h"
@@ -281,31 +282,31 @@ const char* Caption(PanelButton button) {
     return index >= 0 && index < kPanelButtonCount ? kCaption[index] : "";
 }
 
-int StepOf(PanelButton button) {
+std::optional<TurnStep> StepOf(PanelButton button) {
     switch (button) {
     case Patrol:
-        return kStepPanelPatrol;
+        return TurnStep::PanelPatrol;
     case MaterialMove:
-        return kStepPanelMaterialMove;
+        return TurnStep::PanelMaterialMove;
     case Construction:
-        return kStepPanelConstruction;
+        return TurnStep::PanelConstruction;
     case OrderChange:
-        return kStepPanelOrderChange;
+        return TurnStep::PanelOrderChange;
     case StartPoint:
-        return kStepPanelScaleStart;
+        return TurnStep::ScaleStart;
     case EndPoint:
-        return kStepPanelScaleEnd;
+        return TurnStep::ScaleEnd;
     case Landing:
     case Recon:
     case Bombing:
     case Airborne:
-        return kStepPanelAirTarget;
+        return TurnStep::AirTarget;
     case CourseChange:
-        return kStepPanelCourseChange;
+        return TurnStep::AddLeg;
     case StartMove:
-        return kStepPanelStartMove;
+        return TurnStep::StartMove;
     default:
-        return 0;
+        return std::nullopt;
     }
 }
 

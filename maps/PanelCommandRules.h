@@ -4,7 +4,9 @@
 // its selected object into PanelObjectFacts; the rules here read nothing else, so the tests need
 // no window and no document.
 #include <array>
+#include <optional>
 
+#include "core/TurnSteps.h"
 #include "platform/Geometry.h"
 
 // Buttons, in the order a click tries them.
@@ -31,22 +33,6 @@ enum class PanelButton {
     Count
 };
 constexpr int kPanelButtonCount = static_cast<int>(PanelButton::Count);
-
-// Steps the buttons post to the main frame.
-constexpr int kStepPanelPatrol = 49;
-constexpr int kStepPanelMaterialMove = 50;
-constexpr int kStepPanelConstruction = 51;
-constexpr int kStepPanelOrderChange = 52;
-constexpr int kStepPanelScaleStart = 53;
-constexpr int kStepPanelScaleEnd = 54;
-constexpr int kStepPanelMark = 129;
-constexpr int kStepPanelAirTarget = 130;
-constexpr int kStepPanelCourseChange = 131;
-constexpr int kStepPanelStartMove = 134;
-constexpr int kStepPanelEnterPort = 135;
-constexpr int kStepPanelRefusalBox = 142;
-constexpr int kStepPanelSwitchObject = 143;
-constexpr int kStepPanelPopupKey = 144;
 
 enum class PanelObjectKind { Base, Fleet, SubForce, ForceOrganize, Other };
 
@@ -97,8 +83,8 @@ int Refusal(PanelButton button, const PanelObjectFacts& facts);
 int BuildBar(int kind, const PanelObjectFacts& facts, PanelButtonBar& bar);
 // The caption of the refusal box ("" for buttons that have none).
 const char* Caption(PanelButton button);
-// The step an enabled button posts (0 for buttons that open something instead).
-int StepOf(PanelButton button);
+// The step an enabled button posts (none for buttons that open something instead).
+std::optional<TurnStep> StepOf(PanelButton button);
 // Popup mode of the sea, air and land buttons for the object; -1 for other buttons.
 int PopupMode(PanelButton button, const PanelObjectFacts& facts);
 // The button a typed key presses on a bar, or Count (only shown buttons).

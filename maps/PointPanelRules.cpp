@@ -1,4 +1,5 @@
 #include "maps/PointPanelRules.h"
+#include "core/TurnPhases.h"
 
 #include "model/BasePoint.h"
 #include "model/BasePointArray.h"
@@ -23,13 +24,13 @@ namespace PointPanelRules {
 int ResolveKind(int kind, int phaseCode) {
     if (kind != kPanelKindOperation) return kind;
     switch (phaseCode) {
-    case kPhasePatrol:
+    case TurnPhase::Patrol:
         return kPanelKindPatrol;
-    case kPhaseMaterials:
+    case TurnPhase::Materials:
         return kPanelKindMaterials;
-    case kPhaseConstruction:
+    case TurnPhase::Construction:
         return kPanelKindConstruction;
-    case kPhaseMaintenance:
+    case TurnPhase::Maintenance:
         return kPanelKindMaintenance;
     default:
         return kind;

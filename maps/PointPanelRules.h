@@ -28,12 +28,6 @@ enum PointPanelKind {
     kPanelKindCount = 13
 };
 
-// Phase codes of the scenario header that give the operation kind its own buttons.
-constexpr int kPhasePatrol = 300;
-constexpr int kPhaseMaterials = 600;
-constexpr int kPhaseConstruction = 700;
-constexpr int kPhaseMaintenance = 900;
-
 // Picture geometry.
 inline constexpr const char* kPanelPagePicture = "menu1.bmp";
 inline constexpr const char* kPanelButtonPicture = "menu2.bmp";

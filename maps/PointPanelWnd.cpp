@@ -1,4 +1,5 @@
 #include "maps/PointPanelWnd.h"
+#include "core/TurnSteps.h"
 
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
@@ -57,8 +58,8 @@ CTamrelDoc* CPointPanelWnd::Doc() const {
 
 CWnd* CPointPanelWnd::StepTarget() const { return m_pStepTarget ? m_pStepTarget : AfxGetMainWnd(); }
 
-void CPointPanelWnd::PostStep(int code, LPARAM lParam) const {
-    if (CWnd* target = StepTarget()) target->PostMessage(Trigger(), static_cast<WPARAM>(code), lParam);
+void CPointPanelWnd::PostStep(TurnStep step, LPARAM lParam) const {
+    if (CWnd* target = StepTarget()) ::PostStep(*target, step, lParam);
 }
 
 BOOL CPointPanelWnd::Create(CWnd* frame, bool mainFrameType, bool visible) {
@@ -127,7 +128,7 @@ void CPointPanelWnd::OnClose() {
 void CPointPanelWnd::PostMark(CBasePoint* object) {
     // The force being organised is not a map object the frame can mark.
     if (object && IsForceOrganize(object)) object = nullptr;
-    PostStep(kStepPanelMark, reinterpret_cast<LPARAM>(object));
+    PostStep(TurnStep::PanelMark, reinterpret_cast<LPARAM>(object));
 }
 
 // ---- content
@@ -369,8 +370,7 @@ void CPointPanelWnd::OnContextMenu(CWnd* wnd, CPoint point) {
 
 void CPointPanelWnd::OnChar(UINT nChar, UINT, UINT) {
     if (m_pCommandPopup) {
-        if (m_pCommandPopup->SendMessage(Trigger(), kStepPanelPopupKey, static_cast<LPARAM>(nChar)) != 0 &&
-            GetCapture() == this)
+        if (SendStep(*m_pCommandPopup, TurnStep::PopupKey, static_cast<LPARAM>(nChar)) != 0 && GetCapture() == this)
             ReleaseCapture();
         return;
     }
@@ -408,7 +408,7 @@ void CPointPanelWnd::OnShowWindow(BOOL show, UINT status) {
 }
 
 LRESULT CPointPanelWnd::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == Trigger() && static_cast<int>(wParam) == kStepPanelSwitchObject) {
+    if (message == Trigger() && IsStep(wParam, TurnStep::SwitchObject)) {
         CloseCommandPopup();
         if (m_pObjects) {
             SelectObject(m_pObjects->GetAtOrNull(static_cast<int>(lParam)));
@@ -461,11 +461,11 @@ void CPointPanelWnd::PressButton(PanelButton button) {
         return;
     case PanelButton::Landing:
         if (IsBase(object) && !ConfirmLanding()) return;
-        PostStep(kStepPanelAirTarget, reinterpret_cast<LPARAM>(object));
+        PostStep(TurnStep::AirTarget, reinterpret_cast<LPARAM>(object));
         return;
     case PanelButton::CourseChange:
     case PanelButton::StartMove:
-        PostStep(PanelCommandRules::StepOf(button), 0);
+        if (const std::optional<TurnStep> step = PanelCommandRules::StepOf(button)) PostStep(*step, 0);
         OnClose();
         return;
     case PanelButton::EnterPort:
@@ -475,15 +475,16 @@ void CPointPanelWnd::PressButton(PanelButton button) {
     case PanelButton::Filler:
         return;
     default:
-        if (const int step = PanelCommandRules::StepOf(button)) PostStep(step, reinterpret_cast<LPARAM>(object));
+        if (const std::optional<TurnStep> step = PanelCommandRules::StepOf(button))
+            PostStep(*step, reinterpret_cast<LPARAM>(object));
         return;
     }
 }
 
 void CPointPanelWnd::ShowRefusal(PanelButton button, int code) {
-    if (m_pFrame) m_pFrame->SendMessage(Trigger(), kStepPanelRefusalBox, 0);
+    if (m_pFrame) SendStep(*m_pFrame, TurnStep::EnableLargeMap);
     ShowNotice(PanelCommandRules::Caption(button), CString(GetRefusalText(code)));
-    if (m_pFrame) m_pFrame->SendMessage(Trigger(), kStepPanelRefusalBox, 1);
+    if (m_pFrame) SendStep(*m_pFrame, TurnStep::EnableLargeMap, 1);
 }
 
 bool CPointPanelWnd::ConfirmLanding() {
@@ -497,5 +498,5 @@ void CPointPanelWnd::EnterPort() {
     // The program installs the dialog; a panel without it has no port to offer.
     if (!g_hooks.runEntryPortDialog) return;
     CBasePoint* port = g_hooks.runEntryPortDialog(*this, m_pSelectedObject);
-    if (port) PostStep(kStepPanelEnterPort, reinterpret_cast<LPARAM>(port));
+    if (port) PostStep(TurnStep::EnterPort, reinterpret_cast<LPARAM>(port));
 }

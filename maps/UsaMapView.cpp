@@ -1,4 +1,5 @@
 #include "maps/UsaMapView.h"
+#include "core/TurnSteps.h"
 
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
@@ -18,8 +19,6 @@ using namespace UsaMapLayout;
 
 namespace {
 
-constexpr int kStepUsaMapClosed = 37;
-constexpr int kStepTargetCancelled = 74;
 constexpr COLORREF kValueColour = RGB(255, 255, 255);
 constexpr COLORREF kValueBackground = RGB(0, 0, 0);
 
@@ -109,7 +108,7 @@ void CUsaMapView::OpenTargetDialog() {
         return;
     }
     RunStepStandIn(StepStandIn::StrategicBombingTargets);
-    if (CMainFrame* frame = GetMainFrame()) frame->PostMessage(GetTriggerMessage(), kStepTargetCancelled, 0);
+    if (CMainFrame* frame = GetMainFrame()) PostStep(*frame, TurnStep::StrategicTargetCancelled);
 }
 
 LRESULT CUsaMapView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -134,7 +133,7 @@ void CUsaMapView::OnLButtonDown(UINT flags, CPoint point) {
     if (m_nMode == kInformationMode && !m_wipe.IsRunning() && kButtonRect.PtInRect(point)) {
         m_bButtonLit = false;
         InvalidateRect(&kButtonRect, FALSE);
-        if (CMainFrame* frame = GetMainFrame()) frame->PostMessage(GetTriggerMessage(), kStepUsaMapClosed, 0);
+        if (CMainFrame* frame = GetMainFrame()) PostStep(*frame, TurnStep::UsaMapClosed);
         return;
     }
     CView::OnLButtonDown(flags, point);

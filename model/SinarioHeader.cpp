@@ -1,4 +1,5 @@
 #include "model/SinarioHeader.h"
+#include "core/TurnPhases.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -92,25 +93,26 @@ template <size_t N> void LoadAllInRange(CArchive& ar, int (&values)[N], int low,
         value = LoadInRange(ar, low, high);
 }
 
-// The phase codes the turn steps set, -1 before the first step; 100 is still named among the
-// patrol phase's codes.
+// The phase codes the turn steps set, -1 before the first step; the development block's own code
+// is still named among the patrol phase's codes.
 bool IsPhaseCode(int phase) {
     switch (phase) {
     case -1:
-    case 0:
-    case 50:
-    case 100:
-    case 300:
-    case 400:
-    case 500:
-    case 600:
-    case 700:
-    case 800:
-    case 900:
-    case 950:
+    case TurnPhase::TurnStart:
+    case TurnPhase::Diplomacy:
+    case TurnPhase::Development:
+    case TurnPhase::Patrol:
+    case TurnPhase::Operation:
+    case TurnPhase::RouteNavigation:
+    case TurnPhase::Materials:
+    case TurnPhase::Construction:
+    case TurnPhase::PublicOrder:
+    case TurnPhase::Maintenance:
+    case TurnPhase::SpecialMissions:
         return true;
     default:
-        return (phase >= 101 && phase <= 105) || (phase >= 200 && phase <= 207);
+        return (phase >= TurnPhase::TechnologyDevelopment && phase <= TurnPhase::ClassDevelopment) ||
+               (phase >= TurnPhase::Statistics && phase <= TurnPhase::TankProduction);
     }
 }
 

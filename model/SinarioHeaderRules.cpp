@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/TurnPhases.h"
 #include "model/Air.h"
 #include "model/AppHelpers.h"
 #include "model/BasePoint.h"
@@ -196,7 +197,9 @@ namespace {
 
 // The development and production screens run before the patrols and show the patrol phase's name.
 bool IsPatrolPhaseName(int phase) {
-    return phase == 0 || phase == 100 || phase == 102 || phase == 103 || (phase >= 200 && phase <= 206) || phase == 300;
+    return phase == TurnPhase::TurnStart || phase == TurnPhase::Development ||
+           phase == TurnPhase::AirDevelopmentFirst || phase == TurnPhase::AirDevelopmentSecond ||
+           (phase >= TurnPhase::Statistics && phase <= TurnPhase::ArmyAircraft) || phase == TurnPhase::Patrol;
 }
 
 } // namespace
@@ -207,22 +210,22 @@ void CSinarioHeader::GetPhaseName(CString& text) const {
         return;
     }
     switch (m_nPhase) {
-    case 400:
+    case TurnPhase::Operation:
         text = "作戦フェイズ";
         break;
-    case 500:
+    case TurnPhase::RouteNavigation:
         text = "航路航海フェイズ";
         break;
-    case 600:
+    case TurnPhase::Materials:
         text = "物動フェイズ";
         break;
-    case 700:
+    case TurnPhase::Construction:
         text = "設営フェイズ";
         break;
-    case 800:
+    case TurnPhase::PublicOrder:
         text = "治安度変化フェイズ";
         break;
-    case 900:
+    case TurnPhase::Maintenance:
         text = "整備フェイズ";
         break;
     default:
@@ -236,20 +239,20 @@ void CSinarioHeader::GetPhaseShortName(CString& text) const {
         return;
     }
     switch (m_nPhase) {
-    case 400:
+    case TurnPhase::Operation:
         text.Format("作戦(%d)", m_nCommandsLeft);
         break;
-    case 500:
-    case 600:
+    case TurnPhase::RouteNavigation:
+    case TurnPhase::Materials:
         text = "物動";
         break;
-    case 700:
+    case TurnPhase::Construction:
         text = "設営";
         break;
-    case 800:
+    case TurnPhase::PublicOrder:
         text = "治安度変化";
         break;
-    case 900:
+    case TurnPhase::Maintenance:
         text = "整備";
         break;
     default:

@@ -38,8 +38,6 @@ constexpr int kRowExtraHeight = 2;
 constexpr CRect kRefusalRect{12, 486, 580, 506};
 // Menu 163's ship sub-menu, its item and the closing item.
 constexpr int kShipSubMenu = 2;
-constexpr UINT kShowShipCommand = 32811;
-constexpr UINT kCloseCommand = 32807;
 
 // The columns of a ship row, from the list's left edge.
 struct Column {
@@ -326,14 +324,14 @@ void CForceShipSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (!popup) return;
         CString name;
         ship->GetShipName(name);
-        popup->ModifyMenu(kShowShipCommand, MF_BYCOMMAND | MF_STRING, kShowShipCommand, name + "の表示(&I)");
+        popup->ModifyMenu(ID_SHOW_SHIP, MF_BYCOMMAND | MF_STRING, ID_SHOW_SHIP, name + "の表示(&I)");
         // The ship sub-menu's second item is the port dialogs' undo, which a selection has not.
         popup->DeleteMenu(1, MF_BYPOSITION);
-        if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, kCloseCommand, "閉じる(&X)");
+        if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
         const UINT command =
             popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
-        if (command == kShowShipCommand) RunStepStandIn(StepStandIn::UnitDataFrames);
-        if (command == kCloseCommand) EndDialog(IDCANCEL);
+        if (command == ID_SHOW_SHIP) RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (command == ID_CLOSE_MENU) EndDialog(IDCANCEL);
         return;
     }
     if (RightClickCloses(*this, point)) {

@@ -1,4 +1,5 @@
 #include "naval/LandCannonView.h"
+#include "core/TurnSteps.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -45,7 +46,6 @@ namespace {
 constexpr COLORREF kTextColor = RGB(255, 255, 255);
 constexpr COLORREF kValueColor = RGB(255, 255, 0);
 // The step the main frame ends the bombardment on.
-constexpr WPARAM kStepBombardmentOver = 81;
 // Every sixteenth tick paints at once, so the marker keeps moving while ticks queue up.
 constexpr int kTicksPerRedraw = 16;
 constexpr int kFleetPanelHalf = 60;
@@ -476,7 +476,7 @@ void CLandCannonView::EndBattle() {
     if (m_bEnded) return;
     m_bEnded = 1;
     StopApproach();
-    if (CMainFrame* frame = GetMainFrame()) frame->PostMessage(GetTriggerMessage(), kStepBombardmentOver, 0);
+    if (CMainFrame* frame = GetMainFrame()) PostStep(*frame, TurnStep::BombardmentOver);
 }
 
 bool CLandCannonView::IsIdle() const {

@@ -302,14 +302,14 @@ void CLoadingDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         CShip* ship = m_pSession->GetShip(row);
         if (!ship) return;
         switch (TrackShipContextMenu(*this, *ship, point, m_pSession->HasSnapshot(row))) {
-        case kShipMenuShowData:
+        case ID_SHOW_SHIP:
             RunStepStandIn(StepStandIn::UnitDataFrames);
             return;
-        case kShipMenuUndo:
+        case ID_CANCEL_LOADING:
             m_pSession->UndoShip(row);
             RefreshAll();
             return;
-        case kShipMenuClose:
+        case ID_CLOSE_MENU:
             OnCancel();
             return;
         default:

@@ -1,4 +1,5 @@
 #include "naval/MountListRows.h"
+#include "resources/ResourceIds.h"
 
 #include "model/Class.h"
 #include "model/RefusalTexts.h"
@@ -87,8 +88,8 @@ bool ShowShipMenu(CWnd& owner, const CShipFireList* fire, int row, CPoint screen
     // An order has no port action to undo.
     const int command = TrackShipContextMenu(owner, *ship, screen, false);
     // The ship's data sheet is not built yet: the stand-in records the request and says so.
-    if (command == kShipMenuShowData) RunStepStandIn(StepStandIn::UnitDataFrames);
-    return command == kShipMenuClose;
+    if (command == ID_SHOW_SHIP) RunStepStandIn(StepStandIn::UnitDataFrames);
+    return command == ID_CLOSE_MENU;
 }
 
 } // namespace MountListRows

@@ -30,8 +30,6 @@ constexpr COLORREF kLampOff = RGB(0, 0, 0);
 constexpr int kRowExtraHeight = 5;
 // Menu 163's route sub-menu, its item and the closing item.
 constexpr int kRouteSubMenu = 5;
-constexpr UINT kShowBaseCommand = 32817;
-constexpr UINT kCloseCommand = 32807;
 
 } // namespace
 
@@ -184,13 +182,13 @@ void CRouteSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         CMenu menu;
         CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kRouteSubMenu) : nullptr;
         if (!popup) return;
-        popup->ModifyMenu(kShowBaseCommand, MF_BYCOMMAND | MF_STRING, kShowBaseCommand,
+        popup->ModifyMenu(ID_SHOW_BASE, MF_BYCOMMAND | MF_STRING, ID_SHOW_BASE,
                           m_rows[static_cast<size_t>(row)].destination + "の表示(&I)");
-        if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, kCloseCommand, "閉じる(&X)");
+        if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
         const UINT command =
             popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
-        if (command == kShowBaseCommand) RunStepStandIn(StepStandIn::UnitDataFrames);
-        if (command == kCloseCommand) OnCancel();
+        if (command == ID_SHOW_BASE) RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (command == ID_CLOSE_MENU) OnCancel();
         return;
     }
     if (RightClickCloses(*this, point)) {

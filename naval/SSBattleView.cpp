@@ -1,4 +1,5 @@
 #include "naval/SSBattleView.h"
+#include "core/TurnSteps.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,7 +42,6 @@ namespace {
 constexpr COLORREF kTextColor = RGB(255, 255, 255);
 constexpr COLORREF kValueColor = RGB(255, 255, 0);
 // The step the main frame ends the battle on.
-constexpr WPARAM kStepSubmarineBattleOver = 83;
 
 // --- the seams of what does not exist yet
 
@@ -312,7 +312,7 @@ void CSSBattleView::EndBattle() {
         delete lost;
         return;
     }
-    frame->PostMessage(GetTriggerMessage(), kStepSubmarineBattleOver, reinterpret_cast<LPARAM>(lost));
+    PostStep(*frame, TurnStep::SubmarineBattleOver, reinterpret_cast<LPARAM>(lost));
 }
 
 bool CSSBattleView::IsIdle() const { return !m_wipe.IsRunning() && !m_pExplosion && !m_pDamage; }

@@ -1,4 +1,5 @@
 #include "naval/SSOperationView.h"
+#include "core/TurnSteps.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -40,8 +41,6 @@ constexpr COLORREF kTextColor = RGB(255, 255, 255);
 constexpr int kBlack = 0x000000;
 constexpr int kWhite = 0xFFFFFF;
 // The steps the screen hands the frame: the phase is over, back to the main map.
-constexpr WPARAM kStepPhaseOver = 35;
-constexpr WPARAM kStepBackToMap = 36;
 // OK is face 1 of the shared button faces.
 constexpr int kOkFace = 1;
 
@@ -463,7 +462,7 @@ int CSSOperationView::RunEncounterDialog(CSF* force, CTF* enemy, int weather) {
 void CSSOperationView::PostPhaseEnd() {
     // Stopping a timer drops the queued triggers, so the blink goes before the step is posted.
     StopBlink();
-    if (CMainFrame* frame = GetMainFrame()) frame->PostMessage(GetTriggerMessage(), kStepPhaseOver, 0);
+    if (CMainFrame* frame = GetMainFrame()) PostStep(*frame, TurnStep::TurnEnd);
 }
 
 // --- input
@@ -499,7 +498,7 @@ void CSSOperationView::OnLButtonDown(UINT flags, CPoint point) {
         m_bReturnHover = FALSE;
         HoldMouseWhileLit(*this, FALSE);
         InvalidateRect(&kReturnRect, FALSE);
-        if (CMainFrame* frame = GetMainFrame()) frame->PostMessage(GetTriggerMessage(), kStepBackToMap, 0);
+        if (CMainFrame* frame = GetMainFrame()) PostStep(*frame, TurnStep::BackToMap);
         return;
     }
     if (!m_pPhase) return CView::OnLButtonDown(flags, point);

@@ -1,4 +1,5 @@
 #include "naval/SeaBattleView.h"
+#include "core/TurnSteps.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -512,8 +513,7 @@ void CSeaBattleView::EndBattle() {
     CBasePointArray* lost =
         m_rules.GetPhase() == CSeaBattleRules::kPhaseAnnihilated ? m_rules.MakeAnnihilatedList() : nullptr;
     CMainFrame* frame = GetMainFrame();
-    if (!frame || !frame->PostMessage(GetTriggerMessage(), kTriggerSeaBattleOver, reinterpret_cast<LPARAM>(lost)))
-        delete lost;
+    if (!frame || !PostStep(*frame, TurnStep::SeaBattleOver, reinterpret_cast<LPARAM>(lost))) delete lost;
 }
 
 void CSeaBattleView::Continue() {

@@ -22,7 +22,6 @@ class CShipDamageWnd;
 class CTamrelDoc;
 
 // TRIGGER codes of the battle.
-inline constexpr int kTriggerSeaBattleOver = 82;
 
 class CSeaBattleView : public CView, public ISeaBattleScreen, public ISeaBattleOrders {
     DECLARE_DYNCREATE(CSeaBattleView)

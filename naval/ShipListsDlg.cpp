@@ -1,4 +1,5 @@
 #include "naval/ShipListsDlg.h"
+#include "resources/ResourceIds.h"
 
 #include "core/CheckFlags.h"
 #include "model/ShipArray.h"
@@ -45,11 +46,11 @@ void CShipListsDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     }
     if (ship) {
         switch (TrackShipContextMenu(*this, *ship, point, false)) {
-        case kShipMenuShowData:
+        case ID_SHOW_SHIP:
             // The ship's data window is not built yet.
             RunStepStandIn(StepStandIn::UnitDataFrames);
             return;
-        case kShipMenuClose:
+        case ID_CLOSE_MENU:
             return OnCancel();
         default:
             return;

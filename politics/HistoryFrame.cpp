@@ -14,17 +14,17 @@
 IMPLEMENT_DYNCREATE(CHistoryFrame, CPopupFrame)
 
 BEGIN_COMMAND_MAP(CHistoryFrame, CPopupFrame)
-ON_COMMAND_RANGE(CHistoryPages::kFirstPageCommand, CHistoryPages::kLastPageCommand, OnPage)
-ON_UPDATE_COMMAND_UI_RANGE(CHistoryPages::kFirstPageCommand, CHistoryPages::kLastPageCommand, OnUpdatePage)
-ON_COMMAND(32873, OnDisplayMode)
-ON_COMMAND(32874, OnDisplayMode)
-ON_COMMAND(32875, OnDisplayMode)
-ON_COMMAND(32880, OnDisplayMode)
-ON_UPDATE_COMMAND_UI(32873, OnUpdateDisplayMode)
-ON_UPDATE_COMMAND_UI(32874, OnUpdateDisplayMode)
-ON_UPDATE_COMMAND_UI(32875, OnUpdateDisplayMode)
-ON_UPDATE_COMMAND_UI(32880, OnUpdateDisplayMode)
-ON_COMMAND(CHistoryPages::kExportCommand, OnExportText)
+ON_COMMAND_RANGE(ID_HISTORY_FIRST_PAGE, CHistoryPages::kLastPageCommand, OnPage)
+ON_UPDATE_COMMAND_UI_RANGE(ID_HISTORY_FIRST_PAGE, CHistoryPages::kLastPageCommand, OnUpdatePage)
+ON_COMMAND(ID_HISTORY_NORMAL, OnDisplayMode)
+ON_COMMAND(ID_HISTORY_SHIPS_ONLY, OnDisplayMode)
+ON_COMMAND(ID_HISTORY_CAPTURES_ONLY, OnDisplayMode)
+ON_COMMAND(ID_HISTORY_NO_PRODUCTION, OnDisplayMode)
+ON_UPDATE_COMMAND_UI(ID_HISTORY_NORMAL, OnUpdateDisplayMode)
+ON_UPDATE_COMMAND_UI(ID_HISTORY_SHIPS_ONLY, OnUpdateDisplayMode)
+ON_UPDATE_COMMAND_UI(ID_HISTORY_CAPTURES_ONLY, OnUpdateDisplayMode)
+ON_UPDATE_COMMAND_UI(ID_HISTORY_NO_PRODUCTION, OnUpdateDisplayMode)
+ON_COMMAND(ID_HISTORY_TEXT_EXPORT, OnExportText)
 END_COMMAND_MAP()
 
 void CHistoryFrame::Install() {
@@ -55,7 +55,7 @@ int CHistoryFrame::OnCreate(LPCREATESTRUCT cs) {
 }
 
 void CHistoryFrame::OnPage(UINT id) {
-    if (CHistoryView* view = GetHistoryView()) view->ShowPage(static_cast<int>(id - CHistoryPages::kFirstPageCommand));
+    if (CHistoryView* view = GetHistoryView()) view->ShowPage(static_cast<int>(id - ID_HISTORY_FIRST_PAGE));
 }
 
 void CHistoryFrame::OnUpdatePage(CCmdUI* cmdUI) {

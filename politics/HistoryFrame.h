@@ -3,6 +3,7 @@
 // display modes and the text export) around one CHistoryView. The display mode lives in the
 // scenario header, so it is saved with the game and shared by every opening of the window and by
 // the export.
+#include "resources/ResourceIds.h"
 #include "shell/PopupFrame.h"
 
 class CHistoryView;
@@ -23,7 +24,7 @@ protected:
     afx_msg void OnUpdatePage(CCmdUI* cmdUI);
     afx_msg void OnDisplayMode(UINT id);
     afx_msg void OnUpdateDisplayMode(CCmdUI* cmdUI);
-    // 32879 "テキストファイルへ出力": to the desktop folder (else the program folder) after the
+    // ID_HISTORY_TEXT_EXPORT "テキストファイルへ出力": to the desktop folder (else the program folder) after the
     // player's Yes, with the main windows disabled and the main frame busy meanwhile.
     afx_msg void OnExportText();
     DECLARE_COMMAND_MAP()

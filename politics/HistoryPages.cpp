@@ -1,4 +1,5 @@
 #include "politics/HistoryPages.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 
@@ -45,8 +46,8 @@ CSize CHistoryPages::Measure(const CHistoryArray& log, int page) const {
 }
 
 CHistoryPages::CommandState CHistoryPages::PageCommandState(UINT command) const {
-    if (command < kFirstPageCommand || command > kLastPageCommand) return {FALSE, FALSE};
-    const int page = static_cast<int>(command - kFirstPageCommand);
+    if (command < ID_HISTORY_FIRST_PAGE || command > kLastPageCommand) return {FALSE, FALSE};
+    const int page = static_cast<int>(command - ID_HISTORY_FIRST_PAGE);
     return {Exists(page), page == m_nShownPage};
 }
 

@@ -6,16 +6,16 @@
 #include "model/HistoryArray.h"
 #include "platform/Geometry.h"
 #include "platform/Types.h"
+#include "resources/ResourceIds.h"
 
 class CHistoryPages {
 public:
     static constexpr int kPageCount = CHistoryArray::kMaxPages;
     // "ﾍﾟｰｼﾞ１(&1)" to "ﾍﾟｰｼﾞ２０(&K)".
-    static constexpr UINT kFirstPageCommand = 32815;
-    static constexpr UINT kLastPageCommand = kFirstPageCommand + kPageCount - 1;
+    static constexpr UINT kLastPageCommand = ID_HISTORY_FIRST_PAGE + kPageCount - 1;
     // "通常", "艦船履歴のみ", "占領のみ", then "通常（生産除外)" added later with its own id.
-    static constexpr UINT kModeCommands[4] = {32873, 32874, 32875, 32880};
-    static constexpr UINT kExportCommand = 32879;
+    static constexpr UINT kModeCommands[4] = {ID_HISTORY_NORMAL, ID_HISTORY_SHIPS_ONLY, ID_HISTORY_CAPTURES_ONLY,
+                                              ID_HISTORY_NO_PRODUCTION};
 
     CHistoryPages();
 

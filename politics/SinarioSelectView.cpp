@@ -1,4 +1,5 @@
 #include "politics/SinarioSelectView.h"
+#include "core/TurnSteps.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,10 +22,6 @@ IMPLEMENT_DYNCREATE(CSinarioSelectView, CView)
 namespace {
 
 using namespace SinarioSelectLayout;
-
-constexpr WPARAM kTriggerShowInfo = 94;
-constexpr WPARAM kTriggerStart = 95;
-constexpr WPARAM kTriggerLeave = 96;
 
 constexpr UINT kEnterChar = 13;
 
@@ -123,8 +120,8 @@ void CSinarioSelectView::UpdateHover(CPoint point) {
     m_nHovered = hovered;
 }
 
-void CSinarioSelectView::PostStep(int code, int number) {
-    if (CWnd* main = AfxGetMainWnd()) main->PostMessage(GetTriggerMessage(), static_cast<WPARAM>(code), number);
+void CSinarioSelectView::PostStep(TurnStep step, int number) {
+    if (CWnd* main = AfxGetMainWnd()) ::PostStep(*main, step, number);
 }
 
 void CSinarioSelectView::OnMouseMove(UINT flags, CPoint point) {
@@ -141,13 +138,13 @@ void CSinarioSelectView::OnLButtonDown(UINT flags, CPoint point) {
     } else if (m_bInfoHover) {
         // The view stays hidden behind the information screen and comes back unlit.
         m_bInfoHover = FALSE;
-        PostStep(kTriggerShowInfo, m_nSelected + 1);
+        PostStep(TurnStep::ScenarioInfo, m_nSelected + 1);
     } else if (m_bStartHover) {
-        PostStep(kTriggerStart, m_nSelected + 1);
+        PostStep(TurnStep::ScenarioChosen, m_nSelected + 1);
     } else if (m_bBackHover) {
         m_bBackHover = FALSE;
         InvalidateRect(&kBackButton, FALSE);
-        PostStep(kTriggerLeave, m_nSelected + 1);
+        PostStep(TurnStep::LeaveScenarioScreens, m_nSelected + 1);
     } else {
         CView::OnLButtonDown(flags, point);
     }
@@ -156,12 +153,12 @@ void CSinarioSelectView::OnLButtonDown(UINT flags, CPoint point) {
 void CSinarioSelectView::OnChar(UINT nChar, UINT repeatCount, UINT flags) {
     if (m_wipe.IsRunning()) return;
     if (nChar == kEnterChar) {
-        PostStep(kTriggerStart, m_nSelected + 1);
+        PostStep(TurnStep::ScenarioChosen, m_nSelected + 1);
     } else if (nChar >= '1' && nChar <= '9') {
         // A digit starts its scenario at once; the marker stays where it is.
-        PostStep(kTriggerStart, static_cast<int>(nChar - '0'));
+        PostStep(TurnStep::ScenarioChosen, static_cast<int>(nChar - '0'));
     } else if (nChar == '0') {
-        PostStep(kTriggerStart, kScenarioCount);
+        PostStep(TurnStep::ScenarioChosen, kScenarioCount);
     } else {
         CView::OnChar(nChar, repeatCount, flags);
     }

@@ -7,6 +7,7 @@
 //
 // It opens with a wipe from the top (none with the check flag NOEFFECT), and wipes in again when
 // the information screen hands back to it; the player's input waits for the wipe.
+#include "core/TurnSteps.h"
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
 #include "shell/ScreenInputs.h"
@@ -45,7 +46,7 @@ private:
     void BuildPicture();
     void StartWipe(int tag);
     void UpdateHover(CPoint point);
-    void PostStep(int code, int number);
+    void PostStep(TurnStep step, int number);
 
     // The screen with the title strip drawn in, converted for drawing once.
     CBitmap m_picture;

@@ -11,15 +11,15 @@ constexpr Item kSeparator{MF_SEPARATOR, 0, nullptr, {}};
 // ---- ﾌｧｲﾙ(&F)
 
 constexpr Item kDataManagement[] = {
-    {MF_STRING, 32848, "データ退避", {}},
-    {MF_STRING, 32849, "データ復帰", {}},
+    {MF_STRING, ID_DATA_BACKUP, "データ退避", {}},
+    {MF_STRING, ID_DATA_RESTORE, "データ復帰", {}},
 };
 
 constexpr Item kFile[] = {
-    {MF_STRING, 32794, "新規シナリオ(&N)", {}},
-    {MF_STRING, 32841, "データロード(&L)", {}},
-    {MF_STRING, 32842, "データセーブ(&S)", {}},
-    {MF_STRING, 32847, "データ削除(&D)", {}},
+    {MF_STRING, ID_NEW_SCENARIO, "新規シナリオ(&N)", {}},
+    {MF_STRING, ID_DATA_LOAD, "データロード(&L)", {}},
+    {MF_STRING, ID_DATA_SAVE, "データセーブ(&S)", {}},
+    {MF_STRING, ID_DATA_DELETE, "データ削除(&D)", {}},
     kSeparator,
     {MF_POPUP, 0, "データ管理", kDataManagement},
     kSeparator,
@@ -28,109 +28,110 @@ constexpr Item kFile[] = {
 
 // The title screen without a game to save.
 constexpr Item kFileWithoutSave[] = {
-    {MF_STRING, 32794, "新規シナリオ(&N)", {}},
-    {MF_STRING, 32841, "データロード(&L)", {}},
-    {MF_STRING, 32847, "データ削除(&D)", {}},
-    kSeparator,
-    {MF_POPUP, 0, "データ管理", kDataManagement},
-    kSeparator,
+    {MF_STRING, ID_NEW_SCENARIO, "新規シナリオ(&N)", {}}, {MF_STRING, ID_DATA_LOAD, "データロード(&L)", {}},
+    {MF_STRING, ID_DATA_DELETE, "データ削除(&D)", {}},    kSeparator,
+    {MF_POPUP, 0, "データ管理", kDataManagement},         kSeparator,
     {MF_STRING, ID_FILE_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", {}},
 };
 
 // ---- 情報(&I)
 
 constexpr Item kOverviews[] = {
-    {MF_STRING, 32802, "艦型総覧", {}},     {MF_STRING, 32803, "航空機総覧", {}}, {MF_STRING, 32804, "個艦総覧", {}},
-    {MF_STRING, 32805, "根拠地総覧", {}},   {MF_STRING, 32809, "艦隊総覧", {}},   {MF_STRING, 32810, "潜水隊総覧", {}},
-    {MF_STRING, 32832, "陸上兵力総覧", {}}, {MF_STRING, 32839, "物資総覧", {}},
+    {MF_STRING, ID_CLASS_OVERVIEW, "艦型総覧", {}},          {MF_STRING, ID_AIR_OVERVIEW, "航空機総覧", {}},
+    {MF_STRING, ID_SHIP_OVERVIEW, "個艦総覧", {}},           {MF_STRING, ID_BASE_OVERVIEW, "根拠地総覧", {}},
+    {MF_STRING, ID_FLEET_OVERVIEW, "艦隊総覧", {}},          {MF_STRING, ID_SUBMARINE_FORCE_OVERVIEW, "潜水隊総覧", {}},
+    {MF_STRING, ID_LAND_FORCE_OVERVIEW, "陸上兵力総覧", {}}, {MF_STRING, ID_MATERIAL_OVERVIEW, "物資総覧", {}},
 };
 
 constexpr Item kLists[] = {
-    {MF_STRING, 32857, "定期物動一覧", {}}, {MF_STRING, 32858, "定期哨戒一覧", {}},
-    {MF_STRING, 32860, "ドック一覧", {}},   {MF_STRING, 32861, "航路一覧", {}},
-    {MF_STRING, 32862, "武装一覧", {}},     {MF_STRING, 32863, "鉄道一覧", {}},
+    {MF_STRING, ID_REGULAR_TRANSPORT_LIST, "定期物動一覧", {}},
+    {MF_STRING, ID_REGULAR_PATROL_LIST, "定期哨戒一覧", {}},
+    {MF_STRING, ID_DOCK_LIST, "ドック一覧", {}},
+    {MF_STRING, ID_ROUTE_LIST, "航路一覧", {}},
+    {MF_STRING, ID_ARMAMENT_LIST, "武装一覧", {}},
+    {MF_STRING, ID_RAILWAY_LIST, "鉄道一覧", {}},
 };
 
 constexpr Item kInfo[] = {
     {MF_POPUP, 0, "総覧", kOverviews},
     {MF_POPUP, 0, "一覧", kLists},
     kSeparator,
-    {MF_STRING, 32843, "外交マップ", {}},
-    {MF_STRING, 32844, "特殊任務マップ", {}},
-    {MF_STRING, 32845, "米本土マップ", {}},
+    {MF_STRING, ID_DIPLOMACY_MAP, "外交マップ", {}},
+    {MF_STRING, ID_SPECIAL_MISSION_MAP, "特殊任務マップ", {}},
+    {MF_STRING, ID_USA_MAP, "米本土マップ", {}},
     kSeparator,
-    {MF_STRING, 32866, "ターン情報", {}},
-    {MF_STRING, 32867, "戦闘履歴", {}},
+    {MF_STRING, ID_TURN_INFO, "ターン情報", {}},
+    {MF_STRING, ID_BATTLE_HISTORY, "戦闘履歴", {}},
 };
 
 // ---- オプション(&O), ﾍﾙﾌﾟ(&H)
 
 constexpr Item kOptions[] = {
-    {MF_STRING, 32856, "全設営任務設定(&C)", {}},
-    {MF_STRING, 32868, "戦闘履歴設定(&H)", {}},
-    {MF_STRING, 32814, "環境設定(&O)", {}},
-    {MF_STRING, 32872, "シナリオ設定(&S)", {}},
+    {MF_STRING, ID_ALL_CONSTRUCTION_DUTY, "全設営任務設定(&C)", {}},
+    {MF_STRING, ID_HISTORY_SETTINGS, "戦闘履歴設定(&H)", {}},
+    {MF_STRING, ID_ENVIRONMENT_SETTINGS, "環境設定(&O)", {}},
+    {MF_STRING, ID_SCENARIO_SETTINGS, "シナリオ設定(&S)", {}},
 };
 
 constexpr Item kHelp[] = {
     {MF_STRING, ID_HELP_ABOUT, "バージョン情報", {}},
-    {MF_STRING, 32869, "アドバイス", {}},
-    {MF_STRING, 32870, "Velmoraホームページへ", {}},
+    {MF_STRING, ID_ADVICE, "アドバイス", {}},
+    {MF_STRING, ID_HOME_PAGE, "Velmoraホームページへ", {}},
 };
 
 // ---- ﾃﾞﾊﾞｯｸﾞ(&D)
 
 constexpr Item kDebugFiles[] = {
-    {MF_STRING, 32792, "シナリオデータロード", {}},
-    {MF_STRING, 32793, "シナリオデータセーブ", {}},
+    {MF_STRING, ID_SCENARIO_DATA_LOAD, "シナリオデータロード", {}},
+    {MF_STRING, ID_SCENARIO_DATA_SAVE, "シナリオデータセーブ", {}},
     kSeparator,
-    {MF_STRING, 32798, "艦型ロード", {}},
-    {MF_STRING, 32799, "艦型セーブ", {}},
-    {MF_STRING, 32800, "航空機固定部ロード", {}},
-    {MF_STRING, 32801, "航空機固定部セーブ", {}},
-    {MF_STRING, 32824, "陸戦兵器ロード", {}},
-    {MF_STRING, 32825, "陸戦兵器セーブ", {}},
-    {MF_STRING, 32831, "個艦ロード", {}},
-    {MF_STRING, 32830, "個艦セーブ", {}},
-    {MF_STRING, 32833, "根拠地ロード", {}},
-    {MF_STRING, 32834, "根拠地セーブ", {}},
+    {MF_STRING, ID_CLASS_LOAD, "艦型ロード", {}},
+    {MF_STRING, ID_CLASS_SAVE, "艦型セーブ", {}},
+    {MF_STRING, ID_AIR_TYPE_LOAD, "航空機固定部ロード", {}},
+    {MF_STRING, ID_AIR_TYPE_SAVE, "航空機固定部セーブ", {}},
+    {MF_STRING, ID_LAND_WEAPON_LOAD, "陸戦兵器ロード", {}},
+    {MF_STRING, ID_LAND_WEAPON_SAVE, "陸戦兵器セーブ", {}},
+    {MF_STRING, ID_SHIP_LOAD, "個艦ロード", {}},
+    {MF_STRING, ID_SHIP_SAVE, "個艦セーブ", {}},
+    {MF_STRING, ID_BASE_LOAD, "根拠地ロード", {}},
+    {MF_STRING, ID_BASE_SAVE, "根拠地セーブ", {}},
 };
 
 constexpr Item kDebug[] = {
-    {MF_STRING, 32772, "根拠地ﾃﾞｰﾀ編集", {}},
-    {MF_STRING, 32818, "米本土根拠地編集", {}},
-    {MF_STRING, 32775, "航空機ﾃﾞｰﾀ編集", {}},
-    {MF_STRING, 32776, "艦型ﾃﾞｰﾀ編集", {}},
-    {MF_STRING, 32777, "陸戦兵器ﾃﾞｰﾀ編集", {}},
-    {MF_STRING, 32778, "個艦ﾃﾞｰﾀ編集", {}},
-    {MF_STRING, 32779, "ｼﾅﾘｵﾃﾞｰﾀ編集(&S)", {}},
-    {MF_STRING, 32780, "艦隊ﾃﾞｰﾀ編集", {}},
-    {MF_STRING, 32781, "潜水隊ﾃﾞｰﾀ編集", {}},
-    {MF_STRING, 32782, "個艦名編集", {}},
-    {MF_STRING, 32785, "米艦船建造予定編集", {}},
-    {MF_STRING, 32787, "英艦船建造予定編集", {}},
-    {MF_STRING, 32788, "英潜水艦建造予定編集", {}},
-    {MF_STRING, 32786, "鉄道データ編集", {}},
-    {MF_STRING, 32789, "科学技術編集", {}},
-    {MF_STRING, 32791, "本国データ編集", {}},
-    {MF_STRING, 32828, "天候エディット", {}},
+    {MF_STRING, ID_EDIT_BASE, "根拠地ﾃﾞｰﾀ編集", {}},
+    {MF_STRING, ID_EDIT_USA_BASE, "米本土根拠地編集", {}},
+    {MF_STRING, ID_EDIT_AIR, "航空機ﾃﾞｰﾀ編集", {}},
+    {MF_STRING, ID_EDIT_CLASS, "艦型ﾃﾞｰﾀ編集", {}},
+    {MF_STRING, ID_EDIT_LAND_WEAPON, "陸戦兵器ﾃﾞｰﾀ編集", {}},
+    {MF_STRING, ID_EDIT_SHIP, "個艦ﾃﾞｰﾀ編集", {}},
+    {MF_STRING, ID_EDIT_SCENARIO, "ｼﾅﾘｵﾃﾞｰﾀ編集(&S)", {}},
+    {MF_STRING, ID_EDIT_FLEET, "艦隊ﾃﾞｰﾀ編集", {}},
+    {MF_STRING, ID_EDIT_SUBMARINE_FORCE, "潜水隊ﾃﾞｰﾀ編集", {}},
+    {MF_STRING, ID_EDIT_SHIP_NAMES, "個艦名編集", {}},
+    {MF_STRING, ID_EDIT_US_SHIP_SCHEDULE, "米艦船建造予定編集", {}},
+    {MF_STRING, ID_EDIT_UK_SHIP_SCHEDULE, "英艦船建造予定編集", {}},
+    {MF_STRING, ID_EDIT_UK_SUBMARINE_SCHEDULE, "英潜水艦建造予定編集", {}},
+    {MF_STRING, ID_EDIT_RAILWAY, "鉄道データ編集", {}},
+    {MF_STRING, ID_EDIT_TECHNOLOGY, "科学技術編集", {}},
+    {MF_STRING, ID_EDIT_HOMELAND, "本国データ編集", {}},
+    {MF_STRING, ID_EDIT_WEATHER, "天候エディット", {}},
     kSeparator,
-    {MF_STRING, 32795, "チェックフラグ(&C)", {}},
+    {MF_STRING, ID_CHECK_FLAGS, "チェックフラグ(&C)", {}},
     {MF_POPUP, 0, "ファイル(&F)", kDebugFiles},
     kSeparator,
-    {MF_STRING, 32790, "航路プロット", {}},
-    {MF_STRING, 32836, "簡易スケール", {}},
-    {MF_STRING, 32819, "英戦略予備本土補正処理", {}},
-    {MF_STRING, 32822, "2", {}},
-    {MF_STRING, 32823, "戦車生産履歴クリア", {}},
+    {MF_STRING, ID_ROUTE_PLOT, "航路プロット", {}},
+    {MF_STRING, ID_SIMPLE_SCALE, "簡易スケール", {}},
+    {MF_STRING, ID_BRITISH_RESERVE, "英戦略予備本土補正処理", {}},
+    {MF_STRING, ID_CARRIER_GRADES, "2", {}},
+    {MF_STRING, ID_CLEAR_TANK_HISTORY, "戦車生産履歴クリア", {}},
     {MF_STRING, ID_MEMO, "メモ", {}},
-    {MF_STRING, 32876, "プログラムコードチェック", {}},
+    {MF_STRING, ID_PROGRAM_CODE_CHECK, "プログラムコードチェック", {}},
 };
 
 // ---- the bars
 
-constexpr Item kPhaseEnd{MF_STRING, 32840, "フェイズ終了(&E)", {}};
-constexpr Item kSkip{MF_STRING, 32846, "スキップ(&S)", {}};
+constexpr Item kPhaseEnd{MF_STRING, ID_PHASE_END, "フェイズ終了(&E)", {}};
+constexpr Item kSkip{MF_STRING, ID_SKIP, "スキップ(&S)", {}};
 
 constexpr Item kTitleDeveloperBar[] = {
     {MF_POPUP, 0, "ﾌｧｲﾙ(&F)", kFile},
@@ -184,41 +185,41 @@ constexpr Item kMapBar[] = {
 // ---- pop-up menu 163: one sub-menu per use, by position
 
 constexpr Item kMapPopupMap[] = {
-    {MF_STRING, 32850, "特殊任務海面", {}},
-    {MF_STRING, 32853, "哨戒マップ表示", {}},
-    {MF_STRING, 32851, "地名マップ表示", {}},
-    {MF_STRING, 32852, "天候マップ表示", {}},
-    {MF_STRING, 32859, "鉄道マップ表示", {}},
-    {MF_STRING, 32878, "気候帯マップ表示", {}},
-    {MF_STRING, 32854, "表示終了", {}},
+    {MF_STRING, ID_SPECIAL_MISSION_SEAS, "特殊任務海面", {}},
+    {MF_STRING, ID_PATROL_MAP, "哨戒マップ表示", {}},
+    {MF_STRING, ID_PLACE_NAME_MAP, "地名マップ表示", {}},
+    {MF_STRING, ID_WEATHER_MAP, "天候マップ表示", {}},
+    {MF_STRING, ID_RAILWAY_MAP, "鉄道マップ表示", {}},
+    {MF_STRING, ID_CLIMATE_MAP, "気候帯マップ表示", {}},
+    {MF_STRING, ID_MAP_DISPLAY_END, "表示終了", {}},
     kSeparator,
-    {MF_STRING, 32865, "円スケール", {}},
-    {MF_STRING, 32864, "線スケール", {}},
+    {MF_STRING, ID_CIRCLE_SCALE, "円スケール", {}},
+    {MF_STRING, ID_LINE_SCALE, "線スケール", {}},
     kSeparator,
-    {MF_STRING, 32877, "大型マーカー", {}},
+    {MF_STRING, ID_LARGE_MARKER, "大型マーカー", {}},
     kSeparator,
-    {MF_STRING, 32806, "マップ拡大", {}},
+    {MF_STRING, ID_LARGE_MAP, "マップ拡大", {}},
 };
 
 constexpr Item kMapPopupAir[] = {
-    {MF_STRING, 32808, "編成に戻る(&B)", {}},
-    {MF_STRING, 32837, "作戦中止(&S)", {}},
+    {MF_STRING, ID_BACK_TO_ORGANIZE, "編成に戻る(&B)", {}},
+    {MF_STRING, ID_CANCEL_OPERATION, "作戦中止(&S)", {}},
 };
 
 constexpr Item kMapPopupShip[] = {
-    {MF_STRING, 32811, "の表示(&I)", {}},
-    {MF_STRING, 32829, "の揚搭取り消し(&C)", {}},
+    {MF_STRING, ID_SHOW_SHIP, "の表示(&I)", {}},
+    {MF_STRING, ID_CANCEL_LOADING, "の揚搭取り消し(&C)", {}},
 };
 
 constexpr Item kMapPopupRoute[] = {
-    {MF_STRING, 32817, "の表示(&I)", {}},
+    {MF_STRING, ID_SHOW_BASE, "の表示(&I)", {}},
 };
 
 constexpr Item kMapPopupPlot[] = {
-    {MF_STRING, 32826, "１つ前に戻る(&B)", {}},
-    {MF_STRING, 32827, "ﾌﾟﾛｯﾄ中止(&C)", {}},
+    {MF_STRING, ID_UNDO_LEG, "１つ前に戻る(&B)", {}},
+    {MF_STRING, ID_CANCEL_PLOT, "ﾌﾟﾛｯﾄ中止(&C)", {}},
     kSeparator,
-    {MF_STRING, 32877, "大型マーカー", {}},
+    {MF_STRING, ID_LARGE_MARKER, "大型マーカー", {}},
 };
 
 constexpr Item kMapPopup[] = {
@@ -236,37 +237,37 @@ constexpr Item kMapPopup[] = {
 // ---- the battle-history window's own bar
 
 constexpr Item kHistoryPages[] = {
-    {MF_STRING, 32815, "ﾍﾟｰｼﾞ１(&1)", {}},
-    {MF_STRING, 32816, "ﾍﾟｰｼﾞ２(&2)", {}},
-    {MF_STRING, 32817, "ﾍﾟｰｼﾞ３(&3)", {}},
-    {MF_STRING, 32818, "ﾍﾟｰｼﾞ４(&4)", {}},
-    {MF_STRING, 32819, "ﾍﾟｰｼﾞ５(&5)", {}},
-    {MF_STRING, 32820, "ﾍﾟｰｼﾞ６(&6)", {}},
-    {MF_STRING, 32821, "ﾍﾟｰｼﾞ７(&7)", {}},
-    {MF_STRING, 32822, "ﾍﾟｰｼﾞ８(&8)", {}},
-    {MF_STRING, 32823, "ﾍﾟｰｼﾞ９(&9)", {}},
-    {MF_STRING, 32824, "ﾍﾟｰｼﾞ１０(&A)", {}},
-    {MF_STRING, 32825, "ﾍﾟｰｼﾞ１１(&B)", {}},
-    {MF_STRING, 32826, "ﾍﾟｰｼﾞ１２(&C)", {}},
-    {MF_STRING, 32827, "ﾍﾟｰｼﾞ１３(&D)", {}},
-    {MF_STRING, 32828, "ﾍﾟｰｼﾞ１４(&E)", {}},
-    {MF_STRING, 32829, "ﾍﾟｰｼﾞ１５(&F)", {}},
-    {MF_STRING, 32830, "ﾍﾟｰｼﾞ１６(&G)", {}},
-    {MF_STRING, 32831, "ﾍﾟｰｼﾞ１７(&H)", {}},
-    {MF_STRING, 32832, "ﾍﾟｰｼﾞ１８(&I)", {}},
-    {MF_STRING, 32833, "ﾍﾟｰｼﾞ１９(&J)", {}},
-    {MF_STRING, 32834, "ﾍﾟｰｼﾞ２０(&K)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE, "ﾍﾟｰｼﾞ１(&1)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 1, "ﾍﾟｰｼﾞ２(&2)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 2, "ﾍﾟｰｼﾞ３(&3)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 3, "ﾍﾟｰｼﾞ４(&4)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 4, "ﾍﾟｰｼﾞ５(&5)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 5, "ﾍﾟｰｼﾞ６(&6)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 6, "ﾍﾟｰｼﾞ７(&7)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 7, "ﾍﾟｰｼﾞ８(&8)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 8, "ﾍﾟｰｼﾞ９(&9)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 9, "ﾍﾟｰｼﾞ１０(&A)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 10, "ﾍﾟｰｼﾞ１１(&B)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 11, "ﾍﾟｰｼﾞ１２(&C)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 12, "ﾍﾟｰｼﾞ１３(&D)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 13, "ﾍﾟｰｼﾞ１４(&E)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 14, "ﾍﾟｰｼﾞ１５(&F)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 15, "ﾍﾟｰｼﾞ１６(&G)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 16, "ﾍﾟｰｼﾞ１７(&H)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 17, "ﾍﾟｰｼﾞ１８(&I)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 18, "ﾍﾟｰｼﾞ１９(&J)", {}},
+    {MF_STRING, ID_HISTORY_FIRST_PAGE + 19, "ﾍﾟｰｼﾞ２０(&K)", {}},
 };
 
 constexpr Item kHistoryDisplay[] = {
-    {MF_STRING, 32873, "通常", {}},
-    {MF_STRING, 32880, "通常（生産除外)", {}},
-    {MF_STRING, 32874, "艦船履歴のみ", {}},
-    {MF_STRING, 32875, "占領のみ", {}},
+    {MF_STRING, ID_HISTORY_NORMAL, "通常", {}},
+    {MF_STRING, ID_HISTORY_NO_PRODUCTION, "通常（生産除外)", {}},
+    {MF_STRING, ID_HISTORY_SHIPS_ONLY, "艦船履歴のみ", {}},
+    {MF_STRING, ID_HISTORY_CAPTURES_ONLY, "占領のみ", {}},
 };
 
 constexpr Item kHistoryOptions[] = {
-    {MF_STRING, 32879, "テキストファイルへ出力", {}},
+    {MF_STRING, ID_HISTORY_TEXT_EXPORT, "テキストファイルへ出力", {}},
 };
 
 constexpr Item kHistoryBar[] = {

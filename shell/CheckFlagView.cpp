@@ -1,4 +1,5 @@
 #include "shell/CheckFlagView.h"
+#include "core/TurnSteps.h"
 
 #include <array>
 #include <cstddef>
@@ -146,9 +147,9 @@ UINT CCheckFlagView::BoxOfFlag(int flagIndex) {
 }
 
 BEGIN_COMMAND_MAP(CCheckFlagView, CFormView)
-    ON_CONTROL_RANGE(BN_CLICKED, kFirstBox, kAirDevelopmentRefresh - 1, OnCheckBox)
-    ON_CONTROL_RANGE(BN_CLICKED, kAirDevelopmentRefresh + 1, kLastBox, OnCheckBox)
-    ON_BN_CLICKED(kAirDevelopmentRefresh, OnAirDevelopmentRefresh)
+ON_CONTROL_RANGE(BN_CLICKED, kFirstBox, kAirDevelopmentRefresh - 1, OnCheckBox)
+ON_CONTROL_RANGE(BN_CLICKED, kAirDevelopmentRefresh + 1, kLastBox, OnCheckBox)
+ON_BN_CLICKED(kAirDevelopmentRefresh, OnAirDevelopmentRefresh)
 END_COMMAND_MAP()
 
 void CCheckFlagView::DoDataExchange(CDataExchange* dx) {
@@ -188,6 +189,5 @@ void CCheckFlagView::OnAirDevelopmentRefresh() {
     if (!main) return;
     // The main frame hands it on only when that screen is the one showing.
     const CRuntimeClass* screen = CRuntimeClass::FromName("CAirDevelopmentView");
-    main->PostMessage(GetTriggerMessage(), kTriggerRefreshView,
-                      reinterpret_cast<LPARAM>(const_cast<CRuntimeClass*>(screen)));
+    PostStep(*main, TurnStep::CheckFlagView, reinterpret_cast<LPARAM>(const_cast<CRuntimeClass*>(screen)));
 }

@@ -15,7 +15,6 @@ public:
     static constexpr UINT kAirDevelopmentRefresh = 1226;
     static constexpr int kBoxCount = 61;
     // TRIGGER code, lParam the runtime class of the view that should redraw.
-    static constexpr int kTriggerRefreshView = 110;
 
     CCheckFlagView();
 

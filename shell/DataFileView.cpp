@@ -1,4 +1,5 @@
 #include "shell/DataFileView.h"
+#include "core/TurnSteps.h"
 
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
@@ -29,7 +30,6 @@ constexpr COLORREF kOddLine = RGB(0, 0, 0x60);
 constexpr COLORREF kLineText = RGB(255, 255, 255);
 
 // The main frame lays out the rest of the loaded game from this step.
-constexpr WPARAM kStepGameLoaded = 97;
 // Every 16th tick of the wipe paints at once rather than when the queue is idle.
 
 } // namespace
@@ -172,7 +172,7 @@ void CDataFileView::ChooseSlot(int slot) {
         return;
     case CDataFileRules::kLoaded:
         frame->CloseAllPopups();
-        frame->PostMessage(GetTriggerMessage(), kStepGameLoaded, 0);
+        PostStep(*frame, TurnStep::GameLoaded);
         return;
     case CDataFileRules::kSlotChanged:
         m_list.InvalidateItem(slot);

@@ -8,7 +8,9 @@
 // empties the slot, so the next opener makes a fresh frame.
 #include <memory>
 
+#include "core/TurnSteps.h"
 #include "platform/FrameWnd.h"
+#include "resources/ResourceIds.h"
 #include "shell/CheckReportList.h"
 #include "shell/MainFrameSeams.h"
 #include "shell/ScreenViewRegistry.h"
@@ -229,59 +231,59 @@ public:
     // The main map view as the frame talks to it; null while there is none.
     IMainMapScreen* GetMainMapScreen() const;
 
-    // ---- switches and returns (the step each serves in brackets)
-    BOOL SwitchToMainMap();                      // [24]
-    BOOL ResetToMainMap();                       // [97] every other screen goes, map overlays off
-    BOOL SwitchToAirDevelopmentView(int screen); // [15, 16]
-    BOOL SwitchToDogFightView();                 // [57] m_pRaid
-    void ReturnFromDogFightView();               // [62]
-    BOOL SwitchToAirProductView(int army);       // 0 navy, 1 army
-    void StartNavyAirProduction();               // [21] phase 205
-    void StartArmyAirProduction();               // [22] phase 206
-    BOOL SwitchToInfProView();                   // [26] phase 203
-    BOOL SwitchToShipBuildView();                // [20] phase 204
-    BOOL SwitchToMineProductView();              // [19] phase 201
-    BOOL SwitchToMakeProductView();              // [25] phase 202
-    BOOL SwitchToBombingForceView();             // m_pRaid
-    void ReturnFromBombingForceView();           // [65]
-    BOOL SwitchToBombingBaseView();              // m_pRaid
-    void ReturnFromBombingBaseView(int step);    // [66, 68]
-    BOOL SwitchToOptionView();                   // [9] new game: every other screen goes
-    BOOL OpenOptionViewInGame();                 // 32872
-    void ReturnToMainMapView();                  // transition 2
-    void ReturnToMapScreen();                    // [98] the main map, else the title
+    // ---- switches and returns
+    BOOL SwitchToMainMap();
+    BOOL ResetToMainMap(); // every other screen goes, map overlays off
+    BOOL SwitchToAirDevelopmentView(int screen);
+    BOOL SwitchToDogFightView(); // m_pRaid
+    void ReturnFromDogFightView();
+    BOOL SwitchToAirProductView(int army); // 0 navy, 1 army
+    void StartNavyAirProduction();
+    void StartArmyAirProduction();
+    BOOL SwitchToInfProView();
+    BOOL SwitchToShipBuildView();
+    BOOL SwitchToMineProductView();
+    BOOL SwitchToMakeProductView();
+    BOOL SwitchToBombingForceView(); // m_pRaid
+    void ReturnFromBombingForceView();
+    BOOL SwitchToBombingBaseView(); // m_pRaid
+    void ReturnFromBombingBaseView(TurnStep step);
+    BOOL SwitchToOptionView(); // new game: every other screen goes
+    BOOL OpenOptionViewInGame();
+    void ReturnToMainMapView(); // transition 2
+    void ReturnToMapScreen();   // the main map, else the title
     BOOL SwitchToLandBattleView(CBasePoint* source, CBase* target, CCorpsListPlus* attackers, CCorpsListPlus* defenders,
-                                CCorpsList* airborne); // [67, 84, 85, 88]
-    void ReturnFromLandBattleView(int flag);           // [80]
+                                CCorpsList* airborne);
+    void ReturnFromLandBattleView(int flag);
     // The Japanese fleet goes to the screen first, whichever of the two it is.
     BOOL SwitchToSeaBattleView(CTF* force, CTF* other, int battleType, int rounds, int day, int moverSide);
-    void ReturnFromSeaBattleView(CBasePointArray* forces); // [82] the list goes to the map
-    BOOL SwitchToSinarioSelectView();                      // 32794
-    BOOL SwitchToSinarioInfoView(int scenario);            // [94]
+    void ReturnFromSeaBattleView(CBasePointArray* forces); // the list goes to the map
+    BOOL SwitchToSinarioSelectView();
+    BOOL SwitchToSinarioInfoView(int scenario);
     void ReturnToSinarioSelectView();
-    void LeaveScenarioScreens(); // [96] back to the first other screen in slot order, TRIGGER 112
-    BOOL SwitchToLandCannonView(CTF* fleet, CBase* base, int finalDistance); // [89]
-    void ReturnFromLandCannonView();                                         // [81]
+    void LeaveScenarioScreens(); // back to the first other screen in slot order, which is told so
+    BOOL SwitchToLandCannonView(CTF* fleet, CBase* base, int finalDistance);
+    void ReturnFromLandCannonView();
     BOOL SwitchToSSBattleView(CTF* escorts, CSF* submarines, int detected, int weather);
-    // [83] to the main map, or back to the special missions that started the battle.
+    // To the main map, or back to the special missions that started the battle.
     void ReturnFromSSBattleView(CBasePointArray* forces);
     BOOL SwitchToDataFileView(int mode); // 0 save, 1 load, 2 delete
     // The save-slot screen ended: 0 after a save, 1 and 2 after a load or delete (1: the main map
     // wins over the title, 2: the title wins).
     void ReturnFromDataScreen(int kind);
-    BOOL SwitchToUsaMapView(int flag);            // non-zero: information mode
-    void ReturnFromUsaMapView(int flag);          // [73, 74]
-    BOOL SwitchToSSOperationView(int returnFlag); // [34] the previous screen kept only with the flag
-    void ReturnToMainMap();                       // [36]
-    BOOL SwitchToTankDevelopmentView();           // [17]
-    BOOL SwitchToClassDevelopmentView();          // [18]
-    BOOL SwitchToTechnologyDevelopmentView();     // [13]
-    BOOL SwitchToTankProductView();               // [23]
-    BOOL SwitchToDiplomacyView(int returnFlag);   // [12] the previous screen kept only with the flag
-    void ReturnFromDiplomacyView();               // [14]
-    BOOL SwitchToEventView();                     // [11]
-    BOOL SwitchToEndingView(int kind);            // [48]
-    // The player's scenario editor: the hub and its five pages [38 to 43].
+    BOOL SwitchToUsaMapView(int flag); // non-zero: information mode
+    void ReturnFromUsaMapView(int flag);
+    BOOL SwitchToSSOperationView(int returnFlag); // the previous screen kept only with the flag
+    void ReturnToMainMap();
+    BOOL SwitchToTankDevelopmentView();
+    BOOL SwitchToClassDevelopmentView();
+    BOOL SwitchToTechnologyDevelopmentView();
+    BOOL SwitchToTankProductView();
+    BOOL SwitchToDiplomacyView(int returnFlag); // the previous screen kept only with the flag
+    void ReturnFromDiplomacyView();
+    BOOL SwitchToEventView();
+    BOOL SwitchToEndingView(int kind);
+    // The player's scenario editor: the hub and its five pages.
     BOOL SwitchToManualEditView();
     BOOL SwitchToManualAirEditView();
     BOOL SwitchToManualCorpsEditView();
@@ -310,8 +312,8 @@ public:
     // they were chosen for: a base for 9 and 10, else the force. False, with nothing done, for any
     // other command.
     bool StartForceOperation(int command, CBasePoint* object);
-    // Step 70 (the movement mode) and steps 131-136 (the plot's legs, its cancel and its end).
-    void RunForceOrganizeStep(int code, LPARAM lParam);
+    // The movement mode and the plot's steps: its legs, its cancel and its end.
+    void RunForceOrganizeStep(TurnStep step, LPARAM lParam);
     // The operation ends without an action: the organiser goes and the command with it.
     void EndForceOperation();
     // Installed by the regular-transport list dialog; null while it is not part of the program.
@@ -387,7 +389,7 @@ protected:
     // ---- menu commands
     // The pop-up frames (the editors, the check flags, the overviews) open through
     // CPopupFrameKinds, which OnCmdMsg asks.
-    // 32814 "環境設定(&O)": the environment settings, modal; offered on the title screen and
+    // ID_ENVIRONMENT_SETTINGS "環境設定(&O)": the environment settings, modal; offered on the title screen and
     // otherwise while the frame is not busy.
     afx_msg void OnEnvironmentSettings();
     afx_msg void OnUpdateEnvironmentSettings(CCmdUI* cmdUI);
@@ -407,7 +409,7 @@ protected:
     // The Debug and Information menus (shell/MainFrameMenuCommands.cpp).
     afx_msg void OnLoadScenarioData();
     afx_msg void OnSaveScenarioData();
-    // The master-data file commands by command id, and 32771, the predecessor's scenario data
+    // The master-data file commands by command id, and ID_IMPORT_OLD_VERSION_DATA, the predecessor's scenario data
     // (shell/MainFrameMasterFiles.cpp).
     afx_msg void OnMasterDataFile(UINT id);
     afx_msg void OnImportOldVersionData();
@@ -426,21 +428,21 @@ protected:
     afx_msg void OnAdvice();
     afx_msg void OnUpdateNotBusy(CCmdUI* cmdUI);
     afx_msg void OnUpdateBackOneLeg(CCmdUI* cmdUI);
-    // 32848 "データ退避" and 32849 "データ復帰": the save slots into a sub-folder of the program
-    // folder and back (shell/MainFrameDataBackup.cpp). These two and 32847 "データ削除(&D)" are
+    // ID_DATA_BACKUP "データ退避" and ID_DATA_RESTORE "データ復帰": the save slots into a sub-folder of the program
+    // folder and back (shell/MainFrameDataBackup.cpp). These two and ID_DATA_DELETE "データ削除(&D)" are
     // offered only while the title screen is the active view.
     afx_msg void OnDataBackup();
     afx_msg void OnDataRestore();
     afx_msg void OnUpdateTitleOnlyCommand(CCmdUI* cmdUI);
-    // 32866 "ターン情報" and 32862 "武装一覧": the turn information and the armament table, modal,
+    // ID_TURN_INFO "ターン情報" and ID_ARMAMENT_LIST "武装一覧": the turn information and the armament table, modal,
     // always offered (shell/MainFrameDialogCommands.cpp).
     afx_msg void OnTurnInfo();
     afx_msg void OnArmamentList();
-    // 32868 "戦闘履歴設定(&H)": the battle-history settings, modal, at any time; an open battle-history
+    // ID_HISTORY_SETTINGS "戦闘履歴設定(&H)": the battle-history settings, modal, at any time; an open battle-history
     // window pages the log again afterwards (shell/MainFrameDialogCommands.cpp).
     afx_msg void ShowHistorySettings();
-    // 32806 "マップ拡大": the large map on the main map's last context-menu cell, offered while the
-    // main map is the active view; 32836 "簡易スケール": the distance between two bases, modal
+    // ID_LARGE_MAP "マップ拡大": the large map on the main map's last context-menu cell, offered while the
+    // main map is the active view; ID_SIMPLE_SCALE "簡易スケール": the distance between two bases, modal
     // (shell/MainFrameLargeMap.cpp, shell/MainFrameDialogCommands.cpp).
     afx_msg void OnLargeMap();
     afx_msg void OnUpdateLargeMap(CCmdUI* cmdUI);

@@ -1,6 +1,8 @@
 // The main frame's commands that drive the turn and the game files: phase end, skip, the end of
 // the operation phase, the save-slot screen, the turn end, the scenario settings during play, the
 // navigation board, the maker's web page and the developer's code search.
+#include "core/TurnPhases.h"
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "platform/Menu.h"
 #include "platform/Shell.h"
@@ -14,23 +16,7 @@
 
 namespace {
 
-constexpr int kPhasePatrol = 300;
-constexpr int kPhaseOperation = 400;
-constexpr int kPhaseRouteNavigation = 500;
-constexpr int kPhaseMaterials = 600;
-constexpr int kPhaseConstruction = 700;
-constexpr int kPhaseMaintenance = 900;
-
 // Steps the commands hand on to the dispatcher.
-constexpr int kStepNextTurn = 11;
-constexpr int kStepOperationPhase = 27;
-constexpr int kStepRouteNavigation = 28;
-constexpr int kStepMaterialsOver = 31;
-constexpr int kStepConstructionOver = 32;
-constexpr int kStepMaintenanceOver = 34;
-constexpr int kStepNextOperation = 55;
-
-constexpr UINT kSkipCommand = 32846;
 
 constexpr int kDataSave = 0;
 constexpr int kDataLoad = 1;
@@ -38,8 +24,6 @@ constexpr int kDataDelete = 2;
 
 // The maker's site. The address is a reserved example domain until the game has a page of its own.
 constexpr const char* kHomePageUrl = "https://www.velmora.example/";
-
-void PostStep(CMainFrame& frame, int step) { frame.PostMessage(GetTriggerMessage(), static_cast<WPARAM>(step), 0); }
 
 int CurrentPhase(const CMainFrame& frame) {
     const CTamrelDoc* doc = frame.GetTamrelDoc();
@@ -80,16 +64,16 @@ void CMainFrame::OnPhaseEnd() {
     if (!doc) return;
     if (IsMainMapActive()) ClearMap(*this);
     switch (doc->m_SinarioHeader.m_nPhase) {
-    case kPhasePatrol:
+    case TurnPhase::Patrol:
         // Each patrol flight sends this command again when it is over, so the phase ends only
         // once no patrol of either side is left to fly.
         if (RunRegularPatrols() == 1) return;
         if (doc->LaunchAlliedPatrol() == 1) return;
         if (IMainMapScreen* map = GetMainMapScreen()) map->SetNavigationFlag(0);
         doc->m_PatrolArray.ClearQueue();
-        PostStep(*this, kStepOperationPhase);
+        PostStep(*this, TurnStep::OperationPhase);
         return;
-    case kPhaseOperation: {
+    case TurnPhase::Operation: {
         if (m_bStepRunning) return;
         CMessageDlg dlg(this);
         dlg.m_nStyle = 1;
@@ -104,17 +88,17 @@ void CMainFrame::OnPhaseEnd() {
         NextOperationStep();
         return;
     }
-    case kPhaseMaterials:
+    case TurnPhase::Materials:
         doc->RunScheduledTransports();
-        PostStep(*this, kStepMaterialsOver);
+        PostStep(*this, TurnStep::ConstructionPhase);
         return;
-    case kPhaseConstruction:
+    case TurnPhase::Construction:
         doc->EndConstructionPhase();
-        PostStep(*this, kStepConstructionOver);
+        PostStep(*this, TurnStep::PublicOrderPhase);
         return;
-    case kPhaseMaintenance:
+    case TurnPhase::Maintenance:
         OfferAtSeaRefuel();
-        PostStep(*this, kStepMaintenanceOver);
+        PostStep(*this, TurnStep::SpecialMissionPhase);
         return;
     default:
         return;
@@ -125,17 +109,17 @@ void CMainFrame::OnSkip() {
     if (!IsMainMapActive() || IsBusy()) return;
     ClearMap(*this);
     // The operation step offers the command again when the player is to move.
-    if (CMenu* bar = GetMenu()) bar->EnableMenuItem(kSkipCommand, MF_BYCOMMAND | MF_GRAYED);
+    if (CMenu* bar = GetMenu()) bar->EnableMenuItem(ID_SKIP, MF_BYCOMMAND | MF_GRAYED);
     DrawMenuBar();
     m_bPlayerActed = 1;
     m_bStepRunning = 1;
-    PostStep(*this, kStepNextOperation);
+    PostStep(*this, TurnStep::NextOperation);
 }
 
 void CMainFrame::EndOperationPhase() {
-    if (CurrentPhase(*this) != kPhaseOperation) return;
+    if (CurrentPhase(*this) != TurnPhase::Operation) return;
     m_bPhaseEndRequested = 0;
-    PostStep(*this, kStepRouteNavigation);
+    PostStep(*this, TurnStep::RouteNavigationPhase);
 }
 
 void CMainFrame::ShowNavigationBoard() {
@@ -163,7 +147,7 @@ void OpenDataFileScreen(CMainFrame& frame, int mode) {
 
 // The game can be saved from the main map, between steps, except while the fleets move.
 bool CanUseSavesOnMap(const CMainFrame& frame) {
-    return frame.IsMainMapActive() && !frame.IsBusy() && CurrentPhase(frame) != kPhaseRouteNavigation;
+    return frame.IsMainMapActive() && !frame.IsBusy() && CurrentPhase(frame) != TurnPhase::RouteNavigation;
 }
 
 } // namespace
@@ -184,7 +168,7 @@ void CMainFrame::OnTurnEnd() {
     CTamrelDoc* doc = GetTamrelDoc();
     if (!doc) return;
     doc->EndTurn();
-    PostStep(*this, kStepNextTurn);
+    PostStep(*this, TurnStep::TurnStart);
 }
 
 void CMainFrame::OnScenarioSettings() {

@@ -1,8 +1,9 @@
 // The operation commands that form a new task force or submarine force at a base or send a force
-// on a new route, and the steps that follow them: the movement mode (70), the legs plotted on the
-// map (131, 132), the plot given up (133) and its end (134-136). The frame holds the one organiser
+// on a new route, and the steps that follow them: the movement mode, the legs plotted on the map,
+// the plot given up and its end. The frame holds the one organiser
 // (model/ForceOrganize.h) from the command until the force sails or the operation ends.
 #include "core/Notice.h"
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/BasePointArray.h"
@@ -35,17 +36,8 @@ constexpr int kModeButtonRoute = 1;
 constexpr int kModeButtonRouteList = 2;
 constexpr int kModeButtonWaypoints = 3;
 
-// Steps of the organiser.
-constexpr int kStepMoveMode = 70;
-constexpr int kStepMoveOver = 72;
-constexpr int kStepAddLeg = 131;
-constexpr int kStepUndoLeg = 132;
-constexpr int kStepCancelPlot = 133;
-constexpr int kStepStartMove = 134;
-constexpr int kStepEnterPort = 135;
-constexpr int kStepFinish = 136;
-
-void Post(CMainFrame& frame, int code) { frame.PostMessage(GetTriggerMessage(), static_cast<WPARAM>(code), 0); }
+// The organiser's next step; a void call, so a branch can end with it.
+void Post(CMainFrame& frame, TurnStep step) { PostStep(frame, step); }
 
 IMainMapScreen* Map(const CMainFrame& frame) { return frame.GetMainMapScreen(); }
 
@@ -117,10 +109,10 @@ void StartForceOrganize(CMainFrame& frame, int command, CBasePoint& object) {
         if (!CMainFrame::s_pfnForceShipSelectDlg) return frame.EndForceOperation();
         frame.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(&frame, &object, ShipSelectKind(command), nullptr);
         if (!frame.m_pForceOrganize) return frame.EndForceOperation();
-        return Post(frame, kStepMoveMode);
+        return Post(frame, TurnStep::MoveMode);
     case kCommandPortDeparture:
         frame.m_pForceOrganize = NewOrganizeFor(object);
-        return Post(frame, kStepMoveMode);
+        return Post(frame, TurnStep::MoveMode);
     default: {
         const bool waypoints = command == kCommandWaypointVoyage;
         const int mode = waypoints ? kMoveModeWaypoints : kMoveModeOperation;
@@ -184,9 +176,9 @@ void ChooseMoveMode(CMainFrame& frame) {
         organize.m_nMoveMode = kMoveModeRoute;
         const int index =
             CMainFrame::s_pfnRouteSelectDlg ? CMainFrame::s_pfnRouteSelectDlg(&frame, &organize) : kDialogCancelled;
-        if (index == kDialogCancelled) return Post(frame, kStepMoveMode);
+        if (index == kDialogCancelled) return Post(frame, TurnStep::MoveMode);
         organize.SelectRoute(index);
-        return Post(frame, kStepFinish);
+        return Post(frame, TurnStep::FinishPlot);
     }
     default:
         break;
@@ -196,7 +188,7 @@ void ChooseMoveMode(CMainFrame& frame) {
     frame.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(
         &frame, organize.m_pOrigin, ShipSelectKind(frame.m_nPendingOrder), std::move(frame.m_pForceOrganize));
     if (!frame.m_pForceOrganize) return frame.EndForceOperation();
-    Post(frame, kStepMoveMode);
+    PostStep(frame, TurnStep::MoveMode);
 }
 
 // Step 136: the new force joins the game at its base, or the force takes its new route; then it
@@ -234,40 +226,40 @@ void FinishForce(CMainFrame& frame, CTamrelDoc& doc) {
     if (IMainMapScreen* map = Map(frame))
         map->AnimateForceMove(force);
     else
-        Post(frame, kStepMoveOver);
+        PostStep(frame, TurnStep::MoveOver);
 }
 
 } // namespace
 
-void CMainFrame::RunForceOrganizeStep(int code, LPARAM lParam) {
+void CMainFrame::RunForceOrganizeStep(TurnStep step, LPARAM lParam) {
     CTamrelDoc* doc = GetTamrelDoc();
     if (!m_pForceOrganize || !doc) return;
     CForceOrganize& organize = *m_pForceOrganize;
-    switch (code) {
-    case kStepMoveMode:
+    switch (step) {
+    case TurnStep::MoveMode:
         return ChooseMoveMode(*this);
-    case kStepAddLeg:
-    case kStepUndoLeg:
-        if (code == kStepAddLeg)
+    case TurnStep::AddLeg:
+    case TurnStep::UndoLeg:
+        if (step == TurnStep::AddLeg)
             organize.AddLeg();
         else
             organize.UndoLeg();
         if (IMainMapScreen* map = Map(*this)) map->InvalidateBoth();
         return;
-    case kStepCancelPlot:
+    case TurnStep::CancelPlot:
         ShowPlotting(*this, nullptr);
         // A new force goes back to its movement mode; a force keeps its old orders.
         if (organize.GetOriginForce()) return EndForceOperation();
-        return Post(*this, kStepMoveMode);
-    case kStepStartMove:
+        return Post(*this, TurnStep::MoveMode);
+    case TurnStep::StartMove:
         organize.AddLeg();
         return FinishForce(*this, *doc);
-    case kStepEnterPort:
+    case TurnStep::EnterPort:
         organize.AddLeg();
         organize.SetDestination(reinterpret_cast<CBasePoint*>(lParam));
         if (organize.m_nMoveMode == kMoveModeRoute) organize.RegisterRoute();
-        return Post(*this, kStepFinish);
-    case kStepFinish:
+        return Post(*this, TurnStep::FinishPlot);
+    case TurnStep::FinishPlot:
         return FinishForce(*this, *doc);
     default:
         return;

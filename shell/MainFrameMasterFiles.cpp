@@ -4,6 +4,7 @@
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "platform/FileDialog.h"
+#include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 
 namespace {
@@ -25,20 +26,20 @@ constexpr const char* kBaseFilter = "Ostrevo２根拠地データ(*.BASE)|*.BASE
 constexpr const char* kShipNameFilter = "Ostrevo個艦名データ(*.SHIPNAME)|*.SHIPNAME|全てのﾌｧｲﾙ(*.*)|*.*||";
 
 constexpr MasterFileCommand kCommands[] = {
-    {32798, TRUE, "CLS", kClassFilter, &CTamrelDoc::LoadClassFile},
-    {32799, FALSE, "CLS", kClassFilter, &CTamrelDoc::SaveClassFile},
-    {32800, TRUE, "AIRFIX", kAirFixFilter, &CTamrelDoc::LoadAirFixFile},
-    {32801, FALSE, "AIRFIX", kAirFixFilter, &CTamrelDoc::SaveAirFixFile},
-    {32824, TRUE, "CORPS", kCorpsFilter, &CTamrelDoc::LoadCorpsFile},
-    {32825, FALSE, "CORPS", kCorpsFilter, &CTamrelDoc::SaveCorpsFile},
-    {32831, TRUE, "SHIP", kShipFilter, &CTamrelDoc::LoadShipFile},
-    {32830, FALSE, "SHIP", kShipFilter, &CTamrelDoc::SaveShipFile},
-    {32833, TRUE, "BASE", kBaseFilter, &CTamrelDoc::LoadBaseFile},
-    {32834, FALSE, "BASE", kBaseFilter, &CTamrelDoc::SaveBaseFile},
-    {32821, TRUE, "RUTE", kBaseFilter, &CTamrelDoc::LoadRequirementFile},
-    {32820, FALSE, "RUTE", kBaseFilter, &CTamrelDoc::SaveRequirementFile},
-    {32783, TRUE, "SHIPNAME", kShipNameFilter, &CTamrelDoc::LoadShipNameFile},
-    {32784, FALSE, "SHIPNAME", kShipNameFilter, &CTamrelDoc::SaveShipNameFile},
+    {ID_CLASS_LOAD, TRUE, "CLS", kClassFilter, &CTamrelDoc::LoadClassFile},
+    {ID_CLASS_SAVE, FALSE, "CLS", kClassFilter, &CTamrelDoc::SaveClassFile},
+    {ID_AIR_TYPE_LOAD, TRUE, "AIRFIX", kAirFixFilter, &CTamrelDoc::LoadAirFixFile},
+    {ID_AIR_TYPE_SAVE, FALSE, "AIRFIX", kAirFixFilter, &CTamrelDoc::SaveAirFixFile},
+    {ID_LAND_WEAPON_LOAD, TRUE, "CORPS", kCorpsFilter, &CTamrelDoc::LoadCorpsFile},
+    {ID_LAND_WEAPON_SAVE, FALSE, "CORPS", kCorpsFilter, &CTamrelDoc::SaveCorpsFile},
+    {ID_SHIP_LOAD, TRUE, "SHIP", kShipFilter, &CTamrelDoc::LoadShipFile},
+    {ID_SHIP_SAVE, FALSE, "SHIP", kShipFilter, &CTamrelDoc::SaveShipFile},
+    {ID_BASE_LOAD, TRUE, "BASE", kBaseFilter, &CTamrelDoc::LoadBaseFile},
+    {ID_BASE_SAVE, FALSE, "BASE", kBaseFilter, &CTamrelDoc::SaveBaseFile},
+    {ID_REQUIREMENT_LOAD, TRUE, "RUTE", kBaseFilter, &CTamrelDoc::LoadRequirementFile},
+    {ID_REQUIREMENT_SAVE, FALSE, "RUTE", kBaseFilter, &CTamrelDoc::SaveRequirementFile},
+    {ID_SHIP_NAME_LOAD, TRUE, "SHIPNAME", kShipNameFilter, &CTamrelDoc::LoadShipNameFile},
+    {ID_SHIP_NAME_SAVE, FALSE, "SHIPNAME", kShipNameFilter, &CTamrelDoc::SaveShipNameFile},
 };
 
 constexpr const char* kOldScenarioFilter = "旧Ostrevoｼﾅﾘｵ(sinario*.snr)|sinario*.SNR|全てのﾌｧｲﾙ(*.*)|*.*||";

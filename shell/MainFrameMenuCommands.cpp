@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kScenarioFilter = "Ostrevo２シナリオデータ(*.SNR)|*.SNR|全てのﾌｧｲﾙ(*.*)|*.*||";
 constexpr const char* kScenarioExtension = "SNR";
 constexpr const char* kAdvicePage = "advice.html";
-constexpr UINT kBackOneLegCommand = 32826;
 
 // The carrier grades of the Allied strike aircraft, by type name: the higher the grade, the later
 // the type replaces the one before it aboard the carriers.
@@ -197,5 +196,5 @@ void CMainFrame::OnUpdateBackOneLeg(CCmdUI* cmdUI) {
     }
     // Otherwise offered wherever a handler takes it; without one the item stays grey.
     AFX_CMDHANDLERINFO handler;
-    cmdUI->Enable(CFrameWnd::OnCmdMsg(kBackOneLegCommand, CN_COMMAND, nullptr, &handler));
+    cmdUI->Enable(CFrameWnd::OnCmdMsg(ID_UNDO_LEG, CN_COMMAND, nullptr, &handler));
 }

@@ -3,6 +3,7 @@
 // (or the screen a battle was started from) back.
 #include <utility>
 
+#include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/BasePointArray.h"
@@ -63,13 +64,6 @@ constexpr ScreenSlotMember kScreenSlots[kScreenKindCount] = {
 };
 
 // Phase codes the production switches set before their screen opens.
-constexpr int kPhaseOperation = 400;
-constexpr int kPhaseMining = 201;
-constexpr int kPhaseProcessing = 202;
-constexpr int kPhaseMobilisation = 203;
-constexpr int kPhaseShipyard = 204;
-constexpr int kPhaseNavyAircraft = 205;
-constexpr int kPhaseArmyAircraft = 206;
 
 // The screen transitions the main map plays when a screen returns to it.
 constexpr int kTransitionDogFight = 0;
@@ -80,7 +74,7 @@ constexpr int kTransitionLandBattle = 4;
 constexpr int kTransitionLandBattleFlagged = 5;
 constexpr int kTransitionLandCannon = 6;
 constexpr int kTransitionAfterSave = 9;
-constexpr int kTransitionBombingBaseStep68 = 10;
+constexpr int kTransitionAirborneLandingOver = 10;
 constexpr int kTransitionSpecialMissionMap = 11;
 constexpr int kTransitionUsaMap = 12;
 constexpr int kTransitionUsaMapFlagged = 13;
@@ -230,7 +224,7 @@ void CMainFrame::ReturnToMainMapWith(int transition) {
 
 void CMainFrame::SetMainMapMenu() {
     const CTamrelDoc* doc = GetTamrelDoc();
-    const bool operation = doc && doc->m_SinarioHeader.m_nPhase == kPhaseOperation;
+    const bool operation = doc && doc->m_SinarioHeader.m_nPhase == TurnPhase::Operation;
     if (operation) {
         SwitchMenu(DeveloperMode ? IDR_MENU_MAP_OPERATION_DEVELOPER : IDR_MENU_MAP_OPERATION);
     } else {
@@ -298,7 +292,7 @@ BOOL CMainFrame::SwitchToAirProductView(int army) {
 void CMainFrame::StartNavyAirProduction() {
     CTamrelDoc* doc = GetTamrelDoc();
     if (!doc) return;
-    doc->m_SinarioHeader.m_nPhase = kPhaseNavyAircraft;
+    doc->m_SinarioHeader.m_nPhase = TurnPhase::NavyAircraft;
     // No plant base at all counts as a lost plant: the main map shows the plant notice of the phase.
     const CBase* plant = doc->FindAircraftPlantBase(0);
     if (plant && plant->GetSide() == kSideJapan) {
@@ -311,7 +305,7 @@ void CMainFrame::StartNavyAirProduction() {
 void CMainFrame::StartArmyAirProduction() {
     CTamrelDoc* doc = GetTamrelDoc();
     if (!doc) return;
-    doc->m_SinarioHeader.m_nPhase = kPhaseArmyAircraft;
+    doc->m_SinarioHeader.m_nPhase = TurnPhase::ArmyAircraft;
     const CBase* plant = doc->FindAircraftPlantBase(1);
     if (plant && plant->GetSide() == kSideJapan) {
         SwitchToAirProductView(1);
@@ -330,13 +324,13 @@ BOOL CMainFrame::ShowScreenInPhase(ScreenKind kind, int phase) {
     return ShowScreen(kind, FALSE);
 }
 
-BOOL CMainFrame::SwitchToInfProView() { return ShowScreenInPhase(ScreenKind::InfPro, kPhaseMobilisation); }
+BOOL CMainFrame::SwitchToInfProView() { return ShowScreenInPhase(ScreenKind::InfPro, TurnPhase::Mobilisation); }
 
-BOOL CMainFrame::SwitchToShipBuildView() { return ShowScreenInPhase(ScreenKind::ShipBuild, kPhaseShipyard); }
+BOOL CMainFrame::SwitchToShipBuildView() { return ShowScreenInPhase(ScreenKind::ShipBuild, TurnPhase::Shipyard); }
 
-BOOL CMainFrame::SwitchToMineProductView() { return ShowScreenInPhase(ScreenKind::MineProduct, kPhaseMining); }
+BOOL CMainFrame::SwitchToMineProductView() { return ShowScreenInPhase(ScreenKind::MineProduct, TurnPhase::Mining); }
 
-BOOL CMainFrame::SwitchToMakeProductView() { return ShowScreenInPhase(ScreenKind::MakeProduct, kPhaseProcessing); }
+BOOL CMainFrame::SwitchToMakeProductView() { return ShowScreenInPhase(ScreenKind::MakeProduct, TurnPhase::Processing); }
 
 BOOL CMainFrame::SwitchToTankDevelopmentView() { return ShowScreen(ScreenKind::TankDevelopment, FALSE); }
 
@@ -367,8 +361,9 @@ BOOL CMainFrame::SwitchToBombingBaseView() {
                                              [&](IAirBattleScreen& s) { s.SetAirForce(m_pRaid); });
 }
 
-void CMainFrame::ReturnFromBombingBaseView(int step) {
-    ReturnToMainMapWith(step == 68 ? kTransitionBombingBaseStep68 : kTransitionBombingBase);
+void CMainFrame::ReturnFromBombingBaseView(TurnStep step) {
+    ReturnToMainMapWith(step == TurnStep::AirborneLandingOver ? kTransitionAirborneLandingOver
+                                                              : kTransitionBombingBase);
 }
 
 // ---- scenario settings

@@ -9,6 +9,8 @@
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "core/Notice.h"
+#include "core/TurnPhases.h"
+#include "core/TurnSteps.h"
 #include "document/AlliedBombardmentRecord.h"
 #include "document/RoutePhaseMove.h"
 #include "document/ScenarioHead.h"
@@ -29,30 +31,6 @@
 
 namespace {
 
-constexpr int kPhaseTurnStart = 0;
-constexpr int kPhaseDiplomacy = 50;
-constexpr int kPhaseTechnology = 101;
-constexpr int kPhaseAirDevelopmentFirst = 102;
-constexpr int kPhaseAirDevelopmentSecond = 103;
-constexpr int kPhaseTankDevelopment = 104;
-constexpr int kPhaseClassDevelopment = 105;
-constexpr int kPhaseStatistics = 200;
-constexpr int kPhaseNavyAircraft = 205;
-constexpr int kPhaseArmyAircraft = 206;
-constexpr int kPhaseTankProduction = 207;
-constexpr int kPhasePatrol = 300;
-constexpr int kPhaseOperation = 400;
-constexpr int kPhaseRouteNavigation = 500;
-constexpr int kPhaseMaterials = 600;
-constexpr int kPhaseConstruction = 700;
-constexpr int kPhasePublicOrder = 800;
-constexpr int kPhaseMaintenance = 900;
-constexpr int kPhaseSpecialMissions = 950;
-
-constexpr UINT kPhaseEndCommand = 32840;
-constexpr UINT kTurnEndCommand = 32813;
-constexpr UINT kSkipCommand = 32846;
-
 // The player has been told this route phase that the Allied fleets hold their course.
 bool s_bAlliedFleetsHeld = false;
 
@@ -67,10 +45,6 @@ constexpr int kLastTurnOver = 4;
 // The map's wipe after the US-mainland map, which posts nothing.
 constexpr int kTransitionUsaMapClosed = 15;
 
-void Post(CMainFrame& frame, int code, LPARAM lParam = 0) {
-    frame.PostMessage(GetTriggerMessage(), static_cast<WPARAM>(code), lParam);
-}
-
 void PostCommand(CMainFrame& frame, UINT command) { frame.PostMessage(WM_COMMAND, command, 0); }
 
 bool HasScreen(ScreenKind kind) { return FindScreenView(kind) != nullptr; }
@@ -78,9 +52,9 @@ bool HasScreen(ScreenKind kind) { return FindScreenView(kind) != nullptr; }
 bool IsActive(const CMainFrame& frame, const CView* view) { return view && frame.GetActiveView() == view; }
 
 // The skip flag of a step: the next code is posted and the phase stays as it was.
-bool Skipped(CMainFrame& frame, int checkFlag, int next) {
+bool Skipped(CMainFrame& frame, int checkFlag, TurnStep next) {
     if (!CheckFlags[checkFlag]) return false;
-    Post(frame, next);
+    PostStep(frame, next);
     return true;
 }
 
@@ -89,10 +63,12 @@ bool Skipped(CMainFrame& frame, int checkFlag, int next) {
 // The handlers of the step table. A friend of the frame: the steps use its screen helpers.
 class CTurnSteps {
 public:
-    using Handler = void (*)(CMainFrame& frame, CTamrelDoc& doc, int code, LPARAM lParam);
+    using Handler = void (*)(CMainFrame& frame, CTamrelDoc& doc, TurnStep step, LPARAM lParam);
     struct Row {
-        int first;
-        int last;
+        constexpr Row(TurnStep only, Handler h) : first(only), last(only), handler(h) {}
+        constexpr Row(TurnStep from, TurnStep to, Handler h) : first(from), last(to), handler(h) {}
+        TurnStep first;
+        TurnStep last;
         Handler handler;
     };
     static const Row kTable[];
@@ -103,13 +79,13 @@ private:
     static CSinarioHeader& Header(CTamrelDoc& doc) { return doc.m_SinarioHeader; }
 
     // A screen of the turn: shown when the game has it, else its stand-in and the next code.
-    template <class TSwitch> static void Screen(CMainFrame& frame, ScreenKind kind, int next, TSwitch&& show) {
+    template <class TSwitch> static void Screen(CMainFrame& frame, ScreenKind kind, TurnStep next, TSwitch&& show) {
         if (HasScreen(kind)) {
             show();
             return;
         }
         RunScreenStandIn(kind);
-        Post(frame, next);
+        PostStep(frame, next);
     }
     static void TurnStepMenu(CMainFrame& frame) {
         frame.SwitchMenu(DeveloperMode ? IDR_MENU_TURN_STEP_DEVELOPER : IDR_MENU_TURN_STEP);
@@ -121,7 +97,7 @@ private:
     }
     // The player's action or the computer's has ended: the counter hands on (operation phase only).
     static void EndAction(CMainFrame& frame) {
-        if (frame.GetTamrelDoc()->m_SinarioHeader.m_nPhase != kPhaseOperation) return;
+        if (frame.GetTamrelDoc()->m_SinarioHeader.m_nPhase != TurnPhase::Operation) return;
         frame.m_bStepRunning = 1;
         frame.NextOperationStep();
     }
@@ -131,32 +107,31 @@ private:
     }
 
 public:
-    // ---- the route editors' marks
-    // ---- the route editors' marks on the main map, while it is the active view: the route (5),
-    // the window its clicks go to (6) and its highlighted point (8)
-    static void MapRouteDisplay(CMainFrame& frame, CTamrelDoc&, int code, LPARAM lParam) {
+    // ---- the route editors' marks on the main map, while it is the active view: the route, the
+    // window its clicks go to and its highlighted point
+    static void MapRouteDisplay(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
         IMainMapScreen* map = frame.IsMainMapActive() ? frame.GetMainMapScreen() : nullptr;
         if (!map) return;
-        if (code == 5)
+        if (step == TurnStep::EditedRoute)
             map->SetEditedRoute(reinterpret_cast<const CRute*>(lParam));
-        else if (code == 6)
+        else if (step == TurnStep::ClickForwarding)
             map->SetClickForwardingWindow(reinterpret_cast<CWnd*>(lParam));
         else
             map->SetEditedRoutePoint(static_cast<int>(lParam));
     }
 
     // ---- the start of a game
-    static void NewGame(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+    static void NewGame(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         doc.SetupNewGame();
         CSinarioHeader& h = Header(doc);
         h.m_bLandCountAll = 0;
         h.m_nAllianceMorale = 0;
         h.m_nNewGameValue = 5;
         h.ResetHitRateLevels();
-        // The settings screen posts 10 when the player is done.
+        // The settings screen posts the start dialogs' step when the player is done.
         frame.SwitchToOptionView();
     }
-    static void StartDialogs(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+    static void StartDialogs(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         CSinarioHeader& h = Header(doc);
         h.m_nEndingBaseReference = doc.m_BaseArray.CountJapaneseBases();
         const FrameParts& parts = CMainFrame::s_parts;
@@ -173,12 +148,12 @@ public:
                         "グメッセージが表示されなくなります\n　　　最初は使用しないで";
         if (ShowNotice(question) == kNoticeYes) {
             doc.SnapshotMasterData();
-            Post(frame, 38);
+            PostStep(frame, TurnStep::ScenarioEditorHub);
         } else {
-            Post(frame, 11);
+            PostStep(frame, TurnStep::TurnStart);
         }
     }
-    static void ScenarioEditor(CMainFrame& frame, CTamrelDoc&, int code, LPARAM) {
+    static void ScenarioEditor(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM) {
         // Without the hub the editor is over; without a page, back to the hub.
         static constexpr ScreenKind kKinds[] = {ScreenKind::ManualEdit,      ScreenKind::ManualAirEdit,
                                                 ScreenKind::ManualCorpsEdit, ScreenKind::ManualClassEdit,
@@ -187,94 +162,106 @@ public:
             &CMainFrame::SwitchToManualEditView,      &CMainFrame::SwitchToManualAirEditView,
             &CMainFrame::SwitchToManualCorpsEditView, &CMainFrame::SwitchToManualClassEditView,
             &CMainFrame::SwitchToManualShipEditView,  &CMainFrame::SwitchToManualBaseEditView};
-        const int page = code - 38;
-        Screen(frame, kKinds[page], page == 0 ? 11 : 38, [&] { (frame.*kSwitches[page])(); });
+        const int page = StepCode(step) - StepCode(TurnStep::ScenarioEditorHub);
+        Screen(frame, kKinds[page], page == 0 ? TurnStep::TurnStart : TurnStep::ScenarioEditorHub, [&] { (frame.*kSwitches[page])(); });
     }
 
     // ---- the turn's screens
-    static void TurnStart(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+    static void TurnStart(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         CSinarioHeader& h = Header(doc);
         h.m_nCpuMode = RandomBelow(100) / 50;
         doc.m_Weather.UpdateTurn(h);
         doc.ComputeIntelligenceRate();
-        h.m_nPhase = kPhaseTurnStart;
+        h.m_nPhase = TurnPhase::TurnStart;
         TurnStepMenu(frame);
-        Screen(frame, ScreenKind::Event, 12, [&] { frame.SwitchToEventView(); });
+        Screen(frame, ScreenKind::Event, TurnStep::Diplomacy,
+               [&] { frame.SwitchToEventView(); });
     }
-    static void Diplomacy(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
-        Header(doc).m_nPhase = kPhaseDiplomacy;
-        Screen(frame, ScreenKind::Diplomacy, 13, [&] { frame.SwitchToDiplomacyView(0); });
+    static void Diplomacy(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
+        Header(doc).m_nPhase = TurnPhase::Diplomacy;
+        Screen(frame, ScreenKind::Diplomacy, TurnStep::TechnologyDevelopment,
+               [&] { frame.SwitchToDiplomacyView(0); });
     }
-    static void Technology(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
-        if (Skipped(frame, CFTECHNOLOGYDEVELOPMENTSKIP, 15)) return;
-        Header(doc).m_nPhase = kPhaseTechnology;
-        Screen(frame, ScreenKind::TechnologyDevelopment, 15, [&] { frame.SwitchToTechnologyDevelopmentView(); });
+    static void Technology(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
+        if (Skipped(frame, CFTECHNOLOGYDEVELOPMENTSKIP, TurnStep::AirDevelopmentFirst)) return;
+        Header(doc).m_nPhase = TurnPhase::TechnologyDevelopment;
+        Screen(frame, ScreenKind::TechnologyDevelopment, TurnStep::AirDevelopmentFirst,
+               [&] { frame.SwitchToTechnologyDevelopmentView(); });
     }
-    static void AirDevelopment(CMainFrame& frame, CTamrelDoc& doc, int code, LPARAM) {
-        const int next = code + 1;
+    static void AirDevelopment(CMainFrame& frame, CTamrelDoc& doc, TurnStep step, LPARAM) {
+        const bool first = step == TurnStep::AirDevelopmentFirst;
+        const TurnStep next = first ? TurnStep::AirDevelopmentSecond : TurnStep::TankDevelopment;
         if (Skipped(frame, AIRDEVELOPMENTSKIP, next)) return;
-        const int screen = code == 15 ? 0 : 1;
-        Header(doc).m_nPhase = screen == 0 ? kPhaseAirDevelopmentFirst : kPhaseAirDevelopmentSecond;
-        Screen(frame, ScreenKind::AirDevelopment, next, [&] { frame.SwitchToAirDevelopmentView(screen); });
+        const int screen = first ? 0 : 1;
+        Header(doc).m_nPhase = screen == 0 ? TurnPhase::AirDevelopmentFirst : TurnPhase::AirDevelopmentSecond;
+        Screen(frame, ScreenKind::AirDevelopment, next,
+               [&] { frame.SwitchToAirDevelopmentView(screen); });
     }
-    static void TankDevelopment(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
-        if (Skipped(frame, CFTANKDEVELOPMENTSKIP, 18)) return;
-        Header(doc).m_nPhase = kPhaseTankDevelopment;
-        Screen(frame, ScreenKind::TankDevelopment, 18, [&] { frame.SwitchToTankDevelopmentView(); });
+    static void TankDevelopment(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
+        if (Skipped(frame, CFTANKDEVELOPMENTSKIP, TurnStep::ClassDevelopment)) return;
+        Header(doc).m_nPhase = TurnPhase::TankDevelopment;
+        Screen(frame, ScreenKind::TankDevelopment, TurnStep::ClassDevelopment,
+               [&] { frame.SwitchToTankDevelopmentView(); });
     }
-    static void ClassDevelopment(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
-        if (Skipped(frame, CFCLASSDEVELOPMENTSKIP, 19)) return;
-        Header(doc).m_nPhase = kPhaseClassDevelopment;
-        Screen(frame, ScreenKind::ClassDevelopment, 19, [&] { frame.SwitchToClassDevelopmentView(); });
+    static void ClassDevelopment(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
+        if (Skipped(frame, CFCLASSDEVELOPMENTSKIP, TurnStep::Mining)) return;
+        Header(doc).m_nPhase = TurnPhase::ClassDevelopment;
+        Screen(frame, ScreenKind::ClassDevelopment, TurnStep::Mining,
+               [&] { frame.SwitchToClassDevelopmentView(); });
     }
-    static void Mining(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+    static void Mining(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         RunStepStandIn(StepStandIn::TurnStatistics);
-        Header(doc).m_nPhase = kPhaseStatistics;
-        if (Skipped(frame, CFMINEPRODUCTSKIP, 25)) return;
-        Screen(frame, ScreenKind::MineProduct, 25, [&] { frame.SwitchToMineProductView(); });
+        Header(doc).m_nPhase = TurnPhase::Statistics;
+        if (Skipped(frame, CFMINEPRODUCTSKIP, TurnStep::Processing)) return;
+        Screen(frame, ScreenKind::MineProduct, TurnStep::Processing,
+               [&] { frame.SwitchToMineProductView(); });
     }
-    static void Processing(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
-        if (Skipped(frame, CFMAKEPRODUCTSKIP, 26)) return;
-        Screen(frame, ScreenKind::MakeProduct, 26, [&] { frame.SwitchToMakeProductView(); });
+    static void Processing(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
+        if (Skipped(frame, CFMAKEPRODUCTSKIP, TurnStep::Mobilisation)) return;
+        Screen(frame, ScreenKind::MakeProduct, TurnStep::Mobilisation,
+               [&] { frame.SwitchToMakeProductView(); });
     }
-    static void Mobilisation(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
-        if (Skipped(frame, INFANTORYPRODUCTSKIP, 20)) return;
+    static void Mobilisation(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
+        if (Skipped(frame, INFANTORYPRODUCTSKIP, TurnStep::Shipyard)) return;
         CTurnDate date;
         date.SetTurn(Header(doc).m_nTurn);
         // Only the first period of a month mobilises.
         if (date.m_nPeriod != 1) {
-            Post(frame, 20);
+            PostStep(frame, TurnStep::Shipyard);
             return;
         }
-        Screen(frame, ScreenKind::InfPro, 20, [&] { frame.SwitchToInfProView(); });
+        Screen(frame, ScreenKind::InfPro, TurnStep::Shipyard,
+               [&] { frame.SwitchToInfProView(); });
     }
-    static void Shipyard(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
-        if (Skipped(frame, SHIPBUILDSKIP, 21)) return;
-        Screen(frame, ScreenKind::ShipBuild, 21, [&] {
+    static void Shipyard(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
+        if (Skipped(frame, SHIPBUILDSKIP, TurnStep::NavyAirProduction)) return;
+        Screen(frame, ScreenKind::ShipBuild, TurnStep::NavyAirProduction, [&] {
             frame.SwitchToShipBuildView();
             frame.RefreshAllWindows();
         });
     }
-    static void AirProduction(CMainFrame& frame, CTamrelDoc& doc, int code, LPARAM) {
-        const int next = code + 1;
+    static void AirProduction(CMainFrame& frame, CTamrelDoc& doc, TurnStep step, LPARAM) {
+        const bool navy = step == TurnStep::NavyAirProduction;
+        const TurnStep next = navy ? TurnStep::ArmyAirProduction : TurnStep::TankProduction;
         if (Skipped(frame, AIRPRODUCTSKIP, next)) return;
         // A lost plant shows the main map instead; both screens are needed.
         if (HasScreen(ScreenKind::AirProduct) && HasScreen(ScreenKind::MainMap)) {
-            if (code == 21)
+            if (navy)
                 frame.StartNavyAirProduction();
             else
                 frame.StartArmyAirProduction();
             frame.RefreshAllWindows();
             return;
         }
-        Header(doc).m_nPhase = code == 21 ? kPhaseNavyAircraft : kPhaseArmyAircraft;
+        Header(doc).m_nPhase = navy ? TurnPhase::NavyAircraft : TurnPhase::ArmyAircraft;
         RunStepStandIn(StepStandIn::AirProductionScreen);
-        Post(frame, next);
+        PostStep(frame, next);
     }
-    static void TankProduction(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
-        if (Skipped(frame, CFTANKPRODUCTSKIP, 24)) return;
-        Header(doc).m_nPhase = kPhaseTankProduction;
-        Screen(frame, ScreenKind::TankProduct, 24, [&] { frame.SwitchToTankProductView(); });
+    static void TankProduction(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
+        if (Skipped(frame, CFTANKPRODUCTSKIP, TurnStep::PatrolPhase)) return;
+        Header(doc).m_nPhase = TurnPhase::TankProduction;
+        Screen(frame, ScreenKind::TankProduct, TurnStep::PatrolPhase,
+               [&] { frame.SwitchToTankProductView(); });
     }
 
     // ---- the phases on the main map
@@ -282,10 +269,10 @@ public:
     static void ShowNormalMap(CMainFrame& frame) {
         if (IMainMapScreen* map = frame.GetMainMapScreen()) map->ShowNormalMap();
     }
-    static void PatrolPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+    static void PatrolPhase(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         doc.UpdateBaseMorale();
         doc.UpdateCombatUnitFactor();
-        Header(doc).m_nPhase = kPhasePatrol;
+        Header(doc).m_nPhase = TurnPhase::Patrol;
         frame.RefreshAllWindows();
         doc.UpdateFleetDetection();
         doc.m_BaseArray.MarkBattleBasesScouted();
@@ -293,14 +280,14 @@ public:
         frame.SwitchToMainMap();
         ShowNormalMap(frame);
         if (CheckFlags[CFPATROLSKIP]) {
-            Post(frame, 27);
+            PostStep(frame, TurnStep::OperationPhase);
             return;
         }
         frame.ShowPhaseNotice();
     }
-    static void OperationPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+    static void OperationPhase(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         CSinarioHeader& h = Header(doc);
-        h.m_nPhase = kPhaseOperation;
+        h.m_nPhase = TurnPhase::Operation;
         doc.UpdateFleetDetection();
         h.ResetOperationCommands();
         h.m_bAlliedInitiative = h.m_nTurn == kOpeningSurpriseTurn ? 0 : (RandomBelow(100) < 50 ? 1 : 0);
@@ -308,25 +295,25 @@ public:
         MenuByPhase(frame);
         ShowNormalMap(frame);
         if (CheckFlags[CFOPERATIONSKIP]) {
-            Post(frame, 28);
+            PostStep(frame, TurnStep::RouteNavigationPhase);
             return;
         }
         frame.ShowPhaseNotice();
         frame.RefreshAllWindows();
         if (h.m_bAlliedInitiative) frame.RunAlliedOperations();
     }
-    static void RouteNavigation(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
-        if (Skipped(frame, CFRUTEPHASESKIP, 30)) return;
-        Header(doc).m_nPhase = kPhaseRouteNavigation;
+    static void RouteNavigation(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
+        if (Skipped(frame, CFRUTEPHASESKIP, TurnStep::MaterialsPhase)) return;
+        Header(doc).m_nPhase = TurnPhase::RouteNavigation;
         s_bAlliedFleetsHeld = false;
         frame.RefreshAllWindows();
         if (IMainMapScreen* map = frame.GetMainMapScreen()) map->RefreshBoard();
         MenuByPhase(frame);
         frame.ShowPhaseNotice();
-        Post(frame, 29);
+        PostStep(frame, TurnStep::RouteMove);
     }
-    // One force of the route phase moves (93), or none is left (30).
-    static void RouteMove(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+    // One force of the route phase moves, or none is left and the materials phase follows.
+    static void RouteMove(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         IMainMapScreen* map = frame.GetMainMapScreen();
         bool unplannedFleet = false;
         const RoutePhaseStep step = ExecuteNextMove(doc, map && map->GetNavigationFlag(), &unplannedFleet);
@@ -339,48 +326,48 @@ public:
             s_bAlliedFleetsHeld = true;
             RunStepStandIn(StepStandIn::AlliedRouteFleets);
         }
-        if (step.code != 0) Post(frame, step.code, reinterpret_cast<LPARAM>(step.force));
+        if (step.next) PostStep(frame, *step.next, reinterpret_cast<LPARAM>(step.force));
     }
-    static void MaterialsPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+    static void MaterialsPhase(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         if (IMainMapScreen* map = frame.GetMainMapScreen()) {
             if (map->GetNavigationFlag()) map->SetNavigationFlag(0);
             map->RefreshBoard();
         }
         frame.OfferRepair();
-        Header(doc).m_nPhase = kPhaseMaterials;
+        Header(doc).m_nPhase = TurnPhase::Materials;
         frame.RefreshAllWindows();
         if (IMainMapScreen* map = frame.GetMainMapScreen()) map->SelectRailwayMapQuiet();
         frame.ShowPhaseNotice();
     }
-    static void ConstructionPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
-        Header(doc).m_nPhase = kPhaseConstruction;
+    static void ConstructionPhase(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
+        Header(doc).m_nPhase = TurnPhase::Construction;
         if (IMainMapScreen* map = frame.GetMainMapScreen()) map->ShowRailwayMap();
         frame.ShowPhaseNotice();
     }
-    static void PublicOrderPhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
-        Header(doc).m_nPhase = kPhasePublicOrder;
+    static void PublicOrderPhase(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
+        Header(doc).m_nPhase = TurnPhase::PublicOrder;
         frame.RefreshAllWindows();
         if (IMainMapScreen* map = frame.GetMainMapScreen()) map->SelectNormalMapQuiet();
         frame.ShowPhaseNotice();
         frame.CheckUprisings();
-        Post(frame, 33);
+        PostStep(frame, TurnStep::MaintenancePhase);
     }
-    static void MaintenancePhase(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
-        Header(doc).m_nPhase = kPhaseMaintenance;
+    static void MaintenancePhase(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
+        Header(doc).m_nPhase = TurnPhase::Maintenance;
         frame.RefreshAllWindows();
         if (IMainMapScreen* map = frame.GetMainMapScreen()) map->SelectNormalMapQuiet();
         frame.ShowPhaseNotice();
     }
-    static void SpecialMissions(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
-        Header(doc).m_nPhase = kPhaseSpecialMissions;
+    static void SpecialMissions(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
+        Header(doc).m_nPhase = TurnPhase::SpecialMissions;
         frame.RefreshAllWindows();
         TurnStepMenu(frame);
         frame.SwitchToSSOperationView(0);
     }
-    static void ScenarioEnd(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+    static void ScenarioEnd(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         const int result = doc.CheckScenarioEnd();
         if (result == kScenarioGoesOn) {
-            PostCommand(frame, kTurnEndCommand);
+            PostCommand(frame, ID_TURN_END);
             return;
         }
         if (result == kLastTurnOver && Header(doc).m_bCampaignCapable) {
@@ -390,13 +377,13 @@ public:
             question.text = "シナリオの最終ターンが終了しました。\nこのシナリオをキャンペーンシナリオへ移行しますか？";
             if (ShowNotice(question) == kNoticeYes) {
                 doc.ConvertToCampaign();
-                PostCommand(frame, kTurnEndCommand);
+                PostCommand(frame, ID_TURN_END);
                 return;
             }
         }
-        Post(frame, 48, result);
+        PostStep(frame, TurnStep::Ending, result);
     }
-    static void Ending(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+    static void Ending(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         if (HasScreen(ScreenKind::Ending))
             frame.SwitchToEndingView(static_cast<int>(lParam));
         else
@@ -404,38 +391,39 @@ public:
     }
 
     // ---- returns to the main map
-    static void DiplomacyFromMenu(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+    static void DiplomacyFromMenu(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         if (IsActive(frame, frame.m_pDiplomacyView))
             frame.ReturnFromDiplomacyView();
         else
             MenuByPhase(frame);
     }
-    static void BackToMap(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+    static void BackToMap(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         MenuByPhase(frame);
         frame.ReturnToMainMap();
     }
-    static void UsaMapClosed(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+    static void UsaMapClosed(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         MenuByPhase(frame);
         if (!frame.BringBackMainMap()) return;
         if (IMainMapScreen* map = frame.GetMainMapScreen()) map->StartScreenTransition(kTransitionUsaMapClosed);
     }
     // A battle or raid screen's end: the first delivery, with the screen still active, starts the
     // map's wipe; the second, from the map, does the after-work.
-    static void AirMissionEnd(CMainFrame& frame, CTamrelDoc&, int code, LPARAM) {
-        switch (code) {
-        case 62:
+    static void AirMissionEnd(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM) {
+        switch (step) {
+        case TurnStep::AirCombatOver:
             if (IsActive(frame, frame.m_pDogFightView)) return frame.ReturnFromDogFightView();
             break;
-        case 65:
+        case TurnStep::FleetRaidOver:
             if (IsActive(frame, frame.m_pBombingForceView)) return frame.ReturnFromBombingForceView();
             break;
-        case 66:
-        case 68:
-            if (IsActive(frame, frame.m_pBombingBaseView)) return frame.ReturnFromBombingBaseView(code);
+        case TurnStep::BaseRaidOver:
+        case TurnStep::AirborneLandingOver:
+            if (IsActive(frame, frame.m_pBombingBaseView)) return frame.ReturnFromBombingBaseView(step);
             break;
-        case 73:
-        case 74:
-            if (IsActive(frame, frame.m_pUsaMapView)) return frame.ReturnFromUsaMapView(code == 74);
+        case TurnStep::StrategicTargetChosen:
+        case TurnStep::StrategicTargetCancelled:
+            if (IsActive(frame, frame.m_pUsaMapView))
+                return frame.ReturnFromUsaMapView(step == TurnStep::StrategicTargetCancelled);
             break;
         default:
             break;
@@ -443,21 +431,21 @@ public:
         RunStepStandIn(StepStandIn::AirMissionSteps);
         EndAction(frame);
     }
-    static void BattleEnd(CMainFrame& frame, CTamrelDoc&, int code, LPARAM lParam) {
-        switch (code) {
-        case 80:
+    static void BattleEnd(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
+        switch (step) {
+        case TurnStep::LandBattleOver:
             if (IsActive(frame, frame.m_pLandBattleView))
                 return frame.ReturnFromLandBattleView(static_cast<int>(lParam));
             break;
-        case 81:
+        case TurnStep::BombardmentOver:
             if (IsActive(frame, frame.m_pLandCannonView)) return frame.ReturnFromLandCannonView();
             break;
-        case 82:
+        case TurnStep::SeaBattleOver:
             // The battle hands over the forces it left without a ship; the frame passes them on.
             if (IsActive(frame, frame.m_pSeaBattleView))
                 return frame.ReturnFromSeaBattleView(reinterpret_cast<CBasePointArray*>(lParam));
             break;
-        case 83:
+        case TurnStep::SubmarineBattleOver:
             if (IsActive(frame, frame.m_pSSBattleView))
                 return frame.ReturnFromSSBattleView(reinterpret_cast<CBasePointArray*>(lParam));
             break;
@@ -465,31 +453,31 @@ public:
             break;
         }
         // Back on the map after a bombardment: it was one action of the operation phase.
-        if (code == 81) return EndAction(frame);
+        if (step == TurnStep::BombardmentOver) return EndAction(frame);
         // Back on the map after a battle that a force met on its way: the force moves on.
-        if (code == 82 || code == 83)
+        if (step == TurnStep::SeaBattleOver || step == TurnStep::SubmarineBattleOver)
             if (IMainMapScreen* map = frame.GetMainMapScreen(); map && map->AfterBattleContinue()) return;
         RunStepStandIn(StepStandIn::BattleAfterWork);
         EndAction(frame);
     }
 
     // ---- the operation phase
-    static void BaseOrders(CMainFrame&, CTamrelDoc&, int, LPARAM) {
+    static void BaseOrders(CMainFrame&, CTamrelDoc&, TurnStep, LPARAM) {
         // The order is not given: the player keeps the turn.
         RunStepStandIn(StepStandIn::BaseOrders);
     }
-    // The line scale's start (53) and each end measured from it (54), chosen on the map.
-    static void LineScale(CMainFrame& frame, CTamrelDoc&, int code, LPARAM lParam) {
+    // The line scale's start and each end measured from it, chosen on the map.
+    static void LineScale(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
         IMainMapScreen* map = frame.GetMainMapScreen();
         auto* object = reinterpret_cast<CBasePoint*>(lParam);
         if (!map || !object) return;
-        if (code == 53)
+        if (step == TurnStep::ScaleStart)
             map->SetScaleStart(object);
         else
             map->ShowScaleDistance(object);
     }
     // The point panel's object: the first mark with no order pending, else the order's target.
-    static void PanelMark(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+    static void PanelMark(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         IMainMapScreen* map = frame.GetMainMapScreen();
         if (!map) return;
         auto* object = reinterpret_cast<CBasePoint*>(lParam);
@@ -498,12 +486,12 @@ public:
         else
             map->MarkTarget(object);
     }
-    static void OperationOrders(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+    static void OperationOrders(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         RunStepStandIn(StepStandIn::OperationOrders);
         frame.m_nPendingOrder = -1;
     }
     // The pop-up's command: the force commands form or route a sea force.
-    static void OperationCommand(CMainFrame& frame, CTamrelDoc& doc, int code, LPARAM lParam) {
+    static void OperationCommand(CMainFrame& frame, CTamrelDoc& doc, TurnStep step, LPARAM lParam) {
         if (const auto* source = reinterpret_cast<const IOperationCommandSource*>(lParam)) {
             const int command = source->GetCommandCode();
             CBasePoint* object = source->GetCommandObject();
@@ -515,61 +503,61 @@ public:
                                                parts.submarineMissionOrder})
                 if (order && order(frame, command, object)) return;
         }
-        OperationOrders(frame, doc, code, lParam);
+        OperationOrders(frame, doc, step, lParam);
     }
-    static void ForceOrganize(CMainFrame& frame, CTamrelDoc&, int code, LPARAM lParam) {
-        frame.RunForceOrganizeStep(code, lParam);
+    static void ForceOrganize(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
+        frame.RunForceOrganizeStep(step, lParam);
     }
-    static void NextOperation(CMainFrame& frame, CTamrelDoc&, int, LPARAM) { frame.NextOperationStep(); }
-    static void MoveOver(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM) {
+    static void NextOperation(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) { frame.NextOperationStep(); }
+    static void MoveOver(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         if (IMainMapScreen* map = frame.GetMainMapScreen()) map->AnimateForceMove(nullptr);
         frame.m_nPendingOrder = -1;
         const int phase = Header(doc).m_nPhase;
-        if (phase == kPhaseOperation)
+        if (phase == TurnPhase::Operation)
             frame.NextOperationStep();
-        else if (phase == kPhaseRouteNavigation)
-            Post(frame, 29);
+        else if (phase == TurnPhase::RouteNavigation)
+            PostStep(frame, TurnStep::RouteMove);
     }
-    static void AlliedAction(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+    static void AlliedAction(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         RunStepStandIn(StepStandIn::AlliedActionSteps);
         EndAlliedAction(frame);
     }
-    static void AlliedLandMove(CMainFrame& frame, CTamrelDoc&, int, LPARAM) { EndAlliedAction(frame); }
+    static void AlliedLandMove(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) { EndAlliedAction(frame); }
     // An Allied fleet shells a Japanese base; the record is the dispatcher's to delete.
-    static void AlliedBombardment(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+    static void AlliedBombardment(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         const std::unique_ptr<AlliedBombardmentRecord> record(reinterpret_cast<AlliedBombardmentRecord*>(lParam));
         const AlliedBombardmentStarter start = CMainFrame::s_parts.alliedBombardment;
         if (!record || !start || !start(frame, record->fleet, record->base)) EndAlliedAction(frame);
     }
-    static void AlliedSeaMove(CMainFrame& frame, CTamrelDoc& doc, int, LPARAM lParam) {
+    static void AlliedSeaMove(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM lParam) {
         frame.m_bPlayerActed = 0;
         frame.m_bStepRunning = 1;
-        AnimateMove(frame, doc, 93, lParam);
+        AnimateMove(frame, doc, TurnStep::AnimateMove, lParam);
     }
-    // The map moves the force in lParam and posts 72 at the end; with no map the move is over.
-    static void AnimateMove(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+    // The map moves the force in lParam and posts MoveOver at the end; with no map the move is over.
+    static void AnimateMove(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         auto* force = reinterpret_cast<CBasePoint*>(lParam);
         IMainMapScreen* map = frame.GetMainMapScreen();
         if (!map || !force) {
-            Post(frame, 72);
+            PostStep(frame, TurnStep::MoveOver);
             return;
         }
         map->AnimateForceMove(force);
     }
-    static void PatrolFlight(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+    static void PatrolFlight(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         RunStepStandIn(StepStandIn::PatrolFlight);
-        PostCommand(frame, kPhaseEndCommand);
+        PostCommand(frame, ID_PHASE_END);
     }
 
     // ---- the scenario screens and the map screen
-    static void ScenarioInfo(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+    static void ScenarioInfo(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         frame.SwitchToSinarioInfoView(static_cast<int>(lParam));
     }
-    static void ScenarioChosen(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+    static void ScenarioChosen(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         frame.CloseAllPopups();
         frame.LoadChosenScenario(static_cast<int>(lParam));
     }
-    static void LeaveScenarioScreens(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+    static void LeaveScenarioScreens(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         frame.LeaveScenarioScreens();
         if (frame.IsMainMapActive())
             frame.SetMenuByPhase();
@@ -577,92 +565,101 @@ public:
             frame.SetTitleMenu();
         frame.DrawMenuBar();
     }
-    static void LoadedGame(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+    static void LoadedGame(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         MenuByPhase(frame);
         frame.ResetToMainMap();
     }
-    static void MapScreen(CMainFrame& frame, CTamrelDoc&, int, LPARAM) {
+    static void MapScreen(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         MenuByPhase(frame);
         frame.ReturnToMapScreen();
     }
-    static void CheckFlagView(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+    static void CheckFlagView(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         const auto* viewClass = reinterpret_cast<const CRuntimeClass*>(lParam);
         CView* active = frame.GetActiveView();
-        if (viewClass && active && active->IsKindOf(viewClass)) active->PostMessage(GetTriggerMessage(), 110, 0);
+        if (viewClass && active && active->IsKindOf(viewClass)) PostStep(*active, TurnStep::CheckFlagView);
     }
-    static void EnableLargeMap(CMainFrame& frame, CTamrelDoc&, int, LPARAM lParam) {
+    static void EnableLargeMap(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         if (frame.m_pLargeMapFrame) frame.m_pLargeMapFrame->EnableWindow(lParam != 0);
     }
 };
 
-// Every code the frame acts on; the other codes belong to other windows, and one of them that
-// reaches the frame is traced as a step without a handler.
+// Every step the frame acts on; the turn's own steps come first, in the order a turn runs them.
+// Every other code belongs to other windows, and one of them that reaches the frame is traced as
+// a step without a handler.
 const CTurnSteps::Row CTurnSteps::kTable[] = {
-    {5, 6, &CTurnSteps::MapRouteDisplay},
-    {8, 8, &CTurnSteps::MapRouteDisplay},
-    {9, 9, &CTurnSteps::NewGame},
-    {10, 10, &CTurnSteps::StartDialogs},
-    {11, 11, &CTurnSteps::TurnStart},
-    {12, 12, &CTurnSteps::Diplomacy},
-    {13, 13, &CTurnSteps::Technology},
-    {14, 14, &CTurnSteps::DiplomacyFromMenu},
-    {15, 16, &CTurnSteps::AirDevelopment},
-    {17, 17, &CTurnSteps::TankDevelopment},
-    {18, 18, &CTurnSteps::ClassDevelopment},
-    {19, 19, &CTurnSteps::Mining},
-    {20, 20, &CTurnSteps::Shipyard},
-    {21, 22, &CTurnSteps::AirProduction},
-    {23, 23, &CTurnSteps::TankProduction},
-    {24, 24, &CTurnSteps::PatrolPhase},
-    {25, 25, &CTurnSteps::Processing},
-    {26, 26, &CTurnSteps::Mobilisation},
-    {27, 27, &CTurnSteps::OperationPhase},
-    {28, 28, &CTurnSteps::RouteNavigation},
-    {29, 29, &CTurnSteps::RouteMove},
-    {30, 30, &CTurnSteps::MaterialsPhase},
-    {31, 31, &CTurnSteps::ConstructionPhase},
-    {32, 32, &CTurnSteps::PublicOrderPhase},
-    {33, 33, &CTurnSteps::MaintenancePhase},
-    {34, 34, &CTurnSteps::SpecialMissions},
-    {35, 35, &CTurnSteps::ScenarioEnd},
-    {36, 36, &CTurnSteps::BackToMap},
-    {37, 37, &CTurnSteps::UsaMapClosed},
-    {38, 43, &CTurnSteps::ScenarioEditor},
-    {48, 48, &CTurnSteps::Ending},
-    {49, 52, &CTurnSteps::BaseOrders},
-    {53, 54, &CTurnSteps::LineScale},
-    {55, 55, &CTurnSteps::NextOperation},
-    {56, 57, &CTurnSteps::AirMissionEnd},
-    {62, 62, &CTurnSteps::AirMissionEnd},
-    {65, 69, &CTurnSteps::AirMissionEnd},
-    {70, 70, &CTurnSteps::ForceOrganize},
-    {72, 72, &CTurnSteps::MoveOver},
-    {73, 74, &CTurnSteps::AirMissionEnd},
-    {80, 83, &CTurnSteps::BattleEnd},
-    {84, 85, &CTurnSteps::AlliedAction},
-    {86, 86, &CTurnSteps::AlliedLandMove},
-    {87, 87, &CTurnSteps::AlliedSeaMove},
-    {88, 88, &CTurnSteps::AlliedAction},
-    {89, 89, &CTurnSteps::AlliedBombardment},
-    {90, 90, &CTurnSteps::AlliedAction},
-    {91, 92, &CTurnSteps::PatrolFlight},
-    {93, 93, &CTurnSteps::AnimateMove},
-    {94, 94, &CTurnSteps::ScenarioInfo},
-    {95, 95, &CTurnSteps::ScenarioChosen},
-    {96, 96, &CTurnSteps::LeaveScenarioScreens},
-    {97, 97, &CTurnSteps::LoadedGame},
-    {98, 98, &CTurnSteps::MapScreen},
-    {110, 110, &CTurnSteps::CheckFlagView},
-    {127, 127, &CTurnSteps::OperationCommand},
-    {129, 129, &CTurnSteps::PanelMark},
-    {130, 130, &CTurnSteps::OperationOrders},
-    {131, 136, &CTurnSteps::ForceOrganize},
-    {142, 142, &CTurnSteps::EnableLargeMap},
+    // the start of a game
+    {TurnStep::ScenarioChosen, &CTurnSteps::ScenarioChosen},
+    {TurnStep::NewGame, &CTurnSteps::NewGame},
+    {TurnStep::StartDialogs, &CTurnSteps::StartDialogs},
+    {TurnStep::ScenarioEditorHub, TurnStep::ScenarioEditorBase, &CTurnSteps::ScenarioEditor},
+    // the turn
+    {TurnStep::TurnStart, &CTurnSteps::TurnStart},
+    {TurnStep::Diplomacy, &CTurnSteps::Diplomacy},
+    {TurnStep::TechnologyDevelopment, &CTurnSteps::Technology},
+    {TurnStep::AirDevelopmentFirst, TurnStep::AirDevelopmentSecond, &CTurnSteps::AirDevelopment},
+    {TurnStep::TankDevelopment, &CTurnSteps::TankDevelopment},
+    {TurnStep::ClassDevelopment, &CTurnSteps::ClassDevelopment},
+    {TurnStep::Mining, &CTurnSteps::Mining},
+    {TurnStep::Processing, &CTurnSteps::Processing},
+    {TurnStep::Mobilisation, &CTurnSteps::Mobilisation},
+    {TurnStep::Shipyard, &CTurnSteps::Shipyard},
+    {TurnStep::NavyAirProduction, TurnStep::ArmyAirProduction, &CTurnSteps::AirProduction},
+    {TurnStep::TankProduction, &CTurnSteps::TankProduction},
+    {TurnStep::PatrolPhase, &CTurnSteps::PatrolPhase},
+    {TurnStep::OperationPhase, &CTurnSteps::OperationPhase},
+    {TurnStep::RouteNavigationPhase, &CTurnSteps::RouteNavigation},
+    {TurnStep::RouteMove, &CTurnSteps::RouteMove},
+    {TurnStep::MaterialsPhase, &CTurnSteps::MaterialsPhase},
+    {TurnStep::ConstructionPhase, &CTurnSteps::ConstructionPhase},
+    {TurnStep::PublicOrderPhase, &CTurnSteps::PublicOrderPhase},
+    {TurnStep::MaintenancePhase, &CTurnSteps::MaintenancePhase},
+    {TurnStep::SpecialMissionPhase, &CTurnSteps::SpecialMissions},
+    {TurnStep::TurnEnd, &CTurnSteps::ScenarioEnd},
+    {TurnStep::Ending, &CTurnSteps::Ending},
+    // the patrol phase's flights
+    {TurnStep::AlliedPatrol, TurnStep::RegularPatrol, &CTurnSteps::PatrolFlight},
+    // the operation phase: the player's orders and the command counter
+    {TurnStep::PanelPatrol, TurnStep::PanelOrderChange, &CTurnSteps::BaseOrders},
+    {TurnStep::ScaleStart, TurnStep::ScaleEnd, &CTurnSteps::LineScale},
+    {TurnStep::OperationCommand, &CTurnSteps::OperationCommand},
+    {TurnStep::PanelMark, &CTurnSteps::PanelMark},
+    {TurnStep::AirTarget, &CTurnSteps::OperationOrders},
+    {TurnStep::MoveMode, &CTurnSteps::ForceOrganize},
+    {TurnStep::AddLeg, TurnStep::FinishPlot, &CTurnSteps::ForceOrganize},
+    {TurnStep::AnimateMove, &CTurnSteps::AnimateMove},
+    {TurnStep::MoveOver, &CTurnSteps::MoveOver},
+    {TurnStep::NextOperation, &CTurnSteps::NextOperation},
+    // air missions and battles
+    {TurnStep::StrikeArrival, TurnStep::Interception, &CTurnSteps::AirMissionEnd},
+    {TurnStep::AirCombatOver, &CTurnSteps::AirMissionEnd},
+    {TurnStep::FleetRaidOver, TurnStep::AirStrikeContinue, &CTurnSteps::AirMissionEnd},
+    {TurnStep::StrategicTargetChosen, TurnStep::StrategicTargetCancelled, &CTurnSteps::AirMissionEnd},
+    {TurnStep::LandBattleOver, TurnStep::SubmarineBattleOver, &CTurnSteps::BattleEnd},
+    // the computer player's actions
+    {TurnStep::AlliedInvasion, TurnStep::AlliedLanding, &CTurnSteps::AlliedAction},
+    {TurnStep::AlliedLandMove, &CTurnSteps::AlliedLandMove},
+    {TurnStep::AlliedSeaMove, &CTurnSteps::AlliedSeaMove},
+    {TurnStep::AlliedLandBattle, &CTurnSteps::AlliedAction},
+    {TurnStep::AlliedBombardment, &CTurnSteps::AlliedBombardment},
+    {TurnStep::AlliedAirMission, &CTurnSteps::AlliedAction},
+    // returns to the main map
+    {TurnStep::DiplomacyClosed, &CTurnSteps::DiplomacyFromMenu},
+    {TurnStep::BackToMap, &CTurnSteps::BackToMap},
+    {TurnStep::UsaMapClosed, &CTurnSteps::UsaMapClosed},
+    {TurnStep::GameLoaded, &CTurnSteps::LoadedGame},
+    {TurnStep::MapScreen, &CTurnSteps::MapScreen},
+    // the scenario screens, the maps and the developer's screens
+    {TurnStep::ScenarioInfo, &CTurnSteps::ScenarioInfo},
+    {TurnStep::LeaveScenarioScreens, &CTurnSteps::LeaveScenarioScreens},
+    {TurnStep::EditedRoute, TurnStep::ClickForwarding, &CTurnSteps::MapRouteDisplay},
+    {TurnStep::EditedRoutePoint, &CTurnSteps::MapRouteDisplay},
+    {TurnStep::EnableLargeMap, &CTurnSteps::EnableLargeMap},
+    {TurnStep::CheckFlagView, &CTurnSteps::CheckFlagView},
 };
 
 CTurnSteps::Handler CTurnSteps::Find(int code) {
     for (const Row& row : kTable)
-        if (code >= row.first && code <= row.last) return row.handler;
+        if (code >= StepCode(row.first) && code <= StepCode(row.last)) return row.handler;
     return nullptr;
 }
 
@@ -691,7 +688,7 @@ LRESULT CMainFrame::OnTrigger(WPARAM wParam, LPARAM lParam) {
     case CStepRunBound::kStopped:
         return 0;
     }
-    handler(*this, *doc, code, lParam);
+    handler(*this, *doc, ToTurnStep(code), lParam);
     return 0;
 }
 
@@ -701,7 +698,7 @@ void CMainFrame::NextOperationStep() {
     CTamrelDoc* doc = GetTamrelDoc();
     if (!doc) return;
     CSinarioHeader& h = doc->m_SinarioHeader;
-    if (h.m_nPhase != kPhaseOperation) return;
+    if (h.m_nPhase != TurnPhase::Operation) return;
     SetStepRunning(0);
     IMainMapScreen* map = GetMainMapScreen();
     if (map && map->GetNavigationFlag()) {
@@ -727,10 +724,10 @@ void CMainFrame::NextOperationStep() {
     if (m_bPhaseEndRequested) {
         m_bPlayerActed = 1;
         m_bStepRunning = 1;
-        Post(*this, 55);
+        PostStep(*this, TurnStep::NextOperation);
         return;
     }
-    if (CMenu* bar = GetMenu()) bar->EnableMenuItem(kSkipCommand, MF_BYCOMMAND | MF_ENABLED);
+    if (CMenu* bar = GetMenu()) bar->EnableMenuItem(ID_SKIP, MF_BYCOMMAND | MF_ENABLED);
     DrawMenuBar();
 }
 
@@ -738,14 +735,14 @@ void CMainFrame::LoadChosenScenario(int number) {
     CTamrelDoc* doc = GetTamrelDoc();
     if (!doc) return;
     if (DeveloperMode && doc->LoadScenarioNumber(kDeveloperScenario)) {
-        Post(*this, 9);
+        PostStep(*this, TurnStep::NewGame);
         return;
     }
     CString damage;
     // A file that holds no world yet (a scenario still being made: its header and types alone) is
     // not started either; the information screen shows it as unreadable too.
     if (CScenarioHead().ReadScenario(number) && doc->LoadScenarioNumber(number, &damage)) {
-        Post(*this, 9);
+        PostStep(*this, TurnStep::NewGame);
         return;
     }
     // The game does not start from whatever the document held before: the selection stays.

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/Notice.h"
+#include "core/TurnPhases.h"
+#include "core/TurnSteps.h"
 #include "document/AlliedTurnDriver.h"
 #include "document/PhaseStepRules.h"
 #include "document/TamrelDoc.h"
@@ -18,9 +20,6 @@
 #include "shell/StepStandIns.h"
 
 namespace {
-
-constexpr int kPhaseOperation = 400;
-constexpr int kStepNextOperation = 55;
 
 // The map's board for the computer's turn, on while the computer acts.
 void ShowComputerTurnBoard(CMainFrame& frame) {
@@ -65,7 +64,8 @@ void CMainFrame::ShowPhaseNotice() {
     CTurnDate date;
     date.SetTurn(header.m_nTurn).Format(notice.caption);
     header.GetPhaseName(notice.text);
-    if (header.m_nPhase == kPhaseOperation) notice.text += header.m_bAlliedInitiative ? "(連合軍先攻)" : "(日本軍先攻)";
+    if (header.m_nPhase == TurnPhase::Operation)
+        notice.text += header.m_bAlliedInitiative ? "(連合軍先攻)" : "(日本軍先攻)";
     notice.defaultButton = kNoticeOk;
     ShowNotice(notice);
 }
@@ -160,6 +160,6 @@ int CMainFrame::RunAlliedOperations() {
     // The computer passes: the player's move comes next.
     m_bPlayerActed = 0;
     m_bStepRunning = 1;
-    PostMessage(GetTriggerMessage(), kStepNextOperation, 0);
+    PostStep(*this, TurnStep::NextOperation);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "shell/MapSelection.h"
+#include "core/TurnPhases.h"
 
 #include "document/TamrelDoc.h"
 #include "model/BasePointArray.h"
@@ -8,12 +9,6 @@
 namespace MapSelection {
 
 namespace {
-
-constexpr int kPhasePatrol = 300;
-constexpr int kPhaseOperation = 400;
-constexpr int kPhaseRepair = 600;
-constexpr int kPhaseSeven = 700;
-constexpr int kPhaseNine = 900;
 
 bool IsFleetKnown(const CTF& fleet) { return fleet.m_bDetected || fleet.IsScouted(); }
 
@@ -112,20 +107,20 @@ ClickOutcome OutcomeOf(int count, ScaleMode scale) {
     return ClickOutcome::ShowPanel;
 }
 
-int LineScaleStep(bool lineStartChosen) { return lineStartChosen ? 54 : 53; }
+TurnStep LineScaleStep(bool lineStartChosen) { return lineStartChosen ? TurnStep::ScaleEnd : TurnStep::ScaleStart; }
 
 DisplayDefaults DisplayEndDefaults(int phase) {
     DisplayDefaults d;
     switch (phase) {
-    case kPhaseRepair:
+    case TurnPhase::Materials:
         d = {true, 0, 0, kMapModeRailway};
         break;
-    case kPhasePatrol:
+    case TurnPhase::Patrol:
         d = {true, 0, 1, kMapModeNormal};
         break;
-    case kPhaseOperation:
-    case kPhaseSeven:
-    case kPhaseNine:
+    case TurnPhase::Operation:
+    case TurnPhase::Construction:
+    case TurnPhase::Maintenance:
         d = {true, 0, 0, kMapModeNormal};
         break;
     default:

@@ -3,6 +3,7 @@
 // 6 cells in both axes, the forces in their ports, the forces at sea within the same square), the
 // lists of the Shift and Ctrl clicks, the kind of panel that shows a list, and the display that
 // "表示終了" brings back in each phase. The frame turns the answers into panels and marks.
+#include "core/TurnSteps.h"
 #include "platform/Geometry.h"
 
 class CBasePointArray;
@@ -48,7 +49,7 @@ enum class ClickOutcome {
 };
 ClickOutcome OutcomeOf(int count, ScaleMode scale);
 // The line-scale step for a chosen object: 53 while no start is chosen, else 54.
-int LineScaleStep(bool lineStartChosen);
+TurnStep LineScaleStep(bool lineStartChosen);
 
 // The phase's default display that "表示終了" brings back.
 struct DisplayDefaults {

@@ -1,4 +1,5 @@
 #include "shell/MapSelectionCommands.h"
+#include "core/TurnPhases.h"
 
 #include <memory>
 
@@ -19,11 +20,6 @@ namespace {
 PointPanelOpener g_opener = nullptr;
 LargeMapPanelGetter g_largeMapPanel = nullptr;
 
-constexpr int kPhasePatrol = 300;
-constexpr int kPhaseOperation = 400;
-constexpr int kPhaseRepair = 600;
-constexpr int kPhaseSeven = 700;
-constexpr int kPhaseNine = 900;
 constexpr int kLastAirMission = 5;
 
 MapSelection::ScaleMode ScaleOf(const IMainMapScreen* map) {
@@ -39,8 +35,7 @@ void ClosePanelsAndFirstMark(CMainFrame& frame) {
 }
 
 void PostScaleStep(CMainFrame& frame, IMainMapScreen* map, CBasePoint* object) {
-    frame.PostMessage(GetTriggerMessage(), MapSelection::LineScaleStep(StartChosen(map)),
-                      reinterpret_cast<LPARAM>(object));
+    PostStep(frame, MapSelection::LineScaleStep(StartChosen(map)), reinterpret_cast<LPARAM>(object));
 }
 
 } // namespace
@@ -94,7 +89,7 @@ void MapClickSelect(CMainFrame& frame, CPoint point) {
     MapSelection::CollectAtPoint(*doc, point, CheckFlags[CFDATAFREE] != 0, *list);
     IMainMapScreen* map = frame.GetMainMapScreen();
     const int command = frame.m_nPendingOrder;
-    if (doc->m_SinarioHeader.m_nPhase == kPhaseOperation && command >= 0 && command <= kLastAirMission) {
+    if (doc->m_SinarioHeader.m_nPhase == TurnPhase::Operation && command >= 0 && command <= kLastAirMission) {
         if (list->GetSize() == 0) {
             frame.ClosePointPanels();
             if (map) map->MarkTarget(nullptr);
@@ -122,8 +117,9 @@ bool ModifierListClick(CMainFrame& frame, UINT keyFlags) {
     CTamrelDoc* doc = frame.GetTamrelDoc();
     if (!doc) return false;
     const int phase = doc->m_SinarioHeader.m_nPhase;
-    const bool phaseAllows = phase == kPhasePatrol || phase == kPhaseRepair || phase == kPhaseSeven ||
-                             phase == kPhaseNine || (phase == kPhaseOperation && frame.m_nPendingOrder < 0);
+    const bool phaseAllows = phase == TurnPhase::Patrol || phase == TurnPhase::Materials ||
+                             phase == TurnPhase::Construction || phase == TurnPhase::Maintenance ||
+                             (phase == TurnPhase::Operation && frame.m_nPendingOrder < 0);
     int keys = 0;
     if (keyFlags & MK_SHIFT) keys |= MapSelection::kShift;
     if (keyFlags & MK_CONTROL) keys |= MapSelection::kCtrl;

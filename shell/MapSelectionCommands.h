@@ -5,6 +5,7 @@
 // and ground-map commands switch what the map shows and "表示終了" brings back the phase's display.
 #include "platform/Geometry.h"
 #include "platform/Types.h"
+#include "resources/ResourceIds.h"
 
 class CBasePoint;
 class CBasePointArray;
@@ -21,16 +22,12 @@ namespace MapSelectionCommands {
 using PointPanelOpener = void (*)(CMainFrame& frame, CBasePointArray* list, int kind);
 void SetPointPanelOpener(PointPanelOpener opener);
 
-// Steps posted to the frame by the line scale's shortcut.
-constexpr int kStepScaleStart = 53;
-constexpr int kStepScaleEnd = 54;
-
 // A click at a map cell: the objects there go to the panel (or, in the line scale, a single object
 // is measured at once); nothing there closes the panels and clears the first mark.
 void MapClickSelect(CMainFrame& frame, CPoint point);
-// Shift / Ctrl / both (MK_SHIFT, MK_CONTROL) in phases 300, 600, 700 and 900, and in phase 400
-// with no operation command: the lists of the keys. False when the phase or command does not
-// allow it (the click is then an ordinary one).
+// Shift / Ctrl / both (MK_SHIFT, MK_CONTROL) in the patrol, materials, construction and maintenance
+// phases, and in the operation phase with no operation command: the lists of the keys. False when the phase or command
+// does not allow it (the click is then an ordinary one).
 bool ModifierListClick(CMainFrame& frame, UINT keyFlags);
 // Shift / Ctrl / both in a scale mode: the map pin and the scale's free points. False outside a
 // scale mode.
@@ -54,9 +51,9 @@ using LargeMapPanelGetter = CWnd* (*)(CFrameWnd& largeMap);
 void SetLargeMapPanelGetter(LargeMapPanelGetter getter);
 
 // ---- display commands (both maps)
-void ToggleSpecialAreas(CMainFrame& frame);        // 32850 "特殊任務海面"
-void TogglePatrolOverlay(CMainFrame& frame);       // 32853 "哨戒マップ表示"
-void SelectGroundMap(CMainFrame& frame, int mode); // 32851, 32852, 32859, 32878
-void EndDisplay(CMainFrame& frame);                // 32854 "表示終了"
+void ToggleSpecialAreas(CMainFrame& frame);        // ID_SPECIAL_MISSION_SEAS "特殊任務海面"
+void TogglePatrolOverlay(CMainFrame& frame);       // ID_PATROL_MAP "哨戒マップ表示"
+void SelectGroundMap(CMainFrame& frame, int mode); // ID_PLACE_NAME_MAP, ID_WEATHER_MAP, ID_RAILWAY_MAP, ID_CLIMATE_MAP
+void EndDisplay(CMainFrame& frame);                // ID_MAP_DISPLAY_END "表示終了"
 
 } // namespace MapSelectionCommands

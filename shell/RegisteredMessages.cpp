@@ -19,3 +19,11 @@ void RegisterFrameMessages() {
     GetTriggerMessage();
     GetNextStepMessage();
 }
+
+BOOL PostStep(CWnd& target, TurnStep step, LPARAM lParam) {
+    return target.PostMessage(GetTriggerMessage(), static_cast<WPARAM>(StepCode(step)), lParam);
+}
+
+LRESULT SendStep(CWnd& target, TurnStep step, LPARAM lParam) {
+    return target.SendMessage(GetTriggerMessage(), static_cast<WPARAM>(StepCode(step)), lParam);
+}

@@ -1,7 +1,10 @@
 #pragma once
 // The window messages the screens and the main frame talk on. Ids come from the window system, so
 // they are looked up by name; RegisterFrameMessages fixes their order at start-up.
+#include "core/TurnSteps.h"
 #include "platform/Types.h"
+
+class CWnd;
 
 // "Velmora_QELT_CMainFrame_CLOSE": a closing pop-up to the window that keeps its pointer
 // (wParam the pop-up object, lParam its window handle), sent from the pop-up's DestroyWindow.
@@ -13,6 +16,12 @@ UINT GetTriggerMessage();
 UINT GetNextStepMessage();
 // Registers the three in the order above.
 void RegisterFrameMessages();
+
+// A step of the turn on the TRIGGER message, posted or sent to a window.
+BOOL PostStep(CWnd& target, TurnStep step, LPARAM lParam = 0);
+LRESULT SendStep(CWnd& target, TurnStep step, LPARAM lParam = 0);
+// Whether a TRIGGER message's wParam is the step.
+constexpr bool IsStep(WPARAM wParam, TurnStep step) { return static_cast<int>(wParam) == StepCode(step); }
 
 // TRIGGER codes the shell itself sends or relies on.
 inline constexpr int kTriggerRepaint = 44;

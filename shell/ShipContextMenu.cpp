@@ -19,12 +19,12 @@ int TrackShipContextMenu(CWnd& owner, const CShip& ship, CPoint screenPoint, boo
     if (!popup) return 0;
     CString name;
     ship.GetShipName(name);
-    popup->ModifyMenu(kShipMenuShowData, MF_BYCOMMAND | MF_STRING, kShipMenuShowData, name + "の表示(&I)");
+    popup->ModifyMenu(ID_SHOW_SHIP, MF_BYCOMMAND | MF_STRING, ID_SHOW_SHIP, name + "の表示(&I)");
     if (offerUndo)
-        popup->ModifyMenu(kShipMenuUndo, MF_BYCOMMAND | MF_STRING, kShipMenuUndo, name + "の揚搭取り消し(&C)");
+        popup->ModifyMenu(ID_CANCEL_LOADING, MF_BYCOMMAND | MF_STRING, ID_CANCEL_LOADING, name + "の揚搭取り消し(&C)");
     else
-        popup->DeleteMenu(kShipMenuUndo, MF_BYCOMMAND);
-    if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, kShipMenuClose, "閉じる(&X)");
+        popup->DeleteMenu(ID_CANCEL_LOADING, MF_BYCOMMAND);
+    if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
     return static_cast<int>(
         popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, screenPoint.x, screenPoint.y, &owner));
 }

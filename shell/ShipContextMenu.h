@@ -7,9 +7,5 @@
 class CShip;
 class CWnd;
 
-inline constexpr int kShipMenuShowData = 32811;
-inline constexpr int kShipMenuUndo = 32829;
-inline constexpr int kShipMenuClose = 32807;
-
 // Opens the menu at a screen point for owner and returns the command chosen, 0 when none.
 int TrackShipContextMenu(CWnd& owner, const CShip& ship, CPoint screenPoint, bool offerUndo);

@@ -18,13 +18,12 @@ namespace {
 
 constexpr const char* kTitlePicture = "title1.bmp";
 constexpr int kTitleMusic = 0;
-constexpr UINT kClimateMapCommand = 32878;
 
 } // namespace
 
 BEGIN_COMMAND_MAP(CTamrelView, CView)
-ON_COMMAND(kClimateMapCommand, OnClimateMapCommand)
-ON_UPDATE_COMMAND_UI(kClimateMapCommand, OnUpdateClimateMapCommand)
+ON_COMMAND(ID_CLIMATE_MAP, OnClimateMapCommand)
+ON_UPDATE_COMMAND_UI(ID_CLIMATE_MAP, OnUpdateClimateMapCommand)
 END_COMMAND_MAP()
 
 CTamrelView::CTamrelView() = default;

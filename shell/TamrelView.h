@@ -5,6 +5,7 @@
 // File menu or ends the game with a right click.
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
+#include "resources/ResourceIds.h"
 
 class CTamrelView : public CView {
     DECLARE_DYNCREATE(CTamrelView)
@@ -26,7 +27,7 @@ public:
 protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
-    // 32878 "気候帯マップ表示": offered on the title screen too; the ground map of climate zones
+    // ID_CLIMATE_MAP "気候帯マップ表示": offered on the title screen too; the ground map of climate zones
     // is chosen for the map that comes next.
     afx_msg void OnClimateMapCommand();
     afx_msg void OnUpdateClimateMapCommand(CCmdUI* cmdUI);

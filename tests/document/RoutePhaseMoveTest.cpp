@@ -77,7 +77,7 @@ TEST_F(RoutePhaseMoveTest, EveryJapaneseForceMovesBeforeTheFirstAlliedOne) {
     std::vector<CBasePoint*> moved;
     for (int i = 0; i < 2; ++i) {
         const RoutePhaseStep step = ExecuteNextMove(doc, false);
-        ASSERT_EQ(step.code, 93);
+        ASSERT_EQ(step.next, TurnStep::AnimateMove);
         EXPECT_FALSE(step.alliedMovesBegin);
         moved.push_back(step.force);
         // The map's move ends with the sea command done.
@@ -87,24 +87,24 @@ TEST_F(RoutePhaseMoveTest, EveryJapaneseForceMovesBeforeTheFirstAlliedOne) {
                 (moved == std::vector<CBasePoint*>{second, first}));
 
     const RoutePhaseStep alliedStep = ExecuteNextMove(doc, false);
-    EXPECT_EQ(alliedStep.code, 93);
+    EXPECT_EQ(alliedStep.next, TurnStep::AnimateMove);
     EXPECT_EQ(alliedStep.force, allied);
     EXPECT_TRUE(alliedStep.alliedMovesBegin);
     EXPECT_EQ(allied->m_Move.GetSegmentIndex(), 0) << "its move is begun";
     allied->SetSeaCommandDone();
-    EXPECT_EQ(ExecuteNextMove(doc, true).code, 30);
+    EXPECT_EQ(ExecuteNextMove(doc, true).next, TurnStep::MaterialsPhase);
 }
 
 TEST_F(RoutePhaseMoveTest, AnAlliedFleetWithoutItsPlannerHoldsItsCourseThisPhase) {
     CTF* fleet = Add<CTF>(kSideAllied, kMoveModeAlliedReinforce, CPoint(300, 300));
     bool unplanned = false;
     const RoutePhaseStep step = ExecuteNextMove(doc, true, &unplanned);
-    EXPECT_EQ(step.code, 29);
+    EXPECT_EQ(step.next, TurnStep::RouteMove);
     EXPECT_FALSE(step.alliedMovesBegin) << "the map shows the Allied moves already";
     EXPECT_TRUE(unplanned);
     EXPECT_TRUE(fleet->IsSeaCommandDone());
     EXPECT_EQ(fleet->GetPosition(), CPoint(300, 300));
-    EXPECT_EQ(ExecuteNextMove(doc, true).code, 30);
+    EXPECT_EQ(ExecuteNextMove(doc, true).next, TurnStep::MaterialsPhase);
 }
 
 TEST_F(RoutePhaseMoveTest, AnAlliedSubmarineForceWaitsTwoTurnsAtMostOffAJapaneseHarbour) {
@@ -122,12 +122,12 @@ TEST_F(RoutePhaseMoveTest, AnAlliedSubmarineForceWaitsTwoTurnsAtMostOffAJapanese
     for (int turn = 1; turn <= 2; ++turn) {
         force->m_bSeaCommandDone = 0;
         const RoutePhaseStep step = ExecuteNextMove(doc, true);
-        EXPECT_EQ(step.code, 29) << "turn " << turn;
+        EXPECT_EQ(step.next, TurnStep::RouteMove) << "turn " << turn;
         EXPECT_EQ(force->m_nAmbushCounter, turn);
     }
     force->m_bSeaCommandDone = 0;
     const RoutePhaseStep third = ExecuteNextMove(doc, true);
-    EXPECT_EQ(third.code, 93);
+    EXPECT_EQ(third.next, TurnStep::AnimateMove);
     EXPECT_EQ(third.force, force);
     EXPECT_EQ(force->m_nAmbushCounter, 0);
 }

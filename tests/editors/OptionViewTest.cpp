@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CheckFlags.h"
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "editors/OptionRules.h"
 #include "editors/OptionView.h"
@@ -252,7 +253,7 @@ TEST_F(OptionViewTest, DuringPlayTheScrappingRowIsDisabledAndTheBottomButtonGoes
     const std::vector<std::pair<WPARAM, LPARAM>> posted = PressBottom(view, true);
     EXPECT_EQ(posted, (std::vector<std::pair<WPARAM, LPARAM>>{{98, 0}}));
     // The frame's answer to 98: with no map, back to the title.
-    frame->PostMessage(GetTriggerMessage(), 98, 0);
+    PostStep(*frame, TurnStep::MapScreen);
     app.H().PumpUntilIdle();
     EXPECT_EQ(frame->GetActiveView(), title);
     EXPECT_EQ(frame->m_pOptionView, nullptr);
@@ -291,7 +292,7 @@ TEST_F(OptionViewTest, TheWipeInUncoversTheScreenTenRowsATickAndIgnoresInputAndS
     EXPECT_EQ(view->GetPage(), kSettingsPage);
     EXPECT_EQ(view->GetHovered(kSettingsPage, 0), -1);
     // A tick of another timer is not this wipe's.
-    view->SendMessage(GetTriggerMessage(), 99, static_cast<LPARAM>(timer + 1000));
+    view->SendMessage(GetTriggerMessage(), kTriggerAnimationTick, static_cast<LPARAM>(timer + 1000));
     EXPECT_EQ(view->GetRevealed().Height(), 0);
     app.H().AdvanceTime(30);
     EXPECT_EQ(view->GetRevealed().bottom, 30);

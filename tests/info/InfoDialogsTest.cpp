@@ -137,8 +137,8 @@ TEST_F(InfoDialogsTest, BothCommandsAreOfferedOnEveryScreenAndInEveryPhase) {
     for (int phase : {0, 300, 400, 500, 900}) {
         doc->m_SinarioHeader.m_nPhase = phase;
         app.Frame()->m_bStepRunning = phase == 500;
-        EXPECT_TRUE(AfxIsCommandEnabled(app.Frame(), 32866)) << phase;
-        EXPECT_TRUE(AfxIsCommandEnabled(app.Frame(), 32862)) << phase;
+        EXPECT_TRUE(AfxIsCommandEnabled(app.Frame(), ID_TURN_INFO)) << phase;
+        EXPECT_TRUE(AfxIsCommandEnabled(app.Frame(), ID_ARMAMENT_LIST)) << phase;
     }
     app.Frame()->m_bStepRunning = 0;
     Finish();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "maps/LargeMapFrame.h"
 #include "maps/LargeMapRules.h"
@@ -25,6 +26,7 @@
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "platform/WindowDefs.h"
+#include "resources/ResourceIds.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "tests/platform/MenuTestSupport.h"
@@ -37,8 +39,6 @@
 using namespace LargeMapRules;
 
 namespace {
-
-constexpr UINT kLargeMapCommand = 32806;
 
 class LargeMapViewTest : public ::testing::Test {
 protected:
@@ -80,7 +80,7 @@ protected:
     // "マップ拡大" as the menu sends it, on the cell.
     CLargeMapFrame* OpenOn(CPoint cell) {
         frame->m_ptLargeMapCentre = cell;
-        frame->SendMessage(WM_COMMAND, kLargeMapCommand, 0);
+        frame->SendMessage(WM_COMMAND, ID_LARGE_MAP, 0);
         app.H().PumpUntilIdle();
         return dynamic_cast<CLargeMapFrame*>(frame->m_pLargeMapFrame);
     }
@@ -159,7 +159,7 @@ TEST_F(LargeMapViewTest, TheMainMapsMenuOpensTheEnlargedMapOnTheCellItWasOpenedO
         ASSERT_EQ(popups.size(), 1u);
         CMenu* menu = CMenu::FromHandle(popups[0]->Menu());
         const int last = menu->GetMenuItemCount() - 1;
-        ASSERT_EQ(menu->GetMenuItemID(last), kLargeMapCommand);
+        ASSERT_EQ(menu->GetMenuItemID(last), ID_LARGE_MAP);
         menutest::QueueClick(app.H().Backend(), menutest::Centre(popups[0]->ItemRectScreen(last)));
     });
     app.H().RightClick(map, CPoint(300, 200));
@@ -447,9 +447,9 @@ TEST_F(LargeMapViewTest, ThePanelFollowsTheActiveMapAndTheMapHidesAroundAnOrder)
     EXPECT_EQ(CWnd::GetActiveWindow(), frame) << "shown without taking the activation";
 
     // Step 142 on the enlarged map keeps the main window still; on the main frame, the other way.
-    large->SendMessage(GetTriggerMessage(), 142, 0);
+    SendStep(*large, TurnStep::EnableLargeMap);
     EXPECT_FALSE(frame->IsWindowEnabled());
-    large->SendMessage(GetTriggerMessage(), 142, 1);
+    SendStep(*large, TurnStep::EnableLargeMap, 1);
     EXPECT_TRUE(frame->IsWindowEnabled());
     frame->EnableLargeMap(0);
     EXPECT_FALSE(large->IsWindowEnabled());

@@ -7,6 +7,7 @@
 #include "maps/MapWipe.h"
 #include "model/SF.h"
 #include "model/TF.h"
+#include "tests/support/Printers.h"
 
 namespace {
 
@@ -42,11 +43,26 @@ TEST(MainMapRulesTest, EachPatrolRadiusOfTheTableHasItsCircleAndAnyOtherTheSmall
 }
 
 TEST(MainMapRulesTest, TransitionKindsFollowUpWithTheirSteps) {
-    const int steps[] = {62, 65, -1, 66, 80, 80, 81, 82, 83, -1, 68, -1, 73, 74, 14, -1};
+    const std::optional<TurnStep> steps[] = {TurnStep::AirCombatOver,
+                                             TurnStep::FleetRaidOver,
+                                             std::nullopt,
+                                             TurnStep::BaseRaidOver,
+                                             TurnStep::LandBattleOver,
+                                             TurnStep::LandBattleOver,
+                                             TurnStep::BombardmentOver,
+                                             TurnStep::SeaBattleOver,
+                                             TurnStep::SubmarineBattleOver,
+                                             std::nullopt,
+                                             TurnStep::AirborneLandingOver,
+                                             std::nullopt,
+                                             TurnStep::StrategicTargetChosen,
+                                             TurnStep::StrategicTargetCancelled,
+                                             TurnStep::DiplomacyClosed,
+                                             std::nullopt};
     for (int kind = 0; kind < 16; ++kind)
         EXPECT_EQ(MainMapRules::FollowUpStep(kind), steps[kind]) << kind;
-    EXPECT_EQ(MainMapRules::FollowUpStep(16), -1);
-    EXPECT_EQ(MainMapRules::FollowUpStep(-1), -1);
+    EXPECT_EQ(MainMapRules::FollowUpStep(16), std::nullopt);
+    EXPECT_EQ(MainMapRules::FollowUpStep(-1), std::nullopt);
 }
 
 TEST(MainMapRulesTest, ABlinkAtTheMapsEdgesIsTrimmedWithItsSource) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "maps/MainMapLayout.h"
 #include "maps/MainMapView.h"
@@ -21,6 +22,7 @@
 #include "model/TurnDate.h"
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
+#include "resources/ResourceIds.h"
 #include "shell/AnimationTimer.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -455,7 +457,7 @@ protected:
 TEST_F(MainMapViewTest, ClicksGoToTheRouteDialogButNotWhileTheMapWipes) {
     CRouteClickWnd dialog;
     ASSERT_TRUE(dialog.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-    frame->SendMessage(GetTriggerMessage(), 6, reinterpret_cast<LPARAM>(&dialog));
+    SendStep(*frame, TurnStep::ClickForwarding, reinterpret_cast<LPARAM>(&dialog));
     view->StartScreenTransition(2);
     app.H().Click(view, CPoint(300, 200));
     app.H().PumpUntilIdle();
@@ -466,7 +468,7 @@ TEST_F(MainMapViewTest, ClicksGoToTheRouteDialogButNotWhileTheMapWipes) {
     app.H().Click(view, CPoint(300, 200));
     app.H().PumpUntilIdle();
     EXPECT_EQ(dialog.m_clicks, std::vector<CPoint>{CPoint(300, 200)});
-    frame->SendMessage(GetTriggerMessage(), 6, 0);
+    SendStep(*frame, TurnStep::ClickForwarding);
     app.H().AdvanceTime(1000);
     app.H().Click(view, CPoint(310, 210));
     app.H().PumpUntilIdle();
@@ -502,7 +504,7 @@ TEST_F(MainMapViewTest, TheContextMenuFollowsTheOperationUnderWay) {
     app.H().AdvanceTime(1000);
     app.H().RightClick(view, CPoint(300, 300));
     app.H().PumpUntilIdle();
-    EXPECT_EQ(firstItems, (std::vector<UINT>{32850, 32826}));
+    EXPECT_EQ(firstItems, (std::vector<UINT>{ID_SPECIAL_MISSION_SEAS, ID_UNDO_LEG}));
     frame->m_nPendingOrder = -1;
 }
 
@@ -571,7 +573,7 @@ TEST_F(MainMapViewTest, ThePatrolPhaseAndALoadedGameBringUpTheBoard) {
     ASSERT_EQ(doc->m_nMapMode, kMapModeRailway);
     doc->m_SinarioHeader.m_nPhase = 200;
     ScopedCheckFlag patrolSkip(CFPATROLSKIP, 0);
-    frame->SendMessage(GetTriggerMessage(), 24, 0);
+    SendStep(*frame, TurnStep::PatrolPhase);
     app.H().PumpUntilIdle();
     auto* map = dynamic_cast<CMainMapView*>(frame->m_pMainMapView);
     ASSERT_NE(map, nullptr);
@@ -584,7 +586,7 @@ TEST_F(MainMapViewTest, ThePatrolPhaseAndALoadedGameBringUpTheBoard) {
     app.H().PumpUntilIdle();
     EXPECT_EQ(app.H().ClientPixel(map, CPoint(780, 480)), ground.Pixel(780, 480));
     EXPECT_EQ(app.H().ClientPixel(map, CPoint(kBoardCorner.x + 20, kBoardCorner.y + 10)), panel.Pixel(20, 10));
-    frame->SendMessage(GetTriggerMessage(), 97, 0);
+    SendStep(*frame, TurnStep::GameLoaded);
     app.H().PumpUntilIdle();
     auto* loaded = dynamic_cast<CMainMapView*>(frame->m_pMainMapView);
     ASSERT_NE(loaded, nullptr);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "maps/CommandPopupWnd.h"
 #include "maps/ForceListWnd.h"
@@ -21,6 +22,7 @@
 #include "model/TF.h"
 #include "model/TurnDate.h"
 #include "platform/WindowDefs.h"
+#include "resources/ResourceIds.h"
 #include "shell/MapSelection.h"
 #include "shell/MapSelectionCommands.h"
 #include "shell/RegisteredMessages.h"
@@ -111,7 +113,7 @@ TEST_F(MapSelectionClickTest, InTheLineScaleALoneObjectIsMeasuredAtOnceAndTwoOpe
     EXPECT_EQ(TakeSteps(), std::vector<int>{53});
     EXPECT_EQ(frame->m_pPointPanel, nullptr);
     // The frame hands the step's object to the map as the scale's start.
-    frame->SendMessage(GetTriggerMessage(), 53, reinterpret_cast<LPARAM>(lone));
+    SendStep(*frame, TurnStep::ScaleStart, reinterpret_cast<LPARAM>(lone));
     EXPECT_EQ(view->GetScaleStart(), lone);
     TakeSteps();
 
@@ -191,7 +193,7 @@ TEST_F(MapSelectionClickTest, ADemilitarisedBasesAirMenuRefusesBombingByClickAnd
     ASSERT_EQ(notices->Count(), 1u);
     EXPECT_EQ(notices->Notices()[0].caption, CString("航空作戦：爆撃"));
     EXPECT_EQ(notices->Notices()[0].text, CString("非武装根拠地不可"));
-    EXPECT_EQ(popup->SendMessage(GetTriggerMessage(), CCommandPopupWnd::kStepKey, 'B'), 1);
+    EXPECT_EQ(SendStep(*popup, TurnStep::PopupKey, 'B'), 1);
     ASSERT_EQ(notices->Count(), 2u);
     EXPECT_EQ(notices->Notices()[1].text, CString("非武装根拠地不可"));
     EXPECT_EQ(popup->GetChild(), nullptr);
@@ -209,12 +211,12 @@ TEST_F(MapSelectionClickTest, ADemilitarisedBasesAirMenuRefusesBombingByClickAnd
 TEST_F(MapSelectionClickTest, DisplayEndBringsBackThePatrolPhasesMapAndDoesNothingInPhase500) {
     view->SetDisplay(1, 0, kMapModeRailway);
     doc->m_SinarioHeader.m_nPhase = 500;
-    frame->SendMessage(WM_COMMAND, 32854);
+    frame->SendMessage(WM_COMMAND, ID_MAP_DISPLAY_END);
     EXPECT_EQ(view->GetSpecialAreas(), 1);
     EXPECT_EQ(view->GetPatrolOverlay(), 0);
     EXPECT_EQ(doc->m_nMapMode, kMapModeRailway);
     doc->m_SinarioHeader.m_nPhase = 300;
-    frame->SendMessage(WM_COMMAND, 32854);
+    frame->SendMessage(WM_COMMAND, ID_MAP_DISPLAY_END);
     EXPECT_EQ(view->GetSpecialAreas(), 0);
     EXPECT_EQ(view->GetPatrolOverlay(), 1);
     EXPECT_EQ(doc->m_nMapMode, kMapModeNormal);
@@ -264,7 +266,7 @@ TEST_F(MapSelectionClickTest, StepOneTwentyNineMarksTheSelectedObjectOrTheTarget
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "order " << c.order << " object " << c.object);
         frame->m_nPendingOrder = c.order;
-        frame->SendMessage(GetTriggerMessage(), 129, c.object);
+        SendStep(*frame, TurnStep::PanelMark, c.object);
         EXPECT_EQ(view->GetFirstMark(), c.first);
         EXPECT_EQ(view->GetSecondMark(), c.second);
         EXPECT_EQ(frame->m_nPendingOrder, c.order) << "the command stays under way";

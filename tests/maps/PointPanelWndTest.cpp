@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "maps/PointPanelInstall.h"
 #include "maps/PointPanelLayout.h"
@@ -191,7 +192,7 @@ TEST_F(PointPanelWndTest, ThePageIndexIsSharedBetweenObjectsAndPanels) {
     EXPECT_EQ(panel->GetPage(), 0);
     ClickAt(CPoint(150, 165)); // the third tab
     EXPECT_EQ(panel->GetPage(), 2);
-    panel->SendMessage(GetTriggerMessage(), kStepPanelSwitchObject, 1);
+    SendStep(*panel, TurnStep::SwitchObject, 1);
     EXPECT_EQ(panel->GetSelectedObject(), fleet);
     EXPECT_EQ(panel->GetPage(), 5);
     panel->DestroyWindow();
@@ -444,7 +445,7 @@ TEST_F(PointPanelWndTest, MovingThePanelTakesItsPopupsAlongAndIsRemembered) {
     InstallPointPanel();
     Open(kPanelKindOperation, {base, fleet}, base->GetPosition());
     ASSERT_NE(panel->m_pForceList, nullptr);
-    panel->SendMessage(GetTriggerMessage(), kStepPanelSwitchObject, 1);
+    SendStep(*panel, TurnStep::SwitchObject, 1);
     ASSERT_EQ(panel->GetSelectedObject(), fleet);
     ASSERT_EQ(panel->GetButtons()[static_cast<size_t>(PanelButton::Sea)].refusal, 0);
     panel->PressButton(PanelButton::Sea);
@@ -462,7 +463,7 @@ TEST_F(PointPanelWndTest, MovingThePanelTakesItsPopupsAlongAndIsRemembered) {
     EXPECT_EQ(popupWindow.TopLeft(), panel->GetButtonScreenRect(PanelButton::Sea).TopLeft() - CSize(2, 2));
     // Another object chosen in the force list takes the pop-up away.
     const HWND popupHandle = popup->m_hWnd;
-    panel->SendMessage(GetTriggerMessage(), kStepPanelSwitchObject, 0);
+    SendStep(*panel, TurnStep::SwitchObject);
     EXPECT_EQ(panel->GetSelectedObject(), base);
     EXPECT_EQ(panel->m_pCommandPopup, nullptr);
     EXPECT_FALSE(IsWindow(popupHandle));
@@ -480,7 +481,7 @@ TEST_F(PointPanelWndTest, MovingThePanelTakesItsPopupsAlongAndIsRemembered) {
 TEST_F(PointPanelWndTest, EscClosesThePopupAndARightClickThePanel) {
     InstallPointPanel();
     Open(kPanelKindOperation, {base, fleet}, base->GetPosition());
-    panel->SendMessage(GetTriggerMessage(), kStepPanelSwitchObject, 1);
+    SendStep(*panel, TurnStep::SwitchObject, 1);
     panel->PressButton(PanelButton::Sea);
     ASSERT_NE(panel->m_pCommandPopup, nullptr);
     const HWND popup = panel->m_pCommandPopup->m_hWnd;

@@ -7,6 +7,7 @@
 #include "model/Base.h"
 #include "platform/ComboBox.h"
 #include "platform/WindowDefs.h"
+#include "resources/ResourceIds.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/Printers.h"
 
@@ -70,7 +71,7 @@ TEST(ScaleDlgTest, TheDialogListsTheMainBasesAndMeasuresEachPairItIsGiven) {
         stillOpen = CWnd::GetActiveWindow() == dialog ? "open" : "closed";
         dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
-    frame->SendMessage(WM_COMMAND, 32836, 0);
+    frame->SendMessage(WM_COMMAND, ID_SIMPLE_SCALE, 0);
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(first, CString("0km"));
     EXPECT_EQ(second, CString("80km"));

@@ -12,6 +12,7 @@
 
 #include "app/FrameParts.h"
 #include "core/CheckFlags.h"
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/Class.h"
@@ -310,7 +311,7 @@ TEST_F(ForceFormDialogsTest, DeletingTheLastRouteCancelsBackToTheMovementModeWho
         EXPECT_TRUE(dlg.GetSelection().AnyChosen()) << "the ships come back chosen";
         ClickAt(dlg, ForceShipSelectLayout::kCancelButton.CenterPoint());
     });
-    frame->PostMessage(GetTriggerMessage(), 70, 0);
+    PostStep(*frame, TurnStep::MoveMode);
     app.H().PumpUntilIdle();
     EXPECT_EQ(kure->m_RegisteredRutes.GetSize(), 0);
     EXPECT_EQ(frame->GetForceOrganize(), nullptr);

@@ -275,7 +275,7 @@ TEST_F(LandCannonViewTest, BetweenRoundsTheFleetsMarkerMovesAPixelATickToTheNext
     EXPECT_EQ(Pixel(view, CPoint(start + 5, markerY)), kMarker);
     EXPECT_EQ(Pixel(view, CPoint(start + 4, markerY)), kTrack);
     // A tick of another timer moves nothing.
-    view->SendMessage(GetTriggerMessage(), 99, 123456);
+    view->SendMessage(GetTriggerMessage(), kTriggerAnimationTick, 123456);
     EXPECT_EQ(view->GetMarkerX(), start + 5);
     EXPECT_EQ(view->Rules().GetRound(), 1);
     for (int tick = 6; tick <= CLandCannonView::kApproachTicks; ++tick)

@@ -162,7 +162,7 @@ TEST_F(SeaBattleViewTest, BetweenRoundsTheFleetsCloseInAPixelATickOnTheRangeDiag
     EXPECT_EQ(app.H().ClientPixel(view, CPoint(start + 5 + 1, kDiagramAt.y + kMovingMarkerY + 1)) & 0xFFFFFF,
               kMovingMarker);
     // A tick of another timer moves nothing.
-    view->SendMessage(GetTriggerMessage(), 99, 123456);
+    view->SendMessage(GetTriggerMessage(), kTriggerAnimationTick, 123456);
     EXPECT_EQ(view->GetMovingMarkerX(), start + 5);
     for (int tick = 6; tick <= CSeaBattleView::kApproachTicks; ++tick)
         app.H().AdvanceTime(CSeaBattleView::kApproachPeriodMs);

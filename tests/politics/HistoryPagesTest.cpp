@@ -1,6 +1,7 @@
 // The pages of the battle-history window: where pages break, which page the window opens on, what
 // a pagination again keeps, and how the page and display-mode commands show in the menu.
 #include "politics/HistoryPages.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +164,7 @@ TEST_F(HistoryPagesTest, PageCommandsFollowThePagesThatExistAndTheOneShown) {
         m_pages.Start(m_log);
         m_pages.ShowPage(c.show);
         for (int page = 0; page < CHistoryPages::kPageCount; ++page) {
-            const auto state = m_pages.PageCommandState(32815 + page);
+            const auto state = m_pages.PageCommandState(ID_HISTORY_FIRST_PAGE + page);
             EXPECT_EQ(state.enabled, page < c.existing) << "page " << page + 1;
             EXPECT_EQ(state.checked, page == c.show) << "page " << page + 1;
         }
@@ -179,7 +180,8 @@ TEST_F(HistoryPagesTest, TheDisplayModeCommands) {
     const struct {
         UINT command;
         int mode;
-    } cases[] = {{32873, 0}, {32880, 3}, {32874, 1}, {32875, 2}, {32879, -1}, {32815, -1}};
+    } cases[] = {{ID_HISTORY_NORMAL, 0},        {ID_HISTORY_NO_PRODUCTION, 3}, {ID_HISTORY_SHIPS_ONLY, 1},
+                 {ID_HISTORY_CAPTURES_ONLY, 2}, {ID_HISTORY_TEXT_EXPORT, -1},  {ID_HISTORY_FIRST_PAGE, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(CHistoryPages::ModeOfCommand(c.command), c.mode) << c.command;
 }

@@ -20,6 +20,7 @@
 #include "politics/HistoryFrame.h"
 #include "politics/HistoryOptionDlg.h"
 #include "politics/HistoryView.h"
+#include "resources/ResourceIds.h"
 #include "shell/PopupFrameKinds.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/NoticeRecorder.h"
@@ -87,7 +88,7 @@ protected:
         app.H().PumpUntilIdle();
     }
     CHistoryFrame* Open() {
-        Command(frame, 32867);
+        Command(frame, ID_BATTLE_HISTORY);
         return dynamic_cast<CHistoryFrame*>(frame->m_pHistoryFrame);
     }
     // The menu of the history frame at position, as its frame's update handlers leave it.
@@ -103,7 +104,7 @@ protected:
         std::string marks;
         CMenu* pages = Popup(history, 0);
         if (!pages) return marks;
-        for (UINT id = 32815; id <= 32834; ++id) {
+        for (UINT id = ID_HISTORY_FIRST_PAGE; id <= ID_HISTORY_FIRST_PAGE + 19; ++id) {
             const UINT state = pages->GetMenuState(id, MF_BYCOMMAND);
             marks += (state & MF_GRAYED) ? '-' : (state & MF_CHECKED) ? 'c' : 'e';
         }
@@ -151,7 +152,7 @@ TEST_F(HistoryWindowTest, ItOpensOnTheLastPageWithItsOwnMenuBar) {
     EXPECT_EQ(app.H().ClientPixel(view, CPoint(200, 20)), kBlack);
 
     // A second command brings the same frame forward.
-    Command(frame, 32867);
+    Command(frame, ID_BATTLE_HISTORY);
     EXPECT_EQ(frame->m_pHistoryFrame, history);
 }
 
@@ -160,7 +161,7 @@ TEST_F(HistoryWindowTest, PageCommandsShowTheirPageAndMoveTheCheckMark) {
     CHistoryFrame* history = Open();
     ASSERT_NE(history, nullptr);
     CHistoryView* view = history->GetHistoryView();
-    Command(history, 32815); // page 1
+    Command(history, ID_HISTORY_FIRST_PAGE); // page 1
     EXPECT_EQ(view->GetPages().GetShownPage(), 0);
     EXPECT_EQ(PageMarks(history), "cee-----------------");
     EXPECT_EQ(view->GetTotalSize(), CSize(18 * 8, 31984));
@@ -169,9 +170,9 @@ TEST_F(HistoryWindowTest, PageCommandsShowTheirPageAndMoveTheCheckMark) {
     EXPECT_GT(WhiteOnLine(view, 1, 152), 20);
     EXPECT_GT(WhiteOnLine(view, 2, 144), 20);
 
-    Command(history, 32818); // page 4 does not exist: nothing happens
+    Command(history, ID_HISTORY_FIRST_PAGE + 3); // page 4 does not exist: nothing happens
     EXPECT_EQ(view->GetPages().GetShownPage(), 0);
-    Command(history, 32816);
+    Command(history, ID_HISTORY_FIRST_PAGE + 1);
     EXPECT_EQ(PageMarks(history), "ece-----------------");
     EXPECT_EQ(view->GetTotalSize(), CSize(18 * 8, 32000));
 }
@@ -210,12 +211,12 @@ TEST_F(HistoryWindowTest, DisplayModeCommandsSetTheHeadersModeAndPageAgain) {
         return checked;
     };
     EXPECT_EQ(checkedMode(), "x...");
-    Command(history, 32874); // ships only: just the turn's date block is left, on page 1
+    Command(history, ID_HISTORY_SHIPS_ONLY); // ships only: just the turn's date block is left, on page 1
     EXPECT_EQ(doc->m_SinarioHeader.m_nHistoryDisplay, 1);
     EXPECT_EQ(checkedMode(), "..x.");
     EXPECT_EQ(PageMarks(history), "c-------------------");
     EXPECT_EQ(view->GetTotalSize().cy, 32);
-    Command(history, 32880);
+    Command(history, ID_HISTORY_NO_PRODUCTION);
     EXPECT_EQ(doc->m_SinarioHeader.m_nHistoryDisplay, 3);
     EXPECT_EQ(checkedMode(), ".x..");
     EXPECT_EQ(PageMarks(history), "cee-----------------") << "page 1 stays shown";
@@ -235,7 +236,7 @@ TEST_F(HistoryWindowTest, TheTextExportGoesToTheDesktopFolderAfterYes) {
 
     NoticeRecorder notices;
     notices.Answer(kNoticeNo);
-    Command(history, 32879);
+    Command(history, ID_HISTORY_TEXT_EXPORT);
     ASSERT_EQ(notices.Count(), 1u);
     EXPECT_FALSE(std::filesystem::exists(file));
     const RecordedNotice& question = notices.Notices()[0];
@@ -247,7 +248,7 @@ TEST_F(HistoryWindowTest, TheTextExportGoesToTheDesktopFolderAfterYes) {
     EXPECT_EQ(question.text, expected);
 
     notices.Answer(kNoticeYes);
-    Command(history, 32879);
+    Command(history, ID_HISTORY_TEXT_EXPORT);
     std::ifstream in(file, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(text, "\r\n1941年12月第1ターン\r\n　　日タイ同盟締結\r\n\r\n　　日タイ同盟締結\r\n");
@@ -267,7 +268,7 @@ TEST_F(HistoryWindowTest, TheSettingsCommandPagesAnOpenWindowAgain) {
         ASSERT_NE(dynamic_cast<CHistoryOptionDlg*>(CWnd::GetActiveWindow()), nullptr);
         PressKey(app.H().Backend(), VK_ESCAPE);
     });
-    Command(frame, 32868);
+    Command(frame, ID_HISTORY_SETTINGS);
     EXPECT_EQ(app.H().Backend().PendingSteps(), 0u);
     EXPECT_EQ(PageMarks(history), "ce------------------");
 }

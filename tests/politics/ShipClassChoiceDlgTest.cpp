@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AirList.h"
@@ -225,7 +226,7 @@ TEST_F(ShipClassChoiceDlgTest, TheStartDialogsShowItForScenarioSevenOnly) {
         record(VK_RETURN);
         // Step 10 alone: what it posts after its dialogs (the turn start) is dropped.
         app.H().PumpUntilIdle();
-        app.Frame()->PostMessage(GetTriggerMessage(), 10, 0);
+        PostStep(*app.Frame(), TurnStep::StartDialogs);
         MSG msg;
         bool ran = false;
         while (app.H().Wm().Queue().Peek(msg, true)) {

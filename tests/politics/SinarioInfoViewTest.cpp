@@ -164,7 +164,7 @@ TEST_F(SinarioInfoViewTest, TheBackButtonGoesBackToTheSelectionWhichWipesInOverT
 TEST_F(SinarioInfoViewTest, FromTheTitlesNewGameCommandThroughBothScreensAndBackToTheTitle) {
     CheckFlags[NOEFFECT] = 1;
     CView* title = frame->m_pTitleView;
-    frame->SendMessage(WM_COMMAND, 32794, 0);
+    frame->SendMessage(WM_COMMAND, ID_NEW_SCENARIO, 0);
     m_app.H().PumpUntilIdle();
     auto* select = dynamic_cast<CSinarioSelectView*>(frame->m_pSinarioSelectView);
     ASSERT_NE(select, nullptr);

@@ -169,11 +169,11 @@ TEST_F(SinarioSelectViewTest, ATickOfAnotherTimerOrAnotherCodeChangesNothing) {
         EXPECT_EQ(view->SendMessage(GetTriggerMessage(), s.code, s.id), 0);
         EXPECT_EQ(view->GetWipe().GetRevealed(), before) << s.code << " " << s.id;
     }
-    view->SendMessage(GetTriggerMessage(), 99, static_cast<LPARAM>(id));
+    view->SendMessage(GetTriggerMessage(), kTriggerAnimationTick, static_cast<LPARAM>(id));
     EXPECT_EQ(view->GetWipe().GetRevealed().bottom, before.bottom + 10) << "the running timer's tick";
 
     FinishWipes();
-    view->SendMessage(GetTriggerMessage(), 99, static_cast<LPARAM>(id));
+    view->SendMessage(GetTriggerMessage(), kTriggerAnimationTick, static_cast<LPARAM>(id));
     EXPECT_EQ(view->GetWipe().GetRevealed(), CRect(CPoint(0, 0), kClientSize)) << "the finished timer's tick";
     EXPECT_FALSE(view->GetWipe().IsRunning());
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/TurnSteps.h"
 #include "platform/HeadlessHarness.h"
 #include "platform/Wnd.h"
 #include "shell/AnimationTimer.h"
@@ -88,8 +89,8 @@ TEST_F(AnimationTimerTest, StopRemovesEveryQueuedTriggerOfTheThreadAndNothingEls
     CAnimationTimer timer(owner.m_hWnd);
     timer.Start(10);
     h.Backend().VirtualClock().Set(h.Now() + 30);
-    h.Wm().FireDueTimers();                        // ticks queued, not yet handled
-    other.PostMessage(GetTriggerMessage(), 55, 0); // another window's step, posted before the stop
+    h.Wm().FireDueTimers();                   // ticks queued, not yet handled
+    PostStep(other, TurnStep::NextOperation); // another window's step, posted before the stop
     other.PostMessage(GetCloseMessage(), 0, 0);
     timer.Stop();
     EXPECT_EQ(timer.GetTimerId(), 0u);
@@ -115,7 +116,7 @@ TEST_F(AnimationTimerTest, DestroyingARunningTimerStopsTicksButLeavesTheQueue) {
     {
         CAnimationTimer timer(owner.m_hWnd);
         timer.Start(10);
-        other.PostMessage(GetTriggerMessage(), 55, 0);
+        PostStep(other, TurnStep::NextOperation);
     }
     h.AdvanceTime(100);
     ASSERT_EQ(other.m_got.size(), 1u);

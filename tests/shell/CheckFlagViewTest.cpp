@@ -9,6 +9,7 @@
 #include "core/CheckFlags.h"
 #include "platform/Button.h"
 #include "platform/Profile.h"
+#include "resources/ResourceIds.h"
 #include "shell/CheckFlagFrame.h"
 #include "shell/CheckFlagView.h"
 #include "shell/RegisteredMessages.h"
@@ -18,8 +19,6 @@
 #include "tests/support/Printers.h"
 
 namespace {
-
-constexpr UINT kCheckFlagCommand = 32795;
 
 class CheckFlagViewTest : public ::testing::Test {
 protected:
@@ -209,7 +208,7 @@ TEST(CheckFlagPersistenceTest, ADeveloperRunSavesTheClickedFlagsAndFlagsZeroAndT
     {
         AppStart app;
         ASSERT_TRUE(app.Start("-qelt"));
-        app.Frame()->SendMessage(WM_COMMAND, kCheckFlagCommand);
+        app.Frame()->SendMessage(WM_COMMAND, ID_CHECK_FLAGS);
         app.H().PumpUntilIdle();
         auto* frame = dynamic_cast<CCheckFlagFrame*>(app.Frame()->m_pCheckFlagFrame);
         ASSERT_NE(frame, nullptr);

@@ -25,10 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr UINT kDataDelete = 32847;
-constexpr UINT kDataBackup = 32848;
-constexpr UINT kDataRestore = 32849;
-
 // The main map as the frame talks to it: it counts the marks cleared.
 class CMapStandIn : public CView, public CMapScreenCalls {
     DECLARE_DYNCREATE(CMapStandIn)
@@ -150,21 +146,21 @@ protected:
 };
 
 TEST_F(DataBackupCommandsTest, BackupAndRestoreAreOfferedOnlyOnTheTitleScreen) {
-    EXPECT_EQ(Enabled(kDataBackup), 1);
-    EXPECT_EQ(Enabled(kDataRestore), 1);
-    EXPECT_NE(Enabled(kDataDelete), -1) << "the title-only rule answers for the delete command too";
+    EXPECT_EQ(Enabled(ID_DATA_BACKUP), 1);
+    EXPECT_EQ(Enabled(ID_DATA_RESTORE), 1);
+    EXPECT_NE(Enabled(ID_DATA_DELETE), -1) << "the title-only rule answers for the delete command too";
 
     ASSERT_TRUE(frame->SwitchToMainMap());
-    EXPECT_EQ(Enabled(kDataBackup), 0);
-    EXPECT_EQ(Enabled(kDataRestore), 0);
-    EXPECT_EQ(Enabled(kDataDelete), 0);
-    EXPECT_FALSE(AfxIsCommandEnabled(frame, kDataBackup));
+    EXPECT_EQ(Enabled(ID_DATA_BACKUP), 0);
+    EXPECT_EQ(Enabled(ID_DATA_RESTORE), 0);
+    EXPECT_EQ(Enabled(ID_DATA_DELETE), 0);
+    EXPECT_FALSE(AfxIsCommandEnabled(frame, ID_DATA_BACKUP));
 
     // Sent all the same, the command does nothing off the title screen: no dialog opens.
     WriteSlot("", 1, "slot 1");
     const int starved = app.H().StarvedCount();
-    frame->SendMessage(WM_COMMAND, kDataBackup, 0);
-    frame->SendMessage(WM_COMMAND, kDataRestore, 0);
+    frame->SendMessage(WM_COMMAND, ID_DATA_BACKUP, 0);
+    frame->SendMessage(WM_COMMAND, ID_DATA_RESTORE, 0);
     app.H().PumpUntilIdle();
     EXPECT_EQ(app.H().StarvedCount(), starved);
     EXPECT_FALSE(fs::exists(app.folder / "backup1"));
@@ -181,19 +177,19 @@ TEST_F(DataBackupCommandsTest, ABackupClearsTheMapsMarksAndMirrorsTheSlotsIntoTh
     app.folder.MakeFolder("older");
 
     std::vector<std::string> offered;
-    Command(kDataBackup, {[&] {
-                              CTextInputDlg* dlg = Input();
-                              ASSERT_NE(dlg, nullptr);
-                              EXPECT_EQ(dlg->m_nMode, CTextInputDlg::kBackupFolder);
-                              for (int i = 0; i < dlg->GetList().GetCount(); ++i) {
-                                  CString name;
-                                  dlg->GetList().GetText(i, name);
-                                  offered.emplace_back(name.GetString());
-                              }
-                              // The preset name.
-                              Press(VK_RETURN);
-                          },
-                          Confirm("データ退避", BackupQuestion("backup1"), true)});
+    Command(ID_DATA_BACKUP, {[&] {
+                                 CTextInputDlg* dlg = Input();
+                                 ASSERT_NE(dlg, nullptr);
+                                 EXPECT_EQ(dlg->m_nMode, CTextInputDlg::kBackupFolder);
+                                 for (int i = 0; i < dlg->GetList().GetCount(); ++i) {
+                                     CString name;
+                                     dlg->GetList().GetText(i, name);
+                                     offered.emplace_back(name.GetString());
+                                 }
+                                 // The preset name.
+                                 Press(VK_RETURN);
+                             },
+                             Confirm("データ退避", BackupQuestion("backup1"), true)});
     EXPECT_EQ(offered, (std::vector<std::string>{"backup1", "older"}));
     EXPECT_EQ(map->m_selectedCleared, 1);
     EXPECT_EQ(map->m_targetCleared, 1);
@@ -205,12 +201,12 @@ TEST_F(DataBackupCommandsTest, ABackupClearsTheMapsMarksAndMirrorsTheSlotsIntoTh
 
 TEST_F(DataBackupCommandsTest, BackingOutAtTheNameOrTheQuestionChangesNothing) {
     WriteSlot("", 1, "slot 1");
-    Command(kDataBackup, {[&] {
+    Command(ID_DATA_BACKUP, {[&] {
                 ASSERT_NE(Input(), nullptr);
                 Press(VK_ESCAPE);
             }});
-    Command(kDataBackup, {TypeFolder("kept"), Confirm("データ退避", BackupQuestion("kept"), false)});
-    Command(kDataRestore, {[&] {
+    Command(ID_DATA_BACKUP, {TypeFolder("kept"), Confirm("データ退避", BackupQuestion("kept"), false)});
+    Command(ID_DATA_RESTORE, {[&] {
                 ASSERT_NE(Input(), nullptr);
                 Press(VK_ESCAPE);
             }});
@@ -232,14 +228,14 @@ TEST_F(DataBackupCommandsTest, AFolderNameThatWouldLeaveTheProgramFolderIsRefuse
     WriteSlot("", 1, "slot 1");
     for (const auto& c : cases) {
         std::vector<std::string> reports;
-        Command(kDataBackup, {TypeFolder(c.name),
-                              [&] {
-                                  CMessageDlg* box = Box();
-                                  ASSERT_NE(box, nullptr);
-                                  EXPECT_EQ(box->m_strCaption, "データ退避");
-                                  EXPECT_EQ(box->m_nStyle, 0) << "refused, not asked";
-                              },
-                              Report(reports)});
+        Command(ID_DATA_BACKUP, {TypeFolder(c.name),
+                                 [&] {
+                                     CMessageDlg* box = Box();
+                                     ASSERT_NE(box, nullptr);
+                                     EXPECT_EQ(box->m_strCaption, "データ退避");
+                                     EXPECT_EQ(box->m_nStyle, 0) << "refused, not asked";
+                                 },
+                                 Report(reports)});
         EXPECT_EQ(reports, std::vector<std::string>{c.text}) << c.name;
     }
     EXPECT_TRUE(fs::is_empty(app.folder / "outside"));
@@ -252,16 +248,16 @@ TEST_F(DataBackupCommandsTest, ARestoreFromAFolderWithOnlySlot3LeavesOnlySlot3) 
     WriteSlot("", 7, "mine 7");
     WriteSlot("only3/", 3, "backup 3");
     WriteSlot("another/", 5, "backup 5");
-    Command(kDataRestore, {[&] {
-                               CTextInputDlg* dlg = Input();
-                               ASSERT_NE(dlg, nullptr);
-                               EXPECT_EQ(dlg->m_nMode, CTextInputDlg::kRestoreFolder);
-                               ASSERT_EQ(dlg->GetList().GetCount(), 2);
-                               CRect row;
-                               dlg->GetList().GetItemRect(1, &row);
-                               ClickAt(&dlg->GetList(), row.CenterPoint());
-                           },
-                           Confirm("データ復帰", RestoreQuestion("only3"), true)});
+    Command(ID_DATA_RESTORE, {[&] {
+                                  CTextInputDlg* dlg = Input();
+                                  ASSERT_NE(dlg, nullptr);
+                                  EXPECT_EQ(dlg->m_nMode, CTextInputDlg::kRestoreFolder);
+                                  ASSERT_EQ(dlg->GetList().GetCount(), 2);
+                                  CRect row;
+                                  dlg->GetList().GetItemRect(1, &row);
+                                  ClickAt(&dlg->GetList(), row.CenterPoint());
+                              },
+                              Confirm("データ復帰", RestoreQuestion("only3"), true)});
     EXPECT_EQ(Slots(""), std::vector<int>{3});
     EXPECT_EQ(ReadSlot("", 3), "backup 3");
 }
@@ -276,7 +272,7 @@ TEST_F(DataBackupCommandsTest, SlotsThatFailAreReportedOnceAtTheEndAfterTheRestA
     WriteSlot("", 20, "new 20");
     WriteSlot("b/", 30, "old 30");
     std::vector<std::string> reports;
-    Command(kDataBackup, {TypeFolder("b"), Confirm("データ退避", BackupQuestion("b"), true), Report(reports)});
+    Command(ID_DATA_BACKUP, {TypeFolder("b"), Confirm("データ退避", BackupQuestion("b"), true), Report(reports)});
     EXPECT_EQ(reports, std::vector<std::string>{"次のセーブファイルは処理できませんでした\n"
                                                 "kvr0.save（コピー）\nkvr1.save（コピー）\nkvr2.save（コピー）\n"
                                                 "kvr3.save（コピー）\nkvr4.save（コピー）\nkvr5.save（コピー）\n"
@@ -289,7 +285,7 @@ TEST_F(DataBackupCommandsTest, SlotsThatFailAreReportedOnceAtTheEndAfterTheRestA
     app.folder.WriteFile("b/kvr4.save/inside", "x");
     WriteSlot("", 5, "new 5");
     fs::remove(app.folder / "kvr4.save");
-    Command(kDataBackup, {TypeFolder("b"), Confirm("データ退避", BackupQuestion("b"), true), Report(reports)});
+    Command(ID_DATA_BACKUP, {TypeFolder("b"), Confirm("データ退避", BackupQuestion("b"), true), Report(reports)});
     EXPECT_EQ(reports, std::vector<std::string>{"次のセーブファイルは処理できませんでした\nkvr4.save（削除）"});
 }
 

@@ -38,10 +38,6 @@ namespace data_file_view_test {
 
 using namespace DataFileLayout;
 
-constexpr UINT kSaveCommand = 32842;
-constexpr UINT kLoadCommand = 32841;
-constexpr UINT kDeleteCommand = 32847;
-
 constexpr std::uint32_t kBlackLine = 0x000000;
 constexpr std::uint32_t kBlueLine = 0x000060;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -169,7 +165,7 @@ TEST_F(DataFileViewTest, WithNoEffectTheListIsThereAtOnceUnderTheModesCaption) {
         UINT command;
         int mode;
         bool fromMap;
-    } cases[] = {{kLoadCommand, 1, false}, {kDeleteCommand, 2, false}, {kSaveCommand, 0, true}};
+    } cases[] = {{ID_DATA_LOAD, 1, false}, {ID_DATA_DELETE, 2, false}, {ID_DATA_SAVE, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         if (c.fromMap) { ASSERT_NE(OpenMap(), nullptr); }
@@ -213,7 +209,7 @@ TEST_F(DataFileViewTest, TheScreenSlidesInFromTheTopAndOnlyThenListsTheSlots) {
     const std::uint32_t titleBottom = Pixel(title, bottom);
     ASSERT_NE(titleLow, PictureColor(low.x, low.y, kScreenPicture));
 
-    CDataFileView* view = Open(kLoadCommand);
+    CDataFileView* view = Open(ID_DATA_LOAD);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->IsWiping());
     EXPECT_EQ(view->GetList().m_hWnd, nullptr);
@@ -257,7 +253,7 @@ TEST_F(DataFileViewTest, AnEmptySlotHasNoDataToLoadOrDelete) {
         UINT command;
         const char* caption;
         bool enter;
-    } cases[] = {{kLoadCommand, "データロード", false}, {kDeleteCommand, "データ削除", true}};
+    } cases[] = {{ID_DATA_LOAD, "データロード", false}, {ID_DATA_DELETE, "データ削除", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         CDataFileView* view = Open(c.command);
@@ -286,7 +282,7 @@ TEST_F(DataFileViewTest, AGameIsSavedLoadedBackAndDeletedThroughTheScreen) {
     ASSERT_NE(map, nullptr);
 
     // Save into the empty slot 3: the dialog shows the running game and edits its comment.
-    CDataFileView* view = Open(kSaveCommand);
+    CDataFileView* view = Open(ID_DATA_SAVE);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(frame->m_pMainMapView, map) << "the map waits, hidden";
     app.H().AddStep([&] {
@@ -326,7 +322,7 @@ TEST_F(DataFileViewTest, AGameIsSavedLoadedBackAndDeletedThroughTheScreen) {
     // The game goes on; loading slot 3 brings back the saved turn.
     doc->m_SinarioHeader.m_nTurn = 40;
     doc->m_SinarioHeader.m_strSaveName = "その後";
-    view = Open(kLoadCommand);
+    view = Open(ID_DATA_LOAD);
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->Rules().GetSlot(3), nullptr);
     EXPECT_EQ(view->Rules().GetSlot(3)->m_strSaveName, "比島攻略");
@@ -375,7 +371,7 @@ TEST_F(DataFileViewTest, TheInformationDialogsButtonsLightAndCancelChangesNothin
     doc->m_SinarioHeader.m_strSaveName = "今の記録";
 
     ASSERT_NE(OpenMap(), nullptr);
-    CDataFileView* view = Open(kSaveCommand);
+    CDataFileView* view = Open(ID_DATA_SAVE);
     ASSERT_NE(view, nullptr);
     const CPoint cancelInside = SaveInfoLayout::kCancelButton.TopLeft() + CPoint(10, 5);
     const CPoint confirmInside = SaveInfoLayout::kConfirmButton.TopLeft() + CPoint(10, 5);
@@ -418,7 +414,7 @@ TEST_F(DataFileViewTest, TheInformationDialogsButtonsLightAndCancelChangesNothin
 
     // In load and delete mode the comment is painted in its line, white on black.
     frame->ReturnFromDataScreen(0);
-    view = Open(kLoadCommand);
+    view = Open(ID_DATA_LOAD);
     ASSERT_NE(view, nullptr);
     app.H().AddStep([&] {
         CSaveInfoDlg* dlg = InfoDialog();
@@ -439,7 +435,7 @@ TEST_F(DataFileViewTest, TheInformationDialogsButtonsLightAndCancelChangesNothin
 TEST_F(DataFileViewTest, TheBackButtonLightsUnderThePointerAndReturnsToTheTitle) {
     ScopedCheckFlag noEffect(NOEFFECT);
     CView* title = frame->GetActiveView();
-    CDataFileView* view = Open(kLoadCommand);
+    CDataFileView* view = Open(ID_DATA_LOAD);
     ASSERT_NE(view, nullptr);
     const CPoint inside = kBackButton.TopLeft() + CPoint(20, 8);
     EXPECT_EQ(Pixel(view, inside), PictureColor(inside.x, inside.y, kScreenPicture));

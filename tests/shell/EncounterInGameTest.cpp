@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/CheckFlags.h"
+#include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
 #include "maps/MainMapView.h"
 #include "model/AirBombingInfo.h"
@@ -53,8 +54,6 @@
 
 namespace {
 
-constexpr int kPhaseOperation = 400;
-constexpr int kPhaseMaterials = 600;
 constexpr int kEncounterBattle = 0;
 constexpr int kEncounterRounds = 19;
 constexpr int kCauseTorpedoed = 3;
@@ -179,7 +178,7 @@ protected:
     // keepDriver: the play driver plays on; otherwise the test plays as the player from here.
     void StartInOperationPhase(bool keepDriver = false) {
         ASSERT_TRUE(StartOpeningGame());
-        ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+        ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
         if (!keepDriver) {
             // From here on the battles' waits are answered as the player gives them.
             driver.reset();
@@ -245,7 +244,7 @@ protected:
     // materials phase waits for him. False when the game stalls on the way.
     bool PlayRoutePhase() {
         app.H().Backend().SetAutoAdvance(true);
-        const bool waits = PlayUntilPhaseWaits(kPhaseMaterials);
+        const bool waits = PlayUntilPhaseWaits(TurnPhase::Materials);
         app.H().Backend().SetAutoAdvance(false);
         return waits;
     }
@@ -268,8 +267,8 @@ protected:
                 continue;
             }
             if (header.m_nPhase == phase) return true;
-            if (header.m_nPhase != kPhaseOperation) return false;
-            frame->PostMessage(WM_COMMAND, kPhaseEndCommand, 0);
+            if (header.m_nPhase != TurnPhase::Operation) return false;
+            frame->PostMessage(WM_COMMAND, ID_PHASE_END, 0);
         }
         return false;
     }

@@ -12,6 +12,7 @@
 #include "document/TamrelDoc.h"
 #include "platform/DocTemplate.h"
 #include "platform/View.h"
+#include "resources/ResourceIds.h"
 #include "shell/EnvironmentDlg.h"
 #include "shell/EnvironmentLayout.h"
 #include "tests/shell/AppStart.h"
@@ -24,7 +25,6 @@ namespace environment_dlg_test {
 
 using namespace EnvironmentLayout;
 
-constexpr UINT kEnvironmentCommand = 32814;
 constexpr std::uint32_t kGreen = 0x00FF00;
 constexpr std::uint32_t kBlack = 0x000000;
 
@@ -462,7 +462,7 @@ TEST_F(EnvironmentDlgTest, TheCommandIsOfferedOnTheTitleScreenAndElsewhereOnlyWh
         frame->SetActiveView(c.title ? frame->m_pTitleView : other);
         doc->m_SinarioHeader.m_nPhase = c.phase;
         if (c.busyFlag) frame->*c.busyFlag = 1;
-        EXPECT_EQ(AfxIsCommandEnabled(frame, kEnvironmentCommand) != FALSE, c.enabled) << c.what;
+        EXPECT_EQ(AfxIsCommandEnabled(frame, ID_ENVIRONMENT_SETTINGS) != FALSE, c.enabled) << c.what;
         if (c.busyFlag) frame->*c.busyFlag = 0;
     }
     frame->SetActiveView(frame->m_pTitleView);

@@ -14,6 +14,8 @@
 #include "app/FrameParts.h"
 #include "app/GameScreens.h"
 #include "app/PlayDriver.h"
+#include "core/TurnPhases.h"
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/ForceOrganize.h"
@@ -27,6 +29,7 @@
 #include "naval/RouteListLayout.h"
 #include "naval/RouteSelectDlg.h"
 #include "platform/WinTypes.h"
+#include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
 #include "shell/RegisteredMessages.h"
@@ -41,13 +44,7 @@
 
 namespace {
 
-constexpr UINT kPhaseEndCommand = 32840;
-constexpr UINT kRouteListCommand = 32861;
-constexpr int kPhaseOperation = 400;
 constexpr int kCommandFleetDeparture = 9;
-constexpr int kStepOperationCommand = 127;
-constexpr int kStepAddLeg = 131;
-constexpr int kStepEnterPort = 135;
 
 class GameScreens {
 public:
@@ -102,9 +99,7 @@ protected:
         }
         return false;
     }
-    void Post(int code, LPARAM lParam = 0) {
-        app.Frame()->PostMessage(GetTriggerMessage(), static_cast<WPARAM>(code), lParam);
-    }
+    void Post(TurnStep step, LPARAM lParam = 0) { PostStep(*app.Frame(), step, lParam); }
     CBase* BaseNamed(const char* name) const {
         CTamrelDoc* doc = app.Frame()->GetTamrelDoc();
         for (int i = 0; i < doc->m_BaseArray.GetSize(); ++i) {
@@ -138,13 +133,13 @@ TEST_F(FleetFormedAtKureTest, AFleetFormedAtKureIsNamedAndSailsANewRouteThatTheN
         CPlayDriver driver(app.H());
         ASSERT_TRUE(driver.StartScenario(1, 7)) << driver.LastStop();
         // The patrol phase ends: the operation phase waits for the player's orders.
-        frame->PostMessage(WM_COMMAND, kPhaseEndCommand, 0);
+        frame->PostMessage(WM_COMMAND, ID_PHASE_END, 0);
         ASSERT_TRUE(RunUntilPlayerWaits());
     }
     // What the fleets meet on their way is told and answered by default: the forming is the matter.
     NoticeRecorder notices;
     CTamrelDoc* doc = frame->GetTamrelDoc();
-    ASSERT_EQ(doc->m_SinarioHeader.m_nPhase, kPhaseOperation);
+    ASSERT_EQ(doc->m_SinarioHeader.m_nPhase, TurnPhase::Operation);
     CBase* kure = BaseNamed("呉");
     CBase* yokosuka = BaseNamed("横須賀");
     ASSERT_NE(kure, nullptr);
@@ -182,7 +177,7 @@ TEST_F(FleetFormedAtKureTest, AFleetFormedAtKureIsNamedAndSailsANewRouteThatTheN
         InjectClick(dlg, MoveModeLayout::ButtonRect(MoveModeLayout::kButtonRoute).CenterPoint());
     });
     PopupCommand departure(kCommandFleetDeparture, kure);
-    Post(kStepOperationCommand, reinterpret_cast<LPARAM>(static_cast<IOperationCommandSource*>(&departure)));
+    Post(TurnStep::OperationCommand, reinterpret_cast<LPARAM>(static_cast<IOperationCommandSource*>(&departure)));
     app.H().PumpUntilIdle();
     CForceOrganize* organize = frame->GetForceOrganize();
     ASSERT_NE(organize, nullptr) << "plotting the route";
@@ -194,10 +189,10 @@ TEST_F(FleetFormedAtKureTest, AFleetFormedAtKureIsNamedAndSailsANewRouteThatTheN
     const CPoint to = yokosuka->GetOffshorePoint();
     const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2 + 6);
     organize->SetCursorPoint(middle);
-    Post(kStepAddLeg);
+    Post(TurnStep::AddLeg);
     app.H().PumpUntilIdle();
     organize->SetCursorPoint(to);
-    Post(kStepEnterPort, reinterpret_cast<LPARAM>(static_cast<CBasePoint*>(yokosuka)));
+    Post(TurnStep::EnterPort, reinterpret_cast<LPARAM>(static_cast<CBasePoint*>(yokosuka)));
     // The force is made and set sailing; the map moves it on its timer.
     app.H().PumpUntilIdle();
 
@@ -240,7 +235,7 @@ TEST_F(FleetFormedAtKureTest, AFleetFormedAtKureIsNamedAndSailsANewRouteThatTheN
         EXPECT_EQ(dlg.GetTitle(), "呉");
         InjectClick(dlg.GetList(), RowCentre(dlg.GetList(), 0));
     });
-    Post(kStepOperationCommand, reinterpret_cast<LPARAM>(static_cast<IOperationCommandSource*>(&departure)));
+    Post(TurnStep::OperationCommand, reinterpret_cast<LPARAM>(static_cast<IOperationCommandSource*>(&departure)));
     app.H().PumpUntilIdle();
     ASSERT_EQ(doc->m_TFArray.GetSize(), fleetsBefore + 2);
     CTF* second = doc->m_TFArray.GetAtOrNull(fleetsBefore + 1);
@@ -257,7 +252,7 @@ TEST_F(FleetFormedAtKureTest, AFleetFormedAtKureIsNamedAndSailsANewRouteThatTheN
         EXPECT_EQ(dlg.GetEntries()[0].text, "呉           → 横須賀      ");
         InjectClick(dlg, RouteListLayout::kRouteList.closeButton.CenterPoint());
     });
-    frame->PostMessage(WM_COMMAND, kRouteListCommand, 0);
+    frame->PostMessage(WM_COMMAND, ID_ROUTE_LIST, 0);
     app.H().PumpUntilIdle();
     EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "every dialog came";
 }

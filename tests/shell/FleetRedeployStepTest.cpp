@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Notice.h"
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/TF.h"
@@ -55,7 +56,7 @@ protected:
             });
         }
         NoticeRecorder notices; // the editor question: No
-        frame->PostMessage(GetTriggerMessage(), 10, 0);
+        PostStep(*frame, TurnStep::StartDialogs);
         app.H().PumpUntilIdle();
         return captions;
     }

@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr UINT kLargeMapCommand = 32806;
-constexpr UINT kUsaMapCommand = 32845;
-
 class LargeAndUsaMapTest : public GameInProgressTest {};
 
 TEST_F(LargeAndUsaMapTest, FromTheFirstTurnTheMapMenuOpensTheEnlargedMapAndTheInfoMenuTheUsMap) {
@@ -45,14 +42,14 @@ TEST_F(LargeAndUsaMapTest, FromTheFirstTurnTheMapMenuOpensTheEnlargedMapAndTheIn
     CMenu* mapMenu = popup.GetSubMenu(0);
     ASSERT_NE(mapMenu, nullptr);
     CString text;
-    mapMenu->GetMenuString(kLargeMapCommand, text, MF_BYCOMMAND);
+    mapMenu->GetMenuString(ID_LARGE_MAP, text, MF_BYCOMMAND);
     EXPECT_EQ(text, CString("マップ拡大"));
     frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(mapMenu->m_hMenu), 0);
-    EXPECT_EQ(mapMenu->GetMenuState(kLargeMapCommand, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_EQ(mapMenu->GetMenuState(ID_LARGE_MAP, MF_BYCOMMAND) & MF_GRAYED, 0u);
 
     // Chosen from the menu opened over Tokyo Bay's cell.
     frame->m_ptLargeMapCentre = CPoint(480, 180);
-    frame->SendMessage(WM_COMMAND, kLargeMapCommand, 0);
+    frame->SendMessage(WM_COMMAND, ID_LARGE_MAP, 0);
     ASSERT_TRUE(RunUntilPlayerWaits());
     auto* large = dynamic_cast<CLargeMapFrame*>(frame->m_pLargeMapFrame);
     ASSERT_NE(large, nullptr) << "the enlarged map";
@@ -71,7 +68,7 @@ TEST_F(LargeAndUsaMapTest, FromTheFirstTurnTheMapMenuOpensTheEnlargedMapAndTheIn
     EXPECT_EQ(frame->m_pLargeMapFrame, nullptr);
 
     // The Information menu's US-mainland map, and back.
-    frame->SendMessage(WM_COMMAND, kUsaMapCommand, 0);
+    frame->SendMessage(WM_COMMAND, ID_USA_MAP, 0);
     app.H().PumpUntilIdle();
     auto* usa = dynamic_cast<CUsaMapView*>(frame->GetActiveView());
     ASSERT_NE(usa, nullptr) << "the US-mainland map";

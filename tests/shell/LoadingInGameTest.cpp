@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/TurnPhases.h"
 #include "maps/CommandPopupWnd.h"
 #include "maps/MainMapView.h"
 #include "maps/PointPanelWnd.h"
@@ -23,13 +24,11 @@
 
 namespace {
 
-constexpr int kPhaseOperation = 400;
-
 class LoadingInGameTest : public GameInProgressTest {};
 
 TEST_F(LoadingInGameTest, KuresLoadingSuppliesItsShipsAndCountsAsTheOperation) {
     ASSERT_TRUE(StartOpeningGame());
-    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
     CMainFrame* frame = app.Frame();
     CBase* kure = FindBase("呉");
     ASSERT_NE(kure, nullptr);
@@ -91,7 +90,7 @@ TEST_F(LoadingInGameTest, KuresLoadingSuppliesItsShipsAndCountsAsTheOperation) {
 // Fuel goes aboard a ship at Kure as cargo through the cargo dialog the loading dialog opens.
 TEST_F(LoadingInGameTest, KuresFuelGoesAboardAsCargo) {
     ASSERT_TRUE(StartOpeningGame());
-    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
     CMainFrame* frame = app.Frame();
     CBase* kure = FindBase("呉");
     ASSERT_NE(kure, nullptr);

@@ -23,6 +23,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
 #include "platform/View.h"
+#include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/MessageDlg.h"
@@ -64,7 +65,7 @@ protected:
 };
 IMPLEMENT_DYNCREATE(CStandInMapView, CView)
 BEGIN_COMMAND_MAP(CStandInMapView, CView)
-ON_COMMAND(32826, OnBackOneLeg)
+ON_COMMAND(ID_UNDO_LEG, OnBackOneLeg)
 END_COMMAND_MAP()
 
 // The save-slot screen: remembers the mode it was opened in.
@@ -175,7 +176,7 @@ TEST_F(MainFrameCommandsTest, PhaseEndInTheOperationPhaseAsksAndOnlyYesEndsIt) {
     doc->m_SinarioHeader.m_bAlliedInitiative = 1;
     doc->m_SinarioHeader.m_nCommandsLeft = 3;
     AnswerBox(IDNO);
-    Command(32840);
+    Command(ID_PHASE_END);
     EXPECT_EQ(m_caption, CString("フェイズ終了"));
     EXPECT_EQ(m_text, CString("作戦フェイズを終了しますか？"));
     EXPECT_EQ(m_defaultButton, IDNO);
@@ -186,7 +187,7 @@ TEST_F(MainFrameCommandsTest, PhaseEndInTheOperationPhaseAsksAndOnlyYesEndsIt) {
 
     AnswerBox(IDYES);
     AnswerBox(IDOK); // the Allied turn stands in with a notice
-    Command(32840);
+    Command(ID_PHASE_END);
     EXPECT_EQ(frame->m_bPhaseEndRequested, 1);
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 2) << "the counter ran with the player's pass";
     // The Allies act next, and pass.
@@ -197,7 +198,7 @@ TEST_F(MainFrameCommandsTest, PhaseEndInTheOperationPhaseAsksAndOnlyYesEndsIt) {
     // With a step under way the command asks nothing.
     frame->m_bPhaseEndRequested = 0;
     m_text.Empty();
-    Command(32840);
+    Command(ID_PHASE_END);
     EXPECT_TRUE(m_text.IsEmpty());
     EXPECT_EQ(frame->m_bPhaseEndRequested, 0);
     EXPECT_EQ(app.H().StarvedCount(), m_starvedAtStart) << "every modal loop was answered";
@@ -223,7 +224,7 @@ TEST_F(MainFrameCommandsTest, PhaseEndRunsThePhasesClosingStepAndPostsTheNextPha
         map->m_nNavigation = 1;
         doc->m_PatrolArray.TakeNextQueued();
         ASSERT_TRUE(doc->m_PatrolArray.HasQueue());
-        Command(32840);
+        Command(ID_PHASE_END);
         EXPECT_EQ(TakeSteps(), c.steps);
         EXPECT_EQ(map->m_nNavigation, c.navigationAfter);
         // The patrol list lets go of its work queue only when the patrol phase is over.
@@ -255,14 +256,14 @@ TEST_F(MainFrameCommandsTest, PhaseEndOfTheMaterialsAndConstructionPhasesRunsThe
     doc->m_Weather.m_anCode[CWeather::GetZoneOfObject(*airfield)] = kWeatherFine;
 
     OpenMap(600);
-    Command(32840);
+    Command(ID_PHASE_END);
     EXPECT_EQ(TakeSteps(), std::vector<int>{31});
     EXPECT_EQ(source->GetStock(0, CBase::kNotMoved), 70);
     EXPECT_EQ(dest->GetStock(0, CBase::kMoved), 30);
     EXPECT_EQ(airfield->m_nAirfield, 50);
 
     OpenMap(700);
-    Command(32840);
+    Command(ID_PHASE_END);
     EXPECT_EQ(TakeSteps(), std::vector<int>{32});
     EXPECT_EQ(airfield->m_nAirfield, 60) << "ten engineers on a plain in fine weather";
     EXPECT_EQ(source->GetStock(0, CBase::kNotMoved), 70);
@@ -270,7 +271,7 @@ TEST_F(MainFrameCommandsTest, PhaseEndOfTheMaterialsAndConstructionPhasesRunsThe
     // Busy: nothing at all.
     OpenMap(600);
     frame->m_bDialogBusy = 1;
-    Command(32840);
+    Command(ID_PHASE_END);
     EXPECT_TRUE(TakeSteps().empty());
     EXPECT_EQ(source->GetStock(0, CBase::kNotMoved), 70);
     frame->m_bDialogBusy = 0;
@@ -282,7 +283,7 @@ TEST_F(MainFrameCommandsTest, PhaseEndClearsTheMapsMarks) {
     CBase* base = AddBase("選択");
     map->m_pSelected = base;
     map->m_pTarget = base;
-    Command(32840);
+    Command(ID_PHASE_END);
     EXPECT_EQ(map->m_pSelected, nullptr);
     EXPECT_EQ(map->m_pTarget, nullptr);
 }
@@ -292,21 +293,21 @@ TEST_F(MainFrameCommandsTest, PhaseEndClearsTheMapsMarks) {
 TEST_F(MainFrameCommandsTest, SkipGreysItsItemInTheBarAndHandsTheMoveToTheAllies) {
     Start();
     // On the title screen nothing happens.
-    Command(32846);
-    EXPECT_EQ(frame->GetMenu()->GetMenuState(32846, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    Command(ID_SKIP);
+    EXPECT_EQ(frame->GetMenu()->GetMenuState(ID_SKIP, MF_BYCOMMAND) & MF_GRAYED, 0u);
     EXPECT_EQ(frame->m_bPlayerActed, 0);
     EXPECT_TRUE(TakeSteps().empty());
 
     OpenMap(400);
     frame->m_bDialogBusy = 1;
-    Command(32846);
+    Command(ID_SKIP);
     EXPECT_EQ(frame->m_bPlayerActed, 0) << "busy";
     frame->m_bDialogBusy = 0;
 
-    Command(32846);
+    Command(ID_SKIP);
     CMenu* bar = frame->GetMenu();
     ASSERT_NE(bar, nullptr);
-    const UINT state = bar->GetMenuState(32846, MF_BYCOMMAND);
+    const UINT state = bar->GetMenuState(ID_SKIP, MF_BYCOMMAND);
     ASSERT_NE(state, kMenuError);
     EXPECT_NE(state & MF_GRAYED, 0u);
     EXPECT_EQ(frame->m_bPlayerActed, 1);
@@ -338,7 +339,7 @@ TEST_F(MainFrameCommandsTest, TheNavigationBoardIsBuiltOncePerNavigation) {
 TEST_F(MainFrameCommandsTest, TurnEndRunsTheDocumentsTurnEndAndThenPosts11) {
     Start();
     doc->m_SinarioHeader.m_nTurn = 7;
-    Command(32813);
+    Command(ID_TURN_END);
     EXPECT_EQ(doc->m_SinarioHeader.m_nTurn, 8);
     EXPECT_EQ(TakeSteps(), std::vector<int>{11});
 }
@@ -367,10 +368,10 @@ TEST_F(MainFrameCommandsTest, SaveLoadAndSettingsAreOfferedByScreenPhaseAndBusyS
         else
             doc->m_SinarioHeader.m_nPhase = c.phase;
         frame->m_bDialogBusy = c.busy;
-        EXPECT_EQ(Enabled(32842), c.save);
-        EXPECT_EQ(Enabled(32841), c.load);
-        EXPECT_EQ(Enabled(32794), c.load) << "a new scenario follows the load rule";
-        EXPECT_EQ(Enabled(32872), c.settings);
+        EXPECT_EQ(Enabled(ID_DATA_SAVE), c.save);
+        EXPECT_EQ(Enabled(ID_DATA_LOAD), c.load);
+        EXPECT_EQ(Enabled(ID_NEW_SCENARIO), c.load) << "a new scenario follows the load rule";
+        EXPECT_EQ(Enabled(ID_SCENARIO_SETTINGS), c.settings);
         frame->m_bDialogBusy = 0;
     }
 }
@@ -395,37 +396,37 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
         EXPECT_FALSE(Enabled(id)) << id;
     // The route list is offered once its dialog is in the program, and not while busy.
     CMainFrame::s_pfnRouteListDlg = [](CWnd*) {};
-    EXPECT_TRUE(Enabled(32861));
+    EXPECT_TRUE(Enabled(ID_ROUTE_LIST));
     frame->m_bStepRunning = 1;
-    EXPECT_FALSE(Enabled(32861));
+    EXPECT_FALSE(Enabled(ID_ROUTE_LIST));
     frame->m_bStepRunning = 0;
     CMainFrame::s_pfnRouteListDlg = routeList;
     CPopupFrameKinds::Install(PopupKind::History, history);
     // The battle-history settings are offered at any time.
-    EXPECT_TRUE(Enabled(32868));
+    EXPECT_TRUE(Enabled(ID_HISTORY_SETTINGS));
     // With orders, the transport list is offered with its dialog or without (its stand-in runs).
     auto* order = new CMoveStock;
     doc->AddMoveStock(order);
-    EXPECT_TRUE(Enabled(32857));
+    EXPECT_TRUE(Enabled(ID_REGULAR_TRANSPORT_LIST));
     CMainFrame::s_pfnMoveStockListDlg = [](CWnd*) {};
-    EXPECT_TRUE(Enabled(32857));
+    EXPECT_TRUE(Enabled(ID_REGULAR_TRANSPORT_LIST));
     frame->m_bStepRunning = 1;
-    EXPECT_FALSE(Enabled(32857)) << "not while busy";
+    EXPECT_FALSE(Enabled(ID_REGULAR_TRANSPORT_LIST)) << "not while busy";
     frame->m_bStepRunning = 0;
 }
 
 TEST_F(MainFrameCommandsTest, BackOneLegIsGreyedWhileOnlyTheDeparturePointIsPlotted) {
     Start();
-    EXPECT_FALSE(Enabled(32826)) << "no one takes the command on the title screen";
+    EXPECT_FALSE(Enabled(ID_UNDO_LEG)) << "no one takes the command on the title screen";
     OpenMap(400);
-    EXPECT_TRUE(Enabled(32826)) << "no force being organised";
+    EXPECT_TRUE(Enabled(ID_UNDO_LEG)) << "no force being organised";
     frame->m_pForceOrganize = std::make_unique<CForceOrganize>();
     CForceOrganize& organize = *frame->m_pForceOrganize;
     organize.BeginPlot();
-    EXPECT_FALSE(Enabled(32826));
+    EXPECT_FALSE(Enabled(ID_UNDO_LEG));
     organize.SetCursorPoint(CPoint(10, 10));
     organize.AddLeg();
-    EXPECT_TRUE(Enabled(32826));
+    EXPECT_TRUE(Enabled(ID_UNDO_LEG));
     frame->m_pForceOrganize.reset();
 }
 
@@ -436,7 +437,7 @@ TEST_F(MainFrameCommandsTest, TheSaveSlotScreenOpensInTheCommandsModeWithTheFile
     NoticeRecorder notices;
     CView* title = frame->GetActiveView();
     // Not in the program: the player is told, and the title screen stays with its menu.
-    Command(32841);
+    Command(ID_DATA_LOAD);
     EXPECT_EQ(notices.Count(), 1u);
     EXPECT_EQ(frame->GetActiveView(), title);
     EXPECT_EQ(frame->GetMenu()->GetMenuItemCount(), 3);
@@ -445,7 +446,7 @@ TEST_F(MainFrameCommandsTest, TheSaveSlotScreenOpensInTheCommandsModeWithTheFile
     const struct {
         UINT command;
         int mode;
-    } cases[] = {{32841, 1}, {32847, 2}};
+    } cases[] = {{ID_DATA_LOAD, 1}, {ID_DATA_DELETE, 2}};
     for (const auto& c : cases) {
         Command(c.command);
         auto* screen = dynamic_cast<CStandInDataFileView*>(frame->GetActiveView());
@@ -474,10 +475,10 @@ TEST_F(MainFrameCommandsTest, TheMenusScreensOpenOverTheMapWithTheirInputsAndMen
         bool clearsMark;
         bool closesLargeMap;
     } cases[] = {
-        {"diplomacy map, kept to return from", 32843, ScreenKind::Diplomacy, -1, 1, 4, true, true},
-        {"US-mainland map for information", 32845, ScreenKind::UsaMap, 0, -1, 4, true, true},
-        {"scenario settings during play", 32872, ScreenKind::Option, 0, -1, 2, false, true},
-        {"new scenario", 32794, ScreenKind::SinarioSelect, -1, -1, 2, true, false},
+        {"diplomacy map, kept to return from", ID_DIPLOMACY_MAP, ScreenKind::Diplomacy, -1, 1, 4, true, true},
+        {"US-mainland map for information", ID_USA_MAP, ScreenKind::UsaMap, 0, -1, 4, true, true},
+        {"scenario settings during play", ID_SCENARIO_SETTINGS, ScreenKind::Option, 0, -1, 2, false, true},
+        {"new scenario", ID_NEW_SCENARIO, ScreenKind::SinarioSelect, -1, -1, 2, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -544,8 +545,8 @@ std::vector<std::string> OpenedBy(CMainFrame* frame, UINT command, const std::fi
 TEST_F(MainFrameCommandsTest, TheHelpMenuOpensTheAdvicePageAndTheMakersSiteInTheBrowser) {
     Start("");
     const std::string advice = (std::filesystem::current_path() / "advice.html").string();
-    EXPECT_EQ(OpenedBy(frame, 32869, app.folder.Path()), std::vector<std::string>{advice});
-    const std::vector<std::string> site = OpenedBy(frame, 32870, app.folder.Path());
+    EXPECT_EQ(OpenedBy(frame, ID_ADVICE, app.folder.Path()), std::vector<std::string>{advice});
+    const std::vector<std::string> site = OpenedBy(frame, ID_HOME_PAGE, app.folder.Path());
     ASSERT_EQ(site.size(), 1u);
     EXPECT_TRUE(site[0].starts_with("https://")) << site[0];
 }
@@ -560,12 +561,12 @@ TEST_F(MainFrameCommandsTest, TheDebugCommandsRepairTheDocumentsData) {
         country->m_nDataId = 99;
         doc->m_CountryArray.Add(country);
     }
-    Command(32819);
+    Command(ID_BRITISH_RESERVE);
     ASSERT_EQ(doc->m_CountryArray.GetSize(), 12);
     EXPECT_EQ(doc->m_CountryArray.GetAtOrNull(10)->GetName(), CString("英軍戦略予備"));
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(doc->m_CountryArray.GetAtOrNull(i)->m_nDataId, i);
-    Command(32819);
+    Command(ID_BRITISH_RESERVE);
     EXPECT_EQ(doc->m_CountryArray.GetSize(), 12) << "twelve stay twelve";
 
     // Carrier grades by name; AD1 is both, and a missing name is skipped.
@@ -577,7 +578,7 @@ TEST_F(MainFrameCommandsTest, TheDebugCommandsRepairTheDocumentsData) {
         doc->m_AirArray.Add(type);
         types.push_back(type);
     }
-    Command(32822);
+    Command(ID_CARRIER_GRADES);
     const struct { int bomber, attacker; } grades[] = {{0, -1}, {2, -1}, {3, 3}, {-1, 1}, {-1, -1}};
     for (size_t i = 0; i < types.size(); ++i) {
         EXPECT_EQ(types[i]->m_nCarrierBomberGrade, grades[i].bomber) << names[i];
@@ -587,16 +588,16 @@ TEST_F(MainFrameCommandsTest, TheDebugCommandsRepairTheDocumentsData) {
     auto* tank = new CCorps;
     doc->m_CorpsArray.Add(tank);
     doc->m_CorpsProductHistory.Add(tank, 5);
-    Command(32823);
+    Command(ID_CLEAR_TANK_HISTORY);
     EXPECT_EQ(doc->m_CorpsProductHistory.GetType(0), nullptr);
     EXPECT_EQ(doc->m_CorpsProductHistory.GetCount(0), 0);
 
     // The memo and the code search are offered and show nothing.
     ClearShownMessageBoxes();
-    EXPECT_TRUE(Enabled(32816));
-    EXPECT_TRUE(Enabled(32876));
-    Command(32816);
-    Command(32876);
+    EXPECT_TRUE(Enabled(ID_MEMO));
+    EXPECT_TRUE(Enabled(ID_PROGRAM_CODE_CHECK));
+    Command(ID_MEMO);
+    Command(ID_PROGRAM_CODE_CHECK);
     EXPECT_TRUE(ShownMessageBoxes().empty());
     EXPECT_EQ(app.H().StarvedCount(), m_starvedAtStart) << "every modal loop was answered";
 }
@@ -608,7 +609,7 @@ TEST_F(MainFrameCommandsTest, TheScenarioFileIsSavedUnderANewNameAndReadBack) {
         app.H().Backend().InjectText("mine");
         PressKey(app.H().Backend(), VK_RETURN);
     });
-    Command(32793);
+    Command(ID_SCENARIO_DATA_SAVE);
     const std::filesystem::path saved = app.folder / "mine.SNR";
     ASSERT_TRUE(std::filesystem::exists(saved)) << "a save may name a new file";
 
@@ -622,7 +623,7 @@ TEST_F(MainFrameCommandsTest, TheScenarioFileIsSavedUnderANewNameAndReadBack) {
         PressKey(app.H().Backend(), VK_RETURN);
     });
     app.H().AddStep([this] { PressKey(app.H().Backend(), VK_ESCAPE); });
-    Command(32793);
+    Command(ID_SCENARIO_DATA_SAVE);
     EXPECT_EQ(ShownMessageBoxes().size(), 1u) << "the overwrite question";
     EXPECT_EQ(std::filesystem::file_size(saved), size);
 
@@ -631,7 +632,7 @@ TEST_F(MainFrameCommandsTest, TheScenarioFileIsSavedUnderANewNameAndReadBack) {
         app.H().Backend().InjectText("mine.SNR");
         PressKey(app.H().Backend(), VK_RETURN);
     });
-    Command(32792);
+    Command(ID_SCENARIO_DATA_LOAD);
     EXPECT_EQ(doc->m_SinarioHeader.m_nTurn, 42);
     EXPECT_EQ(app.H().StarvedCount(), m_starvedAtStart) << "every modal loop was answered";
 }
@@ -642,7 +643,7 @@ TEST_F(MainFrameCommandsTest, TheTransportListWithoutOrdersSaysSo) {
     Start();
     OpenMap(400);
     AnswerBox(IDOK);
-    Command(32857);
+    Command(ID_REGULAR_TRANSPORT_LIST);
     EXPECT_EQ(m_text, CString("登録されている定期物動はありません"));
     EXPECT_EQ(m_defaultButton, IDOK);
     EXPECT_EQ(frame->m_bDialogBusy, 0);
@@ -669,7 +670,7 @@ TEST_F(MainFrameCommandsTest, TheTransportListWithoutOrdersSaysSo) {
         s_busy = static_cast<CMainFrame*>(parent)->m_bDialogBusy;
     };
     doc->AddMoveStock(new CMoveStock);
-    Command(32857);
+    Command(ID_REGULAR_TRANSPORT_LIST);
     EXPECT_TRUE(s_disabled);
     EXPECT_EQ(s_busy, 1);
     EXPECT_EQ(frame->m_bDialogBusy, 0);

@@ -10,6 +10,7 @@
 #include "model/Base.h"
 #include "model/Class.h"
 #include "platform/CmdTarget.h"
+#include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "tests/document/PredecessorFile.h"
 #include "tests/shell/AppStart.h"
@@ -58,12 +59,12 @@ TEST_F(MainFrameMasterFilesTest, ClassFileIsSavedUnderANewNameAndReadBack) {
         doc->m_ClassArray.Add(shipClass.release());
     }
     AnswerFileDialog("mine");
-    Command(32799);
+    Command(ID_CLASS_SAVE);
     ASSERT_TRUE(std::filesystem::exists(app.folder / "mine.CLS")) << "the default extension";
     for (int i = 0; i < 3; ++i)
         doc->m_ClassArray.GetAtOrNull(i)->m_nHistorical = -1;
     AnswerFileDialog("mine.CLS");
-    Command(32798);
+    Command(ID_CLASS_LOAD);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(doc->m_ClassArray.GetAtOrNull(i)->m_nHistorical, 20 + i);
 }
@@ -74,7 +75,7 @@ TEST_F(MainFrameMasterFilesTest, ImportBuildsTheGameFromThePredecessorFile) {
     file.Text(PredecessorFile::BaseRecord(8), "東京");
     app.folder.WriteFile("sinario3.SNR", file.String());
     AnswerFileDialog("sinario3.SNR");
-    Command(32771);
+    Command(ID_IMPORT_OLD_VERSION_DATA);
     EXPECT_EQ(doc->m_BaseArray.GetSize(), CBase::kMainBaseCount);
     EXPECT_EQ(doc->m_UsMainlandBaseArray.GetSize(), 23);
     EXPECT_NE(doc->FindBaseByName("東京"), nullptr);

@@ -119,7 +119,7 @@ TEST(MainFrameTest, TheTitleScreenShowsTheMenuOfItsMode) {
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(BarTexts(bar), c.bar) << c.line;
         // Nothing to save on the title screen of a player's run.
-        const UINT saveState = bar->GetMenuState(32842, MF_BYCOMMAND);
+        const UINT saveState = bar->GetMenuState(ID_DATA_SAVE, MF_BYCOMMAND);
         EXPECT_EQ(saveState == kMenuError, DeveloperMode == 0) << c.line;
         app.Exit();
     }
@@ -135,8 +135,14 @@ TEST(MainFrameTest, CommandsWithoutAHandlerAreGreyedWhenTheirMenuOpens) {
         UINT id;
         bool enabled;
     } cases[] = {
-        {0, ID_FILE_EXIT, true},  {1, 32866, true}, {1, 32844, false}, {3, 32856, false},
-        {5, ID_HELP_ABOUT, true}, {5, 32869, true}, {6, 32772, false}, {6, 32795, true},
+        {0, ID_FILE_EXIT, true},
+        {1, ID_TURN_INFO, true},
+        {1, ID_SPECIAL_MISSION_MAP, false},
+        {3, ID_ALL_CONSTRUCTION_DUTY, false},
+        {5, ID_HELP_ABOUT, true},
+        {5, ID_ADVICE, true},
+        {6, ID_EDIT_BASE, false},
+        {6, ID_CHECK_FLAGS, true},
     };
     for (const auto& c : cases) {
         CMenu* popup = bar->GetSubMenu(c.popup);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TurnPhases.h"
 #include "maps/CommandPopupWnd.h"
 #include "maps/MainMapView.h"
 #include "maps/PointPanelWnd.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr int kPhasePatrol = 300;
-constexpr int kPhaseOperation = 400;
-
 class MapClickInGameTest : public GameInProgressTest {};
 
 TEST_F(MapClickInGameTest, AClickOnKureOpensItsPanelAndItsSeaCommands) {
@@ -26,9 +24,9 @@ TEST_F(MapClickInGameTest, AClickOnKureOpensItsPanelAndItsSeaCommands) {
     CMainFrame* frame = app.Frame();
     const CSinarioHeader& header = Doc().m_SinarioHeader;
     ASSERT_EQ(header.m_nTurn, header.m_nFirstTurn);
-    ASSERT_EQ(header.m_nPhase, kPhasePatrol);
+    ASSERT_EQ(header.m_nPhase, TurnPhase::Patrol);
     // The player ends the patrol phase and waits for his first operation.
-    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation)) << "phase " << header.m_nPhase;
+    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation)) << "phase " << header.m_nPhase;
     auto* view = dynamic_cast<CMainMapView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr) << "on the main map";
 

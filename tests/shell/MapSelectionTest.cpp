@@ -12,6 +12,7 @@
 #include "model/SF.h"
 #include "model/TF.h"
 #include "shell/MapSelection.h"
+#include "tests/support/Printers.h"
 
 namespace {
 
@@ -154,8 +155,8 @@ TEST(MapSelectionRulesTest, LineScaleMeasuresASingleObjectAndListsTwo) {
     EXPECT_EQ(OutcomeOf(1, kCircleScale), ClickOutcome::ShowPanel);
     EXPECT_EQ(OutcomeOf(1, kNoScale), ClickOutcome::ShowPanel);
     EXPECT_EQ(OutcomeOf(0, kLineScale), ClickOutcome::ClosePanels);
-    EXPECT_EQ(LineScaleStep(false), 53);
-    EXPECT_EQ(LineScaleStep(true), 54);
+    EXPECT_EQ(LineScaleStep(false), TurnStep::ScaleStart);
+    EXPECT_EQ(LineScaleStep(true), TurnStep::ScaleEnd);
 }
 
 TEST(MapSelectionRulesTest, DisplayEndBringsBackThePhasesDisplay) {

@@ -16,6 +16,7 @@
 #include "app/PlayDriver.h"
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
+#include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
 #include "editors/OptionLayout.h"
 #include "editors/OptionView.h"
@@ -29,6 +30,7 @@
 #include "politics/SinarioInfoView.h"
 #include "politics/SinarioSelectLayout.h"
 #include "politics/SinarioSelectView.h"
+#include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/StepStandIns.h"
@@ -39,10 +41,6 @@
 #include "tests/support/Xvfb.h"
 
 namespace {
-
-constexpr UINT kNewScenarioCommand = 32794;
-constexpr UINT kScenarioSettingsCommand = 32872;
-constexpr int kPhasePatrol = 300;
 
 // The notices that would say one of this flow's screens or dialogs is missing.
 bool NamesAMissingScenarioScreen(const std::string& text) {
@@ -79,7 +77,7 @@ TEST_F(NewGameToFirstTurnTest, TheNewGameCommandLeadsThroughTheScenarioScreensIn
     CPlayDriver answers(app.H());
     ClearRunStepStandIns();
 
-    frame->PostMessage(WM_COMMAND, kNewScenarioCommand, 0);
+    frame->PostMessage(WM_COMMAND, ID_NEW_SCENARIO, 0);
     app.H().PumpUntilIdle();
     auto* select = dynamic_cast<CSinarioSelectView*>(frame->GetActiveView());
     ASSERT_NE(select, nullptr) << "the selection screen";
@@ -118,7 +116,7 @@ TEST_F(NewGameToFirstTurnTest, TheNewGameCommandLeadsThroughTheScenarioScreensIn
 
     EXPECT_EQ(header.m_nSinarioNumber, 1);
     EXPECT_EQ(header.m_nTurn, header.m_nFirstTurn) << "the first turn";
-    EXPECT_EQ(header.m_nPhase, kPhasePatrol) << "waiting for the player in the patrol phase";
+    EXPECT_EQ(header.m_nPhase, TurnPhase::Patrol) << "waiting for the player in the patrol phase";
     EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView) << "on the main map";
     EXPECT_EQ(frame->m_pOptionView, nullptr) << "the settings screen is gone";
     EXPECT_EQ(header.m_nCommandsPerTurn, 30) << "the commands dialog's first choice";
@@ -135,7 +133,7 @@ TEST_F(NewGameToFirstTurnTest, TheNewGameCommandLeadsThroughTheScenarioScreensIn
     // During the turn the menu's scenario settings open over the map, with the scrapping row
     // closed, and the bottom button brings the map back.
     CView* map = frame->GetActiveView();
-    frame->PostMessage(WM_COMMAND, kScenarioSettingsCommand, 0);
+    frame->PostMessage(WM_COMMAND, ID_SCENARIO_SETTINGS, 0);
     app.H().PumpUntilIdle();
     settings = dynamic_cast<COptionView*>(frame->GetActiveView());
     ASSERT_NE(settings, nullptr) << "the settings screen from the menu";
@@ -151,7 +149,7 @@ TEST_F(NewGameToFirstTurnTest, TheNewGameCommandLeadsThroughTheScenarioScreensIn
     ASSERT_TRUE(RunUntilPlayerWaits());
     EXPECT_EQ(frame->GetActiveView(), map) << "back on the map";
     EXPECT_EQ(frame->m_pOptionView, nullptr);
-    EXPECT_EQ(header.m_nPhase, kPhasePatrol) << "the turn goes on where it was";
+    EXPECT_EQ(header.m_nPhase, TurnPhase::Patrol) << "the turn goes on where it was";
 }
 
 // ---- the same flow in the real window
@@ -220,7 +218,7 @@ TEST(NewGameOnADisplayTest, TheNewGameCommandLeadsIntoTheFirstTurnOfScenarioOneI
         CMainFrame* frame = app.Frame();
         ASSERT_NE(frame, nullptr);
 
-        frame->PostMessage(WM_COMMAND, kNewScenarioCommand, 0);
+        frame->PostMessage(WM_COMMAND, ID_NEW_SCENARIO, 0);
         app.H().PumpUntilIdle();
         CView* select = frame->GetActiveView();
         ASSERT_NE(dynamic_cast<CSinarioSelectView*>(select), nullptr);
@@ -252,7 +250,7 @@ TEST(NewGameOnADisplayTest, TheNewGameCommandLeadsIntoTheFirstTurnOfScenarioOneI
         const CSinarioHeader& header = frame->GetTamrelDoc()->m_SinarioHeader;
         EXPECT_EQ(header.m_nSinarioNumber, 1);
         EXPECT_EQ(header.m_nTurn, header.m_nFirstTurn);
-        EXPECT_EQ(header.m_nPhase, kPhasePatrol);
+        EXPECT_EQ(header.m_nPhase, TurnPhase::Patrol);
         EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
         EXPECT_FALSE(frame->IsBusy()) << "the first turn waits for the player";
         const std::vector<std::string> told = notices->Texts();

@@ -6,6 +6,7 @@
 #include "document/TamrelDoc.h"
 #include "platform/CmdTarget.h"
 #include "platform/View.h"
+#include "resources/ResourceIds.h"
 #include "shell/CheckFlagFrame.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrame.h"
@@ -102,13 +103,13 @@ protected:
 };
 
 TEST_F(PopupFrameKindsTest, AKindOpensOneFrameThatASecondCommandOnlyBringsForward) {
-    EXPECT_FALSE(Enabled(32775)) << "the aircraft editor is not in the program";
-    Command(32775);
+    EXPECT_FALSE(Enabled(ID_EDIT_AIR)) << "the aircraft editor is not in the program";
+    Command(ID_EDIT_AIR);
     EXPECT_EQ(frame->m_pAirEditFrame, nullptr);
 
     ScopedKinds kinds{PopupKind::AirEdit};
-    ASSERT_TRUE(Enabled(32775));
-    Command(32775);
+    ASSERT_TRUE(Enabled(ID_EDIT_AIR));
+    Command(ID_EDIT_AIR);
     CFrameWnd* editor = frame->m_pAirEditFrame;
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(Title(editor), CString("航空機エディット"));
@@ -122,7 +123,7 @@ TEST_F(PopupFrameKindsTest, AKindOpensOneFrameThatASecondCommandOnlyBringsForwar
     // Minimised and behind the main window: the command restores it and brings it forward.
     editor->ShowWindow(SW_MINIMIZE);
     frame->BringWindowToTop();
-    Command(32775);
+    Command(ID_EDIT_AIR);
     EXPECT_EQ(frame->m_pAirEditFrame, editor);
     EXPECT_FALSE(editor->IsIconic());
     EXPECT_EQ(CWnd::GetActiveWindow(), editor);
@@ -132,7 +133,7 @@ TEST_F(PopupFrameKindsTest, AKindOpensOneFrameThatASecondCommandOnlyBringsForwar
     editor->SendMessage(WM_CLOSE);
     app.H().PumpUntilIdle();
     EXPECT_EQ(frame->m_pAirEditFrame, nullptr);
-    Command(32775);
+    Command(ID_EDIT_AIR);
     ASSERT_NE(frame->m_pAirEditFrame, nullptr);
     EXPECT_EQ(Sheet(frame->m_pAirEditFrame)->m_setUps, 1);
 }
@@ -145,15 +146,17 @@ TEST_F(PopupFrameKindsTest, EachKindGetsItsSlotTitleAndSettingAndKindsOfOneClass
         const char* title;
         int setting;
     } cases[] = {
-        {PopupKind::BaseEdit, 32772, &CMainFrame::m_pBaseEditFrame, "根拠地エディット", 0},
-        {PopupKind::UsaBaseEdit, 32818, &CMainFrame::m_pUsaBaseEditFrame, "米本土根拠地エディット", 1},
-        {PopupKind::UsaShipProductEdit, 32785, &CMainFrame::m_pUsaShipProductEditFrame, "米艦船建造予定エディット", 0},
-        {PopupKind::UkShipProductEdit, 32787, &CMainFrame::m_pUkShipProductEditFrame, "英艦船建造予定エディット", 1},
-        {PopupKind::UkSubmarineProductEdit, 32788, &CMainFrame::m_pUkSubmarineProductEditFrame,
+        {PopupKind::BaseEdit, ID_EDIT_BASE, &CMainFrame::m_pBaseEditFrame, "根拠地エディット", 0},
+        {PopupKind::UsaBaseEdit, ID_EDIT_USA_BASE, &CMainFrame::m_pUsaBaseEditFrame, "米本土根拠地エディット", 1},
+        {PopupKind::UsaShipProductEdit, ID_EDIT_US_SHIP_SCHEDULE, &CMainFrame::m_pUsaShipProductEditFrame,
+         "米艦船建造予定エディット", 0},
+        {PopupKind::UkShipProductEdit, ID_EDIT_UK_SHIP_SCHEDULE, &CMainFrame::m_pUkShipProductEditFrame,
+         "英艦船建造予定エディット", 1},
+        {PopupKind::UkSubmarineProductEdit, ID_EDIT_UK_SUBMARINE_SCHEDULE, &CMainFrame::m_pUkSubmarineProductEditFrame,
          "英潜水艦建造予定エディット", 2},
-        {PopupKind::TFList, 32809, &CMainFrame::m_pTFListFrame, "艦隊総覧", 0},
-        {PopupKind::SFList, 32810, &CMainFrame::m_pSFListFrame, "潜水隊総覧", 1},
-        {PopupKind::StockList, 32839, &CMainFrame::m_pStockListFrame, "物資総覧", 0},
+        {PopupKind::TFList, ID_FLEET_OVERVIEW, &CMainFrame::m_pTFListFrame, "艦隊総覧", 0},
+        {PopupKind::SFList, ID_SUBMARINE_FORCE_OVERVIEW, &CMainFrame::m_pSFListFrame, "潜水隊総覧", 1},
+        {PopupKind::StockList, ID_MATERIAL_OVERVIEW, &CMainFrame::m_pStockListFrame, "物資総覧", 0},
     };
     ScopedKinds kinds{PopupKind::BaseEdit,
                       PopupKind::UsaBaseEdit,
@@ -172,9 +175,7 @@ TEST_F(PopupFrameKindsTest, EachKindGetsItsSlotTitleAndSettingAndKindsOfOneClass
         EXPECT_EQ(Title(popup), CString(c.title));
         EXPECT_EQ(Sheet(popup)->m_settingAtSetUp, c.setting) << "set before the set-up";
         for (const Case& other : cases) {
-            if (other.slot != c.slot) {
-                EXPECT_NE(frame->*other.slot, popup);
-            }
+            if (other.slot != c.slot) { EXPECT_NE(frame->*other.slot, popup); }
         }
     }
 }
@@ -216,29 +217,29 @@ TEST_F(PopupFrameKindsTest, AnObjectSheetShowsTheNextObjectInTheSameFrame) {
 TEST_F(PopupFrameKindsTest, TheBattleHistoryIsRefusedWhileTheFrameIsBusy) {
     ScopedKinds kinds{PopupKind::History};
     frame->GetTamrelDoc()->m_SinarioHeader.m_nPhase = 400;
-    EXPECT_TRUE(Enabled(32867));
+    EXPECT_TRUE(Enabled(ID_BATTLE_HISTORY));
     frame->SetStepRunning(1);
-    EXPECT_FALSE(Enabled(32867));
-    frame->SendMessage(WM_COMMAND, 32867, 0);
-    CPopupFrameKinds::OnCmdMsg(*frame, 32867, CN_COMMAND, nullptr, nullptr);
+    EXPECT_FALSE(Enabled(ID_BATTLE_HISTORY));
+    frame->SendMessage(WM_COMMAND, ID_BATTLE_HISTORY, 0);
+    CPopupFrameKinds::OnCmdMsg(*frame, ID_BATTLE_HISTORY, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(frame->m_pHistoryFrame, nullptr);
     frame->SetStepRunning(0);
-    Command(32867);
+    Command(ID_BATTLE_HISTORY);
     ASSERT_NE(frame->m_pHistoryFrame, nullptr);
     EXPECT_EQ(Title(frame->m_pHistoryFrame), CString("戦闘履歴"));
 }
 
 TEST_F(PopupFrameKindsTest, TheCheckFlagFrameIsAKindOfTheShellItself) {
     EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::CheckFlag));
-    const PopupKindInfo* info = CPopupFrameKinds::FindByCommand(32795);
+    const PopupKindInfo* info = CPopupFrameKinds::FindByCommand(ID_CHECK_FLAGS);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->kind, PopupKind::CheckFlag);
     EXPECT_EQ(CPopupFrameKinds::FindByCommand(0), nullptr) << "the object sheets have no command";
-    EXPECT_EQ(CPopupFrameKinds::FindByCommand(32840), nullptr);
-    Command(32795);
+    EXPECT_EQ(CPopupFrameKinds::FindByCommand(ID_PHASE_END), nullptr);
+    Command(ID_CHECK_FLAGS);
     auto* flags = dynamic_cast<CCheckFlagFrame*>(frame->m_pCheckFlagFrame);
     ASSERT_NE(flags, nullptr);
-    Command(32795);
+    Command(ID_CHECK_FLAGS);
     EXPECT_EQ(frame->m_pCheckFlagFrame, flags);
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/TurnPhases.h"
+#include "core/TurnSteps.h"
 #include "document/AlliedBombardmentRecord.h"
 #include "land/BaseSelectDlg.h"
 #include "land/BaseSelectLayout.h"
@@ -64,7 +66,7 @@ public:
         }
         s_opened.push_back(m_opened);
         history.CloseEntry();
-        frame->PostMessage(GetTriggerMessage(), 81, 0);
+        PostStep(*frame, TurnStep::BombardmentOver);
     }
     void OnDraw(CDC*) override {}
 
@@ -79,8 +81,6 @@ std::vector<CBombardmentScreen::Opened> CBombardmentScreen::s_opened;
 namespace {
 
 using shore_bombardment_in_game_test::CBombardmentScreen;
-
-constexpr int kPhaseOperation = 400;
 
 class ShoreBombardmentInGameTest : public GameInProgressTest {
 protected:
@@ -204,7 +204,7 @@ protected:
 TEST_F(ShoreBombardmentInGameTest, AFleetOffWakeShellsItAndUsesOneCommand) {
     UseRecordingScreen();
     ASSERT_TRUE(StartOpeningGame());
-    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
     CBase* wake = FindBase("ｳｪｰｸ");
     ASSERT_NE(wake, nullptr);
     ASSERT_EQ(wake->GetSide(), kSideAllied);
@@ -250,7 +250,7 @@ TEST_F(ShoreBombardmentInGameTest, AFleetOffWakeShellsItAndUsesOneCommand) {
 void ShoreBombardmentInGameTest::CancelAndExpectNothingChanged(bool inOrder) {
     UseRecordingScreen();
     ASSERT_TRUE(StartOpeningGame());
-    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
     CBase* wake = FindBase("ｳｪｰｸ");
     ASSERT_NE(wake, nullptr);
     CTF* fleet = FleetOff(*wake);
@@ -297,7 +297,7 @@ TEST_F(ShoreBombardmentInGameTest, CancelInTheOrderChangesNothing) { CancelAndEx
 TEST_F(ShoreBombardmentInGameTest, AnAlliedBombardmentTellsThePlayerAndLeavesTheDistanceToTheScreen) {
     UseRecordingScreen();
     ASSERT_TRUE(StartOpeningGame());
-    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
     CBase* kushiro = FindBase("釧路");
     ASSERT_NE(kushiro, nullptr);
     CTF* allied = nullptr;
@@ -314,7 +314,7 @@ TEST_F(ShoreBombardmentInGameTest, AnAlliedBombardmentTellsThePlayerAndLeavesThe
     auto record = std::make_unique<AlliedBombardmentRecord>();
     record->fleet = allied;
     record->base = kushiro;
-    app.Frame()->PostMessage(GetTriggerMessage(), 89, reinterpret_cast<LPARAM>(record.release()));
+    PostStep(*app.Frame(), TurnStep::AlliedBombardment, reinterpret_cast<LPARAM>(record.release()));
     ASSERT_TRUE(RunUntilPlayerWaits());
     const std::vector<std::string>& boxes = driver->AnsweredBoxes();
     ASSERT_GT(boxes.size(), boxesBefore);
@@ -335,7 +335,7 @@ TEST_F(ShoreBombardmentInGameTest, AnAlliedBombardmentTellsThePlayerAndLeavesThe
 // shells, the entry is closed and one operation command is used.
 TEST_F(ShoreBombardmentInGameTest, TheBombardmentScreenRunsToItsEndAndLeavesItsMark) {
     ASSERT_TRUE(StartOpeningGame());
-    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
     CMainFrame* frame = app.Frame();
     CBase* wake = FindBase("ｳｪｰｸ");
     ASSERT_NE(wake, nullptr);
@@ -405,7 +405,7 @@ TEST_F(ShoreBombardmentInGameTest, TheBombardmentScreenRunsToItsEndAndLeavesItsM
 // entry is closed.
 TEST_F(ShoreBombardmentInGameTest, AnAlliedBombardmentRunsOnTheScreenToItsEnd) {
     ASSERT_TRUE(StartOpeningGame());
-    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
     CBase* kushiro = FindBase("釧路");
     ASSERT_NE(kushiro, nullptr);
     // The Allied fleet with the most ships.
@@ -430,7 +430,7 @@ TEST_F(ShoreBombardmentInGameTest, AnAlliedBombardmentRunsOnTheScreenToItsEnd) {
     auto record = std::make_unique<AlliedBombardmentRecord>();
     record->fleet = allied;
     record->base = kushiro;
-    app.Frame()->PostMessage(GetTriggerMessage(), 89, reinterpret_cast<LPARAM>(record.release()));
+    PostStep(*app.Frame(), TurnStep::AlliedBombardment, reinterpret_cast<LPARAM>(record.release()));
     int continues = 0;
     ASSERT_TRUE(GoThroughTheScreen(continues)) << "the bombardment screen";
     EXPECT_GT(continues, 0);

@@ -5,6 +5,7 @@
 // clicks through to the phase's end the turn goes on to the next.
 #include <gtest/gtest.h>
 
+#include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
 #include "maps/CommandPopupWnd.h"
 #include "maps/MainMapView.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int kPhaseOperation = 400;
-constexpr int kPhaseSpecialMissions = 950;
 constexpr int kUsWestCoastCountry = 8;
 // Open sea inside the US west coast area (cells 791-798, 136-167).
 const CPoint kOffTheUsCoast(795, 150);
@@ -55,7 +54,7 @@ protected:
 
 TEST_F(SpecialMissionInGameTest, ASubmarineForceSentOffTheUsCoastSailsInThePhaseAndTheTurnGoesOn) {
     ASSERT_TRUE(StartOpeningGame());
-    ASSERT_TRUE(EndPhasesUntil(kPhaseOperation));
+    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
     CMainFrame* frame = app.Frame();
     CTamrelDoc& doc = Doc();
     const int turn = doc.m_SinarioHeader.m_nTurn;
@@ -93,11 +92,11 @@ TEST_F(SpecialMissionInGameTest, ASubmarineForceSentOffTheUsCoastSailsInThePhase
     // The player ends the phases; the turn reaches the special missions.
     CSSOperationView* screen = nullptr;
     for (int i = 0; i < 20 && !screen; ++i) {
-        frame->SendMessage(WM_COMMAND, kPhaseEndCommand, 0);
+        frame->SendMessage(WM_COMMAND, ID_PHASE_END, 0);
         screen = RunUntilMissionScreenWaits();
     }
     ASSERT_NE(screen, nullptr) << "the special-mission screen waits for the player";
-    EXPECT_EQ(doc.m_SinarioHeader.m_nPhase, kPhaseSpecialMissions);
+    EXPECT_EQ(doc.m_SinarioHeader.m_nPhase, TurnPhase::SpecialMissions);
     EXPECT_FALSE(screen->IsMapOnly());
     ASSERT_GE(screen->GetMessageLines().GetSize(), 1);
     EXPECT_EQ(*screen->GetMessageLines().GetAt(0), force->GetDisplayName() + CString("米本土西海岸にむけ航行中"));

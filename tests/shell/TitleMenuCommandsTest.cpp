@@ -68,9 +68,19 @@ using E = Offer;
 
 // The player's title menu: a File menu without the save, the options and the help.
 const std::vector<std::pair<UINT, Offer>> kPlayerTitle = {
-    {32794, E::Enabled},         {32841, E::Enabled}, {32847, E::Enabled}, {32848, E::Enabled}, {32849, E::Enabled},
-    {ID_FILE_EXIT, E::Enabled},  {32856, E::Greyed},  {32868, E::Enabled}, {32814, E::Enabled}, {32872, E::Greyed},
-    {ID_HELP_ABOUT, E::Enabled}, {32869, E::Enabled}, {32870, E::Enabled},
+    {ID_NEW_SCENARIO, E::Enabled},
+    {ID_DATA_LOAD, E::Enabled},
+    {ID_DATA_DELETE, E::Enabled},
+    {ID_DATA_BACKUP, E::Enabled},
+    {ID_DATA_RESTORE, E::Enabled},
+    {ID_FILE_EXIT, E::Enabled},
+    {ID_ALL_CONSTRUCTION_DUTY, E::Greyed},
+    {ID_HISTORY_SETTINGS, E::Enabled},
+    {ID_ENVIRONMENT_SETTINGS, E::Enabled},
+    {ID_SCENARIO_SETTINGS, E::Greyed},
+    {ID_HELP_ABOUT, E::Enabled},
+    {ID_ADVICE, E::Enabled},
+    {ID_HOME_PAGE, E::Enabled},
 };
 
 // The developer's title menu: the whole File menu, the information menu, phase end, skip and the
@@ -78,84 +88,84 @@ const std::vector<std::pair<UINT, Offer>> kPlayerTitle = {
 // busy are greyed, and the save and the map's settings want the main map.
 const std::vector<std::pair<UINT, Offer>> kDeveloperTitle = {
     // ﾌｧｲﾙ(&F)
-    {32794, E::Enabled},
-    {32841, E::Enabled},
-    {32842, E::Greyed},
-    {32847, E::Enabled},
-    {32848, E::Enabled},
-    {32849, E::Enabled},
+    {ID_NEW_SCENARIO, E::Enabled},
+    {ID_DATA_LOAD, E::Enabled},
+    {ID_DATA_SAVE, E::Greyed},
+    {ID_DATA_DELETE, E::Enabled},
+    {ID_DATA_BACKUP, E::Enabled},
+    {ID_DATA_RESTORE, E::Enabled},
     {ID_FILE_EXIT, E::Enabled},
     // 情報(&I): 総覧, 一覧, the maps, the turn information and the battle history
-    {32802, E::WithHandler},
-    {32803, E::WithHandler},
-    {32804, E::WithHandler},
-    {32805, E::WithHandler},
-    {32809, E::WithHandler},
-    {32810, E::WithHandler},
-    {32832, E::WithHandler},
-    {32839, E::WithHandler},
-    {32857, E::Greyed},
-    {32858, E::Greyed},
-    {32860, E::Greyed},
-    {32861, E::Greyed},
-    {32862, E::WithHandler},
-    {32863, E::Greyed},
-    {32843, E::Greyed},
-    {32844, E::Greyed},
-    {32845, E::Greyed},
-    {32866, E::WithHandler},
-    {32867, E::Greyed},
+    {ID_CLASS_OVERVIEW, E::WithHandler},
+    {ID_AIR_OVERVIEW, E::WithHandler},
+    {ID_SHIP_OVERVIEW, E::WithHandler},
+    {ID_BASE_OVERVIEW, E::WithHandler},
+    {ID_FLEET_OVERVIEW, E::WithHandler},
+    {ID_SUBMARINE_FORCE_OVERVIEW, E::WithHandler},
+    {ID_LAND_FORCE_OVERVIEW, E::WithHandler},
+    {ID_MATERIAL_OVERVIEW, E::WithHandler},
+    {ID_REGULAR_TRANSPORT_LIST, E::Greyed},
+    {ID_REGULAR_PATROL_LIST, E::Greyed},
+    {ID_DOCK_LIST, E::Greyed},
+    {ID_ROUTE_LIST, E::Greyed},
+    {ID_ARMAMENT_LIST, E::WithHandler},
+    {ID_RAILWAY_LIST, E::Greyed},
+    {ID_DIPLOMACY_MAP, E::Greyed},
+    {ID_SPECIAL_MISSION_MAP, E::Greyed},
+    {ID_USA_MAP, E::Greyed},
+    {ID_TURN_INFO, E::WithHandler},
+    {ID_BATTLE_HISTORY, E::Greyed},
     // フェイズ終了(&E)
-    {32840, E::Enabled},
+    {ID_PHASE_END, E::Enabled},
     // オプション(&O)
-    {32856, E::Greyed},
-    {32868, E::Enabled},
-    {32814, E::Enabled},
-    {32872, E::Greyed},
+    {ID_ALL_CONSTRUCTION_DUTY, E::Greyed},
+    {ID_HISTORY_SETTINGS, E::Enabled},
+    {ID_ENVIRONMENT_SETTINGS, E::Enabled},
+    {ID_SCENARIO_SETTINGS, E::Greyed},
     // スキップ(&S)
-    {32846, E::Enabled},
+    {ID_SKIP, E::Enabled},
     // ﾍﾙﾌﾟ(&H)
     {ID_HELP_ABOUT, E::Enabled},
-    {32869, E::Enabled},
-    {32870, E::Enabled},
+    {ID_ADVICE, E::Enabled},
+    {ID_HOME_PAGE, E::Enabled},
     // ﾃﾞﾊﾞｯｸﾞ(&D): the editors, the check flags, the master-data files and the tools
-    {32772, E::WithHandler},
-    {32818, E::WithHandler},
-    {32775, E::WithHandler},
-    {32776, E::WithHandler},
-    {32777, E::WithHandler},
-    {32778, E::WithHandler},
-    {32779, E::WithHandler},
-    {32780, E::WithHandler},
-    {32781, E::WithHandler},
-    {32782, E::WithHandler},
-    {32785, E::WithHandler},
-    {32787, E::WithHandler},
-    {32788, E::WithHandler},
-    {32786, E::WithHandler},
-    {32789, E::WithHandler},
-    {32791, E::WithHandler},
-    {32828, E::WithHandler},
-    {32795, E::Enabled},
-    {32792, E::Enabled},
-    {32793, E::Enabled},
-    {32798, E::WithHandler},
-    {32799, E::WithHandler},
-    {32800, E::WithHandler},
-    {32801, E::WithHandler},
-    {32824, E::WithHandler},
-    {32825, E::WithHandler},
-    {32831, E::WithHandler},
-    {32830, E::WithHandler},
-    {32833, E::WithHandler},
-    {32834, E::WithHandler},
-    {32790, E::Enabled},
-    {32836, E::WithHandler},
-    {32819, E::Enabled},
-    {32822, E::Enabled},
-    {32823, E::Enabled},
+    {ID_EDIT_BASE, E::WithHandler},
+    {ID_EDIT_USA_BASE, E::WithHandler},
+    {ID_EDIT_AIR, E::WithHandler},
+    {ID_EDIT_CLASS, E::WithHandler},
+    {ID_EDIT_LAND_WEAPON, E::WithHandler},
+    {ID_EDIT_SHIP, E::WithHandler},
+    {ID_EDIT_SCENARIO, E::WithHandler},
+    {ID_EDIT_FLEET, E::WithHandler},
+    {ID_EDIT_SUBMARINE_FORCE, E::WithHandler},
+    {ID_EDIT_SHIP_NAMES, E::WithHandler},
+    {ID_EDIT_US_SHIP_SCHEDULE, E::WithHandler},
+    {ID_EDIT_UK_SHIP_SCHEDULE, E::WithHandler},
+    {ID_EDIT_UK_SUBMARINE_SCHEDULE, E::WithHandler},
+    {ID_EDIT_RAILWAY, E::WithHandler},
+    {ID_EDIT_TECHNOLOGY, E::WithHandler},
+    {ID_EDIT_HOMELAND, E::WithHandler},
+    {ID_EDIT_WEATHER, E::WithHandler},
+    {ID_CHECK_FLAGS, E::Enabled},
+    {ID_SCENARIO_DATA_LOAD, E::Enabled},
+    {ID_SCENARIO_DATA_SAVE, E::Enabled},
+    {ID_CLASS_LOAD, E::WithHandler},
+    {ID_CLASS_SAVE, E::WithHandler},
+    {ID_AIR_TYPE_LOAD, E::WithHandler},
+    {ID_AIR_TYPE_SAVE, E::WithHandler},
+    {ID_LAND_WEAPON_LOAD, E::WithHandler},
+    {ID_LAND_WEAPON_SAVE, E::WithHandler},
+    {ID_SHIP_LOAD, E::WithHandler},
+    {ID_SHIP_SAVE, E::WithHandler},
+    {ID_BASE_LOAD, E::WithHandler},
+    {ID_BASE_SAVE, E::WithHandler},
+    {ID_ROUTE_PLOT, E::Enabled},
+    {ID_SIMPLE_SCALE, E::WithHandler},
+    {ID_BRITISH_RESERVE, E::Enabled},
+    {ID_CARRIER_GRADES, E::Enabled},
+    {ID_CLEAR_TANK_HISTORY, E::Enabled},
     {ID_MEMO, E::Enabled},
-    {32876, E::Enabled},
+    {ID_PROGRAM_CODE_CHECK, E::Enabled},
 };
 
 class TitleMenuCommandsTest : public ::testing::Test {
@@ -264,7 +274,6 @@ TEST_F(TitleMenuCommandsTest, EveryOfferedCommandOfTheDevelopersTitleMenuRunsAnd
 
 // "気候帯マップ表示" is offered on the title screen, and there it chooses the climate-zone ground map.
 TEST(TitleClimateMapTest, TheClimateMapCommandIsOfferedOnTheTitleScreen) {
-    constexpr UINT kClimateMapCommand = 32878;
     AppStart app;
     ASSERT_TRUE(app.Start());
     CMainFrame* frame = app.Frame();
@@ -274,12 +283,12 @@ TEST(TitleClimateMapTest, TheClimateMapCommandIsOfferedOnTheTitleScreen) {
     CMenu* mapMenu = popup.GetSubMenu(0);
     ASSERT_NE(mapMenu, nullptr);
     frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(mapMenu->m_hMenu), 0);
-    EXPECT_EQ(mapMenu->GetMenuState(kClimateMapCommand, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_EQ(mapMenu->GetMenuState(ID_CLIMATE_MAP, MF_BYCOMMAND) & MF_GRAYED, 0u);
     // The map's own commands stay greyed away from the map.
-    EXPECT_NE(mapMenu->GetMenuState(32851, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_NE(mapMenu->GetMenuState(ID_PLACE_NAME_MAP, MF_BYCOMMAND) & MF_GRAYED, 0u);
     CTamrelDoc* doc = frame->GetTamrelDoc();
     ASSERT_NE(doc->m_nMapMode, kMapModeClimate);
-    frame->SendMessage(WM_COMMAND, kClimateMapCommand, 0);
+    frame->SendMessage(WM_COMMAND, ID_CLIMATE_MAP, 0);
     EXPECT_EQ(doc->m_nMapMode, kMapModeClimate);
     app.Exit();
 }

@@ -18,6 +18,7 @@
 #include "platform/Menu.h"
 #include "platform/View.h"
 #include "platform/WindowDefs.h"
+#include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"
@@ -125,7 +126,7 @@ protected:
     bool SkipOffered() {
         CMenu* bar = frame->GetMenu();
         if (!bar) return false;
-        const UINT state = bar->GetMenuState(32846, MF_BYCOMMAND);
+        const UINT state = bar->GetMenuState(ID_SKIP, MF_BYCOMMAND);
         return state != static_cast<UINT>(-1) && (state & MF_GRAYED) == 0;
     }
 
@@ -169,7 +170,7 @@ TEST_F(TurnStepsTest, TheTurnStartAndTheSpecialMissionsShowTheTurnStepScreensMen
     CMenu* bar = frame->GetMenu();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetMenuItemCount(), 7);
-    EXPECT_NE(bar->GetMenuState(32840, MF_BYCOMMAND), static_cast<UINT>(-1));
+    EXPECT_NE(bar->GetMenuState(ID_PHASE_END, MF_BYCOMMAND), static_cast<UINT>(-1));
     // The player's bar: File, Info, Options, Help; no phase end, no skip.
     Drain();
     DeveloperMode = 0;
@@ -177,7 +178,7 @@ TEST_F(TurnStepsTest, TheTurnStartAndTheSpecialMissionsShowTheTurnStepScreensMen
     bar = frame->GetMenu();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetMenuItemCount(), 4);
-    EXPECT_EQ(bar->GetMenuState(32840, MF_BYCOMMAND), static_cast<UINT>(-1));
+    EXPECT_EQ(bar->GetMenuState(ID_PHASE_END, MF_BYCOMMAND), static_cast<UINT>(-1));
     DeveloperMode = 1;
 }
 

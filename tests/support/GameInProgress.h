@@ -19,6 +19,7 @@
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/BaseArray.h"
+#include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/ScreenViewRegistry.h"
@@ -70,7 +71,6 @@ inline void CopyProgramFolder(const std::filesystem::path& built, const std::fil
 class GameInProgressTest : public ::testing::Test {
 protected:
     static constexpr int kOpeningScenario = 1;
-    static constexpr UINT kPhaseEndCommand = 32840;
 
     ~GameInProgressTest() override {
         if (HasFailure())
@@ -108,7 +108,7 @@ protected:
     bool EndPhasesUntil(int phase) {
         const CSinarioHeader& header = Doc().m_SinarioHeader;
         for (int i = 0; i < 50 && header.m_nPhase != phase; ++i) {
-            app.Frame()->SendMessage(WM_COMMAND, kPhaseEndCommand, 0);
+            app.Frame()->SendMessage(WM_COMMAND, ID_PHASE_END, 0);
             if (!RunUntilPlayerWaits()) return false;
         }
         return header.m_nPhase == phase;

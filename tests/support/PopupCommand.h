@@ -1,6 +1,7 @@
 #pragma once
 // What the operation pop-up hands over with step 127: the command's code and the object the
 // pop-up was opened for; AsLParam is the message's parameter.
+#include "core/TurnSteps.h"
 #include "platform/WinTypes.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
@@ -20,6 +21,6 @@ struct PopupCommand : IOperationCommandSource {
 // takes it before this returns.
 inline void OrderFromPopup(AppStart& app, int code, CBasePoint* object) {
     PopupCommand command(code, object);
-    app.Frame()->PostMessage(GetTriggerMessage(), 127, command.AsLParam());
+    PostStep(*app.Frame(), TurnStep::OperationCommand, command.AsLParam());
     app.H().PumpUntilIdle();
 }

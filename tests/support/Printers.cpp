@@ -5,3 +5,5 @@
 void PrintTo(const CString& s, std::ostream* os) { *os << '"' << Cp932ToUtf8(s.str()) << '"'; }
 
 void PrintTo(const CPoint& p, std::ostream* os) { *os << "(" << p.x << "," << p.y << ")"; }
+
+void PrintTo(TurnStep step, std::ostream* os) { *os << "step " << StepCode(step); }

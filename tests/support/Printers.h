@@ -1,9 +1,11 @@
 #pragma once
-// Shows CP932 strings as UTF-8 and points as (x,y) in test failures.
+// Shows CP932 strings as UTF-8, points as (x,y) and turn steps by their code in test failures.
 #include <ostream>
 
+#include "core/TurnSteps.h"
 #include "platform/Geometry.h"
 #include "platform/String.h"
 
 void PrintTo(const CString& s, std::ostream* os);
 void PrintTo(const CPoint& p, std::ostream* os);
+void PrintTo(TurnStep step, std::ostream* os);
