@@ -161,7 +161,7 @@ CSinarioHeader::CSinarioHeader() { ResetDefaults(); }
 void CSinarioHeader::ResetHitRateLevels() {
     for (int kind = 0; kind < kHitRateKindCount; ++kind) {
         for (int side = 0; side < kSideCount; ++side)
-            m_anHitRateLevel[kind * kSideCount + side] = kDefaultHitRateLevels[kind];
+            HitRateLevel(kind, side) = kDefaultHitRateLevels[kind];
     }
 }
 

@@ -46,6 +46,9 @@ public:
 
     // kind 0-15, side 0 Japan or 1 the Allies; per cent.
     int GetBaseHitRate(int kind, int side) const;
+    // The level chosen for attack kind 0-15 of side 0 Japan or 1 the Allies.
+    int& HitRateLevel(int kind, int side) { return m_anHitRateLevel[kind * kSideCount + side]; }
+    int HitRateLevel(int kind, int side) const { return m_anHitRateLevel[kind * kSideCount + side]; }
     int GetMaxAttackCount() const;
     int GetAircrewSkill(const CAir& type) const;
     double GetAircrewFactor(const CAir& type) const;

@@ -33,7 +33,7 @@ CTurnDate DateOfTurn(int turn) {
 
 int CSinarioHeader::GetBaseHitRate(int kind, int side) const {
     if (kind < 0 || kind >= kHitRateKindCount || side < 0 || side >= kSideCount) return 0;
-    return kBaseHitRates[kind][ClampLevel(m_anHitRateLevel[kind * kSideCount + side])];
+    return kBaseHitRates[kind][ClampLevel(HitRateLevel(kind, side))];
 }
 
 // A choice outside the list lifts the limit, like the last choice.

@@ -117,7 +117,7 @@ TEST(OptionRulesTest, HitRateRowTwoKPlusSStoresTheLevelOfKindKForSideS) {
         header.ResetHitRateLevels();
         std::vector<int> before = AllButtons(header);
         COptionRules::StoreHitRateButton(header, c.row, c.button);
-        EXPECT_EQ(header.m_anHitRateLevel[2 * c.kind + c.side], c.button) << "row " << c.row;
+        EXPECT_EQ(header.HitRateLevel(c.kind, c.side), c.button) << "row " << c.row;
         before[kSettingsRowCount + c.row] = c.button;
         EXPECT_EQ(AllButtons(header), before) << "row " << c.row;
     }

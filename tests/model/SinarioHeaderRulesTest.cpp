@@ -24,7 +24,7 @@ TEST(SinarioHeaderRulesTest, HitRatesFollowTheLevelOfEachSide) {
     for (const Case& c : {Case{12, 0, 6}, Case{12, 1, 6}, Case{14, 0, 1}, Case{15, 1, 1}, Case{0, 0, 50},
                           Case{6, 1, 40}, Case{9, 0, 7}})
         EXPECT_EQ(header.GetBaseHitRate(c.kind, c.side), c.rate) << c.kind << "/" << c.side;
-    header.m_anHitRateLevel[2 * 4 + 1] = 0;
+    header.HitRateLevel(4, 1) = 0;
     EXPECT_EQ(header.GetBaseHitRate(4, 1), 6);
     EXPECT_EQ(header.GetBaseHitRate(4, 0), 8);
 }

@@ -207,7 +207,7 @@ TEST_P(DepthChargeRateTest, EachFactorIsLoggedAndTheProductRounded) {
     Battle b(c.escortSide, 1 - c.escortSide);
     CShip* sub = b.Sub(kTorpedo53, 4, 2, c.speed, c.depth);
     b.Escort();
-    b.header.m_anHitRateLevel[5 * 2 + c.escortSide] = c.level;
+    b.header.HitRateLevel(5, c.escortSide) = c.level;
     if (c.technologyGroup >= 0) {
         if (c.escortSide == kAllies)
             b.technology.m_Allied[c.technologyGroup][c.technologyItem].m_bDone = 1;
@@ -325,7 +325,7 @@ TEST(SSBattleRulesTest, AnAirPatrolShipHelpsOnlyInFairWeather) {
         const int slot = carrier->m_pAirList->FindOrAddSlot(&bomber);
         ASSERT_GE(slot, 0);
         carrier->m_pAirList->AddCount(slot, 0, row.bombers);
-        b.header.m_anHitRateLevel[5 * 2 + kAllies] = 0;
+        b.header.HitRateLevel(5, kAllies) = 0;
         b.Start(1, CSSBattleRules::kChoiceAttack, row.weather);
         EXPECT_EQ(b.rules.CalcDepthChargeRate(*sub, 2), row.expected)
             << row.weather << " " << row.bombers << " " << row.upperSteps;
@@ -353,7 +353,7 @@ TEST_P(TorpedoRateTest, BaseYearGuidanceAndWeather) {
     Battle b(1 - c.subSide, c.subSide);
     b.Sub();
     CShip* target = b.Escort();
-    b.header.m_anHitRateLevel[4 * 2 + c.subSide] = c.level;
+    b.header.HitRateLevel(4, c.subSide) = c.level;
     b.header.m_bYearModifier = 1;
     b.header.m_nTurn = DateToTurn(c.year, 6, 1);
     if (c.guided) {

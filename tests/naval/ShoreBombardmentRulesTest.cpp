@@ -569,7 +569,7 @@ TEST_F(ShoreBombardmentRulesTest, HitRatesAreTheBaseRateTimesTheirModifiersRound
         header.m_bYearModifier = 1;
         header.m_nTurn = DateToTurn(c.year, 6, 1);
         const int firing = c.coastal ? base->GetSide() : fleet->GetSide();
-        header.m_anHitRateLevel[(c.coastal ? 3 : 2) * 2 + firing] = c.level;
+        header.HitRateLevel(c.coastal ? 3 : 2, firing) = c.level;
         doc.m_Weather.m_anCode[kBaseZone] = c.baseWeather;
         doc.m_Weather.m_anCode[kFleetZone] = c.fleetWeather;
         Start(6);

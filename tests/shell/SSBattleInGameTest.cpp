@@ -204,7 +204,7 @@ TEST_F(SSBattleInGameTest, BoatsThatStrikeUnseenSinkALoneDestroyerAndTheGameKeep
     destroyer->m_nLowerSteps = 1;
     // The boats' best rate: level 2 (10 %), the opening year's 1.2 and the guided torpedo's 1.5
     // give 18 %, so twelve torpedoes at one ship hit at least once.
-    doc->m_SinarioHeader.m_anHitRateLevel[4 * 2 + 0] = 2;
+    doc->m_SinarioHeader.HitRateLevel(4, 0) = 2;
     doc->m_SinarioHeader.m_bYearModifier = 1;
     doc->m_Technology.m_Research[2][4].m_nRemaining = 0;
 
