@@ -465,7 +465,7 @@ void CPointPanelWnd::PressButton(PanelButton button) {
         return;
     case PanelButton::CourseChange:
     case PanelButton::StartMove:
-        if (const std::optional<TurnStep> step = PanelCommandRules::StepOf(button)) PostStep(*step, 0);
+        if (const std::optional<TurnStep> step = PanelCommandRules::StepOf(button)) PostStep(*step);
         OnClose();
         return;
     case PanelButton::EnterPort:

@@ -127,7 +127,7 @@ private:
     CWnd* StepTarget() const;
     // The air mission being organised, or null.
     const IAirMissionOrganiser* AirOrganiser() const;
-    void PostStep(TurnStep step, LPARAM lParam) const;
+    void PostStep(TurnStep step, LPARAM lParam = 0) const;
     void Place();
     void SelectObject(CBasePoint* object);
     int SelectedIndex() const;
