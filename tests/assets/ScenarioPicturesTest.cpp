@@ -86,6 +86,33 @@ TEST(ScenarioPicturesTest, EveryLitFaceOfTheSelectionScreenDiffersFromItsButtonA
         EXPECT_GT(picture.Differences(b.button, b.face), b.button.Width() * b.button.Height() / 4);
 }
 
+// Every card of the selection screen is whole: its last rows and its right end, where a cut by the
+// footer or a name running over the edge would show, match those of the first card in its column,
+// on the screen and on the lit faces alike.
+TEST(ScenarioPicturesTest, EveryScenarioCardIsWholeDownToItsBottomEdgeAboveTheFooter) {
+    using namespace SinarioSelectLayout;
+    const Picture picture(kPicture);
+    ASSERT_TRUE(picture.Loaded());
+    ASSERT_EQ(picture.Size(), kPictureSize);
+    constexpr int kEdgeRows = 3;
+    constexpr int kEndColumns = 6;
+    for (int i = 0; i < kScenarioCount; ++i) {
+        const int first = i / kRowsPerColumn * kRowsPerColumn;
+        const CRect card = ScenarioButton(i);
+        const CRect top = ScenarioButton(first);
+        EXPECT_LT(card.bottom, kInfoButton.top) << "card " << i + 1 << " reaches into the footer";
+        const CRect bottomEdge(card.left, card.bottom - kEdgeRows, card.right, card.bottom);
+        EXPECT_EQ(picture.Differences(bottomEdge, CPoint(top.left, top.bottom - kEdgeRows)), 0) << "card " << i + 1;
+        const CRect rightEnd(card.right - kEndColumns, card.top, card.right, card.bottom);
+        EXPECT_EQ(picture.Differences(rightEnd, CPoint(top.right - kEndColumns, top.top)), 0) << "card " << i + 1;
+        const CPoint face = ScenarioHoverFace(i);
+        const CPoint firstFace = ScenarioHoverFace(first);
+        const CRect faceEdge(face.x, face.y + card.Height() - kEdgeRows, face.x + card.Width(), face.y + card.Height());
+        EXPECT_EQ(picture.Differences(faceEdge, CPoint(firstFace.x, firstFace.y + card.Height() - kEdgeRows)), 0)
+            << "lit face " << i + 1;
+    }
+}
+
 TEST(ScenarioPicturesTest, TheInformationScreensPicturesHaveTheirPlacesAndTheBackButtonItsLitFace) {
     using namespace SinarioInfoLayout;
     const Picture screen(kPicture);
