@@ -39,6 +39,7 @@
 class CBase;
 class CBasePoint;
 class CRute;
+struct ProductionTrace;
 
 // Which ground picture a map slot holds.
 constexpr int kMapModeNone = -1;
@@ -367,6 +368,41 @@ public:
     // The player's seven materials, both halves, at friendly bases and aboard Japanese ships.
     void CollectMaterialTotals(int out[kMaterialCount]);
     void RunAlliedArmyMobilization();
+
+    // --- the Allied turn-start production (TamrelDocAlliedProduction.cpp)
+
+    // What the production tells the turn-event screen. It points into the game and owns nothing.
+    struct AlliedTurnNews {
+        CBasePoint* previousBattleArea = nullptr;
+        int battleAreaDecided = 0;
+        int bazookaReported = 0;
+        // Parallel: the group and item of each Allied technology the intelligence learned of.
+        CDWordArray technologyGroups;
+        CDWordArray technologyItems;
+        CObArray aircraftTypes;   // CAir
+        CObArray landWeaponTypes; // CCorps
+        CShipArray ships;         // new US ships the intelligence learned of
+    };
+    // The whole Allied turn start, in its fixed order (the random draws follow it): the battle
+    // area, the technologies and types due, refits, repairs, scenario events, the new ships,
+    // aircraft and land units and their deployment, and the dated reinforcements.
+    void RunAlliedTurnStartProduction(AlliedTurnNews& news);
+    // The bazooka and the technologies and new types due this turn.
+    void CompleteAlliedTechnologies(AlliedTurnNews& news);
+    // Per cent, from the merchants of the fleets based at the coastal-shipping and the Indian
+    // Ocean countries.
+    int GetUsShippingFactor() const;
+    int GetIndianOceanFactor() const;
+    // The US-mainland bases' power of the factory type in production man-hours.
+    int GetUsIndustrialPower(int factoryType, int divisor, const ProductionTrace& trace, int indent) const;
+    // Airborne troops and their C47s flown into "ﾃﾞﾘｰ" on four fixed dates, all or nothing.
+    void RunDatedReinforcements();
+
+    // --- the battle area (TamrelDocBattleArea.cpp)
+
+    // 1 when a decision was made this turn, whatever it chose; 0 when none was due, including
+    // the call that only schedules the first one.
+    int DecideBattleArea();
 
     // --- turn end, phase steps and end of scenario (TamrelDocTurnEnd.cpp)
 

@@ -7,6 +7,7 @@
 #include "core/DebugTrace.h"
 #include "core/FlaggedTrace.h"
 #include "document/TamrelDoc.h"
+#include "model/AlliedProduction.h"
 #include "model/Base.h"
 #include "model/CarryList.h"
 #include "model/ClassTables.h"
@@ -15,12 +16,10 @@
 
 namespace {
 
-// Countries by their index in the document's array, as the scenarios lay them out.
-constexpr int kPacificArrivalCountry = 0;
+// Countries by their index in the document's array, beside the home countries of the production.
+constexpr int kPacificArrivalCountry = kUsHomeCountry;
 constexpr int kReinforcementSourceCountry = 1;
-constexpr int kBritainCountry = 2;
 constexpr int kFurtherHomeCountry = 3;
-constexpr int kUsEastCoastCountry = 11;
 
 // Refits are done at the home yard whose data id is 0.
 constexpr int kRefitYardId = 0;
@@ -29,8 +28,8 @@ constexpr int kBaseIntelligenceRate = 30;
 constexpr int kIntelligencePerEmergenceBase = 5;
 constexpr int kMaxIntelligenceRate = 100;
 
-constexpr int kLandProductChannel = 12;
-constexpr int kShipProductChannel = 26;
+constexpr int kLandProductChannel = kArmyMobilizationTrace.channel;
+constexpr int kShipProductChannel = kShipConstructionTrace.channel;
 
 // Ten turns after Attu has fallen, the ships of the further home country head for the Pacific.
 constexpr int kAttuFollowUpTurns = 10;
@@ -131,7 +130,7 @@ void CTamrelDoc::RunScenarioEvents() {
         TransferAlliedShips(transfer.battleships, transfer.carriers, transfer.cruisers, transfer.smallShips);
     }
 
-    CCountry* britain = m_CountryArray.GetAtOrNull(kBritainCountry);
+    CCountry* britain = m_CountryArray.GetAtOrNull(kBritishHomeCountry);
     CCountry* eastCoast = m_CountryArray.GetAtOrNull(kUsEastCoastCountry);
     const CBase* attu = FindBaseByName("ｱｯｽﾞ");
     if (attu && attu->IsJapanese()) {
@@ -200,7 +199,7 @@ void CTamrelDoc::TransferAlliedShips(int battleships, int carriers, int cruisers
 
 void CTamrelDoc::MoveUsShipsFromBritain() {
     FlaggedTrace(CFUSASHIPPRODUCT, kShipProductChannel, "%*s☆英本土ー＞米本土東部回航処理", 0, "");
-    SendFuelledShips(m_ShipArray, m_CountryArray.GetAtOrNull(kBritainCountry),
+    SendFuelledShips(m_ShipArray, m_CountryArray.GetAtOrNull(kBritishHomeCountry),
                      m_CountryArray.GetAtOrNull(kUsEastCoastCountry),
                      [](const CShip& ship) { return ship.m_pClass->m_nNationality == kClassNationUsa; });
 }
@@ -216,7 +215,7 @@ void CTamrelDoc::MoveBritishShipsWest() {
         atAttu.CountOfCategory(kShipCategoryCarrier) != kAttuCarriers ||
         atAttu.CountOfCategory(kShipCategorySmall) != kAttuSmallShips)
         return;
-    SendFuelledShips(m_ShipArray, m_CountryArray.GetAtOrNull(kBritainCountry),
+    SendFuelledShips(m_ShipArray, m_CountryArray.GetAtOrNull(kBritishHomeCountry),
                      m_CountryArray.GetAtOrNull(kUsEastCoastCountry),
                      [](const CShip& ship) { return ship.m_pClass->m_nNationality != kClassNationUsa; });
 }

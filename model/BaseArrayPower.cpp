@@ -1,13 +1,7 @@
 #include "core/FlaggedTrace.h"
+#include "model/AlliedProduction.h"
 #include "model/BaseArray.h"
 #include "model/IndustrialPowerWorld.h"
-
-namespace {
-
-constexpr int kCommerceCountryIndex = 8;
-constexpr int kMerchantsWithoutFleet = 40;
-
-} // namespace
 
 int CBaseArray::IndustrialPower(int factoryType, int divisor, int flagIndex, int channel, int indent,
                                 const IIndustrialPowerWorld& world) const {
@@ -21,11 +15,8 @@ int CBaseArray::IndustrialPower(int factoryType, int divisor, int flagIndex, int
     }
     FlaggedTrace(flagIndex, channel, "%*s 工業力合計 %d", indent, "", sum);
 
-    // The merchant fleets anchored at the commerce country; none at all counts as the pre-war number.
-    int merchants = world.CountMerchantsOfFleetsAt(kCommerceCountryIndex);
-    if (merchants < 0) merchants = kMerchantsWithoutFleet;
-    int value = sum;
-    if (merchants + 60 != 100) value = (merchants + 60) * sum / 100;
+    // The merchant fleets anchored at the coastal-shipping country; none counts as the pre-war trade.
+    const int value = ApplyFactor(sum, UsShippingFactor(world.CountMerchantsOfFleetsAt(kUsShippingCountry)));
     FlaggedTrace(flagIndex, channel, "%*s 通商破壊修正後 %d", indent, "", value);
 
     // A divisor of 0 would end the program; no power is the sound answer.

@@ -183,6 +183,12 @@ public:
         doc.ComputeIntelligenceRate();
         h.m_nPhase = TurnPhase::TurnStart;
         TurnStepMenu(frame);
+        // The event screen runs the Allied production and reports on it; while the screen stands
+        // in, the production runs here and its news is dropped.
+        if (!HasScreen(ScreenKind::Event)) {
+            CTamrelDoc::AlliedTurnNews news;
+            doc.RunAlliedTurnStartProduction(news);
+        }
         Screen(frame, ScreenKind::Event, TurnStep::Diplomacy,
                [&] { frame.SwitchToEventView(); });
     }

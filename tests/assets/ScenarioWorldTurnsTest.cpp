@@ -108,17 +108,10 @@ private:
         EXPECT_GE(header.m_nIntelligenceRate, 30);
         EXPECT_LE(header.m_nIntelligenceRate, 100);
 
-        // The turn events: the Allied ship steps, the technologies and types due, the
-        // mobilisation.
-        doc.RunTurnStartShipSteps();
-        CDWordArray groups;
-        CDWordArray items;
-        doc.m_Technology.CompleteAlliedTechnologies(header, groups, items);
-        CObArray newAircraft;
-        doc.m_AirArray.IntroduceNewModels(newAircraft, header.m_nTurn, header.m_nIntelligenceRate);
-        CObArray newWeapons;
-        doc.m_CorpsArray.UpdateForeignDevelopment(newWeapons, header.m_nTurn, header.m_nIntelligenceRate);
-        doc.RunAlliedArmyMobilization();
+        // The turn events: the battle area, the technologies and types due, the Allied ship
+        // steps and the production.
+        CTamrelDoc::AlliedTurnNews news;
+        doc.RunAlliedTurnStartProduction(news);
 
         // The statistics step.
         int totals[kMaterialCount] = {};

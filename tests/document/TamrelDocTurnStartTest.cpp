@@ -16,6 +16,7 @@
 #include "model/ClassTables.h"
 #include "model/Corps.h"
 #include "model/TurnDate.h"
+#include "tests/support/HomeCountries.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/TraceCapture.h"
@@ -54,12 +55,7 @@ std::vector<std::string> Described(const TraceCapture& trace) {
 class TamrelDocTurnStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int i = 0; i < 12; ++i) {
-            auto country = std::make_unique<CCountry>();
-            country->m_nDataId = i;
-            country->m_strName.Format("国%d", i);
-            m_doc.m_CountryArray.Add(country.release());
-        }
+        AddHomeCountries(m_doc);
         m_doc.m_SinarioHeader.m_nPanamaRepairLeft = 0;
         m_doc.m_SinarioHeader.m_nAttuFallTurn = -1;
     }
