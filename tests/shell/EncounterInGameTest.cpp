@@ -167,6 +167,9 @@ std::vector<ShipRecord> RecordShips(CTamrelDoc& doc, CBasePoint* force) {
     return ships;
 }
 
+// The seed the meetings draw from, one under which every meeting below sinks what it means to.
+constexpr unsigned kMeetingSeed = 5;
+
 class EncounterInGameTest : public GameInProgressTest {
 protected:
     ~EncounterInGameTest() override {
@@ -194,6 +197,8 @@ protected:
         const std::vector<unsigned char> fair(kWeatherZoneCount, kWeatherFine);
         doc->m_Weather.SetFromBytes(fair.data());
         ClearRunStepStandIns();
+        // The meetings draw from a seed of their own, whatever the turn start drew before them.
+        SeedRandom(kMeetingSeed);
     }
 
     // To sea at the route's first cell, on a route voyage to its end.
