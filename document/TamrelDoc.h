@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "air/PatrolArray.h"
+#include "core/TurnSteps.h"
 #include "industry/AirProductHistory.h"
 #include "industry/MoveStockArray.h"
 #include "industry/Technology.h"
@@ -403,6 +404,20 @@ public:
     // 1 when a decision was made this turn, whatever it chose; 0 when none was due, including
     // the call that only schedules the first one.
     int DecideBattleArea();
+
+    // --- the steps the Allied computer player's rules start
+
+    // Where a rule of the Allied computer player hands on the step that goes on with the action it
+    // started (a fleet that sails, a move to animate): the computer player installs it and passes
+    // the step to the main frame; tests record it.
+    class IAlliedStepPoster {
+    public:
+        virtual void PostAlliedStep(TurnStep step, CBasePoint* force) = 0;
+
+    protected:
+        ~IAlliedStepPoster() = default;
+    };
+    IAlliedStepPoster* m_pAlliedStepPoster = nullptr; // not owned
 
     // --- turn end, phase steps and end of scenario (TamrelDocTurnEnd.cpp)
 
