@@ -405,6 +405,74 @@ public:
     // the call that only schedules the first one.
     int DecideBattleArea();
 
+    // --- the Allied sea thinking: departures, interception and the shared launch
+    // (TamrelDocSeaThinking.cpp). Traces go to channel 14 under CFUSASEASAIL. Each routine returns
+    // 1 once it has started one departure or one course change and posted its step, else 0.
+
+    // The operation phase's sea thinking for the fleet (null: the whole side). It draws one of four
+    // patterns and runs the movement checks and the departures in its order.
+    int ThinkSea(CTF* fleet);
+    // The departures of the fleet types in the pattern's order, then the submarine forces. Only the
+    // call for the whole side (null) departs; at kMaxAlliedFleets only submarines still may.
+    int CheckFleetDepartures(CTF* fleet, int pattern);
+    // From the battle area itself, when it is a base, then from the interception bases in random order.
+    int DepartInterceptionFleet();
+    // One interception fleet from the base against a spotted Japanese fleet in its range.
+    int InterceptFrom(CBase& base);
+
+    // What a fleet type's departure hands to the shared launch.
+    struct AlliedFleetLaunch {
+        CBasePoint* port = nullptr;      // the port base it sails from
+        CBasePoint* departure = nullptr; // its departure base
+        CBasePoint* target = nullptr;    // a base, a country or an enemy fleet
+        int mode = kMoveModeAlliedIntercept;
+        CRute route;
+        CShipArray* ships = nullptr; // the chosen ships; they move into the fleet
+        // The carriers and other aircraft-carrying ships take the standard air groups of the mode.
+        bool loadAircraft = false;
+        // 1 day, 0 night; kDrawDayBattle draws it at even odds.
+        int dayBattle = kDrawDayBattle;
+        int carrierOnly = 0;
+    };
+    static constexpr int kDrawDayBattle = -1;
+    // 80 Allied fleets are the most the side keeps; no fleet departs beyond that.
+    static constexpr int kMaxAlliedFleets = 80;
+    // Forms the fleet (not placed yet, in the port), moves the ships into it, appends it, begins
+    // its move and posts AlliedSeaMove with it. Null, with the ships where they lay and no random
+    // draw for the day flag, when no fleet number is free.
+    CTF* LaunchAlliedFleet(const AlliedFleetLaunch& launch);
+
+    // --- the Allied fleets at sea: movement checks, turning back and the route phase's sailing
+    // test (TamrelDocFleetMovement.cpp). Traces go to channel 14 under CFUSASEASAIL.
+
+    // The fleets at sea of the pattern's modes in random order (only the fleet when one is given),
+    // until one has its move posted.
+    int CheckFleetMovements(CTF* fleet, int pattern);
+    // One fleet by its mode: 1 when its move was posted, 0 for a mode it does not check and under a
+    // typhoon (a landing fleet checks on).
+    int CheckFleetMovement(CTF& fleet);
+    // The route phase's check of a supply, return or transfer fleet; 0 for any other mode.
+    int CheckRoutePhaseMovement(CTF& fleet);
+    // Return and transfer fleets still to move, then one submarine force on patrol.
+    int MoveUnmovedRoutes();
+    void CheckInterceptionMovement(CTF& fleet);
+    // Null when the fleet goes home.
+    CTF* FindNewInterceptTarget(CTF& fleet);
+    void CheckStrikeMovement(CTF& fleet);
+    void CheckCarrierMovement(CTF& fleet);
+    // 0 the group sails on, -1 it turns back, -2 it sails on as carriers only.
+    int JudgeStrikeGroup(CTF& fleet);
+    void CheckLandingMovement(CTF& fleet);
+    void CheckSupplyMovement(CTF& fleet);
+    // routePhase: the move is posted to be shown only (AnimateMove), not as an Allied action.
+    void CheckReturnMovement(CTF& fleet, int routePhase);
+    void CheckTransferMovement(CTF& fleet, int routePhase);
+    // The fleet sails its route back home as a return fleet.
+    void TurnBackToReturn(CTF& fleet);
+    // 1 when the ships may sail the route this turn: their move ends the route, ends where nobody
+    // can see, or ends out of every Japanese observer's sight. The move in progress is untouched.
+    int CanSailUndetected(const CRute& route, const CShipArray& ships);
+
     // --- the steps the Allied computer player's rules start
 
     // Where a rule of the Allied computer player hands on the step that goes on with the action it

@@ -20,16 +20,36 @@ struct MoveState {
     int endReached = 0;
 };
 
-MoveState& State() {
+MoveState& SharedState() {
     static MoveState state;
     return state;
 }
+
+// The state moves walk: the shared one, or the innermost scope's own.
+MoveState*& CurrentState() {
+    static MoveState* current = &SharedState();
+    return current;
+}
+
+MoveState& State() { return *CurrentState(); }
 
 constexpr CPoint kNoPoint{kNoPointCoord, kNoPointCoord};
 
 bool IsCell(CPoint p) { return p.x != kNoPointCoord; }
 
 } // namespace
+
+struct CRuteMove::OwnStateScope::Impl {
+    MoveState own;
+    MoveState* outer = nullptr;
+};
+
+CRuteMove::OwnStateScope::OwnStateScope() : m_impl(std::make_unique<Impl>()) {
+    m_impl->outer = CurrentState();
+    CurrentState() = &m_impl->own;
+}
+
+CRuteMove::OwnStateScope::~OwnStateScope() { CurrentState() = m_impl->outer; }
 
 void CRuteMove::Clear() {
     CRute::Clear();

@@ -5,7 +5,10 @@
 //
 // The walking state (stepper, origin, allowance) is one for the whole program: one move runs at a
 // time. A projection on a temporary route overwrites it, so a move is always begun again with
-// SeekPosition, SetMoveAllowance and SetMoveOrigin.
+// SeekPosition, SetMoveAllowance and SetMoveOrigin. A look-ahead that must leave the move in
+// progress alone walks inside a CRuteMove::OwnStateScope.
+#include <memory>
+
 #include "model/Rute.h"
 
 class CRuteMove : public CRute {
@@ -45,6 +48,20 @@ public:
     static bool HasAdvanced();
 
     void Serialize(CArchive& ar) override;
+
+    // While it lives, every move walks a fresh state of the scope's own; the state of the move in
+    // progress is back as it was when the scope ends.
+    class OwnStateScope {
+    public:
+        OwnStateScope();
+        ~OwnStateScope();
+        OwnStateScope(const OwnStateScope&) = delete;
+        OwnStateScope& operator=(const OwnStateScope&) = delete;
+
+    private:
+        struct Impl;
+        std::unique_ptr<Impl> m_impl;
+    };
 
 private:
     int m_nSegment = -1;

@@ -1,0 +1,41 @@
+#pragma once
+// Records the steps the Allied computer player's rules hand on, in order, in place of the main
+// frame; installed into the document for the life of the object.
+//
+//     AlliedStepRecorder steps(doc);
+//     doc.ThinkSea(nullptr);
+//     ASSERT_EQ(steps.posts.size(), 1u);
+//     EXPECT_EQ(steps.posts[0].step, TurnStep::AlliedSeaMove);
+#include <vector>
+
+#include "core/TurnSteps.h"
+#include "document/TamrelDoc.h"
+
+class AlliedStepRecorder : public CTamrelDoc::IAlliedStepPoster {
+public:
+    struct Post {
+        TurnStep step;
+        CBasePoint* force;
+    };
+
+    explicit AlliedStepRecorder(CTamrelDoc& doc) : m_doc(doc), m_previous(doc.m_pAlliedStepPoster) {
+        doc.m_pAlliedStepPoster = this;
+    }
+    ~AlliedStepRecorder() { m_doc.m_pAlliedStepPoster = m_previous; }
+    AlliedStepRecorder(const AlliedStepRecorder&) = delete;
+    AlliedStepRecorder& operator=(const AlliedStepRecorder&) = delete;
+
+    void PostAlliedStep(TurnStep step, CBasePoint* force) override { posts.push_back(Post{step, force}); }
+
+    // True when exactly that one step was posted.
+    bool PostedOnce(TurnStep step, const CBasePoint* force) const {
+        return posts.size() == 1 && posts[0].step == step && posts[0].force == force;
+    }
+    void Clear() { posts.clear(); }
+
+    std::vector<Post> posts;
+
+private:
+    CTamrelDoc& m_doc;
+    CTamrelDoc::IAlliedStepPoster* m_previous;
+};
