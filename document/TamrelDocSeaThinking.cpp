@@ -1,11 +1,15 @@
 // The Allied computer player at sea in the operation phase: whether a new fleet leaves port, and
 // the launch every fleet type shares.
+#include <vector>
+
 #include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
 #include "core/FlaggedTrace.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/TF.h"
+#include "model/Weather.h"
 
 namespace {
 
@@ -44,4 +48,192 @@ CTF* CTamrelDoc::LaunchAlliedFleet(const AlliedFleetLaunch& launch) {
     fleet->BeginMove();
     if (m_pAlliedStepPoster) m_pAlliedStepPoster->PostAlliedStep(TurnStep::AlliedSeaMove, fleet);
     return fleet;
+}
+
+namespace {
+
+// The fleet types whose departures the sea thinking tries, and their orders by pattern.
+enum class FleetType { Interception, Strike, Return, Carrier, Transfer, Supply, Landing };
+constexpr int kPatternCount = 4;
+constexpr int kFleetTypeCount = 7;
+constexpr FleetType kDepartureOrders[kPatternCount][kFleetTypeCount] = {
+    {FleetType::Interception, FleetType::Strike, FleetType::Return, FleetType::Carrier, FleetType::Transfer,
+     FleetType::Supply, FleetType::Landing},
+    {FleetType::Strike, FleetType::Interception, FleetType::Return, FleetType::Landing, FleetType::Carrier,
+     FleetType::Transfer, FleetType::Supply},
+    {FleetType::Supply, FleetType::Landing, FleetType::Carrier, FleetType::Transfer, FleetType::Return,
+     FleetType::Interception, FleetType::Strike},
+    {FleetType::Interception, FleetType::Return, FleetType::Strike, FleetType::Transfer, FleetType::Supply,
+     FleetType::Landing, FleetType::Carrier},
+};
+
+// An interception fleet: at most 6 carriers, capital ships up to 20 with the carriers, 20 small
+// warships; a group of 9 fast or 9 slow ships sails on its own.
+constexpr int kMaxCarriers = 6;
+constexpr int kMaxLargeShips = 20;
+constexpr int kMaxSmallShips = 20;
+constexpr int kOwnGroupShips = 9;
+
+void TraceSea(int indent, const char* text) { FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s%s", indent, "", text); }
+
+void TraceFleetList(const CTFArray& fleets, int indent) {
+    if (!CheckFlags[CFUSASEASAIL]) return;
+    for (int i = 0; i < fleets.GetSize(); ++i)
+        if (CTF* tf = fleets.GetAtOrNull(i))
+            FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s%s", indent, "", tf->GetDisplayName().GetString());
+}
+
+} // namespace
+
+int CTamrelDoc::ThinkSea(CTF* fleet) {
+    if (CheckFlags[CFUSASEAOPERATIONSKIP]) return 0;
+    const int pattern = RandomBelow(100) / 25;
+    if (pattern == 0) return CheckFleetMovements(fleet, pattern) || CheckFleetDepartures(fleet, pattern) ? 1 : 0;
+    return CheckFleetDepartures(fleet, pattern) || CheckFleetMovements(fleet, pattern) ? 1 : 0;
+}
+
+int CTamrelDoc::CheckFleetDepartures(CTF* fleet, int pattern) {
+    if (fleet || pattern < 0 || pattern >= kPatternCount) return 0;
+    if (CheckFlags[CFUSASEASAIL]) {
+        DebugTrace(kSeaTraceChannel, nullptr, "艦隊出港チェック");
+        CBasePoint* area = m_SinarioHeader.m_pBattleArea;
+        FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s☆戦区中心点%s ﾊﾟﾀｰﾝ%d", 0, "",
+                     area ? area->GetName().GetString() : "なし", pattern);
+    }
+    if (m_TFArray.CountBySide(kSideAllied) < kMaxAlliedFleets) {
+        for (const FleetType type : kDepartureOrders[pattern]) {
+            switch (type) {
+            case FleetType::Interception:
+                if (DepartInterceptionFleet()) return 1;
+                break;
+            case FleetType::Strike:
+                // DepartStrikeFleet comes here.
+                break;
+            case FleetType::Return:
+                // DepartReturnFleet comes here.
+                break;
+            case FleetType::Carrier:
+                // DepartCarrierFleet comes here.
+                break;
+            case FleetType::Transfer:
+                // DepartTransferFleet comes here.
+                break;
+            case FleetType::Supply:
+                // DepartSupplyFleet comes here.
+                break;
+            case FleetType::Landing:
+                // DepartLandingFleet comes here.
+                break;
+            }
+        }
+    }
+    // DepartSubmarineForces comes here: return DepartSubmarineForces();
+    return 0;
+}
+
+int CTamrelDoc::DepartInterceptionFleet() {
+    TraceSea(2, "☆迎撃艦隊出港");
+    CBasePoint* area = m_SinarioHeader.m_pBattleArea;
+    CBase* areaBase = area ? GetBase(GetBaseIndex(area)) : nullptr;
+    if (areaBase && InterceptFrom(*areaBase)) return 1;
+    std::vector<CBase*> sources;
+    for (int i = 0; i < m_BaseArray.GetSize(); ++i) {
+        CBase* base = m_BaseArray.GetAtOrNull(i);
+        if (!base || !base->m_bFleetIntercept) continue;
+        // With a battle area set, the sector centres stay out of it.
+        if (area && base->m_bBattleAreaCentre) continue;
+        sources.push_back(base);
+    }
+    TraceSea(4, "迎撃元根拠地");
+    for (CBase* base : sources)
+        FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s%s", 6, "", base->GetName().GetString());
+    while (!sources.empty()) {
+        const int pick = RandomBelow(static_cast<int>(sources.size()) * 10) / 10;
+        CBase* base = sources[static_cast<size_t>(pick)];
+        sources.erase(sources.begin() + pick);
+        if (InterceptFrom(*base)) return 1;
+    }
+    return 0;
+}
+
+int CTamrelDoc::InterceptFrom(CBase& base) {
+    FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s☆%s迎撃", 4, "", base.GetName().GetString());
+    if (base.GetSide() != kSideAllied) {
+        TraceSea(6, "連合ではない");
+        return 0;
+    }
+    if (m_Weather.IsTyphoonAt(base)) {
+        TraceSea(6, "台風");
+        return 0;
+    }
+    const CPoint centre = base.m_ptFleetInterceptCentre;
+    CObArray spotted;
+    m_TFArray.CollectSpottedAtSea(kSideJapan, centre, base.m_nFleetInterceptRange, spotted);
+    CTFArray candidates;
+    for (int i = 0; i < spotted.GetSize(); ++i)
+        candidates.Add(static_cast<CTF*>(spotted.GetAt(i)));
+    TraceSea(6, "迎撃範囲内艦隊");
+    TraceFleetList(candidates, 8);
+    candidates.RemoveUnworthyTargets();
+    TraceSea(6, "非目標艦隊除外後");
+    TraceFleetList(candidates, 8);
+    candidates.RemoveUnreachableBySea(centre);
+    if (candidates.GetSize() == 0) return 0;
+
+    CShipArray atBase;
+    m_ShipArray.CollectShipsAt(&base, &atBase);
+    atBase.KeepAfloatOnly();
+    if (atBase.GetSize() == 0) return 0;
+    const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
+    CShipArray fastCapital, fastCarriers, slowCapital, slowCarriers, small;
+    atBase.SelectFastCapitalShips(true, fastCapital);
+    atBase.SelectFastCarriers(true, fastCarriers, rules);
+    atBase.SelectSlowCapitalShips(true, slowCapital);
+    atBase.SelectSlowCarriers(true, slowCarriers, rules);
+    atBase.SelectUsableSmallWarships(true, small);
+    const int fast = fastCapital.GetSize() + fastCarriers.GetSize();
+    const int slow = slowCapital.GetSize() + slowCarriers.GetSize();
+
+    CShipArray chosen;
+    int byValue = 1;
+    if (fast == 0 && slow == 0) {
+        if (small.GetSize() == 0) return 0;
+    } else if ((fast >= kOwnGroupShips || slow >= kOwnGroupShips) && fast >= slow) {
+        const int carriers = fastCarriers.PickAlternating(kMaxCarriers, chosen);
+        fastCapital.PickAlternating(kMaxLargeShips - carriers, chosen);
+    } else if (fast >= kOwnGroupShips || slow >= kOwnGroupShips) {
+        byValue = 0;
+        const int carriers = slowCarriers.PickStrongest(kMaxCarriers, chosen);
+        slowCapital.PickStrongest(kMaxLargeShips - carriers, chosen);
+    } else {
+        byValue = 0;
+        fastCarriers.AppendList(slowCarriers);
+        fastCapital.AppendList(slowCapital);
+        const int carriers = fastCarriers.PickStrongest(kMaxCarriers, chosen);
+        fastCapital.PickStrongest(kMaxLargeShips - carriers, chosen);
+    }
+    small.PickStrongest(kMaxSmallShips, chosen);
+    FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s%sを迎撃", 6, "", byValue ? "ステップの多い目標" : "近い目標");
+
+    CTF* target = candidates.ChooseNearestTarget(centre, byValue);
+    FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s迎撃目標%s", 6, "",
+                 target ? target->GetDisplayName().GetString() : "なし");
+    if (!target) return 0;
+
+    AlliedFleetLaunch launch;
+    launch.port = &base;
+    launch.departure = &base;
+    launch.target = target;
+    launch.mode = kMoveModeAlliedIntercept;
+    launch.route.AddPoint(base.GetOffshorePoint());
+    launch.route.AddPoint(centre);
+    launch.route.AddPoint(target->GetPosition());
+    launch.route.m_pStart = &base;
+    launch.ships = &chosen;
+    // Night against carriers whose bombers could strike by day.
+    CShipArray targetShips;
+    m_ShipArray.CollectShipsAt(target, &targetShips);
+    launch.dayBattle = targetShips.HasCarrierBombers() ? 0 : 1;
+    FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s%s指定", 6, "", launch.dayBattle ? "昼戦" : "夜戦");
+    return LaunchAlliedFleet(launch) ? 1 : 0;
 }

@@ -28,8 +28,9 @@ int CTamrelDoc::CalcTargetValue(CBasePoint* point) {
         if (!ship || !point || ship->m_pLocation != point || !ship->m_pClass) continue;
         if (ship->m_pClass->GetRoleCategory() == kShipCategorySmall) continue;
         const int steps = GetHullLowerSteps(ship->m_pClass->m_nHullId) + ship->m_pClass->m_nUpperSteps;
+        // A transport is worth ten times its steps while it carries attack, security or armour units.
         if (ship->m_pCargo)
-            value += ship->m_pCargo->GetCorpsCount() > 0 ? 10 * steps : 0;
+            value += ship->m_pCargo->HasCombatCorps() ? 10 * steps : 0;
         else
             value += steps;
     }

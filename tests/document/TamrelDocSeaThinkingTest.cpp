@@ -1,21 +1,30 @@
-// The Allied sea thinking of the operation phase: the launch every fleet type shares.
+// The Allied sea thinking of the operation phase: the launch every fleet type shares, the
+// departure checks and the interception fleets.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <set>
 
+#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AirList.h"
 #include "model/AirTables.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "model/CarryList.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
+#include "model/Corps.h"
+#include "model/CorpsTables.h"
+#include "model/Country.h"
 #include "model/Ship.h"
 #include "model/TF.h"
+#include "model/Weather.h"
 #include "tests/support/AlliedStepRecorder.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 
 namespace {
 
@@ -23,7 +32,7 @@ constexpr int kTypeBattleship = 4;
 constexpr int kTypeHeavyCruiser = 7;
 
 class SeaLaunchTest : public ::testing::Test {
-protected:
+public:
     SeaLaunchTest() {
         SeedRandom(5);
         base = new CBase;
@@ -188,6 +197,255 @@ TEST_F(SeaLaunchTest, AircraftAreTakenAboardOnlyWhenTheTypeAsksForThem) {
         ASSERT_NE(doc.LaunchAlliedFleet(launch), nullptr);
         EXPECT_EQ(ship->m_pAirList->GetTotal(CAirList::kBoth), load ? 4 : 0) << "load " << load;
     }
+}
+
+// --- interception
+
+// Public: the case tables arrange through it.
+class InterceptionTest : public SeaLaunchTest {
+public:
+    InterceptionTest() {
+        for (int& code : doc.m_Weather.m_anCode)
+            code = kWeatherFine;
+        base->m_bFleetIntercept = 1;
+        base->m_nFleetInterceptRange = 60;
+        base->m_ptFleetInterceptCentre = CPoint(660, 200);
+        enemyClass = MakeClass(kTypeBattleship, 25);
+        enemyClass->m_nNationality = kClassNationJapan;
+        enemyClass->m_nUpperSteps = 120;
+        fast = MakeClass(kTypeHeavyCruiser, 30);
+        slow = MakeClass(kTypeBattleship, 21);
+        destroyer = MakeClass(kShipTypeDestroyer, 35);
+    }
+    // A spotted Japanese fleet at sea with ships worth 120 steps each.
+    CTF* AddEnemy(CPoint at, int ships) {
+        CTF* fleet = doc.CreateFleet();
+        fleet->SetOwner(kSideJapan);
+        fleet->m_nNumber = doc.m_TFArray.GetSize();
+        fleet->SetPosition(at);
+        fleet->m_bDetected = 1;
+        for (int i = 0; i < ships; ++i)
+            AddShip(enemyClass, fleet);
+        return fleet;
+    }
+    void AddShips(CClass* shipClass, int count) {
+        for (int i = 0; i < count; ++i)
+            AddShip(shipClass, base);
+    }
+    CTF* NewAlliedFleet() const {
+        for (int i = 0; i < doc.m_TFArray.GetSize(); ++i)
+            if (CTF* tf = doc.m_TFArray.GetAtOrNull(i); tf->GetOwner() == kSideAllied && tf->GetPortBase() == base)
+                return tf;
+        return nullptr;
+    }
+    int ShipsIn(const CTF* fleet, const CClass* shipClass) const {
+        int n = 0;
+        for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i) {
+            const CShip* ship = doc.m_ShipArray.GetAtOrNull(i);
+            if (ship->m_pLocation == fleet && ship->m_pClass == shipClass) ++n;
+        }
+        return n;
+    }
+
+    CClass* enemyClass = nullptr;
+    CClass* fast = nullptr;
+    CClass* slow = nullptr;
+    CClass* destroyer = nullptr;
+};
+
+TEST_F(InterceptionTest, AnInterceptionFleetSailsAtTheSpottedFleetByWayOfTheCentre) {
+    AlliedStepRecorder steps(doc);
+    CTF* enemy = AddEnemy(CPoint(640, 230), 2);
+    AddShips(fast, 2);
+    AddShips(destroyer, 3);
+
+    ASSERT_EQ(doc.InterceptFrom(*base), 1);
+    CTF* fleet = NewAlliedFleet();
+    ASSERT_NE(fleet, nullptr);
+    EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedIntercept);
+    EXPECT_EQ(fleet->m_pTarget, enemy);
+    EXPECT_EQ(fleet->m_pDeparture, base);
+    ASSERT_EQ(fleet->m_Move.GetCount(), 3);
+    EXPECT_EQ(fleet->m_Move.GetPoint(0), CPoint(698, 200));
+    EXPECT_EQ(fleet->m_Move.GetPoint(1), CPoint(660, 200));
+    EXPECT_EQ(fleet->m_Move.GetPoint(2), CPoint(640, 230));
+    EXPECT_EQ(fleet->m_Move.m_pStart, base);
+    EXPECT_EQ(fleet->m_Move.m_pEnd, nullptr);
+    EXPECT_EQ(fleet->m_bDayBattle, 1) << "no carrier bombers against it";
+    EXPECT_EQ(ShipsIn(fleet, fast), 2);
+    EXPECT_EQ(ShipsIn(fleet, destroyer), 3);
+    EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, fleet));
+}
+
+TEST_F(InterceptionTest, NoTargetNoWeatherNoSideNoShipsNoFleet) {
+    AlliedStepRecorder steps(doc);
+    AddShips(fast, 2);
+    struct Case {
+        const char* what;
+        void (*arrange)(InterceptionTest&, CTF&);
+    } cases[] = {
+        {"in harbour", [](InterceptionTest& t, CTF& e) { e.SetPortBase(t.target); }},
+        {"not spotted", [](InterceptionTest&, CTF& e) { e.m_bDetected = 0; }},
+        {"out of range", [](InterceptionTest&, CTF& e) { e.SetPosition(CPoint(560, 200)); }},
+        // Two ships of 99 steps: 198.
+        {"worth 198", [](InterceptionTest& t, CTF&) { t.enemyClass->m_nUpperSteps = 99; }},
+        {"in heavy rain",
+         [](InterceptionTest& t, CTF& e) {
+             t.doc.m_Weather.m_anCode[CWeather::GetZone(e.GetPosition())] = kWeatherHeavyRain;
+         }},
+        {"typhoon at the base",
+         [](InterceptionTest& t, CTF&) {
+             t.doc.m_Weather.m_anCode[CWeather::GetZone(t.base->GetPosition())] = kWeatherTyphoon;
+         }},
+        {"base not Allied", [](InterceptionTest& t, CTF&) { t.base->SetOwner(kSideNeutral); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTF* enemy = AddEnemy(CPoint(640, 230), 2);
+        c.arrange(*this, *enemy);
+        EXPECT_EQ(doc.InterceptFrom(*base), 0);
+        EXPECT_EQ(NewAlliedFleet(), nullptr);
+        EXPECT_TRUE(steps.posts.empty());
+        // Put everything back for the next case.
+        enemy->SetOwner(kSideNeutral);
+        enemyClass->m_nUpperSteps = 120;
+        base->SetOwner(kSideAllied);
+        for (int& code : doc.m_Weather.m_anCode)
+            code = kWeatherFine;
+    }
+    // The same base sails once a target is there.
+    AddEnemy(CPoint(640, 230), 2);
+    EXPECT_EQ(doc.InterceptFrom(*base), 1);
+}
+
+TEST_F(InterceptionTest, WithoutLargeOrSmallShipsNothingSails) {
+    AlliedStepRecorder steps(doc);
+    AddEnemy(CPoint(640, 230), 2);
+    EXPECT_EQ(doc.InterceptFrom(*base), 0);
+    // Damaged ships stay too.
+    AddShips(fast, 1);
+    doc.m_ShipArray.GetAtOrNull(doc.m_ShipArray.GetSize() - 1)->m_nUpperSteps = 1;
+    EXPECT_EQ(doc.InterceptFrom(*base), 0);
+    AddShips(destroyer, 1);
+    EXPECT_EQ(doc.InterceptFrom(*base), 1) << "small warships alone intercept";
+}
+
+struct GroupCase {
+    int fastShips;
+    int slowShips;
+    int destroyers;
+    int fastSailing;
+    int slowSailing;
+    int destroyersSailing;
+    bool nearTarget;
+};
+
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.fastShips << " fast, " << c.slowShips << " slow"; }
+
+class InterceptionGroupTest : public InterceptionTest, public testing::WithParamInterface<GroupCase> {};
+
+// Two targets: a near one of 2 ships (240 steps) and a far one of 4 (480).
+TEST_P(InterceptionGroupTest, TheGroupAndItsTargetFollowTheCountsOfFastAndSlowShips) {
+    const GroupCase c = GetParam();
+    AlliedStepRecorder steps(doc);
+    CTF* nearEnemy = AddEnemy(CPoint(650, 205), 2);
+    CTF* farEnemy = AddEnemy(CPoint(620, 240), 4);
+    AddShips(fast, c.fastShips);
+    AddShips(slow, c.slowShips);
+    AddShips(destroyer, c.destroyers);
+
+    ASSERT_EQ(doc.InterceptFrom(*base), 1);
+    CTF* fleet = NewAlliedFleet();
+    ASSERT_NE(fleet, nullptr);
+    EXPECT_EQ(ShipsIn(fleet, fast), c.fastSailing);
+    EXPECT_EQ(ShipsIn(fleet, slow), c.slowSailing);
+    EXPECT_EQ(ShipsIn(fleet, destroyer), c.destroyersSailing);
+    EXPECT_EQ(fleet->m_pTarget, c.nearTarget ? nearEnemy : farEnemy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, InterceptionGroupTest,
+                         testing::Values(
+                             // Both below 9: one mixed group against the nearest target.
+                             GroupCase{8, 8, 25, 8, 8, 20, true},
+                             // More slow ones: the slow group against the nearest target.
+                             GroupCase{9, 12, 0, 0, 12, 0, true},
+                             // More fast ones: the fast group against the most steps.
+                             GroupCase{12, 9, 2, 12, 0, 2, false},
+                             // A tie goes to the fast group.
+                             GroupCase{9, 9, 0, 9, 0, 0, false},
+                             // 20 large ships at most.
+                             GroupCase{22, 3, 0, 20, 0, 0, false}));
+
+TEST_F(InterceptionTest, TheDepartureChecksDepartOnlyInTheWholeSidesPassAndBelow80Fleets) {
+    AlliedStepRecorder steps(doc);
+    AddEnemy(CPoint(640, 230), 2);
+    AddShips(fast, 2);
+    CTF* own = AddAlliedFleetAtSea(0);
+    for (int pattern = 0; pattern < 4; ++pattern)
+        EXPECT_EQ(doc.CheckFleetDepartures(own, pattern), 0);
+    EXPECT_EQ(NewAlliedFleet(), nullptr);
+    // 80 Allied fleets, whether at sea or in port, keep everyone in port.
+    for (int n = 1; n < 80; ++n)
+        AddAlliedFleetAtSea(n)->SetPortBase(n % 2 ? target : nullptr);
+    for (int pattern = 0; pattern < 4; ++pattern)
+        EXPECT_EQ(doc.CheckFleetDepartures(nullptr, pattern), 0);
+    EXPECT_EQ(NewAlliedFleet(), nullptr);
+    EXPECT_TRUE(steps.posts.empty());
+    doc.RemoveFleetAt(1);
+    EXPECT_EQ(doc.CheckFleetDepartures(nullptr, 0), 1);
+    EXPECT_NE(NewAlliedFleet(), nullptr);
+}
+
+TEST_F(InterceptionTest, TheSeaThinkingStaysIdleUnderItsSkipFlag) {
+    AlliedStepRecorder steps(doc);
+    AddEnemy(CPoint(640, 230), 2);
+    AddShips(fast, 2);
+    {
+        ScopedCheckFlag skip(CFUSASEAOPERATIONSKIP);
+        EXPECT_EQ(doc.ThinkSea(nullptr), 0);
+        EXPECT_EQ(NewAlliedFleet(), nullptr);
+    }
+    // Interception is in every pattern, so the whole side's pass always finds it.
+    EXPECT_EQ(doc.ThinkSea(nullptr), 1);
+    EXPECT_NE(NewAlliedFleet(), nullptr);
+}
+
+TEST_F(InterceptionTest, TheBattleAreaBaseInterceptsFirstAndSectorCentresStayOut) {
+    AlliedStepRecorder steps(doc);
+    AddEnemy(CPoint(640, 230), 2);
+    AddShips(fast, 2);
+    base->m_bBattleAreaCentre = 1;
+    // A country as battle area: the sector centre is left out.
+    auto* country = new CCountry;
+    doc.m_CountryArray.Add(country);
+    doc.m_SinarioHeader.m_pBattleArea = country;
+    EXPECT_EQ(doc.DepartInterceptionFleet(), 0);
+    // The base is the battle area itself: it is tried first.
+    doc.m_SinarioHeader.m_pBattleArea = base;
+    EXPECT_EQ(doc.DepartInterceptionFleet(), 1);
+    EXPECT_NE(NewAlliedFleet(), nullptr);
+}
+
+TEST_F(InterceptionTest, TheTargetValueCountsBigShipsAndTransportsWithFightingTroops) {
+    CTF* point = doc.CreateFleet();
+    CClass* transport = MakeClass(kShipTypeTransport, 12);
+    transport->m_nMaxCargoKinds = 2;
+    transport->m_nUpperSteps = 5;
+    auto attack = std::make_unique<CCorps>();
+    attack->m_nKind = kCorpsKindAttack;
+    auto engineers = std::make_unique<CCorps>();
+    engineers->m_nKind = kCorpsKindEngineer;
+    AddShip(slow, point);      // 6
+    AddShip(destroyer, point); // small warships count nothing
+    CShip* troopship = AddShip(transport, point);
+    CShip* workship = AddShip(transport, point);
+    AddShip(transport, point); // empty: nothing
+    troopship->m_pCargo->AddAmount(troopship->m_pCargo->FindOrAddCorps(attack.get()), 0, 3);
+    workship->m_pCargo->AddAmount(workship->m_pCargo->FindOrAddCorps(engineers.get()), 0, 3);
+    // 6 + 10 × 5 for the troopship; the engineers' ship counts nothing.
+    EXPECT_EQ(doc.CalcTargetValue(point), 56);
+    troopship->m_pCargo->ClearCorps();
+    workship->m_pCargo->ClearCorps();
 }
 
 } // namespace
