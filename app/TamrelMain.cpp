@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/GameApp.h"
 #include "app/GameScreens.h"
 #include "app/PlayDriver.h"
 #include "model/HullTable.h"
@@ -16,7 +17,7 @@
 #include "shell/TamrelApp.h"
 
 // Lives for the whole process, as the framework expects of its application object.
-CTamrelApp theApp;
+CGameApp theApp;
 
 namespace {
 
@@ -50,7 +51,7 @@ constexpr int kGameEnded = 3;    // every turn whole, but the game ended first: 
 // standard output, then a line for a play that stopped or a game that ended; the exit codes above.
 int PlayTurns(const PlayTurnsRequest& request) {
     AfxSetSoundBackend(std::make_unique<CNullAudioBackend>());
-    CHeadlessHarness harness(std::make_unique<CTamrelApp>());
+    CHeadlessHarness harness(std::make_unique<CGameApp>());
     CWinApp& app = harness.App();
     app.m_lpCmdLine = "";
     if (!app.InitInstance()) return kPlayStopped;

@@ -41,6 +41,11 @@ constexpr int kCloseSightCells = 6;
 // The bases whose harbour a transfer fleet always reaches.
 constexpr const char* kSafeTransferPorts[] = {"ﾘﾝｶﾞ", "ｱｯｽﾞ"};
 
+// A route never holds the same cell twice in a row: a loaded game drops such a doubled point.
+void AddDistinctPoint(CRute& route, CPoint point) {
+    if (route.GetCount() == 0 || route.GetPoint(route.GetCount() - 1) != point) route.AddPoint(point);
+}
+
 void TraceSea(int indent, const char* text) { FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s%s", indent, "", text); }
 
 void TraceFleet(const char* format, CTF& fleet) {
@@ -209,10 +214,10 @@ void CTamrelDoc::CheckInterceptionMovement(CTF& fleet) {
             ShipsOf(fleet, ships);
             const CPoint offshore = home->GetOffshorePoint();
             CRute route;
-            route.AddPoint(here);
+            AddDistinctPoint(route, here);
             if (PointDistance(here, offshore) > TurnMoveOf(ships) || !IsSeaSegment(here, offshore))
-                route.AddPoint(home->m_ptFleetInterceptCentre);
-            route.AddPoint(offshore);
+                AddDistinctPoint(route, home->m_ptFleetInterceptCentre);
+            AddDistinctPoint(route, offshore);
             route.m_pEnd = home;
             fleet.m_Move.SetRoute(route);
         }

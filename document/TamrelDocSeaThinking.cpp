@@ -74,6 +74,11 @@ constexpr int kMaxLargeShips = 20;
 constexpr int kMaxSmallShips = 20;
 constexpr int kOwnGroupShips = 9;
 
+// A route never holds the same cell twice in a row: a loaded game drops such a doubled point.
+void AddDistinctPoint(CRute& route, CPoint point) {
+    if (route.GetCount() == 0 || route.GetPoint(route.GetCount() - 1) != point) route.AddPoint(point);
+}
+
 void TraceSea(int indent, const char* text) { FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s%s", indent, "", text); }
 
 void TraceFleetList(const CTFArray& fleets, int indent) {
@@ -225,9 +230,9 @@ int CTamrelDoc::InterceptFrom(CBase& base) {
     launch.departure = &base;
     launch.target = target;
     launch.mode = kMoveModeAlliedIntercept;
-    launch.route.AddPoint(base.GetOffshorePoint());
-    launch.route.AddPoint(centre);
-    launch.route.AddPoint(target->GetPosition());
+    AddDistinctPoint(launch.route, base.GetOffshorePoint());
+    AddDistinctPoint(launch.route, centre);
+    AddDistinctPoint(launch.route, target->GetPosition());
     launch.route.m_pStart = &base;
     launch.ships = &chosen;
     // Night against carriers whose bombers could strike by day.

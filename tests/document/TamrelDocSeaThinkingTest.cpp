@@ -277,6 +277,18 @@ TEST_F(InterceptionTest, AnInterceptionFleetSailsAtTheSpottedFleetByWayOfTheCent
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, fleet));
 }
 
+TEST_F(InterceptionTest, ATargetOnTheCentreMakesNoDoubledRoutePoint) {
+    AlliedStepRecorder steps(doc);
+    CTF* enemy = AddEnemy(CPoint(660, 200), 2);
+    AddShips(destroyer, 1);
+    ASSERT_EQ(doc.InterceptFrom(*base), 1);
+    CTF* fleet = NewAlliedFleet();
+    ASSERT_NE(fleet, nullptr);
+    ASSERT_EQ(fleet->m_Move.GetCount(), 2);
+    EXPECT_EQ(fleet->m_Move.GetPoint(0), CPoint(698, 200));
+    EXPECT_EQ(fleet->m_Move.GetPoint(1), enemy->GetPosition());
+}
+
 TEST_F(InterceptionTest, NoTargetNoWeatherNoSideNoShipsNoFleet) {
     AlliedStepRecorder steps(doc);
     AddShips(fast, 2);

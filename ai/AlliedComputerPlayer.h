@@ -1,0 +1,44 @@
+#pragma once
+// The Allied computer player: it answers the operation phase's driver for the Allies, decides the
+// Allied fleets' moves of the route phase, and hands the steps its rules start to the main frame.
+// It keeps no state of its own: every decision reads the frame's document afresh.
+#include "document/AlliedTurnDriver.h"
+#include "document/TamrelDoc.h"
+
+class CMainFrame;
+
+class CAlliedComputerPlayer : public IAlliedPlayer, public CTamrelDoc::IAlliedStepPoster {
+public:
+    explicit CAlliedComputerPlayer(CMainFrame& frame) : m_frame(frame) {}
+    CAlliedComputerPlayer(const CAlliedComputerPlayer&) = delete;
+    CAlliedComputerPlayer& operator=(const CAlliedComputerPlayer&) = delete;
+
+    // The land, air and PBY thinking belong to the land-and-air rules, still to come: until then
+    // the Allies start no such action (0).
+    int DeployPby() override { return 0; }
+    int ThinkLandBattle(CTF*) override { return 0; }
+    int ThinkAirOperation(CTF*) override { return 0; }
+    int ThinkAirMove() override { return 0; }
+    int ThinkLandMove() override { return 0; }
+    int ThinkSea(CTF* fleet) override;
+    int MoveUnmovedRoutes() override;
+
+    // The step goes to the main frame with the force as lParam.
+    void PostAlliedStep(TurnStep step, CBasePoint* force) override;
+
+    // The route phase's plan for one Allied fleet: true when its move was posted.
+    bool PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet);
+
+private:
+    // The frame's document with this player as its step poster; null without a document.
+    CTamrelDoc* Document();
+
+    CMainFrame& m_frame;
+};
+
+// Makes the program's one computer player for the frame and installs it: into the frame, into the
+// frame's document as its step poster, and as the route phase's fleet planner.
+void InstallAlliedComputerPlayer(CMainFrame& frame);
+// Takes the player out of the route phase and deletes it, when the frame and its document are gone
+// or about to go.
+void UninstallAlliedComputerPlayer();
