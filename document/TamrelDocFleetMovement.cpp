@@ -10,6 +10,8 @@
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "model/CorpsListBattle.h"
+#include "model/CorpsListPlus.h"
 #include "model/ForceHelpers.h"
 #include "model/LineStepper.h"
 #include "model/SF.h"
@@ -33,6 +35,10 @@ constexpr int kMovementOrders[kPatternCount][kModesChecked] = {
 // A strike group sails on with 6 large ships and an armed battleship, or 100 aircraft aboard.
 constexpr int kMinStrikeLargeShips = 6;
 constexpr int kMinStrikeAircraft = 100;
+// A landing goes ahead only while its fire beats this part of the garrison's defence.
+constexpr double kLandingDefenceMargin = 0.6;
+// A force that lands from the sea meets the garrison with the approach bonus of a landing.
+constexpr int kLandingApproachBonus = 10;
 // A fleet without a home looks for an interception base this far away at most.
 constexpr int kHomeSearchKm = 10000;
 // Anyone this close sees the ships in weather no worse than snow.
@@ -122,6 +128,9 @@ int CTamrelDoc::CheckFleetMovement(CTF& fleet) {
         return 1;
     case kMoveModeAlliedReinforce:
         CheckSupplyMovement(fleet);
+        return 1;
+    case kMoveModeAlliedLanding:
+        CheckLandingMovement(fleet);
         return 1;
     case kMoveModeAlliedReturn:
         CheckReturnMovement(fleet, 0);
@@ -299,6 +308,69 @@ int CTamrelDoc::JudgeStrikeGroup(CTF& fleet) {
 void CTamrelDoc::CheckReturnMovement(CTF& fleet, int routePhase) {
     TraceFleet("%*s☆帰港艦隊移動チェック %s", fleet);
     SailOn(*this, fleet, routePhase ? TurnStep::AnimateMove : TurnStep::AlliedSeaMove);
+}
+
+void CTamrelDoc::CheckLandingMovement(CTF& fleet) {
+    TraceFleet("%*s☆上陸艦隊移動チェック %s", fleet);
+    CBase* target = GetBase(GetBaseIndex(fleet.GetDestination()));
+    FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s上陸目標%s", 4, "",
+                 fleet.GetDestination() ? fleet.GetDestination()->GetName().GetString() : "なし");
+    if (!target || target->GetOwner() != kSideJapan) {
+        TraceSea(4, "目標が日本領でないので帰港へチェンジ");
+        TurnBackToReturn(fleet);
+        return;
+    }
+    CShipArray ships;
+    ShipsOf(fleet, ships);
+    CCorpsListPlus aboard;
+    ships.AddCargoToCorpsListPlus(aboard);
+    aboard.SetAmmo(CCorpsListPlus::kUnlimitedAmmo);
+
+    CCorpsListBattle defence;
+    defence.SetFromList(target->m_CorpsList);
+    defence.ResetDurability();
+    const int ratio = target->GetFortificationRatio(defence.GetTroopTotal(CCorpsList::kBoth));
+    defence.AdjustDurability(CBase::GetFortificationDefence(ratio) + target->GetTerrainBonusFor(kWeatherFine) +
+                             kLandingApproachBonus);
+    defence.DurabilityToDefence();
+    CCorpsListBattle attack;
+    attack.SetFromPlus(aboard);
+    attack.ResetDurability();
+    attack.DurabilityToDefence();
+    TraceSea(4, "上陸目標戦力");
+    if (CheckFlags[CFUSASEASAIL]) defence.TraceList(kSeaTraceChannel, 6);
+    TraceSea(4, "上陸艦隊戦力");
+    if (CheckFlags[CFUSASEASAIL]) attack.TraceList(kSeaTraceChannel, 6);
+
+    int unitFire = attack.GetAntiPersonnelPowerWithAmmo(CCorpsList::kBoth);
+    int tankFire = attack.GetAntiTankPowerWithAmmo(CCorpsList::kBoth, m_SinarioHeader.m_bBazooka, 0, 0);
+    FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s艦隊攻撃力 部隊%d 戦車%d", 4, "", unitFire, tankFire);
+    attack.SetTargetShares(defence, CCorpsList::kBoth);
+    unitFire = attack.ScaleByUnitShare(unitFire);
+    tankFire = attack.ScaleByTankShare(tankFire);
+    FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s艦隊攻撃力 部隊%d 戦車%d 比率 部隊%d 戦車%d", 4, "", unitFire,
+                 tankFire, attack.m_nUnitShare, attack.m_nTankShare);
+    const int unitDefence = defence.GetUnitDefence(false);
+    const int tankDefence = defence.GetTankDefence();
+    FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s根拠地防御 部隊%d 戦車%d", 4, "", unitDefence, tankDefence);
+
+    const bool unitsHold = static_cast<int>(unitDefence * kLandingDefenceMargin) >= unitFire;
+    const bool tanksHold = static_cast<int>(tankDefence * kLandingDefenceMargin) >= tankFire;
+    const bool units = attack.m_nUnitShare != 0;
+    const bool tanks = attack.m_nTankShare != 0;
+    const bool tooStrong = (units && tanks && (unitsHold || tanksHold)) || (units && !tanks && unitsHold) ||
+                           (!units && tanks && tanksHold);
+    if (tooStrong) {
+        TraceSea(4, "帰港へチェンジ");
+        TurnBackToReturn(fleet);
+        return;
+    }
+    if (!ships.HasAmmunitionCargo()) {
+        TraceSea(4, "弾なし　帰港へチェンジ");
+        TurnBackToReturn(fleet);
+        return;
+    }
+    SailOn(*this, fleet, TurnStep::AlliedSeaMove);
 }
 
 void CTamrelDoc::CheckSupplyMovement(CTF& fleet) {

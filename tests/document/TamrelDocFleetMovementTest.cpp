@@ -10,8 +10,12 @@
 #include "model/AirList.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "model/CarryList.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
+#include "model/Corps.h"
+#include "model/CorpsTables.h"
+#include "model/Materials.h"
 #include "model/SF.h"
 #include "model/Ship.h"
 #include "model/TF.h"
@@ -225,17 +229,84 @@ TEST_F(FleetMovementTest, ASupplyFleetSailsToAFriendlyPortAndTurnsBackFromALostO
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AnimateMove, fleet));
 }
 
+// The garrison: 4 defence units of durability 20, +15 for open ground in fair weather and +10 for
+// the landing's approach: 45, defence factor 17 each, 68 in all; 60 % of it is 40.8. The force
+// aboard: attack units of fire 1.0 each, four times that with unlimited ammunition.
+class LandingCheckTest : public FleetMovementTest {
+protected:
+    LandingCheckTest() {
+        defender = std::make_unique<CCorps>();
+        defender->m_nKind = kCorpsKindDefence;
+        defender->m_nTankKind = 4;
+        defender->m_nDurability = 20;
+        attacker = std::make_unique<CCorps>();
+        attacker->m_nKind = kCorpsKindAttack;
+        attacker->m_nTankKind = 4;
+        attacker->m_nAntiPersonnelFire = 10;
+        goal->m_nTerrain = 0;
+        goal->m_CorpsList.AddCount(goal->m_CorpsList.FindOrAdd(defender.get()), 0, 4);
+        transport->m_nMaxCargoKinds = 2;
+        fleet = AddFleet(kMoveModeAlliedLanding);
+        troopship = AddShip(transport, fleet);
+    }
+    void Embark(int units, int ammunition) {
+        CCarryList& cargo = *troopship->m_pCargo;
+        cargo.AddAmount(cargo.FindOrAddCorps(attacker.get()), 0, units);
+        if (ammunition > 0) cargo.AddAmount(cargo.FindOrAddMaterial(kMaterialAmmunition), 0, ammunition);
+    }
+
+    std::unique_ptr<CCorps> defender;
+    std::unique_ptr<CCorps> attacker;
+    CTF* fleet = nullptr;
+    CShip* troopship = nullptr;
+};
+
+TEST_F(LandingCheckTest, FireOfExactly60PerCentOfTheDefenceTurnsBack) {
+    AlliedStepRecorder steps(doc);
+    Embark(10, 50); // fire 40
+    EXPECT_EQ(doc.CheckFleetMovement(*fleet), 1);
+    EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedReturn);
+    EXPECT_EQ(fleet->m_pTarget, home);
+    EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, fleet));
+}
+
+TEST_F(LandingCheckTest, StrongerFireSailsOnWithAmmunitionAboardOnly) {
+    AlliedStepRecorder steps(doc);
+    Embark(11, 0); // fire 44
+    EXPECT_EQ(doc.CheckFleetMovement(*fleet), 1);
+    EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedReturn) << "no ammunition aboard";
+    CTF* armed = AddFleet(kMoveModeAlliedLanding);
+    troopship = AddShip(transport, armed);
+    steps.Clear();
+    Embark(11, 50);
+    EXPECT_EQ(doc.CheckFleetMovement(*armed), 1);
+    EXPECT_EQ(armed->GetMoveMode(), kMoveModeAlliedLanding);
+    EXPECT_EQ(armed->m_Move.m_pEnd, goal);
+    EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, armed));
+}
+
+TEST_F(LandingCheckTest, ALandingFleetChecksOnUnderATyphoonAndTurnsFromAFallenTarget) {
+    AlliedStepRecorder steps(doc);
+    Embark(11, 50);
+    SetWeatherAt(fleet->GetPosition(), kWeatherTyphoon);
+    goal->SetOwner(kSideAllied);
+    EXPECT_EQ(doc.CheckFleetMovement(*fleet), 1);
+    EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedReturn);
+    EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, fleet));
+}
+
 TEST_F(FleetMovementTest, EveryCheckThatAnswers1HasPostedOneStepAndOtherModesAnswer0) {
-    const int modes[] = {kMoveModeOperation, kMoveModeRoute, kMoveModeWaypoints, kMoveModeAlliedIntercept,
-                         kMoveModeAlliedStrike, kMoveModeAlliedReinforce, kMoveModeAlliedReturn,
-                         kMoveModeAlliedTransfer, kMoveModeAlliedManoeuvre};
+    const int modes[] = {kMoveModeOperation,       kMoveModeRoute,         kMoveModeWaypoints,
+                         kMoveModeAlliedIntercept, kMoveModeAlliedStrike,  kMoveModeAlliedReinforce,
+                         kMoveModeAlliedLanding,   kMoveModeAlliedReturn,  kMoveModeAlliedTransfer,
+                         kMoveModeAlliedManoeuvre, 5};
     for (const int mode : modes) {
         AlliedStepRecorder steps(doc);
         CTF* fleet = AddFleet(mode);
         AddShip(cruiser, fleet);
         const int answer = doc.CheckFleetMovement(*fleet);
         EXPECT_EQ(steps.posts.size(), static_cast<size_t>(answer)) << "mode " << mode;
-        const bool handled = mode >= kMoveModeAlliedIntercept;
+        const bool handled = mode >= kMoveModeAlliedIntercept && mode != 5;
         EXPECT_EQ(answer, handled ? 1 : 0) << "mode " << mode;
         if (answer) {
             EXPECT_EQ(steps.posts[0].force, fleet);
