@@ -78,7 +78,7 @@ std::vector<std::uint8_t> TestMask() {
 }
 
 // The message of the refusal, or "accepted".
-std::string Refusal(const std::vector<Row>& rows) {
+std::string BasesRefusal(const std::vector<Row>& rows) {
     try {
         CBaseRows reader(CTable::Parse(Text(rows), "bases.tsv"), TestMask());
     } catch (const CTableError& e) { return e.what(); }
@@ -384,10 +384,10 @@ TEST(ScenarioBaseRowsTest, RefusesWhatTheGameCannotUseAtItsFileLineAndColumn) {
     for (const Case& c : cases) {
         std::vector<Row> rows = PlainRows();
         c.edit(rows);
-        EXPECT_EQ(Refusal(rows), c.message) << c.what;
+        EXPECT_EQ(BasesRefusal(rows), c.message) << c.what;
     }
     // The plain table itself passes, so each refusal above is its one edit's.
-    EXPECT_EQ(Refusal(PlainRows()), "accepted");
+    EXPECT_EQ(BasesRefusal(PlainRows()), "accepted");
 }
 
 TEST(ScenarioBaseRowsTest, RefusesATableWithoutAColumnAndAMaskOfAnotherSize) {
