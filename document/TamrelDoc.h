@@ -473,6 +473,69 @@ public:
     // can see, or ends out of every Japanese observer's sight. The move in progress is untouched.
     int CanSailUndetected(const CRute& route, const CShipArray& ships);
 
+    // --- the Allied transfer and supply fleets (TamrelDocTransferFleets.cpp)
+
+    // What a departure check has chosen for one new Allied fleet: the port it leaves (also its
+    // departure base), its target, movement mode and route, the ships that sail, and the fleet
+    // type whose standard air groups go aboard (0: none). The plan points into the game and owns
+    // nothing; making it changes nothing.
+    struct AlliedFleetPlan {
+        CBasePoint* port = nullptr;
+        CBasePoint* target = nullptr;
+        int mode = 0;
+        const CRute* route = nullptr;
+        CShipArray ships;
+        int aircraftFleetType = 0;
+    };
+    // A supply convoy: the fleet, and what its two transports and its tanker take aboard from the
+    // home stock once it is certain to sail. Kinds are land-weapon kinds; a count of 0 loads nothing.
+    struct AlliedSupplyPlan {
+        static constexpr int kTransports = 2;
+        static constexpr int kLoadsPerTransport = 2;
+        AlliedFleetPlan fleet;
+        CShip* transports[kTransports] = {};
+        CShip* tanker = nullptr;
+        int kinds[kTransports][kLoadsPerTransport] = {};
+        int counts[kTransports][kLoadsPerTransport] = {};
+    };
+
+    // What the transfers and the supply convoy would send, each true with the plan filled when a
+    // fleet would sail. They draw only their random choices (the route, the convoy's target); the
+    // undetected-passage test of the battle-area transfer and of the convoy is made at sailing.
+    // The Lingga transfer leaves from the base of the name.
+    bool PlanTransferToLingga(const char* source, AlliedFleetPlan& plan);
+    bool PlanTransferToAddu(AlliedFleetPlan& plan);
+    bool PlanTransferToBattleArea(AlliedFleetPlan& plan);
+    bool PlanSupplyFleet(AlliedSupplyPlan& plan);
+    // The bases a supply convoy may make for, in the order they are offered, each with its
+    // supply status (0 needs nothing or cannot be served, 1 short of combat troops, 2 short of
+    // maintenance units or engineers).
+    void CollectSupplyCandidates(CBaseArray& bases, CDWordArray& statuses);
+
+    // --- the Allied submarine-force departures (TamrelDocSubmarineDepartures.cpp)
+
+    // The home ports of the Allied submarine forces, tried in this order: the US west coast (US
+    // boats), Britain (British and Dutch boats), the US west coast again (Soviet boats),
+    // "ﾍﾟﾄﾛﾊﾟﾌﾞﾛﾌｽｸ" and "ｳﾗｼﾞｵｽﾄｯｸ" (Soviet boats, while the base is Allied).
+    static constexpr int kSubmarinePortUs = 0;
+    static constexpr int kSubmarinePortBritish = 1;
+    static constexpr int kSubmarinePortSovietUs = 2;
+    static constexpr int kSubmarinePortPetropavlovsk = 3;
+    static constexpr int kSubmarinePortVladivostok = 4;
+    static constexpr int kSubmarinePortCount = 5;
+    // 1 when one force sailed from the first port that could send one; none while 80 Allied
+    // forces exist.
+    int DepartSubmarineForces();
+    // 1 when a force sailed from the port on its patrol route; 0, with nothing changed, without
+    // the port, the submarines, the route or a free force number.
+    int DepartSubmarineForceFrom(int port);
+    // The submarines a new force takes: the base count and one more for every 10 submarines
+    // sunk, at most 10.
+    int GetSubmarineForceSize() const;
+    // The home port of a force that could sail from the port, with its submarines (weakest
+    // first) and patrol route; null, with the list empty, when none can.
+    CBasePoint* PlanSubmarineForce(int port, CShipArray& ships, const CRute*& route);
+
     // --- the steps the Allied computer player's rules start
 
     // Where a rule of the Allied computer player hands on the step that goes on with the action it

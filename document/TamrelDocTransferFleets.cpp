@@ -1,0 +1,383 @@
+// The Allied computer player's transfer and supply fleets: warships moved between fixed bases or
+// to the battle area, and convoys that carry land units from the US west coast to a base short of
+// them. A plan only reads the game (and draws its random choices); the fleet sails from the plan.
+#include <algorithm>
+#include <vector>
+
+#include "core/CheckFlags.h"
+#include "core/FlaggedTrace.h"
+#include "document/TamrelDoc.h"
+#include "model/AppHelpers.h"
+#include "model/Base.h"
+#include "model/CarryList.h"
+#include "model/ClassTables.h"
+#include "model/CorpsTables.h"
+#include "model/TurnDate.h"
+
+namespace {
+
+constexpr int kFlag = CFUSASEASAIL;
+constexpr int kChannel = 14;
+
+// Countries by their index in the country array.
+constexpr int kUsWestCoast = 0;
+constexpr int kBritain = 2;
+
+constexpr const char* kSingapore = "ｼﾝｶﾞﾎﾟｰﾙ";
+constexpr const char* kLingga = "ﾘﾝｶﾞ";
+constexpr const char* kAddu = "ｱｯｽﾞ";
+constexpr const char* kBangkok = "ﾊﾞﾝｺｸ";
+
+// A fleet takes at most 6 carriers and 20 large ships in all, and 20 small warships besides.
+constexpr int kMaxCarriers = 6;
+constexpr int kMaxLargeShips = 20;
+constexpr int kMaxSmallShips = 20;
+
+// What Addu is filled up to, and what the British home fleet needs to send anything there.
+constexpr int kAdduCarriers = 12;
+constexpr int kAdduBattleships = 6;
+constexpr int kAdduCruisers = 12;
+constexpr int kAdduSmallShips = 40;
+constexpr int kAdduEscortsWithLargeShips = 4;
+constexpr int kAdduEscortsAlone = 8;
+
+// The battle-area transfer: the tankers it needs, the escorts a group of large ships needs and
+// leaves at home, and the small-ship force that may sail alone.
+constexpr int kBattleAreaTankers = 2;
+constexpr int kGroupEscorts = 6;
+constexpr int kGroupEscortsKept = 3;
+constexpr int kLargeShipsPerTanker = 10;
+constexpr int kGroupCore = 3;
+constexpr int kEscortForce = 30;
+constexpr int kEscortForceKept = 15;
+// Small warships already in the battle area beyond which ships without a large one stay home.
+constexpr int kBattleAreaSmallShipsFull = 40;
+
+// The supply convoy.
+constexpr int kFastTransport = 3;
+constexpr int kTypeCUnits = 40;
+constexpr int kTypeDUnits = 15;
+constexpr int kTypeDEngineers = 10;
+constexpr int kTypeCPerTransport = 20;
+constexpr int kTypeDMainUnits = 15;
+constexpr int kTypeDEngineersPerTransport = 5;
+constexpr int kTypeDMaintenanceUnits = 15;
+constexpr int kSmallPort = 1;
+constexpr int kSmallPortEscortSteps = 80;
+constexpr int kEscortSteps = 100;
+constexpr int kMinEscorts = 2;
+constexpr int kTankerFuel = 10000;
+constexpr int kSupplyStatusTroops = 1;
+constexpr int kSupplyStatusSupport = 2;
+// Scenarios whose convoys always take the first candidate.
+constexpr int kFixedChoiceScenarios[] = {3, 4};
+constexpr int kRandomCandidates = 3;
+
+enum class ConvoyType { None, C, D };
+
+CString NameOf(CBasePoint* point) { return point ? point->GetDisplayName() : CString("なし"); }
+
+// The afloat ships lying at the point itself: ships in a force in its port belong to that force.
+void AfloatShipsAt(const CShipArray& all, const CBasePoint* point, CShipArray& out) {
+    all.CollectShipsAt(point, &out);
+    out.KeepAfloatOnly();
+}
+
+// Carriers ≤ 6, then capital ships ≤ 20 − carriers taken, strongest first; returns how many.
+int PickCarriersAndCapital(CShipArray& carriers, CShipArray& capital, CShipArray& out) {
+    const int taken = carriers.PickStrongest(kMaxCarriers, out);
+    return taken + capital.PickStrongest(kMaxLargeShips - taken, out);
+}
+
+int UndamagedSmallShipsAt(const CShipArray& all, const CBasePoint* base) {
+    CShipArray ships;
+    all.CollectShipsAtBase(base, &ships);
+    return ships.CountUndamagedSmallShips();
+}
+
+bool HasTransportAt(const CShipArray& all, const CBasePoint* base) {
+    CShipArray ships;
+    all.CollectShipsAtBase(base, &ships);
+    return ships.CountOfType(kShipTypeTransport) > 0;
+}
+
+bool IsFixedChoiceScenario(int scenario) {
+    return std::find(std::begin(kFixedChoiceScenarios), std::end(kFixedChoiceScenarios), scenario) !=
+           std::end(kFixedChoiceScenarios);
+}
+
+bool HasCargoSlots(const CShip* ship, int slots) {
+    return ship && ship->m_pCargo && ship->m_pCargo->m_nSlotCount >= slots;
+}
+
+void ResetPlan(CTamrelDoc::AlliedFleetPlan& plan) {
+    plan.port = nullptr;
+    plan.target = nullptr;
+    plan.mode = 0;
+    plan.route = nullptr;
+    plan.ships.RemoveAll();
+    plan.aircraftFleetType = 0;
+}
+
+} // namespace
+
+// --- transfers
+
+bool CTamrelDoc::PlanTransferToLingga(const char* source, AlliedFleetPlan& plan) {
+    ResetPlan(plan);
+    CBase* from = FindBaseByName(source);
+    CBase* lingga = FindBaseByName(kLingga);
+    if (!from || !lingga) return false;
+    const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
+    CShipArray atSource, carriers, capital, small;
+    AfloatShipsAt(m_ShipArray, from, atSource);
+    atSource.SelectReadyCarriers(false, carriers, rules);
+    atSource.SelectCapitalShips(false, capital);
+    atSource.SelectUsableSmallWarships(false, small);
+    PickCarriersAndCapital(carriers, capital, plan.ships);
+    small.PickStrongest(kMaxSmallShips, plan.ships);
+    if (plan.ships.GetSize() == 0) return false;
+    plan.route = from->m_SurfaceRutes.PickRandomRouteTo(lingga);
+    if (!plan.route) return false;
+    plan.port = from;
+    plan.target = lingga;
+    plan.mode = kMoveModeAlliedTransfer;
+    return true;
+}
+
+bool CTamrelDoc::PlanTransferToAddu(AlliedFleetPlan& plan) {
+    ResetPlan(plan);
+    CBase* addu = FindBaseByName(kAddu);
+    CCountry* home = m_CountryArray.GetAtOrNull(kBritain);
+    if (!addu || !addu->IsAllied() || !home) return false;
+    const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
+    CShipArray atHome, carriers, capital, battleships, cruisers, small;
+    AfloatShipsAt(m_ShipArray, home, atHome);
+    atHome.SelectReadyCarriers(true, carriers, rules);
+    atHome.SelectCapitalShips(true, capital);
+    atHome.SelectBattleships(true, battleships);
+    atHome.SelectCruisers(true, cruisers);
+    atHome.SelectUsableSmallWarships(true, small);
+    const bool large = carriers.GetSize() + capital.GetSize() > 0;
+    if (!(large && small.GetSize() >= kAdduEscortsWithLargeShips) && small.GetSize() < kAdduEscortsAlone) return false;
+
+    CShipArray atAddu;
+    m_ShipArray.CollectShipsAtBase(addu, &atAddu);
+    const int carriersThere = atAddu.CountCarriers();
+    const int battleshipsThere = atAddu.CountBattleships();
+    const int cruisersThere = atAddu.CountCruisers();
+    const int smallThere = atAddu.CountSmallShips();
+    int room = kMaxLargeShips;
+    if (kAdduCarriers - carriersThere > 0)
+        room -= carriers.PickStrongest(std::min(kAdduCarriers - carriersThere, kMaxCarriers), plan.ships);
+    if (kAdduBattleships - battleshipsThere > 0)
+        room -= battleships.PickStrongest(std::min(room, kAdduBattleships - battleshipsThere), plan.ships);
+    if (kAdduCruisers - cruisersThere > 0)
+        cruisers.PickStrongest(std::min(room, kAdduCruisers - cruisersThere), plan.ships);
+    if (kAdduSmallShips - smallThere > 0)
+        small.PickStrongest(std::min(kAdduSmallShips - smallThere, kMaxSmallShips), plan.ships);
+    if (plan.ships.GetSize() == 0) return false;
+
+    plan.route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(addu, &m_SinarioHeader.m_DangerousRoute);
+    if (!plan.route) return false;
+    plan.port = home;
+    plan.target = addu;
+    plan.mode = kMoveModeAlliedTransfer;
+    plan.aircraftFleetType = kMoveModeAlliedTransfer;
+    return true;
+}
+
+bool CTamrelDoc::PlanTransferToBattleArea(AlliedFleetPlan& plan) {
+    ResetPlan(plan);
+    CBasePoint* area = m_SinarioHeader.m_pBattleArea;
+    CCountry* home = m_CountryArray.GetAtOrNull(kUsWestCoast);
+    if (!IsBase(area) || !home) return false;
+    const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
+    CShipArray atHome, small, tankers, repairShips;
+    AfloatShipsAt(m_ShipArray, home, atHome);
+    atHome.SelectUsableSmallWarships(true, small);
+    atHome.SelectTankers(true, tankers);
+    atHome.SelectRepairShips(true, repairShips);
+    if (tankers.GetSize() < kBattleAreaTankers) return false;
+    const int escorts = small.GetSize();
+
+    CShipArray fastCapital, fastCarriers, slowCapital, slowCarriers;
+    atHome.SelectFastCapitalShips(true, fastCapital);
+    atHome.SelectFastStrikeCarriers(true, fastCarriers, rules);
+    atHome.SelectSlowCapitalShips(true, slowCapital);
+    atHome.SelectSlowStrikeCarriers(true, slowCarriers, rules);
+    int large = 0;
+    int tankersTaken = 0;
+    if (escorts >= kGroupEscorts && fastCapital.GetSize() + fastCarriers.GetSize() >= kGroupCore) {
+        large = PickCarriersAndCapital(fastCarriers, fastCapital, plan.ships);
+        small.PickStrongest(std::min(escorts - kGroupEscortsKept, kMaxSmallShips), plan.ships);
+        tankersTaken = (large + kLargeShipsPerTanker - 1) / kLargeShipsPerTanker;
+    } else if (escorts >= kGroupEscorts && slowCapital.GetSize() + slowCarriers.GetSize() >= kGroupCore) {
+        large = PickCarriersAndCapital(slowCarriers, slowCapital, plan.ships);
+        large += repairShips.PickStrongest(kMaxLargeShips - large, plan.ships);
+        small.PickStrongest(std::min(escorts - kGroupEscortsKept, kMaxSmallShips), plan.ships);
+        tankersTaken = (large + kLargeShipsPerTanker - 1) / kLargeShipsPerTanker;
+    } else if (escorts >= kEscortForce) {
+        CShipArray carriers, capital;
+        carriers.AppendList(fastCarriers);
+        carriers.AppendList(slowCarriers);
+        atHome.SelectCapitalShips(true, capital);
+        large = PickCarriersAndCapital(carriers, capital, plan.ships);
+        small.PickStrongest(std::min(escorts - kEscortForceKept, kMaxSmallShips), plan.ships);
+        tankersTaken = kBattleAreaTankers;
+    } else {
+        return false;
+    }
+    tankers.PickStrongest(tankersTaken, plan.ships);
+    if (plan.ships.CountLargeShips() == 0 && UndamagedSmallShipsAt(m_ShipArray, area) >= kBattleAreaSmallShipsFull)
+        return false;
+
+    plan.route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(area, &m_SinarioHeader.m_DangerousRoute);
+    if (!plan.route) return false;
+    plan.port = home;
+    plan.target = area;
+    plan.mode = kMoveModeAlliedTransfer;
+    plan.aircraftFleetType = kMoveModeAlliedTransfer;
+    return true;
+}
+
+// --- supply convoys
+
+void CTamrelDoc::CollectSupplyCandidates(CBaseArray& bases, CDWordArray& statuses) {
+    bases.RemoveAll();
+    statuses.RemoveAll();
+    m_BaseArray.CollectReinforcementTargetsAscending(&bases);
+    m_SinarioHeader.MoveLostConvoyTargetsLast(bases);
+    for (int i = 0; i < bases.GetSize(); ++i) {
+        CBase* base = bases.GetAtOrNull(i);
+        int status = 0;
+        if (base && base->IsAllied() && !HasTransportAt(m_ShipArray, base) && !m_TFArray.HasAlliedSupplyFleetTo(base))
+            status = base->CheckLandEstablishment();
+        FlaggedTrace(kFlag, kChannel, "%*s%sステータス%d", 4, "", NameOf(base).GetString(), status);
+        statuses.Add(static_cast<DWORD>(status));
+    }
+}
+
+bool CTamrelDoc::PlanSupplyFleet(AlliedSupplyPlan& plan) {
+    ResetPlan(plan.fleet);
+    for (int t = 0; t < AlliedSupplyPlan::kTransports; ++t) {
+        plan.transports[t] = nullptr;
+        for (int l = 0; l < AlliedSupplyPlan::kLoadsPerTransport; ++l) {
+            plan.kinds[t][l] = 0;
+            plan.counts[t][l] = 0;
+        }
+    }
+    plan.tanker = nullptr;
+    FlaggedTrace(kFlag, kChannel, "%*s☆補充艦隊出港", 2, "");
+
+    CBaseArray bases;
+    CDWordArray statuses;
+    CollectSupplyCandidates(bases, statuses);
+    CCountry* home = m_CountryArray.GetAtOrNull(kUsWestCoast);
+    if (!home) return false;
+    CShipArray atHome, transports;
+    AfloatShipsAt(m_ShipArray, home, atHome);
+    atHome.SelectTransportsOfSpeed(true, kFastTransport, transports);
+    if (transports.GetSize() < AlliedSupplyPlan::kTransports) return false;
+
+    const CCountryCorps& stock = home->m_Corps;
+    const int attack = stock.GetKindCount(kCorpsKindAttack);
+    const int defence = stock.GetKindCount(kCorpsKindDefence);
+    const int engineers = stock.GetKindCount(kCorpsKindEngineer);
+    const int maintenance = stock.GetKindCount(kCorpsKindMaintenance);
+    const bool typeC = attack >= kTypeCUnits || defence >= kTypeCUnits;
+    const bool typeD = defence >= kTypeDUnits && maintenance >= kTypeDUnits && engineers >= kTypeDEngineers;
+
+    std::vector<CBase*> targets;
+    std::vector<int> targetStatuses;
+    for (int i = 0; i < bases.GetSize(); ++i) {
+        const int status = static_cast<int>(statuses[i]);
+        if ((status == kSupplyStatusTroops && (typeC || typeD)) || (status == kSupplyStatusSupport && typeD)) {
+            targets.push_back(bases.GetAtOrNull(i));
+            targetStatuses.push_back(status);
+        }
+    }
+    if (targets.empty()) return false;
+    FlaggedTrace(kFlag, kChannel, "%*s目標リスト", 4, "");
+    for (size_t i = 0; i < targets.size(); ++i)
+        FlaggedTrace(kFlag, kChannel, "%*s%s ステータス%d", 6, "", NameOf(targets[i]).GetString(), targetStatuses[i]);
+
+    size_t chosen = 0;
+    if (!IsFixedChoiceScenario(m_SinarioHeader.m_nSinarioNumber)) {
+        chosen = static_cast<size_t>(RandomBelow(std::min(static_cast<int>(targets.size()), kRandomCandidates)));
+        FlaggedTrace(kFlag, kChannel, "%*s乱数%d", 4, "", static_cast<int>(chosen));
+    }
+    CBase* target = targets[chosen];
+    const int status = targetStatuses[chosen];
+    FlaggedTrace(kFlag, kChannel, "%*s目標%s ステータス%d typeC%d typeD%d", 4, "", NameOf(target).GetString(), status,
+                 typeC ? 1 : 0, typeD ? 1 : 0);
+    ConvoyType type = ConvoyType::None;
+    if (status == kSupplyStatusTroops && typeC)
+        type = ConvoyType::C;
+    else if ((status == kSupplyStatusTroops || status == kSupplyStatusSupport) && typeD)
+        type = ConvoyType::D;
+    if (type == ConvoyType::None || !target) return false;
+
+    // A base reached over land from a neighbour takes attack units in place of defence units.
+    const bool landNeighbour = target->m_pNeighbour[0] != nullptr;
+    if (landNeighbour && attack < (type == ConvoyType::C ? kTypeCUnits : kTypeDUnits)) return false;
+
+    const bool smallPort = target->m_nPortSize == kSmallPort;
+    const int budget = smallPort ? kSmallPortEscortSteps : kEscortSteps;
+    CShipArray escortLarge;
+    if (!smallPort) atHome.SelectEscortFlaggedShips(true, escortLarge, AirGroupRules{m_SinarioHeader.m_nSinarioNumber, m_AirArray});
+    FlaggedTrace(kFlag, kChannel, "%*s駆逐艦ｽﾃｯﾌﾟ%d以下を使用", 4, "", budget);
+    CShipArray small, escorts, tankers;
+    atHome.SelectUsableSmallWarships(true, small);
+    if (small.PickWithinStepBudget(budget, escorts) < kMinEscorts) return false;
+    atHome.SelectTankers(true, tankers);
+    if (tankers.GetSize() == 0) return false;
+
+    CShipArray convoy;
+    transports.PickStrongest(AlliedSupplyPlan::kTransports, convoy);
+    plan.transports[0] = convoy.GetAtOrNull(0);
+    plan.transports[1] = convoy.GetAtOrNull(1);
+    if (type == ConvoyType::C) {
+        const int kind = landNeighbour || defence < kTypeCUnits ? kCorpsKindAttack : kCorpsKindDefence;
+        FlaggedTrace(kFlag, kChannel, "%*sタイプC編成", 4, "");
+        for (int t = 0; t < AlliedSupplyPlan::kTransports; ++t) {
+            plan.kinds[t][0] = kind;
+            plan.counts[t][0] = kTypeCPerTransport;
+        }
+    } else {
+        FlaggedTrace(kFlag, kChannel, "%*sタイプD編成", 4, "");
+        plan.kinds[0][0] = landNeighbour ? kCorpsKindAttack : kCorpsKindDefence;
+        plan.counts[0][0] = kTypeDMainUnits;
+        plan.kinds[0][1] = kCorpsKindEngineer;
+        plan.counts[0][1] = kTypeDEngineersPerTransport;
+        plan.kinds[1][0] = kCorpsKindEngineer;
+        plan.counts[1][0] = kTypeDEngineersPerTransport;
+        plan.kinds[1][1] = kCorpsKindMaintenance;
+        plan.counts[1][1] = kTypeDMaintenanceUnits;
+    }
+    tankers.PickStrongest(1, convoy);
+    plan.tanker = convoy.GetAtOrNull(AlliedSupplyPlan::kTransports);
+    convoy.AppendList(escorts);
+    if (!smallPort) escortLarge.PickWeakest(1, convoy);
+
+    // Every cargo must find its slots and its land-weapon type, or nothing can be loaded.
+    for (int t = 0; t < AlliedSupplyPlan::kTransports; ++t) {
+        const int loads = plan.counts[t][1] > 0 ? 2 : 1;
+        if (!HasCargoSlots(plan.transports[t], loads)) return false;
+        for (int l = 0; l < loads; ++l)
+            if (!m_CorpsArray.FindByKind(plan.kinds[t][l])) return false;
+    }
+    if (!HasCargoSlots(plan.tanker, 1)) return false;
+
+    if (target == m_SinarioHeader.m_pBattleArea &&
+        (UndamagedSmallShipsAt(m_ShipArray, target) > kBattleAreaSmallShipsFull || convoy.CountLargeShips() == 0))
+        return false;
+    plan.fleet.route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(target, &m_SinarioHeader.m_DangerousRoute);
+    if (!plan.fleet.route) return false;
+    plan.fleet.ships.AppendList(convoy);
+    plan.fleet.port = home;
+    plan.fleet.target = target;
+    plan.fleet.mode = kMoveModeAlliedReinforce;
+    plan.fleet.aircraftFleetType = kMoveModeAlliedReinforce;
+    return true;
+}

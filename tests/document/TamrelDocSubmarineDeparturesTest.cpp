@@ -1,0 +1,248 @@
+// The Allied submarine forces leaving their home ports: the force size, the ports and the boats
+// each port sends, the route, and the new force itself.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "document/TamrelDoc.h"
+#include "model/AppHelpers.h"
+#include "model/SF.h"
+#include "model/TurnDate.h"
+#include "tests/support/AlliedFleetWorld.h"
+#include "tests/support/SeedWhere.h"
+
+namespace {
+
+// Records the steps the rules post.
+class StepRecorder : public CTamrelDoc::IAlliedStepPoster {
+public:
+    void PostAlliedStep(TurnStep step, CBasePoint* force) override { posted.emplace_back(step, force); }
+    std::vector<std::pair<TurnStep, CBasePoint*>> posted;
+};
+
+class SubmarineDepartureTest : public AlliedFleetWorld {
+protected:
+    SubmarineDepartureTest() {
+        m_doc.m_pAlliedStepPoster = &m_steps;
+        m_doc.m_SinarioHeader.m_nSubForceShips = 4;
+        m_doc.m_SinarioHeader.m_nSubsSunk = 0;
+        m_doc.m_SinarioHeader.m_nTurn = DateToTurn(1943, 1, 1);
+        SeedRandom(5);
+    }
+
+    CClass* SubmarineClass(int nation, int steps = 3) { return AddClass(kSubmarine, steps, kSlow, nation); }
+
+    // A home route of the country's submarine routes (it ends at the country).
+    CRute* AddHomeRoute(CCountry& country, int x) {
+        return AddRoute(country.m_SubmarineRoutes, &country, &country, CPoint(x, 100));
+    }
+
+    // An Allied force of the number lying at sea.
+    CSF* AddAlliedForce(int number) {
+        CSF* force = m_doc.CreateSubForce();
+        force->SetOwner(kSideAllied);
+        force->m_nNumber = number;
+        return force;
+    }
+
+
+    StepRecorder m_steps;
+};
+
+TEST_F(SubmarineDepartureTest, ForceSizeGrowsByOneForEveryTenSunkUpToTen) {
+    struct Case {
+        int base, sunk, size;
+    };
+    const Case cases[] = {{4, 3, 4}, {4, 9, 4}, {4, 10, 5}, {4, 59, 9}, {4, 60, 10}, {4, 200, 10}, {12, 0, 10}};
+    for (const Case& c : cases) {
+        m_doc.m_SinarioHeader.m_nSubForceShips = c.base;
+        m_doc.m_SinarioHeader.m_nSubsSunk = c.sunk;
+        EXPECT_EQ(m_doc.GetSubmarineForceSize(), c.size) << "base " << c.base << ", sunk " << c.sunk;
+    }
+}
+
+TEST_F(SubmarineDepartureTest, ForceOfTheWeakestBoatsSailsFromTheUsCoastOnAHomeRoute) {
+    CCountry* us = Country(0);
+    CRute* route = AddHomeRoute(*us, 300);
+    CClass* small = SubmarineClass(kClassNationUsa, 2);
+    CClass* large = SubmarineClass(kClassNationUsa, 5);
+    AddShips("L", 2, large, us);
+    AddShips("S", 3, small, us);
+    Damage(*AddShip("D", small, us));
+    m_doc.m_SinarioHeader.m_nSubsSunk = 3;
+
+    ASSERT_EQ(m_doc.DepartSubmarineForces(), 1);
+    ASSERT_EQ(m_doc.m_SFArray.GetSize(), 1);
+    CSF* force = m_doc.m_SFArray.GetAtOrNull(0);
+    // Base 4 and 3 sunk: four boats, the three small ones and one large, never the damaged one.
+    EXPECT_EQ(NamesAt(force), "L1,S1,S2,S3");
+    EXPECT_EQ(NamesAt(us), "L2,D");
+    EXPECT_EQ(force->GetOwner(), kSideAllied);
+    EXPECT_GE(force->m_nNumber, 0);
+    EXPECT_LE(force->m_nNumber, 98);
+    EXPECT_EQ(force->GetPortBase(), us);
+    EXPECT_EQ(force->GetMoveMode(), kMoveModeRoute);
+    EXPECT_TRUE(RoutesEqual(force->m_Move, *route));
+    ASSERT_EQ(m_steps.posted.size(), 1u);
+    EXPECT_EQ(m_steps.posted[0].first, TurnStep::AlliedSeaMove);
+    EXPECT_EQ(m_steps.posted[0].second, force);
+}
+
+TEST_F(SubmarineDepartureTest, NewForceTakesTheFreeNumberAndIsNamedByIt) {
+    CCountry* us = Country(0);
+    AddHomeRoute(*us, 300);
+    AddShips("S", 4, SubmarineClass(kClassNationUsa), us);
+    for (int number = 0; number < 98; ++number) AddAlliedForce(number);
+    ASSERT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 1);
+    CSF* force = m_doc.m_SFArray.GetAtOrNull(98);
+    ASSERT_NE(force, nullptr);
+    EXPECT_EQ(force->m_nNumber, 98);
+    EXPECT_STREQ(force->GetName().GetString(), "連合軍第99潜水隊");
+}
+
+TEST_F(SubmarineDepartureTest, SixtySunkMakeForcesOfTen) {
+    CCountry* us = Country(0);
+    AddHomeRoute(*us, 300);
+    AddShips("S", 11, SubmarineClass(kClassNationUsa), us);
+    m_doc.m_SinarioHeader.m_nSubsSunk = 60;
+    ASSERT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 1);
+    EXPECT_EQ(CountAt(m_doc.m_SFArray.GetAtOrNull(0)), 10);
+    EXPECT_EQ(CountAt(us), 1);
+}
+
+TEST_F(SubmarineDepartureTest, ThreeBoatsForAForceOfFourStayInPort) {
+    CCountry* us = Country(0);
+    AddHomeRoute(*us, 300);
+    AddShips("S", 3, SubmarineClass(kClassNationUsa), us);
+    // Boats of the wrong nation do not make up the number.
+    AddShips("B", 3, SubmarineClass(kClassNationBritain), us);
+    m_doc.m_SinarioHeader.m_nSubsSunk = 3;
+    EXPECT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 0);
+    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 0);
+    EXPECT_EQ(CountAt(us), 6);
+    EXPECT_TRUE(m_steps.posted.empty());
+}
+
+TEST_F(SubmarineDepartureTest, EachPortSendsItsOwnNations) {
+    // Britain sends British and Dutch boats; the US coast's Soviet boats sail as a port of their own.
+    CCountry* us = Country(0);
+    CCountry* britain = Country(2);
+    AddHomeRoute(*britain, 10);
+    AddRoute(us->m_SubmarineRoutes, us, us, CPoint(1, 1)); // only routes 10 and 11 serve the Soviet boats
+    for (int i = 1; i < 12; ++i) AddRoute(us->m_SubmarineRoutes, us, us, CPoint(10 * i, 100));
+    AddShips("B", 2, SubmarineClass(kClassNationBritain), britain);
+    AddShips("N", 2, SubmarineClass(kClassNationDutch), britain);
+    AddShips("U", 4, SubmarineClass(kClassNationUsa), britain);
+    AddShips("R", 4, SubmarineClass(kClassNationSoviet), us);
+
+    ASSERT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortBritish), 1);
+    EXPECT_EQ(NamesAt(m_doc.m_SFArray.GetAtOrNull(0)), "B1,B2,N1,N2");
+    EXPECT_EQ(NamesAt(britain), "U1,U2,U3,U4");
+
+    // The Soviet boats take route 10 on a draw below 50 of 100, else route 11.
+    for (const int route : {10, 11}) {
+        SCOPED_TRACE(route);
+        SeedWhere([&] { return (RandomBelow(100) < 50) == (route == 10); });
+        CShipArray ships;
+        const CRute* chosen = nullptr;
+        EXPECT_EQ(m_doc.PlanSubmarineForce(CTamrelDoc::kSubmarinePortSovietUs, ships, chosen), us);
+        EXPECT_EQ(Names(ships), "R1,R2,R3,R4");
+        EXPECT_EQ(chosen, us->m_SubmarineRoutes.GetRoute(route));
+    }
+    // The US boats' port has none of them.
+    CShipArray ships;
+    const CRute* chosen = nullptr;
+    EXPECT_EQ(m_doc.PlanSubmarineForce(CTamrelDoc::kSubmarinePortUs, ships, chosen), nullptr);
+    EXPECT_EQ(ships.GetSize(), 0);
+}
+
+TEST_F(SubmarineDepartureTest, SovietBoatsAtPetropavlovskStayWhileTheBaseIsNotAllied) {
+    CBase* petropavlovsk = AddBase("ﾍﾟﾄﾛﾊﾟﾌﾞﾛﾌｽｸ", kSideNeutral);
+    CRute* route = AddRoute(petropavlovsk->m_SubmarineRutes, petropavlovsk, petropavlovsk, CPoint(600, 50));
+    AddRoute(petropavlovsk->m_SubmarineRutes, petropavlovsk, petropavlovsk, CPoint(610, 50));
+    AddShips("R", 4, SubmarineClass(kClassNationSoviet), petropavlovsk);
+
+    EXPECT_EQ(m_doc.DepartSubmarineForces(), 0);
+    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 0);
+    EXPECT_EQ(CountAt(petropavlovsk), 4);
+
+    petropavlovsk->m_nSide = kSideAllied;
+    ASSERT_EQ(m_doc.DepartSubmarineForces(), 1);
+    CSF* force = m_doc.m_SFArray.GetAtOrNull(0);
+    EXPECT_EQ(force->GetPortBase(), petropavlovsk);
+    // Always the base's first route.
+    EXPECT_TRUE(RoutesEqual(force->m_Move, *route));
+    EXPECT_EQ(CountAt(force), 4);
+}
+
+TEST_F(SubmarineDepartureTest, UsBoatsLeaveHomeRoutesFiveAndSixAloneBeforeSeptember1942) {
+    CCountry* us = Country(0);
+    for (int i = 0; i < 7; ++i) AddHomeRoute(*us, 10 * i + 10);
+    AddShips("S", 4, SubmarineClass(kClassNationUsa), us);
+    struct Case {
+        int year, month, period;
+        bool allRoutes;
+    };
+    const Case cases[] = {{1942, 8, 10, false}, {1942, 9, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " period " << c.period);
+        m_doc.m_SinarioHeader.m_nTurn = DateToTurn(c.year, c.month, c.period);
+        bool seen[7] = {};
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            SeedRandom(seed);
+            CShipArray ships;
+            const CRute* route = nullptr;
+            ASSERT_EQ(m_doc.PlanSubmarineForce(CTamrelDoc::kSubmarinePortUs, ships, route), us);
+            for (int i = 0; i < 7; ++i) seen[i] = seen[i] || route == us->m_SubmarineRoutes.GetRoute(i);
+        }
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(seen[i], c.allRoutes || (i != 5 && i != 6)) << "route " << i;
+    }
+}
+
+TEST_F(SubmarineDepartureTest, NoForceSailsWithoutARouteOrAFreeNumber) {
+    CCountry* us = Country(0);
+    AddShips("S", 4, SubmarineClass(kClassNationUsa), us);
+    // A route that leads to a base is no home route.
+    CBase* base = AddBase("港");
+    AddRoute(us->m_SubmarineRoutes, us, base, CPoint(5, 5));
+    EXPECT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 0);
+    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 0);
+
+    // All 99 Allied numbers in use: no force is formed, the boats stay at home.
+    AddHomeRoute(*us, 300);
+    for (int number = 0; number < 99; ++number) AddAlliedForce(number);
+    EXPECT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 0);
+    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 99);
+    EXPECT_EQ(CountAt(us), 4);
+    EXPECT_TRUE(m_steps.posted.empty());
+}
+
+TEST_F(SubmarineDepartureTest, EightyAlliedForcesSendNoMore) {
+    CCountry* us = Country(0);
+    AddHomeRoute(*us, 300);
+    AddShips("S", 8, SubmarineClass(kClassNationUsa), us);
+    for (int number = 0; number < 79; ++number) AddAlliedForce(number);
+    // Japanese forces do not count.
+    CSF* japanese = m_doc.CreateSubForce();
+    japanese->SetOwner(kSideJapan);
+    ASSERT_EQ(m_doc.DepartSubmarineForces(), 1);
+    // The eightieth Allied force has sailed: four boats wait in vain.
+    EXPECT_EQ(m_doc.DepartSubmarineForces(), 0);
+    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 81);
+    EXPECT_EQ(CountAt(us), 4);
+}
+
+TEST_F(SubmarineDepartureTest, NoBaseCountMakesNoEmptyForce) {
+    CCountry* us = Country(0);
+    AddHomeRoute(*us, 300);
+    AddShips("S", 4, SubmarineClass(kClassNationUsa), us);
+    m_doc.m_SinarioHeader.m_nSubForceShips = 0;
+    m_doc.m_SinarioHeader.m_nSubsSunk = 9;
+    EXPECT_EQ(m_doc.DepartSubmarineForces(), 0);
+    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 0);
+}
+
+} // namespace

@@ -1,0 +1,519 @@
+// The Allied transfer fleets and supply convoys: which ships and units go where, by which route,
+// and when nothing sails.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/TamrelDoc.h"
+#include "model/AppHelpers.h"
+#include "model/CarryList.h"
+#include "model/Corps.h"
+#include "model/CorpsTables.h"
+#include "model/TF.h"
+#include "model/TurnDate.h"
+#include "tests/support/AlliedFleetWorld.h"
+#include "tests/support/SeedWhere.h"
+
+namespace {
+
+class TransferFleetTest : public AlliedFleetWorld {
+protected:
+    TransferFleetTest() { SeedRandom(3); }
+
+
+    CTamrelDoc::AlliedFleetPlan m_plan;
+};
+
+// --- Singapore and Bangkok to Lingga
+
+TEST_F(TransferFleetTest, LinggaTransferTakesDamagedShipsUpToTwentyLargeAndTwentySmall) {
+    CBase* singapore = AddBase("ｼﾝｶﾞﾎﾟｰﾙ");
+    CBase* lingga = AddBase("ﾘﾝｶﾞ");
+    CRute* route = AddRoute(singapore->m_SurfaceRutes, singapore, lingga, CPoint(10, 10));
+    AddRoute(singapore->m_SurfaceRutes, singapore, AddBase("他"), CPoint(20, 20));
+    // 22 cruisers of 5 steps and one of 9, damaged: the big one leads, two of 5 stay.
+    AddShips("C", 22, AddClass(kHeavyCruiser, 5), singapore);
+    CShip* big = AddShip("X", AddClass(kHeavyCruiser, 9), singapore);
+    Damage(*big);
+    AddShips("D", 21, AddClass(kDestroyer, 2), singapore);
+
+    ASSERT_TRUE(m_doc.PlanTransferToLingga("ｼﾝｶﾞﾎﾟｰﾙ", m_plan));
+    EXPECT_EQ(m_plan.ships.GetSize(), 40);
+    EXPECT_EQ(m_plan.ships.GetAtOrNull(0), big);
+    EXPECT_EQ(m_plan.ships.CountCruisers(), 20);
+    EXPECT_EQ(m_plan.ships.CountSmallShips(), 20);
+    EXPECT_EQ(m_plan.port, singapore);
+    EXPECT_EQ(m_plan.target, lingga);
+    EXPECT_EQ(m_plan.route, route);
+    EXPECT_EQ(m_plan.mode, kMoveModeAlliedTransfer);
+    EXPECT_EQ(m_plan.aircraftFleetType, 0);
+    // A plan moves nothing.
+    EXPECT_EQ(CountAt(singapore), 44);
+}
+
+TEST_F(TransferFleetTest, LinggaTransferNeedsShipsARouteAndBothBases) {
+    CBase* bangkok = AddBase("ﾊﾞﾝｺｸ");
+    EXPECT_FALSE(m_doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan)); // no Lingga
+    CBase* lingga = AddBase("ﾘﾝｶﾞ");
+    EXPECT_FALSE(m_doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan)); // no ships
+    AddShip("D", AddClass(kDestroyer, 2), bangkok);
+    EXPECT_FALSE(m_doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan)); // no route
+    AddRoute(bangkok->m_SurfaceRutes, bangkok, lingga, CPoint(10, 10));
+    EXPECT_TRUE(m_doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan));
+    EXPECT_EQ(Names(m_plan.ships), "D");
+}
+
+// --- to Addu
+
+class AdduTransferTest : public TransferFleetTest {
+protected:
+    AdduTransferTest() {
+        m_addu = AddBase("ｱｯｽﾞ");
+        m_britain = Country(2);
+        m_route = AddRoute(m_britain->m_SurfaceRoutes, m_britain, m_addu, CPoint(400, 300));
+        m_carrier = AddClass(kFleetCarrier, 10, kFast, kClassNationBritain);
+        m_carrier->m_nMaxAircraft = 30;
+        m_battleship = AddClass(kBattleship, 8, kSlow, kClassNationBritain);
+        m_cruiser = AddClass(kHeavyCruiser, 5, kFast, kClassNationBritain);
+        m_destroyer = AddClass(kDestroyer, 2, kFast, kClassNationBritain);
+    }
+
+    CBase* m_addu;
+    CCountry* m_britain;
+    CRute* m_route;
+    CClass* m_carrier;
+    CClass* m_battleship;
+    CClass* m_cruiser;
+    CClass* m_destroyer;
+};
+
+TEST_F(AdduTransferTest, FillsAdduUpToItsNumbersWithinTwentyLargeShips) {
+    AddShips("a", 10, m_carrier, m_addu);
+    AddShips("b", 5, m_battleship, m_addu);
+    AddShips("d", 35, m_destroyer, m_addu);
+    AddShips("CV", 4, m_carrier, m_britain);
+    AddShips("BB", 3, m_battleship, m_britain);
+    AddShips("CA", 20, m_cruiser, m_britain);
+    AddShips("DD", 10, m_destroyer, m_britain);
+
+    ASSERT_TRUE(m_doc.PlanTransferToAddu(m_plan));
+    // 2 carriers (12 − 10), 1 battleship (6 − 5), cruisers within the 17 places left but at most
+    // 12, and 5 small ships (40 − 35).
+    EXPECT_EQ(Names(m_plan.ships), "CV1,CV2,BB1,CA1,CA2,CA3,CA4,CA5,CA6,CA7,CA8,CA9,CA10,CA11,CA12,DD1,DD2,DD3,DD4,DD5");
+    EXPECT_EQ(m_plan.port, m_britain);
+    EXPECT_EQ(m_plan.target, m_addu);
+    EXPECT_EQ(m_plan.route, m_route);
+    EXPECT_EQ(m_plan.mode, kMoveModeAlliedTransfer);
+    EXPECT_EQ(m_plan.aircraftFleetType, kMoveModeAlliedTransfer);
+}
+
+TEST_F(AdduTransferTest, BattleshipsAndCruisersShareWhatTheCarriersLeaveOfTwenty) {
+    AddShips("CV", 6, m_carrier, m_britain);
+    AddShips("BB", 10, m_battleship, m_britain);
+    AddShips("CA", 20, m_cruiser, m_britain);
+    AddShips("DD", 4, m_destroyer, m_britain);
+    ASSERT_TRUE(m_doc.PlanTransferToAddu(m_plan));
+    // 6 carriers, 6 battleships, then 8 cruisers fill the twenty.
+    EXPECT_EQ(m_plan.ships.CountCarriers(), 6);
+    EXPECT_EQ(m_plan.ships.CountBattleships(), 6);
+    EXPECT_EQ(m_plan.ships.CountCruisers(), 8);
+    EXPECT_EQ(m_plan.ships.CountSmallShips(), 4);
+}
+
+TEST_F(AdduTransferTest, FullAdduTakesNothingEvenWithShipsWaitingAtHome) {
+    AddShips("a", 12, m_carrier, m_addu);
+    AddShips("b", 6, m_battleship, m_addu);
+    AddShips("c", 12, m_cruiser, m_addu);
+    AddShips("d", 40, m_destroyer, m_addu);
+    AddShips("CV", 4, m_carrier, m_britain);
+    AddShips("BB", 3, m_battleship, m_britain);
+    AddShips("CA", 5, m_cruiser, m_britain);
+    AddShips("DD", 10, m_destroyer, m_britain);
+    EXPECT_FALSE(m_doc.PlanTransferToAddu(m_plan));
+    EXPECT_EQ(m_plan.ships.GetSize(), 0);
+}
+
+TEST_F(AdduTransferTest, NeedsFourEscortsForLargeShipsOrEightAlone) {
+    struct Case {
+        const char* what;
+        int large, small;
+        bool sails;
+    };
+    const Case cases[] = {
+        {"a cruiser and 3 escorts", 1, 3, false},
+        {"a cruiser and 4 escorts", 1, 4, true},
+        {"7 escorts alone", 0, 7, false},
+        {"8 escorts alone", 0, 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_doc.m_ShipArray.DeleteOwnedElements();
+        AddShips("CA", c.large, m_cruiser, m_britain);
+        AddShips("DD", c.small, m_destroyer, m_britain);
+        // Damaged ships do not count.
+        Damage(*AddShip("X", m_destroyer, m_britain));
+        Damage(*AddShip("Y", m_cruiser, m_britain));
+        EXPECT_EQ(m_doc.PlanTransferToAddu(m_plan), c.sails);
+        if (c.sails) {
+            EXPECT_EQ(m_plan.ships.GetSize(), c.large + c.small);
+        }
+    }
+}
+
+TEST_F(AdduTransferTest, NeverWhileAdduIsNotAlliedAndNeverOnTheDangerousRoute) {
+    AddShips("DD", 8, m_destroyer, m_britain);
+    m_addu->m_nSide = kSideJapan;
+    EXPECT_FALSE(m_doc.PlanTransferToAddu(m_plan));
+    m_addu->m_nSide = kSideAllied;
+
+    CRute* other = AddRoute(m_britain->m_SurfaceRoutes, m_britain, m_addu, CPoint(410, 310));
+    m_doc.m_SinarioHeader.m_DangerousRoute = *m_route;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SeedRandom(seed);
+        ASSERT_TRUE(m_doc.PlanTransferToAddu(m_plan));
+        EXPECT_EQ(m_plan.route, other);
+    }
+    // With the other route gone only the dangerous one is left.
+    m_britain->m_SurfaceRoutes.RemoveRoute(*other);
+    EXPECT_FALSE(m_doc.PlanTransferToAddu(m_plan));
+}
+
+// --- to the battle area
+
+class BattleAreaTransferTest : public TransferFleetTest {
+protected:
+    BattleAreaTransferTest() {
+        m_area = AddBase("戦区");
+        m_doc.m_SinarioHeader.m_pBattleArea = m_area;
+        m_us = Country(0);
+        m_route = AddRoute(m_us->m_SurfaceRoutes, m_us, m_area, CPoint(500, 200));
+        m_fastCapital = AddClass(kHeavyCruiser, 6, kFast);
+        m_slowCapital = AddClass(kBattleship, 9, kSlow);
+        m_fastCarrier = AddClass(kFleetCarrier, 10, kFast);
+        m_fastCarrier->m_nMaxAircraft = 40;
+        m_repair = AddClass(kRepairShip, 4, kSlow);
+        m_destroyer = AddClass(kDestroyer, 2);
+        m_tanker = AddClass(kTanker, 3, kSlow);
+    }
+
+    CBase* m_area;
+    CCountry* m_us;
+    CRute* m_route;
+    CClass* m_fastCapital;
+    CClass* m_slowCapital;
+    CClass* m_fastCarrier;
+    CClass* m_repair;
+    CClass* m_destroyer;
+    CClass* m_tanker;
+};
+
+TEST_F(BattleAreaTransferTest, FastGroupTakesAllButThreeEscortsAndATankerPerTenLargeShips) {
+    AddShips("CA", 2, m_fastCapital, m_us);
+    AddShips("CV", 1, m_fastCarrier, m_us);
+    AddShips("BB", 5, m_slowCapital, m_us);
+    AddShips("DD", 10, m_destroyer, m_us);
+    AddShips("AO", 3, m_tanker, m_us);
+    ASSERT_TRUE(m_doc.PlanTransferToBattleArea(m_plan));
+    EXPECT_EQ(Names(m_plan.ships), "CV1,CA1,CA2,DD1,DD2,DD3,DD4,DD5,DD6,DD7,AO1");
+    EXPECT_EQ(m_plan.port, m_us);
+    EXPECT_EQ(m_plan.target, m_area);
+    EXPECT_EQ(m_plan.route, m_route);
+    EXPECT_EQ(m_plan.mode, kMoveModeAlliedTransfer);
+    EXPECT_EQ(m_plan.aircraftFleetType, kMoveModeAlliedTransfer);
+}
+
+TEST_F(BattleAreaTransferTest, SlowGroupFillsItsPlacesWithRepairShips) {
+    AddShips("CA", 2, m_fastCapital, m_us);
+    AddShips("BB", 9, m_slowCapital, m_us);
+    AddShips("AR", 12, m_repair, m_us);
+    AddShips("DD", 6, m_destroyer, m_us);
+    AddShips("AO", 3, m_tanker, m_us);
+    ASSERT_TRUE(m_doc.PlanTransferToBattleArea(m_plan));
+    // 9 battleships and 11 repair ships make 20 large ships: two tankers; 6 − 3 escorts.
+    EXPECT_EQ(m_plan.ships.CountBattleships(), 9);
+    EXPECT_EQ(m_plan.ships.CountOfCategory(kShipCategoryOther), 11);
+    EXPECT_EQ(m_plan.ships.CountCruisers(), 0);
+    EXPECT_EQ(m_plan.ships.CountSmallShips(), 3);
+    EXPECT_EQ(m_plan.ships.CountOfType(kTanker), 2);
+}
+
+TEST_F(BattleAreaTransferTest, ThirtyEscortsSailWithWhateverLargeShipsThereAre) {
+    AddShips("CA", 1, m_fastCapital, m_us);
+    AddShips("BB", 1, m_slowCapital, m_us);
+    AddShips("DD", 31, m_destroyer, m_us);
+    AddShips("AO", 3, m_tanker, m_us);
+    ASSERT_TRUE(m_doc.PlanTransferToBattleArea(m_plan));
+    // Fewer than three of a speed: the mixed organisation, 31 − 15 escorts and two tankers.
+    EXPECT_EQ(m_plan.ships.CountBattleships(), 1);
+    EXPECT_EQ(m_plan.ships.CountCruisers(), 1);
+    EXPECT_EQ(m_plan.ships.CountSmallShips(), 16);
+    EXPECT_EQ(m_plan.ships.CountOfType(kTanker), 2);
+}
+
+TEST_F(BattleAreaTransferTest, EscortsAloneStayHomeWhenTheAreaHoldsForty) {
+    AddShips("DD", 30, m_destroyer, m_us);
+    AddShips("AO", 2, m_tanker, m_us);
+    AddShips("d", 39, m_destroyer, m_area);
+    Damage(*AddShip("x", m_destroyer, m_area));
+    ASSERT_TRUE(m_doc.PlanTransferToBattleArea(m_plan));
+    EXPECT_EQ(m_plan.ships.CountSmallShips(), 15);
+    AddShip("d40", m_destroyer, m_area);
+    EXPECT_FALSE(m_doc.PlanTransferToBattleArea(m_plan));
+    // A large ship takes them along.
+    AddShip("CA", m_fastCapital, m_us);
+    EXPECT_TRUE(m_doc.PlanTransferToBattleArea(m_plan));
+}
+
+TEST_F(BattleAreaTransferTest, NothingSailsWithoutTwoTankersABaseAsAreaOrARoute) {
+    AddShips("CA", 3, m_fastCapital, m_us);
+    AddShips("DD", 30, m_destroyer, m_us);
+    AddShip("AO1", m_tanker, m_us);
+    Damage(*AddShip("AO2", m_tanker, m_us));
+    EXPECT_FALSE(m_doc.PlanTransferToBattleArea(m_plan));
+    AddShip("AO3", m_tanker, m_us);
+    EXPECT_TRUE(m_doc.PlanTransferToBattleArea(m_plan));
+    m_doc.m_SinarioHeader.m_pBattleArea = m_us;
+    EXPECT_FALSE(m_doc.PlanTransferToBattleArea(m_plan));
+    m_doc.m_SinarioHeader.m_pBattleArea = nullptr;
+    EXPECT_FALSE(m_doc.PlanTransferToBattleArea(m_plan));
+    m_doc.m_SinarioHeader.m_pBattleArea = m_area;
+    m_doc.m_SinarioHeader.m_DangerousRoute = *m_route;
+    EXPECT_FALSE(m_doc.PlanTransferToBattleArea(m_plan));
+}
+
+// --- supply convoys
+
+class SupplyFleetTest : public TransferFleetTest {
+protected:
+    SupplyFleetTest() {
+        m_us = Country(0);
+        for (int kind = kCorpsKindAttack; kind <= kCorpsKindMaintenance; ++kind) {
+            auto type = std::make_unique<CCorps>();
+            type->m_nKind = kind;
+            type->m_nWeight = 10;
+            m_types[kind] = type.get();
+            m_doc.m_CorpsArray.Add(type.release());
+        }
+        m_transport = AddClass(kTransport, 3, kSlow);
+        m_transport->m_nTransportLevel = 3;
+        m_destroyer = AddClass(kDestroyer, 20);
+        m_tanker = AddClass(kTanker, 4, kSlow);
+        m_escortLarge = AddClass(kHeavyCruiser, 6);
+        m_escortLarge->m_bLargeEscort = 1;
+    }
+
+    // A base of the supply level short of combat troops (status 1) or engineers (status 2).
+    CBase* AddTarget(const char* name, int level, int status = 1) {
+        CBase* base = AddBase(name);
+        base->m_nReinforceLevel = level;
+        base->m_nPortSize = 2;
+        base->m_nLandEstablishment[status == 2 ? 3 : 0] = 10;
+        AddRoute(m_us->m_SurfaceRoutes, m_us, base, CPoint(100 + level, 100));
+        return base;
+    }
+    void Stock(int attack, int defence, int engineers, int maintenance) {
+        const int counts[] = {attack, defence, engineers, maintenance};
+        for (int kind = 0; kind < 4; ++kind)
+            if (counts[kind] > 0) m_us->AddCorpsStock(m_types[kind], counts[kind]);
+    }
+    // Two fast transports, five escorts of 20 steps and a tanker at home.
+    void Convoy() {
+        AddShips("AP", 2, m_transport, m_us);
+        AddShips("DD", 5, m_destroyer, m_us);
+        AddShip("AO", m_tanker, m_us);
+    }
+    std::string Candidates() {
+        CBaseArray bases;
+        CDWordArray statuses;
+        m_doc.CollectSupplyCandidates(bases, statuses);
+        std::string text;
+        for (int i = 0; i < bases.GetSize(); ++i)
+            text += std::string(i ? "," : "") + bases.GetAtOrNull(i)->GetName().GetString() + ":" +
+                    std::to_string(statuses[i]);
+        return text;
+    }
+
+    CCountry* m_us = nullptr;
+    CCorps* m_types[4] = {};
+    CClass* m_transport;
+    CClass* m_destroyer;
+    CClass* m_tanker;
+    CClass* m_escortLarge;
+    CTamrelDoc::AlliedSupplyPlan m_supply;
+};
+
+TEST_F(SupplyFleetTest, CandidatesComeBySupplyLevelWithTheirStatus) {
+    CBase* first = AddTarget("A", 1);
+    CBase* second = AddTarget("B", 2, 2);
+    CBase* third = AddTarget("C", 3);
+    AddTarget("C2", 3); // a second base of a level is never offered
+    AddTarget("E", 5);  // level 4 is missing: the list ends at 3
+    EXPECT_EQ(Candidates(), "A:1,B:2,C:1");
+
+    // Lost convoys of the last ten turns go to the end; older ones are forgotten.
+    m_doc.m_SinarioHeader.m_nTurn = 30;
+    m_doc.m_SinarioHeader.RecordLostConvoyTarget(first);
+    m_doc.m_SinarioHeader.m_nTurn = 40;
+    EXPECT_EQ(Candidates(), "B:2,C:1,A:1");
+    m_doc.m_SinarioHeader.m_nTurn = 41;
+    EXPECT_EQ(Candidates(), "A:1,B:2,C:1");
+
+    // Nothing to do: not Allied, a transport in port, or a convoy on its way.
+    first->m_nSide = kSideNeutral;
+    AddShip("AP", m_transport, third);
+    CTF* convoy = m_doc.CreateFleet();
+    convoy->SetOwner(kSideAllied);
+    convoy->SetMoveMode(kMoveModeAlliedReinforce);
+    convoy->m_Move.m_pEnd = second;
+    EXPECT_EQ(Candidates(), "A:0,B:0,C:0");
+}
+
+TEST_F(SupplyFleetTest, BaseShortOfEngineersNeverGetsTypeC) {
+    CBase* target = AddTarget("A", 1, 2);
+    Convoy();
+    Stock(100, 100, 9, 100);
+    EXPECT_FALSE(m_doc.PlanSupplyFleet(m_supply));
+    m_us->m_Corps.RemoveEntry(m_us->m_Corps.FindKind(kCorpsKindEngineer));
+    Stock(0, 0, 10, 0);
+    ASSERT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    EXPECT_EQ(m_supply.fleet.target, target);
+    // Type D: 15 defence and 5 engineers, then 5 engineers and 15 maintenance units.
+    EXPECT_EQ(m_supply.kinds[0][0], kCorpsKindDefence);
+    EXPECT_EQ(m_supply.counts[0][0], 15);
+    EXPECT_EQ(m_supply.kinds[0][1], kCorpsKindEngineer);
+    EXPECT_EQ(m_supply.counts[0][1], 5);
+    EXPECT_EQ(m_supply.kinds[1][0], kCorpsKindEngineer);
+    EXPECT_EQ(m_supply.counts[1][0], 5);
+    EXPECT_EQ(m_supply.kinds[1][1], kCorpsKindMaintenance);
+    EXPECT_EQ(m_supply.counts[1][1], 15);
+}
+
+TEST_F(SupplyFleetTest, TypeCCarriesTwentyDefenceUnitsATransportOrAttackUnitsOverLand) {
+    CBase* target = AddTarget("A", 1);
+    Convoy();
+    struct Case {
+        const char* what;
+        int attack, defence;
+        bool landNeighbour;
+        bool sails;
+        int kind;
+    };
+    const Case cases[] = {
+        {"defence units", 0, 40, false, true, kCorpsKindDefence},
+        {"39 defence units: attack units", 40, 39, false, true, kCorpsKindAttack},
+        {"a land neighbour: attack units", 40, 100, true, true, kCorpsKindAttack},
+        {"a land neighbour and 39 attack units", 39, 100, true, false, 0},
+    };
+    CBase* neighbour = AddBase("隣");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (m_us->m_Corps.GetSize() > 0) m_us->m_Corps.RemoveEntry(0);
+        Stock(c.attack, c.defence, 0, 0);
+        target->m_pNeighbour[0] = c.landNeighbour ? neighbour : nullptr;
+        ASSERT_EQ(m_doc.PlanSupplyFleet(m_supply), c.sails);
+        if (!c.sails) continue;
+        for (int t = 0; t < 2; ++t) {
+            EXPECT_EQ(m_supply.kinds[t][0], c.kind);
+            EXPECT_EQ(m_supply.counts[t][0], 20);
+            EXPECT_EQ(m_supply.counts[t][1], 0);
+        }
+    }
+}
+
+TEST_F(SupplyFleetTest, ScenarioThreeAlwaysTakesTheFirstCandidate) {
+    CBase* first = AddTarget("A", 1);
+    AddTarget("B", 2);
+    CBase* third = AddTarget("C", 3);
+    Convoy();
+    Stock(0, 200, 0, 0);
+    m_doc.m_SinarioHeader.m_nSinarioNumber = 3;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        SeedRandom(seed);
+        ASSERT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+        EXPECT_EQ(m_supply.fleet.target, first);
+    }
+    // Other scenarios draw among the first three.
+    m_doc.m_SinarioHeader.m_nSinarioNumber = 1;
+    SeedWhere([] { return RandomBelow(3) == 2; });
+    ASSERT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    EXPECT_EQ(m_supply.fleet.target, third);
+}
+
+TEST_F(SupplyFleetTest, ConvoyOfTheStrongestTransportsAndTankerWithEscortsWithinTheStepBudget) {
+    CBase* target = AddTarget("A", 1);
+    CClass* bigTransport = AddClass(kTransport, 5, kSlow);
+    bigTransport->m_nTransportLevel = 3;
+    CClass* slowTransport = AddClass(kTransport, 9, kSlow);
+    slowTransport->m_nTransportLevel = 1;
+    AddShip("AP1", m_transport, m_us);
+    AddShip("AP2", bigTransport, m_us);
+    AddShip("AP3", bigTransport, m_us);
+    AddShip("slow", slowTransport, m_us);
+    AddShip("AO1", m_tanker, m_us);
+    AddShip("AO2", AddClass(kTanker, 8, kSlow), m_us);
+    // Escorts of 30, 20, 40 and 20 steps: 20 + 20 + 30 stay within 100, 40 more would not.
+    AddShip("DD30", AddClass(kDestroyer, 30), m_us);
+    AddShip("DD20a", m_destroyer, m_us);
+    AddShip("DD40", AddClass(kDestroyer, 40), m_us);
+    AddShip("DD20b", m_destroyer, m_us);
+    AddShip("CL6", m_escortLarge, m_us);
+    AddShip("CL9", AddClass(kHeavyCruiser, 9), m_us)->m_pClass->m_bLargeEscort = 1;
+    Stock(0, 40, 0, 0);
+
+    ASSERT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    EXPECT_EQ(Names(m_supply.fleet.ships), "AP2,AP3,AO2,DD20a,DD20b,DD30,CL6");
+    EXPECT_STREQ(m_supply.transports[0]->m_strOwnName.GetString(), "AP2");
+    EXPECT_STREQ(m_supply.transports[1]->m_strOwnName.GetString(), "AP3");
+    EXPECT_STREQ(m_supply.tanker->m_strOwnName.GetString(), "AO2");
+    EXPECT_EQ(m_supply.fleet.port, m_us);
+    EXPECT_EQ(m_supply.fleet.target, target);
+    EXPECT_EQ(m_supply.fleet.mode, kMoveModeAlliedReinforce);
+    EXPECT_EQ(m_supply.fleet.aircraftFleetType, kMoveModeAlliedReinforce);
+    ASSERT_NE(m_supply.fleet.route, nullptr);
+    EXPECT_EQ(m_supply.fleet.route->m_pEnd, target);
+
+    // A small port: a budget of 80 and no escort large ship.
+    target->m_nPortSize = 1;
+    ASSERT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    EXPECT_EQ(Names(m_supply.fleet.ships), "AP2,AP3,AO2,DD20a,DD20b,DD30");
+}
+
+TEST_F(SupplyFleetTest, NothingSailsShortOfTransportsEscortsOrTanker) {
+    AddTarget("A", 1);
+    Stock(0, 40, 0, 0);
+    AddShip("AP1", m_transport, m_us);
+    CShip* escort = AddShip("DD1", m_destroyer, m_us);
+    AddShip("DD2", m_destroyer, m_us);
+    CShip* tanker = AddShip("AO", m_tanker, m_us);
+    EXPECT_FALSE(m_doc.PlanSupplyFleet(m_supply)); // one transport
+    CShip* second = AddShip("AP2", m_transport, m_us);
+    EXPECT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    Damage(*second);
+    EXPECT_FALSE(m_doc.PlanSupplyFleet(m_supply)); // a damaged one does not count
+    AddShip("AP3", m_transport, m_us);
+    EXPECT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    // 20 + 90 steps exceed the budget of 100: one escort is too few.
+    escort->m_pClass = AddClass(kDestroyer, 90);
+    escort->m_nUpperSteps = 90;
+    EXPECT_FALSE(m_doc.PlanSupplyFleet(m_supply));
+    AddShip("DD3", m_destroyer, m_us);
+    EXPECT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    Damage(*tanker);
+    EXPECT_FALSE(m_doc.PlanSupplyFleet(m_supply)); // no undamaged tanker
+}
+
+TEST_F(SupplyFleetTest, ToTheBattleAreaOnlyWithALargeShipAndRoomForEscorts) {
+    CBase* target = AddTarget("A", 1);
+    m_doc.m_SinarioHeader.m_pBattleArea = target;
+    Convoy();
+    Stock(0, 40, 0, 0);
+    EXPECT_FALSE(m_doc.PlanSupplyFleet(m_supply)); // no escort large ship
+    AddShip("CL", m_escortLarge, m_us);
+    EXPECT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    AddShips("d", 41, m_destroyer, target);
+    EXPECT_FALSE(m_doc.PlanSupplyFleet(m_supply));
+}
+
+} // namespace
