@@ -475,17 +475,12 @@ public:
 
     // --- the Allied transfer and supply fleets (TamrelDocTransferFleets.cpp)
 
-    // What a departure check has chosen for one new Allied fleet: the port it leaves (also its
-    // departure base), its target, movement mode and route, the ships that sail, and the fleet
-    // type whose standard air groups go aboard (0: none). The plan points into the game and owns
-    // nothing; making it changes nothing.
+    // What a transfer or a supply convoy has chosen: the fleet for the shared launch (port and
+    // departure base, target, mode, route, whether the standard air groups go aboard) and the
+    // ships that sail. The plan points into the game and owns nothing; making it changes nothing.
     struct AlliedFleetPlan {
-        CBasePoint* port = nullptr;
-        CBasePoint* target = nullptr;
-        int mode = 0;
-        const CRute* route = nullptr;
+        AlliedFleetLaunch launch;
         CShipArray ships;
-        int aircraftFleetType = 0;
     };
     // A supply convoy: the fleet, and what its two transports and its tanker take aboard from the
     // home stock once it is certain to sail. Kinds are land-weapon kinds; a count of 0 loads nothing.
@@ -499,6 +494,14 @@ public:
         int counts[kTransports][kLoadsPerTransport] = {};
     };
 
+    // Each departure returns 1 when a fleet sailed, else 0 with the ships, the stocks and the
+    // fleets as they were. The transfers are tried in this order; the first that sails ends it.
+    int DepartTransferFleet();
+    int TransferSingaporeToLingga();
+    int TransferToAddu();
+    int TransferToBattleArea();
+    int TransferBangkokToLingga();
+    int DepartSupplyFleet();
     // What the transfers and the supply convoy would send, each true with the plan filled when a
     // fleet would sail. They draw only their random choices (the route, the convoy's target); the
     // undetected-passage test of the battle-area transfer and of the convoy is made at sailing.

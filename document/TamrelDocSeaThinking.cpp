@@ -121,10 +121,10 @@ int CTamrelDoc::CheckFleetDepartures(CTF* fleet, int pattern) {
                 // DepartCarrierFleet comes here.
                 break;
             case FleetType::Transfer:
-                // DepartTransferFleet comes here.
+                if (DepartTransferFleet()) return 1;
                 break;
             case FleetType::Supply:
-                // DepartSupplyFleet comes here.
+                if (DepartSupplyFleet()) return 1;
                 break;
             case FleetType::Landing:
                 // DepartLandingFleet comes here.
@@ -132,8 +132,7 @@ int CTamrelDoc::CheckFleetDepartures(CTF* fleet, int pattern) {
             }
         }
     }
-    // DepartSubmarineForces comes here: return DepartSubmarineForces();
-    return 0;
+    return DepartSubmarineForces();
 }
 
 int CTamrelDoc::DepartInterceptionFleet() {

@@ -136,6 +136,8 @@ int CTamrelDoc::DepartSubmarineForceFrom(int port) {
     ships.SetLocationAll(force);
     LoadAlliedShipAircraft(ships, kMoveModeAlliedTransfer);
     AddSubForce(made.release());
+    RecountShipSteps(force);
+    RecountShipSteps(home);
     force->BeginMove();
     if (m_pAlliedStepPoster) m_pAlliedStepPoster->PostAlliedStep(TurnStep::AlliedSeaMove, force);
     return 1;

@@ -2,6 +2,7 @@
 // to the battle area, and convoys that carry land units from the US west coast to a base short of
 // them. A plan only reads the game (and draws its random choices); the fleet sails from the plan.
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "core/CheckFlags.h"
@@ -12,6 +13,8 @@
 #include "model/CarryList.h"
 #include "model/ClassTables.h"
 #include "model/CorpsTables.h"
+#include "model/Materials.h"
+#include "model/TF.h"
 #include "model/TurnDate.h"
 
 namespace {
@@ -27,6 +30,11 @@ constexpr const char* kSingapore = "ｼﾝｶﾞﾎﾟｰﾙ";
 constexpr const char* kLingga = "ﾘﾝｶﾞ";
 constexpr const char* kAddu = "ｱｯｽﾞ";
 constexpr const char* kBangkok = "ﾊﾞﾝｺｸ";
+
+// Singapore's ships leave for Lingga in this period only.
+constexpr int kSingaporeYear = 1941;
+constexpr int kSingaporeMonth = 12;
+constexpr int kSingaporePeriod = 3;
 
 // A fleet takes at most 6 carriers and 20 large ships in all, and 20 small warships besides.
 constexpr int kMaxCarriers = 6;
@@ -111,17 +119,79 @@ bool HasCargoSlots(const CShip* ship, int slots) {
 }
 
 void ResetPlan(CTamrelDoc::AlliedFleetPlan& plan) {
-    plan.port = nullptr;
-    plan.target = nullptr;
-    plan.mode = 0;
-    plan.route = nullptr;
+    plan.launch = CTamrelDoc::AlliedFleetLaunch{};
     plan.ships.RemoveAll();
-    plan.aircraftFleetType = 0;
+}
+
+// Port and departure base, target, mode and route of the fleet, and whether it takes the standard
+// air groups of its mode aboard.
+void SetVoyage(CTamrelDoc::AlliedFleetPlan& plan, CBasePoint* port, CBasePoint* target, int mode, const CRute& route,
+               bool aircraft) {
+    plan.launch.port = port;
+    plan.launch.departure = port;
+    plan.launch.target = target;
+    plan.launch.mode = mode;
+    plan.launch.route = route;
+    plan.launch.loadAircraft = aircraft;
+}
+
+CTF* Launch(CTamrelDoc& doc, CTamrelDoc::AlliedFleetPlan& plan) {
+    plan.launch.ships = &plan.ships;
+    return doc.LaunchAlliedFleet(plan.launch);
+}
+
+// The convoy's cargo: each transport's list emptied and filled with its units from the home
+// stock, the tanker's with fuel.
+void LoadConvoy(const CTamrelDoc::AlliedSupplyPlan& plan, CCountry& home, const CCorpsArray& types) {
+    for (int t = 0; t < CTamrelDoc::AlliedSupplyPlan::kTransports; ++t) {
+        CCarryList& cargo = *plan.transports[t]->m_pCargo;
+        cargo.Clear();
+        for (int l = 0; l < CTamrelDoc::AlliedSupplyPlan::kLoadsPerTransport; ++l) {
+            const int n = plan.counts[t][l];
+            if (n <= 0) continue;
+            CCorps* type = types.FindByKind(plan.kinds[t][l]);
+            cargo.AddAmount(cargo.FindOrAddCorps(type), CCarryList::kNotMoved, n);
+            home.TakeCorpsStockOfKind(type, n);
+        }
+    }
+    CCarryList& fuel = *plan.tanker->m_pCargo;
+    fuel.Clear();
+    fuel.AddAmount(fuel.FindOrAddMaterial(kMaterialFuel), CCarryList::kNotMoved, kTankerFuel);
 }
 
 } // namespace
 
 // --- transfers
+
+int CTamrelDoc::DepartTransferFleet() {
+    FlaggedTrace(kFlag, kChannel, "%*s☆回航艦隊出港", 2, "");
+    if (TransferSingaporeToLingga() || TransferToAddu() || TransferToBattleArea() || TransferBangkokToLingga()) return 1;
+    return 0;
+}
+
+int CTamrelDoc::TransferSingaporeToLingga() {
+    if (m_SinarioHeader.m_nTurn != DateToTurn(kSingaporeYear, kSingaporeMonth, kSingaporePeriod)) return 0;
+    AlliedFleetPlan plan;
+    return PlanTransferToLingga(kSingapore, plan) && Launch(*this, plan) ? 1 : 0;
+}
+
+int CTamrelDoc::TransferToAddu() {
+    AlliedFleetPlan plan;
+    return PlanTransferToAddu(plan) && Launch(*this, plan) ? 1 : 0;
+}
+
+int CTamrelDoc::TransferToBattleArea() {
+    AlliedFleetPlan plan;
+    if (!PlanTransferToBattleArea(plan) || !CanSailUndetected(plan.launch.route, plan.ships)) return 0;
+    return Launch(*this, plan) ? 1 : 0;
+}
+
+int CTamrelDoc::TransferBangkokToLingga() {
+    const CBase* bangkok = FindBaseByName(kBangkok);
+    if (!bangkok || !bangkok->IsAllied()) return 0;
+    AlliedFleetPlan plan;
+    return PlanTransferToLingga(kBangkok, plan) && Launch(*this, plan) ? 1 : 0;
+}
 
 bool CTamrelDoc::PlanTransferToLingga(const char* source, AlliedFleetPlan& plan) {
     ResetPlan(plan);
@@ -137,11 +207,9 @@ bool CTamrelDoc::PlanTransferToLingga(const char* source, AlliedFleetPlan& plan)
     PickCarriersAndCapital(carriers, capital, plan.ships);
     small.PickStrongest(kMaxSmallShips, plan.ships);
     if (plan.ships.GetSize() == 0) return false;
-    plan.route = from->m_SurfaceRutes.PickRandomRouteTo(lingga);
-    if (!plan.route) return false;
-    plan.port = from;
-    plan.target = lingga;
-    plan.mode = kMoveModeAlliedTransfer;
+    const CRute* route = from->m_SurfaceRutes.PickRandomRouteTo(lingga);
+    if (!route) return false;
+    SetVoyage(plan, from, lingga, kMoveModeAlliedTransfer, *route, false);
     return true;
 }
 
@@ -178,12 +246,9 @@ bool CTamrelDoc::PlanTransferToAddu(AlliedFleetPlan& plan) {
         small.PickStrongest(std::min(kAdduSmallShips - smallThere, kMaxSmallShips), plan.ships);
     if (plan.ships.GetSize() == 0) return false;
 
-    plan.route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(addu, &m_SinarioHeader.m_DangerousRoute);
-    if (!plan.route) return false;
-    plan.port = home;
-    plan.target = addu;
-    plan.mode = kMoveModeAlliedTransfer;
-    plan.aircraftFleetType = kMoveModeAlliedTransfer;
+    const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(addu, &m_SinarioHeader.m_DangerousRoute);
+    if (!route) return false;
+    SetVoyage(plan, home, addu, kMoveModeAlliedTransfer, *route, true);
     return true;
 }
 
@@ -232,16 +297,33 @@ bool CTamrelDoc::PlanTransferToBattleArea(AlliedFleetPlan& plan) {
     if (plan.ships.CountLargeShips() == 0 && UndamagedSmallShipsAt(m_ShipArray, area) >= kBattleAreaSmallShipsFull)
         return false;
 
-    plan.route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(area, &m_SinarioHeader.m_DangerousRoute);
-    if (!plan.route) return false;
-    plan.port = home;
-    plan.target = area;
-    plan.mode = kMoveModeAlliedTransfer;
-    plan.aircraftFleetType = kMoveModeAlliedTransfer;
+    const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(area, &m_SinarioHeader.m_DangerousRoute);
+    if (!route) return false;
+    SetVoyage(plan, home, area, kMoveModeAlliedTransfer, *route, true);
     return true;
 }
 
 // --- supply convoys
+
+int CTamrelDoc::DepartSupplyFleet() {
+    AlliedSupplyPlan plan;
+    if (!PlanSupplyFleet(plan) || !CanSailUndetected(plan.fleet.launch.route, plan.fleet.ships)) return 0;
+    // The convoy is certain to sail only once it has its fleet: until then what the loading changes
+    // is kept, to be put back when no fleet can be formed.
+    CCountry& home = *static_cast<CCountry*>(plan.fleet.launch.port);
+    CCountryCorps stockBefore;
+    stockBefore.CopyFrom(home.m_Corps);
+    CShip* const loaded[] = {plan.transports[0], plan.transports[1], plan.tanker};
+    CCarryList cargoBefore[std::size(loaded)];
+    for (size_t i = 0; i < std::size(loaded); ++i)
+        cargoBefore[i].Copy(*loaded[i]->m_pCargo);
+    LoadConvoy(plan, home, m_CorpsArray);
+    if (Launch(*this, plan.fleet)) return 1;
+    home.m_Corps.CopyFrom(stockBefore);
+    for (size_t i = 0; i < std::size(loaded); ++i)
+        loaded[i]->m_pCargo->Copy(cargoBefore[i]);
+    return 0;
+}
 
 void CTamrelDoc::CollectSupplyCandidates(CBaseArray& bases, CDWordArray& statuses) {
     bases.RemoveAll();
@@ -372,12 +454,9 @@ bool CTamrelDoc::PlanSupplyFleet(AlliedSupplyPlan& plan) {
     if (target == m_SinarioHeader.m_pBattleArea &&
         (UndamagedSmallShipsAt(m_ShipArray, target) > kBattleAreaSmallShipsFull || convoy.CountLargeShips() == 0))
         return false;
-    plan.fleet.route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(target, &m_SinarioHeader.m_DangerousRoute);
-    if (!plan.fleet.route) return false;
+    const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(target, &m_SinarioHeader.m_DangerousRoute);
+    if (!route) return false;
     plan.fleet.ships.AppendList(convoy);
-    plan.fleet.port = home;
-    plan.fleet.target = target;
-    plan.fleet.mode = kMoveModeAlliedReinforce;
-    plan.fleet.aircraftFleetType = kMoveModeAlliedReinforce;
+    SetVoyage(plan.fleet, home, target, kMoveModeAlliedReinforce, *route, true);
     return true;
 }

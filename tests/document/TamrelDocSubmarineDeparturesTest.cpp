@@ -3,29 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "document/TamrelDoc.h"
+#include "model/Air.h"
+#include "model/AirList.h"
+#include "model/AirTables.h"
 #include "model/AppHelpers.h"
 #include "model/SF.h"
+#include "model/TF.h"
 #include "model/TurnDate.h"
 #include "tests/support/AlliedFleetWorld.h"
+#include "tests/support/AlliedStepRecorder.h"
 #include "tests/support/SeedWhere.h"
 
 namespace {
 
-// Records the steps the rules post.
-class StepRecorder : public CTamrelDoc::IAlliedStepPoster {
-public:
-    void PostAlliedStep(TurnStep step, CBasePoint* force) override { posted.emplace_back(step, force); }
-    std::vector<std::pair<TurnStep, CBasePoint*>> posted;
-};
-
 class SubmarineDepartureTest : public AlliedFleetWorld {
 protected:
     SubmarineDepartureTest() {
-        m_doc.m_pAlliedStepPoster = &m_steps;
         m_doc.m_SinarioHeader.m_nSubForceShips = 4;
         m_doc.m_SinarioHeader.m_nSubsSunk = 0;
         m_doc.m_SinarioHeader.m_nTurn = DateToTurn(1943, 1, 1);
@@ -48,7 +44,7 @@ protected:
     }
 
 
-    StepRecorder m_steps;
+    AlliedStepRecorder m_steps{m_doc};
 };
 
 TEST_F(SubmarineDepartureTest, ForceSizeGrowsByOneForEveryTenSunkUpToTen) {
@@ -79,15 +75,19 @@ TEST_F(SubmarineDepartureTest, ForceOfTheWeakestBoatsSailsFromTheUsCoastOnAHomeR
     // Base 4 and 3 sunk: four boats, the three small ones and one large, never the damaged one.
     EXPECT_EQ(NamesAt(force), "L1,S1,S2,S3");
     EXPECT_EQ(NamesAt(us), "L2,D");
+    // The map's step counts follow: 2 + 2 + 2 + 5 steps in the force; the port counts them too,
+    // with the 5 + 2 left at home, until the force puts to sea.
+    EXPECT_EQ(force->GetShipSteps(), 11);
+    EXPECT_EQ(us->GetShipSteps(), 18);
     EXPECT_EQ(force->GetOwner(), kSideAllied);
     EXPECT_GE(force->m_nNumber, 0);
     EXPECT_LE(force->m_nNumber, 98);
     EXPECT_EQ(force->GetPortBase(), us);
     EXPECT_EQ(force->GetMoveMode(), kMoveModeRoute);
+    EXPECT_EQ(force->GetPosition().x, -1);
+    EXPECT_EQ(force->GetPosition().y, -1);
     EXPECT_TRUE(RoutesEqual(force->m_Move, *route));
-    ASSERT_EQ(m_steps.posted.size(), 1u);
-    EXPECT_EQ(m_steps.posted[0].first, TurnStep::AlliedSeaMove);
-    EXPECT_EQ(m_steps.posted[0].second, force);
+    EXPECT_TRUE(m_steps.PostedOnce(TurnStep::AlliedSeaMove, force));
 }
 
 TEST_F(SubmarineDepartureTest, NewForceTakesTheFreeNumberAndIsNamedByIt) {
@@ -122,7 +122,7 @@ TEST_F(SubmarineDepartureTest, ThreeBoatsForAForceOfFourStayInPort) {
     EXPECT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 0);
     EXPECT_EQ(m_doc.m_SFArray.GetSize(), 0);
     EXPECT_EQ(CountAt(us), 6);
-    EXPECT_TRUE(m_steps.posted.empty());
+    EXPECT_TRUE(m_steps.posts.empty());
 }
 
 TEST_F(SubmarineDepartureTest, EachPortSendsItsOwnNations) {
@@ -217,7 +217,7 @@ TEST_F(SubmarineDepartureTest, NoForceSailsWithoutARouteOrAFreeNumber) {
     EXPECT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 0);
     EXPECT_EQ(m_doc.m_SFArray.GetSize(), 99);
     EXPECT_EQ(CountAt(us), 4);
-    EXPECT_TRUE(m_steps.posted.empty());
+    EXPECT_TRUE(m_steps.posts.empty());
 }
 
 TEST_F(SubmarineDepartureTest, EightyAlliedForcesSendNoMore) {
@@ -243,6 +243,57 @@ TEST_F(SubmarineDepartureTest, NoBaseCountMakesNoEmptyForce) {
     m_doc.m_SinarioHeader.m_nSubsSunk = 9;
     EXPECT_EQ(m_doc.DepartSubmarineForces(), 0);
     EXPECT_EQ(m_doc.m_SFArray.GetSize(), 0);
+}
+
+TEST_F(SubmarineDepartureTest, BoatsThatCarryAircraftTakeTheSeaplaneOfTheirNation) {
+    CCountry* us = Country(0);
+    AddHomeRoute(*us, 300);
+    auto type = std::make_unique<CAir>();
+    type->m_nNationality = kAirNationUsa;
+    type->m_nTakeoffClass = kAirTakeoffShipSeaplane;
+    CAir* seaplane = type.get();
+    m_doc.m_AirArray.Add(type.release());
+    CClass* aircraftBoat = SubmarineClass(kClassNationUsa);
+    aircraftBoat->m_nMaxAircraft = 2;
+    aircraftBoat->m_nMaxAircraftTypes = 1;
+    const std::vector<CShip*> boats = AddShips("S", 4, aircraftBoat, us);
+    for (CShip* boat : boats) boat->m_pAirList = std::make_unique<CAirList>(1);
+    ASSERT_EQ(m_doc.DepartSubmarineForces(), 1);
+    for (const CShip* boat : boats)
+        EXPECT_EQ(boat->m_pAirList->GetCount(boat->m_pAirList->FindSlot(seaplane), CAirList::kNotMoved), 2);
+}
+
+TEST_F(SubmarineDepartureTest, AtEightyFleetsOnlySubmarinesStillDepart) {
+    // Eight escorts wait in Britain for Addu, four boats on the US coast.
+    CBase* addu = AddBase("ｱｯｽﾞ");
+    CCountry* britain = Country(2);
+    AddRoute(britain->m_SurfaceRoutes, britain, addu, CPoint(400, 300));
+    AddShips("DD", 8, AddClass(kDestroyer, 2, kFast, kClassNationBritain), britain);
+    CCountry* us = Country(0);
+    AddHomeRoute(*us, 300);
+    AddShips("S", 4, SubmarineClass(kClassNationUsa), us);
+    for (int number = 0; number < 80; ++number) {
+        CTF* fleet = m_doc.CreateFleet();
+        fleet->SetOwner(kSideAllied);
+        fleet->m_nNumber = number;
+    }
+    CTF* first = m_doc.m_TFArray.GetAtOrNull(0);
+    for (int pattern = 0; pattern < 4; ++pattern)
+        EXPECT_EQ(m_doc.CheckFleetDepartures(first, pattern), 0) << "pattern " << pattern;
+    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 0);
+
+    ASSERT_EQ(m_doc.CheckFleetDepartures(nullptr, 2), 1);
+    EXPECT_EQ(m_doc.m_TFArray.GetSize(), 80);
+    EXPECT_EQ(CountAt(britain), 8);
+    ASSERT_EQ(m_doc.m_SFArray.GetSize(), 1);
+    EXPECT_EQ(CountAt(m_doc.m_SFArray.GetAtOrNull(0)), 4);
+
+    // Below 80 the escorts sail for Addu instead.
+    m_doc.RemoveFleetAt(0);
+    AddShips("T", 4, SubmarineClass(kClassNationUsa), us);
+    ASSERT_EQ(m_doc.CheckFleetDepartures(nullptr, 2), 1);
+    EXPECT_EQ(CountAt(britain), 0);
+    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 1);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "model/TF.h"
 #include "model/TurnDate.h"
 #include "tests/support/AlliedFleetWorld.h"
+#include "tests/support/AlliedStepRecorder.h"
 #include "tests/support/SeedWhere.h"
 
 namespace {
@@ -44,11 +45,12 @@ TEST_F(TransferFleetTest, LinggaTransferTakesDamagedShipsUpToTwentyLargeAndTwent
     EXPECT_EQ(m_plan.ships.GetAtOrNull(0), big);
     EXPECT_EQ(m_plan.ships.CountCruisers(), 20);
     EXPECT_EQ(m_plan.ships.CountSmallShips(), 20);
-    EXPECT_EQ(m_plan.port, singapore);
-    EXPECT_EQ(m_plan.target, lingga);
-    EXPECT_EQ(m_plan.route, route);
-    EXPECT_EQ(m_plan.mode, kMoveModeAlliedTransfer);
-    EXPECT_EQ(m_plan.aircraftFleetType, 0);
+    EXPECT_EQ(m_plan.launch.port, singapore);
+    EXPECT_EQ(m_plan.launch.departure, singapore);
+    EXPECT_EQ(m_plan.launch.target, lingga);
+    EXPECT_TRUE(RoutesEqual(m_plan.launch.route, *route));
+    EXPECT_EQ(m_plan.launch.mode, kMoveModeAlliedTransfer);
+    EXPECT_FALSE(m_plan.launch.loadAircraft);
     // A plan moves nothing.
     EXPECT_EQ(CountAt(singapore), 44);
 }
@@ -102,11 +104,11 @@ TEST_F(AdduTransferTest, FillsAdduUpToItsNumbersWithinTwentyLargeShips) {
     // 2 carriers (12 − 10), 1 battleship (6 − 5), cruisers within the 17 places left but at most
     // 12, and 5 small ships (40 − 35).
     EXPECT_EQ(Names(m_plan.ships), "CV1,CV2,BB1,CA1,CA2,CA3,CA4,CA5,CA6,CA7,CA8,CA9,CA10,CA11,CA12,DD1,DD2,DD3,DD4,DD5");
-    EXPECT_EQ(m_plan.port, m_britain);
-    EXPECT_EQ(m_plan.target, m_addu);
-    EXPECT_EQ(m_plan.route, m_route);
-    EXPECT_EQ(m_plan.mode, kMoveModeAlliedTransfer);
-    EXPECT_EQ(m_plan.aircraftFleetType, kMoveModeAlliedTransfer);
+    EXPECT_EQ(m_plan.launch.port, m_britain);
+    EXPECT_EQ(m_plan.launch.target, m_addu);
+    EXPECT_TRUE(RoutesEqual(m_plan.launch.route, *m_route));
+    EXPECT_EQ(m_plan.launch.mode, kMoveModeAlliedTransfer);
+    EXPECT_TRUE(m_plan.launch.loadAircraft);
 }
 
 TEST_F(AdduTransferTest, BattleshipsAndCruisersShareWhatTheCarriersLeaveOfTwenty) {
@@ -173,7 +175,7 @@ TEST_F(AdduTransferTest, NeverWhileAdduIsNotAlliedAndNeverOnTheDangerousRoute) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         SeedRandom(seed);
         ASSERT_TRUE(m_doc.PlanTransferToAddu(m_plan));
-        EXPECT_EQ(m_plan.route, other);
+        EXPECT_TRUE(RoutesEqual(m_plan.launch.route, *other));
     }
     // With the other route gone only the dangerous one is left.
     m_britain->m_SurfaceRoutes.RemoveRoute(*other);
@@ -217,11 +219,11 @@ TEST_F(BattleAreaTransferTest, FastGroupTakesAllButThreeEscortsAndATankerPerTenL
     AddShips("AO", 3, m_tanker, m_us);
     ASSERT_TRUE(m_doc.PlanTransferToBattleArea(m_plan));
     EXPECT_EQ(Names(m_plan.ships), "CV1,CA1,CA2,DD1,DD2,DD3,DD4,DD5,DD6,DD7,AO1");
-    EXPECT_EQ(m_plan.port, m_us);
-    EXPECT_EQ(m_plan.target, m_area);
-    EXPECT_EQ(m_plan.route, m_route);
-    EXPECT_EQ(m_plan.mode, kMoveModeAlliedTransfer);
-    EXPECT_EQ(m_plan.aircraftFleetType, kMoveModeAlliedTransfer);
+    EXPECT_EQ(m_plan.launch.port, m_us);
+    EXPECT_EQ(m_plan.launch.target, m_area);
+    EXPECT_TRUE(RoutesEqual(m_plan.launch.route, *m_route));
+    EXPECT_EQ(m_plan.launch.mode, kMoveModeAlliedTransfer);
+    EXPECT_TRUE(m_plan.launch.loadAircraft);
 }
 
 TEST_F(BattleAreaTransferTest, SlowGroupFillsItsPlacesWithRepairShips) {
@@ -378,7 +380,7 @@ TEST_F(SupplyFleetTest, BaseShortOfEngineersNeverGetsTypeC) {
     m_us->m_Corps.RemoveEntry(m_us->m_Corps.FindKind(kCorpsKindEngineer));
     Stock(0, 0, 10, 0);
     ASSERT_TRUE(m_doc.PlanSupplyFleet(m_supply));
-    EXPECT_EQ(m_supply.fleet.target, target);
+    EXPECT_EQ(m_supply.fleet.launch.target, target);
     // Type D: 15 defence and 5 engineers, then 5 engineers and 15 maintenance units.
     EXPECT_EQ(m_supply.kinds[0][0], kCorpsKindDefence);
     EXPECT_EQ(m_supply.counts[0][0], 15);
@@ -432,13 +434,13 @@ TEST_F(SupplyFleetTest, ScenarioThreeAlwaysTakesTheFirstCandidate) {
     for (unsigned seed = 1; seed <= 30; ++seed) {
         SeedRandom(seed);
         ASSERT_TRUE(m_doc.PlanSupplyFleet(m_supply));
-        EXPECT_EQ(m_supply.fleet.target, first);
+        EXPECT_EQ(m_supply.fleet.launch.target, first);
     }
     // Other scenarios draw among the first three.
     m_doc.m_SinarioHeader.m_nSinarioNumber = 1;
     SeedWhere([] { return RandomBelow(3) == 2; });
     ASSERT_TRUE(m_doc.PlanSupplyFleet(m_supply));
-    EXPECT_EQ(m_supply.fleet.target, third);
+    EXPECT_EQ(m_supply.fleet.launch.target, third);
 }
 
 TEST_F(SupplyFleetTest, ConvoyOfTheStrongestTransportsAndTankerWithEscortsWithinTheStepBudget) {
@@ -467,12 +469,11 @@ TEST_F(SupplyFleetTest, ConvoyOfTheStrongestTransportsAndTankerWithEscortsWithin
     EXPECT_STREQ(m_supply.transports[0]->m_strOwnName.GetString(), "AP2");
     EXPECT_STREQ(m_supply.transports[1]->m_strOwnName.GetString(), "AP3");
     EXPECT_STREQ(m_supply.tanker->m_strOwnName.GetString(), "AO2");
-    EXPECT_EQ(m_supply.fleet.port, m_us);
-    EXPECT_EQ(m_supply.fleet.target, target);
-    EXPECT_EQ(m_supply.fleet.mode, kMoveModeAlliedReinforce);
-    EXPECT_EQ(m_supply.fleet.aircraftFleetType, kMoveModeAlliedReinforce);
-    ASSERT_NE(m_supply.fleet.route, nullptr);
-    EXPECT_EQ(m_supply.fleet.route->m_pEnd, target);
+    EXPECT_EQ(m_supply.fleet.launch.port, m_us);
+    EXPECT_EQ(m_supply.fleet.launch.target, target);
+    EXPECT_EQ(m_supply.fleet.launch.mode, kMoveModeAlliedReinforce);
+    EXPECT_TRUE(m_supply.fleet.launch.loadAircraft);
+    EXPECT_EQ(m_supply.fleet.launch.route.m_pEnd, target);
 
     // A small port: a budget of 80 and no escort large ship.
     target->m_nPortSize = 1;
@@ -514,6 +515,139 @@ TEST_F(SupplyFleetTest, ToTheBattleAreaOnlyWithALargeShipAndRoomForEscorts) {
     EXPECT_TRUE(m_doc.PlanSupplyFleet(m_supply));
     AddShips("d", 41, m_destroyer, target);
     EXPECT_FALSE(m_doc.PlanSupplyFleet(m_supply));
+}
+
+// --- sailing
+
+TEST_F(TransferFleetTest, SingaporeShipsLeaveForLinggaOnlyInTheThirdPeriodOfDecember1941) {
+    CBase* singapore = AddBase("ｼﾝｶﾞﾎﾟｰﾙ");
+    CBase* lingga = AddBase("ﾘﾝｶﾞ");
+    AddRoute(singapore->m_SurfaceRutes, singapore, lingga, CPoint(10, 10));
+    AddShips("D", 2, AddClass(kDestroyer, 2), singapore);
+    AlliedStepRecorder steps(m_doc);
+    for (const int period : {2, 4}) {
+        SCOPED_TRACE(period);
+        m_doc.m_SinarioHeader.m_nTurn = DateToTurn(1941, 12, period);
+        EXPECT_EQ(m_doc.DepartTransferFleet(), 0);
+        EXPECT_EQ(CountAt(singapore), 2);
+    }
+    m_doc.m_SinarioHeader.m_nTurn = DateToTurn(1941, 12, 3);
+    ASSERT_EQ(m_doc.DepartTransferFleet(), 1);
+    ASSERT_EQ(m_doc.m_TFArray.GetSize(), 1);
+    CTF* fleet = m_doc.m_TFArray.GetAtOrNull(0);
+    EXPECT_EQ(NamesAt(fleet), "D1,D2");
+    EXPECT_EQ(CountAt(singapore), 0);
+    EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedTransfer);
+    EXPECT_EQ(fleet->GetPortBase(), singapore);
+    EXPECT_EQ(fleet->m_pDeparture, singapore);
+    EXPECT_EQ(fleet->m_pTarget, lingga);
+    EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, fleet));
+}
+
+TEST_F(TransferFleetTest, BangkokShipsLeaveForLinggaWhileBangkokIsAllied) {
+    CBase* bangkok = AddBase("ﾊﾞﾝｺｸ", kSideJapan);
+    CBase* lingga = AddBase("ﾘﾝｶﾞ");
+    AddRoute(bangkok->m_SurfaceRutes, bangkok, lingga, CPoint(10, 10));
+    AddShips("D", 2, AddClass(kDestroyer, 2), bangkok);
+    AlliedStepRecorder steps(m_doc);
+    EXPECT_EQ(m_doc.DepartTransferFleet(), 0);
+    bangkok->m_nSide = kSideAllied;
+    ASSERT_EQ(m_doc.DepartTransferFleet(), 1);
+    EXPECT_EQ(NamesAt(m_doc.m_TFArray.GetAtOrNull(0)), "D1,D2");
+}
+
+TEST_F(AdduTransferTest, TransferToAdduSailsBeforeTheOthers) {
+    AddShips("DD", 8, m_destroyer, m_britain);
+    // Ships waiting in Bangkok sail only when no other transfer does.
+    CBase* bangkok = AddBase("ﾊﾞﾝｺｸ");
+    CBase* lingga = AddBase("ﾘﾝｶﾞ");
+    AddRoute(bangkok->m_SurfaceRutes, bangkok, lingga, CPoint(10, 10));
+    AddShips("b", 2, m_destroyer, bangkok);
+    AlliedStepRecorder steps(m_doc);
+    ASSERT_EQ(m_doc.DepartTransferFleet(), 1);
+    CTF* fleet = m_doc.m_TFArray.GetAtOrNull(0);
+    EXPECT_EQ(fleet->m_pTarget, m_addu);
+    EXPECT_EQ(fleet->GetPortBase(), m_britain);
+    EXPECT_EQ(CountAt(fleet), 8);
+    EXPECT_EQ(CountAt(bangkok), 2);
+    ASSERT_EQ(m_doc.DepartTransferFleet(), 1);
+    EXPECT_EQ(m_doc.m_TFArray.GetAtOrNull(1)->m_pTarget, lingga);
+}
+
+class SupplySailingTest : public SupplyFleetTest {
+protected:
+    void SetUp() override {
+        m_target = AddTarget("A", 1);
+        Convoy();
+        Stock(10, 50, 0, 0);
+        // What the ships carried before: ammunition in the first transport.
+        CCarryList& cargo = *Ship("AP1")->m_pCargo;
+        cargo.AddAmount(cargo.FindOrAddMaterial(kMaterialAmmunition), CCarryList::kNotMoved, 7);
+    }
+    CShip* Ship(const char* name) {
+        for (int i = 0; i < m_doc.m_ShipArray.GetSize(); ++i)
+            if (CShip* ship = m_doc.m_ShipArray.GetAtOrNull(i); ship->m_strOwnName == name) return ship;
+        return nullptr;
+    }
+    static std::string Cargo(const CShip& ship) {
+        CString text;
+        ship.m_pCargo->FormatCargo(text);
+        return text.GetString();
+    }
+    std::string StockText() const {
+        std::string text;
+        for (int i = 0; i < m_us->m_Corps.GetSize(); ++i)
+            text += std::string(i ? "," : "") + std::to_string(m_us->m_Corps.GetType(i)->m_nKind) + ":" +
+                    std::to_string(m_us->m_Corps.GetCount(i));
+        return text;
+    }
+
+    CBase* m_target = nullptr;
+};
+
+TEST_F(SupplySailingTest, ConvoyLoadsFromTheHomeStockAndSails) {
+    AlliedStepRecorder steps(m_doc);
+    ASSERT_EQ(m_doc.DepartSupplyFleet(), 1);
+    ASSERT_EQ(m_doc.m_TFArray.GetSize(), 1);
+    CTF* fleet = m_doc.m_TFArray.GetAtOrNull(0);
+    EXPECT_EQ(NamesAt(fleet), "AP1,AP2,DD1,DD2,DD3,DD4,DD5,AO");
+    EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedReinforce);
+    EXPECT_EQ(fleet->m_pTarget, m_target);
+    EXPECT_EQ(fleet->GetPortBase(), m_us);
+    EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, fleet));
+    // 40 of the 50 defence units went aboard, 20 a transport; the ammunition was unloaded.
+    EXPECT_EQ(StockText(), "0:10,1:10");
+    for (const char* name : {"AP1", "AP2"}) {
+        const CCarryList& cargo = *Ship(name)->m_pCargo;
+        EXPECT_EQ(cargo.GetCorps(0), m_types[kCorpsKindDefence]) << name;
+        EXPECT_EQ(cargo.GetAmount(0, CCarryList::kNotMoved), 20) << name;
+        EXPECT_EQ(cargo.FindMaterial(kMaterialAmmunition), -1) << name;
+    }
+    const CCarryList& fuel = *Ship("AO")->m_pCargo;
+    EXPECT_EQ(fuel.GetAmount(fuel.FindMaterial(kMaterialFuel), CCarryList::kNotMoved), 10000);
+}
+
+TEST_F(SupplySailingTest, ConvoyWithoutAFleetNumberLeavesStockAndCargoAsTheyWere) {
+    // Every Allied fleet number is taken by a fleet at sea.
+    for (int number = 0; number < 99; ++number) {
+        CTF* fleet = m_doc.CreateFleet();
+        fleet->SetOwner(kSideAllied);
+        fleet->m_nNumber = number;
+    }
+    const std::string stock = StockText();
+    const std::string cargo = Cargo(*Ship("AP1"));
+    AlliedStepRecorder steps(m_doc);
+    EXPECT_EQ(m_doc.DepartSupplyFleet(), 0);
+    EXPECT_EQ(StockText(), stock);
+    EXPECT_EQ(StockText(), "0:10,1:50");
+    EXPECT_EQ(Cargo(*Ship("AP1")), cargo);
+    const CCarryList& first = *Ship("AP1")->m_pCargo;
+    EXPECT_EQ(first.GetAmount(first.FindMaterial(kMaterialAmmunition), CCarryList::kNotMoved), 7);
+    EXPECT_EQ(Ship("AP2")->m_pCargo->GetCorpsCount(), 0);
+    EXPECT_EQ(Ship("AO")->m_pCargo->FindMaterial(kMaterialFuel), -1);
+    EXPECT_EQ(CountAt(m_us), 8);
+    EXPECT_EQ(m_doc.m_TFArray.GetSize(), 99);
+    EXPECT_TRUE(steps.posts.empty());
 }
 
 } // namespace
