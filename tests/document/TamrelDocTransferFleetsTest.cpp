@@ -23,6 +23,17 @@ class TransferFleetTest : public AlliedFleetWorld {
 protected:
     TransferFleetTest() { SeedRandom(3); }
 
+    // Makes the route long, so that its first turn ends in sight of a Japanese base watching 400
+    // cells around it; returns the base.
+    CBase* WatchTheRoute(CRute& route) {
+        route.AddPoint(CPoint(700, 100));
+        route.AddPoint(CPoint(100, 100));
+        CBase* watcher = AddBase("見張", kSideJapan);
+        watcher->m_ptPosition = CPoint(500, 100);
+        watcher->m_nPatrolRadius = 400;
+        return watcher;
+    }
+
 
     CTamrelDoc::AlliedFleetPlan m_plan;
 };
@@ -648,6 +659,37 @@ TEST_F(SupplySailingTest, ConvoyWithoutAFleetNumberLeavesStockAndCargoAsTheyWere
     EXPECT_EQ(CountAt(m_us), 8);
     EXPECT_EQ(m_doc.m_TFArray.GetSize(), 99);
     EXPECT_TRUE(steps.posts.empty());
+}
+
+TEST_F(BattleAreaTransferTest, BattleAreaTransferStaysHomeWhenItWouldBeSeen) {
+    AddShips("CA", 3, m_fastCapital, m_us);
+    AddShips("DD", 6, m_destroyer, m_us);
+    AddShips("AO", 2, m_tanker, m_us);
+    CBase* watcher = WatchTheRoute(*m_route);
+    AlliedStepRecorder steps(m_doc);
+    EXPECT_EQ(m_doc.DepartTransferFleet(), 0);
+    EXPECT_EQ(m_doc.m_TFArray.GetSize(), 0);
+    EXPECT_EQ(CountAt(m_us), 11);
+    watcher->m_nSide = kSideAllied;
+    ASSERT_EQ(m_doc.DepartTransferFleet(), 1);
+    CTF* fleet = m_doc.m_TFArray.GetAtOrNull(0);
+    EXPECT_EQ(fleet->m_pTarget, m_area);
+    EXPECT_EQ(CountAt(fleet), 3 + 3 + 1);
+}
+
+TEST_F(SupplySailingTest, ConvoyThatWouldBeSeenLoadsNothing) {
+    CBase* watcher = WatchTheRoute(*m_us->m_SurfaceRoutes.GetRoute(0));
+    const std::string cargo = Cargo(*Ship("AP1"));
+    AlliedStepRecorder steps(m_doc);
+    EXPECT_EQ(m_doc.DepartSupplyFleet(), 0);
+    EXPECT_EQ(StockText(), "0:10,1:50");
+    EXPECT_EQ(Cargo(*Ship("AP1")), cargo);
+    EXPECT_EQ(Ship("AO")->m_pCargo->FindMaterial(kMaterialFuel), -1);
+    EXPECT_EQ(m_doc.m_TFArray.GetSize(), 0);
+    EXPECT_TRUE(steps.posts.empty());
+    watcher->m_nPatrolRadius = 0;
+    EXPECT_EQ(m_doc.DepartSupplyFleet(), 1);
+    EXPECT_EQ(StockText(), "0:10,1:10");
 }
 
 } // namespace
