@@ -65,7 +65,8 @@ CBasePoint* CTamrelDoc::PlanSubmarineForce(int port, CShipArray& ships, const CR
         if (base && base->IsAllied()) home = base;
         break;
     }
-    default: break;
+    default:
+        break;
     }
     if (!home) return nullptr;
 
@@ -84,8 +85,8 @@ CBasePoint* CTamrelDoc::PlanSubmarineForce(int port, CShipArray& ships, const CR
 
     switch (port) {
     case kSubmarinePortUs: {
-        const bool early = m_SinarioHeader.m_nTurn < DateToTurn(kAllHomeRoutesYear, kAllHomeRoutesMonth,
-                                                                 kAllHomeRoutesPeriod);
+        const bool early =
+            m_SinarioHeader.m_nTurn < DateToTurn(kAllHomeRoutesYear, kAllHomeRoutesMonth, kAllHomeRoutesPeriod);
         route = static_cast<CCountry*>(home)->m_SubmarineRoutes.PickRandomHomeRoute(nullptr, early ? 1 : 0);
         break;
     }
@@ -97,7 +98,9 @@ CBasePoint* CTamrelDoc::PlanSubmarineForce(int port, CShipArray& ships, const CR
         route = static_cast<CCountry*>(home)->m_SubmarineRoutes.GetRoute(index);
         break;
     }
-    default: route = static_cast<CBase*>(home)->m_SubmarineRutes.GetRoute(0); break;
+    default:
+        route = static_cast<CBase*>(home)->m_SubmarineRutes.GetRoute(0);
+        break;
     }
     if (!route) {
         ships.RemoveAll();

@@ -165,7 +165,8 @@ void LoadConvoy(const CTamrelDoc::AlliedSupplyPlan& plan, CCountry& home, const 
 
 int CTamrelDoc::DepartTransferFleet() {
     FlaggedTrace(kFlag, kChannel, "%*s☆回航艦隊出港", 2, "");
-    if (TransferSingaporeToLingga() || TransferToAddu() || TransferToBattleArea() || TransferBangkokToLingga()) return 1;
+    if (TransferSingaporeToLingga() || TransferToAddu() || TransferToBattleArea() || TransferBangkokToLingga())
+        return 1;
     return 0;
 }
 
@@ -407,7 +408,8 @@ bool CTamrelDoc::PlanSupplyFleet(AlliedSupplyPlan& plan) {
     const bool smallPort = target->m_nPortSize == kSmallPort;
     const int budget = smallPort ? kSmallPortEscortSteps : kEscortSteps;
     CShipArray escortLarge;
-    if (!smallPort) atHome.SelectEscortFlaggedShips(true, escortLarge, AirGroupRules{m_SinarioHeader.m_nSinarioNumber, m_AirArray});
+    if (!smallPort)
+        atHome.SelectEscortFlaggedShips(true, escortLarge, AirGroupRules{m_SinarioHeader.m_nSinarioNumber, m_AirArray});
     FlaggedTrace(kFlag, kChannel, "%*s駆逐艦ｽﾃｯﾌﾟ%d以下を使用", 4, "", budget);
     CShipArray small, escorts, tankers;
     atHome.SelectUsableSmallWarships(true, small);

@@ -43,7 +43,6 @@ protected:
         return force;
     }
 
-
     AlliedStepRecorder m_steps{m_doc};
 };
 
@@ -94,7 +93,8 @@ TEST_F(SubmarineDepartureTest, NewForceTakesTheFreeNumberAndIsNamedByIt) {
     CCountry* us = Country(0);
     AddHomeRoute(*us, 300);
     AddShips("S", 4, SubmarineClass(kClassNationUsa), us);
-    for (int number = 0; number < 98; ++number) AddAlliedForce(number);
+    for (int number = 0; number < 98; ++number)
+        AddAlliedForce(number);
     ASSERT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 1);
     CSF* force = m_doc.m_SFArray.GetAtOrNull(98);
     ASSERT_NE(force, nullptr);
@@ -131,7 +131,8 @@ TEST_F(SubmarineDepartureTest, EachPortSendsItsOwnNations) {
     CCountry* britain = Country(2);
     AddHomeRoute(*britain, 10);
     AddRoute(us->m_SubmarineRoutes, us, us, CPoint(1, 1)); // only routes 10 and 11 serve the Soviet boats
-    for (int i = 1; i < 12; ++i) AddRoute(us->m_SubmarineRoutes, us, us, CPoint(10 * i, 100));
+    for (int i = 1; i < 12; ++i)
+        AddRoute(us->m_SubmarineRoutes, us, us, CPoint(10 * i, 100));
     AddShips("B", 2, SubmarineClass(kClassNationBritain), britain);
     AddShips("N", 2, SubmarineClass(kClassNationDutch), britain);
     AddShips("U", 4, SubmarineClass(kClassNationUsa), britain);
@@ -179,7 +180,8 @@ TEST_F(SubmarineDepartureTest, SovietBoatsAtPetropavlovskStayWhileTheBaseIsNotAl
 
 TEST_F(SubmarineDepartureTest, UsBoatsLeaveHomeRoutesFiveAndSixAloneBeforeSeptember1942) {
     CCountry* us = Country(0);
-    for (int i = 0; i < 7; ++i) AddHomeRoute(*us, 10 * i + 10);
+    for (int i = 0; i < 7; ++i)
+        AddHomeRoute(*us, 10 * i + 10);
     AddShips("S", 4, SubmarineClass(kClassNationUsa), us);
     struct Case {
         int year, month, period;
@@ -195,7 +197,8 @@ TEST_F(SubmarineDepartureTest, UsBoatsLeaveHomeRoutesFiveAndSixAloneBeforeSeptem
             CShipArray ships;
             const CRute* route = nullptr;
             ASSERT_EQ(m_doc.PlanSubmarineForce(CTamrelDoc::kSubmarinePortUs, ships, route), us);
-            for (int i = 0; i < 7; ++i) seen[i] = seen[i] || route == us->m_SubmarineRoutes.GetRoute(i);
+            for (int i = 0; i < 7; ++i)
+                seen[i] = seen[i] || route == us->m_SubmarineRoutes.GetRoute(i);
         }
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(seen[i], c.allRoutes || (i != 5 && i != 6)) << "route " << i;
@@ -213,7 +216,8 @@ TEST_F(SubmarineDepartureTest, NoForceSailsWithoutARouteOrAFreeNumber) {
 
     // All 99 Allied numbers in use: no force is formed, the boats stay at home.
     AddHomeRoute(*us, 300);
-    for (int number = 0; number < 99; ++number) AddAlliedForce(number);
+    for (int number = 0; number < 99; ++number)
+        AddAlliedForce(number);
     EXPECT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 0);
     EXPECT_EQ(m_doc.m_SFArray.GetSize(), 99);
     EXPECT_EQ(CountAt(us), 4);
@@ -224,7 +228,8 @@ TEST_F(SubmarineDepartureTest, EightyAlliedForcesSendNoMore) {
     CCountry* us = Country(0);
     AddHomeRoute(*us, 300);
     AddShips("S", 8, SubmarineClass(kClassNationUsa), us);
-    for (int number = 0; number < 79; ++number) AddAlliedForce(number);
+    for (int number = 0; number < 79; ++number)
+        AddAlliedForce(number);
     // Japanese forces do not count.
     CSF* japanese = m_doc.CreateSubForce();
     japanese->SetOwner(kSideJapan);
@@ -257,7 +262,8 @@ TEST_F(SubmarineDepartureTest, BoatsThatCarryAircraftTakeTheSeaplaneOfTheirNatio
     aircraftBoat->m_nMaxAircraft = 2;
     aircraftBoat->m_nMaxAircraftTypes = 1;
     const std::vector<CShip*> boats = AddShips("S", 4, aircraftBoat, us);
-    for (CShip* boat : boats) boat->m_pAirList = std::make_unique<CAirList>(1);
+    for (CShip* boat : boats)
+        boat->m_pAirList = std::make_unique<CAirList>(1);
     ASSERT_EQ(m_doc.DepartSubmarineForces(), 1);
     for (const CShip* boat : boats)
         EXPECT_EQ(boat->m_pAirList->GetCount(boat->m_pAirList->FindSlot(seaplane), CAirList::kNotMoved), 2);

@@ -34,7 +34,6 @@ protected:
         return watcher;
     }
 
-
     CTamrelDoc::AlliedFleetPlan m_plan;
 };
 
@@ -114,7 +113,8 @@ TEST_F(AdduTransferTest, FillsAdduUpToItsNumbersWithinTwentyLargeShips) {
     ASSERT_TRUE(m_doc.PlanTransferToAddu(m_plan));
     // 2 carriers (12 − 10), 1 battleship (6 − 5), cruisers within the 17 places left but at most
     // 12, and 5 small ships (40 − 35).
-    EXPECT_EQ(Names(m_plan.ships), "CV1,CV2,BB1,CA1,CA2,CA3,CA4,CA5,CA6,CA7,CA8,CA9,CA10,CA11,CA12,DD1,DD2,DD3,DD4,DD5");
+    EXPECT_EQ(Names(m_plan.ships),
+              "CV1,CV2,BB1,CA1,CA2,CA3,CA4,CA5,CA6,CA7,CA8,CA9,CA10,CA11,CA12,DD1,DD2,DD3,DD4,DD5");
     EXPECT_EQ(m_plan.launch.port, m_britain);
     EXPECT_EQ(m_plan.launch.target, m_addu);
     EXPECT_TRUE(RoutesEqual(m_plan.launch.route, *m_route));
@@ -169,9 +169,7 @@ TEST_F(AdduTransferTest, NeedsFourEscortsForLargeShipsOrEightAlone) {
         Damage(*AddShip("X", m_destroyer, m_britain));
         Damage(*AddShip("Y", m_cruiser, m_britain));
         EXPECT_EQ(m_doc.PlanTransferToAddu(m_plan), c.sails);
-        if (c.sails) {
-            EXPECT_EQ(m_plan.ships.GetSize(), c.large + c.small);
-        }
+        if (c.sails) { EXPECT_EQ(m_plan.ships.GetSize(), c.large + c.small); }
     }
 }
 
@@ -422,7 +420,8 @@ TEST_F(SupplyFleetTest, TypeCCarriesTwentyDefenceUnitsATransportOrAttackUnitsOve
     CBase* neighbour = AddBase("隣");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        while (m_us->m_Corps.GetSize() > 0) m_us->m_Corps.RemoveEntry(0);
+        while (m_us->m_Corps.GetSize() > 0)
+            m_us->m_Corps.RemoveEntry(0);
         Stock(c.attack, c.defence, 0, 0);
         target->m_pNeighbour[0] = c.landNeighbour ? neighbour : nullptr;
         ASSERT_EQ(m_doc.PlanSupplyFleet(m_supply), c.sails);
