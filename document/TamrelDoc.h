@@ -405,6 +405,53 @@ public:
     // the call that only schedules the first one.
     int DecideBattleArea();
 
+    // --- the Allied aircraft production (TamrelDocAlliedAirProduction.cpp)
+
+    // Every turn: US aircraft from the aircraft plants' man-hours (or the plants grow on periods
+    // 1 and 6), then the fixed Chinese, Soviet and British numbers, into the home stocks.
+    void RunAlliedAirProduction();
+    void ProduceUsAircraft();
+    // As many of the type as the man-hours pay for into the US home stock; returns the man-hours
+    // left. No type, or one that costs nothing, leaves them all.
+    int ProduceUsAircraftType(CAir* type, int manHours);
+    // The new model of the development category.
+    int ProduceNewModel(int category, int manHours);
+    // Four tenths of the man-hours are offered to the PBY; returns what is left of all of them.
+    int ProducePbyShare(int manHours);
+    // Half of the man-hours (rounded down) to the category; the rest and what it does not spend
+    // come back.
+    int ProduceHalfOf(int category, int manHours);
+    // With seven or more Pacific emergence bases lost: B36s, or twin-engine and land fighters.
+    void ProduceUsSpecialB36(CAir* b36);
+    void ProduceUsSpecialHeavyFighter();
+    void ProduceUsSpecialFighter();
+    void ProduceUsLargePlants();
+    void ProduceUsMediumPlants(bool heavyPriority);
+    void ProduceUsSmallPlants(bool heavyPriority);
+    // The US aircraft and of them the heavy bombers at the Allied-held bases of the Pacific,
+    // New Guinea and Australia among the Pacific emergence bases and their advance bases.
+    void CountUsPacificAircraft(int& total, int& heavy) const;
+    void ProduceChineseAircraft();
+    void ProduceSovietAircraft();
+    void ProduceBritishAircraft();
+
+    // --- the Allied aircraft deployment (TamrelDocAlliedAirDeployment.cpp)
+
+    // Every turn after the production: PBYs and US aircraft to the western bases and on to the
+    // Pacific emergence bases, Soviet, Chinese and British aircraft to their emergence bases.
+    void RunAlliedAirDeployment();
+    void DeployPbyToWesternBases();
+    // The US stock's PBYs shared over the western bases of the chosen emergence bases, which are
+    // drawn at random and removed from the list.
+    void SharePbyOverWesternBases(CBaseArray& chosen);
+    void DeployPbyToEmergenceBases();
+    void MovePbyToEmergenceBase(CBase& emergence);
+    void DeployUsAircraftToWesternBases();
+    void DeployUsAircraftToEmergenceBases();
+    void DeploySovietAircraft();
+    void DeployChineseAircraft();
+    void DeployBritishAircraft();
+
     // --- the Allied sea thinking: departures, interception and the shared launch
     // (TamrelDocSeaThinking.cpp). Traces go to channel 14 under CFUSASEASAIL. Each routine returns
     // 1 once it has started one departure or one course change and posted its step, else 0.

@@ -38,8 +38,8 @@ void CTamrelDoc::RunAlliedTurnStartProduction(AlliedTurnNews& news) {
     CompleteAlliedTechnologies(news);
     RunTurnStartShipSteps();
     // RunAlliedShipConstruction (news.ships) comes here.
-    // RunAlliedAirProduction comes here.
-    // RunAlliedAirDeployment comes here.
+    RunAlliedAirProduction();
+    RunAlliedAirDeployment();
     RunAlliedArmyMobilization();
     // RunAlliedArmyDeployment comes here.
     RunDatedReinforcements();

@@ -80,3 +80,16 @@ constexpr ProductionTrace kBattleAreaTrace{CFUSATACTICALTURN, 17};
 //   CBaseArray::IndustrialPower on the US-mainland bases
 //                                        CTamrelDoc::GetUsIndustrialPower
 //   the turn-event screen's production   CTamrelDoc::RunAlliedTurnStartProduction
+//   CBaseArray::CountLostPacificEmergenceBases
+//                                        CBaseArray::CountEmergence1NotAllied
+//   CBaseArray::EmergenceBasesHavePby    CBaseArray::AllEmergence1PbyFull
+//   CBaseArray::RelayBasesHavePby        CBaseArray::AllPbyRelaysFull
+//   CBaseArray::GetPbyQuota              CBaseArray::GetPbyRequirement
+//   CBaseArray::CollectPacificAirArea    gathered in CTamrelDoc::CountUsPacificAircraft
+//   CCountryArray::CountPbyStock         CCountryArray::GetPbyStockTotal
+//   CAirList::UpgradeSovietModels        CAirList::UpgradeSovietTypes
+//   CCountryAir::RemoveOldModels         CCountryAir::RemoveNonNewTypes
+//   CCountryAir::SortByRange             CCountryAir::SortByMoveRange
+//   CCountryAir::CountNewFighters, CountNewBombers
+//                                        CCountryAir::GetNewFighterStock, GetNewBomberStock
+//   half of the man-hours to a category  CTamrelDoc::ProduceHalfOf

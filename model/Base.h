@@ -211,8 +211,8 @@ public:
     int CheckAirLanding(const CAirList* incoming) override;
     void LandAircraft(const ILandingAirForce& force);
     void LandAircraftWithTypeLimit(const ILandingAirForce& force);
-    // flagIndex -1: no traces.
-    void DeployAircraft(CAir* type, int n, int flagIndex, int channel, int indent);
+    // flagIndex -1: no traces. False when no slot could be made for the type: nothing was added.
+    bool DeployAircraft(CAir* type, int n, int flagIndex, int channel, int indent);
     bool HasEnoughMaintenance(int currentTurn);
     void SortAlliedAirList(const CAirArray& types);
     void ScrapObsoleteAircraft(int turn);

@@ -96,8 +96,8 @@ void CBase::LandAircraftWithTypeLimit(const ILandingAirForce& force) {
         if (CAir* type = survivors.GetAir(from)) DeployAircraft(type, survivors.GetCount(from, kNotMoved), -1, -1, 0);
 }
 
-void CBase::DeployAircraft(CAir* type, int n, int flagIndex, int channel, int indent) {
-    if (!type) return;
+bool CBase::DeployAircraft(CAir* type, int n, int flagIndex, int channel, int indent) {
+    if (!type) return false;
     int slot = -1;
     if (type->m_bPby || type->m_bSunderland || type->m_bC47) {
         FlaggedTrace(flagIndex, channel, "%*sPBY・ｻﾝﾀﾞｰﾗﾝﾄﾞ・C47は無条件よし", indent, "");
@@ -122,10 +122,12 @@ void CBase::DeployAircraft(CAir* type, int n, int flagIndex, int channel, int in
         }
         if (slot < 0) {
             FlaggedTrace(flagIndex, channel, "%*s削除できなかった", indent, "");
-            return;
+            return false;
         }
     }
-    if (slot >= 0) m_AirList.AddCount(slot, kMoved, n);
+    if (slot < 0) return false;
+    m_AirList.AddCount(slot, kMoved, n);
+    return true;
 }
 
 bool CBase::HasEnoughMaintenance(int currentTurn) {

@@ -4,10 +4,35 @@
 
 #include "app/PlayDriver.h"
 #include "document/TamrelDoc.h"
+#include "model/Air.h"
+#include "model/AirTables.h"
+#include "model/AlliedProduction.h"
 #include "model/TurnDate.h"
 #include "tests/support/GameInProgress.h"
 
 namespace {
+
+// Allied aircraft in the home stocks and at the bases of both maps.
+struct AlliedAircraft {
+    int inStock = 0;
+    int atBases = 0;
+};
+AlliedAircraft CountAlliedAircraft(const CTamrelDoc& doc) {
+    AlliedAircraft count;
+    for (int i = 0; i < doc.m_CountryArray.GetSize(); ++i) {
+        const CCountryAir& stock = doc.m_CountryArray.GetAtOrNull(i)->m_Air;
+        for (int j = 0; j < stock.GetSize(); ++j) count.inStock += stock.GetCount(j);
+    }
+    for (const CBaseArray* bases : {&doc.m_BaseArray, &doc.m_UsMainlandBaseArray}) {
+        for (int i = 0; i < bases->GetSize(); ++i) {
+            const CAirList& air = bases->GetAtOrNull(i)->m_AirList;
+            for (int slot = 0; slot < CAirList::kMaxSlots; ++slot)
+                if (const CAir* type = air.GetAir(slot); type && type->m_nNationality > kAirNationArmy)
+                    count.atBases += air.GetCount(slot, CAirList::kBoth);
+        }
+    }
+    return count;
+}
 
 class AlliedProductionInGameTest : public GameInProgressTest {};
 
@@ -26,6 +51,21 @@ TEST_F(AlliedProductionInGameTest, TenTurnsDecideTheBattleAreaAndKeepTheWorldWho
     EXPECT_NE(header.m_pBattleArea, nullptr);
     EXPECT_GE(header.m_nBattleAreaTurn, 16);
     EXPECT_LE(header.m_nBattleAreaTurn, 18);
+}
+
+TEST_F(AlliedProductionInGameTest, TenTurnsBuildAlliedAircraftAndSendThemToTheBases) {
+    ASSERT_TRUE(StartOpeningGame());
+    const AlliedAircraft before = CountAlliedAircraft(Doc());
+    const CPlayDriver::Outcome outcome = driver->PlayTurns(10);
+    ASSERT_EQ(outcome.turnsPlayed, 10) << outcome.Describe();
+    EXPECT_TRUE(outcome.AllWhole()) << outcome.Describe();
+    const AlliedAircraft after = CountAlliedAircraft(Doc());
+    // Eight producing turns of US plants and ten of British and Chinese numbers: hundreds of new
+    // aircraft, most of them already sent on to the bases.
+    EXPECT_GT(after.inStock + after.atBases, before.inStock + before.atBases + 100)
+        << "stock " << before.inStock << " -> " << after.inStock << ", bases " << before.atBases << " -> "
+        << after.atBases;
+    EXPECT_GT(after.atBases, before.atBases);
 }
 
 } // namespace
