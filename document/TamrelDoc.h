@@ -339,20 +339,6 @@ public:
 
     // --- turn start (TamrelDocTurnStart.cpp)
 
-    // The Allied computer player's army mobilisation, region by region; the computer player
-    // installs it. While none is installed the mobilisation steps are skipped.
-    class IAlliedMobilization {
-    public:
-        virtual void MobilizeUsMainland() = 0;
-        virtual void MobilizeChina() = 0;
-        virtual void MobilizeSoviet() = 0;
-        virtual void MobilizeBritain() = 0;
-
-    protected:
-        ~IAlliedMobilization() = default;
-    };
-    IAlliedMobilization* m_pAlliedMobilization = nullptr; // not owned
-
     // The chance of intelligence reports this turn, into the header.
     void ComputeIntelligenceRate();
     // The event screen's Allied ship steps at the start of its production run: refits, repairs
@@ -368,6 +354,8 @@ public:
     void MoveBritishShipsWest();
     // The player's seven materials, both halves, at friendly bases and aboard Japanese ships.
     void CollectMaterialTotals(int out[kMaterialCount]);
+    // The Allied army mobilisation of the US mainland, China, the Soviet Union and Britain, in
+    // this order.
     void RunAlliedArmyMobilization();
 
     // --- the Allied turn-start production (TamrelDocAlliedProduction.cpp)
@@ -451,6 +439,26 @@ public:
     void DeploySovietAircraft();
     void DeployChineseAircraft();
     void DeployBritishAircraft();
+    // --- the Allied army mobilisation and deployment (TamrelDocAlliedArmy.cpp)
+
+    // New land units for the home stocks of the US west coast, China, the Soviet Union and
+    // Britain: infantry by year and date, tanks from industry. The US mainland's tank factories
+    // grow on the turns it extends them instead. A missing home country skips its own step.
+    void MobilizeUsMainland();
+    void MobilizeChina();
+    // At war: units and tanks, ten times as many from May 1945 or after a German-Soviet peace.
+    // Neutral without the treaty: the garrisons of the neutral Soviet bases take the new models,
+    // and from May 1945 a special force is placed at one Soviet base drawn at random.
+    void MobilizeSoviet();
+    void MobilizeBritain();
+    // The stocks go out to the bases: the US stock to the western bases of the Pacific emergence
+    // bases up to their land quotas, the Soviet, Chinese and British stocks shared out over their
+    // Allied-held emergence bases in a random order. In this order.
+    void RunAlliedArmyDeployment();
+    void DeployUsArmyToWesternBases();
+    void DeploySovietArmy();
+    void DeployChineseArmy();
+    void DeployBritishArmy();
 
     // --- the Allied sea thinking: departures, interception and the shared launch
     // (TamrelDocSeaThinking.cpp). Traces go to channel 14 under CFUSASEASAIL. Each routine returns

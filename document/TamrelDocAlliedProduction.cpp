@@ -41,7 +41,7 @@ void CTamrelDoc::RunAlliedTurnStartProduction(AlliedTurnNews& news) {
     RunAlliedAirProduction();
     RunAlliedAirDeployment();
     RunAlliedArmyMobilization();
-    // RunAlliedArmyDeployment comes here.
+    RunAlliedArmyDeployment();
     RunDatedReinforcements();
 }
 

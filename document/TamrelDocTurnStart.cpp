@@ -248,11 +248,9 @@ void CTamrelDoc::CollectMaterialTotals(int out[kMaterialCount]) {
 void CTamrelDoc::RunAlliedArmyMobilization() {
     const bool traced = CheckFlags[CFUSALANDPRODUCT] != 0;
     if (traced) DebugTrace(kLandProductChannel, nullptr, "連合軍陸軍生産");
-    if (m_pAlliedMobilization) {
-        m_pAlliedMobilization->MobilizeUsMainland();
-        m_pAlliedMobilization->MobilizeChina();
-        m_pAlliedMobilization->MobilizeSoviet();
-    }
+    MobilizeUsMainland();
+    MobilizeChina();
+    MobilizeSoviet();
     if (traced) DebugTraceRefresh(kLandProductChannel);
-    if (m_pAlliedMobilization) m_pAlliedMobilization->MobilizeBritain();
+    MobilizeBritain();
 }

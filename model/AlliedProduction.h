@@ -74,7 +74,11 @@ constexpr ProductionTrace kBattleAreaTrace{CFUSATACTICALTURN, 17};
 //                                        CTamrelDoc::CompleteAlliedTechnologies
 //   CAirArray::IntroduceNewTypes         CAirArray::IntroduceNewModels
 //   CCorpsArray::IntroduceNewTypes       CCorpsArray::UpdateForeignDevelopment
-//   CTamrelDoc::MobilizeUssr             CTamrelDoc::IAlliedMobilization::MobilizeSoviet
+//   CTamrelDoc::MobilizeUssr             CTamrelDoc::MobilizeSoviet
+//   CBase::AddSovietSpecialForce         CBase::AddSpecialDeployment
+//   CBaseArray::CollectSovietDeploymentBases
+//                                        CBaseArray::CollectSovietReinforcementBases
+//   CBaseArray::RemoveUnconnected        CBaseArray::RemoveBasesWithoutNeighbours
 //   CTamrelDoc::GetFleetsAtBase          CTamrelDoc::GetFleetsAtBase; the merchants of the fleets
 //                                        based at a country: CTamrelDoc::CountMerchantsOfFleetsAt
 //   CBaseArray::IndustrialPower on the US-mainland bases

@@ -23,6 +23,9 @@ constexpr int kCorpsNationCommon = 4;
 constexpr const char* kCorpsNationNames[] = {"日本", "米国", "ソ連", "英国", "共通"};
 
 constexpr int kCorpsCategoryOther = 2;
+constexpr int kCorpsCategoryUsTank = 3;
+constexpr int kCorpsCategoryBritishTank = 4;
+constexpr int kCorpsCategorySovietTank = 5;
 constexpr const char* kCorpsCategoryNames[] = {"主力戦車", "自走砲",     "その他",      "米軍戦車",
                                                "英軍戦車", "ソ連軍戦車", "カテゴリー外"};
 

@@ -15,6 +15,7 @@
 #include "model/Class.h"
 #include "model/ClassTables.h"
 #include "model/Corps.h"
+#include "model/SinarioTables.h"
 #include "model/TurnDate.h"
 #include "tests/support/HomeCountries.h"
 #include "tests/support/Printers.h"
@@ -469,32 +470,55 @@ TEST_F(TamrelDocTurnStartTest, MaterialTotalsBeyondAnIntShowTheLargestInt) {
 
 // --- the event screen's Allied steps and their traces
 
-// Notes each region among the trace records, so that the order of the two shows.
-class RecordingMobilization : public CTamrelDoc::IAlliedMobilization {
-public:
-    void MobilizeUsMainland() override { trace->Note("US"); }
-    void MobilizeChina() override { trace->Note("China"); }
-    void MobilizeSoviet() override { trace->Note("Soviet"); }
-    void MobilizeBritain() override { trace->Note("Britain"); }
-
-    TraceCapture* trace = nullptr;
-};
-
+// The four regions mobilise in order inside the step's trace: the US mainland, China and the
+// Soviet Union, then the channel is refreshed, then Britain.
 TEST_F(TamrelDocTurnStartTest, ArmyMobilizationRunsTheRegionsInOrderInsideItsTrace) {
-    RecordingMobilization mobilization;
-    m_doc.m_pAlliedMobilization = &mobilization;
+    CSinarioHeader& header = m_doc.m_SinarioHeader;
+    for (int country : {kCountryBritain, kCountryChina, kCountrySoviet}) header.m_anCountryState[country] = kStateAllied;
+    header.m_nTurn = DateToTurn(1943, 4, 1);
     {
         TraceCapture traces;
-        mobilization.trace = &traces;
         m_doc.RunAlliedArmyMobilization();
-        EXPECT_EQ(Described(traces), (std::vector<std::string>{"US", "China", "Soviet", "Britain"}));
+        EXPECT_TRUE(traces.Records().empty());
     }
     TraceCapture traces;
-    mobilization.trace = &traces;
     const ScopedCheckFlag flag(CFUSALANDPRODUCT);
     m_doc.RunAlliedArmyMobilization();
-    EXPECT_EQ(Described(traces),
-              (std::vector<std::string>{"12 [連合軍陸軍生産]", "US", "China", "Soviet", "12 refresh", "Britain"}));
+    std::vector<std::string> steps;
+    for (const std::string& line : Described(traces))
+        if (line.find("☆") != std::string::npos || line.find("refresh") != std::string::npos ||
+            line.find("[") != std::string::npos)
+            steps.push_back(line);
+    EXPECT_EQ(steps, (std::vector<std::string>{"12 [連合軍陸軍生産]", "12 ☆米本土動員処理 1943年 4月第 1ターン",
+                                               "12 ☆中国軍動員処理", "12 ☆ソ連軍動員処理", "12 refresh",
+                                               "12 ☆英軍動員処理"}));
+}
+
+// The step runs the real mobilisations: on the first period of April 1943 every region at war adds
+// its units.
+TEST_F(TamrelDocTurnStartTest, ArmyMobilizationFillsTheFourHomeStocks) {
+    CSinarioHeader& header = m_doc.m_SinarioHeader;
+    for (int country : {kCountryBritain, kCountryChina, kCountrySoviet}) header.m_anCountryState[country] = kStateAllied;
+    header.m_nTurn = DateToTurn(1943, 4, 1);
+    for (int kind = 0; kind <= 6; ++kind) {
+        auto type = std::make_unique<CCorps>();
+        type->m_nKind = kind;
+        m_doc.m_CorpsArray.Add(type.release());
+    }
+    const CCorpsArray& types = m_doc.m_CorpsArray;
+    auto stock = [&](int country, int kind) {
+        const CCountryCorps& corps = Country(country)->m_Corps;
+        return corps.GetCount(corps.FindType(types.GetAtOrNull(kind)));
+    };
+    m_doc.RunAlliedArmyMobilization();
+    // 1943: US 20 garrison units; China 30 attack units and 50 security units; the Soviet Union 30
+    // attack units; Britain 30 attack units and 30 garrison units.
+    EXPECT_EQ(stock(0, 1), 20);
+    EXPECT_EQ(stock(5, 0), 30);
+    EXPECT_EQ(stock(5, 6), 50);
+    EXPECT_EQ(stock(4, 0), 30);
+    EXPECT_EQ(stock(2, 0), 30);
+    EXPECT_EQ(stock(2, 1), 30);
 }
 
 TEST_F(TamrelDocTurnStartTest, ShipStepsTraceUnderTheShipProductionFlag) {

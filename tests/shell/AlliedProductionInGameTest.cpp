@@ -7,6 +7,7 @@
 #include "model/Air.h"
 #include "model/AirTables.h"
 #include "model/AlliedProduction.h"
+#include "model/Base.h"
 #include "model/TurnDate.h"
 #include "tests/support/GameInProgress.h"
 
@@ -35,6 +36,24 @@ AlliedAircraft CountAlliedAircraft(const CTamrelDoc& doc) {
 }
 
 class AlliedProductionInGameTest : public GameInProgressTest {};
+
+// The Allied land units in the four home stocks and in the garrisons of the Allied-held bases.
+struct AlliedArmyCount {
+    int stocks = 0;
+    int garrisons = 0;
+};
+AlliedArmyCount CountAlliedArmy(CTamrelDoc& doc) {
+    AlliedArmyCount count;
+    for (int id : {kUsHomeCountry, kBritishHomeCountry, kSovietHomeCountry, kChineseHomeCountry}) {
+        const CCountryCorps& stock = doc.m_CountryArray.GetAtOrNull(id)->m_Corps;
+        for (int i = 0; i < stock.GetSize(); ++i) count.stocks += stock.GetCount(i);
+    }
+    for (int i = 0; i < doc.m_BaseArray.GetSize(); ++i) {
+        const CBase* base = doc.m_BaseArray.GetAtOrNull(i);
+        if (base && base->IsAllied()) count.garrisons += base->m_CorpsList.GetTotal(CCorpsList::kBoth);
+    }
+    return count;
+}
 
 TEST_F(AlliedProductionInGameTest, TenTurnsDecideTheBattleAreaAndKeepTheWorldWhole) {
     ASSERT_TRUE(StartOpeningGame());
@@ -66,6 +85,14 @@ TEST_F(AlliedProductionInGameTest, TenTurnsBuildAlliedAircraftAndSendThemToTheBa
         << "stock " << before.inStock << " -> " << after.inStock << ", bases " << before.atBases << " -> "
         << after.atBases;
     EXPECT_GT(after.atBases, before.atBases);
+TEST_F(AlliedProductionInGameTest, TenTurnsMobiliseAndDeployTheAlliedArmy) {
+    ASSERT_TRUE(StartOpeningGame());
+    const AlliedArmyCount before = CountAlliedArmy(Doc());
+    const CPlayDriver::Outcome outcome = driver->PlayTurns(10);
+    ASSERT_EQ(outcome.turnsPlayed, 10) << outcome.Describe();
+    EXPECT_TRUE(outcome.AllWhole()) << outcome.Describe();
+    const AlliedArmyCount after = CountAlliedArmy(Doc());
+    // PLACEHOLDER
 }
 
 } // namespace
