@@ -442,8 +442,8 @@ public:
     // --- the Allied army mobilisation and deployment (TamrelDocAlliedArmy.cpp)
 
     // New land units for the home stocks of the US west coast, China, the Soviet Union and
-    // Britain: infantry by year and date, tanks from industry. The US mainland's tank factories
-    // grow on the turns it extends them instead. A missing home country skips its own step.
+    // Britain: infantry by year and date, tanks from industry. On its extension turns the US
+    // mainland enlarges its tank factories. A missing home country skips its own step.
     void MobilizeUsMainland();
     void MobilizeChina();
     // At war: units and tanks, ten times as many from May 1945 or after a German-Soviet peace.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
@@ -18,8 +20,11 @@
 #include "model/CorpsTables.h"
 #include "model/SinarioTables.h"
 #include "model/TurnDate.h"
+#include "core/CheckFlags.h"
 #include "tests/support/HomeCountries.h"
+#include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/SeedWhere.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -586,6 +591,30 @@ TEST_F(AlliedArmyTest, TheSovietStockReachesAnIslandBase) {
     SetStock(kSovietHomeCountry, m_attack, 30);
     m_doc.DeploySovietArmy();
     EXPECT_EQ(Held(*island, m_attack, CCorpsList::kMoved), 30);
+}
+
+TEST_F(AlliedArmyTest, TheDeploymentRunsTheFourRegionsInOrderUnderItsTitle) {
+    SetTurn(1943, 2, 4);
+    {
+        TraceCapture traces;
+        m_doc.RunAlliedArmyDeployment();
+        EXPECT_TRUE(traces.Records().empty());
+    }
+    TraceCapture traces;
+    const ScopedCheckFlag flag(CFUSALANDROUND);
+    m_doc.RunAlliedArmyDeployment();
+    ASSERT_FALSE(traces.Records().empty());
+    const CapturedTrace& first = traces.Records().front();
+    EXPECT_EQ(first.channel, 13);
+    EXPECT_EQ(first.title, std::optional<std::string>("連合軍陸軍配備"));
+    // February 1943 is 14 months after December 1941, period 4 three turns on: turn 143.
+    EXPECT_EQ(first.text, std::optional<std::string>("☆陸軍配備 ターン143 1943年 2月第 4ターン"));
+    std::vector<std::string> regions;
+    for (const std::string& line : traces.Lines(13))
+        if (line.rfind("☆", 0) == 0) regions.push_back(line);
+    EXPECT_EQ(regions, (std::vector<std::string>{"☆陸軍配備 ターン143 1943年 2月第 4ターン", "☆米本土西部根拠地への配備",
+                                                 "☆ソ連出現根拠地への配備", "☆中国出現根拠地への配備",
+                                                 "☆英国出現根拠地への配備"}));
 }
 
 // --- the whole turn start

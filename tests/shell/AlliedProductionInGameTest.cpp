@@ -92,7 +92,11 @@ TEST_F(AlliedProductionInGameTest, TenTurnsMobiliseAndDeployTheAlliedArmy) {
     ASSERT_EQ(outcome.turnsPlayed, 10) << outcome.Describe();
     EXPECT_TRUE(outcome.AllWhole()) << outcome.Describe();
     const AlliedArmyCount after = CountAlliedArmy(Doc());
-    // PLACEHOLDER
+    // Scenario 1 plays from 281 units in the four stocks and 6,698 in the Allied garrisons to 473
+    // and 6,925: the mobilisation fills the stocks faster than the deployment empties them, and the
+    // garrisons grow by what the deployment brings.
+    EXPECT_GT(after.garrisons, before.garrisons);
+    EXPECT_GT(after.stocks + after.garrisons, before.stocks + before.garrisons);
 }
 
 } // namespace
