@@ -619,6 +619,30 @@ TEST_F(AlliedArmyTest, TheDeploymentRunsTheFourRegionsInOrderUnderItsTitle) {
 
 // --- the whole turn start
 
+// A scenario with only the US west coast: the other regions skip their steps, the US mobilises.
+TEST(AlliedArmyBareTest, AMissingHomeCountrySkipsOnlyItsOwnSteps) {
+    CTamrelDoc doc;
+    doc.m_CountryArray.Add(std::make_unique<CCountry>().release());
+    for (int kind = 0; kind <= kCorpsKindSecurity; ++kind) {
+        auto type = std::make_unique<CCorps>();
+        type->m_nKind = kind;
+        doc.m_CorpsArray.Add(type.release());
+    }
+    CSinarioHeader& header = doc.m_SinarioHeader;
+    for (int country : {kCountryBritain, kCountryChina, kCountrySoviet}) header.m_anCountryState[country] = kStateAllied;
+    auto base = std::make_unique<CBase>();
+    base->m_nSide = kSideAllied;
+    base->m_nEmergence = kEmergenceChina;
+    CBase* chungking = base.get();
+    doc.m_BaseArray.Add(base.release());
+    header.m_nTurn = DateToTurn(1943, 4, 1);
+    doc.RunAlliedArmyMobilization();
+    doc.RunAlliedArmyDeployment();
+    const CCountryCorps& us = doc.m_CountryArray.GetAtOrNull(kUsHomeCountry)->m_Corps;
+    EXPECT_EQ(us.GetKindCount(kCorpsKindDefence), 20);
+    EXPECT_EQ(chungking->m_CorpsList.GetTotal(CCorpsList::kBoth), 0);
+}
+
 TEST_F(AlliedArmyTest, TheUnitsMobilisedAreDeployedInTheSameTurn) {
     CBase* chungking = AddBase("重慶", kSideAllied, kEmergenceChina);
     SetTurn(1943, 1, 1);
