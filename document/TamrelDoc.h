@@ -200,6 +200,20 @@ public:
     // location. A warship takes a free pool name for its class, which is marked in use; null when
     // none is free. A merchant ship gets name id 0 and leaves the pool alone: the caller numbers it.
     CShip* CreateAlliedShip(CClass* shipClass);
+    // As CreateAlliedShip, at the location, named from the pool entry while it is free (else from a
+    // free name of the class); null when no name is free.
+    CShip* CreateAlliedShipAt(int nameIndex, CClass* shipClass, CBasePoint* location);
+    // A numbered merchant ship or LST of the class on the US west coast, cargo holds empty.
+    CShip* CreateAlliedMerchantShip(CClass* shipClass);
+    CShip* CreateAlliedLst(CClass* shipClass);
+    // The pool entry a new ship of the class would be named from: the given entry while it is
+    // free, else a free name of the class (a random pick); -1 when none is free.
+    int ChooseAlliedShipName(int nameIndex, const CClass& shipClass) const;
+    // A new afloat Allied ship of the class named from the pool entry, which is marked in use and
+    // counted; appended to the ship array without a location.
+    CShip* MakeNamedAlliedShip(int nameIndex, CClass& shipClass);
+    // The same without a name (id 0).
+    CShip* MakeAlliedShip(CClass& shipClass);
     // Refills the aircraft of the listed carriers and other aircraft-carrying ships with the
     // standard air group of their nation for a fleet of the movement mode (9 supply, 10 landing,
     // 12 transfer, 13 carrier fleet); other ships stay as they are.
@@ -459,6 +473,52 @@ public:
     void DeploySovietArmy();
     void DeployChineseArmy();
     void DeployBritishArmy();
+    // --- the Allied ship construction (TamrelDocAlliedShipBuilding.cpp)
+
+    // The Allied ships counted at the start of the construction; the US schedule stops at 2,000
+    // ships in all, and the ships it builds count on.
+    struct AlliedShipCounters {
+        int total = 0;
+        int carriers = 0;
+        int escortCarriers = 0;
+        int submarines = 0;
+        int smallWarships = 0;
+        int britishCarriers = 0;
+        int britishShips = 0;
+    };
+    // The whole construction of the turn: the US schedule, the monthly US submarines and
+    // destroyers, the US merchant ships and LSTs, the British schedules and the British carriers'
+    // rotation. New US ships the intelligence learns of are appended to reports.
+    void RunAlliedShipConstruction(CShipArray& reports);
+    // Counts the Allied ships afresh and marks their pool names in use (only theirs).
+    void CountAlliedShips(AlliedShipCounters& counters);
+    void BuildUsScheduledShips(AlliedShipCounters& counters, CShipArray& reports);
+    // A due entry: a special class may give way to destroyers, submarines or a carrier of the
+    // substitute class while the US lack those. Without a name the entry stays open.
+    void BuildUsScheduledShip(AlliedShipCounters& counters, CUsaShipProduct& entry, CShipArray& reports);
+    // 1 when the entry's ship was built.
+    int BuildScheduledShip(const CUsaShipProduct& entry, CShipArray& reports);
+    // A new ship of the class at its home: a US ship on the west coast (40 %) or the east coast, any
+    // other at the British home. Named from the pool entry while it is free, else from a free name
+    // of the class; 0, with no ship, when there is none.
+    int BuildAlliedShip(int nameIndex, CClass* shipClass, CShipArray& reports);
+    // Monthly, from the capacity of two named US yards; a yard extension on some months instead.
+    void BuildUsSubmarines(CShipArray& reports);
+    void BuildUsDestroyers(CShipArray& reports);
+    // Up to n ships of the current level in place of a special schedule class, until one fails.
+    void BuildUsSubmarinesInstead(AlliedShipCounters& counters, CShipArray& reports, int n);
+    void BuildUsDestroyersInstead(AlliedShipCounters& counters, CShipArray& reports, int n);
+    // Undamaged US ships where the US fleet can use them.
+    bool HasEnoughUsDestroyers() const;
+    bool HasEnoughUsSubmarines() const;
+    bool HasEnoughUsCarriers() const;
+    // Transports, fast tankers and LSTs towards fixed numbers, at most 10 a turn.
+    void BuildUsMerchantShips();
+    // Nothing while the Japan-Britain treaty holds.
+    void BuildBritishScheduledShips(CShipArray& reports);
+    void BuildBritishSubmarines(CShipArray& reports);
+    // Unfit carriers of the Indian Ocean go home; escort carriers fill the strategic reserve.
+    void RotateBritishCarriers();
 
     // --- the Allied sea thinking: departures, interception and the shared launch
     // (TamrelDocSeaThinking.cpp). Traces go to channel 14 under CFUSASEASAIL. Each routine returns
@@ -610,8 +670,8 @@ public:
 
     // --- turn end, phase steps and end of scenario (TamrelDocTurnEnd.cpp)
 
-    // What these rules need of the air missions, the main frame and the Allied computer player;
-    // they install it. While none is installed no patrol flies and no campaign ship is made.
+    // What these rules need of the air missions and the main frame; they install it. While none is
+    // installed no patrol flies.
     class IAlliedTurnServices {
     public:
         // Makes a patrol mission of the base (or the fleet) and lets it assign its aircraft; when
@@ -619,9 +679,6 @@ public:
         // otherwise the mission is dropped.
         virtual bool LaunchBasePatrol(CBase& base) = 0;
         virtual bool LaunchFleetPatrol(CTF& fleet) = 0;
-        // A new Allied ship of the class at the location, named from the pool entry or, when that
-        // is in use or -1, from a free name for the class; null when no name is left.
-        virtual CShip* CreateAlliedShipNamed(int poolIndex, CClass* shipClass, CBasePoint* location) = 0;
 
     protected:
         ~IAlliedTurnServices() = default;
@@ -648,6 +705,8 @@ public:
     void RaiseUprising(CBase& base);
     // 2 Tokyo lost, 3 home industry broken, 4 last turn over, -1 the game goes on.
     int CheckScenarioEnd();
+    // The game goes on as the campaign; after some scenario types the Allies get their named ships
+    // of the later war at home.
     void ConvertToCampaign();
 
     // --- point index: main bases 0-184, then US-mainland bases, countries, fleets, submarine forces

@@ -37,7 +37,7 @@ void CTamrelDoc::RunAlliedTurnStartProduction(AlliedTurnNews& news) {
     news.battleAreaDecided = DecideBattleArea();
     CompleteAlliedTechnologies(news);
     RunTurnStartShipSteps();
-    // RunAlliedShipConstruction (news.ships) comes here.
+    RunAlliedShipConstruction(news.ships);
     RunAlliedAirProduction();
     RunAlliedAirDeployment();
     RunAlliedArmyMobilization();

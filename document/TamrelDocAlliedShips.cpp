@@ -1,7 +1,9 @@
 #include <memory>
 
+#include "core/FlaggedTrace.h"
 #include "document/TamrelDoc.h"
 #include "model/AirList.h"
+#include "model/AlliedProduction.h"
 #include "model/BasePoint.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
@@ -55,21 +57,70 @@ void AddAircraft(CAirList& list, CAir* type, int count) {
 
 CShip* CTamrelDoc::CreateAlliedShip(CClass* shipClass) {
     if (!shipClass) return nullptr;
-    int nameId = 0;
     if (shipClass->GetRoleCategory() != kShipCategoryMerchant) {
-        CShipNameArray& pool = GetShipNamePool();
-        nameId = pool.PickName(*shipClass);
-        CShipName* name = pool.GetAtOrNull(nameId);
-        if (!name) return nullptr;
-        name->m_bInUse = 1;
-        ++name->m_nUseCount;
+        const int nameId = GetShipNamePool().PickName(*shipClass);
+        return nameId < 0 ? nullptr : MakeNamedAlliedShip(nameId, *shipClass);
     }
+    CShip* ship = MakeAlliedShip(*shipClass);
+    ship->m_nNameId = 0;
+    return ship;
+}
+
+CShip* CTamrelDoc::CreateAlliedShipAt(int nameIndex, CClass* shipClass, CBasePoint* location) {
+    if (!shipClass) return nullptr;
+    const int nameId = ChooseAlliedShipName(nameIndex, *shipClass);
+    if (nameId < 0) {
+        FlaggedTrace(kShipConstructionTrace.flag, kShipConstructionTrace.channel, "%*s名前が足りない", 4, "");
+        return nullptr;
+    }
+    CShip* ship = MakeNamedAlliedShip(nameId, *shipClass);
+    if (ship) ship->m_pLocation = location;
+    return ship;
+}
+
+CShip* CTamrelDoc::CreateAlliedMerchantShip(CClass* shipClass) {
+    if (!shipClass) return nullptr;
+    CShip* ship = MakeAlliedShip(*shipClass);
+    ship->DeleteAirList();
+    ship->m_nNameId = NextAlliedMerchantNumber();
+    ship->m_pLocation = m_CountryArray.GetAtOrNull(kUsHomeCountry);
+    return ship;
+}
+
+CShip* CTamrelDoc::CreateAlliedLst(CClass* shipClass) {
+    if (!shipClass) return nullptr;
+    CShip* ship = MakeAlliedShip(*shipClass);
+    ship->DeleteAirList();
+    ship->m_nNameId = NextLstNumber();
+    ship->m_pLocation = m_CountryArray.GetAtOrNull(kUsHomeCountry);
+    return ship;
+}
+
+int CTamrelDoc::ChooseAlliedShipName(int nameIndex, const CClass& shipClass) const {
+    const CShipNameArray& pool = GetShipNamePool();
+    if (nameIndex != -1) {
+        const CShipName* designated = pool.GetAtOrNull(nameIndex);
+        if (designated && !designated->m_bInUse) return nameIndex;
+    }
+    return pool.PickName(shipClass);
+}
+
+CShip* CTamrelDoc::MakeNamedAlliedShip(int nameIndex, CClass& shipClass) {
+    CShipName* name = GetShipNamePool().GetAtOrNull(nameIndex);
+    if (!name) return nullptr;
+    name->m_bInUse = 1;
+    ++name->m_nUseCount;
+    CShip* ship = MakeAlliedShip(shipClass);
+    ship->m_nNameId = nameIndex;
+    return ship;
+}
+
+CShip* CTamrelDoc::MakeAlliedShip(CClass& shipClass) {
     auto ship = std::make_unique<CShip>();
-    ship->m_pClass = shipClass;
+    ship->m_pClass = &shipClass;
     ship->InitFromClass();
     ship->m_nAllegiance = kSideAllied;
     ship->m_nState = kShipStateNotMoved;
-    ship->m_nNameId = nameId;
     CShip* made = ship.get();
     AddShip(ship.release());
     return made;

@@ -198,8 +198,7 @@ void CTamrelDoc::ConvertToCampaign() {
         for (const CampaignShip& entry : kCampaignShips) {
             // A class list shorter than the standard one cannot build the later ships.
             CClass* shipClass = m_ClassArray.GetAtOrNull(entry.classIndex);
-            if (country && shipClass && m_pAlliedTurnServices)
-                m_pAlliedTurnServices->CreateAlliedShipNamed(entry.poolIndex, shipClass, country);
+            if (country && shipClass) CreateAlliedShipAt(entry.poolIndex, shipClass, country);
         }
     }
     header.m_nLandFactorTurn = RandomBelow(110) / 10 + 30;

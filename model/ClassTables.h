@@ -68,6 +68,7 @@ constexpr int kShipTypeAircraftTransport = 13;
 constexpr int kShipTypeDestroyer = 16;
 constexpr int kShipTypeEscortDestroyer = 19;
 constexpr int kShipTypeSmallTransport = 21;
+constexpr int kShipTypeSubmarine = 22;
 constexpr int kShipTypeTransportSubmarine = 24;
 constexpr int kShipTypeTransport = 25;
 constexpr int kShipTypeTanker = 26;

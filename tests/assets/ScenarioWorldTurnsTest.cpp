@@ -94,7 +94,6 @@ private:
             ++m_nFleets;
             return false;
         }
-        CShip* CreateAlliedShipNamed(int, CClass*, CBasePoint*) override { return nullptr; }
     };
 
     // One turn of the rules in the order of the turn's steps; the end test's answer.

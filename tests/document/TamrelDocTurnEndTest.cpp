@@ -54,16 +54,9 @@ public:
         m_patrols.push_back(fleet.GetDisplayName().GetString());
         return false;
     }
-    CShip* CreateAlliedShipNamed(int poolIndex, CClass* shipClass, CBasePoint* location) override {
-        m_created.push_back({poolIndex, shipClass});
-        m_locations.push_back(location);
-        return nullptr;
-    }
 
     bool m_acceptBases = true;
     std::vector<std::string> m_patrols;
-    std::vector<std::pair<int, CClass*>> m_created;
-    std::vector<CBasePoint*> m_locations;
 };
 
 // --- the turn end
@@ -293,16 +286,14 @@ TEST(TamrelDocTurnEndTest, CampaignConversionRewritesTheHeaderAndMakesShipsOnlyF
     for (int type = 1; type <= 5; ++type) {
         SCOPED_TRACE(type);
         CTamrelDoc doc;
-        RecordingServices services;
-        doc.m_pAlliedTurnServices = &services;
         for (int i = 0; i < 2; ++i)
             doc.m_CountryArray.Add(new CCountry);
         for (int i = 0; i < 242; ++i)
             doc.m_ClassArray.Add(new CClass);
-        pool.DeleteOwnedElements();
-        auto name = std::make_unique<CShipName>();
-        name->m_bInUse = 1;
-        pool.Add(name.release());
+        ResetShipNamePool();
+        pool.GetAtOrNull(0)->m_bInUse = 1;
+        // A name the player's ships left marked from before is free again for its campaign ship.
+        pool.GetAtOrNull(445)->m_bInUse = 1;
 
         CSinarioHeader& header = doc.m_SinarioHeader;
         header.m_nSinarioNumber = 4;
@@ -326,11 +317,17 @@ TEST(TamrelDocTurnEndTest, CampaignConversionRewritesTheHeaderAndMakesShipsOnlyF
 
         const bool getsShips = type == 2 || type == 3;
         EXPECT_EQ(pool.GetAtOrNull(0)->m_bInUse, getsShips ? 0 : 1);
-        ASSERT_EQ(services.m_created.size(), getsShips ? std::size(expectedShips) : 0u);
-        for (size_t i = 0; i < services.m_created.size(); ++i) {
-            EXPECT_EQ(services.m_created[i].first, expectedShips[i].first) << i;
-            EXPECT_EQ(services.m_created[i].second, doc.m_ClassArray.GetAtOrNull(expectedShips[i].second)) << i;
-            EXPECT_EQ(services.m_locations[i], doc.m_CountryArray.GetAtOrNull(1)) << i;
+        ASSERT_EQ(doc.m_ShipArray.GetSize(), getsShips ? static_cast<int>(std::size(expectedShips)) : 0);
+        for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i) {
+            const CShip* ship = doc.m_ShipArray.GetAtOrNull(i);
+            EXPECT_EQ(ship->m_nNameId, expectedShips[i].first) << i;
+            EXPECT_EQ(ship->m_pClass, doc.m_ClassArray.GetAtOrNull(expectedShips[i].second)) << i;
+            EXPECT_EQ(ship->m_pLocation, doc.m_CountryArray.GetAtOrNull(1)) << i;
+            EXPECT_EQ(ship->m_nAllegiance, kSideAllied) << i;
+            EXPECT_EQ(ship->m_nState, kShipStateNotMoved) << i;
+            const CShipName* name = pool.GetAtOrNull(expectedShips[i].first);
+            EXPECT_EQ(name->m_bInUse, 1) << i;
+            EXPECT_EQ(name->m_nUseCount, 1) << i;
         }
     }
     pool.DeleteOwnedElements();
@@ -338,16 +335,16 @@ TEST(TamrelDocTurnEndTest, CampaignConversionRewritesTheHeaderAndMakesShipsOnlyF
 
 TEST(TamrelDocTurnEndTest, CampaignShipsOfMissingClassesAreLeftOut) {
     CTamrelDoc doc;
-    RecordingServices services;
-    doc.m_pAlliedTurnServices = &services;
     for (int i = 0; i < 2; ++i)
         doc.m_CountryArray.Add(new CCountry);
     for (int i = 0; i < 206; ++i)
         doc.m_ClassArray.Add(new CClass);
+    ResetShipNamePool();
     doc.m_SinarioHeader.m_nSinarioType = 3;
     doc.ConvertToCampaign();
-    ASSERT_EQ(services.m_created.size(), 5u);
-    EXPECT_EQ(services.m_created.back().first, 585);
+    ASSERT_EQ(doc.m_ShipArray.GetSize(), 5);
+    EXPECT_EQ(doc.m_ShipArray.GetAtOrNull(4)->m_nNameId, 585);
+    GetShipNamePool().DeleteOwnedElements();
 }
 
 } // namespace

@@ -2,12 +2,16 @@
 // every turn start, decides the battle area on its turn and leaves the world whole.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/PlayDriver.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AirTables.h"
 #include "model/AlliedProduction.h"
 #include "model/Base.h"
+#include "model/Class.h"
+#include "model/ClassTables.h"
 #include "model/TurnDate.h"
 #include "tests/support/GameInProgress.h"
 
@@ -55,12 +59,21 @@ AlliedArmyCount CountAlliedArmy(CTamrelDoc& doc) {
     return count;
 }
 
+std::set<const CShip*> ShipsOf(const CShipArray& ships) {
+    std::set<const CShip*> found;
+    for (int i = 0; i < ships.GetSize(); ++i)
+        if (const CShip* ship = ships.GetAtOrNull(i)) found.insert(ship);
+    return found;
+}
+
 TEST_F(AlliedProductionInGameTest, TenTurnsDecideTheBattleAreaAndKeepTheWorldWhole) {
     ASSERT_TRUE(StartOpeningGame());
     const CSinarioHeader& header = Doc().m_SinarioHeader;
     // The first turn start scheduled the first decision for period 8 of December 1941.
     EXPECT_EQ(header.m_nBattleAreaTurn, DateToTurn(1941, 12, 8));
     EXPECT_EQ(header.m_pBattleArea, nullptr);
+
+    const std::set<const CShip*> before = ShipsOf(Doc().m_ShipArray);
 
     const CPlayDriver::Outcome outcome = driver->PlayTurns(10);
     ASSERT_EQ(outcome.turnsPlayed, 10) << outcome.Describe();
@@ -70,6 +83,21 @@ TEST_F(AlliedProductionInGameTest, TenTurnsDecideTheBattleAreaAndKeepTheWorldWho
     EXPECT_NE(header.m_pBattleArea, nullptr);
     EXPECT_GE(header.m_nBattleAreaTurn, 16);
     EXPECT_LE(header.m_nBattleAreaTurn, 18);
+
+    // New Allied ships came from the construction: numbered merchant ships and named US
+    // destroyers (December's third period) among them.
+    int merchants = 0;
+    int destroyers = 0;
+    for (int i = 0; i < Doc().m_ShipArray.GetSize(); ++i) {
+        const CShip* ship = Doc().m_ShipArray.GetAtOrNull(i);
+        if (!ship || before.count(ship) || ship->m_nAllegiance != kSideAllied || !ship->m_pClass) continue;
+        if (ship->m_nNameId >= 11000 && ship->m_nNameId < 12000) ++merchants;
+        if (ship->m_pClass->m_nType == kShipTypeDestroyer && ship->m_pClass->m_nNationality == kClassNationUsa &&
+            ship->m_nNameId < 10000)
+            ++destroyers;
+    }
+    EXPECT_GT(merchants, 0);
+    EXPECT_GT(destroyers, 0);
 }
 
 TEST_F(AlliedProductionInGameTest, TenTurnsBuildAlliedAircraftAndSendThemToTheBases) {

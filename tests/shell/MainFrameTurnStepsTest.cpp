@@ -180,7 +180,6 @@ public:
         return true;
     }
     bool LaunchFleetPatrol(CTF&) override { return false; }
-    CShip* CreateAlliedShipNamed(int, CClass*, CBasePoint*) override { return nullptr; }
     std::vector<std::string> launched;
 };
 
