@@ -488,7 +488,7 @@ void CTamrelDoc::RotateBritishCarriers() {
     const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
 
     CShipArray inFleet;
-    m_ShipArray.CollectShipsAt(fleets.GetAt(0), &inFleet);
+    m_ShipArray.CollectShipsAt(fleets.GetAtOrNull(0), &inFleet);
     CShipArray unfit;
     inFleet.SelectUnfitCarriers(unfit, rules);
     if (britain) unfit.SetLocationAll(britain);

@@ -9,6 +9,7 @@
 #include "model/AlliedProduction.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "model/CarryList.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
 #include "model/SF.h"
