@@ -57,6 +57,7 @@ struct YardLine {
     // The level of the class built: 0 before the first date, 1 before the second, then 2.
     CTurnDate level1From;
     CTurnDate level2From;
+    CClass* (CClassArray::*findByLevel)(int level) const;
     const char* levelTrace;
     const char* yards[2];
     const char* scaleTrace;
@@ -67,21 +68,17 @@ constexpr int kMaxMonthlyShips = 12;
 constexpr int kFirstPeriod = 1;
 
 constexpr YardLine kSubmarineLine{
-    "%*s☆米潜水艦建造 %s", {1, 4, 9}, 11, 6, {1943, 4, 1}, {1944, 10, 1},
+    "%*s☆米潜水艦建造 %s", {1, 4, 9}, 11, 6, {1943, 4, 1}, {1944, 10, 1}, &CClassArray::FindBySubmarineLevel,
     "%*s潜水艦レベル%d %s", {"ｻﾝﾌﾗﾝｼｽｺ", "ﾎﾟｰﾂﾏｽ"}, "%*sｻﾝﾌﾗﾝｼｽｺ工業力%d ﾎﾟｰﾂﾏｽ工業力%d",
 };
 constexpr YardLine kDestroyerLine{
-    "%*s☆米駆逐艦建造 %s", {4, 8, 12}, 10, 3, {1942, 10, 1}, {1945, 1, 1},
+    "%*s☆米駆逐艦建造 %s", {4, 8, 12}, 10, 3, {1942, 10, 1}, {1945, 1, 1}, &CClassArray::FindByDestroyerLevel,
     "%*s駆逐艦レベル%d %s", {"ﾀｺﾏ", "ﾎﾞｽﾄﾝ"}, "%*sﾀｺﾏ工業力%d ﾎﾞｽﾄﾝ工業力%d",
 };
 
 int LevelOn(const YardLine& line, int turn) {
     if (turn < line.level1From.GetTurn()) return 0;
     return turn < line.level2From.GetTurn() ? 1 : 2;
-}
-
-CClass* ClassOfLevel(const CClassArray& classes, const YardLine& line, int level) {
-    return &line == &kSubmarineLine ? classes.FindBySubmarineLevel(level) : classes.FindByDestroyerLevel(level);
 }
 
 // The kinds of merchant ship the US keep at home, in the order the wheel visits them.
@@ -288,7 +285,7 @@ int YardScale(const CBaseArray& bases, const char* name) {
 // The class of the line's current level, traced; null when the scenario has none.
 CClass* TraceLevelClass(const CTamrelDoc& doc, const YardLine& line, int indent) {
     const int level = LevelOn(line, doc.m_SinarioHeader.m_nTurn);
-    CClass* shipClass = ClassOfLevel(doc.m_ClassArray, line, level);
+    CClass* shipClass = (doc.m_ClassArray.*line.findByLevel)(level);
     FlaggedTrace(kFlag, kChannel, line.levelTrace, indent, "", level, ClassName(shipClass).GetString());
     return shipClass;
 }

@@ -97,3 +97,9 @@ constexpr ProductionTrace kBattleAreaTrace{CFUSATACTICALTURN, 17};
 //   CCountryAir::CountNewFighters, CountNewBombers
 //                                        CCountryAir::GetNewFighterStock, GetNewBomberStock
 //   half of the man-hours to a category  CTamrelDoc::ProduceHalfOf
+//   CShipArray::CollectAlliedShipsAtHome CShipArray::SelectAlliedPacificShips
+//   CClass::m_bEscortLargeShip           CClass::m_bLargeEscort
+//   CClass::m_nDestroyerLevel, m_nSubmarineLevel
+//                                        CClass::m_nUsDestroyerLevel, m_nUsSubmarineLevel
+//   IAlliedTurnServices::CreateAlliedShipNamed
+//                                        CTamrelDoc::CreateAlliedShipAt
