@@ -654,6 +654,29 @@ public:
     // first) and patrol route; null, with the list empty, when none can.
     CBasePoint* PlanSubmarineForce(int port, CShipArray& ships, const CRute*& route);
 
+    // --- landing fleets (TamrelDocLandingFleets.cpp)
+
+    // A landing fleet out of the US west coast: the home troops, tanks and ships are matched
+    // against every Japanese base in reach of the battle area, one target is drawn and the loaded
+    // transports sail to it. 1 when the fleet sailed; a check that fails leaves stock and ships
+    // as they were.
+    int DepartLandingFleet();
+
+    // --- strike, carrier and return fleets (TamrelDocStrikeFleets.cpp)
+
+    // Each returns 1 when a fleet sailed.
+    // From the battle area's base against a Japanese base of its sector.
+    int DepartStrikeFleet();
+    // While the battle area is the home country: a raid out of home waters.
+    int DepartCarrierFleet();
+    // Ships home from the rear bases, or the damaged and the spare escorts of the front.
+    int DepartReturnFleet();
+    // Each puts the ships that would leave the base into out (emptied first): an Allied base not
+    // under a typhoon only. 1 when any ship was picked.
+    int PickWithdrawalGroup(CBase* base, CShipArray& out);
+    int PickDamagedReturnGroup(CBase* base, CShipArray& out);
+    int PickSurplusEscorts(CBase* base, CShipArray& out);
+
     // --- the steps the Allied computer player's rules start
 
     // Where a rule of the Allied computer player hands on the step that goes on with the action it

@@ -19,8 +19,7 @@ constexpr AreaDefence kAreaDefence[] = {{1400, 2100}, {2800, 4200}, {4900, 7300}
 
 } // namespace
 
-bool IsWeaklyHeldAgainstLanding(const CBase& base) {
-    if (base.m_nArea < 0 || base.m_nArea >= static_cast<int>(std::size(kAreaDefence))) return false;
+LandingDefence GetLandingDefence(const CBase& base) {
     CCorpsListBattle defence;
     defence.SetFromList(base.m_CorpsList);
     defence.ResetDurability();
@@ -28,7 +27,12 @@ bool IsWeaklyHeldAgainstLanding(const CBase& base) {
     defence.AdjustDurability(CBase::GetFortificationDefence(ratio) + base.GetTerrainBonusFor(kWeatherFine) +
                              kLandingApproachBonus);
     defence.DurabilityToDefence();
+    return {defence.GetUnitDefence(false), defence.GetTankDefence()};
+}
+
+bool IsWeaklyHeldAgainstLanding(const CBase& base) {
+    if (base.m_nArea < 0 || base.m_nArea >= static_cast<int>(std::size(kAreaDefence))) return false;
+    const LandingDefence defence = GetLandingDefence(base);
     const AreaDefence& needed = kAreaDefence[base.m_nArea];
-    // Engineers and maintenance units stand in the line too.
-    return defence.GetUnitDefence(false) < needed.units || defence.GetTankDefence() < needed.tanks;
+    return defence.units < needed.units || defence.tanks < needed.tanks;
 }

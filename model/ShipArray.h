@@ -309,6 +309,9 @@ public:
     // the answer is true.
     bool IsMajorForce(int& carrierOnly) const;
     int CountEscortSurplus(const AirGroupRules& rules) const;
+    // Small warships minus battleships and cruisers, damaged or not: how many escorts a base can
+    // spare for ships that head home.
+    int CountSmallShipsOverCapital() const;
     int CountUndamagedSmallShips() const;
     int CountArmedBattleships() const;
     bool NeedsReturnToPort() const;

@@ -602,6 +602,11 @@ int CShipArray::CountEscortSurplus(const AirGroupRules& rules) const {
     return surplus;
 }
 
+int CShipArray::CountSmallShipsOverCapital() const {
+    return CountShips(*this, [](const CShip& s) { return CategoryOf(s) == kShipCategorySmall; }) -
+           CountShips(*this, IsCapital);
+}
+
 int CShipArray::CountUndamagedSmallShips() const {
     return CountShips(*this,
                       [](const CShip& s) { return CategoryOf(s) == kShipCategorySmall && s.GetDamageLevel() == 0; });

@@ -725,6 +725,8 @@ TEST_F(ShipArrayRulesTest, ForceCountsForTheAlliedPlayer) {
     EXPECT_EQ(m_ships.CountUndamagedSmallShips(), 5);
     // Five fresh escorts for two fresh battleships and one fresh carrier with its group.
     EXPECT_EQ(m_ships.CountEscortSurplus(Rules()), 2);
+    // Every escort against every battleship, damaged, unarmed or not, carriers aside: six for three.
+    EXPECT_EQ(m_ships.CountSmallShipsOverCapital(), 3);
 
     CShipArray alone;
     alone.Add(armed);
