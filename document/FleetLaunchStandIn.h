@@ -30,7 +30,7 @@ inline int LaunchFleetStandIn(CTamrelDoc& doc, CShipArray& ships, const FleetLau
     fleet->SetMoveMode(orders.mode);
     fleet->SetPosition(CPoint(-1, -1));
     fleet->m_Move.SetRoute(*orders.route);
-    fleet->m_bCarrierOnly = orders.carrierOnly;
+    fleet->m_bStopShort = orders.carrierOnly; // the carrier-only flag
     ships.SetLocationAll(fleet.get());
     if (orders.loadAircraft) doc.LoadAlliedShipAircraft(ships, orders.mode);
     CTF* made = fleet.get();

@@ -70,9 +70,6 @@ public:
     CBasePoint* m_pTarget = nullptr;    // 目標, not owned
     CRuteArrayPlus m_InitialRoutes;     // 初期航路, never saved
     int m_bStopShort = 0;               // ２００KM手前停止
-    // An Allied strike group without a battleship. Not saved: the movement check of the strike
-    // and carrier fleets judges the group again every turn and sets it anew.
-    int m_bCarrierOnly = 0;
     // The three references as point indices, only around save and load.
     int m_nDepartureIndex = -1;
     int m_nTargetIndex = -1;

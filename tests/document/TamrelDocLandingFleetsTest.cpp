@@ -144,16 +144,22 @@ TEST_F(LandingFleetTest, TheSmallestOrganisationSailsLoadedFromTheHomeStock) {
 }
 
 TEST_F(LandingFleetTest, InJanuary1942ADefenceOfFourHundredAndOneIsTooMuchUnlessStrategic) {
+    constexpr int kNever = -1;
     struct Case {
         const char* what;
         std::vector<int> tankFactors;
         bool strategic;
+        int lastStrategicAgo; // turns since the last landing on the home islands
         int sails;
     };
+    const std::vector<int> k400 = {100, 100, 100, 100};
+    const std::vector<int> k401 = {100, 100, 100, 66, 25, 10};
     const Case cases[] = {
-        {"400", {100, 100, 100, 100}, false, 1},
-        {"401", {100, 100, 100, 66, 25, 10}, false, 0},
-        {"401 on the home islands", {100, 100, 100, 66, 25, 10}, true, 1},
+        {"400", k400, false, kNever, 1},
+        {"401", k401, false, kNever, 0},
+        {"401 on the home islands", k401, true, kNever, 1},
+        {"401 on the home islands 20 turns after the last", k401, true, 20, 1},
+        {"401 on the home islands 19 turns after the last", k401, true, 19, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,9 +168,13 @@ TEST_F(LandingFleetTest, InJanuary1942ADefenceOfFourHundredAndOneIsTooMuchUnless
         home->m_SurfaceRoutes.DeleteOwnedElements();
         CBase* target = c.strategic ? AddTarget("横須賀", 0, false) : AddTarget("島", 5);
         GarrisonTanks(*target, c.tankFactors);
+        CSinarioHeader& header = doc.m_SinarioHeader;
+        header.m_nLastStrategicLandingTurn =
+            c.lastStrategicAgo == kNever ? kNever : header.m_nTurn - c.lastStrategicAgo;
+        const int lastStrategic = header.m_nLastStrategicLandingTurn;
         if (c.strategic) {
             // A long scenario, a lightly held capital, and four fast transports for level 2.
-            doc.m_SinarioHeader.m_nSinarioType = 5;
+            header.m_nSinarioType = 5;
             AddBase("東京", kSideJapan);
             AddShips(2, fastTransport, home);
         }
@@ -172,12 +182,34 @@ TEST_F(LandingFleetTest, InJanuary1942ADefenceOfFourHundredAndOneIsTooMuchUnless
         if (!c.sails) {
             ExpectNoFleet();
             EXPECT_EQ(Stock(), kStock);
+            EXPECT_EQ(header.m_nLastStrategicLandingTurn, lastStrategic);
             continue;
         }
         CTF* fleet = SailedFleet();
         ASSERT_NE(fleet, nullptr);
         EXPECT_EQ(fleet->m_pTarget, target);
-        EXPECT_EQ(doc.m_SinarioHeader.m_nLastStrategicLandingTurn, c.strategic ? doc.m_SinarioHeader.m_nTurn : -1);
+        EXPECT_EQ(header.m_nLastStrategicLandingTurn, c.strategic ? header.m_nTurn : kNever);
+    }
+}
+
+TEST_F(LandingFleetTest, InWinterTheNorthPacificIsLeftAlone) {
+    // A cell of the map whose weather zone has the North Pacific climate.
+    CPoint north(-1, -1);
+    for (int y = 0; y < 500 && north.x < 0; y += 5)
+        for (int x = 0; x < 800 && north.x < 0; x += 5)
+            if (CWeather::GetZoneClimate(CWeather::GetZone(CPoint(x, y))) == kClimateNorthPacific) north = CPoint(x, y);
+    ASSERT_GE(north.x, 0);
+    CBase* island = AddTarget("北", 5);
+    island->SetPosition(north);
+    struct Case {
+        int month;
+        int sails;
+    };
+    for (const Case c : {Case{1, 0}, Case{12, 0}, Case{3, 1}, Case{11, 1}}) {
+        SCOPED_TRACE(c.month);
+        ResetHome();
+        SetDate(1942, c.month, 2);
+        EXPECT_EQ(doc.DepartLandingFleet(), c.sails);
     }
 }
 

@@ -60,7 +60,7 @@ TEST_F(StrikeFleetTest, SevenLargeShipsNeverSailEightDo) {
     EXPECT_EQ(CountIn(fleet, kBattleship), 8);
     EXPECT_EQ(CountIn(fleet, kDestroyer), 10);
     EXPECT_TRUE(ShipsIn(front).empty());
-    EXPECT_EQ(fleet->m_bCarrierOnly, 0);
+    EXPECT_EQ(fleet->m_bStopShort, 0); // the carrier-only flag
 }
 
 TEST_F(StrikeFleetTest, CarriersAloneSailWithAHundredAircraftAboard) {
@@ -88,7 +88,7 @@ TEST_F(StrikeFleetTest, CarriersAloneSailWithAHundredAircraftAboard) {
         ASSERT_NE(fleet, nullptr);
         EXPECT_EQ(CountIn(fleet, kFleetCarrier), 6);
         EXPECT_EQ(CountIn(fleet, kHeavyCruiser), 2);
-        EXPECT_EQ(fleet->m_bCarrierOnly, 1);
+        EXPECT_EQ(fleet->m_bStopShort, 1); // the carrier-only flag
     }
 }
 
