@@ -10,8 +10,8 @@
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "core/FlaggedTrace.h"
-#include "document/FleetLaunchStandIn.h"
 #include "document/TamrelDoc.h"
+#include "document/UndetectedSailingStandIn.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/ClassTables.h"
@@ -381,8 +381,19 @@ int CTamrelDoc::DepartLandingFleet() {
     }
 
     const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(target.base, &header.m_DangerousRoute);
-    if (!route || !CanSailUndetectedStandIn(*route, group) ||
-        !LaunchFleetStandIn(*this, group, {home, target.base, kMoveModeAlliedLanding, route, true, 0})) {
+    bool sailed = false;
+    if (route && CanSailUndetectedStandIn(*route, group)) {
+        AlliedFleetLaunch launch;
+        launch.port = home;
+        launch.departure = home;
+        launch.target = target.base;
+        launch.mode = kMoveModeAlliedLanding;
+        launch.route = *route;
+        launch.ships = &group;
+        launch.loadAircraft = true;
+        sailed = LaunchAlliedFleet(launch) != nullptr;
+    }
+    if (!sailed) {
         home->UnloadShipsIntoStock(group);
         return 0;
     }

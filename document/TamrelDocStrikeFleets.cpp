@@ -6,8 +6,8 @@
 
 #include "core/CheckFlags.h"
 #include "core/FlaggedTrace.h"
-#include "document/FleetLaunchStandIn.h"
 #include "document/TamrelDoc.h"
+#include "document/UndetectedSailingStandIn.h"
 #include "model/Base.h"
 #include "model/Country.h"
 #include "model/Rute.h"
@@ -53,6 +53,19 @@ int PickFrom(const CShipArray& candidates, int n, CShipArray& out, bool alternat
     CShipArray left;
     left.CopyList(candidates);
     return alternating ? left.PickAlternating(n, out) : left.PickStrongest(n, out);
+}
+
+// What the shared launch needs of a fleet that sails from port with the ships.
+CTamrelDoc::AlliedFleetLaunch SailingOrders(CBasePoint* port, CBasePoint* target, int mode, const CRute& route,
+                                            CShipArray& ships) {
+    CTamrelDoc::AlliedFleetLaunch launch;
+    launch.port = port;
+    launch.departure = port;
+    launch.target = target;
+    launch.mode = mode;
+    launch.route = route;
+    launch.ships = &ships;
+    return launch;
 }
 
 // The base may send ships off: on the Allied side and not under a typhoon.
@@ -118,7 +131,9 @@ int CTamrelDoc::DepartStrikeFleet() {
 
     const CRute* route = areaBase->m_SurfaceRutes.PickRandomRouteTo(target);
     if (!route) return 0;
-    return LaunchFleetStandIn(*this, group, {area, target, kMoveModeAlliedStrike, route, false, carrierOnly});
+    AlliedFleetLaunch launch = SailingOrders(area, target, kMoveModeAlliedStrike, *route, group);
+    launch.carrierOnly = carrierOnly;
+    return LaunchAlliedFleet(launch) ? 1 : 0;
 }
 
 // --- carrier fleet
@@ -180,7 +195,9 @@ int CTamrelDoc::DepartCarrierFleet() {
     auto* home = static_cast<CCountry*>(homeRoute->m_pEnd);
     const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(target, danger);
     if (!route || !CanSailUndetectedStandIn(*route, group)) return 0;
-    return LaunchFleetStandIn(*this, group, {home, target, kMoveModeAlliedManoeuvre, route, true, 0});
+    AlliedFleetLaunch launch = SailingOrders(home, target, kMoveModeAlliedManoeuvre, *route, group);
+    launch.loadAircraft = true;
+    return LaunchAlliedFleet(launch) ? 1 : 0;
 }
 
 // --- return fleet
@@ -274,5 +291,5 @@ int CTamrelDoc::DepartReturnFleet() {
 
     const CRute* route = source->m_SurfaceRutes.PickRandomHomeRoute(&m_SinarioHeader.m_DangerousRoute, 0);
     if (!route) return 0;
-    return LaunchFleetStandIn(*this, group, {source, route->m_pEnd, kMoveModeAlliedReturn, route, false, 0});
+    return LaunchAlliedFleet(SailingOrders(source, route->m_pEnd, kMoveModeAlliedReturn, *route, group)) ? 1 : 0;
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "document/TamrelDoc.h"
@@ -18,6 +17,7 @@
 #include "model/Rute.h"
 #include "model/Ship.h"
 #include "model/TF.h"
+#include "tests/support/AlliedStepRecorder.h"
 #include "tests/support/HomeCountries.h"
 
 namespace allied_sea {
@@ -38,18 +38,10 @@ constexpr int kFuel = 100;
 // No hull of the table: the full steps are the upper steps alone.
 constexpr int kNoHull = -1;
 
-// Records the steps the rules post, with the force each one names.
-class StepRecorder : public CTamrelDoc::IAlliedStepPoster {
-public:
-    void PostAlliedStep(TurnStep step, CBasePoint* force) override { posted.emplace_back(step, force); }
-    std::vector<std::pair<TurnStep, CBasePoint*>> posted;
-};
-
 class AlliedSeaWorld : public ::testing::Test {
 public:
     AlliedSeaWorld() {
         AddHomeCountries(doc);
-        doc.m_pAlliedStepPoster = &recorder;
         SeedRandom(51);
     }
 
@@ -151,11 +143,7 @@ public:
         EXPECT_EQ(Fleets().size(), 1u);
         if (Fleets().size() != 1) return nullptr;
         CTF* fleet = Fleets()[0];
-        EXPECT_EQ(recorder.posted.size(), 1u);
-        if (!recorder.posted.empty()) {
-            EXPECT_EQ(recorder.posted[0].first, TurnStep::AlliedSeaMove);
-            EXPECT_EQ(recorder.posted[0].second, fleet);
-        }
+        EXPECT_TRUE(recorder.PostedOnce(TurnStep::AlliedSeaMove, fleet));
         EXPECT_EQ(fleet->GetOwner(), kSideAllied);
         EXPECT_EQ(fleet->GetPortBase(), fleet->m_pDeparture);
         return fleet;
@@ -166,15 +154,15 @@ public:
             for (CShip* ship : ShipsIn(fleet))
                 ship->m_pLocation = nullptr;
         doc.m_TFArray.DeleteOwnedElements();
-        recorder.posted.clear();
+        recorder.Clear();
     }
     void ExpectNoFleet() {
         EXPECT_TRUE(Fleets().empty());
-        EXPECT_TRUE(recorder.posted.empty());
+        EXPECT_TRUE(recorder.posts.empty());
     }
 
     CTamrelDoc doc;
-    StepRecorder recorder;
+    AlliedStepRecorder recorder{doc};
 };
 
 } // namespace allied_sea
