@@ -308,6 +308,37 @@ TEST_F(LandingFleetTest, TheLowestOrganisationThatWinsGoesSometimesOneHigher) {
     }
 }
 
+TEST_F(LandingFleetTest, FromLevelThreeOnTheLandingShipsCarryTheTanks) {
+    // No fast transports: level 3, three slow transports and six destroyers, is the first that can
+    // sail.
+    for (CShip* ship : ShipsIn(home))
+        if (ship->m_pClass == fastTransport) ship->m_pLocation = nullptr;
+    AddShips(3, slowTransport, home);
+    AddShips(2, destroyer, home);
+    // Landing ships of ten tanks each. 300 tanks for 500 troops keep the tank ratio at 1.0: the
+    // level wants 117 tanks, more than the three landing ships carry.
+    CClass* landingShip = AddClass(kLargeTransport, 5, kSlow, 0, 100);
+    AddShips(3, landingShip, home);
+    CCorps* tank = AddCorps(kCorpsKindArmour, 0, 50, 80);
+    tank->m_nWeight = 10;
+    home->AddCorpsStock(tank, 300);
+    AddTarget("島", 5);
+
+    ASSERT_EQ(doc.DepartLandingFleet(), 1);
+    CTF* fleet = SailedFleet();
+    ASSERT_NE(fleet, nullptr);
+    EXPECT_EQ(CountIn(fleet, kTransport), 3);
+    EXPECT_EQ(CountIn(fleet, kTanker), 1);
+    EXPECT_EQ(CountIn(fleet, kDestroyer), 6);
+    EXPECT_EQ(CountIn(fleet, kLargeTransport), 3);
+    for (CShip* ship : ShipsIn(fleet)) {
+        if (ship->m_pClass != landingShip) continue;
+        EXPECT_EQ(ship->m_pCargo->GetAmount(ship->m_pCargo->FindCorps(tank), CCarryList::kNotMoved), 10);
+    }
+    EXPECT_EQ(home->m_Corps.GetCount(home->m_Corps.FindType(tank)), 270);
+    EXPECT_EQ(Stock(), kStock - 3 * kTroopsAboard);
+}
+
 TEST_F(LandingFleetTest, AFleetThatCannotSailLeavesStockAndShipsAsTheyWere) {
     CBase* island = AddTarget("島", 5);
     home->m_SurfaceRoutes.DeleteOwnedElements();
