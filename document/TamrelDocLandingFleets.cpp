@@ -151,6 +151,59 @@ int PickIndexWhere(const std::vector<Candidate>& candidates, bool (*pred)(const 
     return indices[static_cast<size_t>(RandomBelow(static_cast<int>(indices.size())))];
 }
 
+// The candidate's level: the lowest organisation that beats its garrison, now and then the next
+// one up; none when its defence is beyond the date's limit (a strategic target knows no limit).
+void JudgeCandidate(Candidate& c, std::vector<CCorpsListBattle>& forces, int limit, int bazooka) {
+    CBase& base = *c.base;
+    const CString name = base.GetDisplayName();
+    c.defence = GetLandingDefence(base);
+    FlaggedTrace(kFlag, kChannel, "%*s%s防御力 部隊%d 戦車%d", 4, "", name.GetString(), c.defence.units,
+                 c.defence.tanks);
+    if (!c.strategic && c.defence.units + c.defence.tanks > limit) return;
+    const int capacity = base.GetUnitCapacity();
+    FlaggedTrace(kFlag, kChannel, "%*s%sスタック%d", 4, "", name.GetString(), capacity);
+    for (int level = 0; level < kLevelCount && c.level == kNoLevel; ++level)
+        if (CanTake(forces[static_cast<size_t>(level)], base, c.defence, capacity, bazooka)) c.level = level;
+    // Now and then one organisation stronger than needed, where the next one fits.
+    if (c.level != kNoLevel && c.level != kLastInfantryLevel && c.level != kLevelCount - 1) {
+        const int units = UnitsOf(forces[static_cast<size_t>(c.level + 1)]);
+        if (units > 0 && units <= capacity) {
+            const int r = RandomBelow(100);
+            FlaggedTrace(kFlag, kChannel, "%*s乱数%d", 6, "", r);
+            if (r < kRaiseDraw) {
+                ++c.level;
+                FlaggedTrace(kFlag, kChannel, "%*s%sに対しての編成１ランクアップ", 6, "", name.GetString());
+            }
+        }
+    }
+}
+
+// The draw decides how the target is chosen: the battle area's own sector first, then the sector
+// centres, then the home islands; or the weakest base; or any. -1 when none is left.
+int ChooseTarget(const std::vector<Candidate>& candidates, CBase* areaBase) {
+    int chosen = -1;
+    const int r = RandomBelow(100);
+    if (r < kTypeOneBelow) {
+        FlaggedTrace(kFlag, kChannel, "%*sタイプ１", 4, "");
+        CBaseArray listed;
+        for (const Candidate& c : candidates)
+            listed.Add(c.base);
+        if (areaBase) chosen = listed.PickRandomSectorMember(*areaBase);
+        if (chosen < 0) chosen = listed.PickRandomSectorCentre();
+        if (chosen < 0) chosen = PickIndexWhere(candidates, [](const Candidate& c) { return c.strategic; });
+    } else if (r < kTypeTwoBelow) {
+        FlaggedTrace(kFlag, kChannel, "%*sタイプ２", 4, "");
+        CDWordArray sums;
+        for (const Candidate& c : candidates)
+            sums.Add(static_cast<DWORD>(c.defence.units + c.defence.tanks));
+        chosen = RandomArgMinOf(INT_MAX, sums);
+    } else {
+        FlaggedTrace(kFlag, kChannel, "%*sタイプ３", 4, "");
+        chosen = RandomBelow(static_cast<int>(candidates.size()));
+    }
+    return chosen;
+}
+
 } // namespace
 
 int CTamrelDoc::DepartLandingFleet() {
@@ -283,31 +336,8 @@ int CTamrelDoc::DepartLandingFleet() {
 
     // --- each candidate against the organisations
     const int limit = DefenceLimitAt(turn);
-    for (Candidate& c : candidates) {
-        CBase& base = *c.base;
-        const CString name = base.GetDisplayName();
-        c.defence = GetLandingDefence(base);
-        FlaggedTrace(kFlag, kChannel, "%*s%s防御力 部隊%d 戦車%d", 4, "", name.GetString(), c.defence.units,
-                     c.defence.tanks);
-        if (!c.strategic && c.defence.units + c.defence.tanks > limit) continue;
-        const int capacity = base.GetUnitCapacity();
-        FlaggedTrace(kFlag, kChannel, "%*s%sスタック%d", 4, "", name.GetString(), capacity);
-        for (int level = 0; level < kLevelCount && c.level == kNoLevel; ++level)
-            if (CanTake(forces[static_cast<size_t>(level)], base, c.defence, capacity, header.m_bBazooka))
-                c.level = level;
-        // Now and then one organisation stronger than needed, where the next one fits.
-        if (c.level != kNoLevel && c.level != kLastInfantryLevel && c.level != kLevelCount - 1) {
-            const int units = UnitsOf(forces[static_cast<size_t>(c.level + 1)]);
-            if (units > 0 && units <= capacity) {
-                const int r = RandomBelow(100);
-                FlaggedTrace(kFlag, kChannel, "%*s乱数%d", 6, "", r);
-                if (r < kRaiseDraw) {
-                    ++c.level;
-                    FlaggedTrace(kFlag, kChannel, "%*s%sに対しての編成１ランクアップ", 6, "", name.GetString());
-                }
-            }
-        }
-    }
+    for (Candidate& c : candidates)
+        JudgeCandidate(c, forces, limit, header.m_bBazooka);
     if (CheckFlags[kFlag]) {
         FlaggedTrace(kFlag, kChannel, "%*s目標戦力判定後のレベル", 4, "");
         for (const Candidate& c : candidates)
@@ -324,26 +354,7 @@ int CTamrelDoc::DepartLandingFleet() {
     if (candidates.empty()) return 0;
 
     // --- the target
-    int chosen = -1;
-    const int r = RandomBelow(100);
-    if (r < kTypeOneBelow) {
-        FlaggedTrace(kFlag, kChannel, "%*sタイプ１", 4, "");
-        CBaseArray listed;
-        for (const Candidate& c : candidates)
-            listed.Add(c.base);
-        if (areaBase) chosen = listed.PickRandomSectorMember(*areaBase);
-        if (chosen < 0) chosen = listed.PickRandomSectorCentre();
-        if (chosen < 0) chosen = PickIndexWhere(candidates, [](const Candidate& c) { return c.strategic; });
-    } else if (r < kTypeTwoBelow) {
-        FlaggedTrace(kFlag, kChannel, "%*sタイプ２", 4, "");
-        CDWordArray sums;
-        for (const Candidate& c : candidates)
-            sums.Add(static_cast<DWORD>(c.defence.units + c.defence.tanks));
-        chosen = RandomArgMinOf(INT_MAX, sums);
-    } else {
-        FlaggedTrace(kFlag, kChannel, "%*sタイプ３", 4, "");
-        chosen = RandomBelow(static_cast<int>(candidates.size()));
-    }
+    const int chosen = ChooseTarget(candidates, areaBase);
     if (chosen < 0) return 0;
     const Candidate target = candidates[static_cast<size_t>(chosen)];
     const LandingLevel& row = kLevels[target.level];
