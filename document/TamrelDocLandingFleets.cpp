@@ -11,7 +11,6 @@
 #include "core/DebugTrace.h"
 #include "core/FlaggedTrace.h"
 #include "document/TamrelDoc.h"
-#include "document/UndetectedSailingStandIn.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/ClassTables.h"
@@ -393,7 +392,7 @@ int CTamrelDoc::DepartLandingFleet() {
 
     const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(target.base, &header.m_DangerousRoute);
     bool sailed = false;
-    if (route && CanSailUndetectedStandIn(*route, group)) {
+    if (route && CanSailUndetected(*route, group)) {
         AlliedFleetLaunch launch;
         launch.port = home;
         launch.departure = home;

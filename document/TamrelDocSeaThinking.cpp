@@ -112,13 +112,13 @@ int CTamrelDoc::CheckFleetDepartures(CTF* fleet, int pattern) {
                 if (DepartInterceptionFleet()) return 1;
                 break;
             case FleetType::Strike:
-                // DepartStrikeFleet comes here.
+                if (DepartStrikeFleet()) return 1;
                 break;
             case FleetType::Return:
-                // DepartReturnFleet comes here.
+                if (DepartReturnFleet()) return 1;
                 break;
             case FleetType::Carrier:
-                // DepartCarrierFleet comes here.
+                if (DepartCarrierFleet()) return 1;
                 break;
             case FleetType::Transfer:
                 if (DepartTransferFleet()) return 1;
@@ -127,7 +127,7 @@ int CTamrelDoc::CheckFleetDepartures(CTF* fleet, int pattern) {
                 if (DepartSupplyFleet()) return 1;
                 break;
             case FleetType::Landing:
-                // DepartLandingFleet comes here.
+                if (DepartLandingFleet()) return 1;
                 break;
             }
         }

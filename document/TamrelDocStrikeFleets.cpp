@@ -7,7 +7,6 @@
 #include "core/CheckFlags.h"
 #include "core/FlaggedTrace.h"
 #include "document/TamrelDoc.h"
-#include "document/UndetectedSailingStandIn.h"
 #include "model/Base.h"
 #include "model/Country.h"
 #include "model/Rute.h"
@@ -194,7 +193,7 @@ int CTamrelDoc::DepartCarrierFleet() {
     if (!homeRoute || !IsCountry(homeRoute->m_pEnd)) return 0;
     auto* home = static_cast<CCountry*>(homeRoute->m_pEnd);
     const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(target, danger);
-    if (!route || !CanSailUndetectedStandIn(*route, group)) return 0;
+    if (!route || !CanSailUndetected(*route, group)) return 0;
     AlliedFleetLaunch launch = SailingOrders(home, target, kMoveModeAlliedManoeuvre, *route, group);
     launch.loadAircraft = true;
     return LaunchAlliedFleet(launch) ? 1 : 0;
