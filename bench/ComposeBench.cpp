@@ -1,12 +1,14 @@
 // One whole frame of the main window as the game draws it: the full-screen view blits its
 // 800 × 519 24-bit board in OnPaint, the window manager composes the desktop and the headless
-// back end takes the presented picture. Measured against a memcpy of the frame's 32-bit bytes.
+// back end takes the presented picture. Measured against a memcpy of the frame's 32-bit bytes, also
+// timed in the same run as each frame (`per_memcpy`, `per_memcpy_cpu`: bench/BenchClock.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "platform/DC.h"
 #include "platform/Dib.h"
 #include "platform/HeadlessHarness.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 519;
+constexpr std::size_t kFrameBytes = std::size_t(kWidth) * kHeight * 4;
 
 class CBoardView : public CWnd {
 public:
@@ -85,22 +88,22 @@ BENCHMARK(BM_FrameMemcpy);
 // Repaint of the board, composition of the desktop and the present.
 void BM_PaintComposePresent(benchmark::State& state) {
     MainWindow w;
-    for (auto _ : state) {
+    bench::TimeAgainstMemcpy(state, kFrameBytes, [&] {
         w.view.InvalidateRect(nullptr, FALSE);
         w.view.UpdateWindow();
         w.harness.Wm().Present(true);
         benchmark::ClobberMemory();
-    }
+    });
 }
 BENCHMARK(BM_PaintComposePresent);
 
 // Composition and present alone, the cost of a frame in which nothing was redrawn.
 void BM_ComposePresent(benchmark::State& state) {
     MainWindow w;
-    for (auto _ : state) {
+    bench::TimeAgainstMemcpy(state, kFrameBytes, [&] {
         w.harness.Wm().Present(true);
         benchmark::ClobberMemory();
-    }
+    });
 }
 BENCHMARK(BM_ComposePresent);
 

@@ -1,12 +1,14 @@
 // The screen copy: one 800 × 519 client area between two 24-bit memory bitmaps, plain and
-// green-keyed, against a memcpy of the same bytes. Each run reports bytes per second; divide
-// their times by the memcpy time for the ratios of bench/README.md.
+// green-keyed, against a memcpy of the same bytes. Each run reports bytes per second, and each copy
+// its ratios to a memcpy of the same bytes timed in the same run, by the wall clock and by the
+// thread's CPU time (`per_memcpy`, `per_memcpy_cpu`: bench/BenchClock.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "model/DibOps.h"
 #include "model/DibOpsKeyed.h"
 
@@ -15,6 +17,7 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 519;
 constexpr int kKeyGreen = 0x00FF00;
+constexpr std::size_t kCopyBytes = std::size_t(kWidth) * 3 * kHeight;
 
 struct ScreenDib {
     BITMAPINFOHEADER header{};
@@ -77,11 +80,11 @@ void BM_CopyDibRect(benchmark::State& state) {
     const ScreenDib src = MakeSpriteSheet();
     ScreenDib dst;
     const CRect rect(0, 0, kWidth, kHeight);
-    for (auto _ : state) {
+    bench::TimeAgainstMemcpy(state, kCopyBytes, [&] {
         CopyDibRect(&src.header, &dst.header, src.bits.data(), dst.bits.data(), rect, rect);
         benchmark::DoNotOptimize(dst.bits.data());
         benchmark::ClobberMemory();
-    }
+    });
     state.SetBytesProcessed(int64_t(state.iterations()) * kWidth * 3 * kHeight);
 }
 BENCHMARK(BM_CopyDibRect);
@@ -91,11 +94,11 @@ void BM_CopyDibRectByRows(benchmark::State& state) {
     const ScreenDib src = MakeSpriteSheet();
     ScreenDib dst(kWidth + 1);
     const CRect rect(0, 0, kWidth, kHeight);
-    for (auto _ : state) {
+    bench::TimeAgainstMemcpy(state, kCopyBytes, [&] {
         CopyDibRect(&src.header, &dst.header, src.bits.data(), dst.bits.data(), rect, rect);
         benchmark::DoNotOptimize(dst.bits.data());
         benchmark::ClobberMemory();
-    }
+    });
     state.SetBytesProcessed(int64_t(state.iterations()) * kWidth * 3 * kHeight);
 }
 BENCHMARK(BM_CopyDibRectByRows);
@@ -104,11 +107,11 @@ void BM_CopyDibRectKeyed(benchmark::State& state) {
     const ScreenDib src = MakeSpriteSheet();
     ScreenDib dst;
     const CRect rect(0, 0, kWidth, kHeight);
-    for (auto _ : state) {
+    bench::TimeAgainstMemcpy(state, kCopyBytes, [&] {
         CopyDibRectKeyed(&src.header, &dst.header, src.bits.data(), dst.bits.data(), rect, rect, kKeyGreen);
         benchmark::DoNotOptimize(dst.bits.data());
         benchmark::ClobberMemory();
-    }
+    });
     state.SetBytesProcessed(int64_t(state.iterations()) * kWidth * 3 * kHeight);
 }
 BENCHMARK(BM_CopyDibRectKeyed);
@@ -117,11 +120,11 @@ void BM_CopyDibRectKeyedScattered(benchmark::State& state) {
     const ScreenDib src = MakeSpriteSheet(true);
     ScreenDib dst;
     const CRect rect(0, 0, kWidth, kHeight);
-    for (auto _ : state) {
+    bench::TimeAgainstMemcpy(state, kCopyBytes, [&] {
         CopyDibRectKeyed(&src.header, &dst.header, src.bits.data(), dst.bits.data(), rect, rect, kKeyGreen);
         benchmark::DoNotOptimize(dst.bits.data());
         benchmark::ClobberMemory();
-    }
+    });
     state.SetBytesProcessed(int64_t(state.iterations()) * kWidth * 3 * kHeight);
 }
 BENCHMARK(BM_CopyDibRectKeyedScattered);
@@ -139,11 +142,11 @@ void BM_CopyDibRectKeyedForm(benchmark::State& state) {
     const ScreenDib src = MakeSpriteSheet(state.range(1) != 0);
     ScreenDib dst;
     const int stride = GetDibStride(&src.header);
-    for (auto _ : state) {
+    bench::TimeAgainstMemcpy(state, kCopyBytes, [&] {
         CopyPixels24KeyedAt(level, src.bits.data(), dst.bits.data(), stride, stride, kWidth, kHeight, kKeyGreen);
         benchmark::DoNotOptimize(dst.bits.data());
         benchmark::ClobberMemory();
-    }
+    });
     state.SetBytesProcessed(int64_t(state.iterations()) * kWidth * 3 * kHeight);
 }
 BENCHMARK(BM_CopyDibRectKeyedForm)->ArgsProduct({{0, 1, 2, 3}, {0, 1}});

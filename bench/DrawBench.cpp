@@ -1,6 +1,7 @@
 // The drawing steps under every paint: a whole 800 × 519 picture from its DIB into a surface,
 // a surface-to-surface copy of the same frame, and one line of text from cached glyphs. The
-// memcpy of the frame's 32-bit bytes is the yardstick for the first two (bench/README.md).
+// memcpy of the frame's 32-bit bytes is the yardstick for the first two (bench/README.md), timed in
+// the same run as each of them (`per_memcpy`, `per_memcpy_cpu`: bench/BenchClock.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "platform/DC.h"
 #include "platform/Dib.h"
 #include "platform/GdiObjects.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 519;
+constexpr std::size_t kFrameBytes = std::size_t(kWidth) * kHeight * 4;
 
 struct FrameDib {
     std::vector<std::uint8_t> header;
@@ -66,10 +69,10 @@ void BM_DibToSurface(benchmark::State& state) {
     CSurface surface(kWidth, kHeight);
     CDC dc;
     dc.AttachToSurface(&surface, CPoint(), surface.Bounds());
-    for (auto _ : state) {
+    bench::TimeAgainstMemcpy(state, kFrameBytes, [&] {
         dc.SetDIBitsToDevice(0, 0, kWidth, kHeight, 0, 0, 0, kHeight, dib.bits.data(), dib.Info(), DIB_RGB_COLORS);
         benchmark::ClobberMemory();
-    }
+    });
     SetFrameBytes(state);
 }
 BENCHMARK(BM_DibToSurface)->Arg(24)->Arg(8);
@@ -87,12 +90,12 @@ void BM_Bgr24ToXrgb32Form(benchmark::State& state) {
     const FrameDib dib(24);
     CSurface surface(kWidth, kHeight);
     const size_t stride = static_cast<size_t>(kWidth) * 3;
-    for (auto _ : state) {
+    bench::TimeAgainstMemcpy(state, kFrameBytes, [&] {
         for (int row = 0; row < kHeight; ++row)
             ConvertBgr24ToXrgb32At(level, dib.bits.data() + stride * static_cast<size_t>(row), surface.Row(row),
                                    kWidth);
         benchmark::ClobberMemory();
-    }
+    });
     SetFrameBytes(state);
 }
 BENCHMARK(BM_Bgr24ToXrgb32Form)->DenseRange(0, 3);
@@ -106,10 +109,10 @@ void BM_SurfaceBitBlt(benchmark::State& state) {
     CSurface surface(kWidth, kHeight);
     CDC dc;
     dc.AttachToSurface(&surface, CPoint(), surface.Bounds());
-    for (auto _ : state) {
+    bench::TimeAgainstMemcpy(state, kFrameBytes, [&] {
         dc.BitBlt(0, 0, kWidth, kHeight, &memory, 0, 0, SRCCOPY);
         benchmark::ClobberMemory();
-    }
+    });
     SetFrameBytes(state);
 }
 BENCHMARK(BM_SurfaceBitBlt);

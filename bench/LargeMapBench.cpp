@@ -2,15 +2,17 @@
 // scroll by 50 pixels and the paint of the window it causes, a copy of the visible part of the
 // layer cache) against a memcpy of the visible frame's 32-bit pixels timed in the same run; and
 // the building of the layer cache after a change (the ground picture made the screen's pixels and
-// every layer drawn into it). Counters: `per_memcpy` the ratio, `cache_bytes` the cache's size,
+// every layer drawn into it). Counters: `per_memcpy` and `per_memcpy_cpu` the ratios by the wall
+// clock and by the thread's CPU time (bench/BenchClock.h), `cache_bytes` the cache's size,
 // `visible_w` and `visible_h` the view's client area.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
-#include <cstring>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
-#include <vector>
+#include <memory>
 
+#include "bench/BenchClock.h"
 #include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
 #include "maps/LargeMapFrame.h"
@@ -23,29 +25,9 @@
 
 namespace {
 
-double Now() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// A memcpy of the visible frame, the fastest of a few rounds.
-double MemcpySeconds(CSize frame) {
-    const size_t pixels = static_cast<size_t>(frame.cx) * static_cast<size_t>(frame.cy);
-    std::vector<std::uint32_t> from(pixels, 0x123456);
-    std::vector<std::uint32_t> to(pixels);
-    double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        constexpr int kReps = 50;
-        const double start = Now();
-        for (int i = 0; i < kReps; ++i) {
-            std::memcpy(to.data(), from.data(), pixels * sizeof(std::uint32_t));
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-        }
-        best = std::min(best, (Now() - start) / kReps);
-    }
-    return best;
+// The visible frame's 32-bit pixels.
+std::size_t FrameBytes(CSize frame) {
+    return static_cast<std::size_t>(frame.cx) * static_cast<std::size_t>(frame.cy) * sizeof(std::uint32_t);
 }
 
 struct LargeMapOnScreen {
@@ -82,10 +64,7 @@ struct LargeMapOnScreen {
     CSize visible;
 };
 
-void Report(benchmark::State& state, double total, double memcpySeconds, const CLargeMapView& view) {
-    const double each = total / static_cast<double>(state.iterations());
-    state.counters["memcpy_us"] = memcpySeconds * 1e6;
-    state.counters["per_memcpy"] = memcpySeconds > 0 ? each / memcpySeconds : 0;
+void ReportView(benchmark::State& state, const CLargeMapView& view) {
     state.counters["cache_bytes"] = static_cast<double>(view.GetCacheBytes());
     CRect client;
     view.GetClientRect(&client);
@@ -99,22 +78,21 @@ void BM_LargeMapWheelStep(benchmark::State& state) {
         state.SkipWithError("the enlarged map did not come up (files in ./game?)");
         return;
     }
-    const double yardstick = MemcpySeconds(map.visible);
-    double total = 0;
+    const bench::Yardstick before = bench::MemcpyYardstick(FrameBytes(map.visible));
     int direction = 1;
+    bench::Stopwatch watch;
+    watch.Start();
     for (auto _ : state) {
         // Down and up again, so the view never reaches an edge where a step scrolls nothing.
         direction = -direction;
-        const double start = Now();
         map.view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, LargeMapRules::kWheelNotch * direction), 0);
         map.view->UpdateWindow();
-        const double took = Now() - start;
-        state.SetIterationTime(took);
-        total += took;
     }
-    Report(state, total, (yardstick + MemcpySeconds(map.visible)) / 2, *map.view);
+    watch.Stop();
+    bench::ReportAgainst(state, watch.Total(), bench::Mean(before, bench::MemcpyYardstick(FrameBytes(map.visible))));
+    ReportView(state, *map.view);
 }
-BENCHMARK(BM_LargeMapWheelStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LargeMapWheelStep)->Unit(benchmark::kMicrosecond);
 
 void BM_LargeMapCacheBuild(benchmark::State& state) {
     LargeMapOnScreen map;
@@ -122,18 +100,17 @@ void BM_LargeMapCacheBuild(benchmark::State& state) {
         state.SkipWithError("the enlarged map did not come up (files in ./game?)");
         return;
     }
-    const double yardstick = MemcpySeconds(map.visible);
-    double total = 0;
+    const bench::Yardstick before = bench::MemcpyYardstick(FrameBytes(map.visible));
+    bench::Stopwatch watch;
+    watch.Start();
     for (auto _ : state) {
-        const double start = Now();
         map.view->RedrawLargeMap();
         map.view->UpdateWindow();
-        const double took = Now() - start;
-        state.SetIterationTime(took);
-        total += took;
     }
-    Report(state, total, (yardstick + MemcpySeconds(map.visible)) / 2, *map.view);
+    watch.Stop();
+    bench::ReportAgainst(state, watch.Total(), bench::Mean(before, bench::MemcpyYardstick(FrameBytes(map.visible))));
+    ReportView(state, *map.view);
 }
-BENCHMARK(BM_LargeMapCacheBuild)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeMapCacheBuild)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,14 +2,15 @@
 // composed again from the ground, the base symbols and the panel, made the screen's pixels, and
 // painted with every layer into the window) and one step of the reveal wipe (its tick and the paint
 // of the strip it uncovers), each against a memcpy of the 800 x 519 32-bit frame timed in the same
-// run; the counter `per_memcpy` is the ratio.
+// run; the counters `per_memcpy` and `per_memcpy_cpu` are the ratios by the wall clock and by the
+// thread's CPU time (bench/BenchClock.h).
 #include <benchmark/benchmark.h>
-#include <time.h>
 
-#include <cstring>
+#include <cstddef>
 #include <filesystem>
-#include <vector>
+#include <memory>
 
+#include "bench/BenchClock.h"
 #include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
 #include "maps/MainMapLayout.h"
@@ -19,30 +20,7 @@
 
 namespace {
 
-double Now() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// The frame's memcpy, the yardstick: the fastest of a few rounds, so a stray interruption does not
-// flatter the ratio.
-double MemcpySeconds() {
-    static std::vector<std::uint32_t> from(800 * 519, 0x123456);
-    static std::vector<std::uint32_t> to(800 * 519);
-    double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        constexpr int kReps = 50;
-        const double start = Now();
-        for (int i = 0; i < kReps; ++i) {
-            std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-        }
-        best = std::min(best, (Now() - start) / kReps);
-    }
-    return best;
-}
+constexpr std::size_t kFrameBytes = 800 * 519 * 4;
 
 struct MapOnScreen {
     MapOnScreen() {
@@ -67,32 +45,24 @@ struct MapOnScreen {
     CMainMapView* view = nullptr;
 };
 
-void Report(benchmark::State& state, double total, double memcpySeconds) {
-    const double each = total / static_cast<double>(state.iterations());
-    state.counters["memcpy_us"] = memcpySeconds * 1e6;
-    state.counters["per_memcpy"] = memcpySeconds > 0 ? each / memcpySeconds : 0;
-}
-
 void BM_MainMapFullRedraw(benchmark::State& state) {
     MapOnScreen map;
     if (!map.view) {
         state.SkipWithError("the opening scenario's map did not come up (files in ./game?)");
         return;
     }
-    const double yardstick = MemcpySeconds();
-    double total = 0;
+    const bench::Yardstick before = bench::MemcpyYardstick(kFrameBytes);
+    bench::Stopwatch watch;
+    watch.Start();
     for (auto _ : state) {
-        const double start = Now();
         map.view->BuildBoard();
         map.view->Invalidate(FALSE);
         map.view->UpdateWindow();
-        const double took = Now() - start;
-        state.SetIterationTime(took);
-        total += took;
     }
-    Report(state, total, (yardstick + MemcpySeconds()) / 2);
+    watch.Stop();
+    bench::ReportAgainst(state, watch.Total(), bench::Mean(before, bench::MemcpyYardstick(kFrameBytes)));
 }
-BENCHMARK(BM_MainMapFullRedraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainMapFullRedraw)->Unit(benchmark::kMicrosecond);
 
 void BM_MainMapTransitionStep(benchmark::State& state) {
     MapOnScreen map;
@@ -100,21 +70,26 @@ void BM_MainMapTransitionStep(benchmark::State& state) {
         state.SkipWithError("the opening scenario's map did not come up (files in ./game?)");
         return;
     }
-    const double yardstick = MemcpySeconds();
+    const bench::Yardstick before = bench::MemcpyYardstick(kFrameBytes);
     constexpr int kPlainReturn = 2; // posts nothing afterwards
     map.view->StartScreenTransition(kPlainReturn);
-    double total = 0;
+    bench::Stopwatch watch;
+    watch.Start();
     for (auto _ : state) {
-        if (!map.view->GetAnimationTimer()) map.view->StartScreenTransition(kPlainReturn);
-        const double start = Now();
+        if (!map.view->GetAnimationTimer()) {
+            // A new wipe once the last one has ended, outside the timing.
+            watch.Stop();
+            state.PauseTiming();
+            map.view->StartScreenTransition(kPlainReturn);
+            state.ResumeTiming();
+            watch.Start();
+        }
         map.view->TickAnimation();
         map.view->UpdateWindow();
-        const double took = Now() - start;
-        state.SetIterationTime(took);
-        total += took;
     }
-    Report(state, total, (yardstick + MemcpySeconds()) / 2);
+    watch.Stop();
+    bench::ReportAgainst(state, watch.Total(), bench::Mean(before, bench::MemcpyYardstick(kFrameBytes)));
 }
-BENCHMARK(BM_MainMapTransitionStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainMapTransitionStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,16 +2,21 @@
 // 538, the main frame from its menu bar down) in its host window on an X server. One frame after
 // the whole picture changed, after a 40 × 40 sprite moved, after a 16-pixel line of text changed,
 // after both at once (far apart), and after nothing changed; against a memcpy of the frame's
-// 32-bit bytes in the same run. Only the present is timed, not the drawing of the change. Needs a display: run under
-// xvfb-run (bench/README.md); without one each benchmark is skipped with the reason.
+// 32-bit bytes in the same run. Only the present is timed, not the drawing of the change, by the wall
+// clock and by the CPU time of this thread and of the whole process (the renderer's threads; the X
+// server's work is in neither), with the ratios to a memcpy timed in the same run (`per_memcpy`,
+// `per_memcpy_cpu`: bench/BenchClock.h). Needs a display: run under xvfb-run (bench/README.md);
+// without one each benchmark is skipped with the reason.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "platform/Backend.h"
 #include "platform/SdlBackend.h"
 #include "platform/Surface.h"
@@ -134,60 +139,53 @@ void BM_PresentMemcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentMemcpy);
 
-void BM_PresentFullFrame(benchmark::State& state) {
+// Each iteration: `change` outside the timing, then the present, timed.
+template <typename Change> void TimePresents(benchmark::State& state, Change change) {
     CPresentScene& scene = Scene();
     if (!scene.Ready(state)) return;
+    const std::size_t bytes = static_cast<std::size_t>(kVisible.Width()) * kVisible.Height() * sizeof(std::uint32_t);
+    const bench::Yardstick before = bench::MemcpyYardstick(bytes);
+    bench::Spent spent;
+    double processCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        scene.ChangeAll();
+        change(scene);
         state.ResumeTiming();
+        const bench::Stamp start;
+        const double processStart = bench::Seconds(CLOCK_PROCESS_CPUTIME_ID);
         scene.Present();
+        processCpu += bench::Seconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
+        spent.Add(start, bench::Stamp());
     }
+    bench::ReportAgainst(state, spent, bench::Mean(before, bench::MemcpyYardstick(bytes)));
+    state.counters["process_cpu_us"] = processCpu / static_cast<double>(std::max<int64_t>(state.iterations(), 1)) * 1e6;
+}
+
+void BM_PresentFullFrame(benchmark::State& state) {
+    TimePresents(state, [](CPresentScene& scene) { scene.ChangeAll(); });
 }
 BENCHMARK(BM_PresentFullFrame)->UseRealTime();
 
 void BM_PresentSpriteMoved(benchmark::State& state) {
-    CPresentScene& scene = Scene();
-    if (!scene.Ready(state)) return;
-    for (auto _ : state) {
-        state.PauseTiming();
-        scene.MoveSprite();
-        state.ResumeTiming();
-        scene.Present();
-    }
+    TimePresents(state, [](CPresentScene& scene) { scene.MoveSprite(); });
 }
 BENCHMARK(BM_PresentSpriteMoved)->UseRealTime();
 
 void BM_PresentTextLine(benchmark::State& state) {
-    CPresentScene& scene = Scene();
-    if (!scene.Ready(state)) return;
-    for (auto _ : state) {
-        state.PauseTiming();
-        scene.ChangeTextLine();
-        state.ResumeTiming();
-        scene.Present();
-    }
+    TimePresents(state, [](CPresentScene& scene) { scene.ChangeTextLine(); });
 }
 BENCHMARK(BM_PresentTextLine)->UseRealTime();
 
 void BM_PresentSpriteAndTextLine(benchmark::State& state) {
-    CPresentScene& scene = Scene();
-    if (!scene.Ready(state)) return;
-    for (auto _ : state) {
-        state.PauseTiming();
+    TimePresents(state, [](CPresentScene& scene) {
         scene.MoveSprite();
         scene.ChangeTextLine();
-        state.ResumeTiming();
-        scene.Present();
-    }
+    });
 }
 BENCHMARK(BM_PresentSpriteAndTextLine)->UseRealTime();
 
 void BM_PresentUnchanged(benchmark::State& state) {
-    CPresentScene& scene = Scene();
-    if (!scene.Ready(state)) return;
-    for (auto _ : state)
-        scene.Present();
+    TimePresents(state, [](CPresentScene&) {});
 }
 BENCHMARK(BM_PresentUnchanged)->UseRealTime();
 

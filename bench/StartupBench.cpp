@@ -3,7 +3,8 @@
 // on SDL2_mixer with SDL's dummy driver), against loading the title picture alone. Once in this
 // process, once as whole processes: the game program started headless (it ends by itself once
 // the title is painted and nothing more can happen, writing its settings as every exit does)
-// against a process that only reads the title picture (cat). And the settings file: the keys a
+// against a process that only reads the title picture (cat), with the CPU time of each process run
+// to its end (`child_cpu_ms`). And the settings file: the keys a
 // start reads and a developer's exit writes.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -167,6 +169,21 @@ bool EndedWell(pid_t pid) {
 
 bool RunProcess(const std::vector<std::string>& args, bool quiet) { return EndedWell(StartProcess(args, quiet)); }
 
+// The CPU time (user and system) of every child process waited for so far.
+double ChildrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// `child_cpu_ms`: the CPU time of each child process, whole, which on a busy machine says more
+// than the wall time.
+void ReportChildCpu(benchmark::State& state, double cpuBefore) {
+    state.counters["child_cpu_ms"] = benchmark::Counter((ChildrenCpuSeconds() - cpuBefore) * 1000,
+                                                        benchmark::Counter::kAvgIterations);
+}
+
 double SecondsNow() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -179,9 +196,11 @@ void BM_ProcessStartToTitle(benchmark::State& state) {
     ScratchProgramFolder folder;
     if (state.range(0) == 0) std::ofstream(folder.Path() / "TAMREL.INI") << "[OPTION]\r\nMIDI=0\r\n";
     const std::string program = (ProgramFolder() / "tamrel").string();
+    const double cpuBefore = ChildrenCpuSeconds();
     for (auto _ : state) {
         if (!RunProcess({program}, true)) state.SkipWithError("the program did not run to its end");
     }
+    ReportChildCpu(state, cpuBefore);
 }
 BENCHMARK(BM_ProcessStartToTitle)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -211,9 +230,11 @@ BENCHMARK(BM_ProcessStartToTitlePicture)->Unit(benchmark::kMillisecond)->UseManu
 
 void BM_ProcessReadTitlePicture(benchmark::State& state) {
     ScratchProgramFolder folder;
+    const double cpuBefore = ChildrenCpuSeconds();
     for (auto _ : state) {
         if (!RunProcess({"/bin/cat", "title1.bmp"}, true)) state.SkipWithError("cat failed");
     }
+    ReportChildCpu(state, cpuBefore);
 }
 BENCHMARK(BM_ProcessReadTitlePicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
