@@ -1,9 +1,9 @@
 // The main map with the opening scenario's world in the headless program: a full redraw (the board
-// composed again from the ground, the base symbols and the panel, made the screen's pixels, and
-// painted with every layer into the window) and one step of the reveal wipe (its tick and the paint
-// of the strip it uncovers), each against a memcpy of the 800 x 519 32-bit frame timed in the same
-// run; the counters `per_memcpy` and `per_memcpy_cpu` are the ratios by the wall clock and by the
-// thread's CPU time (bench/BenchClock.h).
+// composed again from the whole ground, the base symbols and the panel, made the screen's pixels,
+// and painted with every layer into the window), the same on an unchanged ground, and one step of
+// the reveal wipe (its tick and the paint of the strip it uncovers), each against a memcpy of the
+// 800 x 519 32-bit frame timed in the same run; the counters `per_memcpy` and `per_memcpy_cpu` are
+// the ratios by the wall clock and by the thread's CPU time (bench/BenchClock.h).
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -45,7 +45,32 @@ struct MapOnScreen {
     CMainMapView* view = nullptr;
 };
 
+// The whole board: the ground picture is handed out for writing first, as a change of the map's
+// ground does, so the build lays all of it again.
 void BM_MainMapFullRedraw(benchmark::State& state) {
+    MapOnScreen map;
+    if (!map.view) {
+        state.SkipWithError("the opening scenario's map did not come up (files in ./game?)");
+        return;
+    }
+    CPicture24& ground = map.app->Frame()->GetTamrelDoc()->m_MapPicture;
+    const bench::Yardstick before = bench::MemcpyYardstick(kFrameBytes);
+    bench::Stopwatch watch;
+    watch.Start();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ground.Bits());
+        map.view->BuildBoard();
+        map.view->Invalidate(FALSE);
+        map.view->UpdateWindow();
+    }
+    watch.Stop();
+    bench::ReportAgainst(state, watch.Total(), bench::Mean(before, bench::MemcpyYardstick(kFrameBytes)));
+}
+BENCHMARK(BM_MainMapFullRedraw)->Unit(benchmark::kMicrosecond);
+
+// The board built again on the same ground, as after each step of a turn (a base taken, the
+// panel's phase and commands), and the whole view painted.
+void BM_MainMapBoardRefresh(benchmark::State& state) {
     MapOnScreen map;
     if (!map.view) {
         state.SkipWithError("the opening scenario's map did not come up (files in ./game?)");
@@ -62,7 +87,7 @@ void BM_MainMapFullRedraw(benchmark::State& state) {
     watch.Stop();
     bench::ReportAgainst(state, watch.Total(), bench::Mean(before, bench::MemcpyYardstick(kFrameBytes)));
 }
-BENCHMARK(BM_MainMapFullRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainMapBoardRefresh)->Unit(benchmark::kMicrosecond);
 
 void BM_MainMapTransitionStep(benchmark::State& state) {
     MapOnScreen map;

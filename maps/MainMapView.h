@@ -10,6 +10,7 @@
 // Drawing: maps/MainMapViewBoard.cpp (the board), maps/MainMapViewPaint.cpp (the layers);
 // input: maps/MainMapViewInput.cpp; animations and steps: maps/MainMapViewAnimation.cpp.
 #include <memory>
+#include <vector>
 
 #include "core/TurnSteps.h"
 #include "maps/MapWipe.h"
@@ -176,6 +177,21 @@ private:
     // left out.
     void PasteKeyed(const BITMAPINFOHEADER* header, const BYTE* bits, CRect source, CPoint target, int key,
                     const CRect& clip);
+    // Copies the source rectangle onto the board's target rectangle (as CopyDibRect does).
+    void CopyToBoard(const BITMAPINFOHEADER* header, const BYTE* bits, const CRect& source, const CRect& target);
+    // ---- what the board was built on
+    // The ground picture of the last build: the document's picture's blocks and its change count.
+    struct BoardGround {
+        const void* header = nullptr;
+        const void* bits = nullptr;
+        unsigned changes = 0;
+        bool operator==(const BoardGround&) const = default;
+    };
+    // The ground the board is built on now; nothing known (all null) when the picture is not the
+    // document's map picture, so that the whole board is built.
+    BoardGround CurrentGround() const;
+    // Notes a rectangle of the board the build drew over the ground.
+    void MarkBoard(const CRect& rect) { m_boardMarks.push_back(rect); }
     // The object is still one of the game's (or the force being plotted).
     bool IsKnownObject(const CBasePoint* object) const;
     // ---- layers
@@ -224,6 +240,11 @@ private:
     CPicture24 m_datePanel;
     CPicture24 m_patrolCircles;
     CBitmap m_boardPicture;
+    // The rectangles the last build drew over the ground, and the ground it was built on: with the
+    // same ground the next build puts back only those rectangles, and converts only what it
+    // changed to the screen's pixels.
+    std::vector<CRect> m_boardMarks;
+    BoardGround m_builtOn;
     CBitmap m_flightMarkers;
     CBitmap m_fleetMarkers;
     CBitmap m_largeFleetMarkers;

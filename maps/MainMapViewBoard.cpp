@@ -1,7 +1,11 @@
 // The main map's board: the static picture under every paint, composed from the ground map, the
 // overlays, the base symbols and the panel, and kept as the screen's pixels until it changes.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
+#include <vector>
 
 #include "core/CheckFlags.h"
 #include "core/TurnPhases.h"
@@ -13,6 +17,7 @@
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/DibOps.h"
+#include "model/Pixel24.h"
 #include "model/SF.h"
 #include "model/TF.h"
 #include "model/TurnDate.h"
@@ -31,6 +36,14 @@ constexpr int kMainBaseCount = 185;
 
 constexpr const char* kPanelFiles[] = {kBoardNormal, kBoardNavigation, kBoardCircleScale, kBoardLineScale};
 
+// Leaves each rectangle once.
+void DropRepeats(std::vector<CRect>& rects) {
+    std::sort(rects.begin(), rects.end(), [](const CRect& a, const CRect& b) {
+        return std::tie(a.top, a.left, a.bottom, a.right) < std::tie(b.top, b.left, b.bottom, b.right);
+    });
+    rects.erase(std::unique(rects.begin(), rects.end()), rects.end());
+}
+
 } // namespace
 
 void CMainMapView::PasteKeyed(const BITMAPINFOHEADER* header, const BYTE* bits, CRect source, CPoint target, int key,
@@ -44,6 +57,23 @@ void CMainMapView::PasteKeyed(const BITMAPINFOHEADER* header, const BYTE* bits, 
     source.right -= dest.right - cut.right;
     source.bottom -= dest.bottom - cut.bottom;
     CopyDibRectKeyed(header, m_pBoardHeader, bits, m_pBoardBits, source, cut, key);
+    MarkBoard(cut);
+}
+
+void CMainMapView::CopyToBoard(const BITMAPINFOHEADER* header, const BYTE* bits, const CRect& source,
+                               const CRect& target) {
+    CopyDibRect(header, m_pBoardHeader, bits, m_pBoardBits, source, target);
+    // The copy puts the source's size on the target's bottom-left corner.
+    MarkBoard(target);
+    MarkBoard(CRect(target.left, target.bottom - source.Height(), target.left + source.Width(), target.bottom));
+}
+
+CMainMapView::BoardGround CMainMapView::CurrentGround() const {
+    const CTamrelDoc* doc = Doc();
+    if (!doc) return {};
+    const CPicture24& picture = doc->m_MapPicture;
+    if (picture.Header() != m_pGroundHeader || picture.Bits() != m_pGroundBits) return {};
+    return {m_pGroundHeader, m_pGroundBits, picture.ChangeCount()};
 }
 
 void CMainMapView::BuildBoard() {
@@ -58,13 +88,43 @@ void CMainMapView::BuildBoard() {
         m_pBoardHeader->biCompression = BI_RGB;
         m_pBoardHeader->biSizeImage = static_cast<uint32_t>(((kMapWidth * 3 + 3) & ~3) * kClientHeight);
         m_pBoardBits = static_cast<BYTE*>(std::calloc(1, m_pBoardHeader->biSizeImage));
+        m_builtOn = {};
+        m_boardMarks.clear();
+    }
+    // The screen's pixels of the board, black when new: then the whole board is made anew.
+    CSurface* surface = m_boardPicture.GetSurface();
+    const bool newPicture = !surface || surface->Width() != kMapWidth || surface->Height() != kClientHeight;
+    if (newPicture) {
+        m_boardPicture.DeleteObject();
+        m_boardPicture.CreateCompatibleBitmap(nullptr, kMapWidth, kClientHeight);
     }
     const CRect map(0, 0, kMapWidth, kMapHeight);
-    if (m_pGroundHeader && m_pGroundBits && m_pGroundHeader->biWidth >= kMapWidth &&
-        m_pGroundHeader->biHeight >= kMapHeight && m_pGroundHeader->biBitCount == 24)
-        CopyDibRect(m_pGroundHeader, m_pBoardHeader, m_pGroundBits, m_pBoardBits, map, map);
-    else
+    const bool hasGround = m_pGroundHeader && m_pGroundBits && m_pGroundHeader->biWidth >= kMapWidth &&
+                           m_pGroundHeader->biHeight >= kMapHeight && m_pGroundHeader->biBitCount == 24;
+    const BoardGround ground = hasGround ? CurrentGround() : BoardGround{};
+    // What this build changes on the board besides what it draws: converted at the end.
+    std::vector<CRect> restored;
+    bool wholeBoard = newPicture;
+    if (!hasGround) {
         FillDibRect(m_pBoardHeader, m_pBoardBits, map, kMissingGround);
+        restored.push_back(map);
+    } else if (ground.header && ground == m_builtOn && !newPicture) {
+        // The same ground under the last build: only what that build drew over it goes back,
+        // and the blink's square, whose frame may stand on the board.
+        restored = std::move(m_boardMarks);
+        if (m_pBlinkSaved) restored.push_back(m_rcBlink);
+        DropRepeats(restored);
+        for (const CRect& rect : restored) {
+            CRect back;
+            if (back.IntersectRect(rect, map))
+                CopyDibRect(m_pGroundHeader, m_pBoardHeader, m_pGroundBits, m_pBoardBits, back, back);
+        }
+    } else {
+        // Another ground, or a ground that may have changed: all of it, and all converted.
+        CopyDibRect(m_pGroundHeader, m_pBoardHeader, m_pGroundBits, m_pBoardBits, map, map);
+        wholeBoard = true;
+    }
+    m_boardMarks.clear();
     if (m_bSpecialAreas) DrawSpecialAreas();
     if (m_bPatrol) DrawPatrolCircles();
     const CTamrelDoc* doc = Doc();
@@ -73,7 +133,16 @@ void CMainMapView::BuildBoard() {
     DrawBoardPanel();
     // A blink running over the old board puts the new board's pixels back when it ends.
     if (m_pBlinkSaved) SaveDibRect(m_pBoardHeader, m_pBoardBits, m_rcBlink, m_pBlinkSaved);
-    UpdateBoardPicture();
+    if (wholeBoard) {
+        UpdateBoardPicture();
+    } else {
+        // Most rectangles come again in the same places (the base symbols): each is converted once.
+        restored.insert(restored.end(), m_boardMarks.begin(), m_boardMarks.end());
+        DropRepeats(restored);
+        for (const CRect& rect : restored)
+            UpdateBoardPicture(rect);
+    }
+    m_builtOn = ground;
 }
 
 void CMainMapView::DrawSpecialAreas() {
@@ -81,6 +150,7 @@ void CMainMapView::DrawSpecialAreas() {
         const CRect rect(area.left, area.top, area.right, area.bottom);
         DarkenDibRect(m_pBoardHeader, m_pBoardBits, rect);
         FrameDibRect(m_pBoardHeader, m_pBoardBits, rect, kSpecialAreaFrame);
+        MarkBoard(rect);
     }
 }
 
@@ -158,8 +228,7 @@ void CMainMapView::DrawDigits(int value, CPoint corner, int count) {
     MainMapRules::FillDigitCells(value, count, cells);
     for (int i = 0; i < count; ++i) {
         const CRect target(CPoint(corner.x + kDigitCell.cx * i, corner.y), kDigitCell);
-        CopyDibRect(m_datePanel.Header(), m_pBoardHeader, m_datePanel.Bits(), m_pBoardBits, DigitSource(cells[i]),
-                    target);
+        CopyToBoard(m_datePanel.Header(), m_datePanel.Bits(), DigitSource(cells[i]), target);
     }
 }
 
@@ -174,11 +243,10 @@ void CMainMapView::DrawBoardPanel() {
         const CSize size(board.Width(), board.Height());
         CRect target(kBoardCorner, size);
         target.IntersectRect(target, CRect(0, 0, kMapWidth, kMapHeight));
-        CopyDibRect(board.Header(), m_pBoardHeader, board.Bits(), m_pBoardBits, CRect(CPoint(0, 0), target.Size()),
-                    target);
+        CopyToBoard(board.Header(), board.Bits(), CRect(CPoint(0, 0), target.Size()), target);
     }
     if (!m_datePanel.IsLoaded() && !m_datePanel.Load(kBoardPanel)) return;
-    CopyDibRect(m_datePanel.Header(), m_pBoardHeader, m_datePanel.Bits(), m_pBoardBits, kDatePanelSource,
+    CopyToBoard(m_datePanel.Header(), m_datePanel.Bits(), kDatePanelSource,
                 CRect(kDatePanelCorner, kDatePanelSource.Size()));
     const CTamrelDoc* doc = Doc();
     if (!doc) return;
@@ -190,16 +258,15 @@ void CMainMapView::DrawBoardPanel() {
     DrawDigits(header.m_nPhase == TurnPhase::Operation ? header.m_nCommandsLeft : -1, kCommandCells, 2);
     for (const PhaseLabel& label : kPhaseLabels) {
         if (label.phase != header.m_nPhase) continue;
-        CopyDibRect(m_datePanel.Header(), m_pBoardHeader, m_datePanel.Bits(), m_pBoardBits,
-                    CRect(label.source, kPhaseLabel), CRect(kPhaseLabelCorner, kPhaseLabel));
+        CopyToBoard(m_datePanel.Header(), m_datePanel.Bits(), CRect(label.source, kPhaseLabel),
+                    CRect(kPhaseLabelCorner, kPhaseLabel));
     }
     const int season = header.GetSeason();
     if (season >= 0 && season < 4)
-        CopyDibRect(m_datePanel.Header(), m_pBoardHeader, m_datePanel.Bits(), m_pBoardBits, SeasonSource(season),
-                    CRect(kSeasonCorner, kSeasonCell));
+        CopyToBoard(m_datePanel.Header(), m_datePanel.Bits(), SeasonSource(season), CRect(kSeasonCorner, kSeasonCell));
     if (date.m_nPeriod >= 1 && date.m_nPeriod <= 10)
-        CopyDibRect(m_datePanel.Header(), m_pBoardHeader, m_datePanel.Bits(), m_pBoardBits,
-                    PeriodSource(date.m_nPeriod), PeriodTarget(date.m_nPeriod));
+        CopyToBoard(m_datePanel.Header(), m_datePanel.Bits(), PeriodSource(date.m_nPeriod),
+                    PeriodTarget(date.m_nPeriod));
 }
 
 void CMainMapView::UpdateBoardPicture() { UpdateBoardPicture(CRect(0, 0, kMapWidth, kClientHeight)); }
@@ -215,8 +282,16 @@ void CMainMapView::UpdateBoardPicture(const CRect& rect) {
     CRect cut;
     if (!surface || !cut.IntersectRect(rect, CRect(0, 0, kMapWidth, kClientHeight))) return;
     const int stride = GetDibStride(m_pBoardHeader);
+    // A symbol's few pixels go one by one; wider rows through the row conversion.
+    constexpr int kNarrow = 16;
     for (int y = cut.top; y < cut.bottom; ++y) {
         const BYTE* row = m_pBoardBits + static_cast<size_t>(kClientHeight - 1 - y) * stride + cut.left * 3;
-        ConvertBgr24ToXrgb32(row, surface->Row(y) + cut.left, cut.Width());
+        std::uint32_t* out = surface->Row(y) + cut.left;
+        if (cut.Width() < kNarrow) {
+            for (int x = 0; x < cut.Width(); ++x)
+                out[x] = pixel24::Read(row + 3 * x);
+        } else {
+            ConvertBgr24ToXrgb32(row, out, cut.Width());
+        }
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/Sjis.h"
+#include "platform/UnsetAllocator.h"
 
 // --- program folder and paths
 
@@ -130,7 +131,10 @@ bool ParseBitmap(const void* data, size_t size, BitmapLayout& layout) {
     return true;
 }
 
-bool ReadWholeFile(const char* path, std::vector<BYTE>& contents) {
+// The read fills the block it is given, so the block is not filled first.
+using FileBytes = std::vector<BYTE, UnsetAllocator<BYTE>>;
+
+bool ReadWholeFile(const char* path, FileBytes& contents) {
     CFile file;
     if (path == nullptr || !file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary)) return false;
     uint64_t length = file.GetLength();
@@ -190,7 +194,7 @@ int LoadBitmapFromMemory(const void* data, size_t size, BITMAPINFOHEADER** heade
 int LoadBitmapFile(BITMAPINFOHEADER** header, BYTE** bits, const char* path, BITMAPFILEHEADER* fileHeader) {
     *header = nullptr;
     *bits = nullptr;
-    std::vector<BYTE> contents;
+    FileBytes contents;
     if (!ReadWholeFile(path, contents)) return 0;
     return LoadBitmapFromMemory(contents.data(), contents.size(), header, bits, fileHeader);
 }
@@ -216,7 +220,7 @@ int LoadBitmapIntoFromMemory(const void* data, size_t size, BITMAPINFOHEADER* he
 }
 
 int LoadBitmapFileInto(BITMAPINFOHEADER* header, BYTE* bits, const char* path) {
-    std::vector<BYTE> contents;
+    FileBytes contents;
     if (!ReadWholeFile(path, contents)) return 0;
     return LoadBitmapIntoFromMemory(contents.data(), contents.size(), header, bits);
 }

@@ -10,13 +10,17 @@
 #include "platform/GdiObjects.h"
 
 CPicture24::CPicture24(CPicture24&& other) noexcept
-    : m_header(std::exchange(other.m_header, nullptr)), m_bits(std::exchange(other.m_bits, nullptr)) {}
+    : m_header(std::exchange(other.m_header, nullptr)), m_bits(std::exchange(other.m_bits, nullptr)),
+      m_nChanges(other.m_nChanges + 1) {
+    ++other.m_nChanges;
+}
 
 CPicture24& CPicture24::operator=(CPicture24&& other) noexcept {
     if (this != &other) {
         Free();
         m_header = std::exchange(other.m_header, nullptr);
         m_bits = std::exchange(other.m_bits, nullptr);
+        ++other.m_nChanges;
     }
     return *this;
 }
@@ -41,6 +45,7 @@ bool CPicture24::LoadAnyDepth(const char* name) {
 }
 
 bool CPicture24::Reload(const char* name) {
+    ++m_nChanges;
     return IsLoaded() && LoadBitmapFileInto(m_header, m_bits, MakeAppPath(name)) != 0;
 }
 
@@ -64,6 +69,7 @@ bool CPicture24::CopyFrom(const CPicture24& other) {
 }
 
 void CPicture24::Free() {
+    ++m_nChanges;
     FreeAndNull(&m_header);
     FreeAndNull(&m_bits);
 }

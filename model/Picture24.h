@@ -42,10 +42,21 @@ public:
     bool IsLoaded() const { return m_header != nullptr; }
     // True when a picture of 24 bits per pixel is held: the one depth the screens compose in.
     bool Is24Bit() const { return m_header != nullptr && m_header->biBitCount == 24; }
-    BITMAPINFOHEADER* Header() { return m_header; }
+    // Handing out the blocks for writing counts as a change (ChangeCount).
+    BITMAPINFOHEADER* Header() {
+        ++m_nChanges;
+        return m_header;
+    }
     const BITMAPINFOHEADER* Header() const { return m_header; }
-    BYTE* Bits() { return m_bits; }
+    BYTE* Bits() {
+        ++m_nChanges;
+        return m_bits;
+    }
     const BYTE* Bits() const { return m_bits; }
+    // Grows with every change the picture may have had: each load, copy or free, and each time its
+    // blocks were handed out for writing. A reader that keeps something made from the picture
+    // makes it again when the count has moved.
+    unsigned ChangeCount() const { return m_nChanges; }
     const BITMAPINFO* Info() const { return reinterpret_cast<const BITMAPINFO*>(m_header); }
     // The size in pixels; 0 when nothing is held. The height counts rows whichever way they run.
     int Width() const;
@@ -62,6 +73,7 @@ public:
 private:
     BITMAPINFOHEADER* m_header = nullptr;
     BYTE* m_bits = nullptr;
+    unsigned m_nChanges = 0;
 };
 
 // Converts the named picture file of the program folder, of any depth, into the screen's pixels

@@ -217,10 +217,11 @@ void CSSOperationView::OnDraw(CDC* dc) {
     if (shown.IsRectEmpty()) return;
     CDC canvas;
     canvas.CreateCompatibleDC(dc);
-    CBitmap scene;
+    CBitmap& scene = m_scene;
     if (m_background.IsLoaded()) {
         // A copy takes what comes and goes: the blink, the lit faces, the message window.
-        std::vector<BYTE> bits(m_background.Bits(), m_background.Bits() + m_background.BitsSize());
+        std::vector<BYTE>& bits = m_sceneBits;
+        bits.assign(m_background.Bits(), m_background.Bits() + m_background.BitsSize());
         const BITMAPINFOHEADER* header = m_background.Header();
         if (m_nShownFrame >= 0 && !m_rcBlink.IsRectEmpty() && m_marker.IsLoaded()) {
             const CPoint source(m_ptBlinkSource.x, m_ptBlinkSource.y + kBlinkFrameSize.cy * m_nShownFrame);
@@ -239,7 +240,9 @@ void CSSOperationView::OnDraw(CDC* dc) {
             CopyDibRectWithin(header, bits.data(), Sized(m_bDetailsHover ? kDetailsLit : kDetailsNormal, kChoiceSize),
                               m_rcDetails);
         }
-        scene.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(header), bits.data());
+        // Only the rows that reach the window are made the screen's pixels; the rest keep what an
+        // earlier paint left there and are not copied out.
+        scene.UpdateFromDibRows(reinterpret_cast<const BITMAPINFO*>(header), bits.data(), shown.top, shown.bottom);
     } else {
         scene.CreateCompatibleBitmap(dc, client.Width(), client.Height());
     }

@@ -119,6 +119,10 @@ private:
     CPicture24 m_marker;
     CBitmap m_buttons; // the shared button faces
     CScreenWipe m_wipe;
+    // What the last paint composed, kept so that each paint reuses their blocks: the picture with
+    // what comes and goes drawn in, and the screen's pixels of the part that was shown.
+    std::vector<BYTE> m_sceneBits;
+    CBitmap m_scene;
 
     CStringArrayPlus m_lines;
     int m_bMessage = 0;

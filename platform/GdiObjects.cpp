@@ -186,6 +186,13 @@ CSurface& CBitmap::MakeSurface(int width, int height) {
     return *m_surface;
 }
 
+CSurface& CBitmap::MakeSurfaceForOverwrite(int width, int height) {
+    if (!m_surface) m_surface = std::make_shared<CSurface>();
+    m_surface->ResizeForOverwrite(width, height);
+    m_created = true;
+    return *m_surface;
+}
+
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {
     if (width < 0 || height < 0) return FALSE;
     MakeSurface(width, height);
@@ -202,9 +209,21 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT, UINT bitsPerPixel, const
 BOOL CBitmap::CreateFromDib(const BITMAPINFO* info, const void* bits) {
     CDibReader dib;
     if (!dib.Open(info, bits)) return FALSE;
-    CSurface& surface = MakeSurface(dib.Width(), dib.Height());
+    // Every pixel of every row is converted from the DIB.
+    CSurface& surface = MakeSurfaceForOverwrite(dib.Width(), dib.Height());
     for (int row = 0; row < dib.Height(); ++row)
         dib.ConvertScan(dib.ScanOfRow(row), 0, dib.Width(), surface.Row(row));
+    return TRUE;
+}
+
+BOOL CBitmap::UpdateFromDibRows(const BITMAPINFO* info, const void* bits, int top, int bottom) {
+    CDibReader dib;
+    if (!dib.Open(info, bits)) return FALSE;
+    if (!m_created || !m_surface || m_surface->Width() != dib.Width() || m_surface->Height() != dib.Height())
+        return CreateFromDib(info, bits);
+    const int last = std::min(bottom, dib.Height());
+    for (int row = std::max(top, 0); row < last; ++row)
+        dib.ConvertScan(dib.ScanOfRow(row), 0, dib.Width(), m_surface->Row(row));
     return TRUE;
 }
 

@@ -207,6 +207,10 @@ public:
     // From a 24-bit or 8-bit palettised DIB (header block, bits block). Re-creating a bitmap
     // keeps its surface object, so DCs that selected it see the new picture.
     BOOL CreateFromDib(const BITMAPINFO* info, const void* bits);
+    // Converts only the DIB's rows from `top` to `bottom` (counted from the top) into a bitmap of
+    // the DIB's size, whose other rows keep what they held; a bitmap of another size, or none yet,
+    // is made from the whole DIB as CreateFromDib does.
+    BOOL UpdateFromDibRows(const BITMAPINFO* info, const void* bits, int top, int bottom);
     int GetBitmap(BITMAP* bitmap) const;
     CSize GetSize() const;
     CSurface* GetSurface() const { return m_surface.get(); }
@@ -218,6 +222,8 @@ public:
 private:
     void CopyFrom(const CGdiObject& other) override;
     CSurface& MakeSurface(int width, int height);
+    // The same with the pixels left unset, for a caller that writes every one of them.
+    CSurface& MakeSurfaceForOverwrite(int width, int height);
     std::shared_ptr<CSurface> m_surface;
 };
 

@@ -12,12 +12,30 @@ void CSurface::Resize(int width, int height, std::uint32_t fill) {
     m_pixels.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), fill);
 }
 
+void CSurface::ResizeForOverwrite(int width, int height) {
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    // Emptied first, so that a larger block is taken without copying the old pixels into it.
+    m_pixels.clear();
+    m_pixels.resize(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
+}
+
 void CSurface::Fill(const CRect& rect, std::uint32_t rgb) {
     CRect r = rect & Bounds();
     if (r.IsRectEmpty()) return;
     const size_t count = static_cast<size_t>(r.Width());
-    for (int y = r.top; y < r.bottom; ++y)
-        std::fill_n(Row(y) + r.left, count, rgb);
+    // Rows of a few pixels are filled pixel by pixel; wider ones copy the first row filled, which
+    // stores many pixels at a time where the fill stores one.
+    constexpr size_t kCopiedRow = 16;
+    if (count < kCopiedRow) {
+        for (int y = r.top; y < r.bottom; ++y)
+            std::fill_n(Row(y) + r.left, count, rgb);
+        return;
+    }
+    const std::uint32_t* first = Row(r.top) + r.left;
+    std::fill_n(Row(r.top) + r.left, count, rgb);
+    for (int y = r.top + 1; y < r.bottom; ++y)
+        std::memcpy(Row(y) + r.left, first, count * sizeof(std::uint32_t));
 }
 
 void CSurface::Blit(const CSurface& src, const CRect& srcRect, CPoint dest) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "platform/UnsetAllocator.h"
 
 class CSurface {
 public:
@@ -13,6 +14,9 @@ public:
     CSurface(int width, int height, std::uint32_t fill = 0);
 
     void Resize(int width, int height, std::uint32_t fill = 0); // contents are not kept
+    // The same size change with the pixels left unset: for a caller that writes every pixel
+    // before anything reads one.
+    void ResizeForOverwrite(int width, int height);
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     CRect Bounds() const { return CRect(0, 0, m_width, m_height); }
@@ -30,5 +34,5 @@ public:
 private:
     int m_width = 0;
     int m_height = 0;
-    std::vector<std::uint32_t> m_pixels;
+    std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> m_pixels;
 };

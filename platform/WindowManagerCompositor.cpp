@@ -3,6 +3,28 @@
 
 #include "platform/Wnd.h"
 
+namespace {
+
+// The parts of the rectangles that `cover` leaves uncovered, as rectangles again: each one that
+// meets it gives up to four bands around it.
+std::vector<CRect> Uncovered(const std::vector<CRect>& parts, const CRect& cover) {
+    std::vector<CRect> left;
+    for (const CRect& part : parts) {
+        const CRect hit = part & cover;
+        if (hit.IsRectEmpty()) {
+            left.push_back(part);
+            continue;
+        }
+        if (part.top < hit.top) left.emplace_back(part.left, part.top, part.right, hit.top);
+        if (hit.bottom < part.bottom) left.emplace_back(part.left, hit.bottom, part.right, part.bottom);
+        if (part.left < hit.left) left.emplace_back(part.left, hit.top, hit.left, hit.bottom);
+        if (hit.right < part.right) left.emplace_back(hit.right, hit.top, part.right, hit.bottom);
+    }
+    return left;
+}
+
+} // namespace
+
 CRect CWindowManager::VisibleRect() const {
     CSize screen = m_backend.GetScreenSize();
     HWND main = MainWindow();
@@ -48,7 +70,14 @@ void CWindowManager::Compose() {
     // Every surface is opaque over its whole rectangle, so with the same windows in the same
     // places the background between them is still what the last frame left: only a window that
     // moved, appeared or went away uncovers desktop.
-    if (fresh || layout != m_composedLayout) m_canvas.Fill(m_canvas.Bounds(), kDesktopColour);
+    if (fresh || layout != m_composedLayout) {
+        // Only the desktop that no window covers: the windows' copies below cover the rest.
+        std::vector<CRect> bare{m_canvas.Bounds()};
+        for (const auto& placed : layout)
+            bare = Uncovered(bare, placed.second);
+        for (const CRect& rect : bare)
+            m_canvas.Fill(rect, kDesktopColour);
+    }
     for (const auto& [hwnd, rect] : layout)
         m_canvas.Blit(*Find(hwnd)->surface, CRect(CPoint(), rect.Size()), rect.TopLeft());
     m_composedLayout = std::move(layout);

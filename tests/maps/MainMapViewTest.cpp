@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -349,6 +350,58 @@ TEST_F(MainMapViewTest, ABlinkAtTheLeftEdgeIsTrimmedAndGivesTheBoardBackWhenItSt
     view->BlinkMarker(nullptr);
     EXPECT_EQ(view->GetBlinkedObject(), nullptr);
     EXPECT_EQ(view->GetAnimationTimer(), nullptr);
+}
+
+// A build on the ground of the last one puts back only what that build drew; after every kind of
+// change it must leave the board and the screen just as a build on a ground laid anew does.
+TEST_F(MainMapViewTest, ABoardBuiltAgainOnItsGroundIsTheBoardBuiltWhole) {
+    auto boardBytes = [&] {
+        const BYTE* bits = view->GetBoardBits();
+        return std::vector<BYTE>(bits, bits + GetDibStride(view->GetBoardHeader()) * kClientHeight);
+    };
+    auto screen = [&] {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < kClientHeight; ++y)
+            for (int x = 0; x < kMapWidth; ++x)
+                pixels.push_back(Screen(x, y));
+        return pixels;
+    };
+    CBase* first = doc->m_BaseArray.GetAtOrNull(0);
+    CBase* second = doc->m_BaseArray.GetAtOrNull(5);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->m_nPatrolRadius = 100;
+    // Each change in turn, the board built again on the same ground after it.
+    const std::vector<std::function<void()>> changes = {
+        [&] { view->SetPatrolOverlay(1); },
+        [&] { view->SetSpecialAreas(1); },
+        [&] { first->SetPosition(CPoint(first->GetPosition().x + 30, first->GetPosition().y + 12)); },
+        [&] { second->SetOwner(second->GetSide() == kSideJapan ? kSideAllied : kSideJapan); },
+        [&] { view->SetNavigationFlag(1); },
+        [&] { doc->m_SinarioHeader.m_nPhase = TurnPhase::RouteNavigation; },
+        [&] {
+            view->BlinkMarker(second);
+            view->TickAnimation();
+        },
+        [&] { view->SetPatrolOverlay(0); },
+        [&] { view->SetSpecialAreas(0); },
+        [&] { view->SetNavigationFlag(0); },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "change " << i);
+        changes[i]();
+        view->RefreshBoard();
+        Repaint();
+        const std::vector<BYTE> again = boardBytes();
+        const std::vector<std::uint32_t> againOnScreen = screen();
+        // Handing the ground out for writing makes the next build lay all of it.
+        (void)doc->m_MapPicture.Bits();
+        view->RefreshBoard();
+        Repaint();
+        ASSERT_EQ(boardBytes(), again);
+        ASSERT_EQ(screen(), againOnScreen);
+    }
+    view->BlinkMarker(nullptr);
 }
 
 TEST_F(MainMapViewTest, TheMouseMovesThePlottedLegsCursorOnlyWhenItChanges) {

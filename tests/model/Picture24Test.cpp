@@ -212,6 +212,42 @@ TEST_F(Picture24Test, CopyIsItsOwnAndLeavesTheSourceAsItWas) {
     EXPECT_FALSE(copy.IsLoaded());
 }
 
+// What a reader that keeps something made from the picture (the main map's board) goes by: the
+// count moves with every load and with every hand-out of the blocks for writing, never with a
+// look at them.
+TEST_F(Picture24Test, TheChangeCountMovesWithEveryPossibleChangeAndNoLook) {
+    CPicture24 picture;
+    ASSERT_TRUE(picture.Load("three.bmp"));
+    const CPicture24& look = picture;
+    unsigned last = look.ChangeCount();
+    auto moved = [&] {
+        const bool did = look.ChangeCount() != last;
+        last = look.ChangeCount();
+        return did;
+    };
+    (void)look.Bits();
+    (void)look.Header();
+    (void)look.Width();
+    EXPECT_FALSE(moved()) << "looking changes nothing";
+    (void)picture.Bits();
+    EXPECT_TRUE(moved()) << "the bits handed out for writing";
+    (void)picture.Header();
+    EXPECT_TRUE(moved()) << "the header handed out for writing";
+    Write("same.bmp", MakeBmp24(3, 2, [](int, int) -> std::uint32_t { return 0x123456; }));
+    ASSERT_TRUE(picture.Reload("same.bmp"));
+    EXPECT_TRUE(moved()) << "reloaded into the same blocks";
+    ASSERT_TRUE(picture.Load("three.bmp"));
+    EXPECT_TRUE(moved()) << "loaded";
+    CPicture24 other;
+    ASSERT_TRUE(other.Load("small.bmp"));
+    ASSERT_TRUE(picture.CopyFrom(other));
+    EXPECT_TRUE(moved()) << "copied";
+    picture = std::move(other);
+    EXPECT_TRUE(moved()) << "moved into";
+    picture.Free();
+    EXPECT_TRUE(moved()) << "freed";
+}
+
 TEST_F(Picture24Test, SheetLoadsIntoTheScreenBitmapOrEmptiesIt) {
     CBitmap sheet;
     ASSERT_TRUE(LoadSheet(sheet, "indexed.bmp"));

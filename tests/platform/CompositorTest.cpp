@@ -176,6 +176,31 @@ TEST_F(CompositorTest, AMovedWindowUncoversTheDesktopAndAStillOneKeepsItsBackgro
     EXPECT_EQ(At(220, 220), S(kBlue));
 }
 
+// The desktop is filled only where no window lies: every pixel is the top window's there and the
+// desktop's elsewhere, after a window moved from over another one.
+TEST_F(CompositorTest, AMoveFromOverAnotherWindowShowsDesktopOnlyWhereNoWindowIs) {
+    CLogWnd a(&log, "a"), b(&log, "b");
+    a.m_paintFill = true;
+    a.m_fill = kRed;
+    b.m_paintFill = true;
+    b.m_fill = kGreen;
+    const CRect aRect(10, 10, 110, 110);
+    a.CreateTop(WS_POPUP | WS_VISIBLE, aRect);
+    b.CreateTop(WS_POPUP | WS_VISIBLE, CRect(60, 60, 160, 160));
+    h.PumpUntilIdle();
+    const CRect bRect(140, 30, 200, 70);
+    b.MoveWindow(bRect.left, bRect.top, bRect.Width(), bRect.Height());
+    h.PumpUntilIdle();
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 220; ++x) {
+            const CPoint p(x, y);
+            const std::uint32_t expected = bRect.PtInRect(p)   ? S(kGreen)
+                                           : aRect.PtInRect(p) ? S(kRed)
+                                                               : CWindowManager::kDesktopColour;
+            ASSERT_EQ(At(x, y), expected) << "at " << x << "," << y;
+        }
+}
+
 TEST_F(CompositorTest, ChildrenOfAClipChildrenParentSurviveItsPainting) {
     CSpillWnd parent(&log, "parent");
     parent.m_spill = CRect(0, 0, 100, 100);

@@ -524,6 +524,33 @@ TEST_F(DCTest, RecreatingASelectedBitmapShowsTheNewPicture) {
     EXPECT_EQ(Pixel(1, 1), kGreen);
 }
 
+// Rows counted from the top whatever way the picture's rows run; the rest keep their pixels, and a
+// bitmap of another size (or none) takes the whole picture.
+TEST_F(DCTest, UpdatingSomeRowsFromADibKeepsTheOthers) {
+    for (const bool topDown : {false, true}) {
+        SCOPED_TRACE(topDown ? "top-down" : "bottom-up");
+        const TestDib first = Make24({{kRed, kRed}, {kRed, kRed}, {kRed, kRed}}, topDown);
+        const TestDib second = Make24({{kBlue, kBlue}, {kGreen, kYellow}, {kWhite, kWhite}}, topDown);
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.UpdateFromDibRows(first.Info(), first.bits.data(), 1, 2)); // no bitmap yet: all rows
+        EXPECT_EQ(bitmap.GetSurface()->GetPixel(0, 0), kRed);
+        EXPECT_EQ(bitmap.GetSurface()->GetPixel(1, 2), kRed);
+        ASSERT_TRUE(bitmap.UpdateFromDibRows(second.Info(), second.bits.data(), 1, 2));
+        EXPECT_EQ(bitmap.GetSurface()->GetPixel(0, 0), kRed);
+        EXPECT_EQ(bitmap.GetSurface()->GetPixel(0, 1), kGreen);
+        EXPECT_EQ(bitmap.GetSurface()->GetPixel(1, 1), kYellow);
+        EXPECT_EQ(bitmap.GetSurface()->GetPixel(1, 2), kRed);
+        // Rows asked for past the picture's are left out.
+        ASSERT_TRUE(bitmap.UpdateFromDibRows(second.Info(), second.bits.data(), 2, 9));
+        EXPECT_EQ(bitmap.GetSurface()->GetPixel(0, 0), kRed);
+        EXPECT_EQ(bitmap.GetSurface()->GetPixel(0, 2), kWhite);
+        const TestDib wider = Make24({{kBlue, kBlue, kGreen}}, topDown);
+        ASSERT_TRUE(bitmap.UpdateFromDibRows(wider.Info(), wider.bits.data(), 5, 6));
+        EXPECT_EQ(bitmap.GetSize(), CSize(3, 1));
+        EXPECT_EQ(bitmap.GetSurface()->GetPixel(2, 0), kGreen);
+    }
+}
+
 // ---- targets, clipping, coordinates
 
 TEST_F(DCTest, AttachedDCDrawsFromItsOriginWithinItsClip) {

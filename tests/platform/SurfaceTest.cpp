@@ -40,6 +40,22 @@ TEST(SurfaceTest, FillTouchesOnlyTheRectangleWithinTheSurface) {
     }
 }
 
+// Rows of sixteen pixels and more are filled by copying the first row: every row, and nothing
+// beside the rectangle, must get the colour.
+TEST(SurfaceTest, WideFillsTouchOnlyTheRectangle) {
+    const CRect cases[] = {{0, 0, 16, 1}, {3, 1, 19, 5}, {2, 0, 40, 6}, {-7, 2, 60, 4}, {5, -3, 22, 9}, {0, 5, 40, 6}};
+    for (const CRect& rect : cases) {
+        CSurface s = Numbered(40, 6);
+        const CSurface before = s;
+        s.Fill(rect, 0x00ABCDEF);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(s.GetPixel(x, y), rect.PtInRect(CPoint(x, y)) ? 0x00ABCDEFu : before.GetPixel(x, y))
+                    << "fill " << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom << " at " << x
+                    << "," << y;
+    }
+}
+
 TEST(SurfaceTest, BlitClipsAgainstBothSurfaces) {
     struct Case {
         CRect srcRect;
@@ -90,6 +106,25 @@ TEST(SurfaceTest, ResizeDropsContentsAndRefusesNegativeSizes) {
     EXPECT_EQ(s.Width(), 0);
     EXPECT_TRUE(s.Bounds().IsRectEmpty());
     s.Fill(CRect(0, 0, 5, 5), 1); // nothing to fill, nothing to break
+}
+
+TEST(SurfaceTest, ResizeForOverwriteTakesTheNewSizeWhateverTheOldOne) {
+    CSurface s(3, 2, 5);
+    // Larger, smaller and larger again: the rows lie where the new width puts them.
+    for (const CSize size : {CSize(7, 4), CSize(2, 3), CSize(9, 9)}) {
+        s.ResizeForOverwrite(size.cx, size.cy);
+        ASSERT_EQ(s.Width(), size.cx);
+        ASSERT_EQ(s.Height(), size.cy);
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                s.SetPixel(x, y, static_cast<std::uint32_t>(y * 100 + x));
+        for (int y = 0; y < size.cy; ++y)
+            ASSERT_EQ(s.Row(y), s.Data() + static_cast<size_t>(y) * size.cx);
+        EXPECT_EQ(s.GetPixel(size.cx - 1, size.cy - 1), static_cast<std::uint32_t>((size.cy - 1) * 100 + size.cx - 1));
+    }
+    s.ResizeForOverwrite(-1, 5);
+    EXPECT_EQ(s.Width(), 0);
+    EXPECT_TRUE(s.Bounds().IsRectEmpty());
 }
 
 } // namespace
