@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kMerchantType = 25;
 constexpr int kTankFactory = 8;
 constexpr int kLargeShipYard = 9;
 constexpr int kAreaSmall = 0; // room for 270 units
@@ -99,25 +98,7 @@ protected:
         m_doc.m_UsMainlandBaseArray.Add(base.get());
         return base.release();
     }
-    CTF* AddFleetAt(int country, int merchants) {
-        CTF* fleet = m_doc.CreateFleet();
-        fleet->m_pPortBase = m_doc.m_CountryArray.GetAtOrNull(country);
-        if (!m_merchantClass) {
-            auto shipClass = std::make_unique<CClass>();
-            shipClass->m_nType = kMerchantType;
-            shipClass->m_nNationality = kClassNationUsa;
-            m_merchantClass = shipClass.get();
-            m_doc.m_ClassArray.Add(shipClass.release());
-        }
-        for (int i = 0; i < merchants; ++i) {
-            auto ship = std::make_unique<CShip>();
-            ship->m_pClass = m_merchantClass;
-            ship->m_pLocation = fleet;
-            ship->m_nAllegiance = kSideAllied;
-            m_doc.m_ShipArray.Add(ship.release());
-        }
-        return fleet;
-    }
+    CTF* AddFleetAt(int country, int merchants) { return AddMerchantFleetAt(m_doc, country, merchants, m_merchantClass); }
 
     void SetTurn(int year, int month, int period) { m_doc.m_SinarioHeader.m_nTurn = DateToTurn(year, month, period); }
     CCountry& Country(int id) { return *m_doc.m_CountryArray.GetAtOrNull(id); }

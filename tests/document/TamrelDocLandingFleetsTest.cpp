@@ -13,7 +13,7 @@
 #include "model/Materials.h"
 #include "model/TurnDate.h"
 #include "model/Weather.h"
-#include "tests/document/AlliedSeaWorld.h"
+#include "tests/support/AlliedSeaWorld.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/Air.h"
 #include "model/AirTables.h"
 #include "model/Weather.h"
-#include "tests/document/AlliedSeaWorld.h"
+#include "tests/support/AlliedSeaWorld.h"
 
 namespace {
 

@@ -113,6 +113,8 @@ TEST_F(AlliedProductionInGameTest, TenTurnsBuildAlliedAircraftAndSendThemToTheBa
         << "stock " << before.inStock << " -> " << after.inStock << ", bases " << before.atBases << " -> "
         << after.atBases;
     EXPECT_GT(after.atBases, before.atBases);
+}
+
 TEST_F(AlliedProductionInGameTest, TenTurnsMobiliseAndDeployTheAlliedArmy) {
     ASSERT_TRUE(StartOpeningGame());
     const AlliedArmyCount before = CountAlliedArmy(Doc());

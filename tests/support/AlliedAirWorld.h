@@ -19,8 +19,7 @@
 
 class AlliedAirWorld : public ::testing::Test {
 protected:
-    static constexpr int kMerchantType = 25;
-
+    static 
     void SetUp() override {
         AddHomeCountries(m_doc);
         m_doc.m_SinarioHeader.m_nUsCivicLevel = 100;
@@ -99,25 +98,7 @@ protected:
     CCountry& Country(int index) { return *m_doc.m_CountryArray.GetAtOrNull(index); }
     int Stock(int country, const CAir* type) { return Country(country).m_Air.GetStock(type); }
 
-    CTF* AddFleetAt(int country, int merchants) {
-        CTF* fleet = m_doc.CreateFleet();
-        fleet->m_pPortBase = m_doc.m_CountryArray.GetAtOrNull(country);
-        if (!m_merchantClass) {
-            auto shipClass = std::make_unique<CClass>();
-            shipClass->m_nType = kMerchantType;
-            shipClass->m_nNationality = kClassNationUsa;
-            m_merchantClass = shipClass.get();
-            m_doc.m_ClassArray.Add(shipClass.release());
-        }
-        for (int i = 0; i < merchants; ++i) {
-            auto ship = std::make_unique<CShip>();
-            ship->m_pClass = m_merchantClass;
-            ship->m_pLocation = fleet;
-            ship->m_nAllegiance = kSideAllied;
-            m_doc.m_ShipArray.Add(ship.release());
-        }
-        return fleet;
-    }
+    CTF* AddFleetAt(int country, int merchants) { return AddMerchantFleetAt(m_doc, country, merchants, m_merchantClass); }
 
     void SetTurn(int year, int month, int period) { m_doc.m_SinarioHeader.m_nTurn = DateToTurn(year, month, period); }
 
