@@ -168,8 +168,10 @@ bool CPlayDriver::ContinueBattle() {
 }
 
 bool CPlayDriver::RunUntilPlayerWaits() {
-    // Virtual time spent waiting counts towards a stall, and so does a battle that takes more of
-    // the player's continues than any battle can.
+    // Virtual time spent waiting with nothing for the player to do counts towards a stall, and so
+    // does a battle that takes more of the player's continues than any battle can. Each continue
+    // is progress: the clock's count starts again from it, so a long battle of many hits is not
+    // taken for a stall however long it runs in all.
     int continues = 0;
     for (int step = 0; step < kMaxClockSteps && continues < kMaxBattleContinues; ++step) {
         m_harness.PumpUntilIdle();
@@ -200,7 +202,7 @@ bool CPlayDriver::RunUntilPlayerWaits() {
         }
         if (ContinueBattle()) {
             ++continues;
-            --step;
+            step = -1;
             continue;
         }
         // Nothing is posted: what moves next runs on a timer (a wipe, an animation).

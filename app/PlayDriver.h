@@ -74,7 +74,8 @@ public:
 
     // A phase takes at most this many phase-end commands (a patrol phase gives one per flight).
     static constexpr int kMaxCommandsPerTurn = 2000;
-    // Virtual time moved on, in steps of kClockStepMs, before a busy frame counts as stalled.
+    // Virtual time moved on, in steps of kClockStepMs, before a busy frame counts as stalled: counted
+    // from the start of the wait or from the player's last continue in a battle.
     static constexpr int kClockStepMs = 50;
     static constexpr int kMaxClockSteps = 2000;
     // Enter given to one dialog before it is closed with Cancel.
