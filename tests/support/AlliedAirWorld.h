@@ -19,7 +19,6 @@
 
 class AlliedAirWorld : public ::testing::Test {
 protected:
-    static 
     void SetUp() override {
         AddHomeCountries(m_doc);
         m_doc.m_SinarioHeader.m_nUsCivicLevel = 100;
