@@ -5,6 +5,8 @@
 // fighting and count 1 those destroyed in the current round. A battle side is never saved.
 #include "model/CorpsListPlus.h"
 
+class CBase;
+
 class CCorpsListBattle : public CCorpsListPlus {
     DECLARE_SERIAL(CCorpsListBattle)
 public:
@@ -56,6 +58,17 @@ public:
     void LowerMorale();
     // Vehicles that are not amphibious may sink coming ashore; the sunk go into drowned.
     void ApplyLandingLosses(CCorpsList& drowned);
+
+    // --- defence organisation (CorpsListBattleDefence.cpp), on a list made from the garrison
+    // The units a defending garrison commits against an attacker of the given effective attack
+    // points; modifier is the durability modifier without the fortification, turnDraw the
+    // computer's turn draw. The committed units end as not-moved counts.
+    void OrganizeDefence(int unitAttack, int tankAttack, CBase& base, int modifier, bool turnDraw, int attackerUnits);
+    // Tops the slots of kind up from reference towards targetTotal; whether anything was added.
+    bool AddUnitsOfKind(int targetTotal, int kind, const CCorpsList& reference);
+    void CommitAll();
+    // Engineers and maintenance units stay out.
+    void CommitAllButService();
 
     // --- texts
     void FormatDurability(int slot, CString& text) const;
