@@ -97,6 +97,17 @@ void CLandBattleRules::RecordLosses() {
 
 // --- helpers of the endings
 
+int CLandBattleRules::EndWithoutBase() const {
+    CloseRecord();
+    return 0;
+}
+
+void CLandBattleRules::ForgetObject(const CObject* object) {
+    if (!object) return;
+    if (object == m_pSource) m_pSource = nullptr;
+    if (object == m_pTarget) m_pTarget = nullptr;
+}
+
 void CLandBattleRules::SettleDefenderMorale() const { m_pTarget->m_nMorale = std::max(m_Defender.m_nMorale, 1); }
 
 void CLandBattleRules::ReturnDefenders(bool withAmmunition) const {
@@ -122,7 +133,7 @@ void CLandBattleRules::CollectNearbyFleets(bool fairWeather, bool atSeaOnly, CBa
 // --- ending 1: the attacker withdraws
 
 int CLandBattleRules::EndByWithdrawal() {
-    if (!m_pTarget) return 0;
+    if (!m_pTarget) return EndWithoutBase();
     CCorpsListBattle attackers;
     attackers.Copy(m_Attacker);
     if (m_Attacker.m_nSide != kSideJapan) {
@@ -195,7 +206,7 @@ void CLandBattleRules::WithdrawWithoutSource() {
 // --- ending 2: the defenders retreat
 
 int CLandBattleRules::EndByRetreat() {
-    if (!m_pTarget) return 0;
+    if (!m_pTarget) return EndWithoutBase();
     if (m_pTarget->GetSide() == kSideJapan)
         RetreatFromJapaneseBase();
     else
@@ -267,7 +278,7 @@ void CLandBattleRules::RetreatFromJapaneseBase() {
 // --- endings 3 and 4: one side annihilated
 
 int CLandBattleRules::EndByAttackerLoss() {
-    if (!m_pTarget) return 0;
+    if (!m_pTarget) return EndWithoutBase();
     m_pTarget->ClearBattleAttacker();
     ReturnDefenders(true);
     SettleDefenderMorale();
@@ -276,7 +287,7 @@ int CLandBattleRules::EndByAttackerLoss() {
 }
 
 int CLandBattleRules::EndByDefenderLoss() {
-    if (!m_pTarget) return 0;
+    if (!m_pTarget) return EndWithoutBase();
     m_pTarget->ClearBattleAttacker();
     CaptureBase(m_pTarget->GetSide() == kSideAllied ? kSideJapan : kSideAllied);
     CloseRecord();
@@ -286,7 +297,7 @@ int CLandBattleRules::EndByDefenderLoss() {
 // --- ending 5: a Japanese attack goes on next turn
 
 int CLandBattleRules::ContinueNextTurn() {
-    if (!m_pTarget) return 0;
+    if (!m_pTarget) return EndWithoutBase();
     CCorpsListPlus* attached = m_pTarget->GetBattleAttacker();
     if (!attached) {
         m_pTarget->EnsureBattleAttacker();
@@ -310,6 +321,7 @@ int CLandBattleRules::ContinueNextTurn() {
 // --- capture
 
 void CLandBattleRules::CaptureBase(int side) {
+    if (!m_pTarget) return;
     CString text;
     text.Format("%s陥落！", m_pTarget->GetDisplayName().GetString());
     ShowNotice("占領", text);

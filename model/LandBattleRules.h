@@ -8,6 +8,7 @@
 #include "model/LandBattleCommands.h"
 
 class CBase;
+class CObject;
 class CBasePoint;
 class CBasePointArray;
 class CCorpsList;
@@ -83,7 +84,8 @@ public:
     void ThinkAttackCommand();
     bool CheckWithdrawal();
 
-    // --- endings (LandBattleEndings.cpp); each returns 1 when the base changed owner, else 0
+    // --- endings (LandBattleEndings.cpp); each returns 1 when the base changed owner, else 0.
+    // Without its base (taken out of the game meanwhile) an ending only closes the history entry.
     void RecordLosses();
     int EndByWithdrawal();
     int EndByRetreat();
@@ -91,6 +93,9 @@ public:
     int EndByDefenderLoss();
     int ContinueNextTurn();
     void CaptureBase(int side);
+    // An object taken out of the game while the battle runs: the battle lets go of it. Without
+    // its source the attacker withdraws as an attack from nowhere does.
+    void ForgetObject(const CObject* object);
 
     // --- the battle, as the screen sets it up
     CBasePoint* m_pSource = nullptr; // a base, a fleet, or null; not owned
@@ -121,6 +126,7 @@ private:
 
     // Endings' helpers (LandBattleEndings.cpp).
     CLandBattleInfo* OpenRecord() const;
+    int EndWithoutBase() const;
     void CloseRecord() const;
     void SettleDefenderMorale() const;
     void ReturnDefenders(bool withAmmunition) const;

@@ -294,4 +294,45 @@ TEST_F(LandBattleEndingsTest, TakingAttuOrTheBattleAreaIsRemembered) {
     EXPECT_EQ(m_header.m_pBattleArea, japanese);
 }
 
+TEST_F(LandBattleEndingsTest, AnUnlimitedSupplyHandsNoAmmunitionOver) {
+    // A Japanese side on unlimited supply (-1) leaves no debt in the stocks.
+    SetSides(allied, japanese, {{attack, 5, 0}}, CCorpsListPlus::kUnlimitedAmmo, {}, -1);
+    m_battle.EndByWithdrawal();
+    EXPECT_EQ(Ammo(*japanese, CBase::kMoved), 0);
+    SetSides(allied, nullptr, {{attack, 5, 0}}, CCorpsListPlus::kUnlimitedAmmo, {}, -1);
+    m_battle.CaptureBase(kSideJapan);
+    EXPECT_EQ(Ammo(*allied, CBase::kMoved), 0);
+}
+
+TEST_F(LandBattleEndingsTest, ABattleWhoseBaseOrSourceLeftTheGameEndsCleanly) {
+    CTF* fleet = MakeFleet("第一艦隊", kSideJapan, CPoint(101, 100));
+    OpenEntry(allied, 20, 30);
+    SetSides(allied, fleet, {{attack, 12, 0}}, 30, {{guard, 7, 0}}, -1);
+    m_battle.ForgetObject(allied);
+    m_battle.ForgetObject(fleet);
+    EXPECT_EQ(m_battle.m_pTarget, nullptr);
+    EXPECT_EQ(m_battle.m_pSource, nullptr);
+    for (int (CLandBattleRules::*ending)() : {&CLandBattleRules::EndByWithdrawal, &CLandBattleRules::EndByRetreat,
+                                              &CLandBattleRules::EndByAttackerLoss,
+                                              &CLandBattleRules::EndByDefenderLoss,
+                                              &CLandBattleRules::ContinueNextTurn}) {
+        EXPECT_EQ((m_battle.*ending)(), 0);
+        EXPECT_EQ(m_history.GetOpenEntry(), nullptr);
+        OpenEntry(japanese, 1, 1);
+    }
+    m_battle.RecordLosses();
+    m_battle.CaptureBase(kSideJapan);
+    EXPECT_TRUE(m_notices.Texts().empty());
+    EXPECT_TRUE(m_retreat.asked.empty());
+    EXPECT_EQ(allied->GetSide(), kSideAllied);
+
+    // A landing whose fleet is gone withdraws as an attack from nowhere.
+    SetSides(allied, fleet, {{attack, 12, 0}}, 30, {{guard, 7, 0}}, -1);
+    m_battle.ForgetObject(fleet);
+    m_retreat.picks = {japanese};
+    m_battle.EndByWithdrawal();
+    EXPECT_EQ(m_retreat.asked, (std::vector<std::string>{"pick 撤退先選択 cancel ﾌﾞｲﾝ 第一艦隊"}));
+    EXPECT_EQ(Contents(japanese->m_CorpsList), (std::vector<CorpsSlot>{{attack, 0, 12}}));
+}
+
 } // namespace
