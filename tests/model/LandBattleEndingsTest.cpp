@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "core/CheckFlags.h"
+#include "model/CarryList.h"
 #include "model/Materials.h"
 #include "model/LandBattleRules.h"
 #include "tests/model/LandBattleFixture.h"
+#include "tests/model/TFWorld.h"
 
 namespace {
 
@@ -292,6 +294,23 @@ TEST_F(LandBattleEndingsTest, TakingAttuOrTheBattleAreaIsRemembered) {
     m_battle.CaptureBase(kSideJapan);
     EXPECT_EQ(m_header.m_nAttuFallTurn, 0);
     EXPECT_EQ(m_header.m_pBattleArea, japanese);
+}
+
+TEST_F(LandBattleEndingsTest, AnAlliedLandingWithdrawsOntoItsTransportsAsFarAsTheyHaveRoom) {
+    fleets::TestWorld world;
+    CClass* transport = world.MakeClass(kShipTypeTransport, 12, 0, 2, 100);
+    attack->m_nWeight = 30;
+    CTF* fleet = MakeFleet("米上陸艦隊", kSideAllied, CPoint(105, 100));
+    CShip* ship = world.AddShip(transport, fleet);
+    SetSides(japanese, fleet, {{attack, 5, 0}}, -1, {{guard, 7, 0}}, 9);
+    EXPECT_EQ(m_battle.EndByWithdrawal(), 0);
+    // Three of 30 fit into 100; the other two are lost.
+    const int slot = ship->m_pCargo->FindCorps(attack);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(ship->m_pCargo->GetAmount(slot, CCarryList::kNotMoved), 3);
+    EXPECT_EQ(Contents(japanese->m_CorpsList), (std::vector<CorpsSlot>{{guard, 0, 7}}));
+    EXPECT_EQ(Ammo(*japanese, CBase::kNotMoved), 9);
+    EXPECT_TRUE(m_retreat.asked.empty());
 }
 
 TEST_F(LandBattleEndingsTest, AnUnlimitedSupplyHandsNoAmmunitionOver) {
