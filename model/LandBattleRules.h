@@ -6,6 +6,7 @@
 // end with the owner-changed flag an ending returns.
 #include "model/CorpsListBattle.h"
 #include "model/LandBattleCommands.h"
+#include "platform/String.h"
 
 class CBase;
 class CObject;
@@ -15,7 +16,6 @@ class CCorpsList;
 class CHistoryArray;
 class CLandBattleInfo;
 class CSinarioHeader;
-class CString;
 class CTF;
 class CTFArray;
 class CWeather;
@@ -74,6 +74,23 @@ public:
     void SetAttackerFire(int exchange);
     void SetDefenderFire(int exchange);
     bool IsAttackByJapan() const;
+
+    // --- a round's fire and its morale (LandBattleRound.cpp)
+    // The exchange of fire: the defender first, then the attacker; only the defender's fire finds
+    // paratroops twice as often, when airborneDouble.
+    void Exchange(bool airborneDouble);
+    // What the round cost each side, as the results show it: the loss in per cent ("%d%%") and
+    // the message of the morale it cost.
+    struct RoundMorale {
+        CString attackerLoss;
+        CString attackerMessage;
+        CString defenderLoss;
+        CString defenderMessage;
+    };
+    // Lowers the morale of both sides for the round's losses and supplies; the sides' moved
+    // counts hold the round's destroyed, the round-start copies their strength before it.
+    void ApplyRoundMorale(const CCorpsListBattle& attackerAtStart, const CCorpsListBattle& defenderAtStart,
+                          RoundMorale& texts);
 
     // --- the computer's choices (LandBattleTactics.cpp)
     // The Allied garrison's committed defence at set-up; the committed units leave the garrison.
