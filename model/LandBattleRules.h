@@ -75,6 +75,29 @@ public:
     void SetDefenderFire(int exchange);
     bool IsAttackByJapan() const;
 
+    // --- the course of the battle (LandBattleCourse.cpp)
+    // The sides from what the battle was given: the attacking force, the player's defence force
+    // for a Japanese base and the paratroops, each null when none and none kept. The force leaves
+    // its source base, the defence its garrison; vehicles lost coming ashore go into drowned.
+    void SetUpSides(const CCorpsListPlus* force, const CCorpsListPlus* defence, const CCorpsList* airborne,
+                    CCorpsList& drowned);
+    // After the opening: tells of the drowned, then announces the first round, or the defenders
+    // retreat at once when none stand. -1 while the battle goes on, else the owner-changed flag.
+    int BeginBattle(const CCorpsList& drowned);
+    void AnnounceRound() const;
+    // The player's command from the pop-up. True when the defenders' durability was worked out
+    // anew (a counterattack or riposte gives up the fortification, leaving one takes it back).
+    bool SetPlayerCommand(int command);
+    // The computer's command for the round, chosen when the player starts it.
+    void ChooseComputerCommand();
+    // The round's bookkeeping, the first exchange's points and the shares.
+    void StartRound();
+    // Each side's shares describe the other, both counts.
+    void UpdateShares();
+    // The end of a round: -1 while the battle goes on (the next round announced), else the
+    // owner-changed flag of the ending it took.
+    int EndRound();
+
     // --- a round's fire and its morale (LandBattleRound.cpp)
     // The exchange of fire: the defender first, then the attacker; only the defender's fire finds
     // paratroops twice as often, when airborneDouble.
@@ -126,6 +149,12 @@ public:
     int m_bAllOutAttackUsed = 0;
     int m_bCounterattackUsed = 0;
     int m_nLastDefenceCommand = LandBattleCommand::NormalDefence;
+    int m_bAirbornePresent = 0;           // paratroops joined an attacking force
+    int m_nModifierWithFortification = 0; // of the defenders' durability
+    int m_nModifierWithoutFortification = 0;
+    int m_nFortificationRatio = 0;
+    // Rounds a turn; the fifth would start the next turn.
+    static constexpr int kRoundsPerTurn = 4;
 
 private:
     // The anti-tank flags of a side: the Allied bazooka (Pacific only), the two shaped charges.
@@ -140,6 +169,12 @@ private:
     int AntiTankPowerByRound(const CCorpsListPlus& side, int k, int sideCode) const;
     bool TurnDraw() const;
     int CurrentWeather() const;
+
+    // The defenders' durability worked out anew with the modifier.
+    void RecomputeDefence(int modifier);
+    // Takes the round's destroyed into the start copy and closes the side up, durabilities along.
+    static void SettleLosses(CCorpsListBattle& side, CCorpsListBattle& start);
+    bool PlayerIsAttacker() const { return IsAttackByJapan(); }
 
     // Endings' helpers (LandBattleEndings.cpp).
     CLandBattleInfo* OpenRecord() const;

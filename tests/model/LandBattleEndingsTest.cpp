@@ -30,10 +30,6 @@ protected:
 
     int Ammo(const CBase& base, int half) const { return base.GetStock(kMaterialAmmunition, half); }
     int Fuel(const CBase& base, int half) const { return base.GetStock(kMaterialFuel, half); }
-    CLandBattleInfo* Record() const {
-        CHistory* entry = m_history.GetSize() > 0 ? m_history.GetAtOrNull(m_history.GetSize() - 1) : nullptr;
-        return entry ? entry->m_pLandBattle.get() : nullptr;
-    }
 
     CBase* allied = nullptr;
     CBase* japanese = nullptr;

@@ -165,6 +165,12 @@ public:
         return entry->m_pLandBattle.get();
     }
 
+    // The last history entry's land-battle record.
+    CLandBattleInfo* Record() const {
+        CHistory* entry = m_history.GetSize() > 0 ? m_history.GetAtOrNull(m_history.GetSize() - 1) : nullptr;
+        return entry ? entry->m_pLandBattle.get() : nullptr;
+    }
+
     CSinarioHeader m_header;
     CHistoryArray m_history;
     CTFArray m_fleets;
