@@ -16,8 +16,8 @@ namespace {
 
 namespace Cmd = LandBattleCommand;
 
-constexpr int N = CCorpsList::kNotMoved;
-constexpr int B = CCorpsList::kBoth;
+constexpr int kCourseNotMoved = CCorpsList::kNotMoved;
+constexpr int kCourseBoth = CCorpsList::kBoth;
 
 class LandBattleCourseTest : public ::testing::Test, public LandBattleFixture {
 protected:
@@ -118,11 +118,11 @@ TEST_F(LandBattleCourseTest, ALandingLosesOneToThreeOfTenVehiclesAndNeverItsLast
         const CCorpsListPlus force = Force({{attack, 10, 0}, {tankA, 10, 0}, {tankB, 1, 0}}, 50);
         Begin(allied, fleet);
         m_battle.SetUpSides(&force, nullptr, nullptr, drowned);
-        const int lost = drowned.GetCount(drowned.FindType(tankA), N);
+        const int lost = drowned.GetCount(drowned.FindType(tankA), kCourseNotMoved);
         EXPECT_GE(lost, 1) << "seed " << seed;
         EXPECT_LE(lost, 3) << "seed " << seed;
         EXPECT_EQ(drowned.FindType(tankB), -1) << "seed " << seed;
-        EXPECT_EQ(m_battle.m_Attacker.GetVehicleTotal(N), 11 - lost);
+        EXPECT_EQ(m_battle.m_Attacker.GetVehicleTotal(kCourseNotMoved), 11 - lost);
         allied->m_CorpsList.Clear();
         Load(allied->m_CorpsList, {{guard, 10, 0}});
     }
@@ -158,7 +158,7 @@ TEST_F(LandBattleCourseTest, ParatroopsMakeAnAirborneAssaultAgainstFewerThanTwen
         EXPECT_EQ(allied->m_bConfusion, c.assault ? 1 : 0);
         EXPECT_EQ(m_battle.m_Defender.m_nMorale, c.assault ? 2 : 3);
         EXPECT_EQ(m_battle.m_Attacker.m_nMorale, c.assault ? m_header.GetBaseMorale(kSideJapan) : 1);
-        EXPECT_EQ(m_battle.m_Attacker.GetKindCount(kCorpsKindAirborne, N), c.paratroops);
+        EXPECT_EQ(m_battle.m_Attacker.GetKindCount(kCorpsKindAirborne, kCourseNotMoved), c.paratroops);
         EXPECT_EQ(m_battle.m_Attacker.GetAmmo(), 4 + c.paratroops / 2);
         EXPECT_EQ(m_battle.m_bAirbornePresent, 1);
     }
@@ -264,9 +264,14 @@ TEST_F(LandBattleCourseTest, AnotherRoundFallsBackOnTheFirstCommandStillOpen) {
     m_battle.m_Defender.m_nMorale = 1;
     m_battle.m_Attacker.m_nCommand = Cmd::NormalAttack;
     // The round cost the security units: their slot goes and the guards keep their durability.
-    m_battle.m_Defender.SubCount(1, N, 3);
+    m_battle.m_Defender.SubCount(1, kCourseNotMoved, 3);
     m_battle.m_Defender.AddCount(1, CCorpsList::kMoved, 3);
+    // The attacker's foot units are all gone; its tank moves up and keeps its own durability.
+    m_battle.m_Attacker.SubCount(0, kCourseNotMoved, 20);
+    m_battle.m_Attacker.AddCount(0, CCorpsList::kMoved, 20);
     EXPECT_EQ(m_battle.EndRound(), -1);
+    EXPECT_EQ(Contents(m_battle.m_Attacker), (std::vector<CorpsSlot>{{tankA, 1, 0}}));
+    EXPECT_EQ(m_battle.m_Attacker.m_nDurability[0], 70);
     EXPECT_EQ(m_battle.m_nRound, 2);
     EXPECT_EQ(m_battle.m_Defender.m_nCommand, Cmd::NormalDefence);
     EXPECT_EQ(Contents(m_battle.m_Defender), (std::vector<CorpsSlot>{{guard, 10, 0}}));
@@ -293,8 +298,8 @@ TEST_F(LandBattleCourseTest, AJapaneseAttackIsFoughtToTheFallOfTheBase) {
     EXPECT_EQ(Record()->m_nOutcome, CLandBattleInfo::kOutcomeTaken);
     EXPECT_EQ(Record()->m_nAlliedForces, 10);
     EXPECT_GE(Record()->m_nAlliedLosses, 3);
-    EXPECT_EQ(Record()->m_nJapanLosses, 100 - m_battle.m_Attacker.GetTotal(N));
-    EXPECT_EQ(allied->m_CorpsList.GetTotal(B), m_battle.m_Attacker.GetTotal(N));
+    EXPECT_EQ(Record()->m_nJapanLosses, 100 - m_battle.m_Attacker.GetTotal(kCourseNotMoved));
+    EXPECT_EQ(allied->m_CorpsList.GetTotal(kCourseBoth), m_battle.m_Attacker.GetTotal(kCourseNotMoved));
     EXPECT_EQ(m_history.GetOpenEntry(), nullptr);
 }
 
@@ -317,8 +322,17 @@ TEST_F(LandBattleCourseTest, AnAlliedAttackWithoutTheFireToHurtWithdrawsInTheSec
     EXPECT_EQ(Record()->m_nJapanLosses, 0);
     EXPECT_EQ(Contents(allied->m_CorpsList), (std::vector<CorpsSlot>{{attack, 0, 20 - Record()->m_nAlliedLosses}}));
     EXPECT_EQ(japanese->GetSide(), kSideJapan);
-    EXPECT_EQ(japanese->m_CorpsList.GetTotal(B), 30 - Record()->m_nJapanLosses);
+    EXPECT_EQ(japanese->m_CorpsList.GetTotal(kCourseBoth), 30 - Record()->m_nJapanLosses);
     EXPECT_EQ(japanese->m_nMorale, m_battle.m_Defender.m_nMorale);
+}
+
+TEST_F(LandBattleCourseTest, SharesAgainstAnEmptySideHoldNothingBack) {
+    SetSides(allied, japanese, {{attack, 3, 0}, {tankA, 1, 0}}, 5, {}, -1);
+    m_battle.UpdateShares();
+    EXPECT_EQ(m_battle.m_Attacker.m_nUnitShare, 100);
+    EXPECT_EQ(m_battle.m_Attacker.m_nTankShare, 100);
+    EXPECT_EQ(m_battle.m_Defender.m_nUnitShare, 75);
+    EXPECT_EQ(m_battle.m_Defender.m_nTankShare, 25);
 }
 
 } // namespace

@@ -15,8 +15,7 @@
 
 namespace {
 
-constexpr int N = CCorpsList::kNotMoved;
-constexpr int B = CCorpsList::kBoth;
+constexpr int kEndingsBoth = CCorpsList::kBoth;
 
 class LandBattleEndingsTest : public ::testing::Test, public LandBattleFixture {
 protected:
@@ -71,7 +70,7 @@ TEST_F(LandBattleEndingsTest, AJapaneseAttackFromABaseWithdrawsHome) {
     EXPECT_EQ(Contents(japanese->m_CorpsList), (std::vector<CorpsSlot>{{guard, 5, 0}, {attack, 0, 12}, {tankA, 0, 3}}));
     EXPECT_EQ(Ammo(*japanese, CBase::kMoved), 40);
     EXPECT_EQ(Contents(allied->m_CorpsList), (std::vector<CorpsSlot>{{engineer, 2, 0}, {guard, 0, 7}}));
-    EXPECT_EQ(Ammo(*allied, B), 0) << "an unlimited supply hands nothing over";
+    EXPECT_EQ(Ammo(*allied, kEndingsBoth), 0) << "an unlimited supply hands nothing over";
     EXPECT_EQ(allied->GetBattleAttacker(), nullptr);
     EXPECT_EQ(allied->m_nMorale, 1);
     EXPECT_EQ(m_history.GetOpenEntry(), nullptr);
@@ -209,7 +208,7 @@ TEST_F(LandBattleEndingsTest, AJapaneseGarrisonRetreatsWhereThePlayerChooses) {
     EXPECT_EQ(Fuel(*neighbour, CBase::kMoved), 4);
     EXPECT_EQ(japanese->GetSide(), kSideAllied);
     EXPECT_EQ(Contents(japanese->m_CorpsList), (std::vector<CorpsSlot>{{attack, 0, 30}}));
-    EXPECT_EQ(Ammo(*japanese, B), 0);
+    EXPECT_EQ(Ammo(*japanese, kEndingsBoth), 0);
     EXPECT_EQ(Record()->m_nOutcome, CLandBattleInfo::kOutcomeFallen);
 }
 
