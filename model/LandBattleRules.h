@@ -134,7 +134,8 @@ public:
     int ContinueNextTurn();
     void CaptureBase(int side);
     // An object taken out of the game while the battle runs: the battle lets go of it. Without
-    // its source the attacker withdraws as an attack from nowhere does.
+    // its source a Japanese attacker withdraws as an attack from nowhere does; an Allied one has
+    // nowhere to go back to.
     void ForgetObject(const CObject* object);
 
     // --- the battle, as the screen sets it up
