@@ -16,6 +16,8 @@ inline constexpr int kTriggerScenarioScreensLeft = 112; // to the view the scena
 inline constexpr int kTriggerShipDamageApply = 63; // the ship-damage window to itself when created (0)
 inline constexpr int kTriggerShipDamageDone = 64;  // the ship-damage window to its parent when dismissed
 inline constexpr int kTriggerExplosionDone = 108;  // the explosion window to its parent: the last step played
+inline constexpr int kTriggerLandBattleCommand = 75; // the command pop-up to the land battle screen (the command)
+inline constexpr int kTriggerLandBattleHelp = 76;    // to the land battle screen: the help line's text (0 none)
 
 // The hover lists and the combo box, to their parents.
 inline constexpr int kTriggerListWheel = 113;        // the wheel turned (0)

@@ -7,6 +7,7 @@
 #include "assets/gen/BombardmentPictures.h"
 #include "assets/gen/ClassPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
+#include "assets/gen/LandBattlePictures.h"
 #include "assets/gen/LandCannonPictures.h"
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
@@ -422,10 +423,10 @@ std::span<const PictureEntry> PictureManifest() {
     const std::span<const PictureEntry> classes = ClassPictures();
     if (all.size() !=
         std::size(kPictures) + BattlePopupPictures().size() + PortLoadPictures().size() +
-            BombardmentPictures().size() + classes.size()) {
+            BombardmentPictures().size() + LandBattlePictures().size() + classes.size()) {
         all.assign(std::begin(kPictures), std::end(kPictures));
         for (std::span<const PictureEntry> part :
-             {BattlePopupPictures(), PortLoadPictures(), BombardmentPictures(), classes})
+             {BattlePopupPictures(), PortLoadPictures(), BombardmentPictures(), LandBattlePictures(), classes})
             all.insert(all.end(), part.begin(), part.end());
     }
     return all;

@@ -1,0 +1,157 @@
+// The land battle's pictures, read where the screens read them: every strip the round window can
+// choose is there with whole frames of 300 x 180 that change from one to the next; the faces
+// below the shown parts stand out from what they cover; the command picture's faces differ by
+// state and the hidden command looks like no command.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "land/LandBattleCommandLayout.h"
+#include "land/LandBattleLayout.h"
+#include "land/LandBattleRoundLayout.h"
+#include "model/AppHelpers.h"
+#include "model/BaseTables.h"
+#include "model/BitmapFile.h"
+#include "model/LandBattleCommand.h"
+#include "tests/assets/AssetFiles.h"
+
+namespace {
+
+class LandPicture {
+public:
+    explicit LandPicture(const std::string& name) {
+        m_loaded = LoadBitmapFile(&m_header, &m_bits, GameFilePath(name).c_str()) == 1 && m_header->biBitCount == 24;
+    }
+    ~LandPicture() {
+        FreeAndNull(&m_header);
+        FreeAndNull(&m_bits);
+    }
+    LandPicture(const LandPicture&) = delete;
+    LandPicture& operator=(const LandPicture&) = delete;
+
+    bool Loaded() const { return m_loaded; }
+    CSize Size() const { return CSize(m_header->biWidth, m_header->biHeight); }
+    std::uint32_t Pixel(CPoint at) const {
+        const int rowBytes = (m_header->biWidth * 3 + 3) / 4 * 4;
+        const BYTE* p = m_bits + static_cast<size_t>(m_header->biHeight - 1 - at.y) * rowBytes + 3 * at.x;
+        return (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
+    }
+    // Pixels of rect that differ from the same-sized part at other.
+    int Differences(const CRect& rect, CPoint other) const {
+        int count = 0;
+        for (int y = 0; y < rect.Height(); ++y)
+            for (int x = 0; x < rect.Width(); ++x)
+                count += Pixel(rect.TopLeft() + CSize(x, y)) != Pixel(other + CSize(x, y));
+        return count;
+    }
+
+private:
+    bool m_loaded = false;
+    BITMAPINFOHEADER* m_header = nullptr;
+    BYTE* m_bits = nullptr;
+};
+
+// Every command of both roles, both sides, every region and both make-ups of an assault.
+TEST(LandBattlePicturesTest, EveryStripTheRoundWindowCanChooseHasWholeChangingFrames) {
+    using namespace LandBattleRoundLayout;
+    std::set<std::string> names;
+    for (int command = 0; command < LandBattleCommand::kCount; ++command)
+        for (int region = 0; region < kRegionCount; ++region)
+            for (bool japanese : {false, true}) {
+                if (LandBattleCommand::IsAttack(command))
+                    for (bool moreTroops : {false, true})
+                        names.insert(ChooseAttackerFire(command, japanese, region, moreTroops).strip);
+                else
+                    names.insert(ChooseDefenderFire(command, japanese, region).strip);
+            }
+    EXPECT_EQ(names.size(), 15u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        LandPicture strip(name);
+        ASSERT_TRUE(strip.Loaded());
+        EXPECT_EQ(strip.Size().cx, kFrameSize.cx);
+        EXPECT_EQ(strip.Size().cy % kFrameSize.cy, 0);
+        const int frames = FramesOfStrip(strip.Size().cy);
+        EXPECT_GE(frames, 4);
+        for (int f = 1; f < frames; ++f) {
+            const CRect frame(CPoint(0, f * kFrameSize.cy), kFrameSize);
+            EXPECT_GT(strip.Differences(frame, CPoint(0, (f - 1) * kFrameSize.cy)), 1000) << "frame " << f;
+        }
+    }
+}
+
+TEST(LandBattlePicturesTest, TheLitButtonsStandOutFromTheButtonsTheyCover) {
+    struct Face {
+        const char* picture;
+        CSize size;
+        CRect button;
+        CPoint face;
+    };
+    using namespace LandBattleLayout;
+    namespace Round = LandBattleRoundLayout;
+    const Face faces[] = {
+        {kBackground, kBackgroundSize, kCommandButton, kCommandButtonLitFace.TopLeft()},
+        {kBackground, kBackgroundSize, kExecuteButton, kExecuteButtonLitFace.TopLeft()},
+        {Round::kExchangePicture, Round::kExchangePictureSize, Round::kButton, Round::kExchangeLitFace},
+        {Round::kResultsPicture, Round::kResultsPictureSize, Round::kButton, Round::kResultsLitFace},
+    };
+    for (const Face& face : faces) {
+        SCOPED_TRACE(face.picture);
+        LandPicture picture(face.picture);
+        ASSERT_TRUE(picture.Loaded());
+        EXPECT_EQ(picture.Size(), face.size);
+        EXPECT_GT(picture.Differences(face.button, face.face), face.button.Width() * face.button.Height() / 10);
+    }
+}
+
+// Each round's picture differs from the others, so the screen tells the rounds apart.
+TEST(LandBattlePicturesTest, TheFourRoundPicturesDiffer) {
+    using namespace LandBattleLayout;
+    LandPicture picture(kBackground);
+    ASSERT_TRUE(picture.Loaded());
+    for (int a = 0; a < kRoundPictureCount; ++a) {
+        for (int b = a + 1; b < kRoundPictureCount; ++b) {
+            EXPECT_GT(picture.Differences(CRect(kRoundFaces[a], kRoundPictureSize), kRoundFaces[b]), 30)
+                << a + 1 << " against " << b + 1;
+        }
+    }
+}
+
+TEST(LandBattlePicturesTest, EachCommandsFacesDifferByStateAndTheHiddenCommandFromAllOfThem) {
+    using namespace LandBattleCommandLayout;
+    LandPicture picture(kPicture);
+    ASSERT_TRUE(picture.Loaded());
+    EXPECT_EQ(picture.Size(), kPictureSize);
+    const int area = kCell.cx * kCell.cy;
+    for (int row = 0; row < kCommandRows; ++row) {
+        SCOPED_TRACE(row);
+        const CRect normal = Cell(row, kFaceNormal);
+        for (int column : {kFaceLit, kFaceRefused, kFaceRefusedLit})
+            EXPECT_GT(picture.Differences(normal, Cell(row, column).TopLeft()), area / 10) << "column " << column;
+        EXPECT_GT(picture.Differences(Cell(row, kFaceRefused), Cell(row, kFaceRefusedLit).TopLeft()), area / 10);
+        EXPECT_GT(picture.Differences(Cell(kHiddenRow, kFaceNormal), normal.TopLeft()), area / 10);
+        if (row > 0) {
+            EXPECT_GT(picture.Differences(normal, Cell(row - 1, kFaceNormal).TopLeft()), 20);
+        }
+    }
+}
+
+// The command names of the round window: one row each, and no two alike.
+TEST(LandBattlePicturesTest, TheCommandNamesAreOneDistinctRowEach) {
+    using namespace LandBattleRoundLayout;
+    LandPicture picture(kCommandNamesPicture);
+    ASSERT_TRUE(picture.Loaded());
+    EXPECT_EQ(picture.Size(), kCommandNamesPictureSize);
+    for (int a = 0; a < LandBattleCommand::kCount; ++a) {
+        for (int b = a + 1; b < LandBattleCommand::kCount; ++b) {
+            EXPECT_GT(picture.Differences(CRect(CPoint(0, a * kCommandNameSize.cy), kCommandNameSize),
+                                          CPoint(0, b * kCommandNameSize.cy)),
+                      20)
+                << a << " against " << b;
+        }
+    }
+}
+
+} // namespace
