@@ -2,6 +2,7 @@
 // "btlcom1.bmp", the land battle's command pictures: one row of 110 x 24 per command, commands 0
 // to 12 from the top, then a fourteenth row that stands for the enemy's hidden command. Five
 // columns of faces. The screen, its command pop-up and the picture generator read these.
+#include "model/LandBattleCommands.h"
 #include "platform/Geometry.h"
 #include "platform/Types.h"
 
@@ -9,7 +10,7 @@ namespace LandBattleCommandLayout {
 
 inline constexpr const char* kPicture = "btlcom1.bmp";
 inline constexpr CSize kCell{110, 24};
-inline constexpr int kCommandRows = 13;
+inline constexpr int kCommandRows = LandBattleCommand::Count;
 inline constexpr int kHiddenRow = 13;
 inline constexpr int kRowCount = 14;
 inline constexpr int kColumnCount = 5;

@@ -1,15 +1,15 @@
 #include "land/LandBattleCommandRules.h"
 
 #include "land/LandBattleCommandLayout.h"
-#include "model/LandBattleCommand.h"
+#include "model/LandBattleCommands.h"
 #include "model/LandBattleCommandAvailability.h"
 
 using namespace LandBattleCommandLayout;
 
 CLandBattleCommandRules::CLandBattleCommandRules(int mode, int currentCommand,
                                                  const ILandBattleCommandAvailability& availability)
-    : m_nFirst(mode == kDefenceMode ? LandBattleCommand::kFirstDefence : LandBattleCommand::kFirstAttack),
-      m_nRows(mode == kDefenceMode ? LandBattleCommand::kDefenceCount : LandBattleCommand::kAttackCount),
+    : m_nFirst(mode == kDefenceMode ? LandBattleCommand::FirstDefence : LandBattleCommand::FirstAttack),
+      m_nRows(mode == kDefenceMode ? LandBattleCommand::DefenceCount : LandBattleCommand::AttackCount),
       m_nCurrentRow(0), m_availability(availability) {
     // A current command outside the column opens it over its first row rather than off the screen.
     if (IsRow(currentCommand - m_nFirst)) m_nCurrentRow = currentCommand - m_nFirst;
@@ -22,7 +22,7 @@ int CLandBattleCommandRules::Refusal(int row) const {
 int CLandBattleCommandRules::HelpText(int row) const {
     if (!IsRow(row)) return 0;
     const int refusal = Refusal(row);
-    return refusal != 0 ? refusal : kHelpTextBase + CommandOfRow(row);
+    return refusal != 0 ? refusal : LandBattleCommand::HelpText(CommandOfRow(row));
 }
 
 CRect CLandBattleCommandRules::FaceCell(int row, bool lit) const {

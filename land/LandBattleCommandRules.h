@@ -11,8 +11,6 @@ class CLandBattleCommandRules {
 public:
     static constexpr int kAttackMode = 0;
     static constexpr int kDefenceMode = 1;
-    // The help text of an available command c is this + c of the refusal-message table.
-    static constexpr int kHelpTextBase = 182;
 
     // availability is not owned and must outlive the rules.
     CLandBattleCommandRules(int mode, int currentCommand, const ILandBattleCommandAvailability& availability);

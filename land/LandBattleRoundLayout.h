@@ -6,7 +6,7 @@
 // left (the window mirrors the defender's). The window and the picture generator both read these,
 // so the art and the code agree. Rectangles exclude their right and bottom edges.
 #include "model/BaseTables.h"
-#include "model/LandBattleCommand.h"
+#include "model/LandBattleCommands.h"
 #include "platform/Geometry.h"
 
 namespace LandBattleRoundLayout {
@@ -26,7 +26,7 @@ inline constexpr CPoint kResultsLitFace{0, kResultsClientSize.cy};
 
 // "lndbtl3.bmp": one row of 300 x 24 per command, in command order.
 inline constexpr CSize kCommandNameSize{300, 24};
-inline constexpr CSize kCommandNamesPictureSize{kCommandNameSize.cx, kCommandNameSize.cy * LandBattleCommand::kCount};
+inline constexpr CSize kCommandNamesPictureSize{kCommandNameSize.cx, kCommandNameSize.cy * LandBattleCommand::Count};
 
 // Per side: attacker 0, defender 1.
 inline constexpr CSize kFrameSize{300, 180};
@@ -100,15 +100,15 @@ struct FireChoice {
 constexpr FireChoice ChooseAttackerFire(int command, bool japanese, int region, bool moreTroops) {
     using namespace LandBattleCommand;
     switch (command) {
-    case kAssault:
+    case Assault:
         return moreTroops ? FireChoice{kChargeStrip, kSoundCharge} : FireChoice{kArmourStrip, kSoundTanks};
-    case kBreakthrough:
+    case Breakthrough:
         return {kArmourStrip, kSoundTanks};
-    case kBayonetCharge:
+    case BayonetCharge:
         return {kChargeStrip, kSoundCharge};
-    case kNightAttack:
+    case NightAttack:
         return {kNightStrip, kSoundCharge};
-    case kWithdraw:
+    case Withdraw:
         return {japanese ? kJapaneseLeaveStrip : kAlliedLeaveStrips[TheatreOfRegion(region)], kSoundNone};
     default:
         return {japanese ? kJapaneseFireStrip : kAlliedFireStrip, kSoundRifles};
@@ -119,10 +119,10 @@ constexpr FireChoice ChooseAttackerFire(int command, bool japanese, int region, 
 constexpr FireChoice ChooseDefenderFire(int command, bool japanese, int region) {
     using namespace LandBattleCommand;
     switch (command) {
-    case kAmbush:
-    case kHold:
+    case Ambush:
+    case HoldToTheLast:
         return {japanese ? kJapaneseHoldStrip : kAlliedHoldStrips[TheatreOfRegion(region)], kSoundGuns};
-    case kRetreat:
+    case Retreat:
         return {japanese ? kJapaneseLeaveStrip : kAlliedLeaveStrips[TheatreOfRegion(region)], kSoundNone};
     default:
         return {japanese ? kJapaneseFireStrip : kAlliedFireStrip, kSoundRifles};

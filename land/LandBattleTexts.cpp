@@ -3,7 +3,7 @@
 #include "model/Base.h"
 #include "model/Corps.h"
 #include "model/CorpsListBattle.h"
-#include "model/LandBattleCommand.h"
+#include "model/LandBattleCommands.h"
 #include "model/Weather.h"
 
 void CLandBattleTableTexts::Format(const CCorpsListBattle& side, int bazooka, int infantryCharge, int tankCharge) {
@@ -42,6 +42,6 @@ void CLandBattleCircumstanceTexts::Format(CBase& base, CBasePoint* source, const
 
 void CLandBattleCircumstanceTexts::FormatModifier(int defenceCommand, int withFortification,
                                                   int withoutFortification) {
-    const bool open = defenceCommand == LandBattleCommand::kCounterattack || defenceCommand == LandBattleCommand::kRiposte;
+    const bool open = defenceCommand == LandBattleCommand::Counterattack || defenceCommand == LandBattleCommand::Riposte;
     m_modifier.Format("%+d", open ? withoutFortification : withFortification);
 }

@@ -10,13 +10,20 @@
 #include "land/LandBattleCommandLayout.h"
 #include "land/LandBattleLayout.h"
 #include "land/LandBattleRoundLayout.h"
-#include "model/LandBattleCommand.h"
+#include "model/LandBattleCommands.h"
 
 namespace assetgen {
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+
+// The commands' names on their pictures, in command order.
+constexpr const char* kCommandNames[LandBattleCommand::Count] = {
+    "通常攻撃", "総攻撃", "突撃", "機甲突破", "白兵突撃", "夜襲", "撤退",
+    "通常防御", "逆襲",   "反撃", "伏撃",     "死守",     "退却",
+};
+constexpr bool IsAttackCommand(int command) { return command < LandBattleCommand::FirstDefence; }
 
 TextStyle Label(int height, std::uint32_t color = kWhite, bool bold = false) {
     TextStyle style;
@@ -222,8 +229,8 @@ void DrawCommandFace(CSurface& s, const CRect& rect, const char* caption, int co
 void DrawCommandPictures(CSurface& s) {
     for (int row = 0; row < Cmd::kCommandRows; ++row)
         for (int column = 0; column < Cmd::kColumnCount; ++column)
-            DrawCommandFace(s, Cmd::Cell(row, column), LandBattleCommand::kNames[row], column,
-                            LandBattleCommand::IsAttack(row));
+            DrawCommandFace(s, Cmd::Cell(row, column), kCommandNames[row], column,
+                            IsAttackCommand(row));
     // The hidden command, the same in every column: the enemy's choice is not shown.
     for (int column = 0; column < Cmd::kColumnCount; ++column) {
         const CRect hidden = Cmd::Cell(Cmd::kHiddenRow, column);
@@ -305,16 +312,16 @@ constexpr std::array<CRect, 1> kExchangeCells{{CRect(kExchangeLitFace, kButtonSi
 constexpr std::array<CRect, 1> kResultsCells{{CRect(kResultsLitFace, kButtonSize)}};
 
 void DrawCommandNames(CSurface& s) {
-    for (int c = 0; c < LandBattleCommand::kCount; ++c) {
+    for (int c = 0; c < LandBattleCommand::Count; ++c) {
         const CRect row(CPoint(0, c * kCommandNameSize.cy), kCommandNameSize);
-        DrawTitleBar(s, row, LandBattleCommand::kNames[c],
-                     LandBattleCommand::IsAttack(c) ? kAttackColour : kDefenceColour);
+        DrawTitleBar(s, row, kCommandNames[c],
+                     IsAttackCommand(c) ? kAttackColour : kDefenceColour);
     }
 }
 
 constexpr auto kCommandNameCells = [] {
-    std::array<CRect, LandBattleCommand::kCount> cells{};
-    for (int c = 0; c < LandBattleCommand::kCount; ++c)
+    std::array<CRect, LandBattleCommand::Count> cells{};
+    for (int c = 0; c < LandBattleCommand::Count; ++c)
         cells[c] = CRect(CPoint(0, c * kCommandNameSize.cy), kCommandNameSize);
     return cells;
 }();

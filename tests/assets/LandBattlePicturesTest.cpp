@@ -14,7 +14,7 @@
 #include "model/AppHelpers.h"
 #include "model/BaseTables.h"
 #include "model/BitmapFile.h"
-#include "model/LandBattleCommand.h"
+#include "model/LandBattleCommands.h"
 #include "tests/assets/AssetFiles.h"
 
 namespace {
@@ -57,10 +57,10 @@ private:
 TEST(LandBattlePicturesTest, EveryStripTheRoundWindowCanChooseHasWholeChangingFrames) {
     using namespace LandBattleRoundLayout;
     std::set<std::string> names;
-    for (int command = 0; command < LandBattleCommand::kCount; ++command)
+    for (int command = 0; command < LandBattleCommand::Count; ++command)
         for (int region = 0; region < kRegionCount; ++region)
             for (bool japanese : {false, true}) {
-                if (LandBattleCommand::IsAttack(command))
+                if (command < LandBattleCommand::FirstDefence)
                     for (bool moreTroops : {false, true})
                         names.insert(ChooseAttackerFire(command, japanese, region, moreTroops).strip);
                 else
@@ -144,8 +144,8 @@ TEST(LandBattlePicturesTest, TheCommandNamesAreOneDistinctRowEach) {
     LandPicture picture(kCommandNamesPicture);
     ASSERT_TRUE(picture.Loaded());
     EXPECT_EQ(picture.Size(), kCommandNamesPictureSize);
-    for (int a = 0; a < LandBattleCommand::kCount; ++a) {
-        for (int b = a + 1; b < LandBattleCommand::kCount; ++b) {
+    for (int a = 0; a < LandBattleCommand::Count; ++a) {
+        for (int b = a + 1; b < LandBattleCommand::Count; ++b) {
             EXPECT_GT(picture.Differences(CRect(CPoint(0, a * kCommandNameSize.cy), kCommandNameSize),
                                           CPoint(0, b * kCommandNameSize.cy)),
                       20)

@@ -6,7 +6,7 @@
 
 #include "land/LandBattleRoundLayout.h"
 #include "model/BaseTables.h"
-#include "model/LandBattleCommand.h"
+#include "model/LandBattleCommands.h"
 
 namespace {
 
@@ -24,19 +24,19 @@ struct AttackerCase {
 };
 
 const AttackerCase kAttackerCases[] = {
-    {"Japanese normal attack", kNormalAttack, true, kRegionPacific1, false, "exp23.bmp", 3},
-    {"Japanese all-out attack", kAllOutAttack, true, kRegionChina, true, "exp23.bmp", 3},
-    {"Allied normal attack in China", kNormalAttack, false, kRegionChina, true, "exp30.bmp", 3},
-    {"an assault of mostly troops", kAssault, true, kRegionMalaya, true, "exp25.bmp", 6},
-    {"an assault of as many vehicles as troops", kAssault, false, kRegionMalaya, false, "exp28.bmp", 4},
-    {"an armoured breakthrough", kBreakthrough, true, kRegionJapan, true, "exp28.bmp", 4},
-    {"a bayonet charge", kBayonetCharge, false, kRegionJapan, false, "exp25.bmp", 6},
-    {"a night attack", kNightAttack, false, kRegionBurma, false, "exp26.bmp", 6},
-    {"Japanese withdrawal", kWithdraw, true, kRegionSoviet, false, "exp29.bmp", -1},
-    {"Allied withdrawal in the Pacific", kWithdraw, false, kRegionPacific2, false, "exp36a.bmp", -1},
-    {"Allied withdrawal in Thailand", kWithdraw, false, kRegionThailand, false, "exp36b.bmp", -1},
-    {"Allied withdrawal in China", kWithdraw, false, kRegionChina, false, "exp36c.bmp", -1},
-    {"Allied withdrawal in Korea", kWithdraw, false, kRegionKorea, false, "exp36d.bmp", -1},
+    {"Japanese normal attack", NormalAttack, true, kRegionPacific1, false, "exp23.bmp", 3},
+    {"Japanese all-out attack", AllOutAttack, true, kRegionChina, true, "exp23.bmp", 3},
+    {"Allied normal attack in China", NormalAttack, false, kRegionChina, true, "exp30.bmp", 3},
+    {"an assault of mostly troops", Assault, true, kRegionMalaya, true, "exp25.bmp", 6},
+    {"an assault of as many vehicles as troops", Assault, false, kRegionMalaya, false, "exp28.bmp", 4},
+    {"an armoured breakthrough", Breakthrough, true, kRegionJapan, true, "exp28.bmp", 4},
+    {"a bayonet charge", BayonetCharge, false, kRegionJapan, false, "exp25.bmp", 6},
+    {"a night attack", NightAttack, false, kRegionBurma, false, "exp26.bmp", 6},
+    {"Japanese withdrawal", Withdraw, true, kRegionSoviet, false, "exp29.bmp", -1},
+    {"Allied withdrawal in the Pacific", Withdraw, false, kRegionPacific2, false, "exp36a.bmp", -1},
+    {"Allied withdrawal in Thailand", Withdraw, false, kRegionThailand, false, "exp36b.bmp", -1},
+    {"Allied withdrawal in China", Withdraw, false, kRegionChina, false, "exp36c.bmp", -1},
+    {"Allied withdrawal in Korea", Withdraw, false, kRegionKorea, false, "exp36d.bmp", -1},
 };
 
 TEST(LandBattleFireChoiceTest, TheAttackersCommandChoosesItsStripAndSound) {
@@ -58,21 +58,21 @@ struct DefenderCase {
 };
 
 const DefenderCase kDefenderCases[] = {
-    {"Japanese normal defence", kNormalDefence, true, kRegionPhilippines, "exp23.bmp", 3},
-    {"Japanese counterattack", kCounterattack, true, kRegionPhilippines, "exp23.bmp", 3},
-    {"Allied riposte", kRiposte, false, kRegionAustralia, "exp30.bmp", 3},
-    {"Japanese ambush", kAmbush, true, kRegionNewGuinea, "exp24.bmp", 5},
-    {"Japanese hold", kHold, true, kRegionNewGuinea, "exp24.bmp", 5},
-    {"Allied ambush on New Guinea", kAmbush, false, kRegionNewGuinea, "exp31a.bmp", 5},
-    {"Allied hold in the Dutch Indies", kHold, false, kRegionDutchIndies, "exp31b.bmp", 5},
-    {"Allied hold in Indochina", kHold, false, kRegionIndochina, "exp31b.bmp", 5},
-    {"Allied hold in the Indian Ocean", kHold, false, kRegionIndianOcean, "exp31b.bmp", 5},
-    {"Allied ambush in China", kAmbush, false, kRegionChina, "exp31c.bmp", 5},
-    {"Allied hold in Manchuria", kHold, false, kRegionManchuria, "exp31d.bmp", 5},
-    {"Allied hold in the Soviet Union", kHold, false, kRegionSoviet, "exp31d.bmp", 5},
-    {"Allied hold in Formosa", kHold, false, kRegionFormosa, "exp31a.bmp", 5},
-    {"Japanese retreat", kRetreat, true, kRegionJapan, "exp29.bmp", -1},
-    {"Allied retreat in Burma", kRetreat, false, kRegionBurma, "exp36b.bmp", -1},
+    {"Japanese normal defence", NormalDefence, true, kRegionPhilippines, "exp23.bmp", 3},
+    {"Japanese counterattack", Counterattack, true, kRegionPhilippines, "exp23.bmp", 3},
+    {"Allied riposte", Riposte, false, kRegionAustralia, "exp30.bmp", 3},
+    {"Japanese ambush", Ambush, true, kRegionNewGuinea, "exp24.bmp", 5},
+    {"Japanese hold", HoldToTheLast, true, kRegionNewGuinea, "exp24.bmp", 5},
+    {"Allied ambush on New Guinea", Ambush, false, kRegionNewGuinea, "exp31a.bmp", 5},
+    {"Allied hold in the Dutch Indies", HoldToTheLast, false, kRegionDutchIndies, "exp31b.bmp", 5},
+    {"Allied hold in Indochina", HoldToTheLast, false, kRegionIndochina, "exp31b.bmp", 5},
+    {"Allied hold in the Indian Ocean", HoldToTheLast, false, kRegionIndianOcean, "exp31b.bmp", 5},
+    {"Allied ambush in China", Ambush, false, kRegionChina, "exp31c.bmp", 5},
+    {"Allied hold in Manchuria", HoldToTheLast, false, kRegionManchuria, "exp31d.bmp", 5},
+    {"Allied hold in the Soviet Union", HoldToTheLast, false, kRegionSoviet, "exp31d.bmp", 5},
+    {"Allied hold in Formosa", HoldToTheLast, false, kRegionFormosa, "exp31a.bmp", 5},
+    {"Japanese retreat", Retreat, true, kRegionJapan, "exp29.bmp", -1},
+    {"Allied retreat in Burma", Retreat, false, kRegionBurma, "exp36b.bmp", -1},
 };
 
 TEST(LandBattleFireChoiceTest, TheDefendersCommandChoosesItsStripAndSound) {
