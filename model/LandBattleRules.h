@@ -5,6 +5,7 @@
 // history entry. The screen shows what this holds, collects the player's commands and posts the
 // end with the owner-changed flag an ending returns.
 #include "model/CorpsListBattle.h"
+#include "model/LandBattleCommandAvailability.h"
 #include "model/LandBattleCommands.h"
 #include "platform/String.h"
 
@@ -50,7 +51,7 @@ struct LandBattleWorld {
     ILandBattleRetreat* retreat = nullptr; // null: every retreat that needs the player surrenders
 };
 
-class CLandBattleRules {
+class CLandBattleRules : public ILandBattleCommandAvailability {
 public:
     // Trace channels: the computer's thinking, the continuation.
     static constexpr int kThinkingChannel = 7;
@@ -67,6 +68,8 @@ public:
     // Fills the availability of the 13 commands: 0 or the refusal code.
     void UpdateAvailability();
     int GetAvailability(int command) const;
+    // What the command pop-up asks: the same as GetAvailability.
+    int GetCommandRefusal(int command) const override { return GetAvailability(command); }
     const int* GetAvailabilityArray() const { return m_nAvailability; }
     // The help line's text for a command: its help text when available, else its refusal.
     int GetHelpText(int command) const;

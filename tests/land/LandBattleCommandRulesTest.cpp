@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "model/LandBattleCommandAvailability.h"
+#include "model/LandBattleRules.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -90,6 +91,27 @@ TEST(LandBattleCommandRulesTest, HelpTextIsTheRefusalOrTheCommandsOwnText) {
     EXPECT_EQ(attack.HelpText(0), 182);
     EXPECT_EQ(attack.HelpText(5), 187);
     EXPECT_EQ(attack.HelpText(6), 168);
+}
+
+// The battle's own rules answer the pop-up: a defender of morale 1 in round 1 is offered normal
+// defence, ambush, hold and retreat; the attacker of morale 2 neither the night attack, the
+// breakthrough, the bayonet charge nor (in round 1) withdrawal.
+TEST(LandBattleCommandRulesTest, TheBattlesRulesAnswerWhichRowsAreOffered) {
+    CLandBattleRules battle;
+    battle.m_Attacker.m_nMorale = 2;
+    battle.m_Defender.m_nMorale = 1;
+    battle.UpdateAvailability();
+    const Rules defence(Rules::kDefenceMode, 7, battle);
+    const bool defenceOffered[6] = {true, false, false, true, true, true};
+    const int defenceHelp[6] = {189, 170, 173, 192, 193, 194};
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(defence.IsAvailable(row), defenceOffered[row]) << "defence row " << row;
+        EXPECT_EQ(defence.HelpText(row), defenceHelp[row]) << "defence row " << row;
+    }
+    const Rules attack(Rules::kAttackMode, 0, battle);
+    const int attackHelp[7] = {182, 183, 184, 177, 178, 179, 168};
+    for (int row = 0; row < 7; ++row)
+        EXPECT_EQ(attack.HelpText(row), attackHelp[row]) << "attack row " << row;
 }
 
 // The column opens at the anchor's top-left corner with its 2-pixel frame around it, shifted up
