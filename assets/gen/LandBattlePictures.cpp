@@ -611,14 +611,14 @@ void DrawStripFrame(CSurface& s, const StripKind& strip, int f) {
         break;
     }
     case Fire::Leave: {
-        // The column walks off to the left under a drifting smoke screen; no fire.
+        // The column walks off to the left behind a smoke screen drifting after it; no fire.
+        for (int c = 0; c < 4; ++c)
+            FillEllipse(s, 270 - c * 22 - 30 * t, ground - 34 - 8 * (c % 2), 26 + 6 * f, 20, Rgb(190, 190, 186));
         for (int i = 0; i < 5; ++i) {
-            const double x = 250 - i * 34 - 110 * t;
+            const double x = 200 - i * 34 - 110 * t;
             if (x < -10) continue;
             DrawSoldier(s, x, ground - 8 + 8 * (i % 2), 0.85, uniform, true, (f + i) % 2 ? 0.9 : -0.9);
         }
-        for (int c = 0; c < 4; ++c)
-            FillEllipse(s, 260 - c * 24 - 30 * t, ground - 30 - 8 * (c % 2), 30 + 6 * f, 18, Rgb(190, 190, 186));
         break;
     }
     }
