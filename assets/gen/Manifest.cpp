@@ -12,6 +12,7 @@
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
 #include "assets/gen/PortLoadPictures.h"
+#include "assets/gen/RetreatPictures.h"
 #include "assets/gen/SeaBattlePictures.h"
 #include "assets/gen/SSBattlePictures.h"
 #include "assets/gen/SSOperationPictures.h"
@@ -423,10 +424,12 @@ std::span<const PictureEntry> PictureManifest() {
     const std::span<const PictureEntry> classes = ClassPictures();
     if (all.size() !=
         std::size(kPictures) + BattlePopupPictures().size() + PortLoadPictures().size() +
-            BombardmentPictures().size() + LandBattlePictures().size() + classes.size()) {
+            BombardmentPictures().size() + LandBattlePictures().size() + RetreatPictures().size() +
+            classes.size()) {
         all.assign(std::begin(kPictures), std::end(kPictures));
         for (std::span<const PictureEntry> part :
-             {BattlePopupPictures(), PortLoadPictures(), BombardmentPictures(), LandBattlePictures(), classes})
+             {BattlePopupPictures(), PortLoadPictures(), BombardmentPictures(), LandBattlePictures(),
+              RetreatPictures(), classes})
             all.insert(all.end(), part.begin(), part.end());
     }
     return all;

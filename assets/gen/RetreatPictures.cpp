@@ -1,0 +1,148 @@
+#include "assets/gen/RetreatPictures.h"
+
+#include <array>
+
+#include "assets/gen/Paint.h"
+#include "land/RetreatLayout.h"
+#include "land/RetreatToFleetLayout.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr std::uint32_t kWell = Rgb(0, 0, 0);
+constexpr std::uint32_t kLabel = Rgb(200, 230, 236);
+constexpr UINT kLeftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+
+void DrawFaceBackground(CSurface& surface, CSize shown) {
+    surface.Fill(surface.Bounds(), kNavy);
+    const CRect rect(CPoint(0, 0), shown);
+    FillVerticalGradient(surface, rect, Mix(kPanel, kWhite, 0.06), Mix(kPanel, kNavy, 0.55));
+    DrawBevel(surface, rect, kBevelLight, kBevelDark);
+}
+
+void DrawWell(CSurface& surface, const CRect& rect) {
+    surface.Fill(rect, kWell);
+    DrawBevel(surface, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
+}
+
+void DrawLabel(CSurface& surface, const CRect& rect, const char* text, UINT format = kLeftLine) {
+    DrawFittedCaption(surface, rect, text, 13, kLabel, format);
+}
+
+void DrawTitle(CSurface& surface, const CRect& rect, const char* text) {
+    DrawCaption(surface, rect, text, CaptionStyle(22, kWhite, true), kLeftLine);
+}
+
+void DrawButton(CSurface& surface, const CRect& rect, const char* caption, bool lit) {
+    DrawPanelButton(surface, rect, caption, lit, nullptr, 13);
+}
+
+void DrawRetreatPicture(CSurface& surface) {
+    using namespace RetreatLayout;
+    DrawFaceBackground(surface, kClientSize);
+    DrawTitle(surface, CRect(18, 20, 300, 60), "退却");
+    DrawLabel(surface, CRect(10, 92, 50, 107), "退却元");
+    DrawWell(surface, kSourceName);
+    DrawButton(surface, kSourceButton, "データ", false);
+    DrawLabel(surface, CRect(420, 92, 462, 107), "退却先");
+    DrawWell(surface, kDestinationName);
+    DrawButton(surface, kDestinationButton, "データ", false);
+    DrawLabel(surface, CRect(18, 143, 112, 160), "兵種");
+    DrawLabel(surface, CRect(115, 143, 173, 160), "残り", DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    DrawLabel(surface, CRect(176, 143, 235, 160), "退却数", DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawLabel(surface, CRect(376, 143, 470, 160), "兵種");
+    DrawLabel(surface, CRect(473, 143, 531, 160), "未移動", DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    DrawLabel(surface, CRect(535, 143, 594, 160), "移動済", DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    for (int row = 0; row < kRows; ++row) {
+        DrawWell(surface, LeftName(row));
+        DrawWell(surface, LeftCount(row));
+        DrawButton(surface, LeftDataButton(row), "データ", false);
+        DrawWell(surface, RightName(row));
+        DrawWell(surface, RightNotMoved(row));
+        DrawWell(surface, RightMoved(row));
+        DrawButton(surface, RightDataButton(row), "データ", false);
+    }
+    DrawLabel(surface, CRect(18, 311, 112, 326), "兵力計");
+    DrawLabel(surface, CRect(18, 329, 112, 344), "弾薬");
+    DrawLabel(surface, CRect(18, 347, 112, 362), "燃料");
+    for (const CRect& rect : {kUnitsTotal, kAmmoTotal, kFuelTotal, kDestinationTotal, kDestinationAmmo,
+                              kDestinationFuel, kRegion, kWeather, kTerrain, kArea, kApproach, kFortification})
+        DrawWell(surface, rect);
+    DrawLabel(surface, CRect(376, 311, 470, 326), "兵力/上限");
+    DrawLabel(surface, CRect(376, 329, 470, 344), "弾薬");
+    DrawLabel(surface, CRect(376, 347, 470, 362), "燃料");
+    DrawButton(surface, kDisbandButton, "解散", false);
+    DrawLabel(surface, CRect(372, 379, 406, 394), "地域");
+    DrawLabel(surface, CRect(372, 396, 406, 411), "天候");
+    DrawLabel(surface, CRect(478, 379, 510, 394), "地形");
+    DrawLabel(surface, CRect(478, 396, 510, 411), "規模");
+    DrawLabel(surface, CRect(562, 379, 594, 394), "道路");
+    DrawLabel(surface, CRect(562, 396, 594, 411), "陣地");
+    DrawButton(surface, kCancelButton, "取消", false);
+    DrawButton(surface, kOkButton, "決定", false);
+    DrawButton(surface, CRect(kCancelLitFace, kButtonFaceSize), "取消", true);
+    DrawButton(surface, CRect(kOkLitFace, kButtonFaceSize), "決定", true);
+    DrawButton(surface, CRect(kDataLitFace, kDataFaceSize), "データ", true);
+    DrawButton(surface, CRect(kDataPlainFace, kDataFaceSize), "データ", false);
+    DrawButton(surface, CRect(kDisbandLitFace, kDisbandFaceSize), "解散", true);
+}
+
+void DrawRetreatToFleetPicture(CSurface& surface) {
+    using namespace RetreatToFleetLayout;
+    DrawFaceBackground(surface, kClientSize);
+    DrawTitle(surface, CRect(14, 20, 300, 60), "退却 (艦隊へ)");
+    DrawLabel(surface, CRect(8, 84, 46, 99), "戦場");
+    DrawWell(surface, kBaseName);
+    DrawLabel(surface, CRect(370, 84, 411, 99), "艦隊");
+    DrawWell(surface, kFleetName);
+    DrawButton(surface, kFleetButton, "データ", false);
+    DrawLabel(surface, CRect(14, 131, 108, 148), "兵種");
+    DrawLabel(surface, CRect(111, 131, 169, 148), "残り", DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    DrawLabel(surface, CRect(172, 131, 231, 148), "搭載数", DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawLabel(surface, CRect(364, 131, 458, 148), "積荷");
+    DrawLabel(surface, CRect(461, 131, 519, 148), "数量", DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    for (int row = 0; row < kRows; ++row) {
+        DrawWell(surface, LeftName(row));
+        DrawWell(surface, LeftCount(row));
+        DrawButton(surface, LeftDataButton(row), "データ", false);
+    }
+    DrawLabel(surface, CRect(14, 299, 108, 314), "弾薬");
+    DrawWell(surface, kAmmoLeft);
+    for (int row = 0; row < kCargoRows; ++row) {
+        DrawWell(surface, CargoName(row));
+        DrawWell(surface, CargoAmount(row));
+        DrawButton(surface, CargoDataButton(row), "データ", false);
+    }
+    DrawLabel(surface, CRect(364, 193, 408, 208), "艦名");
+    DrawWell(surface, kShipName);
+    DrawLabel(surface, CRect(364, 210, 408, 225), "搭載量");
+    DrawWell(surface, kShipLoad);
+    DrawLabel(surface, CRect(10, 330, 505, 347), "艦名　　　　　艦級　　　　　損傷　　積荷");
+    DrawWell(surface, kShipList);
+    DrawButton(surface, kAutoLoadButton, "自動搭載", false);
+    DrawButton(surface, kCancelButton, "取消", false);
+    DrawButton(surface, kOkButton, "決定", false);
+    DrawButton(surface, CRect(kAutoLoadLitFace, kButtonFaceSize), "自動搭載", true);
+    DrawButton(surface, CRect(kCancelLitFace, kButtonFaceSize), "取消", true);
+    DrawButton(surface, CRect(kOkLitFace, kButtonFaceSize), "決定", true);
+    DrawButton(surface, CRect(kDataLitFace, kDataFaceSize), "データ", true);
+    DrawButton(surface, CRect(kDataPlainFace, kDataFaceSize), "データ", false);
+    const CRect plate(kMaterialPlate, kDataFaceSize);
+    surface.Fill(plate, Mix(kPanel, kNearBlack, 0.3));
+    DrawBevel(surface, plate, kBevelLight, kBevelDark);
+    DrawFittedCaption(surface, plate, "物資", 13, kLabel, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+} // namespace
+
+std::span<const PictureEntry> RetreatPictures() {
+    static const std::array<PictureEntry, 2> entries{{
+        {RetreatLayout::kPicture, RetreatLayout::kPictureSize, DrawRetreatPicture, RetreatLayout::kFaceCells},
+        {RetreatToFleetLayout::kPicture, RetreatToFleetLayout::kPictureSize, DrawRetreatToFleetPicture,
+         RetreatToFleetLayout::kFaceCells},
+    }};
+    return entries;
+}
+
+} // namespace assetgen
