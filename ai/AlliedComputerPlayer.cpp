@@ -20,29 +20,34 @@ bool PlanWithInstalledPlayer(CTamrelDoc& doc, CTF& fleet) {
 
 } // namespace
 
+void CAlliedComputerPlayer::BecomePoster(CTamrelDoc& doc) {
+    if (!doc.m_pAlliedStepPoster) doc.m_pAlliedStepPoster = this;
+}
+
 CTamrelDoc* CAlliedComputerPlayer::Document() {
     CTamrelDoc* doc = m_frame.GetTamrelDoc();
-    if (doc) doc->m_pAlliedStepPoster = this;
+    if (doc) BecomePoster(*doc);
     return doc;
 }
 
 int CAlliedComputerPlayer::ThinkSea(CTF* fleet) {
     CTamrelDoc* doc = Document();
-    return doc ? doc->ThinkSea(fleet) : 0;
+    return doc ? m_check.Check("ThinkSea", [&] { return doc->ThinkSea(fleet); }) : 0;
 }
 
 int CAlliedComputerPlayer::MoveUnmovedRoutes() {
     CTamrelDoc* doc = Document();
-    return doc ? doc->MoveUnmovedRoutes() : 0;
+    return doc ? m_check.Check("MoveUnmovedRoutes", [&] { return doc->MoveUnmovedRoutes(); }) : 0;
 }
 
 void CAlliedComputerPlayer::PostAlliedStep(TurnStep step, CBasePoint* force) {
+    m_check.Posted();
     PostStep(m_frame, step, reinterpret_cast<LPARAM>(force));
 }
 
 bool CAlliedComputerPlayer::PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet) {
-    doc.m_pAlliedStepPoster = this;
-    return doc.CheckRoutePhaseMovement(fleet) != 0;
+    BecomePoster(doc);
+    return m_check.Check("CheckRoutePhaseMovement", [&] { return doc.CheckRoutePhaseMovement(fleet); }) != 0;
 }
 
 void InstallAlliedComputerPlayer(CMainFrame& frame) {
@@ -52,6 +57,8 @@ void InstallAlliedComputerPlayer(CMainFrame& frame) {
     if (CTamrelDoc* doc = frame.GetTamrelDoc()) doc->m_pAlliedStepPoster = player.get();
     SetRoutePhaseFleetPlanner(&PlanWithInstalledPlayer);
 }
+
+CAlliedComputerPlayer* GetInstalledAlliedComputerPlayer() { return InstalledPlayer().get(); }
 
 void UninstallAlliedComputerPlayer() {
     // The frame may be gone already: nothing of it is touched.

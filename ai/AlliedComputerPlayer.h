@@ -1,7 +1,9 @@
 #pragma once
 // The Allied computer player: it answers the operation phase's driver for the Allies, decides the
 // Allied fleets' moves of the route phase, and hands the steps its rules start to the main frame.
-// It keeps no state of its own: every decision reads the frame's document afresh.
+// It keeps no state of the game: every decision reads the frame's document afresh. It checks each
+// answer of its rules against the steps they posted (ai/AlliedStepCheck.h).
+#include "ai/AlliedStepCheck.h"
 #include "document/AlliedTurnDriver.h"
 #include "document/TamrelDoc.h"
 
@@ -29,11 +31,17 @@ public:
     // The route phase's plan for one Allied fleet: true when its move was posted.
     bool PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet);
 
+    // Every answer of the rules against the steps they posted.
+    CAlliedStepCheck& StepCheck() { return m_check; }
+
 private:
-    // The frame's document with this player as its step poster; null without a document.
+    // The document, with this player as its step poster unless another is installed there (a
+    // test's recorder); null without one.
     CTamrelDoc* Document();
+    void BecomePoster(CTamrelDoc& doc);
 
     CMainFrame& m_frame;
+    CAlliedStepCheck m_check;
 };
 
 // Makes the program's one computer player for the frame and installs it: into the frame, into the
@@ -42,3 +50,5 @@ void InstallAlliedComputerPlayer(CMainFrame& frame);
 // Takes the player out of the route phase and deletes it, when the frame and its document are gone
 // or about to go.
 void UninstallAlliedComputerPlayer();
+// The player installed, or null.
+CAlliedComputerPlayer* GetInstalledAlliedComputerPlayer();

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
+#include "ai/AlliedComputerPlayer.h"
 #include "document/ScenarioEnd.h"
 #include "document/ScenarioHead.h"
 #include "document/TamrelDoc.h"
@@ -42,6 +44,12 @@ int AnswerFor(const CMessageDlg& box) {
         if (std::strncmp(text, q.start, std::strlen(q.start)) == 0) return q.answer;
     if (box.m_nStyle == 0) return IDOK;
     return box.m_nDefaultButton == IDYES ? IDYES : IDNO;
+}
+
+// What the installed Allied computer player's rules answered otherwise than the steps they posted.
+std::vector<std::string> TakeAlliedStepMismatches() {
+    CAlliedComputerPlayer* player = GetInstalledAlliedComputerPlayer();
+    return player ? player->StepCheck().TakeMismatches() : std::vector<std::string>{};
 }
 
 int CountEndingRuns() {
@@ -258,8 +266,13 @@ CPlayDriver::Outcome CPlayDriver::PlayTurns(int turns) {
         if (doc && (doc->m_SinarioHeader.m_nTurn != turn || m_bEnded)) {
             ++outcome.turnsPlayed;
             outcome.turns.push_back({turn, m_bCheckWorld ? CheckWorldInvariants(*doc) : std::vector<WorldBreak>{}});
+            for (std::string& what : TakeAlliedStepMismatches())
+                outcome.turns.back().breaks.push_back({WorldInvariant::AlliedSteps, std::move(what)});
         }
         if (!going) {
+            // A rule that answered without its step leaves the turn waiting: the stop says so.
+            for (const std::string& what : TakeAlliedStepMismatches())
+                m_lastStop += "; Allied steps: " + what;
             (m_bEnded ? outcome.endReason : outcome.stopReason) = m_lastStop;
             break;
         }

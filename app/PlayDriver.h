@@ -6,7 +6,9 @@
 // the scenario editor and the campaign are declined, every other box and dialog takes its default
 // (Enter). A sea or submarine battle that a move runs into is fought through: the player goes on
 // (Enter) from every panel and every settled hit window. After each turn the world invariants are
-// checked.
+// checked, and so are the Allied computer player's answers against the steps its rules posted: a
+// turn with a rule that answered otherwise is reported broken, and a play that stopped names such
+// answers in its reason.
 //
 //     AppStart app;
 //     app.Start();

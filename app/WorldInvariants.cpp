@@ -400,6 +400,8 @@ const char* InvariantName(WorldInvariant invariant) {
         return "force place";
     case WorldInvariant::SaveRoundTrip:
         return "save round trip";
+    case WorldInvariant::AlliedSteps:
+        return "Allied steps";
     }
     return "?";
 }

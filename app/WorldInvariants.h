@@ -14,7 +14,9 @@
 
 class CTamrelDoc;
 
-enum class WorldInvariant { Reference, Count, ForcePlace, SaveRoundTrip };
+// AlliedSteps is no check of the world: the play harness adds it for a turn in which a rule of the
+// Allied computer player answered otherwise than the steps it posted (ai/AlliedStepCheck.h).
+enum class WorldInvariant { Reference, Count, ForcePlace, SaveRoundTrip, AlliedSteps };
 
 struct WorldBreak {
     WorldInvariant invariant;

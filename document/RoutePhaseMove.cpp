@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/DebugTrace.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -13,6 +14,9 @@
 namespace {
 
 RoutePhaseFleetPlanner s_planner = nullptr;
+
+// The trace channel of the program's own faults.
+constexpr int kProgramFaultTraceChannel = 0;
 
 // Torpedo shots (uses × working mounts of the first weapon) a patrol needs to stay out.
 constexpr int kPatrolShotsNeeded = 50;
@@ -48,9 +52,8 @@ std::vector<CBasePoint*> CollectStillToMove(const CTamrelDoc& doc, int side) {
 
 void SetRoutePhaseFleetPlanner(RoutePhaseFleetPlanner planner) { s_planner = planner; }
 
-RoutePhaseStep ExecuteNextMove(CTamrelDoc& doc, bool alliedBegun, bool* unplannedFleet) {
+RoutePhaseStep ExecuteNextMove(CTamrelDoc& doc, bool alliedBegun) {
     RoutePhaseStep step;
-    if (unplannedFleet) *unplannedFleet = false;
     std::vector<CBasePoint*> forces = CollectStillToMove(doc, kSideJapan);
     if (forces.empty()) {
         forces = CollectStillToMove(doc, kSideAllied);
@@ -74,7 +77,12 @@ RoutePhaseStep ExecuteNextMove(CTamrelDoc& doc, bool alliedBegun, bool* unplanne
                 step.next.reset();
                 return step;
             }
-            if (!s_planner && unplannedFleet) *unplannedFleet = true;
+            if (!s_planner) {
+                CString text;
+                text.Format("連合軍のコンピュータープレイヤーがいないため%sは航路を進みません",
+                            fleet->GetDisplayName().GetString());
+                DebugTrace(kProgramFaultTraceChannel, text);
+            }
             fleet->SetSeaCommandDone();
             step.next = TurnStep::RouteMove;
             return step;

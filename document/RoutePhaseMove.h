@@ -23,13 +23,14 @@ struct RoutePhaseStep {
 };
 
 // What the Allied computer player decides for one of its fleets in the route phase: true when it
-// has posted the fleet's move itself. While none is installed the fleet keeps its place this phase
-// and the caller hears of it through unplannedFleet.
+// has posted the fleet's move itself. The program installs it with the player; while none is
+// installed (a fault of the program) the fleet keeps its place this phase and the developer's
+// trace names it.
 using RoutePhaseFleetPlanner = bool (*)(CTamrelDoc& doc, CTF& fleet);
 void SetRoutePhaseFleetPlanner(RoutePhaseFleetPlanner planner);
 
 // One step of the route phase. alliedBegun: the map already shows that the Allies move.
-RoutePhaseStep ExecuteNextMove(CTamrelDoc& doc, bool alliedBegun, bool* unplannedFleet = nullptr);
+RoutePhaseStep ExecuteNextMove(CTamrelDoc& doc, bool alliedBegun);
 
 // The cell is the offshore point of a base held by Japan.
 bool IsJapaneseOffshorePoint(const CTamrelDoc& doc, CPoint cell);

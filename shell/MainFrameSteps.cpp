@@ -329,14 +329,11 @@ public:
     // One force of the route phase moves, or none is left and the materials phase follows.
     static void RouteMove(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         IMainMapScreen* map = frame.GetMainMapScreen();
-        bool unplannedFleet = false;
-        const RoutePhaseStep step = ExecuteNextMove(doc, map && map->GetNavigationFlag(), &unplannedFleet);
+        const RoutePhaseStep step = ExecuteNextMove(doc, map && map->GetNavigationFlag());
         if (step.alliedMovesBegin && map) {
             map->SetNavigationFlag(1);
             map->RefreshBoard();
         }
-        // The Allied fleets hold their course until their planner exists.
-        if (unplannedFleet) RunStepStandIn(StepStandIn::AlliedRouteFleets);
         if (step.next) PostStep(frame, *step.next, reinterpret_cast<LPARAM>(step.force));
     }
     static void MaterialsPhase(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {

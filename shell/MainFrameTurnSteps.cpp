@@ -3,6 +3,7 @@
 // Allied computer player's turn in the operation phase.
 #include <vector>
 
+#include "core/DebugTrace.h"
 #include "core/Notice.h"
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
@@ -21,6 +22,9 @@
 #include "shell/StepStandIns.h"
 
 namespace {
+
+// The trace channel of the program's own faults.
+constexpr int kProgramFaultTraceChannel = 0;
 
 // The map's board for the computer's turn, on while the computer acts.
 void ShowComputerTurnBoard(CMainFrame& frame) {
@@ -161,7 +165,9 @@ int CMainFrame::RunAlliedOperations() {
         if (m_pAlliedPlayer) {
             if (RunAlliedActions(*doc, *m_pAlliedPlayer)) return 1;
         } else {
-            RunStepStandIn(StepStandIn::AlliedOperations);
+            // The program installs the player at start-up; a frame without it is a fault of the
+            // program: the Allies pass, and the developer's trace says why.
+            DebugTrace(kProgramFaultTraceChannel, "連合軍のコンピュータープレイヤーがいないため連合軍は行動しません");
         }
     }
     // The computer passes: the player's move comes next.

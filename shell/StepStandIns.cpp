@@ -62,8 +62,6 @@ constexpr StepStandInRow kRows[] = {
      Player,
      std::nullopt},
     {StepStandIn::BaseSelectModes, {}, "根拠地選択の判定", Player, std::nullopt},
-    {StepStandIn::AlliedOperations, {OperationPhase, NextOperation}, "連合軍の作戦行動", Player, std::nullopt},
-    {StepStandIn::AlliedRouteFleets, {RouteMove}, "連合軍艦隊の航路移動", Player, std::nullopt},
     {StepStandIn::AlliedActionSteps,
      {AlliedInvasion, AlliedLanding, AlliedLandBattle, AlliedAirMission},
      "連合軍の攻撃",

@@ -48,8 +48,6 @@ enum class StepStandIn : int {
     BaseOrders,       // a base's order from its panel: the player keeps the turn
     BaseSelectModes,  // a base picker mode without its rule: nothing is picked
     // The Allied computer player.
-    AlliedOperations,  // the Allies pass their action
-    AlliedRouteFleets, // an Allied fleet holds its course this route phase
     AlliedActionSteps, // an Allied action's steps: the action ends
     // Orders of the operation phase.
     OperationOrders, // a command of the pop-up other than the force commands: the order ends as a pass

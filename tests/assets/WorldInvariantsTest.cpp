@@ -41,6 +41,9 @@ protected:
         case WorldInvariant::SaveRoundTrip:
             CheckSaveRoundTrip(Doc(), breaks);
             break;
+        case WorldInvariant::AlliedSteps:
+            // The play harness's check of a turn, not of the world.
+            break;
         }
         return breaks;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -95,13 +97,19 @@ TEST_F(RoutePhaseMoveTest, EveryJapaneseForceMovesBeforeTheFirstAlliedOne) {
     EXPECT_EQ(ExecuteNextMove(doc, true).next, TurnStep::MaterialsPhase);
 }
 
-TEST_F(RoutePhaseMoveTest, AnAlliedFleetWithoutItsPlannerHoldsItsCourseThisPhase) {
+// Without the computer player's planner (a fault of the program) the fleet keeps its place, and
+// the developer's trace names it.
+TEST_F(RoutePhaseMoveTest, AnAlliedFleetWithoutItsPlannerHoldsItsCourseThisPhaseAndIsTraced) {
     CTF* fleet = Add<CTF>(kSideAllied, kMoveModeAlliedReinforce, CPoint(300, 300));
-    bool unplanned = false;
-    const RoutePhaseStep step = ExecuteNextMove(doc, true, &unplanned);
+    fleet->m_nNumber = 3;
+    fleet->BuildName();
+    TraceCapture traces(TraceCapture::Keep::TextLines);
+    const RoutePhaseStep step = ExecuteNextMove(doc, true);
     EXPECT_EQ(step.next, TurnStep::RouteMove);
     EXPECT_FALSE(step.alliedMovesBegin) << "the map shows the Allied moves already";
-    EXPECT_TRUE(unplanned);
+    const std::string line = "連合軍のコンピュータープレイヤーがいないため" +
+                             std::string(fleet->GetDisplayName().GetString()) + "は航路を進みません";
+    EXPECT_EQ(traces.Lines(0), std::vector<std::string>{line});
     EXPECT_TRUE(fleet->IsSeaCommandDone());
     EXPECT_EQ(fleet->GetPosition(), CPoint(300, 300));
     EXPECT_EQ(ExecuteNextMove(doc, true).next, TurnStep::MaterialsPhase);

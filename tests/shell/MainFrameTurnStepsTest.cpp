@@ -29,31 +29,15 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/AlliedPlayerRecorder.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/MarkerBlinkRecorder.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace main_frame_turn_steps_test {
-
-// Passes, or starts an action at the PBY deployment, and counts what it was asked.
-class CountingPlayer : public IAlliedPlayer {
-public:
-    int DeployPby() override { return Ask("pby"); }
-    int ThinkLandBattle(CTF*) override { return Ask("land"); }
-    int ThinkAirOperation(CTF*) override { return Ask("air"); }
-    int ThinkSea(CTF*) override { return Ask("sea"); }
-    int ThinkAirMove() override { return Ask("airmove"); }
-    int ThinkLandMove() override { return Ask("landmove"); }
-    int MoveUnmovedRoutes() override { return Ask("routes"); }
-    int Ask(const char* what) {
-        m_calls.push_back(what);
-        return m_starts == what ? 1 : 0;
-    }
-    std::string m_starts;
-    std::vector<std::string> m_calls;
-};
 
 class MainFrameTurnStepsTest : public ::testing::Test {
 protected:
@@ -305,42 +289,46 @@ TEST_F(MainFrameTurnStepsTest, RefuellingOfferOpensTheSupplyOnYes) {
 }
 
 TEST_F(MainFrameTurnStepsTest, AlliedTurnStartsWithThePbyWithOneCommandLeftAndPostsFiftyFiveWhenItPasses) {
-    CountingPlayer player;
+    AlliedPlayerRecorder player;
     frame->m_pAlliedPlayer = &player;
-    player.m_starts = "pby";
+    player.starts = "pby";
     doc->m_SinarioHeader.m_nCommandsLeft = 1;
     doc->m_SinarioHeader.m_bSkipAlliedCommands = 0;
     frame->m_bPlayerActed = 1;
     EXPECT_EQ(frame->RunAlliedOperations(), 1);
-    EXPECT_EQ(player.m_calls, std::vector<std::string>{"pby"});
+    EXPECT_EQ(player.calls, std::vector<std::string>{"pby"});
     EXPECT_TRUE(TakeSteps().empty()) << "the action posts its own step";
     EXPECT_EQ(frame->m_bPlayerActed, 1);
 
     // Nothing starts: the player's move is next.
-    player.m_starts.clear();
-    player.m_calls.clear();
+    player.starts.clear();
+    player.calls.clear();
     frame->m_bStepRunning = 0;
     EXPECT_EQ(frame->RunAlliedOperations(), 0);
-    EXPECT_EQ(player.m_calls.front(), "pby");
-    EXPECT_EQ(player.m_calls.back(), "routes");
+    EXPECT_EQ(player.calls.front(), "pby");
+    EXPECT_EQ(player.calls.back(), "routes");
     EXPECT_EQ(TakeSteps(), std::vector<TurnStep>{TurnStep::NextOperation});
     EXPECT_EQ(frame->m_bPlayerActed, 0);
     EXPECT_EQ(frame->m_bStepRunning, 1);
 
     // The opening turn's skip asks nothing.
-    player.m_calls.clear();
+    player.calls.clear();
     doc->m_SinarioHeader.m_bSkipAlliedCommands = 1;
     EXPECT_EQ(frame->RunAlliedOperations(), 0);
-    EXPECT_TRUE(player.m_calls.empty());
+    EXPECT_TRUE(player.calls.empty());
     EXPECT_EQ(TakeSteps(), std::vector<TurnStep>{TurnStep::NextOperation});
 
-    // Without a computer player the Allies pass after the stand-in's notice.
+    // Without a computer player (a fault of the program) the Allies pass: the developer's trace
+    // says why, the player is told nothing.
     doc->m_SinarioHeader.m_bSkipAlliedCommands = 0;
     frame->m_pAlliedPlayer = nullptr;
     NoticeRecorder notices;
+    TraceCapture traces(TraceCapture::Keep::TextLines);
     EXPECT_EQ(frame->RunAlliedOperations(), 0);
-    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::AlliedOperations});
-    EXPECT_EQ(notices.Count(), 1u);
+    EXPECT_EQ(traces.Lines(0),
+              std::vector<std::string>{"連合軍のコンピュータープレイヤーがいないため連合軍は行動しません"});
+    EXPECT_TRUE(GetRunStepStandIns().empty());
+    EXPECT_EQ(notices.Count(), 0u);
     EXPECT_EQ(TakeSteps(), std::vector<TurnStep>{TurnStep::NextOperation});
 }
 

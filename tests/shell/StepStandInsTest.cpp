@@ -130,7 +130,7 @@ TEST(StepStandInRunTest, EachTextIsToldOnceATurnAndAgainTheNextTurn) {
     ClearRunStepStandIns();
     StartStandInTurn();
     for (int action = 0; action < 4; ++action)
-        RunStepStandIn(StepStandIn::AlliedOperations);
+        RunStepStandIn(StepStandIn::AlliedActionSteps);
     RunStepStandIn(StepStandIn::AirProductionScreen, "海軍");
     RunStepStandIn(StepStandIn::AirProductionScreen, "陸軍");
     RunStepStandIn(StepStandIn::AirProductionScreen, "海軍");
@@ -138,7 +138,7 @@ TEST(StepStandInRunTest, EachTextIsToldOnceATurnAndAgainTheNextTurn) {
     RunScreenStandIn(ScreenKind::AirDevelopment, "陸軍");
     RunStepStandIn(StepStandIn::StepWithoutHandler, "ステップ200");
     RunStepStandIn(StepStandIn::StepWithoutHandler, "ステップ200");
-    const std::vector<CString> firstTurn = {"連合軍の作戦行動は未実装です", "海軍航空機生産画面は未実装です",
+    const std::vector<CString> firstTurn = {"連合軍の攻撃は未実装です", "海軍航空機生産画面は未実装です",
                                             "陸軍航空機生産画面は未実装です", "陸軍航空機開発画面は未実装です"};
     std::vector<CString> told;
     for (const auto& notice : notices.Notices())
@@ -148,10 +148,10 @@ TEST(StepStandInRunTest, EachTextIsToldOnceATurnAndAgainTheNextTurn) {
     EXPECT_EQ(traces.Lines(kStandInTraceChannel).size(), 2u) << "the developer's trace has every run";
 
     StartStandInTurn();
-    RunStepStandIn(StepStandIn::AlliedOperations);
-    RunStepStandIn(StepStandIn::AlliedOperations);
+    RunStepStandIn(StepStandIn::AlliedActionSteps);
+    RunStepStandIn(StepStandIn::AlliedActionSteps);
     ASSERT_EQ(notices.Count(), 5u) << "told again the next turn, once";
-    EXPECT_EQ(notices.Notices()[4].text, CString("連合軍の作戦行動は未実装です"));
+    EXPECT_EQ(notices.Notices()[4].text, CString("連合軍の攻撃は未実装です"));
     ClearRunStepStandIns();
 }
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ai/AlliedComputerPlayer.h"
 #include "core/OperationCommands.h"
 #include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
@@ -19,6 +21,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/AlliedPlayerRecorder.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/PopupCommand.h"
 #include "tests/support/Printers.h"
@@ -55,14 +58,24 @@ protected:
         doc->m_SinarioHeader.m_nPhase = TurnPhase::Operation;
         doc->m_SinarioHeader.m_nCommandsLeft = 5;
         ClearRunStepStandIns();
+        // The Allied computer player as the program installs it, its questions recorded.
+        InstallAlliedComputerPlayer(*frame);
+        allies.emplace(frame->m_pAlliedPlayer);
+        frame->m_pAlliedPlayer = &*allies;
     }
-    void TearDown() override { app.Exit(); }
+    void TearDown() override {
+        frame->m_pAlliedPlayer = nullptr;
+        doc->m_pAlliedStepPoster = nullptr;
+        UninstallAlliedComputerPlayer();
+        app.Exit();
+    }
     void Order(int code, CBasePoint* object) { OrderFromPopup(app, code, object); }
 
     AppStart app;
     CMainFrame* frame = nullptr;
     CTamrelDoc* doc = nullptr;
     CSF* force = nullptr;
+    std::optional<AlliedPlayerRecorder> allies;
 };
 
 TEST_F(SpecialMissionOrderTest, CommandSixteenSendsTheForceOnItsMission) {
@@ -73,9 +86,11 @@ TEST_F(SpecialMissionOrderTest, CommandSixteenSendsTheForceOnItsMission) {
     EXPECT_EQ(force->m_ptReturn, CPoint(795, 150));
     EXPECT_EQ(force->GetPosition(), CPoint(-1, -1));
     EXPECT_EQ(frame->m_nPendingOrder, -1);
-    // The player's action: the Allies answer it and the cycle uses up one command.
+    // The player's action: the Allies answer it (their turn, in which nothing starts, ends with
+    // the unused routes) and the cycle uses up one command.
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 4);
-    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::AlliedOperations});
+    EXPECT_EQ(allies->Count("routes"), 1);
+    EXPECT_TRUE(GetRunStepStandIns().empty());
     for (const RecordedNotice& notice : notices.Notices())
         EXPECT_EQ(std::string(notice.text).find("特殊任務"), std::string::npos) << notice.text;
 }
@@ -91,6 +106,7 @@ TEST_F(SpecialMissionOrderTest, ARefusedForceIsToldWhyAndStays) {
     EXPECT_EQ(force->GetPosition(), CPoint(400, 150));
     EXPECT_EQ(frame->m_bPlayerActed, 0);
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 5);
+    EXPECT_TRUE(allies->calls.empty()) << "the Allies do not answer a refused order";
     EXPECT_TRUE(GetRunStepStandIns().empty());
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/AlliedComputerPlayer.h"
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "core/TurnPhases.h"
@@ -29,6 +30,7 @@
 #include "shell/StepRunBound.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/AlliedPlayerRecorder.h"
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/SeedWhere.h"
@@ -95,8 +97,16 @@ protected:
         m_told->AnswerQuestions(kNoticeNo);
         ClearRunStepStandIns();
         SeedRandom(7);
+        // The Allied computer player as the program installs it, its questions recorded.
+        InstallAlliedComputerPlayer(*frame);
+        m_allies.emplace(frame->m_pAlliedPlayer);
+        frame->m_pAlliedPlayer = &*m_allies;
     }
     void TearDown() override {
+        frame->m_pAlliedPlayer = nullptr;
+        doc->m_pAlliedStepPoster = nullptr;
+        UninstallAlliedComputerPlayer();
+        m_allies.reset();
         m_told.reset();
         m_app.Exit();
         std::fill(std::begin(CheckFlags), std::end(CheckFlags), 0);
@@ -127,6 +137,8 @@ protected:
     }
     CSinarioHeader& Header() { return doc->m_SinarioHeader; }
     bool StandInRan(StepStandIn id) const { return CountStandInRuns(id) > 0; }
+    // The Allied turns taken: each in which nothing starts ends with the unused routes.
+    int AlliedTurns() const { return m_allies->Count("routes"); }
     bool SkipOffered() {
         CMenu* bar = frame->GetMenu();
         if (!bar) return false;
@@ -141,6 +153,7 @@ protected:
     CTamrelDoc* doc = nullptr;
     // Every notice told; the questions answered No unless a test says otherwise.
     std::optional<NoticeRecorder> m_told;
+    std::optional<AlliedPlayerRecorder> m_allies;
     bool m_drained = false;
 
 private:
@@ -344,7 +357,7 @@ TEST_F(TurnStepsTest, ADrawBelowFiftyGivesTheAlliesTheFirstMoveWhichTheyTakeAtOn
         int alliedFirst;
     } cases[] = {{0, 1}, {49, 1}, {50, 0}, {99, 0}};
     for (const auto& c : cases) {
-        ClearRunStepStandIns();
+        m_allies->calls.clear();
         Header().m_nCommandsPerTurn = 30;
         Header().m_nTurn = 3;
         Header().m_nPhase = TurnPhase::Patrol;
@@ -352,7 +365,7 @@ TEST_F(TurnStepsTest, ADrawBelowFiftyGivesTheAlliesTheFirstMoveWhichTheyTakeAtOn
         SeedWhere([&] { return RandomBelow(100) == c.draw; });
         Run(TurnStep::OperationPhase);
         EXPECT_EQ(Header().m_bAlliedInitiative, c.alliedFirst) << "draw " << c.draw;
-        EXPECT_EQ(StandInRan(StepStandIn::AlliedOperations), c.alliedFirst == 1)
+        EXPECT_EQ(AlliedTurns(), c.alliedFirst)
             << "draw " << c.draw << ": the Allies move as the phase opens only when they have the first move";
     }
 }
@@ -364,7 +377,7 @@ TEST_F(TurnStepsTest, TheOperationPhaseStartsWithTheCommandsOfATurnAndTheSideTha
     Run(TurnStep::OperationPhase);
     EXPECT_EQ(Header().m_nPhase, TurnPhase::Operation);
     EXPECT_EQ(Header().m_nCommandsLeft, 30);
-    EXPECT_FALSE(StandInRan(StepStandIn::AlliedOperations)) << "Japan first: the player is to order";
+    EXPECT_EQ(AlliedTurns(), 0) << "Japan first: the player is to order";
     EXPECT_EQ(frame->m_bStepRunning, 0);
 }
 
@@ -374,7 +387,7 @@ TEST_F(TurnStepsTest, OneCommandATurnRunsOneCycleWithEitherSideFirst) {
         const char* name;
     } cases[] = {{1, "Allies first"}, {0, "Japan first"}};
     for (const auto& c : cases) {
-        ClearRunStepStandIns();
+        m_allies->calls.clear();
         Header().m_nTurn = 5;
         Header().m_nPhase = TurnPhase::Operation;
         Header().m_nCommandsLeft = 1;
@@ -395,7 +408,7 @@ TEST_F(TurnStepsTest, OneCommandATurnRunsOneCycleWithEitherSideFirst) {
         frame->m_bStepRunning = 1;
         const std::vector<Ran> ran = Run(TurnStep::NextOperation);
         EXPECT_EQ(Header().m_nCommandsLeft, 0) << c.name;
-        EXPECT_EQ(CountStandInRuns(StepStandIn::AlliedOperations), c.alliedFirst ? 0 : 1)
+        EXPECT_EQ(AlliedTurns(), c.alliedFirst ? 0 : 1)
             << c.name << ": the computer acts once after the player";
         const std::vector<TurnStep> steps = Steps(ran);
         EXPECT_NE(std::find(steps.begin(), steps.end(), TurnStep::RouteNavigationPhase), steps.end())
@@ -412,7 +425,7 @@ TEST_F(TurnStepsTest, AfterThePhaseEndTheAlliesActUntilTheCommandsRunOut) {
     frame->m_bPlayerActed = 1;
     frame->m_bStepRunning = 1;
     Run(TurnStep::NextOperation);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::AlliedOperations), 3) << "one Allied action a command";
+    EXPECT_EQ(AlliedTurns(), 3) << "one Allied action a command";
     EXPECT_EQ(Header().m_nPhase, TurnPhase::Materials);
     EXPECT_EQ(frame->m_bPhaseEndRequested, 0);
 }
