@@ -6,15 +6,19 @@
 // arranges one.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ai/AlliedComputerPlayer.h"
 #include "app/PlayDriver.h"
 #include "document/TamrelDoc.h"
 #include "model/SF.h"
+#include "model/Ship.h"
+#include "model/ShipArray.h"
 #include "model/TF.h"
 #include "tests/support/GameInProgress.h"
 
@@ -48,9 +52,10 @@ int NumberOf(const CBasePoint& force) {
 
 // Watches the Allied forces: a force is formed when the rules hand on its first move from port (it
 // stands on no cell yet), and it has sailed when it is later seen on a cell of the map, at a move
-// the rules begin or at the end of a turn. A force keeps the kind it was formed as, whatever it
-// turns to later (a return home). It stands between the rules and the computer player, handing
-// every step on.
+// the rules begin or at the end of a turn, or when it is gone by the end of a turn with its ships
+// lying at its destination, a place other than its port (it made harbour within one move). A
+// force keeps the kind it was formed as, whatever it turns to later (a return home). It stands
+// between the rules and the computer player, handing every step on.
 class AlliedForceWatch : public CTamrelDoc::IAlliedStepPoster {
 public:
     explicit AlliedForceWatch(CTamrelDoc& doc) : m_doc(doc) {
@@ -68,26 +73,49 @@ public:
         if (force) Look(*force, true);
         GetInstalledAlliedComputerPlayer()->PostAlliedStep(step, force);
     }
-    // The end of a turn: every Allied force at sea.
+    // The end of a turn: every Allied force at sea, and the fleets gone since they were formed.
     void LookAtSea() {
-        for (int i = 0; i < m_doc.m_TFArray.GetSize(); ++i)
-            if (CTF* fleet = m_doc.m_TFArray.GetAtOrNull(i); fleet && fleet->GetOwner() == kSideAllied) Look(*fleet, false);
+        std::set<const void*> fleets;
+        for (int i = 0; i < m_doc.m_TFArray.GetSize(); ++i) {
+            CTF* fleet = m_doc.m_TFArray.GetAtOrNull(i);
+            if (fleet) fleets.insert(fleet);
+            if (fleet && fleet->GetOwner() == kSideAllied) Look(*fleet, false);
+        }
         for (int i = 0; i < m_doc.m_SFArray.GetSize(); ++i)
             if (CSF* force = m_doc.m_SFArray.GetAtOrNull(i); force && force->GetSide() == kSideAllied) Look(*force, false);
+        for (auto voyage = m_voyages.begin(); voyage != m_voyages.end();) {
+            if (fleets.count(voyage->first.first)) {
+                ++voyage;
+                continue;
+            }
+            if (ShipsLieAt(voyage->second)) m_sailed.insert(m_kinds.at(voyage->first));
+            voyage = m_voyages.erase(voyage);
+        }
     }
 
     bool Formed(int kind) const { return m_formed.count(kind) > 0; }
     bool Sailed(int kind) const { return m_sailed.count(kind) > 0; }
-    // Every kind formed, and every kind but the transfers (see the test) sailed.
-    bool AllFound() const {
-        for (int kind = 0; kind < kAlliedForceKinds; ++kind)
-            if (!Formed(kind) || (kind != static_cast<int>(AlliedForceKind::Transfer) && !Sailed(kind))) return false;
-        return true;
-    }
 
 private:
     using Key = std::pair<const void*, int>;
     static Key KeyOf(const CBasePoint& force) { return {&force, NumberOf(force)}; }
+
+    // A fleet's ships as it left port, and where it was bound.
+    struct Voyage {
+        std::vector<const void*> ships;
+        const CBasePoint* destination = nullptr;
+    };
+    // Some ship of the voyage (still in the game: known by its address among the game's ships)
+    // lies at its destination.
+    bool ShipsLieAt(const Voyage& voyage) const {
+        for (int i = 0; i < m_doc.m_ShipArray.GetSize(); ++i) {
+            const CShip* ship = m_doc.m_ShipArray.GetAtOrNull(i);
+            if (ship && ship->m_pLocation == voyage.destination &&
+                std::find(voyage.ships.begin(), voyage.ships.end(), ship) != voyage.ships.end())
+                return true;
+        }
+        return false;
+    }
 
     void Look(const CBasePoint& force, bool departure) {
         const Key key = KeyOf(force);
@@ -100,6 +128,16 @@ private:
             if (m_start.count(key) || !departure || onMap || kind < 0) return;
             m_kinds.emplace(key, kind);
             m_formed.insert(kind);
+            if (IsTF(&force)) {
+                const auto& fleet = static_cast<const CTF&>(force);
+                Voyage voyage;
+                CShipArray ships;
+                m_doc.m_ShipArray.CollectShipsAt(&fleet, &ships);
+                for (int i = 0; i < ships.GetSize(); ++i)
+                    voyage.ships.push_back(ships.GetAt(i));
+                if (fleet.m_pTarget != fleet.m_pDeparture) voyage.destination = fleet.m_pTarget;
+                if (voyage.destination) m_voyages.emplace(key, std::move(voyage));
+            }
             return;
         }
         if (onMap) m_sailed.insert(known->second);
@@ -108,12 +146,17 @@ private:
     CTamrelDoc& m_doc;
     std::set<Key> m_start;
     std::map<Key, int> m_kinds;
+    std::map<Key, Voyage> m_voyages;
     std::set<int> m_formed;
     std::set<int> m_sailed;
 };
 
-class AlliedForcesInGameTest : public GameInProgressTest {
+// Sixty turns of scenario 1 from the seed, as `tamrel --play-turns 60 --seed S --scenario 1` plays
+// them.
+class AlliedForcesInGameTest : public GameInProgressTest, public ::testing::WithParamInterface<unsigned int> {
 protected:
+    static constexpr int kTurns = 60;
+
     ~AlliedForcesInGameTest() override {
         if (app.Frame()) {
             app.Frame()->m_pAlliedPlayer = nullptr;
@@ -123,24 +166,22 @@ protected:
     }
 };
 
-TEST_F(AlliedForcesInGameTest, EachKindOfAlliedForceIsFormedAndSailsWhileEveryTurnStaysWhole) {
-    ASSERT_TRUE(StartOpeningGame(kOpeningScenario, 7));
+TEST_P(AlliedForcesInGameTest, EachKindOfAlliedForceIsFormedAndSailsWhileEveryTurnStaysWhole) {
+    ASSERT_TRUE(StartOpeningGame(kOpeningScenario, GetParam()));
     InstallAlliedComputerPlayer(*app.Frame());
     AlliedForceWatch watch(Doc());
-    for (int turn = 0; turn < 40 && !watch.AllFound(); ++turn) {
+    for (int turn = 0; turn < kTurns; ++turn) {
         const CPlayDriver::Outcome outcome = driver->PlayTurns(1);
-        ASSERT_EQ(outcome.turnsPlayed, 1) << outcome.Describe();
-        ASSERT_TRUE(outcome.AllWhole()) << outcome.Describe();
+        ASSERT_EQ(outcome.turnsPlayed, 1) << "turn " << turn << outcome.Describe();
+        ASSERT_TRUE(outcome.AllWhole()) << "turn " << turn << outcome.Describe();
         watch.LookAtSea();
     }
     for (int kind = 0; kind < kAlliedForceKinds; ++kind) {
         EXPECT_TRUE(watch.Formed(kind)) << kAlliedForceKindNames[kind];
-        // The transfers of these turns run between ports one move apart: the fleet is in its
-        // harbour before it is ever seen at sea.
-        if (kind != static_cast<int>(AlliedForceKind::Transfer)) {
-            EXPECT_TRUE(watch.Sailed(kind)) << kAlliedForceKindNames[kind];
-        }
+        EXPECT_TRUE(watch.Sailed(kind)) << kAlliedForceKindNames[kind];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AlliedForcesInGameTest, ::testing::Values(1u, 2u, 3u));
 
 } // namespace
