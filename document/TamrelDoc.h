@@ -303,6 +303,20 @@ public:
     // Refills the group's landing candidates and returns its origin's position.
     CPoint PrepareLandingCandidates(ILandingStrikeGroup& group) const;
 
+    // --- the main map's lists of the forces and bases a player may pick, and the firepower at a
+    // point (TamrelDocMapLists.cpp). Each list is appended to, in array order.
+
+    // The Allied fleets detected or scouted; while the check flag CFDATAFREE is on every Allied
+    // fleet, then every Allied submarine force.
+    void CollectKnownAlliedForces(CBasePointArray& out) const;
+    // The Japanese fleets, then the Japanese submarine forces, less those lying at home in a country.
+    void CollectJapaneseForcesAtSea(CBasePointArray& out) const;
+    // The main bases of Japan's side.
+    void CollectJapaneseBases(CBasePointArray& out) const;
+    // The upper steps of the ships lying at the point, less those of carriers, large transports,
+    // seaplane tenders, merchant hulls and small transports.
+    int GetFirepowerAt(const CBasePoint* point) const;
+
     // --- what a change of a base's owner reaches (the rest of IBaseOwnerServices is above)
     int GetBaseMorale(int side) const override { return m_SinarioHeader.GetBaseMorale(side); }
     void CancelRailwaysAt(CBase& base) override;

@@ -123,7 +123,7 @@ void CForceMover::Step() {
         // An interceptor waits on its route's middle point for a target it can face.
         if (mode == kMoveModeAlliedIntercept && IsTF(target) && fleet->m_Move.GetCount() == kInterceptRoutePoints &&
             fleet->GetPosition() == fleet->m_Move.GetPoint(kInterceptWaitPoint) &&
-            m_doc.m_ShipArray.GetFirepowerAt(target) >= 2 * m_doc.m_ShipArray.GetFirepowerAt(fleet)) {
+            m_doc.GetFirepowerAt(target) >= 2 * m_doc.GetFirepowerAt(fleet)) {
             m_host.StopMoveTimer();
             if (fleet->HasMoved()) ConsumeMoveFuel(*fleet, false);
             fleet->m_pTarget = nullptr;

@@ -69,6 +69,11 @@ void CSFArray::CollectEnemiesNear(const CBasePoint& mover, CObArray& out) const 
     }
 }
 
+void CSFArray::CollectBySide(int side, CObArray& out) const {
+    for (int i = 0; i < GetSize(); ++i)
+        if (At(i) && At(i)->GetOwner() == side) out.Add(At(i));
+}
+
 void CSFArray::CollectVisibleAllied(CObArray& out) const {
     if (!CheckFlags[CFDATAFREE]) return;
     for (int i = 0; i < GetSize(); ++i)

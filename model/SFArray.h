@@ -24,6 +24,7 @@ public:
     void ListFreeJapaneseNumbers(CDWordArray& numbers) const;
     // Forces of another side not yet met within 3 cells of the mover.
     void CollectEnemiesNear(const CBasePoint& mover, CObArray& out) const;
+    void CollectBySide(int side, CObArray& out) const;
     // The developer sees them all; the player sees none.
     void CollectVisibleAllied(CObArray& out) const;
     // A number 0-98 that no Allied force uses, in port or at sea; -1 when all 99 are taken.

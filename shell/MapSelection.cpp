@@ -3,14 +3,10 @@
 
 #include "document/TamrelDoc.h"
 #include "model/BasePointArray.h"
-#include "model/SF.h"
-#include "model/TF.h"
 
 namespace MapSelection {
 
 namespace {
-
-bool IsFleetKnown(const CTF& fleet) { return fleet.m_bDetected || fleet.IsScouted(); }
 
 void AppendAtSea(const CBasePointArray& found, CBasePointArray& list) {
     for (int i = 0; i < found.GetSize(); ++i) {
@@ -46,33 +42,13 @@ void CollectAtPoint(const CTamrelDoc& doc, CPoint point, bool dataFree, CBasePoi
     list.m_ptReference = point;
 }
 
-void CollectForModifiers(const CTamrelDoc& doc, int keys, bool dataFree, CBasePointArray& list) {
-    if ((keys & kShift) && (keys & kCtrl)) {
-        for (int i = 0; i < doc.m_BaseArray.GetSize(); ++i) {
-            CBasePoint* base = doc.m_BaseArray.GetAtOrNull(i);
-            if (base && base->GetSide() == kSideJapan) list.Add(base);
-        }
-    } else if (keys & kShift) {
-        for (int i = 0; i < doc.m_TFArray.GetSize(); ++i) {
-            CTF* fleet = doc.m_TFArray.GetAtOrNull(i);
-            if (fleet && fleet->GetSide() == kSideAllied && (dataFree || IsFleetKnown(*fleet))) list.Add(fleet);
-        }
-        if (dataFree)
-            for (int i = 0; i < doc.m_SFArray.GetSize(); ++i) {
-                CSF* force = doc.m_SFArray.GetAtOrNull(i);
-                if (force && force->GetSide() == kSideAllied) list.Add(force);
-            }
-    } else if (keys & kCtrl) {
-        for (int i = 0; i < doc.m_TFArray.GetSize(); ++i) {
-            CTF* fleet = doc.m_TFArray.GetAtOrNull(i);
-            if (fleet && fleet->GetSide() == kSideJapan) list.Add(fleet);
-        }
-        for (int i = 0; i < doc.m_SFArray.GetSize(); ++i) {
-            CSF* force = doc.m_SFArray.GetAtOrNull(i);
-            if (force && force->GetSide() == kSideJapan) list.Add(force);
-        }
-        list.RemoveForcesAtHome();
-    }
+void CollectForModifiers(const CTamrelDoc& doc, int keys, CBasePointArray& list) {
+    if ((keys & kShift) && (keys & kCtrl))
+        doc.CollectJapaneseBases(list);
+    else if (keys & kShift)
+        doc.CollectKnownAlliedForces(list);
+    else if (keys & kCtrl)
+        doc.CollectJapaneseForcesAtSea(list);
 }
 
 int PanelKind(int command, ScaleMode scale, bool lineStartChosen) {

@@ -35,8 +35,9 @@ constexpr int kCtrl = 2;
 // is stored as the list's reference.
 void CollectAtPoint(const CTamrelDoc& doc, CPoint point, bool dataFree, CBasePointArray& list);
 
-// The list of a modifier click (kShift, kCtrl or both); an empty list for no modifier.
-void CollectForModifiers(const CTamrelDoc& doc, int keys, bool dataFree, CBasePointArray& list);
+// The list of a modifier click: Shift the known Allied forces (every one with CFDATAFREE), Ctrl
+// the Japanese forces not lying at home, both Japan's bases; an empty list for no modifier.
+void CollectForModifiers(const CTamrelDoc& doc, int keys, CBasePointArray& list);
 
 // The panel kind for the operation command under way (-1 none) and the scale mode.
 int PanelKind(int command, ScaleMode scale, bool lineStartChosen);

@@ -125,7 +125,7 @@ bool ModifierListClick(CMainFrame& frame, UINT keyFlags) {
     if (keyFlags & MK_CONTROL) keys |= MapSelection::kCtrl;
     if (!phaseAllows || keys == 0) return false;
     auto list = std::make_unique<CBasePointArray>();
-    MapSelection::CollectForModifiers(*doc, keys, CheckFlags[CFDATAFREE] != 0, *list);
+    MapSelection::CollectForModifiers(*doc, keys, *list);
     if (list->GetSize() == 0)
         ClosePanelsAndFirstMark(frame);
     else

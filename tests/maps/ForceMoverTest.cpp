@@ -315,6 +315,63 @@ TEST_F(ForceMoverTest, AnAlliedFleetSentHomeFromABaseGoesToItsHomeCountry) {
     EXPECT_EQ(host.moveOvers, 1);
 }
 
+// ---- interceptors
+
+// An Allied interceptor waits on its route's middle point for its Japanese target: it stops there
+// when the target's firepower is twice its own or more, carriers and transports not counted on
+// either side.
+TEST_F(ForceMoverTest, AnInterceptorStopsOnItsMiddlePointBeforeATargetOfTwiceItsFirepower) {
+    constexpr int kTypeCarrier = 1;
+    constexpr int kTypeBattleship = 4;
+    constexpr int kTypeLargeTransport = 12;
+    struct Ships {
+        int type, upperSteps;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Ships> interceptor, target;
+        bool stops;
+    };
+    const Case cases[] = {
+        {"twice", {{kTypeCruiser, 10}}, {{kTypeBattleship, 20}}, true},
+        {"just under twice", {{kTypeCruiser, 10}}, {{kTypeBattleship, 19}}, false},
+        {"the target's carriers and transports",
+         {{kTypeCruiser, 10}},
+         {{kTypeBattleship, 12}, {kTypeCarrier, 40}, {kTypeLargeTransport, 40}},
+         false},
+        {"the interceptor's carrier", {{kTypeCruiser, 10}, {kTypeCarrier, 40}}, {{kTypeBattleship, 20}}, true},
+    };
+    int row = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTF* interceptor = Fleet("連合軍第1艦隊", kSideAllied, {CPoint(100, row), CPoint(103, row), CPoint(300, row)},
+                                 Class(c.interceptor[0].type, 30, c.interceptor[0].upperSteps));
+        for (size_t i = 1; i < c.interceptor.size(); ++i)
+            Ship(Class(c.interceptor[i].type, 30, c.interceptor[i].upperSteps), interceptor, kSideAllied);
+        interceptor->m_nMoveMode = kMoveModeAlliedIntercept;
+        // The target lies off the route, out of any meeting; the route's end lies beyond this turn's reach.
+        CTF* target = Fleet("第一艦隊", kSideJapan, {CPoint(150, row + 20)}, Class(c.target[0].type, 30, c.target[0].upperSteps));
+        for (size_t i = 1; i < c.target.size(); ++i)
+            Ship(Class(c.target[i].type, 30, c.target[i].upperSteps), target, kSideJapan);
+        interceptor->m_pTarget = target;
+        host.moveOvers = 0;
+
+        Move(interceptor);
+
+        EXPECT_EQ(host.moveOvers, 1);
+        if (c.stops) {
+            EXPECT_EQ(interceptor->GetPosition(), CPoint(103, row));
+            EXPECT_EQ(interceptor->m_pTarget, nullptr);
+            EXPECT_TRUE(interceptor->IsSeaCommandDone());
+        } else {
+            EXPECT_GT(interceptor->GetPosition().x, 103);
+            EXPECT_EQ(interceptor->GetPosition().y, row);
+            EXPECT_EQ(interceptor->m_pTarget, target);
+        }
+        row += 30;
+    }
+}
+
 // ---- sightings
 
 class SightingTest : public ForceMoverTest {

@@ -159,7 +159,7 @@ TEST_F(MapSelectionClickTest, CtrlListsTheJapaneseForcesNotAtHome) {
     ClickCell(CPoint(400, 250), MK_CONTROL);
     ASSERT_NE(Panel(), nullptr);
     CBasePointArray expected;
-    MapSelection::CollectForModifiers(*doc, MapSelection::kCtrl, false, expected);
+    MapSelection::CollectForModifiers(*doc, MapSelection::kCtrl, expected);
     EXPECT_EQ(Panel()->GetObjects()->GetSize(), expected.GetSize());
     // In a scale mode Shift moves the map pin instead.
     view->ToggleCircleScale();

@@ -13,6 +13,7 @@
 #include "model/TF.h"
 #include "shell/MapSelection.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 
 namespace {
 
@@ -53,8 +54,9 @@ protected:
         return objects;
     }
     std::vector<const CObject*> Modifier(int keys, bool dataFree = false) {
+        const ScopedCheckFlag flag(CFDATAFREE, dataFree ? 1 : 0);
         CBasePointArray list;
-        CollectForModifiers(doc, keys, dataFree, list);
+        CollectForModifiers(doc, keys, list);
         std::vector<const CObject*> objects;
         for (int i = 0; i < list.GetSize(); ++i)
             objects.push_back(list.GetAtOrNull(i));
