@@ -239,11 +239,7 @@ protected:
             }
         }
     }
-    int FirepowerOf(CBasePoint* force) const {
-        CShipArray ships;
-        doc->m_ShipArray.CollectShipsAt(force, &ships);
-        return ships.GetSize() > 0 ? ships.GetFirepower() : 0;
-    }
+    int FirepowerOf(CBasePoint* force) const { return doc->GetFirepowerAt(force); }
 
     // The player ends the operation phase and plays on, through whatever battle comes, until the
     // materials phase waits for him. False when the game stalls on the way.
