@@ -55,6 +55,11 @@ public:
     static constexpr int kPredecessorRecordSize = 168;
     // Land-weapon kinds in the order the predecessor import enters them.
     static constexpr int kPredecessorCorpsKinds = 5;
+    // The land units the Allies keep at the base, indices of m_nLandEstablishment.
+    static constexpr int kEstablishCombat = 0;
+    static constexpr int kEstablishTanks = 1;
+    static constexpr int kEstablishMaintenance = 2;
+    static constexpr int kEstablishEngineers = 3;
 
     CBase();
     ~CBase() override;

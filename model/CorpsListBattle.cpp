@@ -151,10 +151,10 @@ void CCorpsListBattle::BeginHitCount() {
 bool CCorpsListBattle::PayForPoint(int& sinceAmmo) {
     ++sinceAmmo;
     // The Allies are supplied without limit. Only an empty store stops the guns; a store driven
-    // below zero keeps firing.
+    // below zero keeps firing, and an unlimited one stays unlimited.
     if (m_nSide != kSideJapan || sinceAmmo != m_nAmmoPeriod) return true;
     if (GetAmmo() == 0) return false;
-    SetAmmo(GetAmmo() - 1);
+    if (GetAmmo() != kUnlimitedAmmo) SetAmmo(GetAmmo() - 1);
     sinceAmmo = 0;
     return true;
 }

@@ -3,6 +3,8 @@
 // current round (morale, command, attack points, what share of the enemy is troops or vehicles,
 // the hits each slot has taken). While a stack is a battle side, count 0 holds the units still
 // fighting and count 1 those destroyed in the current round. A battle side is never saved.
+#include <initializer_list>
+
 #include "model/CorpsListPlus.h"
 
 class CBase;
@@ -70,6 +72,29 @@ public:
     // Engineers and maintenance units stay out.
     void CommitAllButService();
 
+    // --- leave-behind (CorpsListBattleLeave.cpp), on a list made from the garrison with every
+    // count 0: its counts become the units the Allies keep at base; the rest of the garrison may go.
+    // The moved combat units stay, every defence unit, and with tanksStay every vehicle.
+    void LeaveInitial(const CBase& base, bool tanksStay);
+    // The moved combat units stay, and defence units up to tenths of the combat establishment.
+    void LeaveInitialForMove(const CBase& base, int tenths);
+    // Not-moved vehicles up to the tank establishment, type by type in order of completion.
+    void LeaveTanks(const CBase& base, bool newestFirst);
+    // Security, then attack units up to tenths of the combat establishment.
+    void LeaveCombatUnits(const CBase& base, int tenths);
+    // A fifth more of the kept combat units: security, then attack units; whether any were added.
+    bool AddLeaveCombatUnits(const CBase& base);
+    // The same from security, defence, then attack units; true too when the attack units have
+    // none to spare.
+    bool AddLeaveDefenceUnits(const CBase& base);
+    // A fifth more of the kept vehicles, oldest types first; whether any were added.
+    bool AddLeaveTanks(const CBase& base);
+    // Up to the maintenance and the engineer establishment.
+    void LeaveMaintenance(const CBase& base);
+    void LeaveEngineers(const CBase& base);
+    // Militia and paratroops all stay.
+    void LeaveMilitiaAndAirborne(const CBase& base);
+
     // --- texts
     void FormatDurability(int slot, CString& text) const;
     void FormatMorale(CString& text) const;
@@ -105,4 +130,9 @@ private:
     int PickSlot(int r, bool vehicles, bool airborneDouble) const;
     // A hit on the slot; destroys one unit unless the durability roll saves it.
     void HitSlot(int slot);
+    // Kind's first slot of the garrison keeps its moved units and not-moved ones up to requirement.
+    void LeaveServiceUnits(const CCorpsList& garrison, int kind, int requirement);
+    // A fifth more of the kept combat units, from the garrison's first slot of each kind in turn;
+    // with zeroSpareAdds a last kind with none to spare still counts as added.
+    bool AddLeaveUnits(const CCorpsList& garrison, std::initializer_list<int> kinds, bool zeroSpareAdds);
 };

@@ -262,13 +262,18 @@ TEST_F(CorpsListBattleTest, AttackSpendsTenPointsAHitAndPaysInAmmunition) {
         {"both kinds, halved by shares", mixed, 1, 0, 10, 100, 100, 50, 50, 5, 5, 0},
         {"shares round", mixed, 1, 0, 10, 100, 100, 33, 67, 3, 6, 0},
         {"japanese, no ammunition", mixed, 0, 0, 10, 100, 0, 100, 100, 0, 0, 0},
+        {"no ammunition: nine points need none", mixed, 0, 0, 10, 9, 0, 100, 100, 0, 0, 0},
+        {"no ammunition: the tenth point stops before its hit", mixed, 0, 0, 10, 10, 0, 100, 100, 0, 0, 0},
+        {"allied: the tenth point hits", mixed, 1, 0, 10, 10, 0, 100, 100, 1, 0, 0},
         {"one round of ammunition", mixed, 0, 1, 10, 100, 0, 100, 100, 1, 0, 0},
         {"three rounds", mixed, 0, 3, 10, 100, 0, 100, 100, 3, 0, 0},
         {"all-out attack spends twice as fast", mixed, 0, 4, 5, 100, 0, 100, 100, 2, 0, 0},
         {"both kinds share the store", mixed, 0, 2, 10, 20, 20, 100, 100, 1, 1, 0},
         {"five points of each kind cost one round", mixed, 0, 3, 10, 5, 5, 100, 100, 0, 0, 2},
         {"plenty", mixed, 0, 50, 10, 100, 0, 100, 100, 10, 0, 40},
-        {"a negative store never runs out", mixed, 0, -1, 10, 100, 0, 100, 100, 10, 0, -11},
+        {"unlimited stays unlimited", mixed, 0, -1, 10, 100, 0, 100, 100, 10, 0, -1},
+        {"unlimited, all-out", mixed, 0, -1, 5, 60, 60, 100, 100, 6, 6, -1},
+        {"a store below zero never runs out", mixed, 0, -3, 10, 100, 0, 100, 100, 10, 0, -13},
         {"no vehicles: tank points dropped", {{guard, 50, 0}}, 1, 0, 10, 30, 50, 100, 100, 3, 0, 0},
         {"no troops: unit points dropped", {{tankA, 50, 0}}, 1, 0, 10, 50, 30, 100, 100, 0, 3, 0},
         {"moved units are not there", {{guard, 0, 50}, {tankA, 50, 0}}, 1, 0, 10, 50, 30, 100, 100, 0, 3, 0},
@@ -513,6 +518,25 @@ TEST_F(CorpsListBattleTest, LandingDrownsVehiclesButNeverAWholeSlot) {
         if (lostD > 0) wantDrowned.push_back({tankD, lostD, 0});
         EXPECT_EQ(Contents(drowned), wantDrowned) << seed;
     }
+}
+
+TEST_F(CorpsListBattleTest, TenVehiclesAshoreLoseOneToThree) {
+    std::vector<int> seen(11, 0);
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SeedRandom(seed);
+        CCorpsListBattle side = Side({{tankA, 10, 0}, {tankB, 1, 0}});
+        CCorpsList drowned;
+        side.ApplyLandingLosses(drowned);
+        const int lost = 10 - side.GetCount(0, N);
+        ASSERT_GE(lost, 1) << seed;
+        ASSERT_LE(lost, 3) << seed;
+        ++seen[lost];
+        EXPECT_EQ(side.GetCount(1, N), 1) << seed;
+        EXPECT_EQ(Contents(drowned), (std::vector<CorpsSlot>{{tankA, lost, 0}})) << seed;
+    }
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
+    EXPECT_GT(seen[3], 0);
 }
 
 TEST_F(CorpsListBattleTest, TextsAndTraceList) {
