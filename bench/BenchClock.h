@@ -1,7 +1,8 @@
 // Wall and CPU clocks for the benchmarks that time themselves, and the memcpy yardstick they are
 // held against. On a busy machine the wall clock also counts the time the thread waited for a
 // core; its CPU time does not, so each figure is given both ways, and so is its ratio to the
-// yardstick (`per_memcpy` by the wall clock, `per_memcpy_cpu` by the thread's CPU time).
+// yardstick (`per_memcpy` by the wall clock, `per_memcpy_cpu` by the thread's CPU time). A
+// benchmark whose work runs on more than one thread reads the process's CPU time instead.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -22,10 +23,13 @@ inline double Seconds(clockid_t clock) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// One reading of both clocks: the wall clock and the CPU time of the calling thread.
+// One reading of both clocks: the wall clock and a CPU-time clock, by default the calling
+// thread's (CLOCK_PROCESS_CPUTIME_ID for the whole process).
 struct Stamp {
-    double wall = Seconds(CLOCK_MONOTONIC);
-    double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
+    explicit Stamp(clockid_t cpuClock = CLOCK_THREAD_CPUTIME_ID)
+        : wall(Seconds(CLOCK_MONOTONIC)), cpu(Seconds(cpuClock)) {}
+    double wall;
+    double cpu;
 };
 
 // Time summed over the measured stretches.

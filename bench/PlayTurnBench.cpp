@@ -15,6 +15,7 @@
 
 #include "app/GameScreens.h"
 #include "app/PlayDriver.h"
+#include "bench/BenchClock.h"
 #include "document/TamrelDoc.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BuiltFileLinks.h"
@@ -51,26 +52,8 @@ struct PlayedGame {
     bool ended = false;
 };
 
-// <chrono> does not build with the game's execution character set.
-double Seconds(clockid_t clock) {
-    timespec t{};
-    clock_gettime(clock, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-struct Stamp {
-    double wall = Seconds(CLOCK_MONOTONIC);
-    double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-};
-
-struct Spent {
-    double wall = 0;
-    double cpu = 0;
-    void Add(const Stamp& from, const Stamp& to) {
-        wall += to.wall - from.wall;
-        cpu += to.cpu - from.cpu;
-    }
-};
+// The turn and the save are timed by the CPU time of the whole process.
+constexpr clockid_t kCpuClock = CLOCK_PROCESS_CPUTIME_ID;
 
 void BM_PlayOneTurnAgainstSave(benchmark::State& state) {
     PlayedGame game(state.range(0) != 0);
@@ -78,8 +61,8 @@ void BM_PlayOneTurnAgainstSave(benchmark::State& state) {
         state.SkipWithError("the opening scenario did not start (no scenario file or land mask in ./game)");
         return;
     }
-    Spent turns;
-    Spent saves;
+    bench::Spent turns;
+    bench::Spent saves;
     for (auto _ : state) {
         if (game.ended) {
             state.PauseTiming();
@@ -90,9 +73,9 @@ void BM_PlayOneTurnAgainstSave(benchmark::State& state) {
                 break;
             }
         }
-        const Stamp start;
+        const bench::Stamp start(kCpuClock);
         const CPlayDriver::Outcome outcome = game.driver->PlayTurns(1);
-        const Stamp played;
+        const bench::Stamp played(kCpuClock);
         if (outcome.turnsPlayed != 1) {
             state.SkipWithError(("no turn was played: " + outcome.stopReason).c_str());
             break;
@@ -100,7 +83,7 @@ void BM_PlayOneTurnAgainstSave(benchmark::State& state) {
         game.ended = !outcome.endReason.empty();
         const std::string path = game.app->folder / "kvr0.save";
         game.app->Frame()->GetTamrelDoc()->SaveGameFile(path.c_str());
-        const Stamp saved;
+        const bench::Stamp saved(kCpuClock);
         state.SetIterationTime(played.wall - start.wall);
         turns.Add(start, played);
         saves.Add(played, saved);
