@@ -95,6 +95,29 @@ CBase* DrawAndRemove(CBaseArray& bases) {
     return base;
 }
 
+// Collects into `ready` the Allied-held emergence bases of the kind that take aircraft this turn:
+// in production weather and within their maintenance limit. The trace names each base left out
+// with the reason; one not Allied-held only when `traceNotAllied`.
+void CollectReceivingBases(CBaseArray& all, int emergence, const CWeather& weather, int turn, bool traceNotAllied,
+                           CBaseArray& ready) {
+    FlaggedTrace(kFlag, kChannel, "%*s出現根拠地", 2, "");
+    for (int i = 0; i < all.GetSize(); ++i) {
+        CBase* b = all.GetAtOrNull(i);
+        if (!b || b->m_nEmergence != emergence) continue;
+        if (!b->IsAllied()) {
+            if (traceNotAllied) FlaggedTrace(kFlag, kChannel, "%*s%sは連合領でない", 4, "", NameOf(*b).GetString());
+            continue;
+        }
+        const CString name = NameOf(*b);
+        if (!IsProductionWeather(weather, *b))
+            FlaggedTrace(kFlag, kChannel, "%*s%sは天候不良", 4, "", name.GetString());
+        else if (!b->HasEnoughMaintenance(turn))
+            FlaggedTrace(kFlag, kChannel, "%*s%sは整備限界オーバー", 4, "", name.GetString());
+        else
+            ready.Add(b);
+    }
+}
+
 struct NeedLevels {
     int fighter = 0;
     int bomber = 0;
@@ -551,22 +574,8 @@ void CTamrelDoc::DeployChineseAircraft() {
     FlaggedTrace(kFlag, kChannel, "%*s☆中国出現根拠地への配備", 0, "");
     CCountry* home = m_CountryArray.GetAtOrNull(kChineseHomeCountry);
     if (!home) return;
-    const int turn = m_SinarioHeader.m_nTurn;
     CBaseArray bases;
-    FlaggedTrace(kFlag, kChannel, "%*s出現根拠地", 2, "");
-    for (int i = 0; i < m_BaseArray.GetSize(); ++i) {
-        CBase* b = m_BaseArray.GetAtOrNull(i);
-        if (!b || b->m_nEmergence != kEmergenceChina) continue;
-        const CString name = NameOf(*b);
-        if (!b->IsAllied())
-            FlaggedTrace(kFlag, kChannel, "%*s%sは連合領でない", 4, "", name.GetString());
-        else if (!IsProductionWeather(m_Weather, *b))
-            FlaggedTrace(kFlag, kChannel, "%*s%sは天候不良", 4, "", name.GetString());
-        else if (!b->HasEnoughMaintenance(turn))
-            FlaggedTrace(kFlag, kChannel, "%*s%sは整備限界オーバー", 4, "", name.GetString());
-        else
-            bases.Add(b);
-    }
+    CollectReceivingBases(m_BaseArray, kEmergenceChina, m_Weather, m_SinarioHeader.m_nTurn, true, bases);
     CCountryAir& stock = home->m_Air;
     while (bases.GetSize() > 0) {
         // What is left is shared over the bases still to come.
@@ -602,18 +611,7 @@ void CTamrelDoc::DeployBritishAircraft() {
     if (!home) return;
     const int turn = m_SinarioHeader.m_nTurn;
     CBaseArray bases;
-    FlaggedTrace(kFlag, kChannel, "%*s出現根拠地", 2, "");
-    for (int i = 0; i < m_BaseArray.GetSize(); ++i) {
-        CBase* b = m_BaseArray.GetAtOrNull(i);
-        if (!b || b->m_nEmergence != kEmergenceBritish || !b->IsAllied()) continue;
-        const CString name = NameOf(*b);
-        if (!IsProductionWeather(m_Weather, *b))
-            FlaggedTrace(kFlag, kChannel, "%*s%sは天候不良", 4, "", name.GetString());
-        else if (!b->HasEnoughMaintenance(turn))
-            FlaggedTrace(kFlag, kChannel, "%*s%sは整備限界オーバー", 4, "", name.GetString());
-        else
-            bases.Add(b);
-    }
+    CollectReceivingBases(m_BaseArray, kEmergenceBritish, m_Weather, turn, false, bases);
     CTurnDate date;
     date.SetTurn(turn);
     const char* sunderlandBase =
