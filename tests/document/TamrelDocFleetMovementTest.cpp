@@ -20,68 +20,30 @@
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "model/Weather.h"
+#include "tests/support/AlliedSeaWorld.h"
 #include "tests/support/AlliedStepRecorder.h"
 #include "tests/support/Printers.h"
 
 namespace {
 
-constexpr int kTypeFleetCarrier = 1;
-constexpr int kTypeBattleship = 4;
-constexpr int kTypeHeavyCruiser = 7;
+using namespace allied_sea;
 
-class FleetMovementTest : public ::testing::Test {
+class FleetMovementTest : public AlliedSeaWorld {
 protected:
-    FleetMovementTest() {
-        SeedRandom(7);
-        for (int& code : doc.m_Weather.m_anCode)
-            code = kWeatherFine;
-        home = AddBase("ﾊﾟｰﾙﾊｰﾊﾞｰ", kSideAllied, CPoint(700, 200));
-        goal = AddBase("ｳｪｰｸ", kSideJapan, CPoint(500, 200));
-        cruiser = MakeClass(kTypeHeavyCruiser, 30);
-        battleship = MakeClass(kTypeBattleship, 21);
-        carrier = MakeClass(kTypeFleetCarrier, 30);
-        carrier->m_nMaxAircraft = 100;
-        carrier->m_nMaxAircraftTypes = 3;
-        transport = MakeClass(kShipTypeTransport, 12);
+    FleetMovementTest() : AlliedSeaWorld(7, Countries::None) {
+        SetFineWeather();
+        home = AddPort("ﾊﾟｰﾙﾊｰﾊﾞｰ", kSideAllied, CPoint(700, 200));
+        goal = AddPort("ｳｪｰｸ", kSideJapan, CPoint(500, 200));
+        cruiser = AddClassOfSpeed(kHeavyCruiser, 30);
+        battleship = AddClassOfSpeed(kBattleship, 21);
+        carrier = AddClassOfSpeed(kFleetCarrier, 30, 100);
+        transport = AddClassOfSpeed(kShipTypeTransport, 12);
         plane = std::make_unique<CAir>();
-    }
-    CBase* AddBase(const char* name, int side, CPoint at) {
-        auto* base = new CBase;
-        base->m_strName = name;
-        base->SetOwner(side);
-        base->m_ptPosition = at;
-        base->m_ptOffshore = CPoint(at.x - 2, at.y);
-        doc.m_BaseArray.Add(base);
-        return base;
-    }
-    CClass* MakeClass(int type, int speed) {
-        auto shipClass = std::make_unique<CClass>();
-        shipClass->m_nType = type;
-        shipClass->m_nNationality = kClassNationUsa;
-        shipClass->m_nSpeed = speed;
-        shipClass->m_nMaxFuel = 500;
-        shipClass->m_nUpperSteps = 6;
-        shipClass->m_nHullId = -1;
-        CClass* made = shipClass.get();
-        doc.m_ClassArray.Add(shipClass.release());
-        return made;
-    }
-    CShip* AddShip(CClass* shipClass, CBasePoint* at) {
-        auto* ship = new CShip;
-        ship->m_pClass = shipClass;
-        ship->InitFromClass();
-        ship->m_nState = kShipStateNotMoved;
-        ship->m_pLocation = at;
-        doc.AddShip(ship);
-        return ship;
     }
     // An Allied fleet at sea halfway between home and the goal, sailing from home to the goal.
     CTF* AddFleet(int mode) {
-        CTF* fleet = doc.CreateFleet();
-        fleet->SetOwner(kSideAllied);
-        fleet->m_nNumber = doc.m_TFArray.GetSize();
+        CTF* fleet = AddFleetAtSea(kSideAllied, CPoint(600, 200));
         fleet->SetMoveMode(mode);
-        fleet->SetPosition(CPoint(600, 200));
         fleet->m_pDeparture = home;
         fleet->m_pTarget = goal;
         CRute route;
@@ -93,13 +55,9 @@ protected:
         fleet->m_Move.SetSegmentIndex(0);
         return fleet;
     }
-    void AddCarrierWithAircraft(CTF* fleet, int aircraft) {
-        CShip* ship = AddShip(carrier, fleet);
-        ship->m_pAirList->AddCount(ship->m_pAirList->FindOrAddSlot(plane.get()), CAirList::kNotMoved, aircraft);
-    }
+    void AddCarrierWithAircraft(CTF* fleet, int aircraft) { Embark(*AddShip(carrier, fleet), plane.get(), aircraft); }
     void SetWeatherAt(CPoint cell, int code) { doc.m_Weather.m_anCode[CWeather::GetZone(cell)] = code; }
 
-    CTamrelDoc doc;
     CBase* home = nullptr;
     CBase* goal = nullptr;
     CClass* cruiser = nullptr;
@@ -364,7 +322,7 @@ TEST_F(FleetMovementTest, AnInterceptorTurnsOnASpottedFleetInItsReach) {
         AddShip(battleship, fleet)->m_nWeaponUses[0] = 10;
     fleet->m_pTarget = nullptr;
     // A carrier: worth its 200 steps as a target, no gun power to fear.
-    CClass* enemyClass = MakeClass(kTypeFleetCarrier, 30);
+    CClass* enemyClass = AddClassOfSpeed(kFleetCarrier, 30);
     enemyClass->m_nNationality = kClassNationJapan;
     enemyClass->m_nUpperSteps = 200;
     CTF* enemy = doc.CreateFleet();
@@ -391,7 +349,7 @@ TEST_F(FleetMovementTest, UnmovedReturnFleetsMoveFirstThenOneSubmarineForce) {
     force->SetPosition(CPoint(400, 300));
     force->m_Move.AddPoint(CPoint(400, 300));
     force->m_Move.AddPoint(CPoint(300, 300));
-    CClass* submarine = MakeClass(22, 18);
+    CClass* submarine = AddClassOfSpeed(kSubmarine, 18);
     submarine->m_nCount[0] = 4;
     AddShip(submarine, force)->m_nWeaponUses[0] = 20;
 
@@ -439,7 +397,7 @@ TEST_F(SailUnseenTest, TheLookAheadLeavesTheMoveInProgressAlone) {
 }
 
 TEST_F(SailUnseenTest, JapaneseBasesSeeWithinTheirPatrolRadiusOrCloseBy) {
-    CBase* watcher = AddBase("ｸｪｾﾞﾘﾝ", kSideJapan, CPoint(575, 130));
+    CBase* watcher = AddPort("ｸｪｾﾞﾘﾝ", kSideJapan, CPoint(575, 130));
     watcher->m_nPatrolRadius = 30;
     EXPECT_EQ(doc.CanSailUndetected(route, ships), 0) << "30 cells off, radius 30";
     watcher->m_nPatrolRadius = 29;
@@ -463,7 +421,7 @@ TEST_F(SailUnseenTest, JapaneseBasesSeeWithinTheirPatrolRadiusOrCloseBy) {
 }
 
 TEST_F(SailUnseenTest, HeavyRainOrFogAtTheEndHidesTheShipsFromAnyone) {
-    CBase* watcher = AddBase("ｸｪｾﾞﾘﾝ", kSideJapan, CPoint(576, 100));
+    CBase* watcher = AddPort("ｸｪｾﾞﾘﾝ", kSideJapan, CPoint(576, 100));
     watcher->m_nPatrolRadius = 50;
     for (const int code : {kWeatherHeavyRain, kWeatherFog}) {
         SetWeatherAt(CPoint(575, 100), code);
@@ -474,7 +432,7 @@ TEST_F(SailUnseenTest, HeavyRainOrFogAtTheEndHidesTheShipsFromAnyone) {
 }
 
 TEST_F(SailUnseenTest, ARouteThatEndsWithinTheTurnAlwaysSails) {
-    CBase* watcher = AddBase("ｸｪｾﾞﾘﾝ", kSideJapan, CPoint(650, 100));
+    CBase* watcher = AddPort("ｸｪｾﾞﾘﾝ", kSideJapan, CPoint(650, 100));
     watcher->m_nPatrolRadius = 50;
     CRute shortRoute;
     shortRoute.AddPoint(CPoint(700, 100));

@@ -22,67 +22,32 @@
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "model/Weather.h"
+#include "tests/support/AlliedSeaWorld.h"
 #include "tests/support/AlliedStepRecorder.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
 namespace {
 
-constexpr int kTypeBattleship = 4;
-constexpr int kTypeHeavyCruiser = 7;
+using namespace allied_sea;
 
-class SeaLaunchTest : public ::testing::Test {
+class SeaLaunchTest : public AlliedSeaWorld {
 public:
-    SeaLaunchTest() {
-        SeedRandom(5);
-        base = new CBase;
-        base->m_strName = "ﾊﾟｰﾙﾊｰﾊﾞｰ";
-        base->SetOwner(kSideAllied);
-        base->m_ptPosition = CPoint(700, 200);
-        base->m_ptOffshore = CPoint(698, 200);
-        doc.m_BaseArray.Add(base);
-        target = new CBase;
-        target->m_strName = "ｳｪｰｸ";
-        target->m_ptPosition = CPoint(600, 220);
-        doc.m_BaseArray.Add(target);
+    SeaLaunchTest() : AlliedSeaWorld(5, Countries::None) {
+        base = AddPort("ﾊﾟｰﾙﾊｰﾊﾞｰ", kSideAllied, CPoint(700, 200));
+        target = AddBase("ｳｪｰｸ", kSideJapan, CPoint(600, 220));
         route.AddPoint(CPoint(698, 200));
         route.AddPoint(CPoint(650, 210));
         route.AddPoint(CPoint(602, 220));
         route.m_pStart = base;
         route.m_pEnd = target;
     }
-    CClass* MakeClass(int type, int speed, int aircraft = 0) {
-        auto shipClass = std::make_unique<CClass>();
-        shipClass->m_nType = type;
-        shipClass->m_nNationality = kClassNationUsa;
-        shipClass->m_nSpeed = speed;
-        shipClass->m_nMaxFuel = 500;
-        shipClass->m_nUpperSteps = 6;
-        shipClass->m_nHullId = -1;
-        shipClass->m_nMaxAircraft = aircraft;
-        shipClass->m_nMaxAircraftTypes = aircraft > 0 ? 3 : 0;
-        CClass* made = shipClass.get();
-        doc.m_ClassArray.Add(shipClass.release());
-        return made;
-    }
-    CShip* AddShip(CClass* shipClass, CBasePoint* at) {
-        auto* ship = new CShip;
-        ship->m_pClass = shipClass;
-        ship->InitFromClass();
-        ship->m_nState = kShipStateNotMoved;
-        ship->m_pLocation = at;
-        doc.AddShip(ship);
-        return ship;
-    }
     CTF* AddAlliedFleetAtSea(int number) {
-        CTF* fleet = doc.CreateFleet();
-        fleet->SetOwner(kSideAllied);
+        CTF* fleet = AddFleetAtSea(kSideAllied, CPoint(300, 300));
         fleet->m_nNumber = number;
-        fleet->SetPosition(CPoint(300, 300));
         return fleet;
     }
 
-    CTamrelDoc doc;
     CBase* base = nullptr;
     CBase* target = nullptr;
     CRute route;
@@ -90,7 +55,7 @@ public:
 
 TEST_F(SeaLaunchTest, TheFleetIsFormedInPortWithItsShipsAndItsMovePosted) {
     AlliedStepRecorder steps(doc);
-    CClass* battleship = MakeClass(kTypeBattleship, 21);
+    CClass* battleship = AddClassOfSpeed(kBattleship, 21);
     CShip* first = AddShip(battleship, base);
     CShip* second = AddShip(battleship, base);
     CShip* left = AddShip(battleship, base);
@@ -137,7 +102,7 @@ TEST_F(SeaLaunchTest, TheFleetIsFormedInPortWithItsShipsAndItsMovePosted) {
 
 TEST_F(SeaLaunchTest, WithoutAFreeNumberNoFleetIsFormedAndTheShipsStay) {
     AlliedStepRecorder steps(doc);
-    CShip* ship = AddShip(MakeClass(kTypeBattleship, 21), base);
+    CShip* ship = AddShip(AddClassOfSpeed(kBattleship, 21), base);
     for (int n = 0; n < 99; ++n)
         AddAlliedFleetAtSea(n);
     CShipArray chosen;
@@ -157,7 +122,7 @@ TEST_F(SeaLaunchTest, WithoutAFreeNumberNoFleetIsFormedAndTheShipsStay) {
 
 TEST_F(SeaLaunchTest, TheDayOrNightChoiceIsDrawnWhenTheTypeLeavesItOpen) {
     AlliedStepRecorder steps(doc);
-    CClass* cruiser = MakeClass(kTypeHeavyCruiser, 30);
+    CClass* cruiser = AddClassOfSpeed(kHeavyCruiser, 30);
     std::set<int> seen;
     for (int i = 0; i < 40; ++i) {
         CShipArray chosen;
@@ -182,7 +147,7 @@ TEST_F(SeaLaunchTest, AircraftAreTakenAboardOnlyWhenTheTypeAsksForThem) {
     seaplane->m_nDevelopment = kAirStateNewModel;
     seaplane->m_nTakeoffClass = kAirTakeoffShipSeaplane;
     doc.m_AirArray.Add(seaplane.release());
-    CClass* cruiser = MakeClass(kTypeHeavyCruiser, 30, 4);
+    CClass* cruiser = AddClassOfSpeed(kHeavyCruiser, 30, 4);
     for (bool load : {false, true}) {
         CShip* ship = AddShip(cruiser, base);
         ASSERT_NE(ship->m_pAirList, nullptr);
@@ -205,45 +170,38 @@ TEST_F(SeaLaunchTest, AircraftAreTakenAboardOnlyWhenTheTypeAsksForThem) {
 class InterceptionTest : public SeaLaunchTest {
 public:
     InterceptionTest() {
-        for (int& code : doc.m_Weather.m_anCode)
-            code = kWeatherFine;
+        SetFineWeather();
         base->m_bFleetIntercept = 1;
         base->m_nFleetInterceptRange = 60;
         base->m_ptFleetInterceptCentre = CPoint(660, 200);
-        enemyClass = MakeClass(kTypeBattleship, 25);
+        enemyClass = AddClassOfSpeed(kBattleship, 25);
         enemyClass->m_nNationality = kClassNationJapan;
         enemyClass->m_nUpperSteps = 120;
-        fast = MakeClass(kTypeHeavyCruiser, 30);
-        slow = MakeClass(kTypeBattleship, 21);
-        destroyer = MakeClass(kShipTypeDestroyer, 35);
+        fast = AddClassOfSpeed(kHeavyCruiser, 30);
+        slow = AddClassOfSpeed(kBattleship, 21);
+        destroyer = AddClassOfSpeed(kShipTypeDestroyer, 35);
     }
     // A spotted Japanese fleet at sea with ships worth 120 steps each.
     CTF* AddEnemy(CPoint at, int ships) {
-        CTF* fleet = doc.CreateFleet();
-        fleet->SetOwner(kSideJapan);
-        fleet->m_nNumber = doc.m_TFArray.GetSize();
-        fleet->SetPosition(at);
+        CTF* fleet = AddFleetAtSea(kSideJapan, at);
         fleet->m_bDetected = 1;
         for (int i = 0; i < ships; ++i)
             AddShip(enemyClass, fleet);
         return fleet;
     }
-    void AddShips(CClass* shipClass, int count) {
-        for (int i = 0; i < count; ++i)
-            AddShip(shipClass, base);
-    }
+    // Ships of the class in the base's port.
+    void AddShips(CClass* shipClass, int count) { AlliedSeaWorld::AddShips(count, shipClass, base); }
     CTF* NewAlliedFleet() const {
         for (int i = 0; i < doc.m_TFArray.GetSize(); ++i)
             if (CTF* tf = doc.m_TFArray.GetAtOrNull(i); tf->GetOwner() == kSideAllied && tf->GetPortBase() == base)
                 return tf;
         return nullptr;
     }
+    using AlliedSeaWorld::ShipsIn;
     int ShipsIn(const CTF* fleet, const CClass* shipClass) const {
         int n = 0;
-        for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i) {
-            const CShip* ship = doc.m_ShipArray.GetAtOrNull(i);
-            if (ship->m_pLocation == fleet && ship->m_pClass == shipClass) ++n;
-        }
+        for (const CShip* ship : ShipsIn(fleet))
+            n += ship->m_pClass == shipClass ? 1 : 0;
         return n;
     }
 
@@ -440,7 +398,7 @@ TEST_F(InterceptionTest, TheBattleAreaBaseInterceptsFirstAndSectorCentresStayOut
 
 TEST_F(InterceptionTest, TheTargetValueCountsBigShipsAndTransportsWithFightingTroops) {
     CTF* point = doc.CreateFleet();
-    CClass* transport = MakeClass(kShipTypeTransport, 12);
+    CClass* transport = AddClassOfSpeed(kShipTypeTransport, 12);
     transport->m_nMaxCargoKinds = 2;
     transport->m_nUpperSteps = 5;
     auto attack = std::make_unique<CCorps>();

@@ -19,12 +19,14 @@
 
 namespace {
 
+using namespace allied_sea;
+
 class SubmarineDepartureTest : public AlliedFleetWorld {
 protected:
     SubmarineDepartureTest() {
-        m_doc.m_SinarioHeader.m_nSubForceShips = 4;
-        m_doc.m_SinarioHeader.m_nSubsSunk = 0;
-        m_doc.m_SinarioHeader.m_nTurn = DateToTurn(1943, 1, 1);
+        doc.m_SinarioHeader.m_nSubForceShips = 4;
+        doc.m_SinarioHeader.m_nSubsSunk = 0;
+        doc.m_SinarioHeader.m_nTurn = DateToTurn(1943, 1, 1);
         SeedRandom(5);
     }
 
@@ -37,13 +39,13 @@ protected:
 
     // An Allied force of the number lying at sea.
     CSF* AddAlliedForce(int number) {
-        CSF* force = m_doc.CreateSubForce();
+        CSF* force = doc.CreateSubForce();
         force->SetOwner(kSideAllied);
         force->m_nNumber = number;
         return force;
     }
 
-    AlliedStepRecorder m_steps{m_doc};
+    AlliedStepRecorder m_steps{doc};
 };
 
 TEST_F(SubmarineDepartureTest, ForceSizeGrowsByOneForEveryTenSunkUpToTen) {
@@ -52,9 +54,9 @@ TEST_F(SubmarineDepartureTest, ForceSizeGrowsByOneForEveryTenSunkUpToTen) {
     };
     const Case cases[] = {{4, 3, 4}, {4, 9, 4}, {4, 10, 5}, {4, 59, 9}, {4, 60, 10}, {4, 200, 10}, {12, 0, 10}};
     for (const Case& c : cases) {
-        m_doc.m_SinarioHeader.m_nSubForceShips = c.base;
-        m_doc.m_SinarioHeader.m_nSubsSunk = c.sunk;
-        EXPECT_EQ(m_doc.GetSubmarineForceSize(), c.size) << "base " << c.base << ", sunk " << c.sunk;
+        doc.m_SinarioHeader.m_nSubForceShips = c.base;
+        doc.m_SinarioHeader.m_nSubsSunk = c.sunk;
+        EXPECT_EQ(doc.GetSubmarineForceSize(), c.size) << "base " << c.base << ", sunk " << c.sunk;
     }
 }
 
@@ -66,11 +68,11 @@ TEST_F(SubmarineDepartureTest, ForceOfTheWeakestBoatsSailsFromTheUsCoastOnAHomeR
     AddShips("L", 2, large, us);
     AddShips("S", 3, small, us);
     Damage(*AddShip("D", small, us));
-    m_doc.m_SinarioHeader.m_nSubsSunk = 3;
+    doc.m_SinarioHeader.m_nSubsSunk = 3;
 
-    ASSERT_EQ(m_doc.DepartSubmarineForces(), 1);
-    ASSERT_EQ(m_doc.m_SFArray.GetSize(), 1);
-    CSF* force = m_doc.m_SFArray.GetAtOrNull(0);
+    ASSERT_EQ(doc.DepartSubmarineForces(), 1);
+    ASSERT_EQ(doc.m_SFArray.GetSize(), 1);
+    CSF* force = doc.m_SFArray.GetAtOrNull(0);
     // Base 4 and 3 sunk: four boats, the three small ones and one large, never the damaged one.
     EXPECT_EQ(NamesAt(force), "L1,S1,S2,S3");
     EXPECT_EQ(NamesAt(us), "L2,D");
@@ -95,8 +97,8 @@ TEST_F(SubmarineDepartureTest, NewForceTakesTheFreeNumberAndIsNamedByIt) {
     AddShips("S", 4, SubmarineClass(kClassNationUsa), us);
     for (int number = 0; number < 98; ++number)
         AddAlliedForce(number);
-    ASSERT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 1);
-    CSF* force = m_doc.m_SFArray.GetAtOrNull(98);
+    ASSERT_EQ(doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 1);
+    CSF* force = doc.m_SFArray.GetAtOrNull(98);
     ASSERT_NE(force, nullptr);
     EXPECT_EQ(force->m_nNumber, 98);
     EXPECT_STREQ(force->GetName().GetString(), "連合軍第99潜水隊");
@@ -106,9 +108,9 @@ TEST_F(SubmarineDepartureTest, SixtySunkMakeForcesOfTen) {
     CCountry* us = Country(0);
     AddHomeRoute(*us, 300);
     AddShips("S", 11, SubmarineClass(kClassNationUsa), us);
-    m_doc.m_SinarioHeader.m_nSubsSunk = 60;
-    ASSERT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 1);
-    EXPECT_EQ(CountAt(m_doc.m_SFArray.GetAtOrNull(0)), 10);
+    doc.m_SinarioHeader.m_nSubsSunk = 60;
+    ASSERT_EQ(doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 1);
+    EXPECT_EQ(CountAt(doc.m_SFArray.GetAtOrNull(0)), 10);
     EXPECT_EQ(CountAt(us), 1);
 }
 
@@ -118,9 +120,9 @@ TEST_F(SubmarineDepartureTest, ThreeBoatsForAForceOfFourStayInPort) {
     AddShips("S", 3, SubmarineClass(kClassNationUsa), us);
     // Boats of the wrong nation do not make up the number.
     AddShips("B", 3, SubmarineClass(kClassNationBritain), us);
-    m_doc.m_SinarioHeader.m_nSubsSunk = 3;
-    EXPECT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 0);
-    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 0);
+    doc.m_SinarioHeader.m_nSubsSunk = 3;
+    EXPECT_EQ(doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 0);
+    EXPECT_EQ(doc.m_SFArray.GetSize(), 0);
     EXPECT_EQ(CountAt(us), 6);
     EXPECT_TRUE(m_steps.posts.empty());
 }
@@ -138,8 +140,8 @@ TEST_F(SubmarineDepartureTest, EachPortSendsItsOwnNations) {
     AddShips("U", 4, SubmarineClass(kClassNationUsa), britain);
     AddShips("R", 4, SubmarineClass(kClassNationSoviet), us);
 
-    ASSERT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortBritish), 1);
-    EXPECT_EQ(NamesAt(m_doc.m_SFArray.GetAtOrNull(0)), "B1,B2,N1,N2");
+    ASSERT_EQ(doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortBritish), 1);
+    EXPECT_EQ(NamesAt(doc.m_SFArray.GetAtOrNull(0)), "B1,B2,N1,N2");
     EXPECT_EQ(NamesAt(britain), "U1,U2,U3,U4");
 
     // The Soviet boats take route 10 on a draw below 50 of 100, else route 11.
@@ -148,14 +150,14 @@ TEST_F(SubmarineDepartureTest, EachPortSendsItsOwnNations) {
         SeedWhere([&] { return (RandomBelow(100) < 50) == (route == 10); });
         CShipArray ships;
         const CRute* chosen = nullptr;
-        EXPECT_EQ(m_doc.PlanSubmarineForce(CTamrelDoc::kSubmarinePortSovietUs, ships, chosen), us);
+        EXPECT_EQ(doc.PlanSubmarineForce(CTamrelDoc::kSubmarinePortSovietUs, ships, chosen), us);
         EXPECT_EQ(Names(ships), "R1,R2,R3,R4");
         EXPECT_EQ(chosen, us->m_SubmarineRoutes.GetRoute(route));
     }
     // The US boats' port has none of them.
     CShipArray ships;
     const CRute* chosen = nullptr;
-    EXPECT_EQ(m_doc.PlanSubmarineForce(CTamrelDoc::kSubmarinePortUs, ships, chosen), nullptr);
+    EXPECT_EQ(doc.PlanSubmarineForce(CTamrelDoc::kSubmarinePortUs, ships, chosen), nullptr);
     EXPECT_EQ(ships.GetSize(), 0);
 }
 
@@ -165,13 +167,13 @@ TEST_F(SubmarineDepartureTest, SovietBoatsAtPetropavlovskStayWhileTheBaseIsNotAl
     AddRoute(petropavlovsk->m_SubmarineRutes, petropavlovsk, petropavlovsk, CPoint(610, 50));
     AddShips("R", 4, SubmarineClass(kClassNationSoviet), petropavlovsk);
 
-    EXPECT_EQ(m_doc.DepartSubmarineForces(), 0);
-    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 0);
+    EXPECT_EQ(doc.DepartSubmarineForces(), 0);
+    EXPECT_EQ(doc.m_SFArray.GetSize(), 0);
     EXPECT_EQ(CountAt(petropavlovsk), 4);
 
     petropavlovsk->m_nSide = kSideAllied;
-    ASSERT_EQ(m_doc.DepartSubmarineForces(), 1);
-    CSF* force = m_doc.m_SFArray.GetAtOrNull(0);
+    ASSERT_EQ(doc.DepartSubmarineForces(), 1);
+    CSF* force = doc.m_SFArray.GetAtOrNull(0);
     EXPECT_EQ(force->GetPortBase(), petropavlovsk);
     // Always the base's first route.
     EXPECT_TRUE(RoutesEqual(force->m_Move, *route));
@@ -190,13 +192,13 @@ TEST_F(SubmarineDepartureTest, UsBoatsLeaveHomeRoutesFiveAndSixAloneBeforeSeptem
     const Case cases[] = {{1942, 8, 10, false}, {1942, 9, 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " period " << c.period);
-        m_doc.m_SinarioHeader.m_nTurn = DateToTurn(c.year, c.month, c.period);
+        doc.m_SinarioHeader.m_nTurn = DateToTurn(c.year, c.month, c.period);
         bool seen[7] = {};
         for (unsigned seed = 1; seed <= 200; ++seed) {
             SeedRandom(seed);
             CShipArray ships;
             const CRute* route = nullptr;
-            ASSERT_EQ(m_doc.PlanSubmarineForce(CTamrelDoc::kSubmarinePortUs, ships, route), us);
+            ASSERT_EQ(doc.PlanSubmarineForce(CTamrelDoc::kSubmarinePortUs, ships, route), us);
             for (int i = 0; i < 7; ++i)
                 seen[i] = seen[i] || route == us->m_SubmarineRoutes.GetRoute(i);
         }
@@ -211,15 +213,15 @@ TEST_F(SubmarineDepartureTest, NoForceSailsWithoutARouteOrAFreeNumber) {
     // A route that leads to a base is no home route.
     CBase* base = AddBase("港");
     AddRoute(us->m_SubmarineRoutes, us, base, CPoint(5, 5));
-    EXPECT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 0);
-    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 0);
+    EXPECT_EQ(doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 0);
+    EXPECT_EQ(doc.m_SFArray.GetSize(), 0);
 
     // All 99 Allied numbers in use: no force is formed, the boats stay at home.
     AddHomeRoute(*us, 300);
     for (int number = 0; number < 99; ++number)
         AddAlliedForce(number);
-    EXPECT_EQ(m_doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 0);
-    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 99);
+    EXPECT_EQ(doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 0);
+    EXPECT_EQ(doc.m_SFArray.GetSize(), 99);
     EXPECT_EQ(CountAt(us), 4);
     EXPECT_TRUE(m_steps.posts.empty());
 }
@@ -231,12 +233,12 @@ TEST_F(SubmarineDepartureTest, EightyAlliedForcesSendNoMore) {
     for (int number = 0; number < 79; ++number)
         AddAlliedForce(number);
     // Japanese forces do not count.
-    CSF* japanese = m_doc.CreateSubForce();
+    CSF* japanese = doc.CreateSubForce();
     japanese->SetOwner(kSideJapan);
-    ASSERT_EQ(m_doc.DepartSubmarineForces(), 1);
+    ASSERT_EQ(doc.DepartSubmarineForces(), 1);
     // The eightieth Allied force has sailed: four boats wait in vain.
-    EXPECT_EQ(m_doc.DepartSubmarineForces(), 0);
-    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 81);
+    EXPECT_EQ(doc.DepartSubmarineForces(), 0);
+    EXPECT_EQ(doc.m_SFArray.GetSize(), 81);
     EXPECT_EQ(CountAt(us), 4);
 }
 
@@ -244,10 +246,10 @@ TEST_F(SubmarineDepartureTest, NoBaseCountMakesNoEmptyForce) {
     CCountry* us = Country(0);
     AddHomeRoute(*us, 300);
     AddShips("S", 4, SubmarineClass(kClassNationUsa), us);
-    m_doc.m_SinarioHeader.m_nSubForceShips = 0;
-    m_doc.m_SinarioHeader.m_nSubsSunk = 9;
-    EXPECT_EQ(m_doc.DepartSubmarineForces(), 0);
-    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 0);
+    doc.m_SinarioHeader.m_nSubForceShips = 0;
+    doc.m_SinarioHeader.m_nSubsSunk = 9;
+    EXPECT_EQ(doc.DepartSubmarineForces(), 0);
+    EXPECT_EQ(doc.m_SFArray.GetSize(), 0);
 }
 
 TEST_F(SubmarineDepartureTest, BoatsThatCarryAircraftTakeTheSeaplaneOfTheirNation) {
@@ -257,14 +259,14 @@ TEST_F(SubmarineDepartureTest, BoatsThatCarryAircraftTakeTheSeaplaneOfTheirNatio
     type->m_nNationality = kAirNationUsa;
     type->m_nTakeoffClass = kAirTakeoffShipSeaplane;
     CAir* seaplane = type.get();
-    m_doc.m_AirArray.Add(type.release());
+    doc.m_AirArray.Add(type.release());
     CClass* aircraftBoat = SubmarineClass(kClassNationUsa);
     aircraftBoat->m_nMaxAircraft = 2;
     aircraftBoat->m_nMaxAircraftTypes = 1;
     const std::vector<CShip*> boats = AddShips("S", 4, aircraftBoat, us);
     for (CShip* boat : boats)
         boat->m_pAirList = std::make_unique<CAirList>(1);
-    ASSERT_EQ(m_doc.DepartSubmarineForces(), 1);
+    ASSERT_EQ(doc.DepartSubmarineForces(), 1);
     for (const CShip* boat : boats)
         EXPECT_EQ(boat->m_pAirList->GetCount(boat->m_pAirList->FindSlot(seaplane), CAirList::kNotMoved), 2);
 }
@@ -279,27 +281,27 @@ TEST_F(SubmarineDepartureTest, AtEightyFleetsOnlySubmarinesStillDepart) {
     AddHomeRoute(*us, 300);
     AddShips("S", 4, SubmarineClass(kClassNationUsa), us);
     for (int number = 0; number < 80; ++number) {
-        CTF* fleet = m_doc.CreateFleet();
+        CTF* fleet = doc.CreateFleet();
         fleet->SetOwner(kSideAllied);
         fleet->m_nNumber = number;
     }
-    CTF* first = m_doc.m_TFArray.GetAtOrNull(0);
+    CTF* first = doc.m_TFArray.GetAtOrNull(0);
     for (int pattern = 0; pattern < 4; ++pattern)
-        EXPECT_EQ(m_doc.CheckFleetDepartures(first, pattern), 0) << "pattern " << pattern;
-    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 0);
+        EXPECT_EQ(doc.CheckFleetDepartures(first, pattern), 0) << "pattern " << pattern;
+    EXPECT_EQ(doc.m_SFArray.GetSize(), 0);
 
-    ASSERT_EQ(m_doc.CheckFleetDepartures(nullptr, 2), 1);
-    EXPECT_EQ(m_doc.m_TFArray.GetSize(), 80);
+    ASSERT_EQ(doc.CheckFleetDepartures(nullptr, 2), 1);
+    EXPECT_EQ(doc.m_TFArray.GetSize(), 80);
     EXPECT_EQ(CountAt(britain), 8);
-    ASSERT_EQ(m_doc.m_SFArray.GetSize(), 1);
-    EXPECT_EQ(CountAt(m_doc.m_SFArray.GetAtOrNull(0)), 4);
+    ASSERT_EQ(doc.m_SFArray.GetSize(), 1);
+    EXPECT_EQ(CountAt(doc.m_SFArray.GetAtOrNull(0)), 4);
 
     // Below 80 the escorts sail for Addu instead.
-    m_doc.RemoveFleetAt(0);
+    doc.RemoveFleetAt(0);
     AddShips("T", 4, SubmarineClass(kClassNationUsa), us);
-    ASSERT_EQ(m_doc.CheckFleetDepartures(nullptr, 2), 1);
+    ASSERT_EQ(doc.CheckFleetDepartures(nullptr, 2), 1);
     EXPECT_EQ(CountAt(britain), 0);
-    EXPECT_EQ(m_doc.m_SFArray.GetSize(), 1);
+    EXPECT_EQ(doc.m_SFArray.GetSize(), 1);
 }
 
 } // namespace

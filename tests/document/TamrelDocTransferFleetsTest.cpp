@@ -19,6 +19,8 @@
 
 namespace {
 
+using namespace allied_sea;
+
 class TransferFleetTest : public AlliedFleetWorld {
 protected:
     TransferFleetTest() { SeedRandom(3); }
@@ -50,7 +52,7 @@ TEST_F(TransferFleetTest, LinggaTransferTakesDamagedShipsUpToTwentyLargeAndTwent
     Damage(*big);
     AddShips("D", 21, AddClass(kDestroyer, 2), singapore);
 
-    ASSERT_TRUE(m_doc.PlanTransferToLingga("ｼﾝｶﾞﾎﾟｰﾙ", m_plan));
+    ASSERT_TRUE(doc.PlanTransferToLingga("ｼﾝｶﾞﾎﾟｰﾙ", m_plan));
     EXPECT_EQ(m_plan.ships.GetSize(), 40);
     EXPECT_EQ(m_plan.ships.GetAtOrNull(0), big);
     EXPECT_EQ(m_plan.ships.CountCruisers(), 20);
@@ -67,13 +69,13 @@ TEST_F(TransferFleetTest, LinggaTransferTakesDamagedShipsUpToTwentyLargeAndTwent
 
 TEST_F(TransferFleetTest, LinggaTransferNeedsShipsARouteAndBothBases) {
     CBase* bangkok = AddBase("ﾊﾞﾝｺｸ");
-    EXPECT_FALSE(m_doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan)); // no Lingga
+    EXPECT_FALSE(doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan)); // no Lingga
     CBase* lingga = AddBase("ﾘﾝｶﾞ");
-    EXPECT_FALSE(m_doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan)); // no ships
+    EXPECT_FALSE(doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan)); // no ships
     AddShip("D", AddClass(kDestroyer, 2), bangkok);
-    EXPECT_FALSE(m_doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan)); // no route
+    EXPECT_FALSE(doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan)); // no route
     AddRoute(bangkok->m_SurfaceRutes, bangkok, lingga, CPoint(10, 10));
-    EXPECT_TRUE(m_doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan));
+    EXPECT_TRUE(doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan));
     EXPECT_EQ(Names(m_plan.ships), "D");
 }
 
@@ -110,7 +112,7 @@ TEST_F(AdduTransferTest, FillsAdduUpToItsNumbersWithinTwentyLargeShips) {
     AddShips("CA", 20, m_cruiser, m_britain);
     AddShips("DD", 10, m_destroyer, m_britain);
 
-    ASSERT_TRUE(m_doc.PlanTransferToAddu(m_plan));
+    ASSERT_TRUE(doc.PlanTransferToAddu(m_plan));
     // 2 carriers (12 − 10), 1 battleship (6 − 5), cruisers within the 17 places left but at most
     // 12, and 5 small ships (40 − 35).
     EXPECT_EQ(Names(m_plan.ships),
@@ -127,7 +129,7 @@ TEST_F(AdduTransferTest, BattleshipsAndCruisersShareWhatTheCarriersLeaveOfTwenty
     AddShips("BB", 10, m_battleship, m_britain);
     AddShips("CA", 20, m_cruiser, m_britain);
     AddShips("DD", 4, m_destroyer, m_britain);
-    ASSERT_TRUE(m_doc.PlanTransferToAddu(m_plan));
+    ASSERT_TRUE(doc.PlanTransferToAddu(m_plan));
     // 6 carriers, 6 battleships, then 8 cruisers fill the twenty.
     EXPECT_EQ(m_plan.ships.CountCarriers(), 6);
     EXPECT_EQ(m_plan.ships.CountBattleships(), 6);
@@ -144,7 +146,7 @@ TEST_F(AdduTransferTest, FullAdduTakesNothingEvenWithShipsWaitingAtHome) {
     AddShips("BB", 3, m_battleship, m_britain);
     AddShips("CA", 5, m_cruiser, m_britain);
     AddShips("DD", 10, m_destroyer, m_britain);
-    EXPECT_FALSE(m_doc.PlanTransferToAddu(m_plan));
+    EXPECT_FALSE(doc.PlanTransferToAddu(m_plan));
     EXPECT_EQ(m_plan.ships.GetSize(), 0);
 }
 
@@ -162,13 +164,13 @@ TEST_F(AdduTransferTest, NeedsFourEscortsForLargeShipsOrEightAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m_doc.m_ShipArray.DeleteOwnedElements();
+        doc.m_ShipArray.DeleteOwnedElements();
         AddShips("CA", c.large, m_cruiser, m_britain);
         AddShips("DD", c.small, m_destroyer, m_britain);
         // Damaged ships do not count.
         Damage(*AddShip("X", m_destroyer, m_britain));
         Damage(*AddShip("Y", m_cruiser, m_britain));
-        EXPECT_EQ(m_doc.PlanTransferToAddu(m_plan), c.sails);
+        EXPECT_EQ(doc.PlanTransferToAddu(m_plan), c.sails);
         if (c.sails) { EXPECT_EQ(m_plan.ships.GetSize(), c.large + c.small); }
     }
 }
@@ -176,19 +178,19 @@ TEST_F(AdduTransferTest, NeedsFourEscortsForLargeShipsOrEightAlone) {
 TEST_F(AdduTransferTest, NeverWhileAdduIsNotAlliedAndNeverOnTheDangerousRoute) {
     AddShips("DD", 8, m_destroyer, m_britain);
     m_addu->m_nSide = kSideJapan;
-    EXPECT_FALSE(m_doc.PlanTransferToAddu(m_plan));
+    EXPECT_FALSE(doc.PlanTransferToAddu(m_plan));
     m_addu->m_nSide = kSideAllied;
 
     CRute* other = AddRoute(m_britain->m_SurfaceRoutes, m_britain, m_addu, CPoint(410, 310));
-    m_doc.m_SinarioHeader.m_DangerousRoute = *m_route;
+    doc.m_SinarioHeader.m_DangerousRoute = *m_route;
     for (unsigned seed = 1; seed <= 20; ++seed) {
         SeedRandom(seed);
-        ASSERT_TRUE(m_doc.PlanTransferToAddu(m_plan));
+        ASSERT_TRUE(doc.PlanTransferToAddu(m_plan));
         EXPECT_TRUE(RoutesEqual(m_plan.launch.route, *other));
     }
     // With the other route gone only the dangerous one is left.
     m_britain->m_SurfaceRoutes.RemoveRoute(*other);
-    EXPECT_FALSE(m_doc.PlanTransferToAddu(m_plan));
+    EXPECT_FALSE(doc.PlanTransferToAddu(m_plan));
 }
 
 // --- to the battle area
@@ -197,7 +199,7 @@ class BattleAreaTransferTest : public TransferFleetTest {
 protected:
     BattleAreaTransferTest() {
         m_area = AddBase("戦区");
-        m_doc.m_SinarioHeader.m_pBattleArea = m_area;
+        doc.m_SinarioHeader.m_pBattleArea = m_area;
         m_us = Country(0);
         m_route = AddRoute(m_us->m_SurfaceRoutes, m_us, m_area, CPoint(500, 200));
         m_fastCapital = AddClass(kHeavyCruiser, 6, kFast);
@@ -226,7 +228,7 @@ TEST_F(BattleAreaTransferTest, FastGroupTakesAllButThreeEscortsAndATankerPerTenL
     AddShips("BB", 5, m_slowCapital, m_us);
     AddShips("DD", 10, m_destroyer, m_us);
     AddShips("AO", 3, m_tanker, m_us);
-    ASSERT_TRUE(m_doc.PlanTransferToBattleArea(m_plan));
+    ASSERT_TRUE(doc.PlanTransferToBattleArea(m_plan));
     EXPECT_EQ(Names(m_plan.ships), "CV1,CA1,CA2,DD1,DD2,DD3,DD4,DD5,DD6,DD7,AO1");
     EXPECT_EQ(m_plan.launch.port, m_us);
     EXPECT_EQ(m_plan.launch.target, m_area);
@@ -241,7 +243,7 @@ TEST_F(BattleAreaTransferTest, SlowGroupFillsItsPlacesWithRepairShips) {
     AddShips("AR", 12, m_repair, m_us);
     AddShips("DD", 6, m_destroyer, m_us);
     AddShips("AO", 3, m_tanker, m_us);
-    ASSERT_TRUE(m_doc.PlanTransferToBattleArea(m_plan));
+    ASSERT_TRUE(doc.PlanTransferToBattleArea(m_plan));
     // 9 battleships and 11 repair ships make 20 large ships: two tankers; 6 − 3 escorts.
     EXPECT_EQ(m_plan.ships.CountBattleships(), 9);
     EXPECT_EQ(m_plan.ships.CountOfCategory(kShipCategoryOther), 11);
@@ -255,7 +257,7 @@ TEST_F(BattleAreaTransferTest, ThirtyEscortsSailWithWhateverLargeShipsThereAre) 
     AddShips("BB", 1, m_slowCapital, m_us);
     AddShips("DD", 31, m_destroyer, m_us);
     AddShips("AO", 3, m_tanker, m_us);
-    ASSERT_TRUE(m_doc.PlanTransferToBattleArea(m_plan));
+    ASSERT_TRUE(doc.PlanTransferToBattleArea(m_plan));
     // Fewer than three of a speed: the mixed organisation, 31 − 15 escorts and two tankers.
     EXPECT_EQ(m_plan.ships.CountBattleships(), 1);
     EXPECT_EQ(m_plan.ships.CountCruisers(), 1);
@@ -268,13 +270,13 @@ TEST_F(BattleAreaTransferTest, EscortsAloneStayHomeWhenTheAreaHoldsForty) {
     AddShips("AO", 2, m_tanker, m_us);
     AddShips("d", 39, m_destroyer, m_area);
     Damage(*AddShip("x", m_destroyer, m_area));
-    ASSERT_TRUE(m_doc.PlanTransferToBattleArea(m_plan));
+    ASSERT_TRUE(doc.PlanTransferToBattleArea(m_plan));
     EXPECT_EQ(m_plan.ships.CountSmallShips(), 15);
     AddShip("d40", m_destroyer, m_area);
-    EXPECT_FALSE(m_doc.PlanTransferToBattleArea(m_plan));
+    EXPECT_FALSE(doc.PlanTransferToBattleArea(m_plan));
     // A large ship takes them along.
     AddShip("CA", m_fastCapital, m_us);
-    EXPECT_TRUE(m_doc.PlanTransferToBattleArea(m_plan));
+    EXPECT_TRUE(doc.PlanTransferToBattleArea(m_plan));
 }
 
 TEST_F(BattleAreaTransferTest, NothingSailsWithoutTwoTankersABaseAsAreaOrARoute) {
@@ -282,16 +284,16 @@ TEST_F(BattleAreaTransferTest, NothingSailsWithoutTwoTankersABaseAsAreaOrARoute)
     AddShips("DD", 30, m_destroyer, m_us);
     AddShip("AO1", m_tanker, m_us);
     Damage(*AddShip("AO2", m_tanker, m_us));
-    EXPECT_FALSE(m_doc.PlanTransferToBattleArea(m_plan));
+    EXPECT_FALSE(doc.PlanTransferToBattleArea(m_plan));
     AddShip("AO3", m_tanker, m_us);
-    EXPECT_TRUE(m_doc.PlanTransferToBattleArea(m_plan));
-    m_doc.m_SinarioHeader.m_pBattleArea = m_us;
-    EXPECT_FALSE(m_doc.PlanTransferToBattleArea(m_plan));
-    m_doc.m_SinarioHeader.m_pBattleArea = nullptr;
-    EXPECT_FALSE(m_doc.PlanTransferToBattleArea(m_plan));
-    m_doc.m_SinarioHeader.m_pBattleArea = m_area;
-    m_doc.m_SinarioHeader.m_DangerousRoute = *m_route;
-    EXPECT_FALSE(m_doc.PlanTransferToBattleArea(m_plan));
+    EXPECT_TRUE(doc.PlanTransferToBattleArea(m_plan));
+    doc.m_SinarioHeader.m_pBattleArea = m_us;
+    EXPECT_FALSE(doc.PlanTransferToBattleArea(m_plan));
+    doc.m_SinarioHeader.m_pBattleArea = nullptr;
+    EXPECT_FALSE(doc.PlanTransferToBattleArea(m_plan));
+    doc.m_SinarioHeader.m_pBattleArea = m_area;
+    doc.m_SinarioHeader.m_DangerousRoute = *m_route;
+    EXPECT_FALSE(doc.PlanTransferToBattleArea(m_plan));
 }
 
 // --- supply convoys
@@ -305,7 +307,7 @@ protected:
             type->m_nKind = kind;
             type->m_nWeight = 10;
             m_types[kind] = type.get();
-            m_doc.m_CorpsArray.Add(type.release());
+            doc.m_CorpsArray.Add(type.release());
         }
         m_transport = AddClass(kTransport, 3, kSlow);
         m_transport->m_nTransportLevel = 3;
@@ -338,7 +340,7 @@ protected:
     std::string Candidates() {
         CBaseArray bases;
         CDWordArray statuses;
-        m_doc.CollectSupplyCandidates(bases, statuses);
+        doc.CollectSupplyCandidates(bases, statuses);
         std::string text;
         for (int i = 0; i < bases.GetSize(); ++i)
             text += std::string(i ? "," : "") + bases.GetAtOrNull(i)->GetName().GetString() + ":" +
@@ -364,17 +366,17 @@ TEST_F(SupplyFleetTest, CandidatesComeBySupplyLevelWithTheirStatus) {
     EXPECT_EQ(Candidates(), "A:1,B:2,C:1");
 
     // Lost convoys of the last ten turns go to the end; older ones are forgotten.
-    m_doc.m_SinarioHeader.m_nTurn = 30;
-    m_doc.m_SinarioHeader.RecordLostConvoyTarget(first);
-    m_doc.m_SinarioHeader.m_nTurn = 40;
+    doc.m_SinarioHeader.m_nTurn = 30;
+    doc.m_SinarioHeader.RecordLostConvoyTarget(first);
+    doc.m_SinarioHeader.m_nTurn = 40;
     EXPECT_EQ(Candidates(), "B:2,C:1,A:1");
-    m_doc.m_SinarioHeader.m_nTurn = 41;
+    doc.m_SinarioHeader.m_nTurn = 41;
     EXPECT_EQ(Candidates(), "A:1,B:2,C:1");
 
     // Nothing to do: not Allied, a transport in port, or a convoy on its way.
     first->m_nSide = kSideNeutral;
     AddShip("AP", m_transport, third);
-    CTF* convoy = m_doc.CreateFleet();
+    CTF* convoy = doc.CreateFleet();
     convoy->SetOwner(kSideAllied);
     convoy->SetMoveMode(kMoveModeAlliedReinforce);
     convoy->m_Move.m_pEnd = second;
@@ -385,10 +387,10 @@ TEST_F(SupplyFleetTest, BaseShortOfEngineersNeverGetsTypeC) {
     CBase* target = AddTarget("A", 1, 2);
     Convoy();
     Stock(100, 100, 9, 100);
-    EXPECT_FALSE(m_doc.PlanSupplyFleet(m_supply));
+    EXPECT_FALSE(doc.PlanSupplyFleet(m_supply));
     m_us->m_Corps.RemoveEntry(m_us->m_Corps.FindKind(kCorpsKindEngineer));
     Stock(0, 0, 10, 0);
-    ASSERT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    ASSERT_TRUE(doc.PlanSupplyFleet(m_supply));
     EXPECT_EQ(m_supply.fleet.launch.target, target);
     // Type D: 15 defence and 5 engineers, then 5 engineers and 15 maintenance units.
     EXPECT_EQ(m_supply.kinds[0][0], kCorpsKindDefence);
@@ -424,7 +426,7 @@ TEST_F(SupplyFleetTest, TypeCCarriesTwentyDefenceUnitsATransportOrAttackUnitsOve
             m_us->m_Corps.RemoveEntry(0);
         Stock(c.attack, c.defence, 0, 0);
         target->m_pNeighbour[0] = c.landNeighbour ? neighbour : nullptr;
-        ASSERT_EQ(m_doc.PlanSupplyFleet(m_supply), c.sails);
+        ASSERT_EQ(doc.PlanSupplyFleet(m_supply), c.sails);
         if (!c.sails) continue;
         for (int t = 0; t < 2; ++t) {
             EXPECT_EQ(m_supply.kinds[t][0], c.kind);
@@ -440,16 +442,16 @@ TEST_F(SupplyFleetTest, ScenarioThreeAlwaysTakesTheFirstCandidate) {
     CBase* third = AddTarget("C", 3);
     Convoy();
     Stock(0, 200, 0, 0);
-    m_doc.m_SinarioHeader.m_nSinarioNumber = 3;
+    doc.m_SinarioHeader.m_nSinarioNumber = 3;
     for (unsigned seed = 1; seed <= 30; ++seed) {
         SeedRandom(seed);
-        ASSERT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+        ASSERT_TRUE(doc.PlanSupplyFleet(m_supply));
         EXPECT_EQ(m_supply.fleet.launch.target, first);
     }
     // Other scenarios draw among the first three.
-    m_doc.m_SinarioHeader.m_nSinarioNumber = 1;
+    doc.m_SinarioHeader.m_nSinarioNumber = 1;
     SeedWhere([] { return RandomBelow(3) == 2; });
-    ASSERT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    ASSERT_TRUE(doc.PlanSupplyFleet(m_supply));
     EXPECT_EQ(m_supply.fleet.launch.target, third);
 }
 
@@ -474,7 +476,7 @@ TEST_F(SupplyFleetTest, ConvoyOfTheStrongestTransportsAndTankerWithEscortsWithin
     AddShip("CL9", AddClass(kHeavyCruiser, 9), m_us)->m_pClass->m_bLargeEscort = 1;
     Stock(0, 40, 0, 0);
 
-    ASSERT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    ASSERT_TRUE(doc.PlanSupplyFleet(m_supply));
     EXPECT_EQ(Names(m_supply.fleet.ships), "AP2,AP3,AO2,DD20a,DD20b,DD30,CL6");
     EXPECT_STREQ(m_supply.transports[0]->m_strOwnName.GetString(), "AP2");
     EXPECT_STREQ(m_supply.transports[1]->m_strOwnName.GetString(), "AP3");
@@ -487,7 +489,7 @@ TEST_F(SupplyFleetTest, ConvoyOfTheStrongestTransportsAndTankerWithEscortsWithin
 
     // A small port: a budget of 80 and no escort large ship.
     target->m_nPortSize = 1;
-    ASSERT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    ASSERT_TRUE(doc.PlanSupplyFleet(m_supply));
     EXPECT_EQ(Names(m_supply.fleet.ships), "AP2,AP3,AO2,DD20a,DD20b,DD30");
 }
 
@@ -498,33 +500,33 @@ TEST_F(SupplyFleetTest, NothingSailsShortOfTransportsEscortsOrTanker) {
     CShip* escort = AddShip("DD1", m_destroyer, m_us);
     AddShip("DD2", m_destroyer, m_us);
     CShip* tanker = AddShip("AO", m_tanker, m_us);
-    EXPECT_FALSE(m_doc.PlanSupplyFleet(m_supply)); // one transport
+    EXPECT_FALSE(doc.PlanSupplyFleet(m_supply)); // one transport
     CShip* second = AddShip("AP2", m_transport, m_us);
-    EXPECT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    EXPECT_TRUE(doc.PlanSupplyFleet(m_supply));
     Damage(*second);
-    EXPECT_FALSE(m_doc.PlanSupplyFleet(m_supply)); // a damaged one does not count
+    EXPECT_FALSE(doc.PlanSupplyFleet(m_supply)); // a damaged one does not count
     AddShip("AP3", m_transport, m_us);
-    EXPECT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    EXPECT_TRUE(doc.PlanSupplyFleet(m_supply));
     // 20 + 90 steps exceed the budget of 100: one escort is too few.
     escort->m_pClass = AddClass(kDestroyer, 90);
     escort->m_nUpperSteps = 90;
-    EXPECT_FALSE(m_doc.PlanSupplyFleet(m_supply));
+    EXPECT_FALSE(doc.PlanSupplyFleet(m_supply));
     AddShip("DD3", m_destroyer, m_us);
-    EXPECT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    EXPECT_TRUE(doc.PlanSupplyFleet(m_supply));
     Damage(*tanker);
-    EXPECT_FALSE(m_doc.PlanSupplyFleet(m_supply)); // no undamaged tanker
+    EXPECT_FALSE(doc.PlanSupplyFleet(m_supply)); // no undamaged tanker
 }
 
 TEST_F(SupplyFleetTest, ToTheBattleAreaOnlyWithALargeShipAndRoomForEscorts) {
     CBase* target = AddTarget("A", 1);
-    m_doc.m_SinarioHeader.m_pBattleArea = target;
+    doc.m_SinarioHeader.m_pBattleArea = target;
     Convoy();
     Stock(0, 40, 0, 0);
-    EXPECT_FALSE(m_doc.PlanSupplyFleet(m_supply)); // no escort large ship
+    EXPECT_FALSE(doc.PlanSupplyFleet(m_supply)); // no escort large ship
     AddShip("CL", m_escortLarge, m_us);
-    EXPECT_TRUE(m_doc.PlanSupplyFleet(m_supply));
+    EXPECT_TRUE(doc.PlanSupplyFleet(m_supply));
     AddShips("d", 41, m_destroyer, target);
-    EXPECT_FALSE(m_doc.PlanSupplyFleet(m_supply));
+    EXPECT_FALSE(doc.PlanSupplyFleet(m_supply));
 }
 
 // --- sailing
@@ -534,17 +536,17 @@ TEST_F(TransferFleetTest, SingaporeShipsLeaveForLinggaOnlyInTheThirdPeriodOfDece
     CBase* lingga = AddBase("ﾘﾝｶﾞ");
     AddRoute(singapore->m_SurfaceRutes, singapore, lingga, CPoint(10, 10));
     AddShips("D", 2, AddClass(kDestroyer, 2), singapore);
-    AlliedStepRecorder steps(m_doc);
+    AlliedStepRecorder steps(doc);
     for (const int period : {2, 4}) {
         SCOPED_TRACE(period);
-        m_doc.m_SinarioHeader.m_nTurn = DateToTurn(1941, 12, period);
-        EXPECT_EQ(m_doc.DepartTransferFleet(), 0);
+        doc.m_SinarioHeader.m_nTurn = DateToTurn(1941, 12, period);
+        EXPECT_EQ(doc.DepartTransferFleet(), 0);
         EXPECT_EQ(CountAt(singapore), 2);
     }
-    m_doc.m_SinarioHeader.m_nTurn = DateToTurn(1941, 12, 3);
-    ASSERT_EQ(m_doc.DepartTransferFleet(), 1);
-    ASSERT_EQ(m_doc.m_TFArray.GetSize(), 1);
-    CTF* fleet = m_doc.m_TFArray.GetAtOrNull(0);
+    doc.m_SinarioHeader.m_nTurn = DateToTurn(1941, 12, 3);
+    ASSERT_EQ(doc.DepartTransferFleet(), 1);
+    ASSERT_EQ(doc.m_TFArray.GetSize(), 1);
+    CTF* fleet = doc.m_TFArray.GetAtOrNull(0);
     EXPECT_EQ(NamesAt(fleet), "D1,D2");
     EXPECT_EQ(CountAt(singapore), 0);
     EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedTransfer);
@@ -559,11 +561,11 @@ TEST_F(TransferFleetTest, BangkokShipsLeaveForLinggaWhileBangkokIsAllied) {
     CBase* lingga = AddBase("ﾘﾝｶﾞ");
     AddRoute(bangkok->m_SurfaceRutes, bangkok, lingga, CPoint(10, 10));
     AddShips("D", 2, AddClass(kDestroyer, 2), bangkok);
-    AlliedStepRecorder steps(m_doc);
-    EXPECT_EQ(m_doc.DepartTransferFleet(), 0);
+    AlliedStepRecorder steps(doc);
+    EXPECT_EQ(doc.DepartTransferFleet(), 0);
     bangkok->m_nSide = kSideAllied;
-    ASSERT_EQ(m_doc.DepartTransferFleet(), 1);
-    EXPECT_EQ(NamesAt(m_doc.m_TFArray.GetAtOrNull(0)), "D1,D2");
+    ASSERT_EQ(doc.DepartTransferFleet(), 1);
+    EXPECT_EQ(NamesAt(doc.m_TFArray.GetAtOrNull(0)), "D1,D2");
 }
 
 TEST_F(AdduTransferTest, TransferToAdduSailsBeforeTheOthers) {
@@ -573,15 +575,15 @@ TEST_F(AdduTransferTest, TransferToAdduSailsBeforeTheOthers) {
     CBase* lingga = AddBase("ﾘﾝｶﾞ");
     AddRoute(bangkok->m_SurfaceRutes, bangkok, lingga, CPoint(10, 10));
     AddShips("b", 2, m_destroyer, bangkok);
-    AlliedStepRecorder steps(m_doc);
-    ASSERT_EQ(m_doc.DepartTransferFleet(), 1);
-    CTF* fleet = m_doc.m_TFArray.GetAtOrNull(0);
+    AlliedStepRecorder steps(doc);
+    ASSERT_EQ(doc.DepartTransferFleet(), 1);
+    CTF* fleet = doc.m_TFArray.GetAtOrNull(0);
     EXPECT_EQ(fleet->m_pTarget, m_addu);
     EXPECT_EQ(fleet->GetPortBase(), m_britain);
     EXPECT_EQ(CountAt(fleet), 8);
     EXPECT_EQ(CountAt(bangkok), 2);
-    ASSERT_EQ(m_doc.DepartTransferFleet(), 1);
-    EXPECT_EQ(m_doc.m_TFArray.GetAtOrNull(1)->m_pTarget, lingga);
+    ASSERT_EQ(doc.DepartTransferFleet(), 1);
+    EXPECT_EQ(doc.m_TFArray.GetAtOrNull(1)->m_pTarget, lingga);
 }
 
 class SupplySailingTest : public SupplyFleetTest {
@@ -595,8 +597,8 @@ protected:
         cargo.AddAmount(cargo.FindOrAddMaterial(kMaterialAmmunition), CCarryList::kNotMoved, 7);
     }
     CShip* Ship(const char* name) {
-        for (int i = 0; i < m_doc.m_ShipArray.GetSize(); ++i)
-            if (CShip* ship = m_doc.m_ShipArray.GetAtOrNull(i); ship->m_strOwnName == name) return ship;
+        for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i)
+            if (CShip* ship = doc.m_ShipArray.GetAtOrNull(i); ship->m_strOwnName == name) return ship;
         return nullptr;
     }
     static std::string Cargo(const CShip& ship) {
@@ -616,10 +618,10 @@ protected:
 };
 
 TEST_F(SupplySailingTest, ConvoyLoadsFromTheHomeStockAndSails) {
-    AlliedStepRecorder steps(m_doc);
-    ASSERT_EQ(m_doc.DepartSupplyFleet(), 1);
-    ASSERT_EQ(m_doc.m_TFArray.GetSize(), 1);
-    CTF* fleet = m_doc.m_TFArray.GetAtOrNull(0);
+    AlliedStepRecorder steps(doc);
+    ASSERT_EQ(doc.DepartSupplyFleet(), 1);
+    ASSERT_EQ(doc.m_TFArray.GetSize(), 1);
+    CTF* fleet = doc.m_TFArray.GetAtOrNull(0);
     EXPECT_EQ(NamesAt(fleet), "AP1,AP2,DD1,DD2,DD3,DD4,DD5,AO");
     EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedReinforce);
     EXPECT_EQ(fleet->m_pTarget, m_target);
@@ -640,14 +642,14 @@ TEST_F(SupplySailingTest, ConvoyLoadsFromTheHomeStockAndSails) {
 TEST_F(SupplySailingTest, ConvoyWithoutAFleetNumberLeavesStockAndCargoAsTheyWere) {
     // Every Allied fleet number is taken by a fleet at sea.
     for (int number = 0; number < 99; ++number) {
-        CTF* fleet = m_doc.CreateFleet();
+        CTF* fleet = doc.CreateFleet();
         fleet->SetOwner(kSideAllied);
         fleet->m_nNumber = number;
     }
     const std::string stock = StockText();
     const std::string cargo = Cargo(*Ship("AP1"));
-    AlliedStepRecorder steps(m_doc);
-    EXPECT_EQ(m_doc.DepartSupplyFleet(), 0);
+    AlliedStepRecorder steps(doc);
+    EXPECT_EQ(doc.DepartSupplyFleet(), 0);
     EXPECT_EQ(StockText(), stock);
     EXPECT_EQ(StockText(), "0:10,1:50");
     EXPECT_EQ(Cargo(*Ship("AP1")), cargo);
@@ -656,7 +658,7 @@ TEST_F(SupplySailingTest, ConvoyWithoutAFleetNumberLeavesStockAndCargoAsTheyWere
     EXPECT_EQ(Ship("AP2")->m_pCargo->GetCorpsCount(), 0);
     EXPECT_EQ(Ship("AO")->m_pCargo->FindMaterial(kMaterialFuel), -1);
     EXPECT_EQ(CountAt(m_us), 8);
-    EXPECT_EQ(m_doc.m_TFArray.GetSize(), 99);
+    EXPECT_EQ(doc.m_TFArray.GetSize(), 99);
     EXPECT_TRUE(steps.posts.empty());
 }
 
@@ -665,13 +667,13 @@ TEST_F(BattleAreaTransferTest, BattleAreaTransferStaysHomeWhenItWouldBeSeen) {
     AddShips("DD", 6, m_destroyer, m_us);
     AddShips("AO", 2, m_tanker, m_us);
     CBase* watcher = WatchTheRoute(*m_route);
-    AlliedStepRecorder steps(m_doc);
-    EXPECT_EQ(m_doc.DepartTransferFleet(), 0);
-    EXPECT_EQ(m_doc.m_TFArray.GetSize(), 0);
+    AlliedStepRecorder steps(doc);
+    EXPECT_EQ(doc.DepartTransferFleet(), 0);
+    EXPECT_EQ(doc.m_TFArray.GetSize(), 0);
     EXPECT_EQ(CountAt(m_us), 11);
     watcher->m_nSide = kSideAllied;
-    ASSERT_EQ(m_doc.DepartTransferFleet(), 1);
-    CTF* fleet = m_doc.m_TFArray.GetAtOrNull(0);
+    ASSERT_EQ(doc.DepartTransferFleet(), 1);
+    CTF* fleet = doc.m_TFArray.GetAtOrNull(0);
     EXPECT_EQ(fleet->m_pTarget, m_area);
     EXPECT_EQ(CountAt(fleet), 3 + 3 + 1);
 }
@@ -679,15 +681,15 @@ TEST_F(BattleAreaTransferTest, BattleAreaTransferStaysHomeWhenItWouldBeSeen) {
 TEST_F(SupplySailingTest, ConvoyThatWouldBeSeenLoadsNothing) {
     CBase* watcher = WatchTheRoute(*m_us->m_SurfaceRoutes.GetRoute(0));
     const std::string cargo = Cargo(*Ship("AP1"));
-    AlliedStepRecorder steps(m_doc);
-    EXPECT_EQ(m_doc.DepartSupplyFleet(), 0);
+    AlliedStepRecorder steps(doc);
+    EXPECT_EQ(doc.DepartSupplyFleet(), 0);
     EXPECT_EQ(StockText(), "0:10,1:50");
     EXPECT_EQ(Cargo(*Ship("AP1")), cargo);
     EXPECT_EQ(Ship("AO")->m_pCargo->FindMaterial(kMaterialFuel), -1);
-    EXPECT_EQ(m_doc.m_TFArray.GetSize(), 0);
+    EXPECT_EQ(doc.m_TFArray.GetSize(), 0);
     EXPECT_TRUE(steps.posts.empty());
     watcher->m_nPatrolRadius = 0;
-    EXPECT_EQ(m_doc.DepartSupplyFleet(), 1);
+    EXPECT_EQ(doc.DepartSupplyFleet(), 1);
     EXPECT_EQ(StockText(), "0:10,1:10");
 }
 
