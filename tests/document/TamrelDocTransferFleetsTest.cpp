@@ -36,6 +36,22 @@ protected:
         return watcher;
     }
 
+    // Lingga, and a route to it from the port through one cell; returns Lingga.
+    CBase* AddLinggaRoute(CBase* port) {
+        CBase* lingga = AddBase("ﾘﾝｶﾞ");
+        AddRoute(port->m_SurfaceRutes, port, lingga, CPoint(10, 10));
+        return lingga;
+    }
+
+    // The plan's fleet is a transfer from the port to the target along the route.
+    void ExpectTransferLaunch(const CBasePoint* port, const CBase* target, const CRute& route, bool loadAircraft) {
+        EXPECT_EQ(m_plan.launch.port, port);
+        EXPECT_EQ(m_plan.launch.target, target);
+        EXPECT_TRUE(RoutesEqual(m_plan.launch.route, route));
+        EXPECT_EQ(m_plan.launch.mode, kMoveModeAlliedTransfer);
+        EXPECT_EQ(m_plan.launch.loadAircraft, loadAircraft);
+    }
+
     CTamrelDoc::AlliedFleetPlan m_plan;
 };
 
@@ -43,8 +59,8 @@ protected:
 
 TEST_F(TransferFleetTest, LinggaTransferTakesDamagedShipsUpToTwentyLargeAndTwentySmall) {
     CBase* singapore = AddBase("ｼﾝｶﾞﾎﾟｰﾙ");
-    CBase* lingga = AddBase("ﾘﾝｶﾞ");
-    CRute* route = AddRoute(singapore->m_SurfaceRutes, singapore, lingga, CPoint(10, 10));
+    CBase* lingga = AddLinggaRoute(singapore);
+    const CRute* route = singapore->m_SurfaceRutes.GetRoute(0);
     AddRoute(singapore->m_SurfaceRutes, singapore, AddBase("他"), CPoint(20, 20));
     // 22 cruisers of 5 steps and one of 9, damaged: the big one leads, two of 5 stay.
     AddShips("C", 22, AddClass(kHeavyCruiser, 5), singapore);
@@ -57,12 +73,8 @@ TEST_F(TransferFleetTest, LinggaTransferTakesDamagedShipsUpToTwentyLargeAndTwent
     EXPECT_EQ(m_plan.ships.GetAtOrNull(0), big);
     EXPECT_EQ(m_plan.ships.CountCruisers(), 20);
     EXPECT_EQ(m_plan.ships.CountSmallShips(), 20);
-    EXPECT_EQ(m_plan.launch.port, singapore);
     EXPECT_EQ(m_plan.launch.departure, singapore);
-    EXPECT_EQ(m_plan.launch.target, lingga);
-    EXPECT_TRUE(RoutesEqual(m_plan.launch.route, *route));
-    EXPECT_EQ(m_plan.launch.mode, kMoveModeAlliedTransfer);
-    EXPECT_FALSE(m_plan.launch.loadAircraft);
+    ExpectTransferLaunch(singapore, lingga, *route, false);
     // A plan moves nothing.
     EXPECT_EQ(CountAt(singapore), 44);
 }
@@ -94,6 +106,21 @@ protected:
         m_destroyer = AddClass(kDestroyer, 2, kFast, kClassNationBritain);
     }
 
+    struct Group {
+        int carriers = 0;
+        int battleships = 0;
+        int cruisers = 0;
+        int destroyers = 0;
+    };
+    // The group's ships at Addu, named a1…, b1…, c1…, d1…, or at home, named CV1…, BB1…, CA1…, DD1….
+    void Station(CBasePoint* at, const Group& group) {
+        const bool home = at == m_britain;
+        AddShips(home ? "CV" : "a", group.carriers, m_carrier, at);
+        AddShips(home ? "BB" : "b", group.battleships, m_battleship, at);
+        AddShips(home ? "CA" : "c", group.cruisers, m_cruiser, at);
+        AddShips(home ? "DD" : "d", group.destroyers, m_destroyer, at);
+    }
+
     CBase* m_addu;
     CCountry* m_britain;
     CRute* m_route;
@@ -104,31 +131,19 @@ protected:
 };
 
 TEST_F(AdduTransferTest, FillsAdduUpToItsNumbersWithinTwentyLargeShips) {
-    AddShips("a", 10, m_carrier, m_addu);
-    AddShips("b", 5, m_battleship, m_addu);
-    AddShips("d", 35, m_destroyer, m_addu);
-    AddShips("CV", 4, m_carrier, m_britain);
-    AddShips("BB", 3, m_battleship, m_britain);
-    AddShips("CA", 20, m_cruiser, m_britain);
-    AddShips("DD", 10, m_destroyer, m_britain);
+    Station(m_addu, {.carriers = 10, .battleships = 5, .destroyers = 35});
+    Station(m_britain, {.carriers = 4, .battleships = 3, .cruisers = 20, .destroyers = 10});
 
     ASSERT_TRUE(doc.PlanTransferToAddu(m_plan));
     // 2 carriers (12 − 10), 1 battleship (6 − 5), cruisers within the 17 places left but at most
     // 12, and 5 small ships (40 − 35).
     EXPECT_EQ(Names(m_plan.ships),
               "CV1,CV2,BB1,CA1,CA2,CA3,CA4,CA5,CA6,CA7,CA8,CA9,CA10,CA11,CA12,DD1,DD2,DD3,DD4,DD5");
-    EXPECT_EQ(m_plan.launch.port, m_britain);
-    EXPECT_EQ(m_plan.launch.target, m_addu);
-    EXPECT_TRUE(RoutesEqual(m_plan.launch.route, *m_route));
-    EXPECT_EQ(m_plan.launch.mode, kMoveModeAlliedTransfer);
-    EXPECT_TRUE(m_plan.launch.loadAircraft);
+    ExpectTransferLaunch(m_britain, m_addu, *m_route, true);
 }
 
 TEST_F(AdduTransferTest, BattleshipsAndCruisersShareWhatTheCarriersLeaveOfTwenty) {
-    AddShips("CV", 6, m_carrier, m_britain);
-    AddShips("BB", 10, m_battleship, m_britain);
-    AddShips("CA", 20, m_cruiser, m_britain);
-    AddShips("DD", 4, m_destroyer, m_britain);
+    Station(m_britain, {.carriers = 6, .battleships = 10, .cruisers = 20, .destroyers = 4});
     ASSERT_TRUE(doc.PlanTransferToAddu(m_plan));
     // 6 carriers, 6 battleships, then 8 cruisers fill the twenty.
     EXPECT_EQ(m_plan.ships.CountCarriers(), 6);
@@ -138,14 +153,8 @@ TEST_F(AdduTransferTest, BattleshipsAndCruisersShareWhatTheCarriersLeaveOfTwenty
 }
 
 TEST_F(AdduTransferTest, FullAdduTakesNothingEvenWithShipsWaitingAtHome) {
-    AddShips("a", 12, m_carrier, m_addu);
-    AddShips("b", 6, m_battleship, m_addu);
-    AddShips("c", 12, m_cruiser, m_addu);
-    AddShips("d", 40, m_destroyer, m_addu);
-    AddShips("CV", 4, m_carrier, m_britain);
-    AddShips("BB", 3, m_battleship, m_britain);
-    AddShips("CA", 5, m_cruiser, m_britain);
-    AddShips("DD", 10, m_destroyer, m_britain);
+    Station(m_addu, {.carriers = 12, .battleships = 6, .cruisers = 12, .destroyers = 40});
+    Station(m_britain, {.carriers = 4, .battleships = 3, .cruisers = 5, .destroyers = 10});
     EXPECT_FALSE(doc.PlanTransferToAddu(m_plan));
     EXPECT_EQ(m_plan.ships.GetSize(), 0);
 }
@@ -165,8 +174,7 @@ TEST_F(AdduTransferTest, NeedsFourEscortsForLargeShipsOrEightAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         doc.m_ShipArray.DeleteOwnedElements();
-        AddShips("CA", c.large, m_cruiser, m_britain);
-        AddShips("DD", c.small, m_destroyer, m_britain);
+        Station(m_britain, {.cruisers = c.large, .destroyers = c.small});
         // Damaged ships do not count.
         Damage(*AddShip("X", m_destroyer, m_britain));
         Damage(*AddShip("Y", m_cruiser, m_britain));
@@ -211,6 +219,24 @@ protected:
         m_tanker = AddClass(kTanker, 3, kSlow);
     }
 
+    struct Group {
+        int cruisers = 0;
+        int carriers = 0;
+        int battleships = 0;
+        int repairShips = 0;
+        int destroyers = 0;
+        int tankers = 0;
+    };
+    // The group's ships at home, named CA1… (fast), CV1… (fast), BB1… (slow), AR1…, DD1…, AO1….
+    void AtHome(const Group& group) {
+        AddShips("CA", group.cruisers, m_fastCapital, m_us);
+        AddShips("CV", group.carriers, m_fastCarrier, m_us);
+        AddShips("BB", group.battleships, m_slowCapital, m_us);
+        AddShips("AR", group.repairShips, m_repair, m_us);
+        AddShips("DD", group.destroyers, m_destroyer, m_us);
+        AddShips("AO", group.tankers, m_tanker, m_us);
+    }
+
     CBase* m_area;
     CCountry* m_us;
     CRute* m_route;
@@ -223,26 +249,14 @@ protected:
 };
 
 TEST_F(BattleAreaTransferTest, FastGroupTakesAllButThreeEscortsAndATankerPerTenLargeShips) {
-    AddShips("CA", 2, m_fastCapital, m_us);
-    AddShips("CV", 1, m_fastCarrier, m_us);
-    AddShips("BB", 5, m_slowCapital, m_us);
-    AddShips("DD", 10, m_destroyer, m_us);
-    AddShips("AO", 3, m_tanker, m_us);
+    AtHome({.cruisers = 2, .carriers = 1, .battleships = 5, .destroyers = 10, .tankers = 3});
     ASSERT_TRUE(doc.PlanTransferToBattleArea(m_plan));
     EXPECT_EQ(Names(m_plan.ships), "CV1,CA1,CA2,DD1,DD2,DD3,DD4,DD5,DD6,DD7,AO1");
-    EXPECT_EQ(m_plan.launch.port, m_us);
-    EXPECT_EQ(m_plan.launch.target, m_area);
-    EXPECT_TRUE(RoutesEqual(m_plan.launch.route, *m_route));
-    EXPECT_EQ(m_plan.launch.mode, kMoveModeAlliedTransfer);
-    EXPECT_TRUE(m_plan.launch.loadAircraft);
+    ExpectTransferLaunch(m_us, m_area, *m_route, true);
 }
 
 TEST_F(BattleAreaTransferTest, SlowGroupFillsItsPlacesWithRepairShips) {
-    AddShips("CA", 2, m_fastCapital, m_us);
-    AddShips("BB", 9, m_slowCapital, m_us);
-    AddShips("AR", 12, m_repair, m_us);
-    AddShips("DD", 6, m_destroyer, m_us);
-    AddShips("AO", 3, m_tanker, m_us);
+    AtHome({.cruisers = 2, .battleships = 9, .repairShips = 12, .destroyers = 6, .tankers = 3});
     ASSERT_TRUE(doc.PlanTransferToBattleArea(m_plan));
     // 9 battleships and 11 repair ships make 20 large ships: two tankers; 6 − 3 escorts.
     EXPECT_EQ(m_plan.ships.CountBattleships(), 9);
@@ -253,10 +267,7 @@ TEST_F(BattleAreaTransferTest, SlowGroupFillsItsPlacesWithRepairShips) {
 }
 
 TEST_F(BattleAreaTransferTest, ThirtyEscortsSailWithWhateverLargeShipsThereAre) {
-    AddShips("CA", 1, m_fastCapital, m_us);
-    AddShips("BB", 1, m_slowCapital, m_us);
-    AddShips("DD", 31, m_destroyer, m_us);
-    AddShips("AO", 3, m_tanker, m_us);
+    AtHome({.cruisers = 1, .battleships = 1, .destroyers = 31, .tankers = 3});
     ASSERT_TRUE(doc.PlanTransferToBattleArea(m_plan));
     // Fewer than three of a speed: the mixed organisation, 31 − 15 escorts and two tankers.
     EXPECT_EQ(m_plan.ships.CountBattleships(), 1);
@@ -266,8 +277,7 @@ TEST_F(BattleAreaTransferTest, ThirtyEscortsSailWithWhateverLargeShipsThereAre) 
 }
 
 TEST_F(BattleAreaTransferTest, EscortsAloneStayHomeWhenTheAreaHoldsForty) {
-    AddShips("DD", 30, m_destroyer, m_us);
-    AddShips("AO", 2, m_tanker, m_us);
+    AtHome({.destroyers = 30, .tankers = 2});
     AddShips("d", 39, m_destroyer, m_area);
     Damage(*AddShip("x", m_destroyer, m_area));
     ASSERT_TRUE(doc.PlanTransferToBattleArea(m_plan));
@@ -280,8 +290,7 @@ TEST_F(BattleAreaTransferTest, EscortsAloneStayHomeWhenTheAreaHoldsForty) {
 }
 
 TEST_F(BattleAreaTransferTest, NothingSailsWithoutTwoTankersABaseAsAreaOrARoute) {
-    AddShips("CA", 3, m_fastCapital, m_us);
-    AddShips("DD", 30, m_destroyer, m_us);
+    AtHome({.cruisers = 3, .destroyers = 30});
     AddShip("AO1", m_tanker, m_us);
     Damage(*AddShip("AO2", m_tanker, m_us));
     EXPECT_FALSE(doc.PlanTransferToBattleArea(m_plan));
@@ -533,8 +542,7 @@ TEST_F(SupplyFleetTest, ToTheBattleAreaOnlyWithALargeShipAndRoomForEscorts) {
 
 TEST_F(TransferFleetTest, SingaporeShipsLeaveForLinggaOnlyInTheThirdPeriodOfDecember1941) {
     CBase* singapore = AddBase("ｼﾝｶﾞﾎﾟｰﾙ");
-    CBase* lingga = AddBase("ﾘﾝｶﾞ");
-    AddRoute(singapore->m_SurfaceRutes, singapore, lingga, CPoint(10, 10));
+    CBase* lingga = AddLinggaRoute(singapore);
     AddShips("D", 2, AddClass(kDestroyer, 2), singapore);
     AlliedStepRecorder steps(doc);
     for (const int period : {2, 4}) {
@@ -558,8 +566,7 @@ TEST_F(TransferFleetTest, SingaporeShipsLeaveForLinggaOnlyInTheThirdPeriodOfDece
 
 TEST_F(TransferFleetTest, BangkokShipsLeaveForLinggaWhileBangkokIsAllied) {
     CBase* bangkok = AddBase("ﾊﾞﾝｺｸ", kSideJapan);
-    CBase* lingga = AddBase("ﾘﾝｶﾞ");
-    AddRoute(bangkok->m_SurfaceRutes, bangkok, lingga, CPoint(10, 10));
+    AddLinggaRoute(bangkok);
     AddShips("D", 2, AddClass(kDestroyer, 2), bangkok);
     AlliedStepRecorder steps(doc);
     EXPECT_EQ(doc.DepartTransferFleet(), 0);
@@ -572,8 +579,7 @@ TEST_F(AdduTransferTest, TransferToAdduSailsBeforeTheOthers) {
     AddShips("DD", 8, m_destroyer, m_britain);
     // Ships waiting in Bangkok sail only when no other transfer does.
     CBase* bangkok = AddBase("ﾊﾞﾝｺｸ");
-    CBase* lingga = AddBase("ﾘﾝｶﾞ");
-    AddRoute(bangkok->m_SurfaceRutes, bangkok, lingga, CPoint(10, 10));
+    CBase* lingga = AddLinggaRoute(bangkok);
     AddShips("b", 2, m_destroyer, bangkok);
     AlliedStepRecorder steps(doc);
     ASSERT_EQ(doc.DepartTransferFleet(), 1);
@@ -614,6 +620,14 @@ protected:
         return text;
     }
 
+    // Nothing went aboard: the home stock as it was, the first transport's cargo as it was, and no
+    // fuel in the tanker.
+    void ExpectNothingLoaded(const std::string& cargoBefore) {
+        EXPECT_EQ(StockText(), "0:10,1:50");
+        EXPECT_EQ(Cargo(*Ship("AP1")), cargoBefore);
+        EXPECT_EQ(Ship("AO")->m_pCargo->FindMaterial(kMaterialFuel), -1);
+    }
+
     CBase* m_target = nullptr;
 };
 
@@ -651,21 +665,17 @@ TEST_F(SupplySailingTest, ConvoyWithoutAFleetNumberLeavesStockAndCargoAsTheyWere
     AlliedStepRecorder steps(doc);
     EXPECT_EQ(doc.DepartSupplyFleet(), 0);
     EXPECT_EQ(StockText(), stock);
-    EXPECT_EQ(StockText(), "0:10,1:50");
-    EXPECT_EQ(Cargo(*Ship("AP1")), cargo);
+    ExpectNothingLoaded(cargo);
     const CCarryList& first = *Ship("AP1")->m_pCargo;
     EXPECT_EQ(first.GetAmount(first.FindMaterial(kMaterialAmmunition), CCarryList::kNotMoved), 7);
     EXPECT_EQ(Ship("AP2")->m_pCargo->GetCorpsCount(), 0);
-    EXPECT_EQ(Ship("AO")->m_pCargo->FindMaterial(kMaterialFuel), -1);
     EXPECT_EQ(CountAt(m_us), 8);
     EXPECT_EQ(doc.m_TFArray.GetSize(), 99);
     EXPECT_TRUE(steps.posts.empty());
 }
 
 TEST_F(BattleAreaTransferTest, BattleAreaTransferStaysHomeWhenItWouldBeSeen) {
-    AddShips("CA", 3, m_fastCapital, m_us);
-    AddShips("DD", 6, m_destroyer, m_us);
-    AddShips("AO", 2, m_tanker, m_us);
+    AtHome({.cruisers = 3, .destroyers = 6, .tankers = 2});
     CBase* watcher = WatchTheRoute(*m_route);
     AlliedStepRecorder steps(doc);
     EXPECT_EQ(doc.DepartTransferFleet(), 0);
@@ -683,9 +693,7 @@ TEST_F(SupplySailingTest, ConvoyThatWouldBeSeenLoadsNothing) {
     const std::string cargo = Cargo(*Ship("AP1"));
     AlliedStepRecorder steps(doc);
     EXPECT_EQ(doc.DepartSupplyFleet(), 0);
-    EXPECT_EQ(StockText(), "0:10,1:50");
-    EXPECT_EQ(Cargo(*Ship("AP1")), cargo);
-    EXPECT_EQ(Ship("AO")->m_pCargo->FindMaterial(kMaterialFuel), -1);
+    ExpectNothingLoaded(cargo);
     EXPECT_EQ(doc.m_TFArray.GetSize(), 0);
     EXPECT_TRUE(steps.posts.empty());
     watcher->m_nPatrolRadius = 0;
