@@ -439,6 +439,8 @@ public:
     int ProduceHalfOf(int category, int manHours);
     // With seven or more Pacific emergence bases lost: B36s, or twin-engine and land fighters.
     void ProduceUsSpecialB36(CAir* b36);
+    // The aircraft plants' man-hours of all three sizes together, traced.
+    int GetUsAllPlantsPower() const;
     void ProduceUsSpecialHeavyFighter();
     void ProduceUsSpecialFighter();
     void ProduceUsLargePlants();
@@ -562,6 +564,10 @@ public:
         // 1 day, 0 night; kDrawDayBattle draws it at even odds.
         int dayBattle = kDrawDayBattle;
         int carrierOnly = 0;
+
+        // A fleet that sails from the port, its departure base, with the ships.
+        static AlliedFleetLaunch FromPort(CBasePoint* port, CBasePoint* target, int mode, const CRute& route,
+                                          CShipArray& ships);
     };
     static constexpr int kDrawDayBattle = -1;
     // 80 Allied fleets are the most the side keeps; no fleet departs beyond that.

@@ -119,12 +119,6 @@ template <class Pred> void DropCandidates(std::vector<Candidate>& candidates, Pr
     candidates.erase(std::remove_if(candidates.begin(), candidates.end(), pred), candidates.end());
 }
 
-// The afloat ships that lie at the point itself, not in a force.
-void CollectShipsLyingAt(const CShipArray& all, CBasePoint* point, CShipArray& out) {
-    all.CollectShipsAt(point, &out);
-    out.KeepAfloatOnly();
-}
-
 int UnitsOf(const CCorpsListBattle& force) { return force.GetTotal(CCorpsList::kBoth); }
 
 // The organisation lands at a base of capacity: it fits, and its fire, aimed by what the garrison is
@@ -223,7 +217,7 @@ int CTamrelDoc::DepartLandingFleet() {
     // --- the ships waiting at home, undamaged only
     const AirGroupRules rules{header.m_nSinarioNumber, m_AirArray};
     CShipArray here;
-    CollectShipsLyingAt(m_ShipArray, home, here);
+    m_ShipArray.CollectAfloatShipsAt(home, &here);
     CShipArray small, landingShips, fast, slow, tankers, escorts, escortCarriers, fleetCarriers, cruisers, battleships;
     here.SelectUsableSmallWarships(true, small);
     if (small.GetSize() < kSmallShipsNeeded) {
@@ -393,13 +387,7 @@ int CTamrelDoc::DepartLandingFleet() {
     const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(target.base, &header.m_DangerousRoute);
     bool sailed = false;
     if (route && CanSailUndetected(*route, group)) {
-        AlliedFleetLaunch launch;
-        launch.port = home;
-        launch.departure = home;
-        launch.target = target.base;
-        launch.mode = kMoveModeAlliedLanding;
-        launch.route = *route;
-        launch.ships = &group;
+        AlliedFleetLaunch launch = AlliedFleetLaunch::FromPort(home, target.base, kMoveModeAlliedLanding, *route, group);
         launch.loadAircraft = true;
         sailed = LaunchAlliedFleet(launch) != nullptr;
     }

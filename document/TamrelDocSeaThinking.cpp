@@ -18,6 +18,18 @@ constexpr int kDayBattleOddsPercent = 50;
 
 } // namespace
 
+CTamrelDoc::AlliedFleetLaunch CTamrelDoc::AlliedFleetLaunch::FromPort(CBasePoint* port, CBasePoint* target, int mode,
+                                                                     const CRute& route, CShipArray& ships) {
+    AlliedFleetLaunch launch;
+    launch.port = port;
+    launch.departure = port;
+    launch.target = target;
+    launch.mode = mode;
+    launch.route = route;
+    launch.ships = &ships;
+    return launch;
+}
+
 CTF* CTamrelDoc::LaunchAlliedFleet(const AlliedFleetLaunch& launch) {
     const int number = m_TFArray.PickFreeAlliedNumber();
     if (number < 0) {
@@ -185,8 +197,7 @@ int CTamrelDoc::InterceptFrom(CBase& base) {
     if (candidates.GetSize() == 0) return 0;
 
     CShipArray atBase;
-    m_ShipArray.CollectShipsAt(&base, &atBase);
-    atBase.KeepAfloatOnly();
+    m_ShipArray.CollectAfloatShipsAt(&base, &atBase);
     if (atBase.GetSize() == 0) return 0;
     const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
     CShipArray fastCapital, fastCarriers, slowCapital, slowCarriers, small;
@@ -224,16 +235,12 @@ int CTamrelDoc::InterceptFrom(CBase& base) {
                  target ? target->GetDisplayName().GetString() : "なし");
     if (!target) return 0;
 
-    AlliedFleetLaunch launch;
-    launch.port = &base;
-    launch.departure = &base;
-    launch.target = target;
-    launch.mode = kMoveModeAlliedIntercept;
-    AddDistinctPoint(launch.route, base.GetOffshorePoint());
-    AddDistinctPoint(launch.route, centre);
-    AddDistinctPoint(launch.route, target->GetPosition());
-    launch.route.m_pStart = &base;
-    launch.ships = &chosen;
+    CRute route;
+    AddDistinctPoint(route, base.GetOffshorePoint());
+    AddDistinctPoint(route, centre);
+    AddDistinctPoint(route, target->GetPosition());
+    route.m_pStart = &base;
+    AlliedFleetLaunch launch = AlliedFleetLaunch::FromPort(&base, target, kMoveModeAlliedIntercept, route, chosen);
     // Night against carriers whose bombers could strike by day.
     CShipArray targetShips;
     m_ShipArray.CollectShipsAt(target, &targetShips);

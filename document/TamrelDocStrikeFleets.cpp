@@ -41,30 +41,11 @@ constexpr int kFrontEscortsKept = 40;
 constexpr char kRearAnchorage[] = "ﾘﾝｶﾞ";
 constexpr char kNorthAnchorage[] = "ｱｯｽﾞ";
 
-// The afloat ships that lie at the point itself, not in a force.
-void CollectShipsLyingAt(const CShipArray& all, CBasePoint* point, CShipArray& out) {
-    all.CollectShipsAt(point, &out);
-    out.KeepAfloatOnly();
-}
-
 int PickFrom(const CShipArray& candidates, int n, CShipArray& out, bool alternating) {
     if (n <= 0) return 0;
     CShipArray left;
     left.CopyList(candidates);
     return alternating ? left.PickAlternating(n, out) : left.PickStrongest(n, out);
-}
-
-// What the shared launch needs of a fleet that sails from port with the ships.
-CTamrelDoc::AlliedFleetLaunch SailingOrders(CBasePoint* port, CBasePoint* target, int mode, const CRute& route,
-                                            CShipArray& ships) {
-    CTamrelDoc::AlliedFleetLaunch launch;
-    launch.port = port;
-    launch.departure = port;
-    launch.target = target;
-    launch.mode = mode;
-    launch.route = route;
-    launch.ships = &ships;
-    return launch;
 }
 
 // The base may send ships off: on the Allied side and not under a typhoon.
@@ -93,7 +74,7 @@ int CTamrelDoc::DepartStrikeFleet() {
 
     const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
     CShipArray here;
-    CollectShipsLyingAt(m_ShipArray, area, here);
+    m_ShipArray.CollectAfloatShipsAt(area, &here);
     CShipArray fastCarriers, fastCapital, slowCarriers, slowCapital, carriers, capital;
     here.SelectFastCarriers(true, fastCarriers, rules);
     here.SelectFastCapitalShips(true, fastCapital);
@@ -130,7 +111,7 @@ int CTamrelDoc::DepartStrikeFleet() {
 
     const CRute* route = areaBase->m_SurfaceRutes.PickRandomRouteTo(target);
     if (!route) return 0;
-    AlliedFleetLaunch launch = SailingOrders(area, target, kMoveModeAlliedStrike, *route, group);
+    AlliedFleetLaunch launch = AlliedFleetLaunch::FromPort(area, target, kMoveModeAlliedStrike, *route, group);
     launch.carrierOnly = carrierOnly;
     return LaunchAlliedFleet(launch) ? 1 : 0;
 }
@@ -146,7 +127,7 @@ int CTamrelDoc::DepartCarrierFleet() {
     }
     const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
     CShipArray here;
-    CollectShipsLyingAt(m_ShipArray, area, here);
+    m_ShipArray.CollectAfloatShipsAt(area, &here);
     CShipArray carriers, capital, small, tankers;
     here.SelectFastStrikeCarriers(true, carriers, rules);
     here.SelectFastCapitalShips(true, capital);
@@ -194,7 +175,7 @@ int CTamrelDoc::DepartCarrierFleet() {
     auto* home = static_cast<CCountry*>(homeRoute->m_pEnd);
     const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(target, danger);
     if (!route || !CanSailUndetected(*route, group)) return 0;
-    AlliedFleetLaunch launch = SailingOrders(home, target, kMoveModeAlliedManoeuvre, *route, group);
+    AlliedFleetLaunch launch = AlliedFleetLaunch::FromPort(home, target, kMoveModeAlliedManoeuvre, *route, group);
     launch.loadAircraft = true;
     return LaunchAlliedFleet(launch) ? 1 : 0;
 }
@@ -206,7 +187,7 @@ int CTamrelDoc::PickWithdrawalGroup(CBase* base, CShipArray& out) {
     if (!CanSendShips(base, m_Weather)) return 0;
     const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
     CShipArray here, list, large;
-    CollectShipsLyingAt(m_ShipArray, base, here);
+    m_ShipArray.CollectAfloatShipsAt(base, &here);
     here.SelectReadyCarriers(false, list, rules);
     const int c = list.PickStrongest(kGroupCarriers, out);
     here.SelectCapitalShips(false, large);
@@ -227,7 +208,7 @@ int CTamrelDoc::PickDamagedReturnGroup(CBase* base, CShipArray& out) {
     if (!CanSendShips(base, m_Weather)) return 0;
     const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
     CShipArray here, list, large;
-    CollectShipsLyingAt(m_ShipArray, base, here);
+    m_ShipArray.CollectAfloatShipsAt(base, &here);
     const int spare = here.CountSmallShipsOverCapital();
     here.SelectUnfitCarriers(list, rules);
     const int c = list.PickStrongest(kGroupCarriers, out);
@@ -255,7 +236,7 @@ int CTamrelDoc::PickSurplusEscorts(CBase* base, CShipArray& out) {
     out.RemoveAll();
     if (!base) return 0;
     CShipArray here, fresh;
-    CollectShipsLyingAt(m_ShipArray, base, here);
+    m_ShipArray.CollectAfloatShipsAt(base, &here);
     const int undamaged = here.CountUndamagedSmallShips();
     const int spare = here.CountSmallShipsOverCapital();
     if (undamaged <= kFrontEscortsKept || spare <= 0) return 0;
@@ -290,5 +271,5 @@ int CTamrelDoc::DepartReturnFleet() {
 
     const CRute* route = source->m_SurfaceRutes.PickRandomHomeRoute(&m_SinarioHeader.m_DangerousRoute, 0);
     if (!route) return 0;
-    return LaunchAlliedFleet(SailingOrders(source, route->m_pEnd, kMoveModeAlliedReturn, *route, group)) ? 1 : 0;
+    return LaunchAlliedFleet(AlliedFleetLaunch::FromPort(source, route->m_pEnd, kMoveModeAlliedReturn, *route, group)) ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "document/TamrelDoc.h"
+#include "model/AlliedProduction.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/ClassTables.h"
@@ -14,10 +15,6 @@ namespace {
 constexpr int kMaxAlliedSubForces = 80;
 constexpr int kMaxForceShips = 10;
 constexpr int kSunkPerExtraShip = 10;
-
-// Countries by data id.
-constexpr int kUsWestCoastId = 0;
-constexpr int kBritainId = 2;
 
 constexpr const char* kPetropavlovsk = "ﾍﾟﾄﾛﾊﾟﾌﾞﾛﾌｽｸ";
 constexpr const char* kVladivostok = "ｳﾗｼﾞｵｽﾄｯｸ";
@@ -48,16 +45,16 @@ CBasePoint* CTamrelDoc::PlanSubmarineForce(int port, CShipArray& ships, const CR
     int nationB = kClassNationSoviet;
     switch (port) {
     case kSubmarinePortUs:
-        home = m_CountryArray.FindById(kUsWestCoastId);
+        home = m_CountryArray.FindById(kUsHomeCountry);
         nationA = nationB = kClassNationUsa;
         break;
     case kSubmarinePortBritish:
-        home = m_CountryArray.FindById(kBritainId);
+        home = m_CountryArray.FindById(kBritishHomeCountry);
         nationA = kClassNationBritain;
         nationB = kClassNationDutch;
         break;
     case kSubmarinePortSovietUs:
-        home = m_CountryArray.FindById(kUsWestCoastId);
+        home = m_CountryArray.FindById(kUsHomeCountry);
         break;
     case kSubmarinePortPetropavlovsk:
     case kSubmarinePortVladivostok: {
@@ -74,8 +71,7 @@ CBasePoint* CTamrelDoc::PlanSubmarineForce(int port, CShipArray& ships, const CR
     // A force needs a submarine at least; a size of 0 sends nothing out.
     if (size < 1) return nullptr;
     CShipArray atHome, submarines;
-    m_ShipArray.CollectShipsAt(home, &atHome);
-    atHome.KeepAfloatOnly();
+    m_ShipArray.CollectAfloatShipsAt(home, &atHome);
     atHome.SelectUsableSubmarines(true, submarines);
     submarines.KeepNationalities(nationA, nationB);
     if (submarines.PickWeakest(size, ships) < size) {

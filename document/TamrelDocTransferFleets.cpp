@@ -8,6 +8,7 @@
 #include "core/CheckFlags.h"
 #include "core/FlaggedTrace.h"
 #include "document/TamrelDoc.h"
+#include "model/AlliedProduction.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/CarryList.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr int kFlag = CFUSASEASAIL;
 constexpr int kChannel = 14;
-
-// Countries by their index in the country array.
-constexpr int kUsWestCoast = 0;
-constexpr int kBritain = 2;
 
 constexpr const char* kSingapore = "ｼﾝｶﾞﾎﾟｰﾙ";
 constexpr const char* kLingga = "ﾘﾝｶﾞ";
@@ -84,12 +81,6 @@ constexpr int kRandomCandidates = 3;
 enum class ConvoyType { None, C, D };
 
 CString NameOf(CBasePoint* point) { return point ? point->GetDisplayName() : CString("なし"); }
-
-// The afloat ships lying at the point itself: ships in a force in its port belong to that force.
-void AfloatShipsAt(const CShipArray& all, const CBasePoint* point, CShipArray& out) {
-    all.CollectShipsAt(point, &out);
-    out.KeepAfloatOnly();
-}
 
 // Carriers ≤ 6, then capital ships ≤ 20 − carriers taken, strongest first; returns how many.
 int PickCarriersAndCapital(CShipArray& carriers, CShipArray& capital, CShipArray& out) {
@@ -201,7 +192,7 @@ bool CTamrelDoc::PlanTransferToLingga(const char* source, AlliedFleetPlan& plan)
     if (!from || !lingga) return false;
     const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
     CShipArray atSource, carriers, capital, small;
-    AfloatShipsAt(m_ShipArray, from, atSource);
+    m_ShipArray.CollectAfloatShipsAt(from, &atSource);
     atSource.SelectReadyCarriers(false, carriers, rules);
     atSource.SelectCapitalShips(false, capital);
     atSource.SelectUsableSmallWarships(false, small);
@@ -217,11 +208,11 @@ bool CTamrelDoc::PlanTransferToLingga(const char* source, AlliedFleetPlan& plan)
 bool CTamrelDoc::PlanTransferToAddu(AlliedFleetPlan& plan) {
     ResetPlan(plan);
     CBase* addu = FindBaseByName(kAddu);
-    CCountry* home = m_CountryArray.GetAtOrNull(kBritain);
+    CCountry* home = m_CountryArray.GetAtOrNull(kBritishHomeCountry);
     if (!addu || !addu->IsAllied() || !home) return false;
     const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
     CShipArray atHome, carriers, capital, battleships, cruisers, small;
-    AfloatShipsAt(m_ShipArray, home, atHome);
+    m_ShipArray.CollectAfloatShipsAt(home, &atHome);
     atHome.SelectReadyCarriers(true, carriers, rules);
     atHome.SelectCapitalShips(true, capital);
     atHome.SelectBattleships(true, battleships);
@@ -256,11 +247,11 @@ bool CTamrelDoc::PlanTransferToAddu(AlliedFleetPlan& plan) {
 bool CTamrelDoc::PlanTransferToBattleArea(AlliedFleetPlan& plan) {
     ResetPlan(plan);
     CBasePoint* area = m_SinarioHeader.m_pBattleArea;
-    CCountry* home = m_CountryArray.GetAtOrNull(kUsWestCoast);
+    CCountry* home = m_CountryArray.GetAtOrNull(kUsHomeCountry);
     if (!IsBase(area) || !home) return false;
     const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
     CShipArray atHome, small, tankers, repairShips;
-    AfloatShipsAt(m_ShipArray, home, atHome);
+    m_ShipArray.CollectAfloatShipsAt(home, &atHome);
     atHome.SelectUsableSmallWarships(true, small);
     atHome.SelectTankers(true, tankers);
     atHome.SelectRepairShips(true, repairShips);
@@ -356,10 +347,10 @@ bool CTamrelDoc::PlanSupplyFleet(AlliedSupplyPlan& plan) {
     CBaseArray bases;
     CDWordArray statuses;
     CollectSupplyCandidates(bases, statuses);
-    CCountry* home = m_CountryArray.GetAtOrNull(kUsWestCoast);
+    CCountry* home = m_CountryArray.GetAtOrNull(kUsHomeCountry);
     if (!home) return false;
     CShipArray atHome, transports;
-    AfloatShipsAt(m_ShipArray, home, atHome);
+    m_ShipArray.CollectAfloatShipsAt(home, &atHome);
     atHome.SelectTransportsOfSpeed(true, kFastTransport, transports);
     if (transports.GetSize() < AlliedSupplyPlan::kTransports) return false;
 

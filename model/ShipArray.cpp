@@ -248,6 +248,12 @@ CShipArray* CShipArray::CollectShipsAt(const CBasePoint* point, CShipArray* list
     return list;
 }
 
+CShipArray* CShipArray::CollectAfloatShipsAt(const CBasePoint* point, CShipArray* list) const {
+    list = CollectShipsAt(point, list);
+    list->KeepAfloatOnly();
+    return list;
+}
+
 CShipArray* CShipArray::CollectShipsAtBase(const CBasePoint* base, CShipArray* list) const {
     std::unique_ptr<CShipArray> made;
     if (!list) {

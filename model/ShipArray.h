@@ -91,6 +91,8 @@ public:
     // that the caller owns. Each returns the list.
     // Empties the list first.
     CShipArray* CollectShipsAt(const CBasePoint* point, CShipArray* list) const;
+    // Empties the list first: the afloat ships that lie at the point itself, not in a force.
+    CShipArray* CollectAfloatShipsAt(const CBasePoint* point, CShipArray* list) const;
     // Append: the afloat ships at the base itself or in a fleet or submarine force in its port.
     CShipArray* CollectShipsAtBase(const CBasePoint* base, CShipArray* list) const;
     CShipArray* CollectSideShipsAtBase(int allegiance, const CBasePoint* base, CShipArray* list) const;

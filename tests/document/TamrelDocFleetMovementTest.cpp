@@ -287,9 +287,7 @@ TEST_F(FleetMovementTest, UnderATyphoonOnlyALandingFleetIsChecked) {
 
 TEST_F(FleetMovementTest, AnInterceptorWithoutATargetHeadsForItsBaseThroughTheCentre) {
     AlliedStepRecorder steps(doc);
-    home->m_bFleetIntercept = 1;
-    home->m_ptFleetInterceptCentre = CPoint(650, 210);
-    home->m_nFleetInterceptRange = 30;
+    MakeInterceptionBase(*home, CPoint(650, 210), 30);
     CTF* fleet = AddFleet(kMoveModeAlliedIntercept);
     AddShip(cruiser, fleet); // 30 knots cruise at 15: 125 cells a turn
     fleet->m_pTarget = nullptr;
@@ -314,9 +312,7 @@ TEST_F(FleetMovementTest, AnInterceptorWithoutATargetHeadsForItsBaseThroughTheCe
 
 TEST_F(FleetMovementTest, AnInterceptorTurnsOnASpottedFleetInItsReach) {
     AlliedStepRecorder steps(doc);
-    home->m_bFleetIntercept = 1;
-    home->m_ptFleetInterceptCentre = CPoint(620, 200);
-    home->m_nFleetInterceptRange = 60;
+    MakeInterceptionBase(*home, CPoint(620, 200), 60);
     CTF* fleet = AddFleet(kMoveModeAlliedIntercept);
     for (int i = 0; i < 3; ++i)
         AddShip(battleship, fleet)->m_nWeaponUses[0] = 10;

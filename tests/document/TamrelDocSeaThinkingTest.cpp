@@ -66,13 +66,7 @@ TEST_F(SeaLaunchTest, TheFleetIsFormedInPortWithItsShipsAndItsMovePosted) {
     chosen.Add(first);
     chosen.Add(second);
 
-    CTamrelDoc::AlliedFleetLaunch launch;
-    launch.port = base;
-    launch.departure = base;
-    launch.target = target;
-    launch.mode = kMoveModeAlliedStrike;
-    launch.route = route;
-    launch.ships = &chosen;
+    auto launch = CTamrelDoc::AlliedFleetLaunch::FromPort(base, target, kMoveModeAlliedStrike, route, chosen);
     launch.dayBattle = 0;
     launch.carrierOnly = 1;
     CTF* fleet = doc.LaunchAlliedFleet(launch);
@@ -107,12 +101,7 @@ TEST_F(SeaLaunchTest, WithoutAFreeNumberNoFleetIsFormedAndTheShipsStay) {
         AddAlliedFleetAtSea(n);
     CShipArray chosen;
     chosen.Add(ship);
-    CTamrelDoc::AlliedFleetLaunch launch;
-    launch.port = base;
-    launch.departure = base;
-    launch.target = target;
-    launch.route = route;
-    launch.ships = &chosen;
+    const auto launch = CTamrelDoc::AlliedFleetLaunch::FromPort(base, target, kMoveModeAlliedIntercept, route, chosen);
 
     EXPECT_EQ(doc.LaunchAlliedFleet(launch), nullptr);
     EXPECT_EQ(doc.m_TFArray.GetSize(), 99);
@@ -171,9 +160,7 @@ class InterceptionTest : public SeaLaunchTest {
 public:
     InterceptionTest() {
         SetFineWeather();
-        base->m_bFleetIntercept = 1;
-        base->m_nFleetInterceptRange = 60;
-        base->m_ptFleetInterceptCentre = CPoint(660, 200);
+        MakeInterceptionBase(*base, CPoint(660, 200), 60);
         enemyClass = AddClassOfSpeed(kBattleship, 25);
         enemyClass->m_nNationality = kClassNationJapan;
         enemyClass->m_nUpperSteps = 120;

@@ -259,6 +259,25 @@ TEST_F(ShipArrayTest, CollectShipsAtEmptiesTheListButCollectShipsAtBaseAppends) 
     EXPECT_EQ(made->m_bOwnsElements, 0);
 }
 
+TEST_F(ShipArrayTest, CollectAfloatShipsAtTakesTheAfloatShipsAtThePointItself) {
+    FakeBase port;
+    FakeFleet inPort(&port);
+    CClass* destroyer = AddClass(kDestroyer, 2, kHull2);
+    AddShip("A", destroyer, &port);
+    AddShip("B", destroyer, &inPort);
+    AddShip("C", destroyer, &port, kShipStateInDock);
+    AddShip("D", destroyer, &port, kShipStateSunk);
+    AddShip("E", destroyer, &port, kShipStateMoved);
+    CShipArray list;
+    list.Add(AddShip("X", destroyer, nullptr));
+    // The list is emptied first; the fleet in port keeps its ships, docked and sunk ones stay out.
+    EXPECT_EQ(m_ships.CollectAfloatShipsAt(&port, &list), &list);
+    EXPECT_EQ(Names(list), "A,E");
+    std::unique_ptr<CShipArray> made(m_ships.CollectAfloatShipsAt(&inPort, nullptr));
+    EXPECT_EQ(Names(*made), "B");
+    EXPECT_EQ(made->m_bOwnsElements, 0);
+}
+
 TEST_F(ShipArrayTest, SideDockedAndJapaneseShipsAtABase) {
     FakeBase port, yard, elsewhere;
     FakeFleet fleet(&port);

@@ -160,6 +160,12 @@ public:
         base->m_ptOffshore = CPoint(position.x - 2, position.y);
         return base;
     }
+    // The base sends interception fleets at spotted fleets within the range of the centre.
+    static void MakeInterceptionBase(CBase& base, CPoint centre, int range) {
+        base.m_bFleetIntercept = 1;
+        base.m_ptFleetInterceptCentre = centre;
+        base.m_nFleetInterceptRange = range;
+    }
     static void MakeCentre(CBase& centre, int number, std::vector<CBase*> members = {}) {
         centre.m_bBattleAreaCentre = 1;
         centre.m_nBattleAreaNumber = number;
