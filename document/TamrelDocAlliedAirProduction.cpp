@@ -182,21 +182,23 @@ void CTamrelDoc::ProduceUsSpecialB36(CAir* b36) {
     ProduceUsAircraftType(b36, rest);
 }
 
-void CTamrelDoc::ProduceUsSpecialHeavyFighter() {
-    FlaggedTrace(kFlag, kChannel, "%*sB36未開発 重戦あり", 2, "");
+int CTamrelDoc::GetUsAllPlantsPower() const {
     int power = 0;
     for (int plant : {kLargePlant, kMediumPlant, kSmallPlant})
         power += GetUsIndustrialPower(plant, kPowerDivisor, kAirProductionTrace, 4);
     FlaggedTrace(kFlag, kChannel, "%*s総生産力 %d", 2, "", power);
+    return power;
+}
+
+void CTamrelDoc::ProduceUsSpecialHeavyFighter() {
+    FlaggedTrace(kFlag, kChannel, "%*sB36未開発 重戦あり", 2, "");
+    const int power = GetUsAllPlantsPower();
     ProduceNewModel(kUsLandFighter, ProduceHalfOf(kUsTwinFighter, power));
 }
 
 void CTamrelDoc::ProduceUsSpecialFighter() {
     FlaggedTrace(kFlag, kChannel, "%*sB36未開発 重戦なし", 2, "");
-    int power = 0;
-    for (int plant : {kLargePlant, kMediumPlant, kSmallPlant})
-        power += GetUsIndustrialPower(plant, kPowerDivisor, kAirProductionTrace, 4);
-    FlaggedTrace(kFlag, kChannel, "%*s総生産力 %d", 2, "", power);
+    const int power = GetUsAllPlantsPower();
     ProduceNewModel(kUsLandFighter, power);
 }
 
