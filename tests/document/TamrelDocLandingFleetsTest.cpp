@@ -96,6 +96,13 @@ public:
         doc.m_SinarioHeader.m_pLastLandingTarget = nullptr;
         doc.m_SinarioHeader.m_pPrevLandingTarget = nullptr;
     }
+    // The same after landings at `before` and then at `last`, with the random numbers seeded.
+    void ResetAfterLandingsAt(CBase* last, CBase* before, unsigned seed) {
+        ResetHome();
+        doc.m_SinarioHeader.m_pLastLandingTarget = last;
+        doc.m_SinarioHeader.m_pPrevLandingTarget = before;
+        SeedRandom(seed);
+    }
 
     CCountry* home = nullptr;
     CCorps* infantry = nullptr;
@@ -219,10 +226,7 @@ TEST_F(LandingFleetTest, TheLastTwoTargetsAreLeftOutOnlyWhenThreeRemain) {
     CBase* third = AddTarget("三番", 3);
     std::set<CBasePoint*> targets;
     for (int seed = 1; seed <= 12; ++seed) {
-        ResetHome();
-        doc.m_SinarioHeader.m_pLastLandingTarget = last;
-        doc.m_SinarioHeader.m_pPrevLandingTarget = before;
-        SeedRandom(seed);
+        ResetAfterLandingsAt(last, before, seed);
         ASSERT_EQ(doc.DepartLandingFleet(), 1);
         targets.insert(Fleets()[0]->m_pTarget);
         // The new target becomes the last, the last the one before.
@@ -235,10 +239,7 @@ TEST_F(LandingFleetTest, TheLastTwoTargetsAreLeftOutOnlyWhenThreeRemain) {
     third->m_nSide = kSideAllied;
     targets.clear();
     for (int seed = 1; seed <= 12; ++seed) {
-        ResetHome();
-        doc.m_SinarioHeader.m_pLastLandingTarget = last;
-        doc.m_SinarioHeader.m_pPrevLandingTarget = before;
-        SeedRandom(seed);
+        ResetAfterLandingsAt(last, before, seed);
         ASSERT_EQ(doc.DepartLandingFleet(), 1);
         targets.insert(Fleets()[0]->m_pTarget);
     }
