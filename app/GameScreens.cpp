@@ -3,6 +3,7 @@
 #include "app/FrameParts.h"
 #include "editors/OptionView.h"
 #include "info/InfoFrameKinds.h"
+#include "land/LandBattleView.h"
 #include "maps/EntryPortHook.h"
 #include "maps/MainMapView.h"
 #include "maps/PointPanelInstall.h"
@@ -30,6 +31,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::SSBattle, RUNTIME_CLASS(CSSBattleView));
     RegisterScreenView(ScreenKind::LandCannon, RUNTIME_CLASS(CLandCannonView));
     RegisterScreenView(ScreenKind::SSOperation, RUNTIME_CLASS(CSSOperationView));
+    RegisterScreenView(ScreenKind::LandBattle, RUNTIME_CLASS(CLandBattleView));
 }
 
 void InstallGamePopups() {

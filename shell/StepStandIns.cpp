@@ -55,7 +55,6 @@ constexpr StepStandInRow kRows[] = {
      Player,
      std::nullopt},
     {StepStandIn::ShipRemovedBroadcast, {}, "艦船喪失の通知", Quiet, std::nullopt},
-    {StepStandIn::LandBattleScreen, {}, "陸上戦闘画面", Player, ScreenKind::LandBattle},
     {StepStandIn::BaseOrders,
      {PanelPatrol, PanelMaterialMove, PanelConstruction, PanelOrderChange},
      "基地命令",

@@ -44,7 +44,6 @@ enum class StepStandIn : int {
     BattleAfterWork,      // after a battle: the action ends
     ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it
     // The land war.
-    LandBattleScreen, // no land battle is shown
     BaseOrders,       // a base's order from its panel: the player keeps the turn
     BaseSelectModes,  // a base picker mode without its rule: nothing is picked
     // The Allied computer player.

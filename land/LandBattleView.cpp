@@ -1,0 +1,443 @@
+#include "land/LandBattleView.h"
+
+#include <algorithm>
+
+#include "core/CheckFlags.h"
+#include "core/DebugTrace.h"
+#include "core/Notice.h"
+#include "document/TamrelDoc.h"
+#include "land/LandBattleCommandPopup.h"
+#include "land/LandBattleLayout.h"
+#include "land/LandBattleRoundWnd.h"
+#include "model/Base.h"
+#include "model/Corps.h"
+#include "model/DibOps.h"
+#include "model/RefusalTexts.h"
+#include "model/SinarioHeader.h"
+#include "model/TF.h"
+#include "model/Weather.h"
+#include "platform/DC.h"
+#include "platform/WindowDefs.h"
+#include "shell/MainFrame.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TamrelApp.h"
+#include "shell/WindowHelpers.h"
+
+IMPLEMENT_DYNCREATE(CLandBattleView, CView)
+
+using namespace LandBattleLayout;
+namespace Cmd = LandBattleCommand;
+
+namespace {
+
+constexpr COLORREF kTextColor = RGB(255, 255, 255);
+constexpr COLORREF kBackColor = RGB(0, 0, 0);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr COLORREF kCrossHair = RGB(0, 255, 255);
+constexpr int kSetUpTraceChannel = 7;
+constexpr int kAttacker = 0;
+constexpr int kDefender = 1;
+constexpr int N = CCorpsList::kNotMoved;
+constexpr int kWorldWidth = 800;
+constexpr int kWorldHeight = 500;
+// "btlcom1.bmp": a row of 110 x 24 a command, and under the thirteen the hidden command.
+constexpr CSize kCommandPictureSize{110, 24};
+constexpr int kHiddenCommandRow = Cmd::Count;
+// "flag1.bmp": the flags side by side.
+constexpr CSize kFlagSize{23, 16};
+
+ILandBattleCommandPopup* g_popup = nullptr;
+
+void Tenths(int value, CString& text) { text.Format("%d.%d", value / 10, value % 10); }
+
+} // namespace
+
+ILandBattleCommandPopup* SetLandBattleCommandPopup(ILandBattleCommandPopup* popup) {
+    ILandBattleCommandPopup* before = g_popup;
+    g_popup = popup;
+    return before;
+}
+
+ILandBattleCommandPopup* GetLandBattleCommandPopup() { return g_popup; }
+
+CLandBattleView::CLandBattleView() = default;
+
+CLandBattleView::~CLandBattleView() {
+    CloseCommandPopup();
+    if (m_pRound && m_pRound->GetSafeHwnd()) m_pRound->DestroyWindow();
+}
+
+void CLandBattleView::SetBattle(CBasePoint* source, CBase* target, CCorpsListPlus* attackers,
+                                CCorpsListPlus* defenders, CCorpsList* airborne) {
+    m_pSource = source;
+    m_rules.m_pSource = source;
+    m_rules.m_pTarget = target;
+    m_pAttackers.reset(attackers);
+    m_pDefenders.reset(defenders);
+    m_pAirborne = airborne;
+}
+
+CTamrelDoc* CLandBattleView::Doc() const {
+    if (auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument())) return doc;
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetTamrelDoc() : nullptr;
+}
+
+int CLandBattleView::PlayerSide() const { return m_rules.IsAttackByJapan() ? kAttacker : kDefender; }
+
+void CLandBattleView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    if (CheckFlags[CFUSALANDBATTLE]) DebugTrace(kSetUpTraceChannel, "", "陸戦チェック");
+    LandBattleWorld world;
+    if (CTamrelDoc* doc = Doc()) {
+        world.header = &doc->m_SinarioHeader;
+        world.weather = &doc->m_Weather;
+        world.history = &doc->m_HistoryArray;
+        world.fleets = &doc->m_TFArray;
+        world.owner = doc;
+    }
+    m_rules.SetWorld(world);
+    m_background.Load(kBackground, kBackgroundSize);
+    m_commands.Load("btlcom1.bmp");
+    m_flags.Load("flag1.bmp");
+    if (m_rules.m_pTarget) {
+        m_rules.SetUpSides(m_pAttackers.get(), m_pDefenders.get(), m_pAirborne, m_drowned);
+        m_rules.UpdateAvailability();
+    }
+    m_pAttackers.reset();
+    m_pDefenders.reset();
+    FormatBattleTexts();
+    FormatTable(kAttacker);
+    FormatTable(kDefender);
+    ComposeScene();
+    CRect client;
+    GetClientRect(&client);
+    if (CheckFlags[NOEFFECT]) {
+        m_wipe.ShowAll(client);
+        BeginBattle();
+        return;
+    }
+    // Without a timer to run the reveal the battle begins at once.
+    if (!m_wipe.Start(*this, CScreenWipe::kOpeningTag)) BeginBattle();
+}
+
+// --- texts
+
+void CLandBattleView::FormatBattleTexts() {
+    CBase* base = m_rules.m_pTarget;
+    if (!base) return;
+    m_strBaseName = base->GetDisplayName();
+    m_strSourceName = m_pSource ? m_pSource->GetDisplayName() : CString("なし");
+    Tenths(m_rules.m_nFortificationRatio, m_strRatio);
+    FormatModifier();
+    base->GetApproachText(m_pSource, m_strApproach);
+    m_strWeather.Empty();
+    if (const CWeather* weather = m_rules.GetWorld().weather) weather->GetNameAtUnit(*base, m_strWeather);
+    base->GetTerrainName(m_strTerrain);
+    base->FormatFortificationScale(m_strScale);
+}
+
+void CLandBattleView::FormatModifier() {
+    const int command = m_rules.m_Defender.m_nCommand;
+    const bool counter = command == Cmd::Counterattack || command == Cmd::Riposte;
+    m_strModifier.Format("%+d", counter ? m_rules.m_nModifierWithoutFortification
+                                        : m_rules.m_nModifierWithFortification);
+}
+
+void CLandBattleView::FormatTable(int side) {
+    const CCorpsListBattle& list = side == kAttacker ? m_rules.m_Attacker : m_rules.m_Defender;
+    // The anti-tank weapons of the side: the Japanese shaped charges, the Allied bazooka in the Pacific.
+    int bazooka = 0, infantryCharge = 0, tankCharge = 0;
+    if (const CSinarioHeader* header = m_rules.GetWorld().header) {
+        if (list.m_nSide == kSideJapan) {
+            infantryCharge = header->m_bInfantryHeat;
+            tankCharge = header->m_bTankHeat;
+        } else if (m_rules.m_pTarget && m_rules.m_pTarget->IsPacificRegion()) {
+            bazooka = header->m_bBazooka;
+        }
+    }
+    for (int slot = 0; slot < CCorpsList::kMaxSlots && slot < kTableRows; ++slot) {
+        TableRow& row = m_table[side][slot];
+        row = TableRow{};
+        const CCorps* type = list.GetCorps(slot);
+        if (!type) continue;
+        row.name = type->m_strShortName;
+        Tenths(type->m_nAntiPersonnelFire, row.unitAttack);
+        Tenths(type->GetAntiTankFire(bazooka, infantryCharge, tankCharge), row.tankAttack);
+        list.FormatDurability(slot, row.durability);
+        row.count.Format("%d", list.GetCount(slot, N));
+    }
+    list.FormatAmmo(m_ammunition[side]);
+    list.FormatMorale(m_morale[side]);
+}
+
+// --- drawing
+
+void CLandBattleView::ComposeScene() {
+    m_sceneBitmap.DeleteObject();
+    // A missing background leaves the screen blank at its size; the battle goes on.
+    if (!m_background.Covers(kBackgroundSize)) return;
+    CPicture24 scene;
+    if (!scene.CopyFrom(m_background)) return;
+    const auto copy = [&](const CPicture24& from, const CRect& source, const CRect& target) {
+        if (from.Holds(source)) CopyDibRect(from.Header(), scene.Header(), from.Bits(), scene.Bits(), source, target);
+    };
+    const auto within = [&](const CRect& source, const CRect& target) { copy(m_background, source, target); };
+    if (m_pSource && IsForce(m_pSource)) within(kLandingMarkFace, kLandingMark);
+    const int round = std::clamp(m_rules.m_nRound, 1, kRoundPictureCount) - 1;
+    within(CRect(kRoundFaces[round], kRoundPictureSize), kRoundNumber);
+    const auto flag = [&](int side, const CRect& at) {
+        copy(m_flags, CRect(CPoint(kFlagSize.cx * side, 0), kFlagSize), at);
+    };
+    flag(m_rules.m_Attacker.m_nSide, kAttackerFlag);
+    flag(m_rules.m_Defender.m_nSide, kDefenderFlag);
+    const auto command = [&](int row, const CRect& at) {
+        copy(m_commands, CRect(CPoint(0, kCommandPictureSize.cy * row), kCommandPictureSize), at);
+    };
+    command(m_rules.m_Attacker.m_nCommand, kCommandPicture[kAttacker]);
+    command(m_rules.m_Defender.m_nCommand, kCommandPicture[kDefender]);
+    // The computer's command is never shown.
+    command(kHiddenCommandRow, kCommandPicture[1 - PlayerSide()]);
+    if (m_rules.m_bAirborneAssault) within(kAirborneAssaultFace, kAirborneAssaultLabel);
+    if (m_rules.m_bAirbornePresent) within(kAirborneTroopsFace, kAirborneTroopsLabel);
+    m_sceneBitmap.CreateFromDib(scene.Info(), scene.Bits());
+}
+
+BOOL CLandBattleView::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CLandBattleView::OnDraw(CDC* dc) {
+    CRect client;
+    GetClientRect(&client);
+    CRect shown = IsRevealing() ? m_wipe.GetRevealed() : client;
+    m_wipe.ResetTickCount();
+    if (shown.IsRectEmpty()) return;
+    CDC canvas;
+    canvas.CreateCompatibleDC(dc);
+    CBitmap surface;
+    surface.CreateCompatibleBitmap(dc, client.Width(), client.Height());
+    CBitmap* oldSurface = canvas.SelectObject(&surface);
+    canvas.FillSolidRect(client, kBackColor);
+    if (m_sceneBitmap.GetSafeHandle()) {
+        CDC scene;
+        scene.CreateCompatibleDC(dc);
+        CBitmap* old = scene.SelectObject(&m_sceneBitmap);
+        canvas.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &scene, 0, 0, SRCCOPY);
+        // The lit buttons lie below the shown part of the background.
+        if (m_bCommandHover)
+            canvas.BitBlt(kCommandButton.left, kCommandButton.top, kCommandButton.Width(), kCommandButton.Height(),
+                          &scene, kCommandButtonLitFace.left, kCommandButtonLitFace.top, SRCCOPY);
+        if (m_bExecuteHover)
+            canvas.BitBlt(kExecuteButton.left, kExecuteButton.top, kExecuteButton.Width(), kExecuteButton.Height(),
+                          &scene, kExecuteButtonLitFace.left, kExecuteButtonLitFace.top, SRCCOPY);
+        scene.SelectObject(old);
+    }
+    CFont* oldFont = canvas.SelectObject(&FontGothic12);
+    canvas.SetTextColor(kTextColor);
+    canvas.SetBkColor(kBackColor);
+    canvas.SetBkMode(OPAQUE);
+    const auto text = [&](const CString& value, CRect rect, UINT align) {
+        if (!value.IsEmpty()) canvas.DrawText(value, &rect, align | DT_VCENTER | DT_SINGLELINE);
+    };
+    for (int side = 0; side < 2; ++side) {
+        for (int row = 0; row < kTableRows; ++row) {
+            const TableRow& r = m_table[side][row];
+            text(r.name, TableCell(side, row, 0), DT_LEFT);
+            text(r.unitAttack, TableCell(side, row, 1), DT_RIGHT);
+            text(r.tankAttack, TableCell(side, row, 2), DT_RIGHT);
+            text(r.durability, TableCell(side, row, 3), DT_RIGHT);
+            text(r.count, TableCell(side, row, 4), DT_RIGHT);
+        }
+        text(m_morale[side], kMorale[side], DT_RIGHT);
+        text(m_ammunition[side], kAmmunition[side], DT_RIGHT);
+    }
+    text(m_strSourceName, kSourceName, DT_LEFT);
+    text(m_strApproach, kApproach, DT_CENTER);
+    text(m_strWeather, kWeather, DT_CENTER);
+    text(m_strTerrain, kTerrain, DT_CENTER);
+    text(m_strScale, kFortificationScale, DT_CENTER);
+    text(m_strRatio, kFortificationRatio, DT_CENTER);
+    text(m_strModifier, kDurabilityModifier, DT_RIGHT);
+    canvas.SelectObject(&FontGothic16);
+    canvas.SetTextColor(kYellow);
+    canvas.SetBkMode(TRANSPARENT);
+    text(m_strBaseName, kBaseName, DT_CENTER);
+    if (m_nHoverText > 0) text(CString(GetRefusalText(m_nHoverText)), kHelpLine, DT_LEFT);
+    canvas.SelectObject(oldFont);
+    // The base's place on the overview map.
+    if (const CBase* base = m_rules.m_pTarget) {
+        const CRect& panel = kOverviewPanel;
+        const int x = panel.left + panel.Width() * base->m_ptPosition.x / kWorldWidth;
+        const int y = panel.top + panel.Height() * base->m_ptPosition.y / kWorldHeight;
+        canvas.FillSolidRect(CRect(panel.left, y, panel.right, y + 1), kCrossHair);
+        canvas.FillSolidRect(CRect(x, panel.top, x + 1, panel.bottom), kCrossHair);
+        CRect square(x - 3, y - 3, x + 3, y + 3);
+        square.IntersectRect(square, panel);
+        canvas.FillSolidRect(CRect(square.left, square.top, square.right, square.top + 1), kCrossHair);
+        canvas.FillSolidRect(CRect(square.left, square.bottom - 1, square.right, square.bottom), kCrossHair);
+        canvas.FillSolidRect(CRect(square.left, square.top, square.left + 1, square.bottom), kCrossHair);
+        canvas.FillSolidRect(CRect(square.right - 1, square.top, square.right, square.bottom), kCrossHair);
+    }
+    dc->BitBlt(shown.left, shown.top, shown.Width(), shown.Height(), &canvas, shown.left, shown.top, SRCCOPY);
+    canvas.SelectObject(oldSurface);
+}
+
+// --- the course of the battle
+
+bool CLandBattleView::IsBusy() const {
+    return m_bEnded || IsRevealing() || m_pRound || (g_popup && g_popup->IsOpen());
+}
+
+void CLandBattleView::Settle(int result) {
+    if (result < 0 || m_bEnded) return;
+    m_bEnded = 1;
+    CloseCommandPopup();
+    if (CMainFrame* frame = GetMainFrame()) PostStep(*frame, TurnStep::LandBattleOver, result);
+}
+
+void CLandBattleView::BeginBattle() {
+    Invalidate(FALSE);
+    Settle(m_rules.BeginBattle(m_drowned));
+}
+
+void CLandBattleView::OpenCommandPopup() {
+    if (!g_popup) {
+        ShowNotice("お知らせ", "コマンドの選択は未実装です");
+        return;
+    }
+    m_rules.UpdateAvailability();
+    const int side = PlayerSide();
+    const CCorpsListBattle& player = side == kAttacker ? m_rules.m_Attacker : m_rules.m_Defender;
+    g_popup->Open(*this, side, kCommandPicture[side], player.m_nCommand, m_rules.GetAvailabilityArray());
+}
+
+void CLandBattleView::CloseCommandPopup() {
+    if (g_popup && g_popup->IsOpen()) g_popup->Close();
+}
+
+void CLandBattleView::OnCommandChosen(int command) {
+    const int first = PlayerSide() == kAttacker ? Cmd::FirstAttack : Cmd::FirstDefence;
+    const int count = PlayerSide() == kAttacker ? Cmd::AttackCount : Cmd::DefenceCount;
+    // Only a command of the player's side that the round allows.
+    if (command >= first && command < first + count && m_rules.GetAvailability(command) == 0 &&
+        m_rules.SetPlayerCommand(command)) {
+        FormatModifier();
+        FormatTable(kDefender);
+    }
+    CloseCommandPopup();
+    m_nHoverText = 0;
+    ComposeScene();
+    Invalidate(FALSE);
+}
+
+void CLandBattleView::StartRound() {
+    m_rules.ChooseComputerCommand();
+    m_rules.StartRound();
+    m_pRound = std::make_unique<CLandBattleRoundWnd>();
+    m_pRound->m_pRules = &m_rules;
+    m_pRound->m_bAirborneDouble = m_rules.m_bAirbornePresent;
+    if (!m_pRound->Create(this)) {
+        // A round that cannot show its window is still fought.
+        m_pRound.reset();
+        m_rules.Exchange(m_rules.m_bAirbornePresent != 0);
+        CLandBattleRules::RoundMorale texts;
+        m_rules.ApplyRoundMorale(m_rules.m_Attacker, m_rules.m_Defender, texts);
+        EndOfRound();
+    }
+}
+
+void CLandBattleView::OnFirstExchangeShown() {
+    if (!m_pRound) return;
+    if (Cmd::HasTwoExchanges(m_rules.m_Attacker.m_nCommand)) {
+        m_rules.SetAttackerFire(LandBattleExchange::Second);
+        m_rules.SetDefenderFire(LandBattleExchange::Second);
+        m_pRound->BeginSecondExchange();
+    } else {
+        m_pRound->ShowResults();
+    }
+}
+
+void CLandBattleView::CloseRoundWindow() {
+    if (!m_pRound) return;
+    if (m_pRound->GetSafeHwnd()) m_pRound->DestroyWindow();
+    m_pRound.reset();
+}
+
+void CLandBattleView::EndOfRound() {
+    CloseRoundWindow();
+    const int result = m_rules.EndRound();
+    FormatTable(kAttacker);
+    FormatTable(kDefender);
+    FormatModifier();
+    ComposeScene();
+    Invalidate(FALSE);
+    Settle(result);
+}
+
+// --- input
+
+void CLandBattleView::OnMouseMove(UINT flags, CPoint point) {
+    if (!IsBusy()) {
+        const int command = kCommandButtonHover.PtInRect(point) ? 1 : 0;
+        const int execute = !command && kExecuteButton.PtInRect(point) ? 1 : 0;
+        if (command != m_bCommandHover || execute != m_bExecuteHover) {
+            m_bCommandHover = command;
+            m_bExecuteHover = execute;
+            InvalidateRect(&kCommandButton, FALSE);
+            InvalidateRect(&kExecuteButton, FALSE);
+        }
+    }
+    CView::OnMouseMove(flags, point);
+}
+
+void CLandBattleView::OnLButtonDown(UINT flags, CPoint point) {
+    if (IsBusy()) return CView::OnLButtonDown(flags, point);
+    if (kCommandButtonHover.PtInRect(point)) return OpenCommandPopup();
+    if (kExecuteButton.PtInRect(point)) {
+        m_bExecuteHover = 0;
+        return StartRound();
+    }
+    CView::OnLButtonDown(flags, point);
+}
+
+void CLandBattleView::OnContextMenu(CWnd* wnd, CPoint point) {
+    if (IsRevealing()) return;
+    if (CheckFlags[RIGHTCLICK]) {
+        CRect client;
+        GetClientRect(&client);
+        CPoint local = point;
+        ScreenToClient(&local);
+        if (client.PtInRect(local)) {
+            CloseCommandPopup();
+            CloseRoundWindow();
+        }
+    }
+    if (RightClickClosesFrame(*this, point)) return;
+    CView::OnContextMenu(wnd, point);
+}
+
+LRESULT CLandBattleView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != GetTriggerMessage()) return CView::OnRegisteredMessage(message, wParam, lParam);
+    switch (static_cast<int>(wParam)) {
+    case kTriggerAnimationTick:
+        if (m_wipe.OnTick(*this, lParam) == CScreenWipe::TickResult::Finished) BeginBattle();
+        return 0;
+    case kTriggerLandBattleCommand:
+        if (!m_bEnded) OnCommandChosen(static_cast<int>(lParam));
+        return 0;
+    case kTriggerLandBattleHelp:
+        m_nHoverText = static_cast<int>(lParam);
+        InvalidateRect(&kHelpLine, FALSE);
+        return 0;
+    case kTriggerLandRoundFirstShown:
+        OnFirstExchangeShown();
+        return 0;
+    case kTriggerLandRoundSecondShown:
+        if (m_pRound) m_pRound->ShowResults();
+        return 0;
+    case kTriggerLandRoundClosed:
+        if (m_pRound && !m_bEnded) EndOfRound();
+        return 0;
+    default:
+        return CView::OnRegisteredMessage(message, wParam, lParam);
+    }
+}
