@@ -1,0 +1,198 @@
+// Land battles in the whole program, headless, from scenario 1: in its operation phase a Japanese
+// base attacks its Allied neighbour with its garrison, switched to the land battle screen as the
+// invasion order does it. The player chooses each round's command in the pop-up and plays the
+// round window through; the screen hands back to the main map. One game takes the base, another
+// withdraws in the second round.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/CheckFlags.h"
+#include "land/LandBattleCommandPopup.h"
+#include "land/LandBattleLayout.h"
+#include "land/LandBattleRoundWnd.h"
+#include "land/LandBattleView.h"
+#include "model/Corps.h"
+#include "model/CorpsTables.h"
+#include "model/History.h"
+#include "model/HistoryArray.h"
+#include "model/LandBattleCommands.h"
+#include "model/LandBattleInfo.h"
+#include "model/Materials.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TamrelApp.h"
+#include "tests/support/GameInProgress.h"
+#include "tests/support/NoticeRecorder.h"
+#include "tests/support/ScopedCheckFlag.h"
+
+namespace {
+
+namespace Cmd = LandBattleCommand;
+using namespace LandBattleLayout;
+constexpr int kOperationPhase = 400;
+
+// The player's commands, one an opening of the pop-up, taken when the round allows them.
+class InGameCommandPopup : public ILandBattleCommandPopup {
+public:
+    bool Open(CWnd& screen, int, const CRect&, int, const int* availability) override {
+        m_open = true;
+        const int command = round < static_cast<int>(commands.size()) ? commands[round] : Cmd::NormalAttack;
+        ++round;
+        if (availability[command] == 0)
+            screen.PostMessage(GetTriggerMessage(), kTriggerLandBattleCommand, command);
+        return true;
+    }
+    void Close() override { m_open = false; }
+    bool IsOpen() const override { return m_open; }
+
+    std::vector<int> commands;
+    int round = 0;
+
+private:
+    bool m_open = false;
+};
+
+class LandBattleInGameTest : public GameInProgressTest {
+protected:
+    void SetUp() override {
+        m_previousPopup = SetLandBattleCommandPopup(&popup);
+        m_skipBitmap = OptionAnimationSkipBitmap;
+    }
+    void TearDown() override {
+        OptionAnimationSkipBitmap = m_skipBitmap;
+        notices.reset();
+        SetLandBattleCommandPopup(m_previousPopup);
+    }
+
+    // The first Japanese base with a garrison next to an Allied base, and that neighbour.
+    bool FindFront(CBase*& source, CBase*& target) {
+        CTamrelDoc& doc = Doc();
+        for (int i = 0; i < doc.m_BaseArray.GetSize(); ++i) {
+            CBase* base = doc.m_BaseArray.GetAtOrNull(i);
+            if (!base || base->GetSide() != kSideJapan || base->m_CorpsList.GetTotal(CCorpsList::kNotMoved) == 0)
+                continue;
+            for (CBase* neighbour : base->m_pNeighbour)
+                if (neighbour && neighbour->GetSide() == kSideAllied) {
+                    source = base;
+                    target = neighbour;
+                    return true;
+                }
+        }
+        return false;
+    }
+
+    // The attack with the source's whole garrison and its ammunition, switched to as the invasion
+    // order does it.
+    CLandBattleView* Attack(CBase* source, CBase* target) {
+        auto* force = new CCorpsListPlus;
+        for (int slot = 0; slot < CCorpsList::kMaxSlots; ++slot)
+            if (CCorps* type = source->m_CorpsList.GetCorps(slot))
+                force->AddCount(force->FindOrAdd(type), CCorpsList::kNotMoved,
+                                source->m_CorpsList.GetCount(slot, CCorpsList::kNotMoved));
+        force->SetAmmo(source->GetStock(kMaterialAmmunition, CBase::kNotMoved));
+        Doc().m_HistoryArray.AddEntry(CHistory::kLandAttack, target);
+        EXPECT_TRUE(app.Frame()->SwitchToLandBattleView(source, target, force, nullptr, nullptr));
+        EXPECT_TRUE(RunUntilPlayerWaits());
+        return dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView);
+    }
+
+    bool OnScreen(const CLandBattleView* view) const {
+        return view && app.Frame()->m_pLandBattleView == view && view->IsWindowVisible();
+    }
+
+    void Fight(CLandBattleView* view) {
+        for (int round = 0; round < 4 && OnScreen(view); ++round) {
+            app.H().Click(view, kCommandButton.CenterPoint());
+            app.H().PumpUntilIdle();
+            app.H().Click(view, kExecuteButton.CenterPoint());
+            app.H().PumpUntilIdle();
+            for (int press = 0; press < 4 && OnScreen(view) && view->GetRoundWnd(); ++press) {
+                app.H().Click(view->GetRoundWnd(), CLandBattleRoundWnd::kButton.CenterPoint());
+                app.H().PumpUntilIdle();
+            }
+        }
+        RunUntilPlayerWaits();
+    }
+
+    CLandBattleInfo* LastRecord() {
+        CHistoryArray& history = Doc().m_HistoryArray;
+        CHistory* entry = history.GetSize() > 0 ? history.GetAtOrNull(history.GetSize() - 1) : nullptr;
+        return entry ? entry->m_pLandBattle.get() : nullptr;
+    }
+
+    InGameCommandPopup popup;
+    std::optional<NoticeRecorder> notices;
+
+private:
+    ILandBattleCommandPopup* m_previousPopup = nullptr;
+    int m_skipBitmap = 0;
+};
+
+TEST_F(LandBattleInGameTest, AJapaneseAttackOnItsAlliedNeighbourTakesTheBase) {
+    ASSERT_TRUE(StartOpeningGame());
+    ASSERT_TRUE(EndPhasesUntil(kOperationPhase));
+    notices.emplace();
+    const ScopedCheckFlag noReveal(NOEFFECT);
+    OptionAnimationSkipBitmap = 1;
+    CBase* source = nullptr;
+    CBase* target = nullptr;
+    ASSERT_TRUE(FindFront(source, target));
+    // Heavy guns join the garrison, enough to take the base in a turn's four rounds.
+    auto guns = std::make_unique<CCorps>();
+    guns->m_strName = "重砲";
+    guns->m_strShortName = "重砲";
+    guns->m_nKind = kCorpsKindAttack;
+    guns->m_nTankKind = 4;
+    guns->m_nAntiPersonnelFire = 50;
+    guns->m_nDurability = 80;
+    source->m_CorpsList.AddCount(source->m_CorpsList.FindOrAdd(guns.get()), CCorpsList::kNotMoved, 300);
+    Doc().m_CorpsArray.Add(guns.release());
+    source->AddStock(kMaterialAmmunition, CBase::kNotMoved, 20000);
+    popup.commands = {Cmd::AllOutAttack};
+
+    // Against such a force the garrison may give the base up before the first round; the screen
+    // has then handed back already.
+    CLandBattleView* view = Attack(source, target);
+    if (view) Fight(view);
+
+    EXPECT_FALSE(OnScreen(view));
+    EXPECT_EQ(target->GetSide(), kSideJapan);
+    ASSERT_NE(LastRecord(), nullptr);
+    EXPECT_EQ(LastRecord()->m_nOutcome, CLandBattleInfo::kOutcomeTaken);
+    EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr);
+    EXPECT_GT(target->m_CorpsList.GetTotal(CCorpsList::kBoth), 0);
+}
+
+TEST_F(LandBattleInGameTest, AJapaneseAttackThatWithdrawsInTheSecondRoundLeavesTheBaseAllied) {
+    ASSERT_TRUE(StartOpeningGame());
+    ASSERT_TRUE(EndPhasesUntil(kOperationPhase));
+    notices.emplace();
+    const ScopedCheckFlag noReveal(NOEFFECT);
+    OptionAnimationSkipBitmap = 1;
+    CBase* source = nullptr;
+    CBase* target = nullptr;
+    ASSERT_TRUE(FindFront(source, target));
+    const int garrison = source->m_CorpsList.GetTotal(CCorpsList::kBoth);
+    popup.commands = {Cmd::NormalAttack, Cmd::Withdraw};
+
+    CLandBattleView* view = Attack(source, target);
+    ASSERT_NE(view, nullptr);
+    Fight(view);
+
+    EXPECT_FALSE(OnScreen(view));
+    EXPECT_EQ(target->GetSide(), kSideAllied);
+    const std::vector<std::string> texts = notices->Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "日本軍撤退せり"), texts.end());
+    ASSERT_NE(LastRecord(), nullptr);
+    EXPECT_EQ(LastRecord()->m_nOutcome, CLandBattleInfo::kOutcomeNone);
+    EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr);
+    // The survivors are back in their base.
+    EXPECT_GT(source->m_CorpsList.GetTotal(CCorpsList::kBoth), 0);
+    EXPECT_LE(source->m_CorpsList.GetTotal(CCorpsList::kBoth), garrison);
+}
+
+} // namespace
