@@ -46,19 +46,9 @@ constexpr int kHiddenCommandRow = Cmd::Count;
 // "flag1.bmp": the flags side by side.
 constexpr CSize kFlagSize{23, 16};
 
-ILandBattleCommandPopup* g_popup = nullptr;
-
 void Tenths(int value, CString& text) { text.Format("%d.%d", value / 10, value % 10); }
 
 } // namespace
-
-ILandBattleCommandPopup* SetLandBattleCommandPopup(ILandBattleCommandPopup* popup) {
-    ILandBattleCommandPopup* before = g_popup;
-    g_popup = popup;
-    return before;
-}
-
-ILandBattleCommandPopup* GetLandBattleCommandPopup() { return g_popup; }
 
 CLandBattleView::CLandBattleView() = default;
 
@@ -284,7 +274,7 @@ void CLandBattleView::OnDraw(CDC* dc) {
 // --- the course of the battle
 
 bool CLandBattleView::IsBusy() const {
-    return m_bEnded || IsRevealing() || m_pRound || (g_popup && g_popup->IsOpen());
+    return m_bEnded || IsRevealing() || m_pRound || GetLandBattleCommandPopup()->IsOpen();
 }
 
 void CLandBattleView::Settle(int result) {
@@ -300,18 +290,15 @@ void CLandBattleView::BeginBattle() {
 }
 
 void CLandBattleView::OpenCommandPopup() {
-    if (!g_popup) {
-        ShowNotice("お知らせ", "コマンドの選択は未実装です");
-        return;
-    }
     m_rules.UpdateAvailability();
     const int side = PlayerSide();
     const CCorpsListBattle& player = side == kAttacker ? m_rules.m_Attacker : m_rules.m_Defender;
-    g_popup->Open(*this, side, kCommandPicture[side], player.m_nCommand, m_rules.GetAvailabilityArray());
+    GetLandBattleCommandPopup()->Open(*this, side, kCommandPicture[side], player.m_nCommand, m_rules);
 }
 
 void CLandBattleView::CloseCommandPopup() {
-    if (g_popup && g_popup->IsOpen()) g_popup->Close();
+    ILandBattleCommandPopup* popup = GetLandBattleCommandPopup();
+    if (popup->IsOpen()) popup->Close();
 }
 
 void CLandBattleView::OnCommandChosen(int command) {

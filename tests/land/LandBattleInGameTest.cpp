@@ -38,11 +38,11 @@ constexpr int kOperationPhase = 400;
 // The player's commands, one an opening of the pop-up, taken when the round allows them.
 class InGameCommandPopup : public ILandBattleCommandPopup {
 public:
-    bool Open(CWnd& screen, int, const CRect&, int, const int* availability) override {
+    bool Open(CWnd& screen, int, const CRect&, int, const ILandBattleCommandAvailability& availability) override {
         m_open = true;
         const int command = round < static_cast<int>(commands.size()) ? commands[round] : Cmd::NormalAttack;
         ++round;
-        if (availability[command] == 0)
+        if (availability.GetCommandRefusal(command) == 0)
             screen.PostMessage(GetTriggerMessage(), kTriggerLandBattleCommand, command);
         return true;
     }

@@ -50,14 +50,15 @@ IMPLEMENT_DYNCREATE(CLandBattleReturnMap, CView)
 // that the round allows, through the two TRIGGERs the pop-up window posts.
 class ScriptedCommandPopup : public ILandBattleCommandPopup {
 public:
-    bool Open(CWnd& screen, int mode, const CRect& anchor, int currentCommand, const int* availability) override {
+    bool Open(CWnd& screen, int mode, const CRect& anchor, int currentCommand,
+              const ILandBattleCommandAvailability& availability) override {
         modes.push_back(mode);
         anchors.push_back(anchor);
         current.push_back(currentCommand);
         m_open = true;
         int chosen = -1;
         while (!wanted.empty() && chosen < 0) {
-            if (availability[wanted.front()] == 0) chosen = wanted.front();
+            if (availability.GetCommandRefusal(wanted.front()) == 0) chosen = wanted.front();
             wanted.erase(wanted.begin());
         }
         if (chosen < 0) return true;
@@ -307,6 +308,27 @@ TEST_F(LandBattleViewTest, TheComputersCommandPictureShowsTheHiddenRowAfterEvery
     view->UpdateWindow();
     EXPECT_EQ(Pixel(view, kCommandPicture[1].CenterPoint()), kHiddenColour);
     EXPECT_EQ(Pixel(view, kCommandPicture[0].CenterPoint()), CommandColour(Cmd::NormalAttack));
+}
+
+TEST_F(LandBattleViewTest, TheCommandButtonOpensThePopupWindowWhichHoldsTheRoundBack) {
+    SetLandBattleCommandPopup(nullptr);
+    CLandBattleView* view = OpenJapaneseAttack(100, 400, 10);
+    ASSERT_NE(view, nullptr);
+    ILandBattleCommandPopup* window = GetLandBattleCommandPopup();
+    ASSERT_NE(window, &popup);
+    app.H().Click(view, kCommandButton.CenterPoint());
+    app.H().PumpUntilIdle();
+    EXPECT_TRUE(window->IsOpen());
+    // The execute button waits while the pop-up is open.
+    app.H().Click(view, kExecuteButton.CenterPoint());
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(view->GetRoundWnd(), nullptr);
+    // The pop-up's choice, as its window posts it, closes it.
+    view->SendMessage(GetTriggerMessage(), kTriggerLandBattleCommand, Cmd::AllOutAttack);
+    EXPECT_FALSE(window->IsOpen());
+    // Taken only when the round allows it.
+    const bool allowed = view->Rules().GetAvailability(Cmd::AllOutAttack) == 0;
+    EXPECT_EQ(view->Rules().m_Attacker.m_nCommand, allowed ? Cmd::AllOutAttack : Cmd::NormalAttack);
 }
 
 } // namespace
