@@ -329,6 +329,14 @@ TEST_F(LandBattleViewTest, TheCommandButtonOpensThePopupWindowWhichHoldsTheRound
     // Taken only when the round allows it.
     const bool allowed = view->Rules().GetAvailability(Cmd::AllOutAttack) == 0;
     EXPECT_EQ(view->Rules().m_Attacker.m_nCommand, allowed ? Cmd::AllOutAttack : Cmd::NormalAttack);
+    app.H().PumpUntilIdle();
+    EXPECT_FALSE(GetLandBattleCommandPopup()->IsOpen());
+    // Once the pop-up has gone the execute button starts the round (a second click on the same
+    // spot at once would be a double click, which the screen does not take).
+    app.H().AdvanceTime(1000);
+    app.H().Click(view, kExecuteButton.CenterPoint());
+    app.H().PumpUntilIdle();
+    EXPECT_NE(view->GetRoundWnd(), nullptr);
 }
 
 } // namespace
