@@ -23,17 +23,7 @@ constexpr std::uint32_t kGreyFill = Rgb(44, 58, 64);
 constexpr UINT kLeftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kRightLine = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
 
-void DrawPanel(CSurface& surface, CSize shown) {
-    surface.Fill(surface.Bounds(), kNavy);
-    const CRect rect(CPoint(0, 0), shown);
-    FillVerticalGradient(surface, rect, Mix(kPanel, kWhite, 0.06), Mix(kPanel, kNavy, 0.55));
-    DrawBevel(surface, rect, kBevelLight, kBevelDark);
-}
-
-void DrawWell(CSurface& surface, const CRect& rect) {
-    surface.Fill(rect, kWell);
-    DrawBevel(surface, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
-}
+void DrawWell(CSurface& surface, const CRect& rect) { DrawSunkenWell(surface, rect, kWell); }
 
 void DrawLabel(CSurface& surface, const CRect& rect, const char* text, int height = 13, UINT format = kLeftLine,
                std::uint32_t color = kLabel) {
@@ -85,7 +75,7 @@ void DrawLamp(CSurface& surface, const CRect& lamp) {
 
 void DrawForceShipSelectPicture(CSurface& surface) {
     using namespace ForceShipSelectLayout;
-    DrawPanel(surface, kClientSize);
+    DrawDialogPanel(surface, kClientSize);
     DrawTitle(surface, CRect(12, 8, 300, 34), kTitle, 22);
     DrawLabel(surface, CRect(190, 12, 560, 34), "クリックで艦を選択／解除 (赤は編入不可)", 13);
     DrawLabel(surface, CRect(520, kBaseName.top, 582, kBaseName.bottom), "根拠地", 13, kRightLine);
@@ -121,13 +111,13 @@ void DrawForceShipSelectPicture(CSurface& surface) {
 
 void DrawSubmarineTitlePicture(CSurface& surface) {
     using namespace ForceShipSelectLayout;
-    DrawPanel(surface, kSubmarineTitleSize);
+    DrawDialogPanel(surface, kSubmarineTitleSize);
     DrawTitle(surface, CRect(12, 8, kSubmarineTitleSize.cx - 4, 34), kSubmarineTitle, 22);
 }
 
 void DrawForceNamePicture(CSurface& surface) {
     using namespace ForceNameLayout;
-    DrawPanel(surface, kClientSize);
+    DrawDialogPanel(surface, kClientSize);
     DrawTitle(surface, CRect(11, 4, kTypedButton.right, 28), kTitle, 18);
     DrawWell(surface, kListRect);
     DrawButton(surface, kTypedButton, kTypedLitFace, kTypedCaption);
@@ -159,7 +149,7 @@ namespace {
 
 void DrawRouteDialog(CSurface& surface, const RouteListLayout::Layout& layout, const char* closeCaption) {
     using namespace RouteListLayout;
-    DrawPanel(surface, layout.client);
+    DrawDialogPanel(surface, layout.client);
     DrawWell(surface, layout.list);
     DrawButton(surface, layout.deleteButton, layout.DeleteLitFace(), kDeleteCaption);
     // The lamp sits on the button's left end, in both faces.

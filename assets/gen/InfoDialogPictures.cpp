@@ -23,18 +23,7 @@ constexpr std::uint32_t kWell = Rgb(10, 22, 34);
 constexpr std::uint32_t kLabel = Rgb(200, 230, 236);
 constexpr UINT kLeftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
-void DrawBackground(CSurface& surface, CSize shown) {
-    surface.Fill(surface.Bounds(), kNavy);
-    const CRect rect(CPoint(0, 0), shown);
-    FillVerticalGradient(surface, rect, Mix(kPanel, kWhite, 0.06), Mix(kPanel, kNavy, 0.55));
-    DrawBevel(surface, rect, kBevelLight, kBevelDark);
-}
-
-// A sunken well the dialog writes its value into.
-void DrawWell(CSurface& surface, const CRect& rect) {
-    surface.Fill(rect, kWell);
-    DrawBevel(surface, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
-}
+void DrawWell(CSurface& surface, const CRect& rect) { DrawSunkenWell(surface, rect, kWell); }
 
 void DrawLabel(CSurface& surface, const CRect& rect, const char* text, int height = 14, std::uint32_t color = kLabel,
                UINT format = kLeftLine) {
@@ -83,7 +72,7 @@ void DrawFace(CSurface& surface, const CRect& rect, const char* caption, FaceSta
 
 void DrawTurnInfoPicture(CSurface& surface) {
     using namespace TurnInfoLayout;
-    DrawBackground(surface, kClientSize);
+    DrawDialogPanel(surface, kClientSize);
     DrawTitle(surface, CRect(20, 8, 300, 36), "ターン情報", 22);
 
     DrawLabel(surface, CRect(20, 40, 200, 56), "シナリオ");
@@ -123,7 +112,7 @@ void DrawTurnInfoPicture(CSurface& surface) {
 
 void DrawArmamentTablePicture(CSurface& surface) {
     using namespace ArmamentListLayout;
-    DrawBackground(surface, kClientSize);
+    DrawDialogPanel(surface, kClientSize);
     DrawTitle(surface, CRect(16, 6, 400, 34), "艦艇武装一覧", 22);
     DrawLabel(surface, CRect(380, 8, 736, 34), "貫徹力・威力は１門あたり、弾薬は１斉射の消費", 12, kLabel,
               DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
@@ -176,7 +165,7 @@ void DrawArmamentTablePicture(CSurface& surface) {
 
 void DrawClimateInfoPicture(CSurface& surface) {
     using namespace ClimateInfoLayout;
-    DrawBackground(surface, kClientSize);
+    DrawDialogPanel(surface, kClientSize);
     // The climate's name is written over this band in yellow.
     DrawWell(surface, CRect(kClimate.left - 4, kClimate.top - 2, kClimate.right + 4, kClimate.bottom + 2));
     DrawLabel(surface, CRect(14, kSeason.top, 72, kSeason.bottom), "季節");
@@ -195,7 +184,7 @@ void DrawClimateInfoPicture(CSurface& surface) {
 
 void DrawShipRenamePicture(CSurface& surface) {
     using namespace ShipRenameLayout;
-    DrawBackground(surface, kClientSize);
+    DrawDialogPanel(surface, kClientSize);
     DrawTitle(surface, CRect(11, 4, 226, 28), "艦名選択", 18);
     DrawWell(surface, kListRect);
     DrawFace(surface, kCategoryButton, kCategoryCaption, FaceState::Normal);

@@ -14,17 +14,7 @@ constexpr std::uint32_t kWell = Rgb(10, 22, 34);
 constexpr std::uint32_t kLabel = Rgb(200, 230, 236);
 constexpr UINT kLeftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
-void DrawBackground(CSurface& surface, CSize shown) {
-    surface.Fill(surface.Bounds(), kNavy);
-    const CRect rect(CPoint(0, 0), shown);
-    FillVerticalGradient(surface, rect, Mix(kPanel, kWhite, 0.06), Mix(kPanel, kNavy, 0.55));
-    DrawBevel(surface, rect, kBevelLight, kBevelDark);
-}
-
-void DrawWell(CSurface& surface, const CRect& rect) {
-    surface.Fill(rect, kWell);
-    DrawBevel(surface, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
-}
+void DrawWell(CSurface& surface, const CRect& rect) { DrawSunkenWell(surface, rect, kWell); }
 
 void DrawLabel(CSurface& surface, const CRect& rect, const char* text, int height = 12, UINT format = kLeftLine) {
     TextStyle style;
@@ -53,7 +43,7 @@ void DrawFace(CSurface& surface, const CRect& rect, const char* caption, bool li
 
 void DrawEntryPortPicture(CSurface& surface) {
     using namespace EntryPortLayout;
-    DrawBackground(surface, kClientSize);
+    DrawDialogPanel(surface, kClientSize);
     DrawWell(surface, kListRect);
     DrawFace(surface, kCancelButton, "キャンセル", false);
     DrawFace(surface, CRect(kCancelLitFace, kFaceSize), "キャンセル", true);
@@ -62,7 +52,7 @@ void DrawEntryPortPicture(CSurface& surface) {
 
 void DrawSubmarineEncounterPicture(CSurface& surface) {
     using namespace SubmarineEncounterLayout;
-    DrawBackground(surface, kClientSize);
+    DrawDialogPanel(surface, kClientSize);
     // The submarine force on the left, the surface force on the right.
     DrawWell(surface, kSubNameRect);
     DrawLabel(surface, CRect(10, 30, 95, 45), "潜水艦数");

@@ -102,6 +102,18 @@ void DrawBevel(CSurface& surface, const CRect& rect, std::uint32_t light, std::u
 
 void DrawFrame(CSurface& surface, const CRect& rect, std::uint32_t color) { DrawBevel(surface, rect, color, color); }
 
+void DrawDialogPanel(CSurface& surface, CSize shown) {
+    surface.Fill(surface.Bounds(), kNavy);
+    const CRect rect(CPoint(0, 0), shown);
+    FillVerticalGradient(surface, rect, Mix(kPanel, kWhite, 0.06), Mix(kPanel, kNavy, 0.55));
+    DrawBevel(surface, rect, kBevelLight, kBevelDark);
+}
+
+void DrawSunkenWell(CSurface& surface, const CRect& rect, std::uint32_t fill) {
+    surface.Fill(rect, fill);
+    DrawBevel(surface, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
+}
+
 namespace {
 
 const char* FaceName(Face face) {

@@ -47,6 +47,11 @@ void BlendPixel(CSurface& surface, int x, int y, std::uint32_t color, int alpha)
 // A frame of the given width: light on the top and left edges, dark on the bottom and right.
 void DrawBevel(CSurface& surface, const CRect& rect, std::uint32_t light, std::uint32_t dark, int width = 1);
 void DrawFrame(CSurface& surface, const CRect& rect, std::uint32_t color);
+// A dialog's picture: the whole surface navy, the shown part from the top left a bevelled panel
+// shading from light to dark; the faces below it lie on the navy.
+void DrawDialogPanel(CSurface& surface, CSize shown);
+// A well filled with the colour and sunk by a bevel just outside it, for a value the screen writes.
+void DrawSunkenWell(CSurface& surface, const CRect& rect, std::uint32_t fill);
 
 // Game faces by their CP932 names.
 enum class Face { Gothic, PGothic, PMincho, Mincho };

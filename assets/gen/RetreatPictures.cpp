@@ -14,17 +14,7 @@ constexpr std::uint32_t kWell = Rgb(0, 0, 0);
 constexpr std::uint32_t kLabel = Rgb(200, 230, 236);
 constexpr UINT kLeftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
-void DrawFaceBackground(CSurface& surface, CSize shown) {
-    surface.Fill(surface.Bounds(), kNavy);
-    const CRect rect(CPoint(0, 0), shown);
-    FillVerticalGradient(surface, rect, Mix(kPanel, kWhite, 0.06), Mix(kPanel, kNavy, 0.55));
-    DrawBevel(surface, rect, kBevelLight, kBevelDark);
-}
-
-void DrawWell(CSurface& surface, const CRect& rect) {
-    surface.Fill(rect, kWell);
-    DrawBevel(surface, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
-}
+void DrawWell(CSurface& surface, const CRect& rect) { DrawSunkenWell(surface, rect, kWell); }
 
 void DrawLabel(CSurface& surface, const CRect& rect, const char* text, UINT format = kLeftLine) {
     DrawFittedCaption(surface, rect, text, 13, kLabel, format);
@@ -40,7 +30,7 @@ void DrawButton(CSurface& surface, const CRect& rect, const char* caption, bool 
 
 void DrawRetreatPicture(CSurface& surface) {
     using namespace RetreatLayout;
-    DrawFaceBackground(surface, kClientSize);
+    DrawDialogPanel(surface, kClientSize);
     DrawTitle(surface, CRect(18, 20, 300, 60), "退却");
     DrawLabel(surface, CRect(10, 92, 50, 107), "退却元");
     DrawWell(surface, kSourceName);
@@ -90,7 +80,7 @@ void DrawRetreatPicture(CSurface& surface) {
 
 void DrawRetreatToFleetPicture(CSurface& surface) {
     using namespace RetreatToFleetLayout;
-    DrawFaceBackground(surface, kClientSize);
+    DrawDialogPanel(surface, kClientSize);
     DrawTitle(surface, CRect(14, 20, 300, 60), "退却 (艦隊へ)");
     DrawLabel(surface, CRect(8, 84, 46, 99), "戦場");
     DrawWell(surface, kBaseName);
