@@ -9,19 +9,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "ai/AlliedComputerPlayer.h"
-#include "app/GameScreens.h"
 #include "app/PlayDriver.h"
 #include "bench/BenchClock.h"
+#include "bench/HeadlessGame.h"
 #include "document/RoutePhaseMove.h"
 #include "document/TamrelDoc.h"
 #include "shell/MainFrame.h"
 #include "tests/shell/AppStart.h"
-#include "tests/support/BuiltFileLinks.h"
 
 namespace {
 
@@ -110,13 +108,7 @@ struct AlliedGame {
     void Start() {
         Stop();
         ended = false;
-        RegisterGameScreenViews();
-        InstallGamePopups();
-        const std::filesystem::path built = std::filesystem::current_path() / "game";
-        app = std::make_unique<AppStart>();
-        LinkProgramFolder(built, app->folder.Path());
-        started = app->Start() && (driver = std::make_unique<CPlayDriver>(app->H()), driver->SetCheckWorld(false),
-                                   driver->StartScenario(kOpeningScenario, kSeed));
+        started = bench::StartHeadlessGame(app, driver, false, kOpeningScenario, kSeed);
         if (!started) return;
         player = std::make_unique<CAlliedComputerPlayer>(*app->Frame());
         timed = std::make_unique<TimedAlliedPlayer>(*player);

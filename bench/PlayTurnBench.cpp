@@ -9,16 +9,14 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/GameScreens.h"
 #include "app/PlayDriver.h"
 #include "bench/BenchClock.h"
+#include "bench/HeadlessGame.h"
 #include "document/TamrelDoc.h"
 #include "tests/shell/AppStart.h"
-#include "tests/support/BuiltFileLinks.h"
 
 namespace {
 
@@ -34,14 +32,7 @@ struct PlayedGame {
         driver.reset();
         app.reset();
         ended = false;
-        // The screens and pop-ups as the program installs them: a turn passes through them.
-        RegisterGameScreenViews();
-        InstallGamePopups();
-        const std::filesystem::path built = std::filesystem::current_path() / "game";
-        app = std::make_unique<AppStart>();
-        LinkProgramFolder(built, app->folder.Path());
-        started = app->Start() && (driver = std::make_unique<CPlayDriver>(app->H()), driver->SetCheckWorld(checkWorld),
-                                   driver->StartScenario(kOpeningScenario, kSeed));
+        started = bench::StartHeadlessGame(app, driver, checkWorld, kOpeningScenario, kSeed);
     }
 
     bool checkWorld;
