@@ -15,6 +15,19 @@ constexpr int kAddFraction = 5;
 // tenths of a tenth-scaled establishment, rounded half up.
 int TenthsOf(int tenths, int establishment) { return (tenths * establishment + 5) / 10; }
 
+// One slot's spare units added to what it keeps, up to what is still wanted: true when that is met,
+// else the spare is all kept, wanted shrinks by it and added says some were.
+bool KeepSpare(int& kept, int spare, int& wanted, bool& added) {
+    if (spare >= wanted) {
+        kept += wanted;
+        return true;
+    }
+    kept += spare;
+    wanted -= spare;
+    if (spare != 0) added = true;
+    return false;
+}
+
 } // namespace
 
 void CCorpsListBattle::LeaveInitial(const CBase& base, bool tanksStay) {
@@ -118,13 +131,7 @@ bool CCorpsListBattle::AddLeaveUnits(const CCorpsList& garrison, std::initialize
             m_nCount[slot][kNotMoved] += std::min(spare, wanted);
             return true;
         }
-        if (spare >= wanted) {
-            m_nCount[slot][kNotMoved] += wanted;
-            return true;
-        }
-        m_nCount[slot][kNotMoved] += spare;
-        wanted -= spare;
-        if (spare != 0) added = true;
+        if (KeepSpare(m_nCount[slot][kNotMoved], spare, wanted, added)) return true;
     }
     return added;
 }
@@ -145,13 +152,7 @@ bool CCorpsListBattle::AddLeaveTanks(const CBase& base) {
     for (int slot = garrison.FindNextVehicleByCompletion(nullptr); slot >= 0;
          slot = garrison.FindNextVehicleByCompletion(garrison.GetCorps(slot))) {
         const int spare = garrison.GetCount(slot, kNotMoved) - m_nCount[slot][kNotMoved];
-        if (spare >= wanted) {
-            m_nCount[slot][kNotMoved] += wanted;
-            return true;
-        }
-        m_nCount[slot][kNotMoved] += spare;
-        wanted -= spare;
-        if (spare != 0) added = true;
+        if (KeepSpare(m_nCount[slot][kNotMoved], spare, wanted, added)) return true;
     }
     return added;
 }
