@@ -7,47 +7,11 @@
 #include <set>
 #include <string>
 
-#include "model/AppHelpers.h"
-#include "model/BitmapFile.h"
 #include "naval/TargetTypeLayout.h"
 #include "shell/ExplosionLayout.h"
-#include "tests/assets/AssetFiles.h"
+#include "tests/assets/GamePicture.h"
 
 namespace {
-
-class Picture {
-public:
-    explicit Picture(const std::string& name) {
-        m_loaded = LoadBitmapFile(&m_header, &m_bits, GameFilePath(name).c_str()) == 1 && m_header->biBitCount == 24;
-    }
-    ~Picture() {
-        FreeAndNull(&m_header);
-        FreeAndNull(&m_bits);
-    }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool Loaded() const { return m_loaded; }
-    CSize Size() const { return CSize(m_header->biWidth, m_header->biHeight); }
-    // 0x00RRGGBB from the top-left corner of the bottom-up picture.
-    std::uint32_t Pixel(CPoint at) const {
-        const int rowBytes = (m_header->biWidth * 3 + 3) / 4 * 4;
-        const BYTE* p = m_bits + static_cast<size_t>(m_header->biHeight - 1 - at.y) * rowBytes + 3 * at.x;
-        return (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
-    }
-    int Differences(const CRect& rect, CPoint other) const {
-        int count = 0;
-        for (int y = 0; y < rect.Height(); ++y)
-            for (int x = 0; x < rect.Width(); ++x)
-                count += Pixel(rect.TopLeft() + CSize(x, y)) != Pixel(other + CSize(x, y));
-        return count;
-    }
-
-private:
-    bool m_loaded = false;
-    BITMAPINFOHEADER* m_header = nullptr;
-    BYTE* m_bits = nullptr;
-};
 
 // Every weapon group (and the values around them), both sides, both variants and each special
 // picture: the strip is there, 340 wide, whole frames of 200, at least four of them (so no pass
@@ -61,7 +25,7 @@ TEST(BattlePopupPicturesTest, EveryStripTheExplosionCanChooseHasWholeChangingFra
     EXPECT_EQ(names.size(), 22u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        Picture strip(name);
+        GamePicture strip(name);
         ASSERT_TRUE(strip.Loaded());
         EXPECT_EQ(strip.Size().cx, kFrameSize.cx);
         EXPECT_EQ(strip.Size().cy % kFrameSize.cy, 0);
@@ -90,7 +54,7 @@ TEST(BattlePopupPicturesTest, TheTargetDialogsFacesStandOutFromTheirButtons) {
     };
     for (const char* name : kPictures) {
         SCOPED_TRACE(name);
-        Picture picture(name);
+        GamePicture picture(name);
         ASSERT_TRUE(picture.Loaded());
         EXPECT_EQ(picture.Size(), kPictureSize);
         for (const Face& face : faces) {

@@ -6,44 +6,22 @@
 #include <cstdint>
 #include <string>
 
-#include "model/AppHelpers.h"
-#include "model/BitmapFile.h"
 #include "shell/DataFileLayout.h"
 #include "shell/SaveInfoLayout.h"
-#include "tests/assets/AssetFiles.h"
+#include "tests/assets/GamePicture.h"
 
 namespace {
 
-class Picture {
+class Picture : public GamePicture {
 public:
-    Picture(const std::string& name, CSize size) {
-        EXPECT_EQ(LoadBitmapFile(&m_header, &m_bits, GameFilePath(name).c_str()), 1) << name;
-        if (!m_header) return;
-        EXPECT_EQ(m_header->biBitCount, 24) << name;
-        EXPECT_EQ(CSize(m_header->biWidth, m_header->biHeight), size) << name;
+    Picture(const std::string& name, CSize size) : GamePicture(name) {
+        EXPECT_EQ(ReadResult(), 1) << name;
+        if (!Header()) return;
+        EXPECT_EQ(Header()->biBitCount, 24) << name;
+        EXPECT_EQ(Size(), size) << name;
     }
-    ~Picture() {
-        FreeAndNull(&m_header);
-        FreeAndNull(&m_bits);
-    }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    bool Loaded() const { return m_header && m_bits; }
+    bool Loaded() const { return Header() && HasBits(); }
 
-    // 0x00RRGGBB from the top-left corner of the bottom-up picture.
-    std::uint32_t Pixel(CPoint at) const {
-        const int rowBytes = (m_header->biWidth * 3 + 3) / 4 * 4;
-        const BYTE* p = m_bits + static_cast<size_t>(m_header->biHeight - 1 - at.y) * rowBytes + 3 * at.x;
-        return (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
-    }
-    // Pixels of the rectangle that differ from the same-sized one at other.
-    int Differences(const CRect& rect, CPoint other) const {
-        int count = 0;
-        for (int y = 0; y < rect.Height(); ++y)
-            for (int x = 0; x < rect.Width(); ++x)
-                count += Pixel(rect.TopLeft() + CSize(x, y)) != Pixel(other + CSize(x, y));
-        return count;
-    }
     // Every pixel inside the rectangle is near black.
     bool Dark(const CRect& rect) const {
         for (int y = rect.top; y < rect.bottom; ++y)
@@ -53,10 +31,6 @@ public:
             }
         return true;
     }
-
-private:
-    BITMAPINFOHEADER* m_header = nullptr;
-    BYTE* m_bits = nullptr;
 };
 
 // A tenth of a button's pixels is far more than an edge or two.

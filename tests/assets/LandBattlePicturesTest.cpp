@@ -11,47 +11,11 @@
 #include "land/LandBattleCommandLayout.h"
 #include "land/LandBattleLayout.h"
 #include "land/LandBattleRoundLayout.h"
-#include "model/AppHelpers.h"
 #include "model/BaseTables.h"
-#include "model/BitmapFile.h"
 #include "model/LandBattleCommands.h"
-#include "tests/assets/AssetFiles.h"
+#include "tests/assets/GamePicture.h"
 
 namespace {
-
-class LandPicture {
-public:
-    explicit LandPicture(const std::string& name) {
-        m_loaded = LoadBitmapFile(&m_header, &m_bits, GameFilePath(name).c_str()) == 1 && m_header->biBitCount == 24;
-    }
-    ~LandPicture() {
-        FreeAndNull(&m_header);
-        FreeAndNull(&m_bits);
-    }
-    LandPicture(const LandPicture&) = delete;
-    LandPicture& operator=(const LandPicture&) = delete;
-
-    bool Loaded() const { return m_loaded; }
-    CSize Size() const { return CSize(m_header->biWidth, m_header->biHeight); }
-    std::uint32_t Pixel(CPoint at) const {
-        const int rowBytes = (m_header->biWidth * 3 + 3) / 4 * 4;
-        const BYTE* p = m_bits + static_cast<size_t>(m_header->biHeight - 1 - at.y) * rowBytes + 3 * at.x;
-        return (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
-    }
-    // Pixels of rect that differ from the same-sized part at other.
-    int Differences(const CRect& rect, CPoint other) const {
-        int count = 0;
-        for (int y = 0; y < rect.Height(); ++y)
-            for (int x = 0; x < rect.Width(); ++x)
-                count += Pixel(rect.TopLeft() + CSize(x, y)) != Pixel(other + CSize(x, y));
-        return count;
-    }
-
-private:
-    bool m_loaded = false;
-    BITMAPINFOHEADER* m_header = nullptr;
-    BYTE* m_bits = nullptr;
-};
 
 // Every command of both roles, both sides, every region and both make-ups of an assault.
 TEST(LandBattlePicturesTest, EveryStripTheRoundWindowCanChooseHasWholeChangingFrames) {
@@ -69,7 +33,7 @@ TEST(LandBattlePicturesTest, EveryStripTheRoundWindowCanChooseHasWholeChangingFr
     EXPECT_EQ(names.size(), 15u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        LandPicture strip(name);
+        GamePicture strip(name);
         ASSERT_TRUE(strip.Loaded());
         EXPECT_EQ(strip.Size().cx, kFrameSize.cx);
         EXPECT_EQ(strip.Size().cy % kFrameSize.cy, 0);
@@ -99,7 +63,7 @@ TEST(LandBattlePicturesTest, TheLitButtonsStandOutFromTheButtonsTheyCover) {
     };
     for (const Face& face : faces) {
         SCOPED_TRACE(face.picture);
-        LandPicture picture(face.picture);
+        GamePicture picture(face.picture);
         ASSERT_TRUE(picture.Loaded());
         EXPECT_EQ(picture.Size(), face.size);
         EXPECT_GT(picture.Differences(face.button, face.face), face.button.Width() * face.button.Height() / 10);
@@ -109,7 +73,7 @@ TEST(LandBattlePicturesTest, TheLitButtonsStandOutFromTheButtonsTheyCover) {
 // Each round's picture differs from the others, so the screen tells the rounds apart.
 TEST(LandBattlePicturesTest, TheFourRoundPicturesDiffer) {
     using namespace LandBattleLayout;
-    LandPicture picture(kBackground);
+    GamePicture picture(kBackground);
     ASSERT_TRUE(picture.Loaded());
     for (int a = 0; a < kRoundPictureCount; ++a) {
         for (int b = a + 1; b < kRoundPictureCount; ++b) {
@@ -121,7 +85,7 @@ TEST(LandBattlePicturesTest, TheFourRoundPicturesDiffer) {
 
 TEST(LandBattlePicturesTest, EachCommandsFacesDifferByStateAndTheHiddenCommandFromAllOfThem) {
     using namespace LandBattleCommandLayout;
-    LandPicture picture(kPicture);
+    GamePicture picture(kPicture);
     ASSERT_TRUE(picture.Loaded());
     EXPECT_EQ(picture.Size(), kPictureSize);
     const int area = kCell.cx * kCell.cy;
@@ -141,7 +105,7 @@ TEST(LandBattlePicturesTest, EachCommandsFacesDifferByStateAndTheHiddenCommandFr
 // The command names of the round window: one row each, and no two alike.
 TEST(LandBattlePicturesTest, TheCommandNamesAreOneDistinctRowEach) {
     using namespace LandBattleRoundLayout;
-    LandPicture picture(kCommandNamesPicture);
+    GamePicture picture(kCommandNamesPicture);
     ASSERT_TRUE(picture.Loaded());
     EXPECT_EQ(picture.Size(), kCommandNamesPictureSize);
     for (int a = 0; a < LandBattleCommand::Count; ++a) {
