@@ -85,6 +85,15 @@ protected:
         return false;
     }
 
+    // Scenario 1 in its operation phase with the notices recorded and the animations skipped, and
+    // the front the attack crosses; false when the game does not get there or has no front.
+    bool ReachFront(CBase*& source, CBase*& target) {
+        if (!StartOpeningGame() || !EndPhasesUntil(kOperationPhase)) return false;
+        notices.emplace();
+        OptionAnimationSkipBitmap = 1;
+        return FindFront(source, target);
+    }
+
     // The attack with the source's whole garrison and its ammunition, switched to as the invasion
     // order does it.
     CLandBattleView* Attack(CBase* source, CBase* target) {
@@ -133,14 +142,10 @@ private:
 };
 
 TEST_F(LandBattleInGameTest, AJapaneseAttackOnItsAlliedNeighbourTakesTheBase) {
-    ASSERT_TRUE(StartOpeningGame());
-    ASSERT_TRUE(EndPhasesUntil(kOperationPhase));
-    notices.emplace();
-    const ScopedCheckFlag noReveal(NOEFFECT);
-    OptionAnimationSkipBitmap = 1;
     CBase* source = nullptr;
     CBase* target = nullptr;
-    ASSERT_TRUE(FindFront(source, target));
+    ASSERT_TRUE(ReachFront(source, target));
+    const ScopedCheckFlag noReveal(NOEFFECT);
     // Heavy guns join the garrison, enough to take the base in a turn's four rounds.
     auto guns = std::make_unique<CCorps>();
     guns->m_strName = "重砲";
@@ -168,14 +173,10 @@ TEST_F(LandBattleInGameTest, AJapaneseAttackOnItsAlliedNeighbourTakesTheBase) {
 }
 
 TEST_F(LandBattleInGameTest, AJapaneseAttackThatWithdrawsInTheSecondRoundLeavesTheBaseAllied) {
-    ASSERT_TRUE(StartOpeningGame());
-    ASSERT_TRUE(EndPhasesUntil(kOperationPhase));
-    notices.emplace();
-    const ScopedCheckFlag noReveal(NOEFFECT);
-    OptionAnimationSkipBitmap = 1;
     CBase* source = nullptr;
     CBase* target = nullptr;
-    ASSERT_TRUE(FindFront(source, target));
+    ASSERT_TRUE(ReachFront(source, target));
+    const ScopedCheckFlag noReveal(NOEFFECT);
     const int garrison = source->m_CorpsList.GetTotal(CCorpsList::kBoth);
     popup.commands = {Cmd::NormalAttack, Cmd::Withdraw};
 

@@ -27,6 +27,14 @@ protected:
 
     void SetRoadGrade(int grade) { source->m_nRoadGrade[0] = grade; }
 
+    // The destination holds five units of each of seven types, followed by more.
+    void LoadSevenTypesAtDestination(const std::vector<CorpsSlot>& more = {}) {
+        std::vector<CorpsSlot> slots{{attack2, 5, 0}, {guard, 5, 0},    {engineer, 5, 0}, {maintenance, 5, 0},
+                                     {militia, 5, 0}, {airborne, 5, 0}, {security, 5, 0}};
+        slots.insert(slots.end(), more.begin(), more.end());
+        Load(destination->m_CorpsList, slots);
+    }
+
     CBase* source = nullptr;
     CBase* destination = nullptr;
     NoticeRecorder notices;
@@ -128,14 +136,7 @@ TEST_F(RetreatRulesTest, ARequestIsCutToTheRowsUnitsAndNeverBelowZero) {
 }
 
 TEST_F(RetreatRulesTest, ARowTheFullDestinationCannotTakeIsRefusedUntilADisbandingThere) {
-    Load(destination->m_CorpsList, {{attack2, 5, 0},
-                                    {guard, 5, 0},
-                                    {engineer, 5, 0},
-                                    {maintenance, 5, 0},
-                                    {militia, 5, 0},
-                                    {airborne, 5, 0},
-                                    {security, 5, 0},
-                                    {tankB, 5, 0}});
+    LoadSevenTypesAtDestination({{tankB, 5, 0}});
     const CCorpsList units = Stack({{attack, 40, 0}, {guard, 10, 0}});
     CRetreatRules rules(*source, *destination, units);
 
@@ -154,13 +155,7 @@ TEST_F(RetreatRulesTest, ARowTheFullDestinationCannotTakeIsRefusedUntilADisbandi
 }
 
 TEST_F(RetreatRulesTest, TheLastFreeSlotGoesToTheRowThatTakesItAndComesBackWithIt) {
-    Load(destination->m_CorpsList, {{attack2, 5, 0},
-                                    {guard, 5, 0},
-                                    {engineer, 5, 0},
-                                    {maintenance, 5, 0},
-                                    {militia, 5, 0},
-                                    {airborne, 5, 0},
-                                    {security, 5, 0}});
+    LoadSevenTypesAtDestination();
     const CCorpsList units = Stack({{attack, 40, 0}, {tankA, 10, 0}});
     CRetreatRules rules(*source, *destination, units);
     EXPECT_TRUE(rules.IsEnabled(0));
