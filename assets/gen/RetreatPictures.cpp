@@ -28,6 +28,32 @@ void DrawButton(CSurface& surface, const CRect& rect, const char* caption, bool 
     DrawPanelButton(surface, rect, caption, lit, nullptr, 13);
 }
 
+// The heads of a list of units, from the head row's top left: the type, what is left and, centred,
+// what is entered.
+void DrawListHeads(CSurface& surface, CPoint at, const char* entered) {
+    DrawLabel(surface, CRect(at.x, at.y, at.x + 94, at.y + 17), "兵種");
+    DrawLabel(surface, CRect(at.x + 97, at.y, at.x + 155, at.y + 17), "残り", DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    DrawLabel(surface, CRect(at.x + 158, at.y, at.x + 217, at.y + 17), entered, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+// A list row: the name and count wells and its data button.
+void DrawListRow(CSurface& surface, const CRect& name, const CRect& count, const CRect& dataButton) {
+    DrawWell(surface, name);
+    DrawWell(surface, count);
+    DrawButton(surface, dataButton, "データ", false);
+}
+
+// The cancel and OK buttons, and below the shown part their lit faces and the data button's two.
+void DrawClosingFaces(CSurface& surface, const CRect& cancel, const CRect& ok, const CRect& cancelLit,
+                      const CRect& okLit, const CRect& dataLit, const CRect& dataPlain) {
+    DrawButton(surface, cancel, "取消", false);
+    DrawButton(surface, ok, "決定", false);
+    DrawButton(surface, cancelLit, "取消", true);
+    DrawButton(surface, okLit, "決定", true);
+    DrawButton(surface, dataLit, "データ", true);
+    DrawButton(surface, dataPlain, "データ", false);
+}
+
 void DrawRetreatPicture(CSurface& surface) {
     using namespace RetreatLayout;
     DrawDialogPanel(surface, kClientSize);
@@ -38,16 +64,12 @@ void DrawRetreatPicture(CSurface& surface) {
     DrawLabel(surface, CRect(420, 92, 462, 107), "退却先");
     DrawWell(surface, kDestinationName);
     DrawButton(surface, kDestinationButton, "データ", false);
-    DrawLabel(surface, CRect(18, 143, 112, 160), "兵種");
-    DrawLabel(surface, CRect(115, 143, 173, 160), "残り", DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-    DrawLabel(surface, CRect(176, 143, 235, 160), "退却数", DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawListHeads(surface, CPoint(18, 143), "退却数");
     DrawLabel(surface, CRect(376, 143, 470, 160), "兵種");
     DrawLabel(surface, CRect(473, 143, 531, 160), "未移動", DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     DrawLabel(surface, CRect(535, 143, 594, 160), "移動済", DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     for (int row = 0; row < kRows; ++row) {
-        DrawWell(surface, LeftName(row));
-        DrawWell(surface, LeftCount(row));
-        DrawButton(surface, LeftDataButton(row), "データ", false);
+        DrawListRow(surface, LeftName(row), LeftCount(row), LeftDataButton(row));
         DrawWell(surface, RightName(row));
         DrawWell(surface, RightNotMoved(row));
         DrawWell(surface, RightMoved(row));
@@ -69,12 +91,9 @@ void DrawRetreatPicture(CSurface& surface) {
     DrawLabel(surface, CRect(478, 396, 510, 411), "規模");
     DrawLabel(surface, CRect(562, 379, 594, 394), "道路");
     DrawLabel(surface, CRect(562, 396, 594, 411), "陣地");
-    DrawButton(surface, kCancelButton, "取消", false);
-    DrawButton(surface, kOkButton, "決定", false);
-    DrawButton(surface, CRect(kCancelLitFace, kButtonFaceSize), "取消", true);
-    DrawButton(surface, CRect(kOkLitFace, kButtonFaceSize), "決定", true);
-    DrawButton(surface, CRect(kDataLitFace, kDataFaceSize), "データ", true);
-    DrawButton(surface, CRect(kDataPlainFace, kDataFaceSize), "データ", false);
+    DrawClosingFaces(surface, kCancelButton, kOkButton, CRect(kCancelLitFace, kButtonFaceSize),
+                     CRect(kOkLitFace, kButtonFaceSize), CRect(kDataLitFace, kDataFaceSize),
+                     CRect(kDataPlainFace, kDataFaceSize));
     DrawButton(surface, CRect(kDisbandLitFace, kDisbandFaceSize), "解散", true);
 }
 
@@ -87,23 +106,15 @@ void DrawRetreatToFleetPicture(CSurface& surface) {
     DrawLabel(surface, CRect(370, 84, 411, 99), "艦隊");
     DrawWell(surface, kFleetName);
     DrawButton(surface, kFleetButton, "データ", false);
-    DrawLabel(surface, CRect(14, 131, 108, 148), "兵種");
-    DrawLabel(surface, CRect(111, 131, 169, 148), "残り", DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-    DrawLabel(surface, CRect(172, 131, 231, 148), "搭載数", DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawListHeads(surface, CPoint(14, 131), "搭載数");
     DrawLabel(surface, CRect(364, 131, 458, 148), "積荷");
     DrawLabel(surface, CRect(461, 131, 519, 148), "数量", DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-    for (int row = 0; row < kRows; ++row) {
-        DrawWell(surface, LeftName(row));
-        DrawWell(surface, LeftCount(row));
-        DrawButton(surface, LeftDataButton(row), "データ", false);
-    }
+    for (int row = 0; row < kRows; ++row)
+        DrawListRow(surface, LeftName(row), LeftCount(row), LeftDataButton(row));
     DrawLabel(surface, CRect(14, 299, 108, 314), "弾薬");
     DrawWell(surface, kAmmoLeft);
-    for (int row = 0; row < kCargoRows; ++row) {
-        DrawWell(surface, CargoName(row));
-        DrawWell(surface, CargoAmount(row));
-        DrawButton(surface, CargoDataButton(row), "データ", false);
-    }
+    for (int row = 0; row < kCargoRows; ++row)
+        DrawListRow(surface, CargoName(row), CargoAmount(row), CargoDataButton(row));
     DrawLabel(surface, CRect(364, 193, 408, 208), "艦名");
     DrawWell(surface, kShipName);
     DrawLabel(surface, CRect(364, 210, 408, 225), "搭載量");
@@ -111,13 +122,10 @@ void DrawRetreatToFleetPicture(CSurface& surface) {
     DrawLabel(surface, CRect(10, 330, 505, 347), "艦名　　　　　艦級　　　　　損傷　　積荷");
     DrawWell(surface, kShipList);
     DrawButton(surface, kAutoLoadButton, "自動搭載", false);
-    DrawButton(surface, kCancelButton, "取消", false);
-    DrawButton(surface, kOkButton, "決定", false);
     DrawButton(surface, CRect(kAutoLoadLitFace, kButtonFaceSize), "自動搭載", true);
-    DrawButton(surface, CRect(kCancelLitFace, kButtonFaceSize), "取消", true);
-    DrawButton(surface, CRect(kOkLitFace, kButtonFaceSize), "決定", true);
-    DrawButton(surface, CRect(kDataLitFace, kDataFaceSize), "データ", true);
-    DrawButton(surface, CRect(kDataPlainFace, kDataFaceSize), "データ", false);
+    DrawClosingFaces(surface, kCancelButton, kOkButton, CRect(kCancelLitFace, kButtonFaceSize),
+                     CRect(kOkLitFace, kButtonFaceSize), CRect(kDataLitFace, kDataFaceSize),
+                     CRect(kDataPlainFace, kDataFaceSize));
     const CRect plate(kMaterialPlate, kDataFaceSize);
     surface.Fill(plate, Mix(kPanel, kNearBlack, 0.3));
     DrawBevel(surface, plate, kBevelLight, kBevelDark);
