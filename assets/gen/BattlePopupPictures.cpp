@@ -235,10 +235,7 @@ using namespace TargetTypeLayout;
 
 constexpr CSize kButtonFace = kCancelButton.Size();
 
-void DrawWell(CSurface& s, const CRect& rect, std::uint32_t fill) {
-    s.Fill(rect, fill);
-    DrawBevel(s, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
-}
+void DrawWell(CSurface& s, const CRect& rect, std::uint32_t fill) { DrawSunkenWell(s, rect, fill); }
 
 enum class FaceState { Normal, Lit, Disabled };
 

@@ -21,10 +21,7 @@ TextStyle Label(int height, std::uint32_t color = kWhite, bool bold = false) {
     return style;
 }
 
-void DrawWell(CSurface& s, const CRect& rect, std::uint32_t fill) {
-    s.Fill(rect, fill);
-    DrawBevel(s, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
-}
+void DrawWell(CSurface& s, const CRect& rect, std::uint32_t fill) { DrawSunkenWell(s, rect, fill); }
 
 enum class FaceState { Normal, Lit, Disabled };
 

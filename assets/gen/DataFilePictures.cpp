@@ -14,10 +14,7 @@ namespace {
 constexpr std::uint32_t kWellBlack = kNearBlack;
 
 // A black well framed as sunk into the panel, one pixel outside the rectangle it stands for.
-void DrawWell(CSurface& surface, const CRect& rect) {
-    surface.Fill(rect, kWellBlack);
-    DrawBevel(surface, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
-}
+void DrawWell(CSurface& surface, const CRect& rect) { DrawSunkenWell(surface, rect, kWellBlack); }
 
 void DrawButtonFace(CSurface& surface, const CRect& rect, const char* caption, bool lit) {
     const std::uint32_t fill = lit ? kPanelLit : kPanel;

@@ -34,10 +34,7 @@ TextStyle Label(int height, std::uint32_t color = kWhite, bool bold = false) {
 }
 
 // A black field the screen writes its text into, sunk into the panel.
-void DrawWell(CSurface& s, const CRect& rect) {
-    s.Fill(rect, kNearBlack);
-    DrawBevel(s, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
-}
+void DrawWell(CSurface& s, const CRect& rect) { DrawSunkenWell(s, rect, kNearBlack); }
 
 void DrawLabel(CSurface& s, const CRect& rect, const char* text, UINT align = DT_RIGHT) {
     DrawCaption(s, rect, text, Label(12, kBevelLight), align | DT_VCENTER | DT_SINGLELINE);

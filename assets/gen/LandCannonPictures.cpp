@@ -18,10 +18,7 @@ constexpr std::uint32_t kCaption = Rgb(170, 220, 230);
 constexpr std::uint32_t kJapaneseAccent = Rgb(190, 40, 40);
 constexpr std::uint32_t kAlliedAccent = Rgb(40, 80, 190);
 
-void DrawWell(CSurface& surface, const CRect& rect) {
-    surface.Fill(rect, Mix(kNavy, kNearBlack, 0.4));
-    DrawBevel(surface, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
-}
+void DrawWell(CSurface& surface, const CRect& rect) { DrawSunkenWell(surface, rect, Mix(kNavy, kNearBlack, 0.4)); }
 
 void DrawLabel(CSurface& surface, const CRect& rect, const char* text) {
     DrawCaption(surface, rect, text, CaptionStyle(12, kCaption), DT_LEFT | DT_VCENTER | DT_SINGLELINE);

@@ -21,10 +21,7 @@ TextStyle Caption(int height, std::uint32_t color) {
     return style;
 }
 
-void DrawWell(CSurface& surface, const CRect& rect) {
-    surface.Fill(rect, kNearBlack);
-    DrawBevel(surface, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
-}
+void DrawWell(CSurface& surface, const CRect& rect) { DrawSunkenWell(surface, rect, kNearBlack); }
 
 void DrawCaptionBox(CSurface& surface, const CRect& rect, const char* caption) {
     surface.Fill(rect, kPanel);

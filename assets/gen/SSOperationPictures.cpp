@@ -66,10 +66,7 @@ void DrawPath(CSurface& surface, std::span<const CPoint> points) {
     }
 }
 
-void DrawWell(CSurface& surface, const CRect& rect) {
-    surface.Fill(rect, Rgb(0, 0, 0));
-    DrawBevel(surface, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
-}
+void DrawWell(CSurface& surface, const CRect& rect) { DrawSunkenWell(surface, rect, Rgb(0, 0, 0)); }
 
 void DrawMarkerHull(CSurface& surface, CPoint at, std::uint32_t body) {
     // A surfaced boat seen from the side: the hull and its conning tower.

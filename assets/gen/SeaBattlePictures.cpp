@@ -25,10 +25,7 @@ void DrawLabel(CSurface& surface, const CRect& rect, const char* text) {
                         DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
-void DrawValueWell(CSurface& surface, const CRect& rect) {
-    surface.Fill(rect, Mix(kNavy, kNearBlack, 0.4));
-    DrawBevel(surface, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
-}
+void DrawValueWell(CSurface& surface, const CRect& rect) { DrawSunkenWell(surface, rect, Mix(kNavy, kNearBlack, 0.4)); }
 
 void DrawScene(CSurface& surface, bool day) {
     const std::uint32_t skyTop = day ? Rgb(70, 120, 170) : Rgb(8, 12, 30);

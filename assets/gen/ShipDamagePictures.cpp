@@ -27,10 +27,7 @@ TextStyle Label(int height, std::uint32_t color = kWhite) {
     return style;
 }
 
-void DrawWell(CSurface& surface, const CRect& rect, std::uint32_t fill) {
-    surface.Fill(rect, fill);
-    DrawBevel(surface, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
-}
+void DrawWell(CSurface& surface, const CRect& rect, std::uint32_t fill) { DrawSunkenWell(surface, rect, fill); }
 
 void DrawBarFill(CSurface& surface, const CRect& rect, std::uint32_t color) {
     FillVerticalGradient(surface, rect, Mix(color, kWhite, 0.35), Mix(color, kNearBlack, 0.35));

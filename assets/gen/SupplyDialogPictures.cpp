@@ -49,10 +49,7 @@ void Panel(CSurface& surface, CSize shown, CSize picture, const char* title) {
     surface.Fill(CRect(0, shown.cy, picture.cx, picture.cy), kNavy);
 }
 
-void Well(CSurface& surface, const CRect& rect) {
-    surface.Fill(rect, kWell);
-    DrawBevel(surface, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
-}
+void Well(CSurface& surface, const CRect& rect) { DrawSunkenWell(surface, rect, kWell); }
 
 // A figure's well with its label left of it.
 void Field(CSurface& surface, const CRect& rect, const char* label, int labelWidth) {

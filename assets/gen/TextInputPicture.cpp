@@ -18,10 +18,7 @@ constexpr std::uint32_t kWellBlack = kNearBlack;
 constexpr std::uint32_t kDisabledText = Rgb(120, 136, 140);
 
 // A black well framed as sunk into the panel, one pixel outside the rectangle the control covers.
-void DrawWell(CSurface& surface, const CRect& rect) {
-    surface.Fill(rect, kWellBlack);
-    DrawBevel(surface, CRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1), kBevelDark, kBevelLight);
-}
+void DrawWell(CSurface& surface, const CRect& rect) { DrawSunkenWell(surface, rect, kWellBlack); }
 
 void DrawFace(CSurface& surface, const CRect& rect, const char* caption, FaceState state) {
     const std::uint32_t fill = state == FaceState::Lit        ? kPanelLit
