@@ -159,13 +159,14 @@ protected:
         return view && app.Frame()->m_pLandBattleView == view && view->IsWindowVisible();
     }
     // One round by input: the command pop-up from its button, the execute button, then the round
-    // window's button until it closes.
+    // window's button until it closes. A round that ends the battle closes the screen, and the
+    // view is gone.
     void PlayRound(CLandBattleView* view) {
         app.H().Click(view, kCommandButton.CenterPoint());
         app.H().PumpUntilIdle();
         app.H().Click(view, kExecuteButton.CenterPoint());
         app.H().PumpUntilIdle();
-        for (int press = 0; press < 4 && view->GetRoundWnd(); ++press) {
+        for (int press = 0; press < 4 && OnScreen(view) && view->GetRoundWnd(); ++press) {
             app.H().Click(view->GetRoundWnd(), CLandBattleRoundWnd::kButton.CenterPoint());
             app.H().PumpUntilIdle();
         }
