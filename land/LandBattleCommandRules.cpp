@@ -3,6 +3,7 @@
 #include "land/LandBattleCommandLayout.h"
 #include "model/LandBattleCommands.h"
 #include "model/LandBattleCommandAvailability.h"
+#include "shell/TriggerCodes.h"
 
 using namespace LandBattleCommandLayout;
 
@@ -20,7 +21,7 @@ int CLandBattleCommandRules::Refusal(int row) const {
 }
 
 int CLandBattleCommandRules::HelpText(int row) const {
-    if (!IsRow(row)) return 0;
+    if (!IsRow(row)) return kLandBattleHelpNone;
     const int refusal = Refusal(row);
     return refusal != 0 ? refusal : LandBattleCommand::HelpText(CommandOfRow(row));
 }

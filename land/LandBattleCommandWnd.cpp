@@ -97,7 +97,7 @@ void CLandBattleCommandWnd::OnMouseMove(UINT, CPoint point) { UpdateHover(point)
 void CLandBattleCommandWnd::OnLButtonDown(UINT flags, CPoint point) {
     if (m_nHover >= 0 && m_rules->IsAvailable(m_nHover)) {
         Release();
-        PostToParent(kTriggerLandBattleHelp, 0);
+        PostToParent(kTriggerLandBattleHelp, kLandBattleHelpNone);
         PostToParent(kTriggerLandBattleCommand, m_rules->CommandOfRow(m_nHover));
         return;
     }

@@ -18,6 +18,7 @@ inline constexpr int kTriggerShipDamageDone = 64;  // the ship-damage window to 
 inline constexpr int kTriggerExplosionDone = 108;  // the explosion window to its parent: the last step played
 inline constexpr int kTriggerLandBattleCommand = 75; // the command pop-up to the land battle screen (the command)
 inline constexpr int kTriggerLandBattleHelp = 76;    // to the land battle screen: the help line's text (0 none)
+inline constexpr int kLandBattleHelpNone = 0;        // kTriggerLandBattleHelp's value when no help text is shown
 inline constexpr int kTriggerLandRoundFirstShown = 77;  // the round window to the screen: first exchange shown (0)
 inline constexpr int kTriggerLandRoundSecondShown = 78; // the round window to the screen: second exchange shown (0)
 inline constexpr int kTriggerLandRoundClosed = 79;      // the round window to the screen: the round is over (0)
