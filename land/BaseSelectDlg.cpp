@@ -39,15 +39,6 @@ CBaseSelectDlg::CBaseSelectDlg(CWnd* parent)
 
 CBaseSelectDlg::~CBaseSelectDlg() = default;
 
-int CBaseSelectDlg::DoModal() {
-    if (!CBaseSelectRules::HasRule(m_nMode)) {
-        // Without its rule every candidate would pass unchecked.
-        RunStepStandIn(StepStandIn::BaseSelectModes);
-        return IDCANCEL;
-    }
-    return CPictureListDlg::DoModal();
-}
-
 CBasePoint* CBaseSelectDlg::Candidate(int row) const {
     return m_pCandidates && row >= 0 && row < m_pCandidates->GetSize() ? m_pCandidates->GetAtOrNull(row) : nullptr;
 }
@@ -66,6 +57,7 @@ BOOL CBaseSelectDlg::OnInitDialog() {
     }
     BaseSelectWorld world;
     world.weather = m_pDoc ? &m_pDoc->m_Weather : nullptr;
+    world.trains = m_pDoc ? &m_pDoc->m_TrainArray : nullptr;
     m_reasons.clear();
     const int count = m_pCandidates ? m_pCandidates->GetSize() : 0;
     for (int row = 0; row < count; ++row) {

@@ -9,9 +9,6 @@
 //     dlg.m_pCandidates = &bases;            // the caller's, not owned
 //     dlg.m_nMode = BaseSelectMode::kBombardment;
 //     if (dlg.DoModal() == IDOK) ... dlg.m_pChosen
-//
-// A mode whose rule the program does not have yet is not opened: the stand-in tells the player
-// and DoModal answers IDCANCEL.
 #include <vector>
 
 #include "land/BaseSelectRules.h"
@@ -34,12 +31,11 @@ public:
     CString m_strTitle;
     int m_nMode = BaseSelectMode::kMove;
     int m_bCancelAllowed = 1;
-    // Where the rules read the weather; the main frame's document when null.
+    // Where the rules read the weather and the railways; the main frame's document when null.
     CTamrelDoc* m_pDoc = nullptr;
     // After IDOK: the candidate picked.
     CBasePoint* m_pChosen = nullptr;
 
-    int DoModal() override;
     BOOL OnInitDialog() override;
     // A row chosen by click, Enter or OK: a refused candidate answers with its reason under the
     // title and the picker stays open.

@@ -60,7 +60,6 @@ constexpr StepStandInRow kRows[] = {
      "基地命令",
      Player,
      std::nullopt},
-    {StepStandIn::BaseSelectModes, {}, "根拠地選択の判定", Player, std::nullopt},
     {StepStandIn::AlliedActionSteps,
      {AlliedInvasion, AlliedLanding, AlliedLandBattle, AlliedAirMission},
      "連合軍の攻撃",

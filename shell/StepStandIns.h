@@ -45,7 +45,6 @@ enum class StepStandIn : int {
     ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it
     // The land war.
     BaseOrders,       // a base's order from its panel: the player keeps the turn
-    BaseSelectModes,  // a base picker mode without its rule: nothing is picked
     // The Allied computer player.
     AlliedActionSteps, // an Allied action's steps: the action ends
     // Orders of the operation phase.

@@ -241,7 +241,7 @@ TEST_F(ShoreBombardmentInGameTest, AFleetOffWakeShellsItAndUsesOneCommand) {
         << "the order and the Allies' answer used a command";
     const std::vector<StepStandIn>& ran = GetRunStepStandIns();
     EXPECT_TRUE(std::none_of(ran.begin(), ran.end(), [](StepStandIn id) {
-        return id == StepStandIn::BattleAfterWork || id == StepStandIn::BaseSelectModes;
+        return id == StepStandIn::BattleAfterWork;
     })) << "the bombardment's after-work is the frame's own";
 }
 
