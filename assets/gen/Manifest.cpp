@@ -7,6 +7,7 @@
 #include "assets/gen/BombardmentPictures.h"
 #include "assets/gen/ClassPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
+#include "assets/gen/DisbandPictures.h"
 #include "assets/gen/LandBattlePictures.h"
 #include "assets/gen/LandCannonPictures.h"
 #include "assets/gen/Pictures.h"
@@ -425,11 +426,11 @@ std::span<const PictureEntry> PictureManifest() {
     if (all.size() !=
         std::size(kPictures) + BattlePopupPictures().size() + PortLoadPictures().size() +
             BombardmentPictures().size() + LandBattlePictures().size() + RetreatPictures().size() +
-            classes.size()) {
+            DisbandPictures().size() + classes.size()) {
         all.assign(std::begin(kPictures), std::end(kPictures));
         for (std::span<const PictureEntry> part :
              {BattlePopupPictures(), PortLoadPictures(), BombardmentPictures(), LandBattlePictures(),
-              RetreatPictures(), classes})
+              RetreatPictures(), DisbandPictures(), classes})
             all.insert(all.end(), part.begin(), part.end());
     }
     return all;
