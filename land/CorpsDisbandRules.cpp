@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/CheckFlags.h"
 #include "model/Base.h"
 #include "model/BasePoint.h"
 #include "model/Corps.h"
@@ -20,9 +21,9 @@ CCorpsDisbandRules::CCorpsDisbandRules(CBase* base) : m_pBase(IsBase(base) ? bas
     Recompute();
 }
 
-bool CCorpsDisbandRules::IsOffered(const CBase& base, bool anyBase) {
+bool CCorpsDisbandRules::IsOffered(const CBase& base) {
     if (base.m_CorpsList.GetTotal(CCorpsList::kBoth) <= 0) return false;
-    return anyBase || base.IsFriendly();
+    return CheckFlags[CFDATAFREE] || base.IsFriendly();
 }
 
 void CCorpsDisbandRules::Recompute() {

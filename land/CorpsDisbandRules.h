@@ -20,8 +20,8 @@ public:
     explicit CCorpsDisbandRules(CBase* base);
 
     // Whether the base data screen offers disbanding: a friendly base with land units; with the
-    // developer's data check on, any base with land units.
-    static bool IsOffered(const CBase& base, bool anyBase);
+    // developer check flag CFDATAFREE on, any base with land units.
+    static bool IsOffered(const CBase& base);
 
     bool HasRow(int row) const;
     int GetEntry(int row) const;

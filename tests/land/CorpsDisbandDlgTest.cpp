@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "core/CheckFlags.h"
 #include "land/CorpsDisbandLayout.h"
 #include "model/Base.h"
 #include "model/Materials.h"
@@ -22,6 +22,7 @@
 #include "tests/model/CorpsListFixture.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
 
 namespace {
 
@@ -153,8 +154,9 @@ TEST_F(CorpsDisbandDlgTest, TypedAndCalculatedCountsAreCutToTheUnits) {
 
 // However the dialog is left without OK, the garrison and the iron stay as they were.
 TEST_F(CorpsDisbandDlgTest, CancelEscAndARightClickChangeNothing) {
-    const int savedFlag = CheckFlags[RIGHTCLICK];
-    CheckFlags[RIGHTCLICK] = 1;
+    const ScopedCheckFlag rightClick(RIGHTCLICK);
+    int stocks[kMaterialCount][2];
+    std::memcpy(stocks, base.m_nStock, sizeof stocks);
     for (int way = 0; way < 3; ++way) {
         SCOPED_TRACE(way);
         const int answer = Run({[&](CCorpsDisbandDlg& dlg) {
@@ -174,9 +176,8 @@ TEST_F(CorpsDisbandDlgTest, CancelEscAndARightClickChangeNothing) {
         }});
         EXPECT_EQ(answer, IDCANCEL);
         EXPECT_EQ(Contents(base.m_CorpsList), (std::vector<CorpsSlot>{{tankA, 5, 3}, {guard, 2, 0}}));
-        EXPECT_EQ(base.m_nStock[kMaterialIron][CBase::kMoved], 100);
+        EXPECT_EQ(std::memcmp(stocks, base.m_nStock, sizeof stocks), 0) << "the stocks";
     }
-    CheckFlags[RIGHTCLICK] = savedFlag;
 }
 
 } // namespace

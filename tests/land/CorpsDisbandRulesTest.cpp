@@ -10,6 +10,7 @@
 
 #include "model/Materials.h"
 #include "tests/model/BaseRulesFixture.h"
+#include "tests/support/ScopedCheckFlag.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(CorpsDisbandRulesTest, TheBaseDataScreenOffersItForFriendlyBasesWithUnits
         const char* what;
         int side;
         bool units;
-        bool anyBase;
+        bool anyBase; // the developer's data check flag
         bool offered;
     };
     const Case cases[] = {
@@ -155,9 +156,10 @@ TEST_F(CorpsDisbandRulesTest, TheBaseDataScreenOffersItForFriendlyBasesWithUnits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const ScopedCheckFlag dataCheck(CFDATAFREE, c.anyBase ? 1 : 0);
         CBase* place = MakeBase("ﾗｴ", c.side);
         if (c.units) Load(place->m_CorpsList, {{attack, 0, 1}});
-        EXPECT_EQ(CCorpsDisbandRules::IsOffered(*place, c.anyBase), c.offered);
+        EXPECT_EQ(CCorpsDisbandRules::IsOffered(*place), c.offered);
     }
 }
 
