@@ -128,6 +128,21 @@ TEST_F(CorpsDisbandDlgTest, OkDisbandsWhatWasEntered) {
     EXPECT_EQ(base.m_nStock[kMaterialIron][CBase::kMoved], 162);
 }
 
+// Enter is the OK command even with nothing entered: the slots without units go, no iron comes.
+TEST_F(CorpsDisbandDlgTest, EnterWithNothingEnteredOnlyDropsEmptySlots) {
+    base.m_CorpsList.Clear();
+    Load(base.m_CorpsList, {{tankA, 0, 0}, {guard, 2, 0}});
+    const int answer = Run({[&](CCorpsDisbandDlg& dlg) {
+        EXPECT_TRUE(dlg.GetDlgItem(1000)->IsWindowVisible()) << "a type without units keeps its row";
+        EXPECT_FALSE(dlg.GetRules()->HasAnythingToDisband());
+        dlg.GetDlgItem(1001)->SetFocus();
+        Press(VK_RETURN);
+    }});
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(Contents(base.m_CorpsList), (std::vector<CorpsSlot>{{guard, 2, 0}}));
+    EXPECT_EQ(base.m_nStock[kMaterialIron][CBase::kMoved], 100);
+}
+
 // A typed count past the type's units is cut to them; the calculator's value likewise.
 TEST_F(CorpsDisbandDlgTest, TypedAndCalculatedCountsAreCutToTheUnits) {
     const int answer = Run({[&](CCorpsDisbandDlg& dlg) {
