@@ -1,6 +1,7 @@
 #include "land/LandBattleView.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
@@ -9,6 +10,8 @@
 #include "land/LandBattleCommandPopup.h"
 #include "land/LandBattleLayout.h"
 #include "land/LandBattleRoundWnd.h"
+#include "land/LandBattleScreenRules.h"
+#include "land/LandBattleZoomMap.h"
 #include "model/Base.h"
 #include "model/Corps.h"
 #include "model/DibOps.h"
@@ -16,6 +19,7 @@
 #include "model/SinarioHeader.h"
 #include "model/TF.h"
 #include "model/Weather.h"
+#include "platform/Cursor.h"
 #include "platform/DC.h"
 #include "platform/WindowDefs.h"
 #include "shell/MainFrame.h"
@@ -88,6 +92,7 @@ void CLandBattleView::OnInitialUpdate() {
     }
     m_rules.SetWorld(world);
     m_background.Load(kBackground, kBackgroundSize);
+    PrepareZoomMap();
     m_commands.Load("btlcom1.bmp");
     m_flags.Load("flag1.bmp");
     if (m_rules.m_pTarget) {
@@ -162,6 +167,25 @@ void CLandBattleView::FormatTable(int side) {
 }
 
 // --- drawing
+
+void CLandBattleView::PrepareZoomMap() {
+    const CBase* base = m_rules.m_pTarget;
+    if (!base) return;
+    const CPoint source = m_pSource ? m_pSource->GetPosition() : CPoint();
+    m_zoomRect = LandBattleScreenRules::ZoomRect(base->GetPosition(), m_pSource ? &source : nullptr);
+    CWaitCursor wait;
+    CPicture24 map;
+    CPicture24 marks;
+    // Without the map the panel keeps the background's face.
+    if (!map.LoadAnyDepth(LandBattleZoomMap::kMapPicture)) return;
+    marks.LoadAnyDepth(LandBattleZoomMap::kMarkPicture);
+    std::vector<LandBattleZoomMap::BaseMark> bases;
+    if (CTamrelDoc* doc = Doc())
+        for (int i = 0; i < doc->m_BaseArray.GetSize(); ++i)
+            if (const CBase* each = doc->m_BaseArray.GetAtOrNull(i))
+                bases.push_back({each->GetPosition(), each->GetSide()});
+    LandBattleZoomMap::DrawPanel(m_background, kMapPanel, map, m_zoomRect, marks, bases);
+}
 
 void CLandBattleView::ComposeScene() {
     m_sceneBitmap.DeleteObject();

@@ -46,6 +46,8 @@ public:
     const CString& GetMoraleText(int side) const { return m_morale[side]; }
     const CString& GetAmmunitionText(int side) const { return m_ammunition[side]; }
     const CString& GetModifierText() const { return m_strModifier; }
+    // The part of the enlarged map the map panel shows.
+    const CRect& GetZoomRect() const { return m_zoomRect; }
 
     // The player's side of the screen: 0 attacker, 1 defender.
     int PlayerSide() const;
@@ -59,6 +61,7 @@ protected:
 
 private:
     CTamrelDoc* Doc() const;
+    void PrepareZoomMap();
     void ComposeScene();
     void FormatBattleTexts();
     void FormatTable(int side);
@@ -87,6 +90,7 @@ private:
     CPicture24 m_commands;
     CPicture24 m_flags;
     CBitmap m_sceneBitmap;
+    CRect m_zoomRect;
     CScreenWipe m_wipe;
     std::unique_ptr<CLandBattleRoundWnd> m_pRound;
     int m_bCommandHover = 0;

@@ -26,13 +26,15 @@ struct GroundFile {
     GroundKind kind;
 };
 
-// The enlarged railway mode shows the normal picture.
+// The enlarged railway mode shows the normal picture. The land battle screen's map panel cuts its
+// part out of "zoommap3.bmp", the enlarged place-name picture under a name of its own; a file
+// that follows one of the same size and kind is written with the same bytes.
 constexpr GroundFile kGroundFiles[] = {
     {"GndMap1.bmp", false, GroundKind::Normal},      {"GndMap2.bmp", false, GroundKind::Railway},
     {"GndMap3.bmp", false, GroundKind::PlaceNames},  {"GndMap4.bmp", false, GroundKind::Weather},
     {"GndMap5.bmp", false, GroundKind::Climate},     {"zoommap1a.bmp", true, GroundKind::Normal},
-    {"zoommap3a.bmp", true, GroundKind::PlaceNames}, {"zoommap4a.bmp", true, GroundKind::Weather},
-    {"zoommap5a.bmp", true, GroundKind::Climate},
+    {"zoommap3a.bmp", true, GroundKind::PlaceNames}, {"zoommap3.bmp", true, GroundKind::PlaceNames},
+    {"zoommap4a.bmp", true, GroundKind::Weather},    {"zoommap5a.bmp", true, GroundKind::Climate},
 };
 
 // The mask is BuildLandMask's; the enlarged picture follows the raster inside a cell but never

@@ -5,6 +5,7 @@
 //   tamrel_genmap <land.png> <program folder> <bases.tsv>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "assets/map/GroundPictures.h"
 #include "assets/map/LandMask.h"
@@ -58,15 +59,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot write %s%s\n", argv[0], folder.c_str(), mapgen::kLandMaskFile);
         return 1;
     }
+    const mapgen::GroundFile* previous = nullptr;
+    std::vector<std::uint8_t> bytes;
     for (const mapgen::GroundFile& ground : mapgen::kGroundFiles) {
-        // The main map's pictures are true colour, since weather symbols are copied onto them; the
-        // enlarged ones are 256 colours, which its view uses as they are.
-        mapgen::RgbPicture picture = ground.enlarged ? mapgen::DrawLargeGround(raster, mask, ground.kind)
-                                                     : mapgen::DrawMainGround(mask, ground.kind);
-        if (ground.kind == mapgen::GroundKind::PlaceNames)
-            mapgen::DrawPlaceNames(picture, names, ground.enlarged ? mapproj::kSamplesPerCell : 1);
-        const std::vector<std::uint8_t> bytes =
-            ground.enlarged ? mapgen::EncodeBmp8(picture) : mapgen::EncodeBmp24(picture);
+        // A second name for the picture just drawn.
+        if (!previous || previous->enlarged != ground.enlarged || previous->kind != ground.kind) {
+            // The main map's pictures are true colour, since weather symbols are copied onto them;
+            // the enlarged ones are 256 colours, which its view uses as they are.
+            mapgen::RgbPicture picture = ground.enlarged ? mapgen::DrawLargeGround(raster, mask, ground.kind)
+                                                         : mapgen::DrawMainGround(mask, ground.kind);
+            if (ground.kind == mapgen::GroundKind::PlaceNames)
+                mapgen::DrawPlaceNames(picture, names, ground.enlarged ? mapproj::kSamplesPerCell : 1);
+            bytes = ground.enlarged ? mapgen::EncodeBmp8(picture) : mapgen::EncodeBmp24(picture);
+        }
+        previous = &ground;
         if (!mapgen::WriteFile(bytes, folder + ground.name)) {
             std::fprintf(stderr, "%s: cannot draw or write %s%s\n", argv[0], folder.c_str(), ground.name);
             return 1;

@@ -61,7 +61,8 @@ struct GroundCase {
 constexpr GroundCase kGrounds[] = {
     {"GndMap1.bmp", false},  {"GndMap2.bmp", false},  {"GndMap3.bmp", false},
     {"GndMap4.bmp", false},  {"GndMap5.bmp", false},  {"zoommap1a.bmp", true},
-    {"zoommap3a.bmp", true}, {"zoommap4a.bmp", true}, {"zoommap5a.bmp", true},
+    {"zoommap3a.bmp", true}, {"zoommap3.bmp", true},  {"zoommap4a.bmp", true},
+    {"zoommap5a.bmp", true},
 };
 
 TEST(MapGroundPicturesTest, EveryGroundLoadsWithTheSizeAndDepthOfItsMap) {
@@ -101,6 +102,27 @@ TEST(MapGroundPicturesTest, LandIsDrawnWhereTheMaskHasIt) {
         }
         EXPECT_EQ(wrong, 0) << name;
     }
+}
+
+// The land battle's map panel is cut out of the enlarged place-name picture.
+TEST(MapGroundPicturesTest, TheBattleMapIsTheEnlargedPlaceNamePicture) {
+    LoadedDib battle("zoommap3.bmp");
+    LoadedDib names("zoommap3a.bmp");
+    LoadedDib plain("zoommap1a.bmp");
+    ASSERT_TRUE(battle.Loaded());
+    ASSERT_TRUE(names.Loaded());
+    ASSERT_TRUE(plain.Loaded());
+    int differ = 0;
+    int named = 0;
+    for (int y = 0; y < mapproj::kMapHeight * mapproj::kSamplesPerCell; ++y)
+        for (int x = 0; x < mapproj::kMapWidth * mapproj::kSamplesPerCell; ++x) {
+            const std::uint32_t pixel = battle.Pixel(x, y);
+            differ += pixel != names.Pixel(x, y) ? 1 : 0;
+            named += pixel != plain.Pixel(x, y) ? 1 : 0;
+        }
+    EXPECT_EQ(differ, 0);
+    // Not the plain ground: the names are on it.
+    EXPECT_GT(named, 1000);
 }
 
 // The names are light letters with a dark rim; everything else is the normal ground.

@@ -1,7 +1,7 @@
 // The land battle screen headless, on the program's document: whole battles fought by clicks on
 // the command and execute buttons and the round window's button, the command pop-up scripted; the
 // round window's stages and its animation on the virtual clock; the computer's command hidden and
-// a screen without its pictures that still fights.
+// a screen without its pictures that still fights; the map panel cut out of the enlarged map.
 #include "land/LandBattleView.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +24,8 @@
 #include "model/LandBattleInfo.h"
 #include "model/AppHelpers.h"
 #include "model/Materials.h"
+#include "model/Picture24.h"
+#include "platform/Surface.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
@@ -309,6 +311,78 @@ TEST_F(LandBattleViewTest, TheComputersCommandPictureShowsTheHiddenRowAfterEvery
     view->UpdateWindow();
     EXPECT_EQ(Pixel(view, kCommandPicture[1].CenterPoint()), kHiddenColour);
     EXPECT_EQ(Pixel(view, kCommandPicture[0].CenterPoint()), CommandColour(Cmd::NormalAttack));
+}
+
+// A map whose every pixel tells where it lies on the enlarged map.
+std::uint32_t ZoomSpotColour(int x, int y) {
+    return (static_cast<std::uint32_t>(x) << 12) | static_cast<std::uint32_t>(y);
+}
+
+TEST_F(LandBattleViewTest, TheMapPanelShowsTheEnlargedMapAroundTheBaseWithTheBasesMarks) {
+    app.folder.WriteFile("btlbg5.bmp", MakeBmp24(800, 570, [](int, int) { return 0x203020u; }));
+    // Big enough to hold the part around the two bases.
+    app.folder.WriteFile("zoommap3.bmp", MakeBmp24(1800, 1400, ZoomSpotColour));
+    // The main map's band of marks (rows 0-5) must not show; in the enlarged band the Allied mark
+    // has a see-through black middle.
+    app.folder.WriteFile("basemark.bmp", MakeBmp24(24, 12, [](int x, int y) -> std::uint32_t {
+        if (y < 6) return 0xFFFFFFu;
+        if (x / 6 == 1 && x % 6 == 2 && y == 8) return 0;
+        return x < 6 ? 0xE01010u : x < 12 ? 0x1010E0u : 0x808080u;
+    }));
+    CLandBattleView* view = OpenJapaneseAttack(40, 100, 200);
+    ASSERT_NE(view, nullptr);
+    view->UpdateWindow();
+    // Centred on the Allied base at (404, 296), 1616 x 1184 on the enlarged map; the source at
+    // (400, 300) shows as well.
+    EXPECT_EQ(view->GetZoomRect(), CRect(1476, 1044, 1756, 1324));
+    EXPECT_EQ(Pixel(view, CPoint(131, 67)), ZoomSpotColour(1476, 1044));
+    EXPECT_EQ(Pixel(view, CPoint(141, 87)), ZoomSpotColour(1486, 1064));
+    EXPECT_EQ(Pixel(view, CPoint(410, 346)), ZoomSpotColour(1755, 1323));
+    // Nothing of the map outside the panel.
+    EXPECT_EQ(Pixel(view, CPoint(130, 67)), 0x203020u);
+    EXPECT_EQ(Pixel(view, CPoint(411, 346)), 0x203020u);
+    // The Allied mark from a pixel up and left of 1616 x 1184: panel (270, 206) to (276, 212).
+    EXPECT_EQ(Pixel(view, CPoint(270, 206)), 0x1010E0u);
+    EXPECT_EQ(Pixel(view, CPoint(275, 211)), 0x1010E0u);
+    EXPECT_EQ(Pixel(view, CPoint(272, 208)), ZoomSpotColour(1617, 1185));
+    EXPECT_EQ(Pixel(view, CPoint(276, 212)), ZoomSpotColour(1621, 1189));
+    // The Japanese source at (400, 300): 1600 x 1200.
+    EXPECT_EQ(Pixel(view, CPoint(254, 222)), 0xE01010u);
+}
+
+TEST_F(LandBattleViewTest, TheMapPanelShowsTheBuiltEnlargedMapAndMarks) {
+    app.folder.WriteFile("btlbg5.bmp", MakeBmp24(800, 570, [](int, int) { return 0x203020u; }));
+    app.LinkBuiltFiles({"zoommap3.bmp", "basemark.bmp"});
+    CPicture24 built;
+    ASSERT_TRUE(built.LoadAnyDepth("zoommap3.bmp"));
+    ASSERT_EQ(built.Width(), 3200);
+    ASSERT_EQ(built.Height(), 2000);
+    CLandBattleView* view = OpenJapaneseAttack(40, 100, 200);
+    ASSERT_NE(view, nullptr);
+    view->UpdateWindow();
+    CBitmap map;
+    ASSERT_TRUE(map.CreateFromDib(built.Info(), built.Bits()));
+    for (CPoint spot : {CPoint(131, 67), CPoint(200, 300), CPoint(410, 346)})
+        EXPECT_EQ(Pixel(view, spot), map.GetSurface()->GetPixel(spot.x + 1476 - 131, spot.y + 1044 - 67) & 0xFFFFFF)
+            << spot.x << "," << spot.y;
+    // The Allied base's enlarged mark: blue inside a dark rim.
+    EXPECT_EQ(Pixel(view, CPoint(272, 208)), 0x1E6EFFu);
+    EXPECT_EQ(Pixel(view, CPoint(270, 206)), 0x101014u);
+}
+
+TEST_F(LandBattleViewTest, WithoutItsMapThePanelKeepsTheBackgroundAndTheBattleGoesOn) {
+    app.folder.WriteFile("btlbg5.bmp", MakeBmp24(800, 570, [](int, int) { return 0x203020u; }));
+    // Too small to hold the part around the bases.
+    app.folder.WriteFile("zoommap3.bmp", MakeBmp24(1600, 1200, ZoomSpotColour));
+    popup.wanted = {Cmd::NormalAttack};
+    CLandBattleView* view = OpenJapaneseAttack(40, 100, 200);
+    ASSERT_NE(view, nullptr);
+    view->UpdateWindow();
+    EXPECT_EQ(Pixel(view, CPoint(131, 67)), 0x203020u);
+    EXPECT_EQ(Pixel(view, CPoint(270, 206)), 0x203020u);
+    PlayRound(view);
+    EXPECT_TRUE(OnScreen(view));
+    EXPECT_EQ(view->Rules().m_nRound, 2);
 }
 
 TEST_F(LandBattleViewTest, TheCommandButtonOpensThePopupWindowWhichHoldsTheRoundBack) {
