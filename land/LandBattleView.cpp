@@ -54,7 +54,10 @@ void Tenths(int value, CString& text) { text.Format("%d.%d", value / 10, value %
 
 } // namespace
 
-CLandBattleView::CLandBattleView() = default;
+CLandBattleView::CLandBattleView()
+    : m_removals([this](int kind, CObject* object, int) {
+          if (kind == kObjectChangedShipRemoving || kind == kObjectChangedForceRemoving) ForgetObject(object);
+      }) {}
 
 CLandBattleView::~CLandBattleView() {
     CloseCommandPopup();
@@ -63,7 +66,6 @@ CLandBattleView::~CLandBattleView() {
 
 void CLandBattleView::SetBattle(CBasePoint* source, CBase* target, CCorpsListPlus* attackers,
                                 CCorpsListPlus* defenders, CCorpsList* airborne) {
-    m_pSource = source;
     m_rules.m_pSource = source;
     m_rules.m_pTarget = target;
     m_pAttackers.reset(attackers);
@@ -92,6 +94,7 @@ void CLandBattleView::OnInitialUpdate() {
     }
     m_rules.SetWorld(world);
     m_background.Load(kBackground, kBackgroundSize);
+    m_bLanding = m_rules.m_pSource && IsForce(m_rules.m_pSource) ? 1 : 0;
     PrepareZoomMap();
     m_commands.Load("btlcom1.bmp");
     m_flags.Load("flag1.bmp");
@@ -101,6 +104,7 @@ void CLandBattleView::OnInitialUpdate() {
     }
     m_pAttackers.reset();
     m_pDefenders.reset();
+    m_pAirborne = nullptr;
     FormatBattleTexts();
     FormatTable(kAttacker);
     FormatTable(kDefender);
@@ -122,10 +126,11 @@ void CLandBattleView::FormatBattleTexts() {
     CBase* base = m_rules.m_pTarget;
     if (!base) return;
     m_strBaseName = base->GetDisplayName();
-    m_strSourceName = m_pSource ? m_pSource->GetDisplayName() : CString("なし");
+    CBasePoint* source = m_rules.m_pSource;
+    m_strSourceName = source ? source->GetDisplayName() : CString("なし");
     Tenths(m_rules.m_nFortificationRatio, m_strRatio);
     FormatModifier();
-    base->GetApproachText(m_pSource, m_strApproach);
+    base->GetApproachText(source, m_strApproach);
     m_strWeather.Empty();
     if (const CWeather* weather = m_rules.GetWorld().weather) weather->GetNameAtUnit(*base, m_strWeather);
     base->GetTerrainName(m_strTerrain);
@@ -171,8 +176,9 @@ void CLandBattleView::FormatTable(int side) {
 void CLandBattleView::PrepareZoomMap() {
     const CBase* base = m_rules.m_pTarget;
     if (!base) return;
-    const CPoint source = m_pSource ? m_pSource->GetPosition() : CPoint();
-    m_zoomRect = LandBattleScreenRules::ZoomRect(base->GetPosition(), m_pSource ? &source : nullptr);
+    const CBasePoint* from = m_rules.m_pSource;
+    const CPoint source = from ? from->GetPosition() : CPoint();
+    m_zoomRect = LandBattleScreenRules::ZoomRect(base->GetPosition(), from ? &source : nullptr);
     CWaitCursor wait;
     CPicture24 map;
     CPicture24 marks;
@@ -197,7 +203,7 @@ void CLandBattleView::ComposeScene() {
         if (from.Holds(source)) CopyDibRect(from.Header(), scene.Header(), from.Bits(), scene.Bits(), source, target);
     };
     const auto within = [&](const CRect& source, const CRect& target) { copy(m_background, source, target); };
-    if (m_pSource && IsForce(m_pSource)) within(kLandingMarkFace, kLandingMark);
+    if (m_bLanding) within(kLandingMarkFace, kLandingMark);
     const int round = std::clamp(m_rules.m_nRound, 1, kRoundPictureCount) - 1;
     within(CRect(kRoundFaces[round], kRoundPictureSize), kRoundNumber);
     const auto flag = [&](int side, const CRect& at) {
@@ -310,7 +316,19 @@ void CLandBattleView::Settle(int result) {
 
 void CLandBattleView::BeginBattle() {
     Invalidate(FALSE);
+    if (m_bEnded) return;
     Settle(m_rules.BeginBattle(m_drowned));
+}
+
+void CLandBattleView::ForgetObject(const CObject* object) {
+    if (!object) return;
+    const bool base = object == m_rules.m_pTarget;
+    m_rules.ForgetObject(object);
+    if (!base || m_bEnded) return;
+    CloseRoundWindow();
+    // Without its base every ending only closes the battle's record.
+    Settle(m_rules.EndByWithdrawal());
+    Invalidate(FALSE);
 }
 
 void CLandBattleView::OpenCommandPopup() {

@@ -9,6 +9,7 @@
 
 #include "model/CorpsList.h"
 #include "model/LandBattleRules.h"
+#include "model/ObjectChangedNotice.h"
 #include "model/Picture24.h"
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
@@ -52,6 +53,11 @@ public:
     // The player's side of the screen: 0 attacker, 1 defender.
     int PlayerSide() const;
 
+    // An object taken out of the game: the battle lets go of it. Without its base the battle is
+    // over at once: the record closes, nothing is handed back, and the screen hands back to the
+    // main map. The removal notices of ships and forces reach it while the screen lives.
+    void ForgetObject(const CObject* object);
+
 protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
@@ -79,11 +85,13 @@ private:
     bool IsBusy() const;
 
     CLandBattleRules m_rules;
-    // What the battle was given; the two forces are owned until set-up has used them.
-    CBasePoint* m_pSource = nullptr;
+    // What the battle was given beside the rules' source and base; the forces are owned and the
+    // airborne troops read until set-up has used them.
     std::unique_ptr<CCorpsListPlus> m_pAttackers;
     std::unique_ptr<CCorpsListPlus> m_pDefenders;
     CCorpsList* m_pAirborne = nullptr;
+    // The attack came from ships: the landing mark shows, even after the fleet has gone.
+    int m_bLanding = 0;
     CCorpsList m_drowned;
 
     CPicture24 m_background;
@@ -109,4 +117,6 @@ private:
     CString m_strWeather;
     CString m_strTerrain;
     CString m_strScale;
+    // Last, so that it stops first.
+    CObjectChangedWatch m_removals;
 };

@@ -2,6 +2,8 @@
 // Rules that change or remove a game object tell the open list and data windows, which the main
 // frame owns. The frame installs the receiver when it is made; until then no such window exists
 // and there is nobody to tell.
+#include <functional>
+
 class CObject;
 
 // Kinds of change, as the frame's windows understand them.
@@ -15,3 +17,20 @@ using ObjectChangedHandler = void (*)(int kind, CObject* object, int extra);
 ObjectChangedHandler SetObjectChangedHandler(ObjectChangedHandler handler);
 // Called before a removed object is deleted, so the windows can let go of it.
 void NotifyObjectChanged(int kind, CObject* object, int extra);
+
+// A holder of game objects it does not own, such as an open battle screen, hears every notice
+// after the receiver for as long as the watch lives, so that it can let go of an object that is
+// being removed. The watches hear a notice even while the receiver is silenced: a holder only
+// compares the object with its own, and another document's objects are never those.
+class CObjectChangedWatch {
+public:
+    using Callback = std::function<void(int kind, CObject* object, int extra)>;
+    explicit CObjectChangedWatch(Callback callback);
+    ~CObjectChangedWatch();
+    CObjectChangedWatch(const CObjectChangedWatch&) = delete;
+    CObjectChangedWatch& operator=(const CObjectChangedWatch&) = delete;
+
+private:
+    friend void NotifyObjectChanged(int kind, CObject* object, int extra);
+    Callback m_callback;
+};

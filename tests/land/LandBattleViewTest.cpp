@@ -24,6 +24,7 @@
 #include "model/LandBattleInfo.h"
 #include "model/AppHelpers.h"
 #include "model/Materials.h"
+#include "model/TF.h"
 #include "model/Picture24.h"
 #include "platform/Surface.h"
 #include "shell/MainFrame.h"
@@ -383,6 +384,89 @@ TEST_F(LandBattleViewTest, WithoutItsMapThePanelKeepsTheBackgroundAndTheBattleGo
     PlayRound(view);
     EXPECT_TRUE(OnScreen(view));
     EXPECT_EQ(view->Rules().m_nRound, 2);
+}
+
+TEST_F(LandBattleViewTest, ALandingWhoseFleetIsTakenOutOfTheGameFightsOnWithoutIt) {
+    // The landing mark below the background's shown part in a colour of its own.
+    app.folder.WriteFile("btlbg5.bmp", MakeBmp24(800, 570, [](int x, int y) {
+        return y >= 519 && x >= 507 && x < 659 ? 0xC0A000u : 0x203020u;
+    }));
+    CTF* fleet = doc->CreateFleet();
+    fleet->SetName("第一艦隊");
+    fleet->SetOwner(kSideJapan);
+    fleet->SetPosition(CPoint(405, 297));
+    CTF* other = doc->CreateFleet();
+    other->SetName("第二艦隊");
+    other->SetOwner(kSideJapan);
+    other->SetPosition(CPoint(300, 200));
+    Put(allied->m_CorpsList, guard, 200);
+    auto* force = new CCorpsListPlus;
+    Put(*force, infantry, 40);
+    force->SetAmmo(100);
+    doc->m_HistoryArray.AddEntry(CHistory::kLandAttack, allied);
+    popup.wanted = {Cmd::NormalAttack, Cmd::Withdraw};
+    ASSERT_TRUE(app.Frame()->SwitchToLandBattleView(fleet, allied, force, nullptr, nullptr));
+    app.H().PumpUntilIdle();
+    auto* view = dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView);
+    ASSERT_NE(view, nullptr);
+    PlayRound(view);
+    ASSERT_TRUE(OnScreen(view));
+    ASSERT_EQ(view->Rules().m_nRound, 2);
+
+    // Another fleet's removal changes nothing; the battle's own lets go of it.
+    doc->RemoveForce(other);
+    EXPECT_EQ(view->Rules().m_pSource, fleet);
+    doc->RemoveForce(fleet);
+    EXPECT_EQ(view->Rules().m_pSource, nullptr);
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    EXPECT_EQ(Pixel(view, kLandingMark.CenterPoint()), 0xC0A000u);
+
+    // The withdrawal goes nowhere: with no answer to where, the landing surrenders.
+    notices->Clear();
+    PlayRound(view);
+    EXPECT_FALSE(OnScreen(view));
+    const std::vector<std::string> texts = notices->Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "日本軍降伏！"), texts.end());
+    EXPECT_EQ(allied->GetSide(), kSideAllied);
+    EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr);
+}
+
+TEST_F(LandBattleViewTest, ABaseTakenOutOfTheGameEndsTheBattleAtOnceWithItsRoundWindowOpen) {
+    CLandBattleView* view = OpenJapaneseAttack(40, 100, 200);
+    ASSERT_NE(view, nullptr);
+    const int homeBefore = japanese->m_CorpsList.GetTotal(CCorpsList::kBoth);
+    app.H().Click(view, kExecuteButton.CenterPoint());
+    app.H().PumpUntilIdle();
+    ASSERT_NE(view->GetRoundWnd(), nullptr);
+    notices->Clear();
+
+    view->ForgetObject(allied);
+    EXPECT_EQ(view->Rules().m_pTarget, nullptr);
+    EXPECT_EQ(view->GetRoundWnd(), nullptr);
+    EXPECT_TRUE(view->IsEnded());
+    app.H().PumpUntilIdle();
+    EXPECT_FALSE(OnScreen(view));
+    // Nothing handed back and nothing said; the record is closed.
+    EXPECT_TRUE(notices->Texts().empty());
+    EXPECT_EQ(japanese->m_CorpsList.GetTotal(CCorpsList::kBoth), homeBefore);
+    EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr);
+}
+
+TEST_F(LandBattleViewTest, ABaseTakenOutOfTheGameDuringTheRevealEndsTheBattleBeforeItsFirstRound) {
+    noWipe.reset();
+    CLandBattleView* view = OpenJapaneseAttack(40, 100, 200);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsRevealing());
+    view->ForgetObject(allied);
+    for (int tick = 0; tick < 100 && OnScreen(view); ++tick) {
+        app.H().AdvanceTime(10);
+        app.H().PumpUntilIdle();
+    }
+    EXPECT_FALSE(OnScreen(view));
+    // The round was never announced.
+    EXPECT_TRUE(notices->Texts().empty());
+    EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr);
 }
 
 TEST_F(LandBattleViewTest, TheCommandButtonOpensThePopupWindowWhichHoldsTheRoundBack) {
