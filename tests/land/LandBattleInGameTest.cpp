@@ -1,8 +1,9 @@
 // Land battles in the whole program, headless, from scenario 1: in its operation phase a Japanese
 // base attacks its Allied neighbour with its garrison, switched to the land battle screen as the
 // invasion order does it. The player chooses each round's command in the pop-up and plays the
-// round window through; the screen hands back to the main map. One game takes the base, another
-// withdraws in the second round.
+// round window through; the screen hands back to the main map. One game takes the base before the
+// first round, one over four rounds, another withdraws in the second round, and one continues the
+// battle into the next turn and renews it there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,6 +128,33 @@ protected:
         RunUntilPlayerWaits();
     }
 
+    // Heavy guns and their ammunition join the source's garrison.
+    void AddGuns(CBase* source, int count) {
+        auto guns = std::make_unique<CCorps>();
+        guns->m_strName = "重砲";
+        guns->m_strShortName = "重砲";
+        guns->m_nKind = kCorpsKindAttack;
+        guns->m_nTankKind = 4;
+        guns->m_nAntiPersonnelFire = 50;
+        guns->m_nDurability = 80;
+        source->m_CorpsList.AddCount(source->m_CorpsList.FindOrAdd(guns.get()), CCorpsList::kNotMoved, count);
+        Doc().m_CorpsArray.Add(guns.release());
+        source->AddStock(kMaterialAmmunition, CBase::kNotMoved, 20000);
+    }
+
+    // The allied garrisons around the base.
+    static int AlliedNeighbourGarrisons(const CBase* base) {
+        int total = 0;
+        for (const CBase* neighbour : base->m_pNeighbour)
+            if (neighbour && neighbour->GetSide() == kSideAllied) total += neighbour->m_CorpsList.GetTotal(CCorpsList::kBoth);
+        return total;
+    }
+
+    int CountNotices(const char* text) const {
+        const std::vector<std::string> texts = notices->Texts();
+        return static_cast<int>(std::count(texts.begin(), texts.end(), std::string(text)));
+    }
+
     CLandBattleInfo* LastRecord() {
         CHistoryArray& history = Doc().m_HistoryArray;
         CHistory* entry = history.GetSize() > 0 ? history.GetAtOrNull(history.GetSize() - 1) : nullptr;
@@ -147,16 +175,7 @@ TEST_F(LandBattleInGameTest, AJapaneseAttackOnItsAlliedNeighbourTakesTheBase) {
     ASSERT_TRUE(ReachFront(source, target));
     const ScopedCheckFlag noReveal(NOEFFECT);
     // Heavy guns join the garrison, enough to take the base in a turn's four rounds.
-    auto guns = std::make_unique<CCorps>();
-    guns->m_strName = "重砲";
-    guns->m_strShortName = "重砲";
-    guns->m_nKind = kCorpsKindAttack;
-    guns->m_nTankKind = 4;
-    guns->m_nAntiPersonnelFire = 50;
-    guns->m_nDurability = 80;
-    source->m_CorpsList.AddCount(source->m_CorpsList.FindOrAdd(guns.get()), CCorpsList::kNotMoved, 300);
-    Doc().m_CorpsArray.Add(guns.release());
-    source->AddStock(kMaterialAmmunition, CBase::kNotMoved, 20000);
+    AddGuns(source, 300);
     popup.commands = {Cmd::AllOutAttack};
 
     // Against such a force the garrison may give the base up before the first round; the screen
@@ -170,6 +189,112 @@ TEST_F(LandBattleInGameTest, AJapaneseAttackOnItsAlliedNeighbourTakesTheBase) {
     EXPECT_EQ(LastRecord()->m_nOutcome, CLandBattleInfo::kOutcomeTaken);
     EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr);
     EXPECT_GT(target->m_CorpsList.GetTotal(CCorpsList::kBoth), 0);
+}
+
+TEST_F(LandBattleInGameTest, AnAttackFoughtOverFourRoundsDrivesTheGarrisonOutAndTakesTheBase) {
+    CBase* source = nullptr;
+    CBase* target = nullptr;
+    ASSERT_TRUE(ReachFront(source, target));
+    const ScopedCheckFlag noReveal(NOEFFECT);
+    // Guns enough to wear the garrison down, not so many that it leaves before the first round.
+    AddGuns(source, 200);
+    const int neighboursBefore = AlliedNeighbourGarrisons(target);
+    popup.commands = {Cmd::NormalAttack, Cmd::NormalAttack, Cmd::NormalAttack, Cmd::NormalAttack};
+
+    CLandBattleView* view = Attack(source, target);
+    ASSERT_NE(view, nullptr);
+    const int attackers = view->Rules().m_Attacker.GetTotal(CCorpsList::kNotMoved);
+    const int defenders = view->Rules().m_Defender.GetTotal(CCorpsList::kNotMoved);
+    ASSERT_GT(defenders, 0) << "the garrison stands for the first round";
+    Fight(view);
+
+    EXPECT_FALSE(OnScreen(view));
+    // Every round was announced and fought; then the worn-out garrison fell back.
+    EXPECT_EQ(CountNotices("第４ステージ開始"), 1);
+    EXPECT_EQ(CountNotices("連合軍退却せり"), 1);
+    CString fallen;
+    fallen.Format("%s陥落！", target->GetDisplayName().GetString());
+    EXPECT_EQ(CountNotices(fallen), 1);
+    EXPECT_EQ(target->GetSide(), kSideJapan);
+    EXPECT_GT(AlliedNeighbourGarrisons(target), neighboursBefore) << "the defenders went to an Allied neighbour";
+    ASSERT_NE(LastRecord(), nullptr);
+    EXPECT_EQ(LastRecord()->m_nOutcome, CLandBattleInfo::kOutcomeTaken);
+    EXPECT_EQ(LastRecord()->m_nJapanForces, attackers);
+    EXPECT_EQ(LastRecord()->m_nAlliedForces, defenders);
+    EXPECT_GT(LastRecord()->m_nJapanLosses, 0);
+    EXPECT_GT(LastRecord()->m_nAlliedLosses, 0);
+    EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr);
+    // The survivors hold the base.
+    EXPECT_EQ(target->m_CorpsList.GetTotal(CCorpsList::kBoth), attackers - LastRecord()->m_nJapanLosses);
+}
+
+TEST_F(LandBattleInGameTest, ABattleContinuedIntoTheNextTurnKeepsItsStackAndIsRenewedThere) {
+    CBase* source = nullptr;
+    CBase* target = nullptr;
+    ASSERT_TRUE(ReachFront(source, target));
+    const ScopedCheckFlag noReveal(NOEFFECT);
+    // The garrison alone holds neither side's ground in four rounds; the player goes on.
+    notices->AnswerQuestions(IDYES);
+    CLandBattleView* view = Attack(source, target);
+    ASSERT_NE(view, nullptr);
+    Fight(view);
+    EXPECT_FALSE(OnScreen(view));
+    ASSERT_EQ(CountNotices("陸戦を次ターンへ継続しますか？"), 1);
+    CCorpsListPlus* stack = target->GetBattleAttacker();
+    ASSERT_NE(stack, nullptr);
+    const int fighting = stack->GetTotal(CCorpsList::kNotMoved);
+    EXPECT_GT(fighting, 0);
+    EXPECT_EQ(target->GetSide(), kSideAllied);
+    // The first day's entry, as the history keeps it.
+    CHistoryArray& history = Doc().m_HistoryArray;
+    const int firstEntry = history.GetSize() - 1;
+    ASSERT_NE(LastRecord(), nullptr);
+    EXPECT_EQ(LastRecord()->m_nOutcome, CLandBattleInfo::kOutcomeNone);
+    EXPECT_EQ(history.GetOpenEntry(), nullptr);
+
+    // The next turn's operation phase: the same stack waits at the base, free to go on again.
+    const int turn = Doc().m_SinarioHeader.m_nTurn;
+    const CPlayDriver::Outcome outcome = driver->PlayTurns(1);
+    ASSERT_EQ(outcome.turnsPlayed, 1) << outcome.Describe();
+    ASSERT_TRUE(EndPhasesUntil(kOperationPhase));
+    EXPECT_EQ(Doc().m_SinarioHeader.m_nTurn, turn + 1);
+    ASSERT_EQ(target->GetBattleAttacker(), stack);
+    EXPECT_EQ(stack->GetTotal(CCorpsList::kNotMoved), fighting);
+    EXPECT_EQ(stack->m_bJapanContinued, 0);
+    EXPECT_EQ(target->GetSide(), kSideAllied);
+
+    // Renewed as the renewal order will do it: no source and no force, the base's stack fights.
+    notices->Clear();
+    popup.round = 0;
+    Doc().m_HistoryArray.AddEntry(CHistory::kLandAttack, target);
+    EXPECT_TRUE(app.Frame()->SwitchToLandBattleView(nullptr, target, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(RunUntilPlayerWaits());
+    view = dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView);
+    ASSERT_TRUE(OnScreen(view));
+    EXPECT_EQ(view->Rules().m_pSource, nullptr);
+    EXPECT_EQ(view->Rules().m_Attacker.GetTotal(CCorpsList::kNotMoved), fighting);
+    EXPECT_EQ(view->Rules().m_Attacker.m_nMorale, Doc().m_SinarioHeader.GetBaseMorale(kSideJapan));
+    Fight(view);
+
+    // Four more rounds, and on once more: still the same stack, the record of the renewed battle
+    // closed beside the first one's.
+    EXPECT_FALSE(OnScreen(view));
+    EXPECT_EQ(CountNotices("第４ステージ開始"), 1);
+    EXPECT_EQ(target->GetBattleAttacker(), stack);
+    EXPECT_LT(stack->GetTotal(CCorpsList::kNotMoved), fighting);
+    CHistory* renewed = history.GetAtOrNull(history.GetSize() - 1);
+    ASSERT_NE(renewed, nullptr);
+    ASSERT_GT(history.GetSize() - 1, firstEntry);
+    EXPECT_EQ(renewed->m_pSubject, target);
+    EXPECT_EQ(renewed->m_nTurn, turn + 1);
+    ASSERT_NE(renewed->m_pLandBattle, nullptr);
+    EXPECT_EQ(renewed->m_pLandBattle->m_nJapanForces, fighting);
+    EXPECT_GT(renewed->m_pLandBattle->m_nJapanLosses, 0);
+    CHistory* first = history.GetAtOrNull(firstEntry);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_pSubject, target);
+    EXPECT_EQ(first->m_nTurn, turn);
+    EXPECT_EQ(history.GetOpenEntry(), nullptr);
 }
 
 TEST_F(LandBattleInGameTest, AJapaneseAttackThatWithdrawsInTheSecondRoundLeavesTheBaseAllied) {
