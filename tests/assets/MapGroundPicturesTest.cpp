@@ -59,10 +59,9 @@ struct GroundCase {
 };
 
 constexpr GroundCase kGrounds[] = {
-    {"GndMap1.bmp", false},  {"GndMap2.bmp", false},  {"GndMap3.bmp", false},
-    {"GndMap4.bmp", false},  {"GndMap5.bmp", false},  {"zoommap1a.bmp", true},
-    {"zoommap3a.bmp", true}, {"zoommap3.bmp", true},  {"zoommap4a.bmp", true},
-    {"zoommap5a.bmp", true},
+    {"GndMap1.bmp", false},  {"GndMap2.bmp", false},  {"GndMap3.bmp", false},  {"GndMap4.bmp", false},
+    {"GndMap5.bmp", false},  {"zoommap1a.bmp", true}, {"zoommap3a.bmp", true}, {"zoommap3.bmp", true},
+    {"zoommap4a.bmp", true}, {"zoommap5a.bmp", true},
 };
 
 TEST(MapGroundPicturesTest, EveryGroundLoadsWithTheSizeAndDepthOfItsMap) {

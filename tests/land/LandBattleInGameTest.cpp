@@ -146,7 +146,8 @@ protected:
     static int AlliedNeighbourGarrisons(const CBase* base) {
         int total = 0;
         for (const CBase* neighbour : base->m_pNeighbour)
-            if (neighbour && neighbour->GetSide() == kSideAllied) total += neighbour->m_CorpsList.GetTotal(CCorpsList::kBoth);
+            if (neighbour && neighbour->GetSide() == kSideAllied)
+                total += neighbour->m_CorpsList.GetTotal(CCorpsList::kBoth);
         return total;
     }
 

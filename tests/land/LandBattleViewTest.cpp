@@ -24,8 +24,8 @@
 #include "model/LandBattleInfo.h"
 #include "model/AppHelpers.h"
 #include "model/Materials.h"
-#include "model/TF.h"
 #include "model/Picture24.h"
+#include "model/TF.h"
 #include "platform/Surface.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
@@ -326,10 +326,10 @@ TEST_F(LandBattleViewTest, TheMapPanelShowsTheEnlargedMapAroundTheBaseWithTheBas
     // The main map's band of marks (rows 0-5) must not show; in the enlarged band the Allied mark
     // has a see-through black middle.
     app.folder.WriteFile("basemark.bmp", MakeBmp24(24, 12, [](int x, int y) -> std::uint32_t {
-        if (y < 6) return 0xFFFFFFu;
-        if (x / 6 == 1 && x % 6 == 2 && y == 8) return 0;
-        return x < 6 ? 0xE01010u : x < 12 ? 0x1010E0u : 0x808080u;
-    }));
+                             if (y < 6) return 0xFFFFFFu;
+                             if (x / 6 == 1 && x % 6 == 2 && y == 8) return 0;
+                             return x < 6 ? 0xE01010u : x < 12 ? 0x1010E0u : 0x808080u;
+                         }));
     CLandBattleView* view = OpenJapaneseAttack(40, 100, 200);
     ASSERT_NE(view, nullptr);
     view->UpdateWindow();
@@ -389,8 +389,8 @@ TEST_F(LandBattleViewTest, WithoutItsMapThePanelKeepsTheBackgroundAndTheBattleGo
 TEST_F(LandBattleViewTest, ALandingWhoseFleetIsTakenOutOfTheGameFightsOnWithoutIt) {
     // The landing mark below the background's shown part in a colour of its own.
     app.folder.WriteFile("btlbg5.bmp", MakeBmp24(800, 570, [](int x, int y) {
-        return y >= 519 && x >= 507 && x < 659 ? 0xC0A000u : 0x203020u;
-    }));
+                             return y >= 519 && x >= 507 && x < 659 ? 0xC0A000u : 0x203020u;
+                         }));
     CTF* fleet = doc->CreateFleet();
     fleet->SetName("第一艦隊");
     fleet->SetOwner(kSideJapan);

@@ -46,9 +46,9 @@ TEST_F(ObjectChangedWatchTest, WatchesHearEveryNoticeAfterTheReceiverInTheirOrde
         NotifyObjectChanged(kObjectChangedLandUnits, nullptr, 3);
     }
     NotifyObjectChanged(kObjectChangedShipRemoving, &m_object, 0);
-    EXPECT_EQ(g_watchHeard, (std::vector<std::string>{"receiver 1", "first 1 object 0", "second 1 object 0",
-                                                       "receiver 4", "first 4 none 3", "second 4 none 3",
-                                                       "receiver 0"}));
+    EXPECT_EQ(g_watchHeard,
+              (std::vector<std::string>{"receiver 1", "first 1 object 0", "second 1 object 0", "receiver 4",
+                                        "first 4 none 3", "second 4 none 3", "receiver 0"}));
 }
 
 TEST_F(ObjectChangedWatchTest, AWatchHearsWhileTheReceiverIsSilenced) {
