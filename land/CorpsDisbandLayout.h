@@ -41,9 +41,8 @@ inline constexpr CPoint kCancelLitFace{0, 231};
 inline constexpr CPoint kOkLitFace{94, 231};
 inline constexpr CPoint kOkDisabledFace{94, 256};
 inline constexpr CPoint kDataLitFace{188, 250};
-inline constexpr std::array<CRect, 4> kFaceCells{{CRect(kCancelLitFace, kButtonFaceSize),
-                                                  CRect(kOkLitFace, kButtonFaceSize),
-                                                  CRect(kOkDisabledFace, kButtonFaceSize),
-                                                  CRect(kDataLitFace, kDataFaceSize)}};
+inline constexpr std::array<CRect, 4> kFaceCells{
+    {CRect(kCancelLitFace, kButtonFaceSize), CRect(kOkLitFace, kButtonFaceSize),
+     CRect(kOkDisabledFace, kButtonFaceSize), CRect(kDataLitFace, kDataFaceSize)}};
 
 } // namespace CorpsDisbandLayout

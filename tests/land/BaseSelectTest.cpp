@@ -16,11 +16,11 @@
 
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
+#include "industry/Train.h"
+#include "industry/TrainArray.h"
 #include "land/BaseSelectLayout.h"
 #include "land/BaseSelectRules.h"
 #include "model/Base.h"
-#include "industry/Train.h"
-#include "industry/TrainArray.h"
 #include "model/BasePointArray.h"
 #include "model/TF.h"
 #include "model/Weather.h"
@@ -246,8 +246,7 @@ TEST(BaseSelectRulesTest, ALandingGoesAshoreAtAnAlliedBaseInFairWeather) {
     ExpectPickerReasons({
         {"Allied, fair", Mode::kLanding, nullptr, false, 0},
         {"Allied, cloudy", Mode::kLanding, [](PickerWorld& w) { w.SetWeatherHere(kWeatherCloudy); }, false, 0},
-        {"Allied, rough sea", Mode::kLanding, [](PickerWorld& w) { w.SetWeatherHere(kWeatherRoughSea); }, false,
-         202},
+        {"Allied, rough sea", Mode::kLanding, [](PickerWorld& w) { w.SetWeatherHere(kWeatherRoughSea); }, false, 202},
         {"Allied, snow", Mode::kLanding, [](PickerWorld& w) { w.SetWeatherHere(kWeatherSnow); }, false, 202},
         {"Japanese", Mode::kLanding, TargetSide(kSideJapan), false, 10},
         {"neutral", Mode::kLanding, TargetSide(kSideNeutral), false, 10},

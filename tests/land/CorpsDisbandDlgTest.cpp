@@ -113,8 +113,7 @@ TEST_F(CorpsDisbandDlgTest, OkDisbandsWhatWasEntered) {
     const int answer = Run({[&](CCorpsDisbandDlg& dlg) {
         Type(dlg, 1000, "4");
         EXPECT_EQ(FieldText(dlg, 1000), "4");
-        EXPECT_EQ(Contents(dlg.GetRules()->GetGarrisonCopy()),
-                  (std::vector<CorpsSlot>{{tankA, 4, 0}, {guard, 2, 0}}));
+        EXPECT_EQ(Contents(dlg.GetRules()->GetGarrisonCopy()), (std::vector<CorpsSlot>{{tankA, 4, 0}, {guard, 2, 0}}));
         Type(dlg, 1001, " ");
         EXPECT_EQ(FieldText(dlg, 1001), "最大");
         EXPECT_EQ(dlg.GetRules()->GetEntry(1), 2);
@@ -180,8 +179,7 @@ TEST_F(CorpsDisbandDlgTest, CancelEscAndARightClickChangeNothing) {
             ASSERT_TRUE(dlg.GetRules()->HasAnythingToDisband());
             if (way == 0) {
                 Hover(dlg, Layout::kCancelButton.CenterPoint());
-                EXPECT_EQ(Pixel(dlg, Inside(Layout::kCancelButton)),
-                          FaceAt(Layout::kCancelLitFace));
+                EXPECT_EQ(Pixel(dlg, Inside(Layout::kCancelButton)), FaceAt(Layout::kCancelLitFace));
                 ClickNow(dlg, Layout::kCancelButton.CenterPoint());
             } else if (way == 1) {
                 Press(VK_ESCAPE);

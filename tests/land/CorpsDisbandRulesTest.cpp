@@ -78,9 +78,7 @@ TEST_F(CorpsDisbandRulesTest, RequestsAreCutToEveryUnitOfTheType) {
         const int entry = c.text ? rules.ApplyText(c.row, c.text) : rules.Apply(c.row, c.value);
         EXPECT_EQ(entry, c.entry);
         EXPECT_EQ(rules.GetEntry(c.row), c.entry);
-        if (c.row != 0) {
-            EXPECT_EQ(rules.GetEntry(0), 7) << "the other rows keep theirs";
-        }
+        if (c.row != 0) { EXPECT_EQ(rules.GetEntry(0), 7) << "the other rows keep theirs"; }
     }
 }
 
