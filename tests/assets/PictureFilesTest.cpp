@@ -12,6 +12,7 @@
 #include "assets/gen/BmpWriter.h"
 #include "assets/gen/Manifest.h"
 #include "assets/gen/SheetLayouts.h"
+#include "land/CorpsDisbandLayout.h"
 #include "model/AppHelpers.h"
 #include "naval/ForceShipSelectLayout.h"
 #include "platform/GdiObjects.h"
@@ -228,8 +229,9 @@ TEST(PictureFilesTest, WrittenPicturesReadBackPixelForPixel) {
     }
 }
 
-// The wells the ship selection and the name choice write their values and names into are one
-// plain colour in the picture: no label of the panel reaches into them to hide a digit.
+// The wells the ship selection, the name choice and the disband dialog write their values and
+// names into are one plain colour in the picture: no label of the panel reaches into them to hide
+// a digit.
 TEST(PictureFilesTest, NoCaptionReachesIntoTheWellsTheForceDialogsWriteIn) {
     using namespace ForceShipSelectLayout;
     std::vector<CRect> wells{kBaseStepsRect, kChosenStepsRect, kBaseName};
@@ -239,10 +241,18 @@ TEST(PictureFilesTest, NoCaptionReachesIntoTheWellsTheForceDialogsWriteIn) {
         wells.push_back(CountRect(kBaseCountLeft, i));
         wells.push_back(CountRect(kChosenCountLeft, i));
     }
+    std::vector<CRect> disbandWells{CorpsDisbandLayout::kTotal};
+    for (int row = 0; row < CorpsDisbandLayout::kRows; ++row)
+        for (const CRect& cell :
+             {CorpsDisbandLayout::TypeName(row), CorpsDisbandLayout::KindName(row), CorpsDisbandLayout::NotMoved(row),
+              CorpsDisbandLayout::Moved(row), CorpsDisbandLayout::Edit(row)})
+            disbandWells.push_back(cell);
     const struct {
         const char* picture;
         std::vector<CRect> wells;
-    } cases[] = {{kPicture, wells}, {ForceNameLayout::kPicture, {ForceNameLayout::kListRect}}};
+    } cases[] = {{kPicture, wells},
+                 {ForceNameLayout::kPicture, {ForceNameLayout::kListRect}},
+                 {CorpsDisbandLayout::kPicture, disbandWells}};
     for (const auto& c : cases) {
         LoadedPicture picture(GameFilePath(c.picture));
         ASSERT_TRUE(picture.Loaded()) << c.picture;
