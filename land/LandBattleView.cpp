@@ -91,6 +91,7 @@ void CLandBattleView::OnInitialUpdate() {
         world.history = &doc->m_HistoryArray;
         world.fleets = &doc->m_TFArray;
         world.owner = doc;
+        world.retreat = &m_retreat;
     }
     m_rules.SetWorld(world);
     m_background.Load(kBackground, kBackgroundSize);

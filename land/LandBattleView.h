@@ -7,6 +7,7 @@
 // TurnStep::LandBattleOver with the owner-changed flag.
 #include <memory>
 
+#include "land/LandBattleRetreatDialogs.h"
 #include "model/CorpsList.h"
 #include "model/LandBattleRules.h"
 #include "model/ObjectChangedNotice.h"
@@ -93,6 +94,8 @@ private:
     // The attack came from ships: the landing mark shows, even after the fleet has gone.
     int m_bLanding = 0;
     CCorpsList m_drowned;
+    // The player's answer when the battle sends units away.
+    CLandBattleRetreatDialogs m_retreat{this};
 
     CPicture24 m_background;
     CPicture24 m_commands;
