@@ -218,7 +218,7 @@ TEST_F(RetreatInGameTest, AGarrisonThatRetreatsMarchesToItsNeighbourAndTheBaseFa
             CWnd* field = dlg.GetDlgItem(CRetreatDlg::kFirstFieldId + row);
             if (!field || !field->IsWindowVisible()) return;
             field->SetFocus();
-            PressKey(app.H().Backend(), VK_SPACE);
+            app.H().Backend().InjectText(" ");
         });
     AddModalStep<CRetreatDlg>(app.H(), [&](CRetreatDlg& dlg) {
         for (int row = 0; row < RetreatLayout::kRows; ++row)
