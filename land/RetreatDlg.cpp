@@ -1,6 +1,7 @@
 #include "land/RetreatDlg.h"
 
 #include "document/TamrelDoc.h"
+#include "land/CorpsDisbandDlg.h"
 #include "land/RetreatDialogTemplates.h"
 #include "land/RetreatLayout.h"
 #include "model/Base.h"
@@ -211,8 +212,14 @@ void CRetreatDlg::Cancel() {
 }
 
 void CRetreatDlg::Disband() {
-    // Disbanding at the destination is not built yet: the stand-in says so and no room is freed.
-    RunStepStandIn(StepStandIn::CorpsDisbanding);
+    if (!m_pRules) return;
+    CCorpsDisbandDlg dlg(this);
+    dlg.m_pBase = m_pDestination;
+    if (dlg.DoModal() != IDOK) return;
+    // Disbanding only frees room: the entries stay, the destination's copy and refusals follow.
+    m_pRules->ReloadDestination();
+    UpdateFields();
+    Invalidate(FALSE);
 }
 
 void CRetreatDlg::OnOK() { Accept(); }

@@ -60,7 +60,6 @@ constexpr StepStandInRow kRows[] = {
      "基地命令",
      Player,
      std::nullopt},
-    {StepStandIn::CorpsDisbanding, {}, "部隊解散", Player, std::nullopt},
     {StepStandIn::AlliedActionSteps,
      {AlliedInvasion, AlliedLanding, AlliedLandBattle, AlliedAirMission},
      "連合軍の攻撃",

@@ -1,7 +1,7 @@
 // The overland retreat dialog on the program started headless: its rows and fields, a typed
 // count cut to the row, Space entering the row's limit as a number, the questions of OK, OK with
 // every unit entered closing at once, Cancel, the refused row explaining itself on the message
-// line, the lit faces under the pointer and the disband button.
+// line, the lit faces under the pointer and a disbanding at the destination freeing a refused row.
 #include "land/RetreatDlg.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "land/CorpsDisbandDlg.h"
+#include "land/CorpsDisbandLayout.h"
 #include "land/RetreatLayout.h"
 #include "model/RefusalTexts.h"
 #include "platform/WindowDefs.h"
-#include "shell/StepStandIns.h"
 #include "tests/model/BaseRulesFixture.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/NoticeRecorder.h"
-#include "tests/support/StandInRuns.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ class RetreatDlgTest : public DialogFixture<CRetreatDlg>, public BaseRulesFixtur
 protected:
     void SetUp() override {
         WriteCodedPicture(kPicture, kPictureSize);
+        WriteCodedPicture(CorpsDisbandLayout::kPicture, CorpsDisbandLayout::kPictureSize);
         ASSERT_TRUE(app.Start());
         notices.emplace();
-        ClearRunStepStandIns();
         source = MakeBase("ラバウル");
         destination = MakeBase("ココポ");
         destination->m_nArea = 0; // 小: room for 270
@@ -40,11 +40,15 @@ protected:
     }
     void TearDown() override {
         notices.reset();
-        ClearRunStepStandIns();
         DialogFixture<CRetreatDlg>::TearDown();
     }
 
     int Run(const std::vector<Step>& steps) {
+        QueueSteps(steps, "RetreatDlg", "no retreat dialog is waiting");
+        return RunQueued();
+    }
+    // Runs the dialog on the steps queued before.
+    int RunQueued() {
         dlg.emplace(app.Frame());
         dlg->m_pSource = source;
         dlg->m_pDestination = destination;
@@ -52,7 +56,6 @@ protected:
         dlg->m_nAmmo = 1200;
         dlg->m_nFuel = 300;
         dlg->m_pWeather = &m_weather;
-        QueueSteps(steps, "RetreatDlg", "no retreat dialog is waiting");
         const int answer = static_cast<int>(dlg->DoModal());
         ExpectEveryStepMade();
         return answer;
@@ -191,8 +194,9 @@ TEST_F(RetreatDlgTest, CancelEndsWithoutAQuestion) {
 }
 
 // The destination holds eight other types: the retreating row's field is disabled, the pointer over
-// it shows "種類数オーバー" in yellow; the disband button is not built yet and says so.
-TEST_F(RetreatDlgTest, ARowTheDestinationHasNoSlotForExplainsItself) {
+// it shows "種類数オーバー" in yellow. Disbanding a whole type there through the disband button frees
+// a slot: the field is enabled again, and the entry made before stays.
+TEST_F(RetreatDlgTest, ARowTheDestinationHasNoSlotForIsFreedByADisbanding) {
     Load(destination->m_CorpsList, {{attack2, 5, 0},
                                     {guard, 5, 0},
                                     {engineer, 5, 0},
@@ -202,24 +206,44 @@ TEST_F(RetreatDlgTest, ARowTheDestinationHasNoSlotForExplainsItself) {
                                     {security, 5, 0},
                                     {tankA, 5, 0}});
     units = Stack({{attack, 40, 0}, {guard, 9, 0}});
-    const int answer = Run({[&](CRetreatDlg& open) {
-                                EXPECT_FALSE(open.GetDlgItem(1000)->IsWindowEnabled());
-                                EXPECT_TRUE(open.GetDlgItem(1001)->IsWindowEnabled()) << "the type is there";
-                                EXPECT_EQ(PixelsOf(open, kMessageLine, kRetreatYellow), 0);
-                                MoveNow(open, FieldCentre(open, 0));
-                                EXPECT_EQ(open.GetMessageCode(), CRetreatRules::kReasonTooManyTypes);
-                                EXPECT_STREQ(GetRefusalText(open.GetMessageCode()), "種類数オーバー");
-                                EXPECT_GT(PixelsOf(open, kMessageLine, kRetreatYellow), 10);
-                                MoveNow(open, FieldCentre(open, 1));
-                                EXPECT_EQ(open.GetMessageCode(), 0);
-                                EXPECT_EQ(PixelsOf(open, kMessageLine, kRetreatYellow), 0);
-                                ClickNow(open, kDisbandButton.CenterPoint());
-                            },
-                            [&](CRetreatDlg&) {
-                                EXPECT_EQ(CountStandInRuns(StepStandIn::CorpsDisbanding), 1);
-                                Press(VK_ESCAPE);
-                            }});
-    EXPECT_EQ(answer, IDCANCEL);
+    QueueSteps({[&](CRetreatDlg& open) {
+                   EXPECT_FALSE(open.GetDlgItem(1000)->IsWindowEnabled());
+                   EXPECT_TRUE(open.GetDlgItem(1001)->IsWindowEnabled()) << "the type is there";
+                   EXPECT_EQ(PixelsOf(open, kMessageLine, kRetreatYellow), 0);
+                   MoveNow(open, FieldCentre(open, 0));
+                   EXPECT_EQ(open.GetMessageCode(), CRetreatRules::kReasonTooManyTypes);
+                   EXPECT_STREQ(GetRefusalText(open.GetMessageCode()), "種類数オーバー");
+                   EXPECT_GT(PixelsOf(open, kMessageLine, kRetreatYellow), 10);
+                   MoveNow(open, FieldCentre(open, 1));
+                   EXPECT_EQ(open.GetMessageCode(), 0);
+                   EXPECT_EQ(PixelsOf(open, kMessageLine, kRetreatYellow), 0);
+                   TypeInto(open, 1, "4");
+                   ClickAt(open, kDisbandButton.CenterPoint());
+               }},
+               "RetreatDlg", "no retreat dialog is waiting");
+    // The disband dialog over it: every unit of the last type goes.
+    ModalDialogTest::Step<CCorpsDisbandDlg>([&](CCorpsDisbandDlg& disband) {
+        EXPECT_EQ(disband.GetRules()->GetLimit(7), 5);
+        CWnd* field = disband.GetDlgItem(CorpsDisbandLayout::kFirstEditId + 7);
+        ASSERT_NE(field, nullptr);
+        field->SetFocus();
+        app.H().Backend().InjectText("5");
+    });
+    ModalDialogTest::Step<CCorpsDisbandDlg>([&](CCorpsDisbandDlg& disband) {
+        EXPECT_EQ(disband.GetRules()->GetEntry(7), 5);
+        ClickAt(disband, CorpsDisbandLayout::kOkButton.CenterPoint());
+    });
+    QueueSteps({[&](CRetreatDlg& open) {
+                   EXPECT_EQ(destination->m_CorpsList.GetTotal(CCorpsList::kBoth), 35) << "the tanks are gone";
+                   EXPECT_TRUE(open.GetDlgItem(1000)->IsWindowEnabled());
+                   EXPECT_EQ(open.GetRules()->GetEntry(1), 4);
+                   EXPECT_EQ(FieldText(open, 1), "4");
+                   TypeInto(open, 0, "3");
+                   EXPECT_EQ(FieldText(open, 0), "3");
+                   Press(VK_ESCAPE);
+               }},
+               "RetreatDlg", "no retreat dialog is waiting");
+    EXPECT_EQ(RunQueued(), IDCANCEL);
 }
 
 } // namespace
