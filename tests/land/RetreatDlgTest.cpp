@@ -174,10 +174,15 @@ TEST_F(RetreatDlgTest, NothingEnteredAsksBothQuestionsAndNoKeepsTheDialog) {
     EXPECT_TRUE(Contents(marching).empty());
 }
 
+// A long run of digits is cut to the row; Cancel lights under the pointer and ends at once.
 TEST_F(RetreatDlgTest, CancelEndsWithoutAQuestion) {
     units = Stack({{attack, 40, 0}});
     const int answer = Run({[&](CRetreatDlg& open) {
                                 TypeInto(open, 0, "7");
+                                EXPECT_EQ(FieldText(open, 0), "7");
+                                // A long run of digits is cut to the row's 40 at every key.
+                                TypeInto(open, 0, "99999999999999999999");
+                                EXPECT_EQ(FieldText(open, 0), "40");
                                 MoveNow(open, kCancelButton.CenterPoint());
                                 const CSize inside(20, 8);
                                 EXPECT_EQ(Pixel(open, kCancelButton.TopLeft() + inside),
