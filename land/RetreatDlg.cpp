@@ -178,8 +178,7 @@ void CRetreatDlg::OnLButtonDown(UINT flags, CPoint point) {
     m_nLeftHover = m_nRightHover = -1;
     m_nButtonHover = kHoverNone;
     Invalidate(FALSE);
-    if (button == kHoverSource || button == kHoverDestination || left >= 0 ||
-        right >= 0) {
+    if (button == kHoverSource || button == kHoverDestination || left >= 0 || right >= 0) {
         // The data windows are not built yet: the stand-in records the request and says so.
         RunStepStandIn(StepStandIn::UnitDataFrames);
         return;
@@ -346,8 +345,7 @@ void CRetreatDlg::OnPaint() {
     if (m_nLeftHover >= 0) paint.Face(LeftDataButton(m_nLeftHover), kDataLitFace);
     if (m_nRightHover >= 0) paint.Face(RightDataButton(m_nRightHover), kDataLitFace);
     if (m_nButtonHover == kHoverSource) paint.Face(kSourceButton, kDataLitFace);
-    if (m_nButtonHover == kHoverDestination)
-        paint.Face(kDestinationButton, kDataLitFace);
+    if (m_nButtonHover == kHoverDestination) paint.Face(kDestinationButton, kDataLitFace);
     if (m_nButtonHover == kHoverOk) paint.Face(kOkButton, kOkLitFace);
     if (m_nButtonHover == kHoverCancel) paint.Face(kCancelButton, kCancelLitFace);
     if (m_bDisbandHover) paint.Face(kDisbandButton, kDisbandLitFace);

@@ -69,7 +69,9 @@ protected:
         app.H().Backend().InjectText(text);
         app.H().PumpUntilIdle();
     }
-    std::string FieldText(CRetreatDlg& open, int row) { return WindowText(*open.GetDlgItem(CRetreatDlg::kFirstFieldId + row)); }
+    std::string FieldText(CRetreatDlg& open, int row) {
+        return WindowText(*open.GetDlgItem(CRetreatDlg::kFirstFieldId + row));
+    }
     CPoint FieldCentre(CRetreatDlg& open, int row) {
         CRect rect;
         open.GetDlgItem(CRetreatDlg::kFirstFieldId + row)->GetWindowRect(&rect);
@@ -91,34 +93,32 @@ TEST_F(RetreatDlgTest, ATypedCountIsCutToTheRoomAndOkAsksAboutTheRest) {
     units = Stack({{attack, 40, 0}, {engineer, 12, 0}});
     notices->AnswerQuestions(kNoticeYes);
     const int answer = Run({[&](CRetreatDlg& open) {
-                                EXPECT_EQ(WindowText(open), "退却");
-                                EXPECT_EQ(ClientSize(open), kClientSize);
-                                EXPECT_EQ(open.GetDlgItem(IDOK), nullptr) << "the dialog paints its own";
-                                EXPECT_TRUE(open.GetDlgItem(1000)->IsWindowVisible());
-                                EXPECT_TRUE(open.GetDlgItem(1001)->IsWindowVisible());
-                                EXPECT_FALSE(open.GetDlgItem(1002)->IsWindowVisible()) << "a row without a type";
-                                EXPECT_EQ(FieldText(open, 0), "0");
-                                // The row without a type loses its data button; the typed rows keep theirs.
-                                const CSize inside(30, 9);
-                                EXPECT_EQ(Pixel(open, LeftDataButton(1).TopLeft() + inside),
-                                          PictureColor(LeftDataButton(1).TopLeft() + inside));
-                                EXPECT_NE(Pixel(open, LeftDataButton(2).TopLeft() + inside),
-                                          PictureColor(LeftDataButton(2).TopLeft() + inside));
-                                // The destination's first row shows its plain data button, the second none.
-                                EXPECT_EQ(Pixel(open, RightDataButton(0).TopLeft() + inside),
-                                          PictureColor(kDataPlainFace + inside));
-                                EXPECT_NE(Pixel(open, RightDataButton(1).TopLeft() + inside),
-                                          PictureColor(RightDataButton(1).TopLeft() + inside));
-                                EXPECT_GT(WhitePixels(open, kDestinationTotal), 20) << "260/270";
-                                TypeInto(open, 0, "999");
-                                EXPECT_EQ(FieldText(open, 0), "10");
-                                EXPECT_EQ(open.GetRules()->GetDestinationTotal(), 270);
-                                EXPECT_EQ(open.GetRules()->GetLeft(0), 30);
-                                // The new type stands on the destination's second row with its button.
-                                EXPECT_EQ(Pixel(open, RightDataButton(1).TopLeft() + inside),
-                                          PictureColor(kDataPlainFace + inside));
-                                ClickNow(open, kOkButton.CenterPoint());
-                            }});
+        EXPECT_EQ(WindowText(open), "退却");
+        EXPECT_EQ(ClientSize(open), kClientSize);
+        EXPECT_EQ(open.GetDlgItem(IDOK), nullptr) << "the dialog paints its own";
+        EXPECT_TRUE(open.GetDlgItem(1000)->IsWindowVisible());
+        EXPECT_TRUE(open.GetDlgItem(1001)->IsWindowVisible());
+        EXPECT_FALSE(open.GetDlgItem(1002)->IsWindowVisible()) << "a row without a type";
+        EXPECT_EQ(FieldText(open, 0), "0");
+        // The row without a type loses its data button; the typed rows keep theirs.
+        const CSize inside(30, 9);
+        EXPECT_EQ(Pixel(open, LeftDataButton(1).TopLeft() + inside),
+                  PictureColor(LeftDataButton(1).TopLeft() + inside));
+        EXPECT_NE(Pixel(open, LeftDataButton(2).TopLeft() + inside),
+                  PictureColor(LeftDataButton(2).TopLeft() + inside));
+        // The destination's first row shows its plain data button, the second none.
+        EXPECT_EQ(Pixel(open, RightDataButton(0).TopLeft() + inside), PictureColor(kDataPlainFace + inside));
+        EXPECT_NE(Pixel(open, RightDataButton(1).TopLeft() + inside),
+                  PictureColor(RightDataButton(1).TopLeft() + inside));
+        EXPECT_GT(WhitePixels(open, kDestinationTotal), 20) << "260/270";
+        TypeInto(open, 0, "999");
+        EXPECT_EQ(FieldText(open, 0), "10");
+        EXPECT_EQ(open.GetRules()->GetDestinationTotal(), 270);
+        EXPECT_EQ(open.GetRules()->GetLeft(0), 30);
+        // The new type stands on the destination's second row with its button.
+        EXPECT_EQ(Pixel(open, RightDataButton(1).TopLeft() + inside), PictureColor(kDataPlainFace + inside));
+        ClickNow(open, kOkButton.CenterPoint());
+    }});
     EXPECT_EQ(answer, IDOK);
     EXPECT_EQ(notices->Questions(), std::vector<std::string>{"撤退しない兵力は消滅しますが終了しますか？"});
     CCorpsList marching;
@@ -135,13 +135,13 @@ TEST_F(RetreatDlgTest, EveryUnitEnteredClosesWithoutAQuestionEvenOnAGradeFiveRoa
     destination->m_nArea = 2; // 990
     units = Stack({{attack, 40, 0}, {engineer, 12, 0}});
     const int answer = Run({[&](CRetreatDlg& open) {
-                                TypeInto(open, 0, " ");
-                                EXPECT_EQ(FieldText(open, 0), "40");
-                                TypeInto(open, 1, " ");
-                                EXPECT_EQ(FieldText(open, 1), "12");
-                                EXPECT_EQ(open.GetRules()->GetUnitsLeft(), 0);
-                                Press(VK_RETURN);
-                            }});
+        TypeInto(open, 0, " ");
+        EXPECT_EQ(FieldText(open, 0), "40");
+        TypeInto(open, 1, " ");
+        EXPECT_EQ(FieldText(open, 1), "12");
+        EXPECT_EQ(open.GetRules()->GetUnitsLeft(), 0);
+        Press(VK_RETURN);
+    }});
     EXPECT_EQ(answer, IDOK);
     EXPECT_EQ(notices->Count(), 0u);
     CCorpsList marching;
@@ -178,22 +178,20 @@ TEST_F(RetreatDlgTest, NothingEnteredAsksBothQuestionsAndNoKeepsTheDialog) {
 TEST_F(RetreatDlgTest, CancelEndsWithoutAQuestion) {
     units = Stack({{attack, 40, 0}});
     const int answer = Run({[&](CRetreatDlg& open) {
-                                TypeInto(open, 0, "7");
-                                EXPECT_EQ(FieldText(open, 0), "7");
-                                // A long run of digits is cut to the row's 40 at every key.
-                                TypeInto(open, 0, "99999999999999999999");
-                                EXPECT_EQ(FieldText(open, 0), "40");
-                                MoveNow(open, kCancelButton.CenterPoint());
-                                const CSize inside(20, 8);
-                                EXPECT_EQ(Pixel(open, kCancelButton.TopLeft() + inside),
-                                          PictureColor(kCancelLitFace + inside));
-                                EXPECT_EQ(CWnd::GetCapture(), &open) << "a lit button keeps the pointer";
-                                MoveNow(open, CPoint(300, 60));
-                                EXPECT_EQ(Pixel(open, kCancelButton.TopLeft() + inside),
-                                          PictureColor(kCancelButton.TopLeft() + inside));
-                                EXPECT_NE(CWnd::GetCapture(), &open);
-                                ClickNow(open, kCancelButton.CenterPoint());
-                            }});
+        TypeInto(open, 0, "7");
+        EXPECT_EQ(FieldText(open, 0), "7");
+        // A long run of digits is cut to the row's 40 at every key.
+        TypeInto(open, 0, "99999999999999999999");
+        EXPECT_EQ(FieldText(open, 0), "40");
+        MoveNow(open, kCancelButton.CenterPoint());
+        const CSize inside(20, 8);
+        EXPECT_EQ(Pixel(open, kCancelButton.TopLeft() + inside), PictureColor(kCancelLitFace + inside));
+        EXPECT_EQ(CWnd::GetCapture(), &open) << "a lit button keeps the pointer";
+        MoveNow(open, CPoint(300, 60));
+        EXPECT_EQ(Pixel(open, kCancelButton.TopLeft() + inside), PictureColor(kCancelButton.TopLeft() + inside));
+        EXPECT_NE(CWnd::GetCapture(), &open);
+        ClickNow(open, kCancelButton.CenterPoint());
+    }});
     EXPECT_EQ(answer, IDCANCEL);
     EXPECT_EQ(notices->Count(), 0u);
 }

@@ -113,39 +113,38 @@ TEST_F(RetreatToFleetDlgTest, ASelectedShipTakesWhatItsRoomAllowsAndOkLoadsIt) {
     AddShip("他所丸", &battleBase);
     Load(units, {{guard, 9, 0}, {attack, 4, 0}});
     units.SetAmmo(50);
-    const int answer = Run({[&](CRetreatToFleetDlg& open) {
-                                EXPECT_EQ(WindowText(open), "退却");
-                                EXPECT_EQ(ClientSize(open), kClientSize);
-                                EXPECT_EQ(open.GetList().GetCount(), 2) << "only the fleet's ships";
-                                EXPECT_EQ(open.GetRules()->GetSelected(), 0);
-                                EXPECT_FALSE(open.GetDlgItem(1000)->IsWindowEnabled()) << "損害のため搭載不可";
-                                EXPECT_FALSE(open.GetDlgItem(1100)->IsWindowEnabled());
-                                EXPECT_FALSE(open.GetDlgItem(1002)->IsWindowVisible()) << "a row without a type";
-                                EXPECT_GT(PixelsOf(open, ShipRow(open, 0), kShipGreen), 10);
-                                EXPECT_EQ(PixelsOf(open, ShipRow(open, 1), kShipGreen), 0);
-                                ClickAt(open, ShipRow(open, 1).TopLeft() + CSize(30, 4));
-                            },
-                            [&](CRetreatToFleetDlg& open) {
-                                EXPECT_EQ(open.GetRules()->GetSelected(), 1);
-                                EXPECT_GT(PixelsOf(open, ShipRow(open, 1), kShipGreen), 10);
-                                EXPECT_EQ(PixelsOf(open, ShipRow(open, 0), kShipGreen), 0);
-                                EXPECT_TRUE(open.GetDlgItem(1000)->IsWindowEnabled());
-                                TypeInto(open, 1000, "999");
-                                EXPECT_EQ(FieldText(open, 1000), "3");
-                                EXPECT_EQ(open.GetRules()->GetRoom(1), 2);
-                                // The guards fill the ship's first cargo row, with its plain data button.
-                                const CSize inside(30, 9);
-                                EXPECT_EQ(Pixel(open, CargoDataButton(0).TopLeft() + inside),
-                                          PictureColor(kDataPlainFace + inside));
-                                EXPECT_NE(Pixel(open, CargoDataButton(1).TopLeft() + inside),
-                                          PictureColor(CargoDataButton(1).TopLeft() + inside))
-                                    << "the empty second row is erased";
-                                EXPECT_EQ(sound->m_pCargo->FindCorps(guard), -1) << "nothing loads before OK";
-                                MoveNow(open, kOkButton.CenterPoint());
-                                EXPECT_EQ(Pixel(open, kOkButton.TopLeft() + CSize(20, 8)),
-                                          PictureColor(kOkLitFace + CSize(20, 8)));
-                                ClickNow(open, kOkButton.CenterPoint());
-                            }});
+    const int answer =
+        Run({[&](CRetreatToFleetDlg& open) {
+                 EXPECT_EQ(WindowText(open), "退却");
+                 EXPECT_EQ(ClientSize(open), kClientSize);
+                 EXPECT_EQ(open.GetList().GetCount(), 2) << "only the fleet's ships";
+                 EXPECT_EQ(open.GetRules()->GetSelected(), 0);
+                 EXPECT_FALSE(open.GetDlgItem(1000)->IsWindowEnabled()) << "損害のため搭載不可";
+                 EXPECT_FALSE(open.GetDlgItem(1100)->IsWindowEnabled());
+                 EXPECT_FALSE(open.GetDlgItem(1002)->IsWindowVisible()) << "a row without a type";
+                 EXPECT_GT(PixelsOf(open, ShipRow(open, 0), kShipGreen), 10);
+                 EXPECT_EQ(PixelsOf(open, ShipRow(open, 1), kShipGreen), 0);
+                 ClickAt(open, ShipRow(open, 1).TopLeft() + CSize(30, 4));
+             },
+             [&](CRetreatToFleetDlg& open) {
+                 EXPECT_EQ(open.GetRules()->GetSelected(), 1);
+                 EXPECT_GT(PixelsOf(open, ShipRow(open, 1), kShipGreen), 10);
+                 EXPECT_EQ(PixelsOf(open, ShipRow(open, 0), kShipGreen), 0);
+                 EXPECT_TRUE(open.GetDlgItem(1000)->IsWindowEnabled());
+                 TypeInto(open, 1000, "999");
+                 EXPECT_EQ(FieldText(open, 1000), "3");
+                 EXPECT_EQ(open.GetRules()->GetRoom(1), 2);
+                 // The guards fill the ship's first cargo row, with its plain data button.
+                 const CSize inside(30, 9);
+                 EXPECT_EQ(Pixel(open, CargoDataButton(0).TopLeft() + inside), PictureColor(kDataPlainFace + inside));
+                 EXPECT_NE(Pixel(open, CargoDataButton(1).TopLeft() + inside),
+                           PictureColor(CargoDataButton(1).TopLeft() + inside))
+                     << "the empty second row is erased";
+                 EXPECT_EQ(sound->m_pCargo->FindCorps(guard), -1) << "nothing loads before OK";
+                 MoveNow(open, kOkButton.CenterPoint());
+                 EXPECT_EQ(Pixel(open, kOkButton.TopLeft() + CSize(20, 8)), PictureColor(kOkLitFace + CSize(20, 8)));
+                 ClickNow(open, kOkButton.CenterPoint());
+             }});
     EXPECT_EQ(answer, IDOK);
     EXPECT_EQ(notices->Count(), 0u);
     EXPECT_EQ(CargoOf(*sound, guard), 3);
@@ -189,14 +188,14 @@ TEST_F(RetreatToFleetDlgTest, AFleetWithoutCargoShipsAllowsNothing) {
     Load(units, {{attack, 16, 0}});
     notices->AnswerQuestions(kNoticeYes);
     const int answer = Run({[&](CRetreatToFleetDlg& open) {
-                                EXPECT_EQ(open.GetList().GetCount(), 0);
-                                EXPECT_EQ(open.GetRules()->GetSelected(), -1);
-                                EXPECT_FALSE(open.GetDlgItem(1000)->IsWindowEnabled());
-                                EXPECT_FALSE(open.GetDlgItem(1100)->IsWindowEnabled());
-                                TypeInto(open, 1000, "5");
-                                ClickNow(open, kAutoLoadButton.CenterPoint());
-                                ClickNow(open, kOkButton.CenterPoint());
-                            }});
+        EXPECT_EQ(open.GetList().GetCount(), 0);
+        EXPECT_EQ(open.GetRules()->GetSelected(), -1);
+        EXPECT_FALSE(open.GetDlgItem(1000)->IsWindowEnabled());
+        EXPECT_FALSE(open.GetDlgItem(1100)->IsWindowEnabled());
+        TypeInto(open, 1000, "5");
+        ClickNow(open, kAutoLoadButton.CenterPoint());
+        ClickNow(open, kOkButton.CenterPoint());
+    }});
     EXPECT_EQ(answer, IDOK);
     EXPECT_EQ(notices->Questions(), std::vector<std::string>{kAllLostQuestion});
 }
