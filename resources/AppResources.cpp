@@ -178,6 +178,10 @@ constexpr DialogItem kBaseSelectItems[] = {
 constexpr DialogTemplate kBaseSelectDlg{IDD_BASE_SELECT, {0, 0, 90, 95}, "ＭＳ ゴシック", 9, "", kPictureDialogStyle, 0,
                                         kBaseSelectItems};
 
+// The land move dialog: no caption; the picture replaces the buttons and sets the size.
+constexpr DialogTemplate kLandMoveDlg{IDD_LAND_MOVE, {0, 0, 400, 270}, "ＭＳ ゴシック", 9, nullptr,
+                                      DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP, 0, kPictureDialogItems};
+
 // Forming and routing a sea force: each picture replaces the buttons and sets the size; the ship
 // selection has no caption.
 constexpr DWORD kCaptionlessPictureStyle = DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP;
@@ -225,6 +229,7 @@ void RegisterAppResources() {
     RegisterDialogTemplate(kCoastGunTargetDlg);
     RegisterDialogTemplate(kBombardTargetDlg);
     RegisterDialogTemplate(kBaseSelectDlg);
+    RegisterDialogTemplate(kLandMoveDlg);
     RegisterDialogTemplate(kForceShipSelectDlg);
     RegisterDialogTemplate(kForceNameDlg);
     RegisterDialogTemplate(kMoveModeDlg);

@@ -79,6 +79,8 @@ inline constexpr UINT IDD_COAST_GUN_TARGET = 219;
 inline constexpr UINT IDD_BOMBARD_TARGET = 220;
 // The base picker: its buttons and list give way to the painted button and the owner-drawn list.
 inline constexpr UINT IDD_BASE_SELECT = 200;
+// The land move dialog: no caption; its buttons give way to the painted ones.
+inline constexpr UINT IDD_LAND_MOVE = 199;
 inline constexpr UINT IDR_MENU_HISTORY = 276;
 
 // Forming and routing a sea force: the ship selection, the force name, the movement mode and the

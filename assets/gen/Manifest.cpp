@@ -10,6 +10,7 @@
 #include "assets/gen/DisbandPictures.h"
 #include "assets/gen/LandBattlePictures.h"
 #include "assets/gen/LandCannonPictures.h"
+#include "assets/gen/LandMovePictures.h"
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
 #include "assets/gen/PortLoadPictures.h"
@@ -426,11 +427,11 @@ std::span<const PictureEntry> PictureManifest() {
     if (all.size() !=
         std::size(kPictures) + BattlePopupPictures().size() + PortLoadPictures().size() +
             BombardmentPictures().size() + LandBattlePictures().size() + RetreatPictures().size() +
-            DisbandPictures().size() + classes.size()) {
+            DisbandPictures().size() + LandMovePictures().size() + classes.size()) {
         all.assign(std::begin(kPictures), std::end(kPictures));
         for (std::span<const PictureEntry> part :
              {BattlePopupPictures(), PortLoadPictures(), BombardmentPictures(), LandBattlePictures(),
-              RetreatPictures(), DisbandPictures(), classes})
+              RetreatPictures(), DisbandPictures(), LandMovePictures(), classes})
             all.insert(all.end(), part.begin(), part.end());
     }
     return all;

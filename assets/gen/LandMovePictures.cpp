@@ -1,0 +1,118 @@
+#include "assets/gen/LandMovePictures.h"
+
+#include <array>
+
+#include "assets/gen/Paint.h"
+#include "land/LandMoveLayout.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr std::uint32_t kWell = Rgb(0, 0, 0);
+constexpr std::uint32_t kLabel = Rgb(200, 230, 236);
+constexpr UINT kLeftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+constexpr UINT kRightLine = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+constexpr UINT kCentreLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+
+void DrawWell(CSurface& surface, const CRect& rect) { DrawSunkenWell(surface, rect, kWell); }
+
+void DrawLabel(CSurface& surface, const CRect& rect, const char* text, UINT format = kLeftLine) {
+    DrawFittedCaption(surface, rect, text, 13, kLabel, format);
+}
+
+void DrawButton(CSurface& surface, const CRect& rect, const char* caption, bool lit) {
+    DrawPanelButton(surface, rect, caption, lit, nullptr, 13);
+}
+
+// One side's table: the heads above row 0, the rows with their wells and data buttons, the stock
+// rows and the total. left is the type column's left edge; edits adds the entry column.
+void DrawSide(CSurface& surface, bool source) {
+    using namespace LandMoveLayout;
+    const int nameLeft = source ? LeftName(0).left : RightName(0).left;
+    const CRect notMoved = source ? LeftNotMoved(0) : RightNotMoved(0);
+    const CRect moved = source ? LeftMoved(0) : RightMoved(0);
+    const int headTop = 86;
+    DrawLabel(surface, CRect(nameLeft, headTop, nameLeft + 94, headTop + 15), "兵種");
+    DrawLabel(surface, CRect(notMoved.left, headTop, notMoved.right, headTop + 15), "未移動", kRightLine);
+    DrawLabel(surface, CRect(moved.left, headTop, moved.right, headTop + 15), "移動済", kRightLine);
+    if (source) DrawLabel(surface, CRect(LeftEdit(0).left, headTop, LeftEdit(0).right, headTop + 15), "移動", kCentreLine);
+    for (int row = 0; row < kRows; ++row) {
+        for (const CRect& cell : source ? std::array<CRect, 3>{LeftName(row), LeftNotMoved(row), LeftMoved(row)}
+                                        : std::array<CRect, 3>{RightName(row), RightNotMoved(row), RightMoved(row)})
+            DrawWell(surface, cell);
+        if (source) DrawWell(surface, LeftEdit(row));
+        DrawButton(surface, source ? LeftDataButton(row) : RightDataButton(row), "データ", false);
+    }
+    const CRect fuel = source ? kLeftFuelNotMoved : kRightFuelNotMoved;
+    const CRect ammo = source ? kLeftAmmoNotMoved : kRightAmmoNotMoved;
+    const CRect total = source ? kLeftTotal : kRightTotal;
+    DrawLabel(surface, CRect(nameLeft, fuel.top, nameLeft + 94, fuel.bottom), "燃料");
+    DrawLabel(surface, CRect(nameLeft, ammo.top, nameLeft + 94, ammo.bottom), "弾薬");
+    DrawLabel(surface, CRect(nameLeft, total.top, nameLeft + 94, total.bottom), "兵力/上限");
+    for (const CRect& cell : source ? std::array<CRect, 5>{kLeftFuelNotMoved, kLeftFuelMoved, kLeftAmmoNotMoved,
+                                                           kLeftAmmoMoved, kLeftTotal}
+                                    : std::array<CRect, 5>{kRightFuelNotMoved, kRightFuelMoved, kRightAmmoNotMoved,
+                                                           kRightAmmoMoved, kRightTotal})
+        DrawWell(surface, cell);
+    if (source) {
+        DrawWell(surface, kFuelEdit);
+        DrawWell(surface, kAmmoEdit);
+    }
+}
+
+// The facts of one base: each well with its label to the left.
+void DrawFacts(CSurface& surface, const std::array<CRect, LandMoveLayout::kFactCount>& facts) {
+    static constexpr const char* kLabels[LandMoveLayout::kFactCount] = {"地域", "規模", "陣地", "飛行場",
+                                                                        "治安", "治安火力", "工場", "資源"};
+    static constexpr int kLabelWidth[LandMoveLayout::kFactCount] = {40, 40, 40, 48, 50, 64, 50, 50};
+    for (int i = 0; i < LandMoveLayout::kFactCount; ++i) {
+        const CRect& well = facts[static_cast<size_t>(i)];
+        DrawLabel(surface, CRect(well.left - kLabelWidth[i] - 2, well.top, well.left - 2, well.bottom), kLabels[i],
+                  kRightLine);
+        DrawWell(surface, well);
+    }
+}
+
+void DrawLandMovePicture(CSurface& surface) {
+    using namespace LandMoveLayout;
+    DrawDialogPanel(surface, kClientSize);
+    DrawCaption(surface, CRect(18, 12, 320, 44), "陸上部隊移動", CaptionStyle(22, kWhite, true), kLeftLine);
+    DrawLabel(surface, CRect(60, 54, 122, 69), "移動元", kRightLine);
+    DrawWell(surface, kSourceName);
+    DrawButton(surface, kSourceButton, "データ", false);
+    DrawLabel(surface, CRect(388, 54, 450, 69), "移動先", kRightLine);
+    DrawWell(surface, kDestinationName);
+    DrawButton(surface, kDestinationButton, "データ", false);
+    DrawSide(surface, true);
+    DrawSide(surface, false);
+    DrawFacts(surface, kSourceFacts);
+    DrawFacts(surface, kDestinationFacts);
+    DrawLabel(surface, CRect(kRoadGrade.left - 6, kRoadGrade.top - 16, kRoadGrade.right + 6, kRoadGrade.top - 1),
+              "道路", kCentreLine);
+    DrawWell(surface, kRoadGrade);
+    DrawLabel(surface, CRect(kRailway.left - 6, kRailway.bottom + 1, kRailway.right + 6, kRailway.bottom + 16), "鉄道",
+              kCentreLine);
+    DrawWell(surface, kRailway);
+    DrawButton(surface, kCancelButton, "取消", false);
+    DrawButton(surface, kOkButton, "決定", false);
+    DrawButton(surface, CRect(kCancelLitFace, kButtonFaceSize), "取消", true);
+    DrawButton(surface, CRect(kOkLitFace, kButtonFaceSize), "決定", true);
+    const CRect okDisabled(kOkDisabledFace, kButtonFaceSize);
+    surface.Fill(okDisabled, Mix(kPanel, kNearBlack, 0.5));
+    DrawBevel(surface, okDisabled, kBevelLight, kBevelDark);
+    DrawFittedCaption(surface, okDisabled, "決定", 13, Mix(kLabel, kNearBlack, 0.5), kCentreLine);
+    DrawButton(surface, CRect(kDataLitFace, kDataFaceSize), "データ", true);
+    DrawButton(surface, CRect(kDataPlainFace, kDataFaceSize), "データ", false);
+}
+
+} // namespace
+
+std::span<const PictureEntry> LandMovePictures() {
+    static const std::array<PictureEntry, 1> entries{{
+        {LandMoveLayout::kPicture, LandMoveLayout::kPictureSize, DrawLandMovePicture, LandMoveLayout::kFaceCells},
+    }};
+    return entries;
+}
+
+} // namespace assetgen
