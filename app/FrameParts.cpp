@@ -2,6 +2,7 @@
 
 #include "info/ArmamentListDlg.h"
 #include "info/TurnInfoDlg.h"
+#include "land/LandMoveOrder.h"
 #include "land/ShoreBombardmentOrder.h"
 #include "maps/LargeMapFrame.h"
 #include "maps/ScaleDlg.h"
@@ -55,5 +56,6 @@ void InstallFrameParts() {
     parts.shoreBombardmentOrder = &RunShoreBombardmentOrder;
     parts.forceDialogOrder = &RunForceDialogOrder;
     parts.submarineMissionOrder = &RunSpecialMissionOrder;
+    parts.landMoveOrder = &RunLandMoveOrder;
     parts.alliedBombardment = &StartAlliedBombardment;
 }

@@ -88,5 +88,6 @@ struct FrameParts {
     OperationOrderRunner shoreBombardmentOrder = nullptr;
     OperationOrderRunner forceDialogOrder = nullptr;
     OperationOrderRunner submarineMissionOrder = nullptr;
+    OperationOrderRunner landMoveOrder = nullptr;
     AlliedBombardmentStarter alliedBombardment = nullptr;
 };

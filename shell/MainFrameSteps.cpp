@@ -511,7 +511,7 @@ public:
             if (frame.StartForceOperation(command, object)) return;
             const FrameParts& parts = CMainFrame::s_parts;
             for (OperationOrderRunner order : {parts.loadingOrder, parts.shoreBombardmentOrder, parts.forceDialogOrder,
-                                               parts.submarineMissionOrder})
+                                               parts.submarineMissionOrder, parts.landMoveOrder})
                 if (order && order(frame, command, object)) return;
         }
         OperationOrders(frame, doc, step, lParam);
