@@ -452,7 +452,7 @@ TEST_F(ForceOrganizeStepsTest, WithoutTheShipSelectionNoForceIsFormedAndOtherCom
     EXPECT_EQ(frame->GetForceOrganize(), nullptr);
     EXPECT_EQ(frame->m_nPendingOrder, -1);
 
-    Command(OperationCommand::LandMove, kure); // moving land units: not there yet
+    Command(OperationCommand::TemporaryTransport, kure); // a material move to a neighbour: not there yet
     EXPECT_TRUE(StandInRan(StepStandIn::OperationOrders));
     EXPECT_EQ(frame->GetForceOrganize(), nullptr);
     // The plotting steps without a force being organised do nothing.
