@@ -52,12 +52,24 @@ inline constexpr CRect kRightTotal{506, 284, 578, 299};
 // security firepower, factory, resource.
 inline constexpr int kFactCount = 8;
 inline constexpr std::array<CRect, kFactCount> kSourceFacts{{
-    {113, 316, 172, 331}, {235, 316, 291, 331}, {113, 333, 172, 348}, {235, 333, 291, 348},
-    {142, 353, 185, 368}, {142, 370, 291, 385}, {142, 390, 291, 405}, {142, 407, 291, 422},
+    {113, 316, 172, 331},
+    {235, 316, 291, 331},
+    {113, 333, 172, 348},
+    {235, 333, 291, 348},
+    {142, 353, 185, 368},
+    {142, 370, 291, 385},
+    {142, 390, 291, 405},
+    {142, 407, 291, 422},
 }};
 inline constexpr std::array<CRect, kFactCount> kDestinationFacts{{
-    {442, 316, 501, 331}, {564, 316, 620, 331}, {442, 333, 501, 348}, {564, 333, 620, 348},
-    {471, 353, 514, 368}, {471, 370, 620, 385}, {471, 390, 620, 405}, {471, 407, 620, 422},
+    {442, 316, 501, 331},
+    {564, 316, 620, 331},
+    {442, 333, 501, 348},
+    {564, 333, 620, 348},
+    {471, 353, 514, 368},
+    {471, 370, 620, 385},
+    {471, 390, 620, 405},
+    {471, 407, 620, 422},
 }};
 inline constexpr CRect kRoadGrade{346, 316, 386, 331};
 inline constexpr CRect kRailway{346, 334, 386, 349};
@@ -73,11 +85,10 @@ inline constexpr CPoint kOkLitFace{94, 463};
 inline constexpr CPoint kOkDisabledFace{94, 488};
 inline constexpr CPoint kDataLitFace{188, 463};
 inline constexpr CPoint kDataPlainFace{254, 463};
-inline constexpr std::array<CRect, 5> kFaceCells{{CRect(kCancelLitFace, kButtonFaceSize),
-                                                  CRect(kOkLitFace, kButtonFaceSize),
-                                                  CRect(kOkDisabledFace, kButtonFaceSize),
-                                                  CRect(kDataLitFace, kDataFaceSize),
-                                                  CRect(kDataPlainFace, kDataFaceSize)}};
+inline constexpr std::array<CRect, 5> kFaceCells{
+    {CRect(kCancelLitFace, kButtonFaceSize), CRect(kOkLitFace, kButtonFaceSize),
+     CRect(kOkDisabledFace, kButtonFaceSize), CRect(kDataLitFace, kDataFaceSize),
+     CRect(kDataPlainFace, kDataFaceSize)}};
 
 // The fields: the unit rows, fuel and ammunition.
 inline constexpr int kUnitEditId = 1000;

@@ -33,9 +33,7 @@ bool CLandMoveRules::HasRow(int row) const {
     return row >= 0 && row < kRows && m_sourceBase.m_CorpsList.GetCorps(row) != nullptr;
 }
 
-int CLandMoveRules::GetEntry(int entry) const {
-    return entry >= 0 && entry < kEntryCount ? m_entries[entry] : 0;
-}
+int CLandMoveRules::GetEntry(int entry) const { return entry >= 0 && entry < kEntryCount ? m_entries[entry] : 0; }
 
 bool CLandMoveRules::IsRowEnabled(int row) const {
     return HasRow(row) && m_destination.FindSlot(m_sourceBase.m_CorpsList.GetCorps(row)) >= 0;

@@ -36,7 +36,8 @@ void DrawSide(CSurface& surface, bool source) {
     DrawLabel(surface, CRect(nameLeft, headTop, nameLeft + 94, headTop + 15), "兵種");
     DrawLabel(surface, CRect(notMoved.left, headTop, notMoved.right, headTop + 15), "未移動", kRightLine);
     DrawLabel(surface, CRect(moved.left, headTop, moved.right, headTop + 15), "移動済", kRightLine);
-    if (source) DrawLabel(surface, CRect(LeftEdit(0).left, headTop, LeftEdit(0).right, headTop + 15), "移動", kCentreLine);
+    if (source)
+        DrawLabel(surface, CRect(LeftEdit(0).left, headTop, LeftEdit(0).right, headTop + 15), "移動", kCentreLine);
     for (int row = 0; row < kRows; ++row) {
         for (const CRect& cell : source ? std::array<CRect, 3>{LeftName(row), LeftNotMoved(row), LeftMoved(row)}
                                         : std::array<CRect, 3>{RightName(row), RightNotMoved(row), RightMoved(row)})
@@ -50,10 +51,10 @@ void DrawSide(CSurface& surface, bool source) {
     DrawLabel(surface, CRect(nameLeft, fuel.top, nameLeft + 94, fuel.bottom), "燃料");
     DrawLabel(surface, CRect(nameLeft, ammo.top, nameLeft + 94, ammo.bottom), "弾薬");
     DrawLabel(surface, CRect(nameLeft, total.top, nameLeft + 94, total.bottom), "兵力/上限");
-    for (const CRect& cell : source ? std::array<CRect, 5>{kLeftFuelNotMoved, kLeftFuelMoved, kLeftAmmoNotMoved,
-                                                           kLeftAmmoMoved, kLeftTotal}
-                                    : std::array<CRect, 5>{kRightFuelNotMoved, kRightFuelMoved, kRightAmmoNotMoved,
-                                                           kRightAmmoMoved, kRightTotal})
+    for (const CRect& cell :
+         source ? std::array<CRect, 5>{kLeftFuelNotMoved, kLeftFuelMoved, kLeftAmmoNotMoved, kLeftAmmoMoved, kLeftTotal}
+                : std::array<CRect, 5>{kRightFuelNotMoved, kRightFuelMoved, kRightAmmoNotMoved, kRightAmmoMoved,
+                                       kRightTotal})
         DrawWell(surface, cell);
     if (source) {
         DrawWell(surface, kFuelEdit);
@@ -63,7 +64,7 @@ void DrawSide(CSurface& surface, bool source) {
 
 // The facts of one base: each well with its label to the left.
 void DrawFacts(CSurface& surface, const std::array<CRect, LandMoveLayout::kFactCount>& facts) {
-    static constexpr const char* kLabels[LandMoveLayout::kFactCount] = {"地域", "規模", "陣地", "飛行場",
+    static constexpr const char* kLabels[LandMoveLayout::kFactCount] = {"地域", "規模",     "陣地", "飛行場",
                                                                         "治安", "治安火力", "工場", "資源"};
     static constexpr int kLabelWidth[LandMoveLayout::kFactCount] = {40, 40, 40, 48, 50, 64, 50, 50};
     for (int i = 0; i < LandMoveLayout::kFactCount; ++i) {

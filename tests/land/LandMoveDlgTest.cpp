@@ -177,8 +177,14 @@ TEST_F(LandMoveDlgTest, OnAGradeFiveRoadNoKeepsTheDialogOpenAndYesLosesHalf) {
 }
 
 TEST_F(LandMoveDlgTest, ATypeWithoutASlotAtTheDestinationIsDisabledAndCancelKeepsEverything) {
-    Load(destination.m_CorpsList, {{attack2, 1, 0}, {guard, 1, 0}, {engineer, 1, 0}, {maintenance, 1, 0},
-                                   {militia, 1, 0}, {airborne, 1, 0}, {security, 1, 0}, {tankB, 1, 0}});
+    Load(destination.m_CorpsList, {{attack2, 1, 0},
+                                   {guard, 1, 0},
+                                   {engineer, 1, 0},
+                                   {maintenance, 1, 0},
+                                   {militia, 1, 0},
+                                   {airborne, 1, 0},
+                                   {security, 1, 0},
+                                   {tankB, 1, 0}});
     Load(source.m_CorpsList, {{attack, 5, 0}, {guard, 5, 0}});
     Stock(source, 50, 0);
     const int answer = Run({[&](CLandMoveDlg& dlg) {

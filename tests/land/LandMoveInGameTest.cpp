@@ -43,8 +43,7 @@ protected:
             for (CBase* neighbour : base->m_pNeighbour) {
                 if (!neighbour || neighbour->GetSide() != kSideJapan) continue;
                 if (base->GetRoadGradeOrOne(neighbour) == CLandMoveRules::kLossRoadGrade) continue;
-                const int room =
-                    neighbour->GetUnitCapacity() - neighbour->m_CorpsList.GetTotal(CCorpsList::kBoth);
+                const int room = neighbour->GetUnitCapacity() - neighbour->m_CorpsList.GetTotal(CCorpsList::kBoth);
                 if (room < 2 || neighbour->m_CorpsList.FindSlot(base->m_CorpsList.GetCorps(0)) < 0) continue;
                 source = base;
                 destination = neighbour;
@@ -94,9 +93,8 @@ protected:
         EXPECT_EQ(picker->GetReason(row), 0);
         CRect item;
         picker->GetList().GetItemRect(row, &item);
-        InjectClick(*picker,
-                    CPoint(BaseSelectLayout::kListRect.left + item.left + 20,
-                           BaseSelectLayout::kListRect.top + item.CenterPoint().y));
+        InjectClick(*picker, CPoint(BaseSelectLayout::kListRect.left + item.left + 20,
+                                    BaseSelectLayout::kListRect.top + item.CenterPoint().y));
     }
 
     // Queues the pointer's move onto the point and a click there.
@@ -132,9 +130,7 @@ protected:
 
     static bool NoStandInForTheOrder() {
         const std::vector<StepStandIn>& ran = GetRunStepStandIns();
-        return std::none_of(ran.begin(), ran.end(), [](StepStandIn id) {
-            return id == StepStandIn::OperationOrders;
-        });
+        return std::none_of(ran.begin(), ran.end(), [](StepStandIn id) { return id == StepStandIn::OperationOrders; });
     }
 
     void CancelAndExpectTheSameGame(bool inDialog);
@@ -169,9 +165,9 @@ TEST_F(LandMoveInGameTest, TroopsMoveToTheRoadNeighbourAndTheMoveUsesOneCommand)
     OrderMove(*source);
     ASSERT_TRUE(RunUntilPlayerWaits());
     EXPECT_TRUE(sawDialog);
-    EXPECT_EQ(source->m_CorpsList.FindType(type) >= 0 ? source->m_CorpsList.GetCount(
-                                                            source->m_CorpsList.FindType(type), CCorpsList::kNotMoved)
-                                                      : 0,
+    EXPECT_EQ(source->m_CorpsList.FindType(type) >= 0
+                  ? source->m_CorpsList.GetCount(source->m_CorpsList.FindType(type), CCorpsList::kNotMoved)
+                  : 0,
               ready - moving);
     const int arrived = destination->m_CorpsList.FindType(type);
     ASSERT_GE(arrived, 0) << "the type is at the neighbour";

@@ -100,7 +100,8 @@ TEST_F(LandMoveRulesTest, AnOrdinaryRoadMovesEverythingWithoutAQuestionAndCompac
     EXPECT_EQ(rules.Apply(1, 5), 5);
     EXPECT_EQ(rules.Apply(CLandMoveRules::kFuel, 60), 60);
     // Before OK the copies show the move and the bases are untouched.
-    EXPECT_EQ(Contents(rules.GetSourceCopy()), (std::vector<CorpsSlot>{{attack, 0, 0}, {guard, 0, 2}, {engineer, 4, 0}}));
+    EXPECT_EQ(Contents(rules.GetSourceCopy()),
+              (std::vector<CorpsSlot>{{attack, 0, 0}, {guard, 0, 2}, {engineer, 4, 0}}));
     EXPECT_EQ(Contents(rules.GetDestinationCopy()),
               (std::vector<CorpsSlot>{{engineer, 3, 1}, {attack, 0, 10}, {guard, 0, 5}}));
     EXPECT_EQ(rules.GetSourceStock(kMaterialFuel, 0), 40);
@@ -159,8 +160,13 @@ TEST_F(LandMoveRulesTest, AMiddleSizedDestinationHoldingFiveHundredThirtyTakesTe
 }
 
 TEST_F(LandMoveRulesTest, AFullDestinationRefusesOtherTypesButTakesItsOwn) {
-    Load(destination->m_CorpsList, {{attack2, 1, 0}, {guard, 1, 0}, {engineer, 1, 0}, {maintenance, 1, 0},
-                                    {militia, 1, 0}, {airborne, 1, 0}, {security, 1, 0}});
+    Load(destination->m_CorpsList, {{attack2, 1, 0},
+                                    {guard, 1, 0},
+                                    {engineer, 1, 0},
+                                    {maintenance, 1, 0},
+                                    {militia, 1, 0},
+                                    {airborne, 1, 0},
+                                    {security, 1, 0}});
     Load(source->m_CorpsList, {{attack, 5, 0}, {tankA, 5, 0}, {guard, 5, 0}});
     CLandMoveRules rules(*source, *destination);
     // Seven types: either new type may take the eighth slot.
