@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "app/GameScreens.h"
 #include "app/PlayDriver.h"
+#include "document/TamrelDoc.h"
 #include "model/HullTable.h"
 #include "platform/HeadlessHarness.h"
 #include "platform/NullAudioBackend.h"
@@ -14,6 +15,7 @@
 #include "platform/VersionBlock.h"
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
+#include "shell/MainFrame.h"
 #include "shell/TamrelApp.h"
 
 // Lives for the whole process, as the framework expects of its application object.
@@ -21,11 +23,13 @@ CGameApp theApp;
 
 namespace {
 
-// What "--play-turns N --seed S --scenario K" asks for; turns 0 when the option is not given.
+// What "--play-turns N --seed S --scenario K --save FILE" asks for; turns 0 when the option is not
+// given. With a file, the game is saved to it after the turns (the same seed gives the same file).
 struct PlayTurnsRequest {
     int turns = 0;
     unsigned int seed = 1;
     int scenario = 1;
+    const char* savePath = nullptr;
 };
 
 PlayTurnsRequest ReadPlayTurnsRequest(int argc, char** argv) {
@@ -35,6 +39,7 @@ PlayTurnsRequest ReadPlayTurnsRequest(int argc, char** argv) {
         if (std::strcmp(argv[i], "--seed") == 0)
             request.seed = static_cast<unsigned int>(std::strtoul(argv[i + 1], nullptr, 10));
         if (std::strcmp(argv[i], "--scenario") == 0) request.scenario = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--save") == 0) request.savePath = argv[i + 1];
     }
     return request;
 }
@@ -45,6 +50,12 @@ constexpr int kWorldBroken = 1;  // a turn broke the world ("turn N: broken …"
 constexpr int kPlayStopped = 2;  // the game did not start, or stalled or quit before the turns were played
 constexpr int kGameEnded = 3;    // every turn whole, but the game ended first: its last turn was
                                  // played or it reached an ending ("the game ended after …")
+
+bool SaveGame(const char* path) {
+    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    return doc && doc->SaveGameFile(path);
+}
 
 // The game started headless and silent in the program folder and played turn after turn by a
 // player who ends every phase, the world checked after each turn. One line per turn on the
@@ -74,6 +85,10 @@ int PlayTurns(const PlayTurnsRequest& request) {
             if (!outcome.AllWhole()) result = kWorldBroken;
             if (!outcome.stopReason.empty()) {
                 std::printf("stopped after %d turns: %s\n", outcome.turnsPlayed, outcome.stopReason.c_str());
+                result = kPlayStopped;
+            }
+            if (request.savePath && !SaveGame(request.savePath)) {
+                std::printf("the game could not be saved to %s\n", request.savePath);
                 result = kPlayStopped;
             }
         }

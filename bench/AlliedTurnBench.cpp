@@ -139,15 +139,7 @@ void BM_AlliedTurnAgainstSave(benchmark::State& state) {
     double mostCpu = 0;
     double calls = 0;
     for (auto _ : state) {
-        if (game.ended) {
-            state.PauseTiming();
-            game.Start();
-            state.ResumeTiming();
-            if (!game.started) {
-                state.SkipWithError("the opening scenario did not start again");
-                break;
-            }
-        }
+        if (!bench::StartAgainWhenEnded(state, game)) break;
         const bench::Spent operationBefore = game.timed->operation;
         const bench::Spent routeBefore = game.timed->route;
         const int callsBefore = game.timed->calls;

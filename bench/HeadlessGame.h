@@ -3,6 +3,8 @@
 // the built game folder linked in as the program's folder.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -25,6 +27,19 @@ inline bool StartHeadlessGame(std::unique_ptr<AppStart>& app, std::unique_ptr<CP
     LinkProgramFolder(built, app->folder.Path());
     return app->Start() && (driver = std::make_unique<CPlayDriver>(app->H()), driver->SetCheckWorld(checkWorld),
                             driver->StartScenario(scenario, seed));
+}
+
+// Before an iteration: when the last turn played ended the scenario, the game starts anew
+// (game.Start(), which sets game.started), outside the timing. False, with the benchmark skipped,
+// when it does not start again.
+template <class Game> bool StartAgainWhenEnded(benchmark::State& state, Game& game) {
+    if (!game.ended) return true;
+    state.PauseTiming();
+    game.Start();
+    state.ResumeTiming();
+    if (game.started) return true;
+    state.SkipWithError("the opening scenario did not start again");
+    return false;
 }
 
 } // namespace bench

@@ -55,15 +55,7 @@ void BM_PlayOneTurnAgainstSave(benchmark::State& state) {
     bench::Spent turns;
     bench::Spent saves;
     for (auto _ : state) {
-        if (game.ended) {
-            state.PauseTiming();
-            game.Start();
-            state.ResumeTiming();
-            if (!game.started) {
-                state.SkipWithError("the opening scenario did not start again");
-                break;
-            }
-        }
+        if (!bench::StartAgainWhenEnded(state, game)) break;
         const bench::Stamp start(kCpuClock);
         const CPlayDriver::Outcome outcome = game.driver->PlayTurns(1);
         const bench::Stamp played(kCpuClock);

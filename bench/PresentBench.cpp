@@ -48,7 +48,7 @@ public:
         for (int y = 0; y < kDesktop.cy; ++y)
             for (int x = 0; x < kDesktop.cx; ++x)
                 m_desktop.SetPixel(x, y, Background(x, y));
-        m_backend->Present(m_desktop, kVisible); // sizes and shows the host window
+        m_backend->Present(m_desktop, kVisible, m_desktop.Bounds()); // sizes and shows the host window
         Drain();
     }
     CPresentScene(const CPresentScene&) = delete;
@@ -70,7 +70,7 @@ public:
     }
 
     void Present() {
-        m_backend->Present(m_desktop, kVisible);
+        m_backend->Present(m_desktop, kVisible, m_desktop.Bounds());
         Drain();
     }
 

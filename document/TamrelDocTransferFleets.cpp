@@ -94,12 +94,6 @@ int UndamagedSmallShipsAt(const CShipArray& all, const CBasePoint* base) {
     return ships.CountUndamagedSmallShips();
 }
 
-bool HasTransportAt(const CShipArray& all, const CBasePoint* base) {
-    CShipArray ships;
-    all.CollectShipsAtBase(base, &ships);
-    return ships.CountOfType(kShipTypeTransport) > 0;
-}
-
 bool IsFixedChoiceScenario(int scenario) {
     return std::find(std::begin(kFixedChoiceScenarios), std::end(kFixedChoiceScenarios), scenario) !=
            std::end(kFixedChoiceScenarios);
@@ -322,10 +316,15 @@ void CTamrelDoc::CollectSupplyCandidates(CBaseArray& bases, CDWordArray& statuse
     statuses.RemoveAll();
     m_BaseArray.CollectReinforcementTargetsAscending(&bases);
     m_SinarioHeader.MoveLostConvoyTargetsLast(bases);
+    // One pass over the ships for every candidate, not one per candidate.
+    const std::vector<const CBasePoint*> withTransport = m_ShipArray.BasesWithShipOfType(kShipTypeTransport);
+    const auto hasTransport = [&withTransport](const CBase* base) {
+        return std::binary_search(withTransport.begin(), withTransport.end(), static_cast<const CBasePoint*>(base));
+    };
     for (int i = 0; i < bases.GetSize(); ++i) {
         CBase* base = bases.GetAtOrNull(i);
         int status = 0;
-        if (base && base->IsAllied() && !HasTransportAt(m_ShipArray, base) && !m_TFArray.HasAlliedSupplyFleetTo(base))
+        if (base && base->IsAllied() && !hasTransport(base) && !m_TFArray.HasAlliedSupplyFleetTo(base))
             status = base->CheckLandEstablishment();
         FlaggedTrace(kFlag, kChannel, "%*s%sステータス%d", 4, "", NameOf(base).GetString(), status);
         statuses.Add(static_cast<DWORD>(status));

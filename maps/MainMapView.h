@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/TurnSteps.h"
+#include "maps/MapMarkerScene.h"
 #include "maps/MapWipe.h"
 #include "model/BitmapFile.h"
 #include "model/Picture24.h"
@@ -200,16 +201,22 @@ private:
     void DrawPlottedRoute(CDC& dc);
     void DrawBaseRoutes(CDC& dc);
     void DrawRangeCircle(CDC& dc);
-    void DrawPointerMarker(CDC& dc, CBasePoint* object, int colourRow);
     void DrawForceMarkers(CDC& dc);
-    void DrawForceMarker(CDC& dc, CBasePoint& force, bool moving, bool large);
-    void DrawMapPin(CDC& dc, bool large);
+    void DrawMarker(CDC& dc, const MapMarker& marker);
+    MapMarker PointerMarker(CBasePoint* object, int colourRow) const;
+    MapMarker ForceMarker(CBasePoint& force, bool moving, bool large) const;
+    MapMarker PinMarker(bool large) const;
+    // What the layers draw now, as far as markers go.
+    MapMarkerScene CurrentScene() const;
     void DrawStatusText(CDC& dc);
     void DrawScaleCircles(CDC& dc);
     // ---- animations
     void StopTimer();
     void StartTimer(int tag, UINT period);
     void RepaintNow();
+    // After a force's step: paints only the markers that changed when the window shows the last
+    // scene whole, otherwise all of it.
+    void RepaintChangedMarkers();
     void RevealTick();
     void OpeningTick();
     void BlinkTick();
@@ -268,6 +275,13 @@ private:
     CBase* m_pRouteBase = nullptr;
     CBasePoint* m_pMovingForce = nullptr; // the mover's force, for drawing
     CString m_strStatus;
+    // What the window shows, when a paint of all of it or of the changes since left it showing
+    // one scene (m_bSceneShown); a paint of any other part leaves a mix.
+    MapMarkerScene m_shownScene;
+    bool m_bSceneShown = false;
+    bool m_bPaintingChanges = false;
+    // Moves with every change of the board's screen pixels.
+    int m_nBoardChanges = 0;
     // ---- animations
     std::unique_ptr<CAnimationTimer> m_pTimer;
     CMapWipe m_wipe;

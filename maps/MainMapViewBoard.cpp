@@ -91,6 +91,7 @@ void CMainMapView::BuildBoard() {
         m_builtOn = {};
         m_boardMarks.clear();
     }
+    ++m_nBoardChanges;
     // The screen's pixels of the board, black when new: then the whole board is made anew.
     CSurface* surface = m_boardPicture.GetSurface();
     const bool newPicture = !surface || surface->Width() != kMapWidth || surface->Height() != kClientHeight;
@@ -273,6 +274,7 @@ void CMainMapView::UpdateBoardPicture() { UpdateBoardPicture(CRect(0, 0, kMapWid
 
 void CMainMapView::UpdateBoardPicture(const CRect& rect) {
     if (!m_pBoardHeader) return;
+    ++m_nBoardChanges;
     CSurface* surface = m_boardPicture.GetSurface();
     if (!surface || surface->Width() != kMapWidth || surface->Height() != kClientHeight) {
         m_boardPicture.DeleteObject();

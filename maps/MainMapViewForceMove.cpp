@@ -82,7 +82,7 @@ void CMainMapView::MoveHost::PostUnseenStep() {
 
 void CMainMapView::MoveHost::RepaintNow() {
     m_view.m_pMovingForce = m_view.m_pMover ? m_view.m_pMover->GetMovingForce() : nullptr;
-    m_view.RepaintNow();
+    m_view.RepaintChangedMarkers();
 }
 
 void CMainMapView::MoveHost::InvalidateMap() {

@@ -95,14 +95,80 @@ void CMainMapView::OnDraw(CDC* dc) {
     DrawPlottedRoute(*dc);
     DrawBaseRoutes(*dc);
     DrawRangeCircle(*dc);
-    DrawPointerMarker(*dc, m_pFirstMark, kPointerFirstRow);
-    DrawPointerMarker(*dc, m_pSecondMark, kPointerSecondRow);
+    DrawMarker(*dc, PointerMarker(m_pFirstMark, kPointerFirstRow));
+    DrawMarker(*dc, PointerMarker(m_pSecondMark, kPointerSecondRow));
     DrawForceMarkers(*dc);
-    DrawMapPin(*dc, OptionLargeMarker != 0);
+    DrawMarker(*dc, PinMarker(OptionLargeMarker != 0));
     DrawStatusText(*dc);
     if (m_bCircleScale) DrawScaleCircles(*dc);
     dc->RestoreDC(saved);
     m_wipe.OnPainted();
+
+    // The window shows one scene after a paint of all of it, or of what changed since it showed
+    // the last one whole.
+    CRect painted;
+    dc->GetClipBox(&painted);
+    CRect client;
+    GetClientRect(&client);
+    if ((painted & client) == client || (m_bPaintingChanges && m_bSceneShown)) {
+        m_shownScene = CurrentScene();
+        m_bSceneShown = true;
+    } else {
+        m_bSceneShown = false;
+    }
+}
+
+void CMainMapView::RepaintChangedMarkers() {
+    if (!GetSafeHwnd()) return;
+    CRect changed;
+    if (m_bSceneShown && ChangedMarkerArea(m_shownScene, CurrentScene(), changed)) {
+        if (!changed.IsRectEmpty()) InvalidateRect(&changed, FALSE);
+    } else {
+        Invalidate(FALSE);
+    }
+    m_bPaintingChanges = true;
+    UpdateWindow();
+    m_bPaintingChanges = false;
+}
+
+MapMarkerScene CMainMapView::CurrentScene() const {
+    MapMarkerScene scene;
+    scene.markersOnly = !m_pEditedRoute && !m_pShownRoute && !m_pForceOrganize && !m_pRouteBase &&
+                        m_nRangeRadius == -1 && !m_bCircleScale && !m_bRevealing && !m_bOpening;
+    scene.boardChanges = m_nBoardChanges;
+    scene.status = m_strStatus;
+    const bool large = OptionLargeMarker != 0;
+    scene.markers.push_back(PointerMarker(m_pFirstMark, kPointerFirstRow));
+    scene.markers.push_back(PointerMarker(m_pSecondMark, kPointerSecondRow));
+    if (const CTamrelDoc* doc = Doc()) {
+        const bool dataFree = CheckFlags[CFDATAFREE] != 0;
+        auto add = [&](const auto& array) {
+            for (int i = 0; i < array.GetSize(); ++i) {
+                CForce* force = array.GetAtOrNull(i);
+                const bool shown = force && MainMapRules::IsForceShown(*force, dataFree);
+                scene.markers.push_back(shown ? ForceMarker(*force, force == m_pMovingForce, large) : MapMarker{});
+            }
+        };
+        add(doc->m_TFArray);
+        add(doc->m_SFArray);
+    }
+    scene.markers.push_back(PinMarker(large));
+    return scene;
+}
+
+void CMainMapView::DrawMarker(CDC& dc, const MapMarker& marker) {
+    if (marker.rect.IsRectEmpty() || !marker.sheet) return;
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* old = memory.SelectObject(const_cast<CBitmap*>(marker.sheet));
+    const CRect& r = marker.rect;
+    if (marker.mask.x >= 0) {
+        dc.BitBlt(r.left, r.top, r.Width(), r.Height(), &memory, marker.mask.x, marker.mask.y, SRCAND);
+        dc.BitBlt(r.left, r.top, r.Width(), r.Height(), &memory, marker.cell.x, marker.cell.y, SRCPAINT);
+    } else {
+        dc.BitBlt(r.left, r.top, r.Width(), r.Height(), &memory, marker.cell.x, marker.cell.y, SRCCOPY);
+    }
+    memory.SelectObject(old);
 }
 
 void CMainMapView::DrawEditedRoute(CDC& dc) {
@@ -176,45 +242,31 @@ void CMainMapView::DrawRangeCircle(CDC& dc) {
     dc.SelectObject(old);
 }
 
-void CMainMapView::DrawPointerMarker(CDC& dc, CBasePoint* object, int colourRow) {
-    if (!IsKnownObject(object) || !IsObjectShown(object) || !m_pointer.GetSafeHandle()) return;
+MapMarker CMainMapView::PointerMarker(CBasePoint* object, int colourRow) const {
+    if (!IsKnownObject(object) || !IsObjectShown(object) || !m_pointer.GetSafeHandle()) return {};
     const CPoint position = object->GetDisplayPosition();
-    if (position.x == kNotPlaced) return;
-    const int variant = MainMapRules::PointerVariant(position);
-    const CPoint corner = MainMapRules::PointerCorner(position);
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
-    CBitmap* old = memory.SelectObject(&m_pointer);
-    const int column = variant * kPointerCell;
-    dc.BitBlt(corner.x, corner.y, kPointerCell, kPointerCell, &memory, column, kPointerMaskRow, SRCAND);
-    dc.BitBlt(corner.x, corner.y, kPointerCell, kPointerCell, &memory, column, colourRow, SRCPAINT);
-    memory.SelectObject(old);
+    if (position.x == kNotPlaced) return {};
+    const int column = MainMapRules::PointerVariant(position) * kPointerCell;
+    return {CRect(MainMapRules::PointerCorner(position), CSize(kPointerCell, kPointerCell)), &m_pointer,
+            CPoint(column, colourRow), CPoint(column, kPointerMaskRow)};
 }
 
-void CMainMapView::DrawForceMarker(CDC& dc, CBasePoint& force, bool moving, bool large) {
+MapMarker CMainMapView::ForceMarker(CBasePoint& force, bool moving, bool large) const {
     const CPoint p = force.GetDisplayPosition();
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
     if (large) {
-        if (!m_largeFleetMarkers.GetSafeHandle()) return;
-        CBitmap* old = memory.SelectObject(&m_largeFleetMarkers);
+        if (!m_largeFleetMarkers.GetSafeHandle()) return {};
         const int row = MainMapRules::LargeMarkerRow(force, moving);
-        dc.BitBlt(p.x - 3, p.y - 3, kMarker, kMarker, &memory, kMaskColumn, row, SRCAND);
-        dc.BitBlt(p.x - 3, p.y - 3, kMarker, kMarker, &memory, 0, row, SRCPAINT);
-        memory.SelectObject(old);
-        return;
+        return {CRect(p.x - 3, p.y - 3, p.x - 3 + kMarker, p.y - 3 + kMarker), &m_largeFleetMarkers, CPoint(0, row),
+                CPoint(kMaskColumn, row)};
     }
-    if (!m_fleetMarkers.GetSafeHandle()) return;
-    CBitmap* old = memory.SelectObject(&m_fleetMarkers);
+    if (!m_fleetMarkers.GetSafeHandle()) return {};
     const int side = force.GetOwner() == kSideJapan ? 0 : 1;
     if (moving) {
         const int row = (IsSF(&force) ? kMovingSubRow : kMovingFleetRow) + kMarker * side;
-        dc.BitBlt(p.x - 4, p.y - 4, kMarker, kMarker, &memory, kMaskColumn, row, SRCAND);
-        dc.BitBlt(p.x - 4, p.y - 4, kMarker, kMarker, &memory, 0, row, SRCPAINT);
-    } else {
-        dc.BitBlt(p.x, p.y, kDot, kDot, &memory, kDot * side, kDotRow, SRCCOPY);
+        return {CRect(p.x - 4, p.y - 4, p.x - 4 + kMarker, p.y - 4 + kMarker), &m_fleetMarkers, CPoint(0, row),
+                CPoint(kMaskColumn, row)};
     }
-    memory.SelectObject(old);
+    return {CRect(p.x, p.y, p.x + kDot, p.y + kDot), &m_fleetMarkers, CPoint(kDot * side, kDotRow)};
 }
 
 void CMainMapView::DrawForceMarkers(CDC& dc) {
@@ -226,26 +278,22 @@ void CMainMapView::DrawForceMarkers(CDC& dc) {
         for (int i = 0; i < array.GetSize(); ++i) {
             CForce* force = array.GetAtOrNull(i);
             if (!force || !MainMapRules::IsForceShown(*force, dataFree)) continue;
-            DrawForceMarker(dc, *force, force == m_pMovingForce, large);
+            DrawMarker(dc, ForceMarker(*force, force == m_pMovingForce, large));
         }
     };
     draw(doc->m_TFArray);
     draw(doc->m_SFArray);
 }
 
-void CMainMapView::DrawMapPin(CDC& dc, bool large) {
-    CTamrelDoc* doc = Doc();
-    if (!doc || !doc->m_UserFlag.IsPlaced()) return;
+MapMarker CMainMapView::PinMarker(bool large) const {
+    const CTamrelDoc* doc = Doc();
+    if (!doc || !doc->m_UserFlag.IsPlaced()) return {};
     const CBitmap& sheet = large ? m_largeFleetMarkers : m_fleetMarkers;
-    if (!sheet.GetSafeHandle()) return;
+    if (!sheet.GetSafeHandle()) return {};
     const CPoint p = doc->m_UserFlag.GetPosition();
     const int row = large ? kLargePinRow : kPinRow;
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
-    CBitmap* old = memory.SelectObject(const_cast<CBitmap*>(&sheet));
-    dc.BitBlt(p.x - 4, p.y - 4, kMarker, kMarker, &memory, kMaskColumn, row, SRCAND);
-    dc.BitBlt(p.x - 4, p.y - 4, kMarker, kMarker, &memory, 0, row, SRCPAINT);
-    memory.SelectObject(old);
+    return {CRect(p.x - 4, p.y - 4, p.x - 4 + kMarker, p.y - 4 + kMarker), &sheet, CPoint(0, row),
+            CPoint(kMaskColumn, row)};
 }
 
 void CMainMapView::DrawStatusText(CDC& dc) {

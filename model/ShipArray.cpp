@@ -265,6 +265,21 @@ CShipArray* CShipArray::CollectShipsAtBase(const CBasePoint* base, CShipArray* l
     return list;
 }
 
+std::vector<const CBasePoint*> CShipArray::BasesWithShipOfType(int type) const {
+    std::vector<const CBasePoint*> bases;
+    ForEachShip(*this, [&](const CShip& ship) {
+        const CBasePoint* location = ship.m_pLocation;
+        if (!location || !ship.IsAfloat() || TypeOf(ship) != type) return;
+        if (IsBase(location))
+            bases.push_back(location);
+        else if (IsForce(location))
+            if (const CBasePoint* port = location->GetPortBase()) bases.push_back(port);
+    });
+    std::sort(bases.begin(), bases.end());
+    bases.erase(std::unique(bases.begin(), bases.end()), bases.end());
+    return bases;
+}
+
 CShipArray* CShipArray::CollectSideShipsAtBase(int allegiance, const CBasePoint* base, CShipArray* list) const {
     std::unique_ptr<CShipArray> made;
     if (!list) {

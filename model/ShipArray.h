@@ -4,6 +4,8 @@
 // battle line, the rows of a list screen), and the caller owns such a list, never its ships.
 // Every query walks the array in index order and appends in that order. Working lists may hold
 // null entries where a battle keeps a line position free; the queries step over them.
+#include <vector>
+
 #include "model/Materials.h"
 #include "model/OwningArrays.h"
 #include "model/Ship.h"
@@ -96,6 +98,9 @@ public:
     // Append: the afloat ships at the base itself or in a fleet or submarine force in its port.
     CShipArray* CollectShipsAtBase(const CBasePoint* base, CShipArray* list) const;
     CShipArray* CollectSideShipsAtBase(int allegiance, const CBasePoint* base, CShipArray* list) const;
+    // The bases that CollectShipsAtBase would find an afloat ship of the type at, in one pass over
+    // the array: sorted by address, for a question asked of many bases.
+    std::vector<const CBasePoint*> BasesWithShipOfType(int type) const;
     CShipArray* CollectDockedAt(const CBasePoint* base, CShipArray* list) const;
     void CollectJapaneseAfloatAt(const CBasePoint* point, CShipArray& list) const;
     bool HasShipAt(const CBasePoint* point) const;

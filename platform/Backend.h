@@ -41,7 +41,8 @@ public:
     virtual CSize GetScreenSize() const = 0; // the logical desktop
     virtual CRect GetWorkArea() const = 0;   // the desktop less a task bar, if any
     // Shows the part 'visible' of the desktop canvas (the host window's view of the desktop).
-    virtual void Present(const CSurface& desktop, const CRect& visible) = 0;
+    // The canvas differs from the one presented last only within 'changed' (desktop coordinates).
+    virtual void Present(const CSurface& desktop, const CRect& visible, const CRect& changed) = 0;
     // Next pending input, without waiting.
     virtual bool PollEvent(InputEvent& event) = 0;
     // Blocks until input may be pending or the clock reaches deadlineMs (UINT64_MAX: no

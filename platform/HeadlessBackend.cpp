@@ -26,9 +26,15 @@ void CHeadlessBackend::SetScreenSize(CSize screen) {
 
 void CHeadlessBackend::SetWorkArea(const CRect& workArea) { m_workArea = workArea; }
 
-void CHeadlessBackend::Present(const CSurface& desktop, const CRect& visible) {
-    CopyVisibleArea(desktop, visible, m_presented);
+void CHeadlessBackend::Present(const CSurface& desktop, const CRect& visible, const CRect& changed) {
+    // The frame kept is the last one but for what changed, while the same part of a desktop of
+    // the same size is shown.
+    if (m_presentCount > 0 && visible == m_visible && desktop.Bounds() == m_desktopBounds)
+        CopyChangedVisibleArea(desktop, visible, changed, m_presented);
+    else
+        CopyVisibleArea(desktop, visible, m_presented);
     m_visible = visible;
+    m_desktopBounds = desktop.Bounds();
     ++m_presentCount;
 }
 

@@ -33,7 +33,7 @@ public:
     IClock& Clock() override { return m_clock; }
     CSize GetScreenSize() const override { return m_screen; }
     CRect GetWorkArea() const override { return m_workArea; }
-    void Present(const CSurface& desktop, const CRect& visible) override;
+    void Present(const CSurface& desktop, const CRect& visible, const CRect& changed) override;
     bool PollEvent(InputEvent& event) override;
     bool WaitEvent(std::uint64_t deadlineMs) override;
     void Wake() override;
@@ -86,6 +86,7 @@ private:
     InputState m_state;
     CSurface m_presented;
     CRect m_visible;
+    CRect m_desktopBounds; // of the desktop presented last
     int m_presentCount = 0;
     CString m_title;
     CPoint m_pointer;

@@ -64,3 +64,9 @@ void CopyVisibleArea(const CSurface& desktop, const CRect& visible, CSurface& ou
     for (int y = inside.top; y < inside.bottom; ++y)
         std::memcpy(out.Row(y - visible.top) + (inside.left - visible.left), desktop.Row(y) + inside.left, bytes);
 }
+
+void CopyChangedVisibleArea(const CSurface& desktop, const CRect& visible, const CRect& changed, CSurface& out) {
+    const CRect part = changed & visible & desktop.Bounds();
+    if (part.IsRectEmpty()) return;
+    out.Blit(desktop, part, CPoint(part.left - visible.left, part.top - visible.top));
+}

@@ -19,3 +19,6 @@ CPoint DesktopToHost(CPoint desktop, CSize hostSize, const CRect& visible);
 // Copies the 'visible' rectangle of the desktop into out, sized to it. What lies outside the
 // desktop comes out black.
 void CopyVisibleArea(const CSurface& desktop, const CRect& visible, CSurface& out);
+// The same where out already holds that rectangle of a desktop of the same size as it was before
+// it changed within 'changed' (desktop coordinates): only the changed part is copied.
+void CopyChangedVisibleArea(const CSurface& desktop, const CRect& visible, const CRect& changed, CSurface& out);

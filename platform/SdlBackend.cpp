@@ -189,7 +189,8 @@ CSize CSdlBackend::HostSize() const {
     return {w, h};
 }
 
-void CSdlBackend::Present(const CSurface& desktop, const CRect& visible) {
+void CSdlBackend::Present(const CSurface& desktop, const CRect& visible,
+                          const CRect& /*changed: found by the frame comparison*/) {
     Impl& m = *m_impl;
     if (visible.IsRectEmpty()) return;
 

@@ -43,7 +43,7 @@ public:
     // Only the rectangles that changed since the last frame go to the texture; a frame that
     // changed nothing is not drawn again unless the window was exposed, shown or restored, or the
     // renderer lost its textures (then the whole frame goes again).
-    void Present(const CSurface& desktop, const CRect& visible) override;
+    void Present(const CSurface& desktop, const CRect& visible, const CRect& changed) override;
     bool PollEvent(InputEvent& event) override;
     bool WaitEvent(std::uint64_t deadlineMs) override; // never false: the user can always act
     void Wake() override;                              // safe from any thread

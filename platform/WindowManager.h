@@ -191,13 +191,25 @@ public:
     void ScrollWindow(HWND hwnd, int dx, int dy);
 
     // ---- compositor
-    void MarkDirty() { m_dirty = true; }
+    // Something changed that is not followed by its area: the next present composes and shows
+    // the whole desktop.
+    void MarkDirty() {
+        m_dirty = true;
+        m_wholeDirty = true;
+    }
+    // The top-level surface of hwnd (or of its top-level window) changed within the rectangle
+    // (surface coordinates): unless more changed, the next present composes and shows that part.
+    void MarkDrawn(HWND hwnd, const CRect& surfaceRect);
     bool IsDirty() const { return m_dirty; }
+    // Every compose and present takes the whole desktop, as if nothing were followed by its area.
+    void SetWholeFrames(bool whole) { m_wholeFrames = whole; }
     // Puts every visible top-level surface on the canvas, bottom to top, and shows the visible
     // rectangle through the back end; only when something changed unless forced.
     void Present(bool force = false);
     const CSurface& Canvas() const { return m_canvas; }
-    void Compose();
+    // Composes what changed since the last compose (all of it after a change not followed by its
+    // area, or when the windows moved, came or went) and answers that part of the canvas.
+    CRect Compose();
     // While messages keep coming without a pause, a present at most this often.
     static constexpr std::uint64_t kBusyPresentMs = 16;
     // The part of the desktop the host window shows: the main frame from its menu bar down,
@@ -251,6 +263,12 @@ private:
         int token = 0;
         CSurface* surface = nullptr;
         std::vector<std::pair<CRect, CSurface>> kept;
+    };
+    // A drawing context attached to a window's surface: it may draw within clip until it ends.
+    struct OpenDraw {
+        int token = 0;
+        HWND hwnd = nullptr;
+        CRect clip; // surface coordinates
     };
     struct PendingTimer {
         HWND hwnd;
@@ -348,6 +366,12 @@ private:
     // same, the desktop between them needs no fresh background.
     std::vector<std::pair<HWND, CRect>> m_composedLayout;
     bool m_dirty = true;
+    // The next compose takes the whole desktop; else only m_damage.
+    bool m_wholeDirty = true;
+    bool m_wholeFrames = false;
+    CRect m_damage;      // canvas coordinates, changed since the last compose
+    CRect m_unpresented; // canvas coordinates, composed since the last present
+    std::vector<OpenDraw> m_openDraws;
     std::uint64_t m_lastPresentMs = 0;
     CString m_lastTitle;
     bool m_titleSet = false;

@@ -53,13 +53,27 @@ void CWindowManager::UpdateTitle() {
     m_backend.SetTitle(m_lastTitle);
 }
 
-void CWindowManager::Compose() {
+void CWindowManager::MarkDrawn(HWND hwnd, const CRect& surfaceRect) {
+    const Window* w = Find(GetTopLevel(hwnd));
+    if (!w || !w->surface) {
+        MarkDirty();
+        return;
+    }
+    m_dirty = true;
+    const CRect part = (surfaceRect & w->surface->Bounds()) + w->rect.TopLeft();
+    if (!part.IsRectEmpty()) m_damage.UnionRect(m_damage, part);
+}
+
+CRect CWindowManager::Compose() {
     CSize screen = m_backend.GetScreenSize();
     bool fresh = false;
     if (m_canvas.Width() != screen.cx || m_canvas.Height() != screen.cy) {
         m_canvas.Resize(screen.cx, screen.cy);
         fresh = true;
     }
+    // A context still attached may have drawn since, anywhere it may draw.
+    for (const OpenDraw& open : m_openDraws)
+        MarkDrawn(open.hwnd, open.clip);
     std::vector<std::pair<HWND, CRect>> layout;
     layout.reserve(m_zorder.size());
     for (auto it = m_zorder.rbegin(); it != m_zorder.rend(); ++it) {
@@ -67,10 +81,11 @@ void CWindowManager::Compose() {
         if (!w || !(w->style & WS_VISIBLE) || w->minimized || !w->surface) continue;
         layout.emplace_back(*it, CRect(w->rect.TopLeft(), CSize(w->surface->Width(), w->surface->Height())));
     }
+    const bool moved = fresh || layout != m_composedLayout;
     // Every surface is opaque over its whole rectangle, so with the same windows in the same
     // places the background between them is still what the last frame left: only a window that
     // moved, appeared or went away uncovers desktop.
-    if (fresh || layout != m_composedLayout) {
+    if (moved) {
         // Only the desktop that no window covers: the windows' copies below cover the rest.
         std::vector<CRect> bare{m_canvas.Bounds()};
         for (const auto& placed : layout)
@@ -78,16 +93,28 @@ void CWindowManager::Compose() {
         for (const CRect& rect : bare)
             m_canvas.Fill(rect, kDesktopColour);
     }
-    for (const auto& [hwnd, rect] : layout)
-        m_canvas.Blit(*Find(hwnd)->surface, CRect(CPoint(), rect.Size()), rect.TopLeft());
+    // With the same windows in the same places, the canvas differs from the windows only where
+    // they were drawn on since.
+    const CRect area = moved || m_wholeDirty || m_wholeFrames ? m_canvas.Bounds() : m_damage & m_canvas.Bounds();
+    for (const auto& [hwnd, rect] : layout) {
+        const CRect part = rect & area;
+        if (!part.IsRectEmpty()) m_canvas.Blit(*Find(hwnd)->surface, part - rect.TopLeft(), part.TopLeft());
+    }
     m_composedLayout = std::move(layout);
+    m_damage = CRect();
+    m_wholeDirty = false;
+    if (!area.IsRectEmpty()) m_unpresented.UnionRect(m_unpresented, area);
+    return area;
 }
 
 void CWindowManager::Present(bool force) {
     UpdateTitle();
     if (!m_dirty && !force) return;
     Compose();
-    m_backend.Present(m_canvas, VisibleRect());
+    // A forced present shows everything again.
+    const CRect changed = force || m_wholeFrames ? m_canvas.Bounds() : m_unpresented;
+    m_backend.Present(m_canvas, VisibleRect(), changed);
+    m_unpresented = CRect();
     m_dirty = false;
     m_lastPresentMs = m_backend.Clock().NowMs();
 }

@@ -46,7 +46,7 @@ LRESULT CWindowManager::SystemDefWindowProc(HWND hwnd, UINT message, WPARAM wPar
         CRect area = t.clip;
         if (!m_eraseAreas.empty() && m_eraseAreas.back().first == hwnd) area = area & m_eraseAreas.back().second;
         t.surface->Fill(area, rgb);
-        MarkDirty();
+        MarkDrawn(hwnd, area);
         return TRUE;
     }
     case WM_NCPAINT:

@@ -168,18 +168,21 @@ CWindowManager::PaintState CWindowManager::BeginPaint(HWND hwnd) {
     ps.erase = w->erase;
     w->update = CRect();
     w->erase = false;
-    MarkDirty();
+    // What the paint draws is followed by its drawing context.
+    m_dirty = true;
     return ps;
 }
 
 int CWindowManager::BeginDraw(HWND hwnd, const CRect& surfaceClip) {
-    MarkDirty();
+    const int token = m_nextDrawToken++;
+    m_openDraws.push_back(OpenDraw{token, hwnd, surfaceClip});
+    MarkDrawn(hwnd, surfaceClip);
     const Window* w = Find(hwnd);
-    if (!w || !(w->style & WS_CLIPCHILDREN) || w->children.empty()) return 0;
+    if (!w || !(w->style & WS_CLIPCHILDREN) || w->children.empty()) return token;
     DrawSave save;
-    save.token = m_nextDrawToken++;
+    save.token = token;
     save.surface = GetDrawTarget(hwnd, false).surface;
-    if (!save.surface) return 0;
+    if (!save.surface) return token;
     for (HWND c : w->children) {
         const Window* cw = Find(c);
         if (!cw || !(cw->style & WS_VISIBLE)) continue;
@@ -195,6 +198,12 @@ int CWindowManager::BeginDraw(HWND hwnd, const CRect& surfaceClip) {
 
 void CWindowManager::EndDraw(int token) {
     if (!token) return;
+    for (auto it = m_openDraws.begin(); it != m_openDraws.end(); ++it) {
+        if (it->token != token) continue;
+        MarkDrawn(it->hwnd, it->clip);
+        m_openDraws.erase(it);
+        break;
+    }
     for (auto it = m_drawSaves.begin(); it != m_drawSaves.end(); ++it) {
         if (it->token != token) continue;
         // Put back in reverse order: lower children were saved last and must not cover upper ones.
@@ -218,7 +227,7 @@ void CWindowManager::ScrollWindow(HWND hwnd, int dx, int dy) {
         src.OffsetRect(-dx, -dy);
         src = src & clip;
         if (!src.IsRectEmpty()) t.surface->Blit(*t.surface, src, src.TopLeft() + CPoint(dx, dy));
-        MarkDirty();
+        MarkDrawn(hwnd, clip);
     }
     if (!w->update.IsRectEmpty()) w->update.OffsetRect(dx, dy);
     CRect area(CPoint(0, 0), client);

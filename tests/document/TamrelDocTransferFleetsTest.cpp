@@ -392,6 +392,22 @@ TEST_F(SupplyFleetTest, CandidatesComeBySupplyLevelWithTheirStatus) {
     EXPECT_EQ(Candidates(), "A:0,B:0,C:0");
 }
 
+TEST_F(SupplyFleetTest, ATransportAfloatAtABaseOrInAFleetInItsPortTakesTheBaseOffTheList) {
+    CBase* first = AddTarget("A", 1);
+    CBase* second = AddTarget("B", 2, 2);
+    CBase* third = AddTarget("C", 3);
+    AddShip("sunk", m_transport, first)->m_nState = kShipStateSunk;
+    CTF* inPort = doc.CreateFleet();
+    inPort->SetOwner(kSideAllied);
+    inPort->SetPortBase(second);
+    AddShip("AP", m_transport, inPort);
+    AddShip("DD", m_destroyer, third);
+    CTF* atSea = doc.CreateFleet();
+    atSea->SetOwner(kSideAllied);
+    AddShip("AP2", m_transport, atSea);
+    EXPECT_EQ(Candidates(), "A:1,B:0,C:1");
+}
+
 TEST_F(SupplyFleetTest, BaseShortOfEngineersNeverGetsTypeC) {
     CBase* target = AddTarget("A", 1, 2);
     Convoy();

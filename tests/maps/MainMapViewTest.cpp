@@ -404,6 +404,67 @@ TEST_F(MainMapViewTest, ABoardBuiltAgainOnItsGroundIsTheBoardBuiltWhole) {
     view->BlinkMarker(nullptr);
 }
 
+// A force's step repaints only the markers that changed; after every step, and after a change of
+// another fleet between steps, the window must show what a whole repaint shows.
+TEST_F(MainMapViewTest, AForceStepShowsWhatAWholeRepaintShows) {
+    auto screen = [&] {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < kClientHeight; ++y)
+            for (int x = 0; x < kMapWidth; ++x)
+                pixels.push_back(Screen(x, y));
+        return pixels;
+    };
+    // Two Allied fleets at sea in open water east of Japan, both in sight; the first sails east.
+    std::vector<CTF*> fleets;
+    for (int i = 0; i < doc->m_TFArray.GetSize() && fleets.size() < 2; ++i) {
+        CTF* fleet = doc->m_TFArray.GetAtOrNull(i);
+        if (!fleet || !fleet->IsAllied()) continue;
+        fleet->m_pPortBase = nullptr;
+        fleet->m_bDetected = 1;
+        fleets.push_back(fleet);
+    }
+    ASSERT_EQ(fleets.size(), 2u);
+    CTF& mover = *fleets[0];
+    CTF& other = *fleets[1];
+    const CPoint start(560, 180);
+    mover.SetPosition(start);
+    mover.m_Move.Clear();
+    mover.m_nMoveMode = kMoveModeRoute;
+    mover.m_Move.AddPoint(start);
+    mover.m_Move.AddPoint(CPoint(start.x + 12, start.y));
+    other.SetPosition(CPoint(600, 240));
+    mover.BeginMove();
+    Repaint();
+    view->AnimateForceMove(&mover);
+    app.H().PumpUntilIdle();
+
+    // A pixel drawn on the window far from both fleets: a step that painted all of the window would
+    // paint it over.
+    const CPoint stray(100, 400);
+    {
+        CClientDC dc(view);
+        dc.SetPixel(stray, RGB(255, 0, 0));
+    }
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        if (step == 3) other.SetPosition(CPoint(604, 244)); // moved by something else between steps
+        if (step == 4) other.m_bDetected = 0;               // out of sight
+        ASSERT_NE(view->GetAnimationTimer(), nullptr);
+        view->TickAnimation();
+        app.H().PumpUntilIdle();
+        EXPECT_EQ(Screen(stray.x, stray.y), kRed) << "only what changed is painted";
+        const std::vector<std::uint32_t> stepped = screen();
+        Repaint();
+        EXPECT_TRUE(stepped == screen()) << "the window after the step differs from a whole repaint";
+        {
+            CClientDC dc(view);
+            dc.SetPixel(stray, RGB(255, 0, 0));
+        }
+    }
+    EXPECT_EQ(mover.GetPosition(), CPoint(start.x + 6, start.y));
+    SaveOnFailure("AForceStepShowsWhatAWholeRepaintShows");
+}
+
 TEST_F(MainMapViewTest, TheMouseMovesThePlottedLegsCursorOnlyWhenItChanges) {
     CBase* base = nullptr;
     for (int i = 0; i < doc->m_BaseArray.GetSize() && !base; ++i)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/HeadlessHarness.h"
 #include "platform/SurfaceColor.h"
 #include "tests/platform/WndTestSupport.h"
@@ -282,6 +284,129 @@ TEST_F(CompositorTest, TheActiveCaptionLooksDifferentFromAnInactiveOne) {
     h.PumpUntilIdle();
     EXPECT_EQ(At(90, 10), activeB);
     EXPECT_EQ(At(290, 10), inactiveA);
+}
+
+} // namespace
+
+namespace {
+
+// What the headless host shows now, and the same frame composed and shown whole.
+struct CompositorFrames {
+    CSurface shown;
+    CSurface whole;
+};
+
+CompositorFrames ShownAndWhole(CHeadlessHarness& harness) {
+    CompositorFrames frames;
+    harness.Headless().ReadPresented(frames.shown);
+    harness.Wm().SetWholeFrames(true);
+    harness.Wm().Present(true);
+    harness.Headless().ReadPresented(frames.whole);
+    harness.Wm().SetWholeFrames(false);
+    return frames;
+}
+
+bool SameSurface(const CSurface& a, const CSurface& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
+    return true;
+}
+
+TEST_F(CompositorTest, AFrameAfterDrawingInPartsIsTheFrameComposedWhole) {
+    CLogWnd under(&log, "under"), over(&log, "over");
+    under.m_paintFill = true;
+    under.m_fill = kRed;
+    over.m_paintFill = true;
+    over.m_fill = kGreen;
+    under.CreateTop(WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100));
+    over.CreateTop(WS_POPUP | WS_VISIBLE, CRect(50, 50, 150, 150));
+    CSpillWnd child(&log, "child");
+    child.m_spill = CRect(-500, -500, 500, 500);
+    child.m_spillColour = kBlue;
+    child.CreateChild(&under, CRect(10, 10, 30, 30));
+    h.PumpUntilIdle();
+    const int presents = h.Backend().PresentCount();
+
+    // Each change is drawn by one context on a part of one window; the frame shown after it must
+    // be what composing every window anew shows.
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        CPoint changed;
+        COLORREF colour;
+    };
+    const Case cases[] = {
+        {"a client context on the lower window, under the upper one",
+         [&] {
+             CClientDC dc(&under);
+             dc.FillSolidRect(CRect(40, 40, 70, 70), kYellow);
+         },
+         {45, 45},
+         kYellow},
+        {"a paint of the lower window's invalid part",
+         [&] {
+             under.m_fill = kBlue;
+             CRect part(80, 0, 100, 20);
+             under.InvalidateRect(&part, FALSE);
+         },
+         {90, 10},
+         kBlue},
+        {"a child's paint",
+         [&] {
+             child.m_spillColour = kYellow;
+             child.Invalidate(FALSE);
+         },
+         {15, 15},
+         kYellow},
+        {"a paint of the upper window",
+         [&] {
+             over.m_fill = kRed;
+             CRect part(90, 90, 100, 100);
+             over.InvalidateRect(&part, FALSE);
+         },
+         {145, 145},
+         kRed},
+    };
+    for (const Case& c : cases) {
+        c.draw();
+        h.PumpUntilIdle();
+        const CompositorFrames frames = ShownAndWhole(h);
+        EXPECT_TRUE(SameSurface(frames.shown, frames.whole)) << c.what;
+        EXPECT_EQ(frames.shown.GetPixel(c.changed.x, c.changed.y), S(c.colour)) << c.what;
+    }
+    EXPECT_GT(h.Backend().PresentCount(), presents);
+}
+
+TEST_F(CompositorTest, AContextKeptOpenAcrossPresentsStillReachesTheScreen) {
+    CLogWnd a(&log, "a"), b(&log, "b");
+    a.m_paintFill = true;
+    a.m_fill = kRed;
+    b.m_paintFill = true;
+    b.m_fill = kGreen;
+    a.CreateTop(WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100));
+    b.CreateTop(WS_POPUP | WS_VISIBLE, CRect(200, 0, 300, 100));
+    h.PumpUntilIdle();
+    CDC* kept = a.GetDC();
+    kept->FillSolidRect(CRect(0, 0, 10, 10), kBlue);
+    h.PumpUntilIdle();
+    CSurface shown;
+    ASSERT_TRUE(h.Headless().ReadPresented(shown));
+    EXPECT_EQ(shown.GetPixel(5, 5), S(kBlue));
+
+    // The context draws again after the present; the next frame, made for a change elsewhere,
+    // shows that drawing too.
+    kept->FillSolidRect(CRect(0, 0, 10, 10), kYellow);
+    {
+        CClientDC other(&b);
+        other.FillSolidRect(CRect(0, 0, 1, 1), kBlue);
+    }
+    h.PumpUntilIdle();
+    ASSERT_TRUE(h.Headless().ReadPresented(shown));
+    EXPECT_EQ(shown.GetPixel(5, 5), S(kYellow));
+    EXPECT_EQ(shown.GetPixel(200, 0), S(kBlue));
+    a.ReleaseDC(kept);
 }
 
 } // namespace

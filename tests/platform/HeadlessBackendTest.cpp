@@ -165,7 +165,7 @@ TEST(HeadlessBackendTest, PresentKeepsTheVisiblePartOfTheDesktop) {
             desktop.SetPixel(x, y, 0x010000u * x + 0x000100u * y + 0x55u);
 
     const CRect visible(5, 3, 10, 7); // reaches past the desktop's right and bottom edges
-    backend.Present(desktop, visible);
+    backend.Present(desktop, visible, desktop.Bounds());
     ASSERT_TRUE(backend.ReadPresented(out));
     ASSERT_EQ(out.Width(), 5);
     ASSERT_EQ(out.Height(), 4);
@@ -183,11 +183,38 @@ TEST(HeadlessBackendTest, PresentKeepsTheVisiblePartOfTheDesktop) {
 
     // A later frame of the same size overwrites, stale pixels outside the desktop included.
     desktop.Fill(desktop.Bounds(), 0xFFFFFF);
-    backend.Present(desktop, CRect(-1, 0, 4, 4));
+    backend.Present(desktop, CRect(-1, 0, 4, 4), desktop.Bounds());
     ASSERT_TRUE(backend.ReadPresented(out));
     EXPECT_EQ(out.GetPixel(0, 0), 0u);
     EXPECT_EQ(out.GetPixel(1, 0), 0xFFFFFFu);
     EXPECT_EQ(backend.PresentCount(), 2);
+}
+
+TEST(HeadlessBackendTest, APresentOfTheSameViewCopiesOnlyWhatChanged) {
+    CHeadlessBackend backend;
+    CSurface desktop(8, 6, 0x111111);
+    const CRect visible(2, 1, 8, 6);
+    backend.Present(desktop, visible, desktop.Bounds());
+    CSurface out;
+
+    // Told that only (4,2)-(6,4) changed, the present takes that part; the rest is the last frame.
+    desktop.Fill(desktop.Bounds(), 0x222222);
+    backend.Present(desktop, visible, CRect(4, 2, 6, 4));
+    ASSERT_TRUE(backend.ReadPresented(out));
+    EXPECT_EQ(out.GetPixel(2, 1), 0x222222u); // desktop (4,2)
+    EXPECT_EQ(out.GetPixel(3, 2), 0x222222u); // desktop (5,3)
+    EXPECT_EQ(out.GetPixel(4, 2), 0x111111u); // desktop (6,3), outside the change
+    EXPECT_EQ(out.GetPixel(0, 0), 0x111111u);
+
+    // Another part of the desktop shown, or a desktop of another size: the whole frame again.
+    const CRect moved(1, 1, 7, 6);
+    backend.Present(desktop, moved, CRect());
+    ASSERT_TRUE(backend.ReadPresented(out));
+    EXPECT_EQ(out.GetPixel(5, 4), 0x222222u);
+    CSurface larger(9, 6, 0x333333);
+    backend.Present(larger, moved, CRect());
+    ASSERT_TRUE(backend.ReadPresented(out));
+    EXPECT_EQ(out.GetPixel(0, 0), 0x333333u);
 }
 
 TEST(HeadlessBackendTest, RecordsWhatTheProgramAskedOfTheHost) {

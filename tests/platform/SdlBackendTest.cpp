@@ -34,7 +34,7 @@ TEST(SdlBackendTest, PresentsTheVisibleAreaMagnifiedOnARealDisplay) {
             desktop.SetPixel(x, y, Pattern(x, y));
     const CRect visible(40, 30, 240, 180);
     backend->SetTitle("太平洋");
-    backend->Present(desktop, visible);
+    backend->Present(desktop, visible, desktop.Bounds());
     // The largest whole factor at which 200 x 150 fits the 1280 x 1024 screen.
     EXPECT_EQ(backend->Scale(), 6);
 
@@ -104,7 +104,7 @@ TEST(SdlBackendTest, AfterPartialChangesTheWindowShowsTheLatestFrame) {
             desktop.Fill(rect, colour);
             colour = (colour + 0x00203010) & 0x00FFFFFF;
         }
-        backend->Present(desktop, visible);
+        backend->Present(desktop, visible, desktop.Bounds());
         CSurface rendered;
         ASSERT_TRUE(backend->ReadRendered(rendered)) << step.what;
         const int scale = backend->Scale();
