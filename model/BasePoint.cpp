@@ -1,17 +1,13 @@
 #include "model/BasePoint.h"
 
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
-#include "model/Base.h"
 #include "model/Class.h"
-#include "model/Country.h"
-#include "model/ForceOrganize.h"
 #include "model/HullTable.h"
 #include "model/LoadedRange.h"
 #include "model/PointIndex.h"
-#include "model/SF.h"
-#include "model/TF.h"
 #include "platform/Archive.h"
 
 IMPLEMENT_SERIAL(CBasePoint, CObject, 1)
@@ -33,9 +29,15 @@ void FormatCount(CString& text, int count, int dash) {
         text.Format("%d", count);
 }
 
-// By the runtime class's address: the kind tests run for every ship of many queries, where a
-// comparison of class names along the chain of base classes was a measurable share of a turn.
-bool IsKindOfClass(const CObject* object, const CRuntimeClass* cls) { return object && object->IsKindOf(cls); }
+// Going by the runtime class's name along the chain of base classes keeps this layer free of the
+// headers of the kinds built on it.
+bool IsKindOfNamed(const CObject* object, const char* className) {
+    if (!object) return false;
+    for (const CRuntimeClass* cls = object->GetRuntimeClass(); cls; cls = cls->m_pBaseClass) {
+        if (std::strcmp(cls->m_lpszClassName, className) == 0) return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -101,9 +103,9 @@ void CBasePoint::GetShipGroupText(int group, CString& text) const { text.Format(
 
 void CBasePoint::GetShipCountText(CString& text) const { text.Format("%d", m_ShipTypeCount.GetTotal()); }
 
-bool IsBase(const CObject* object) { return IsKindOfClass(object, RUNTIME_CLASS(CBase)); }
-bool IsCountry(const CObject* object) { return IsKindOfClass(object, RUNTIME_CLASS(CCountry)); }
-bool IsTF(const CObject* object) { return IsKindOfClass(object, RUNTIME_CLASS(CTF)); }
-bool IsSF(const CObject* object) { return IsKindOfClass(object, RUNTIME_CLASS(CSF)); }
+bool IsBase(const CObject* object) { return IsKindOfNamed(object, "CBase"); }
+bool IsCountry(const CObject* object) { return IsKindOfNamed(object, "CCountry"); }
+bool IsTF(const CObject* object) { return IsKindOfNamed(object, "CTF"); }
+bool IsSF(const CObject* object) { return IsKindOfNamed(object, "CSF"); }
 bool IsForce(const CObject* object) { return IsTF(object) || IsSF(object); }
-bool IsForceOrganize(const CObject* object) { return IsKindOfClass(object, RUNTIME_CLASS(CForceOrganize)); }
+bool IsForceOrganize(const CObject* object) { return IsKindOfNamed(object, "CForceOrganize"); }

@@ -90,10 +90,16 @@ void CBattleScreenView::OnDraw(CDC* dc) {
     if (shown.IsRectEmpty()) return;
     CDC canvas;
     canvas.CreateCompatibleDC(dc);
-    CBitmap surface;
-    surface.CreateCompatibleBitmap(dc, client.Width(), client.Height());
-    CBitmap* oldSurface = canvas.SelectObject(&surface);
+    // The frame is put together in a bitmap kept between paints: every pixel of it is drawn anew.
+    if (!m_frameBitmap.GetSafeHandle() || m_frameBitmap.GetSize() != client.Size()) {
+        m_frameBitmap.DeleteObject();
+        m_frameBitmap.CreateCompatibleBitmap(dc, client.Width(), client.Height());
+    }
+    CBitmap* oldSurface = canvas.SelectObject(&m_frameBitmap);
     if (m_sceneBitmap.GetSafeHandle()) {
+        // Black where the scene does not reach, as on a fresh bitmap.
+        const CSize sceneSize = m_sceneBitmap.GetSize();
+        if (sceneSize.cx < client.Width() || sceneSize.cy < client.Height()) canvas.FillSolidRect(client, RGB(0, 0, 0));
         CDC scene;
         scene.CreateCompatibleDC(dc);
         CBitmap* old = scene.SelectObject(&m_sceneBitmap);

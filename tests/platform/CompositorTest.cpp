@@ -298,10 +298,10 @@ struct CompositorFrames {
 
 CompositorFrames ShownAndWhole(CHeadlessHarness& harness) {
     CompositorFrames frames;
-    harness.Headless().ReadPresented(frames.shown);
+    harness.Backend().ReadPresented(frames.shown);
     harness.Wm().SetWholeFrames(true);
     harness.Wm().Present(true);
-    harness.Headless().ReadPresented(frames.whole);
+    harness.Backend().ReadPresented(frames.whole);
     harness.Wm().SetWholeFrames(false);
     return frames;
 }
@@ -392,7 +392,7 @@ TEST_F(CompositorTest, AContextKeptOpenAcrossPresentsStillReachesTheScreen) {
     kept->FillSolidRect(CRect(0, 0, 10, 10), kBlue);
     h.PumpUntilIdle();
     CSurface shown;
-    ASSERT_TRUE(h.Headless().ReadPresented(shown));
+    ASSERT_TRUE(h.Backend().ReadPresented(shown));
     EXPECT_EQ(shown.GetPixel(5, 5), S(kBlue));
 
     // The context draws again after the present; the next frame, made for a change elsewhere,
@@ -403,7 +403,7 @@ TEST_F(CompositorTest, AContextKeptOpenAcrossPresentsStillReachesTheScreen) {
         other.FillSolidRect(CRect(0, 0, 1, 1), kBlue);
     }
     h.PumpUntilIdle();
-    ASSERT_TRUE(h.Headless().ReadPresented(shown));
+    ASSERT_TRUE(h.Backend().ReadPresented(shown));
     EXPECT_EQ(shown.GetPixel(5, 5), S(kYellow));
     EXPECT_EQ(shown.GetPixel(200, 0), S(kBlue));
     a.ReleaseDC(kept);
