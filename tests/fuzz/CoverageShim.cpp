@@ -10,10 +10,15 @@
 // them around every input. The comparison hooks of trace-cmp are libFuzzer's own, except the
 // floating-point ones that GCC emits and libFuzzer lacks. UBSan is told to abort on a finding.
 //
+// The tests and programs of the same build link this file too, without libFuzzer: nothing reads
+// their counters, so there each callback returns at once, which keeps the tests about twice as
+// fast as with the edge table kept up.
+//
 // This file is built without coverage and sanitizers: it runs inside every instrumented block.
 #include <unistd.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace {
@@ -33,6 +38,9 @@ std::atomic<std::uint64_t> g_keys[kSlots]; // 0: free
 std::atomic<std::uintptr_t> g_used{0};
 
 thread_local std::uintptr_t t_previous;
+
+// Set once, before any instrumented code runs: whether libFuzzer is linked in to read the counters.
+bool g_counting = false;
 
 inline std::uint64_t Mix(std::uint64_t x) {
     x ^= x >> 33;
@@ -55,8 +63,12 @@ extern "C" {
 
 void __sanitizer_cov_8bit_counters_init(std::uint8_t* begin, std::uint8_t* end);
 void __sanitizer_cov_pcs_init(const std::uintptr_t* begin, const std::uintptr_t* end);
+// Defined by libFuzzer only: a fuzz target has it, a test does not.
+int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*callback)(const std::uint8_t*, std::size_t))
+    __attribute__((weak));
 
 __attribute__((visibility("default"))) void __wrap___sanitizer_cov_trace_pc() {
+    if (!g_counting) return;
     const auto pc = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
     const std::uint64_t key = Mix(pc * 0x9E3779B97F4A7C15ULL ^ t_previous) | 1;
     t_previous = pc;
@@ -93,6 +105,8 @@ namespace {
 
 // Before any instrumented constructor of the game can run, so no count is lost.
 __attribute__((constructor(101))) void RegisterWithLibFuzzer() {
+    g_counting = LLVMFuzzerRunDriver != nullptr;
+    if (!g_counting) return;
     __sanitizer_cov_8bit_counters_init(g_counters, g_counters + kSlots);
     __sanitizer_cov_pcs_init(g_pcs, g_pcs + 2 * kSlots);
 }
