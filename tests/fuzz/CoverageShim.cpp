@@ -14,10 +14,12 @@
 // their counters, so there each callback returns at once, which keeps the tests about twice as
 // fast as with the edge table kept up.
 //
-// This file is built without coverage and sanitizers: it runs inside every instrumented block.
+// This file is built without coverage and sanitizers: it runs inside every instrumented block. It
+// calls no inline function of a library header either: the linker may keep an instrumented copy of
+// such a function from another unit, whose callback would land here again. The atomics are the
+// compiler's built-ins.
 #include <unistd.h>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -34,8 +36,8 @@ constexpr int kMaxProbes = 64;
 // {block address, flags}; both are read only for slots whose counter moved.
 alignas(4096) std::uint8_t g_counters[kSlots];
 alignas(4096) std::uintptr_t g_pcs[2 * kSlots];
-std::atomic<std::uint64_t> g_keys[kSlots]; // 0: free
-std::atomic<std::uintptr_t> g_used{0};
+std::uint64_t g_keys[kSlots]; // 0: free; read and written atomically
+std::uintptr_t g_used = 0;    // likewise
 
 thread_local std::uintptr_t t_previous;
 
@@ -74,12 +76,12 @@ __attribute__((visibility("default"))) void __wrap___sanitizer_cov_trace_pc() {
     t_previous = pc;
     std::uintptr_t slot = key & kMask;
     for (int probe = 0; probe < kMaxProbes; ++probe, slot = (slot + 1) & kMask) {
-        std::uint64_t seen = g_keys[slot].load(std::memory_order_relaxed);
+        std::uint64_t seen = __atomic_load_n(&g_keys[slot], __ATOMIC_RELAXED);
         if (seen == 0) {
             // Another thread may take the slot first; then look at what it put there.
-            if (g_keys[slot].compare_exchange_strong(seen, key, std::memory_order_relaxed)) {
+            if (__atomic_compare_exchange_n(&g_keys[slot], &seen, key, false, __ATOMIC_RELAXED, __ATOMIC_RELAXED)) {
                 g_pcs[2 * slot] = pc;
-                if (g_used.fetch_add(1, std::memory_order_relaxed) + 1 == kSlots / 2) WarnCrowded();
+                if (__atomic_add_fetch(&g_used, 1, __ATOMIC_RELAXED) == kSlots / 2) WarnCrowded();
             }
         }
         if (seen == 0 || seen == key) {
