@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size);
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 // UBSan's runtime is not the one that death callback reaches, and it ends the process without a
 // signal: it aborts instead, so the signal handler saves the input. Options in UBSAN_OPTIONS add to these.
-extern "C" const char* __ubsan_default_options() { return "abort_on_error=1"; }
+// Weak: in a coverage build the coverage shim, linked into every program, says the same.
+extern "C" __attribute__((weak)) const char* __ubsan_default_options() { return "abort_on_error=1"; }
 
 namespace {
 
