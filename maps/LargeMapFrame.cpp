@@ -3,11 +3,11 @@
 
 #include <memory>
 
+#include "air/AirOrganize.h"
 #include "document/TamrelDoc.h"
 #include "maps/LargeMapView.h"
 #include "maps/PointPanelRules.h"
 #include "maps/PointPanelWnd.h"
-#include "model/AirMissionTargets.h"
 #include "model/BasePointArray.h"
 #include "platform/DocTemplate.h"
 #include "platform/Menu.h"
@@ -101,7 +101,7 @@ CWnd* CLargeMapFrame::MovePointPanel(CWnd* oldPanel, CWnd* newParent, bool mainF
         objects->Add(from.GetAtOrNull(i));
     objects->m_ptReference = from.m_ptReference;
     if (CMainFrame* main = GetMainFrame())
-        if (const auto* organiser = dynamic_cast<const IAirMissionOrganiser*>(main->m_pAirOrganize))
+        if (const IAirMissionOrganiser* organiser = main->m_pAirOrganize)
             objects->FillReasonCodes(*organiser);
     auto* panel = new CPointPanelWnd;
     const int orderKind = KindOfOrder(pendingOrder);

@@ -2,10 +2,10 @@
 #include "core/TurnSteps.h"
 
 #include "core/Notice.h"
+#include "air/AirOrganize.h"
 #include "document/TamrelDoc.h"
 #include "maps/PointPanelContent.h"
 #include "maps/PointPanelLayout.h"
-#include "model/AirMissionTargets.h"
 #include "model/BasePointArray.h"
 #include "model/Picture24.h"
 #include "model/RefusalTexts.h"
@@ -171,7 +171,7 @@ const IAirMissionOrganiser* CPointPanelWnd::AirOrganiser() const {
     if (g_hooks.airOrganiser) return g_hooks.airOrganiser();
     // Else the mission the main frame is planning, when its organiser tells its targets.
     auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-    return frame ? dynamic_cast<const IAirMissionOrganiser*>(frame->m_pAirOrganize) : nullptr;
+    return frame ? frame->m_pAirOrganize : nullptr;
 }
 
 void CPointPanelWnd::Refresh() {

@@ -19,6 +19,7 @@
 
 class CAir;
 class CAirForce;
+class CAirOrganize;
 class CBase;
 class CBasePoint;
 class CBasePointArray;
@@ -145,8 +146,9 @@ public:
     CCheckReportList m_reportList;
     // The operation order whose target is being chosen on the map (0-25), -1 none.
     int m_nPendingOrder = -1;
-    // The air organiser of the mission being ordered; null when none.
-    IAirOrganize* m_pAirOrganize = nullptr;
+    // The air organiser of the mission being ordered, from the order until the launch takes it;
+    // null when none.
+    CAirOrganize* m_pAirOrganize = nullptr;
     // Stops a step that would run on for ever (shell/MainFrameSteps.cpp).
     CStepRunBound m_stepBound;
     // The dock list while it runs modally.

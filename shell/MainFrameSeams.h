@@ -1,8 +1,8 @@
 #pragma once
 // What the main frame's steps and commands call of parts that are installed into the frame from
-// the screen folders above it: the operation pop-up that posts a command, the air organiser of the
-// mission being ordered, the dialogs that form and route a sea force, the regular-transport list
-// dialog, and the dialogs, orders and enlarged map of FrameParts. While a part is not installed,
+// the screen folders above it: the operation pop-up that posts a command, the dialogs that form and
+// route a sea force, the regular-transport list dialog, and the dialogs, orders and enlarged map of
+// FrameParts. While a part is not installed,
 // the step or command that needs it behaves as when it has nothing to do.
 #include <memory>
 
@@ -24,12 +24,6 @@ public:
 
 protected:
     ~IOperationCommandSource() = default;
-};
-
-// The air organiser of the mission being ordered, from the order until the launch takes it.
-class IAirOrganize {
-public:
-    virtual ~IAirOrganize() = default;
 };
 
 // Runs the regular-transport list dialog modally over the parent.

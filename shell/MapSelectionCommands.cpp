@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/CheckFlags.h"
+#include "air/AirOrganize.h"
 #include "document/TamrelDoc.h"
-#include "model/AirMissionTargets.h"
 #include "model/BasePointArray.h"
 #include "platform/WindowDefs.h"
 #include "shell/MainFrame.h"
@@ -96,7 +96,7 @@ void MapClickSelect(CMainFrame& frame, CPoint point) {
             return;
         }
         // The panel shows why a target is refused.
-        if (const auto* organiser = dynamic_cast<const IAirMissionOrganiser*>(frame.m_pAirOrganize))
+        if (const IAirMissionOrganiser* organiser = frame.m_pAirOrganize)
             list->FillReasonCodes(*organiser);
     }
     switch (MapSelection::OutcomeOf(list->GetSize(), ScaleOf(map))) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "air/AirMissionCodes.h"
+#include "air/AirOrganize.h"
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
@@ -535,17 +537,15 @@ TEST_F(PointPanelWndTest, EscClosesThePopupAndARightClickThePanel) {
     }
 }
 
-// The air mission the main frame is planning, as far as the panel asks it.
-class PlannedMission : public IAirOrganize, public IAirMissionOrganiser {
+// The air mission the main frame is planning: a transfer from the source with no aircraft
+// assigned yet, so every landing check passes.
+class PlannedMission : public CAirOrganize {
 public:
-    explicit PlannedMission(CBasePoint* source) : m_pSource(source) {}
-    int GetMissionCode() const override { return 0; }
-    CBasePoint* GetSource() const override { return m_pSource; }
-    int GetRange() const override { return 2000; }
-    int CheckLanding(CBasePoint&) const override { return 0; }
-
-private:
-    CBasePoint* m_pSource;
+    explicit PlannedMission(CBasePoint* source) {
+        m_pSource = source;
+        m_nMission = kAirMissionMove;
+        m_nRange = 2000;
+    }
 };
 
 // The origin of an air move is no destination for it: its landing button reads "発進元です".

@@ -1,0 +1,67 @@
+#pragma once
+// An air mission being put together before it flies, from a base or from a task force: what both
+// kinds share, and the operations through which the launch step treats them alike. Never saved.
+#include <memory>
+
+#include "model/AirMissionTargets.h"
+#include "model/CarryList.h"
+#include "model/CorpsList.h"
+#include "platform/Geometry.h"
+#include "platform/Object.h"
+#include "platform/String.h"
+
+class CAirListPlus;
+class CBasePoint;
+class CResponseLevel;
+
+// An airborne mission that opens a land attack: the land units that attack, the point the ground
+// attack comes from and the base they take.
+struct AirborneAttackPlan {
+    std::unique_ptr<CCorpsList> units;
+    CPoint from;
+    CBasePoint* target = nullptr; // not owned
+};
+
+class CAirOrganize : public CObject, public IAirMissionOrganiser {
+    DECLARE_SERIAL(CAirOrganize)
+public:
+    // What the computer's organisation fixes about a bombing target.
+    static constexpr int kTargetClassFactory = 0;
+    static constexpr int kTargetClassShipsInPort = 1;
+    static constexpr int kTargetClassFree = 2;
+
+    CAirOrganize() = default;
+    ~CAirOrganize() override;
+    CAirOrganize(const CAirOrganize&) = delete;
+    CAirOrganize& operator=(const CAirOrganize&) = delete;
+
+    // "%dkm" of the range; "----km" for the interception missions, whose range means nothing.
+    virtual void FormatRange(CString& text) const;
+    // Adds the assigned aircraft with their loadout rows to group; nothing here.
+    virtual void AddAssignedAir(CAirListPlus& group) const;
+    CBasePoint* GetSource() const override { return m_pSource; }
+    virtual void SetSource(CBasePoint* source) { m_pSource = source; }
+
+    int GetMissionCode() const override { return m_nMission; }
+    int GetRange() const override { return m_nRange; }
+    // The item's landing check over a fresh group of the assigned aircraft.
+    int CheckLanding(CBasePoint& item) const override;
+    void FormatAssignedTotal(CString& text) const { text.Format("%d", m_nAssignedTotal); }
+
+    CBasePoint* m_pSource = nullptr; // not owned
+    int m_nRange = 0;                // km
+    int m_nMission = 0;
+    CResponseLevel* m_pResponseLevel = nullptr; // not owned: the raid's
+    int m_nAssignedTotal = 0;
+    CResponseLevel* m_pCounterLevel = nullptr; // not owned
+    int m_nTargetClass = kTargetClassFree;
+    int m_nDistance = 0;       // km to the computer's target
+    int m_nTargetStrength = 0; // 1 strong, 0 weak
+    int m_nTargetCarriers = 0;
+    int m_nTargetSteps = 0;
+    int m_nBombersAssigned = 0;
+    CBasePoint* m_pTarget = nullptr; // not owned
+    std::unique_ptr<AirborneAttackPlan> m_pAttackPlan;
+    std::unique_ptr<CCorpsList> m_pAirborneTroops;
+    std::unique_ptr<CCarryList> m_pCargo;
+};

@@ -1,0 +1,115 @@
+#pragma once
+// An air mission being put together at one base: which of the base's aircraft fly, on which
+// loadout row, what the mission costs the base in fuel and ammunition and how far it reaches.
+// It works on a copy of the base's air list taken when it is made, so it is used within the step
+// that made it; the launch then takes the aircraft from the base itself.
+#include "air/AirOrganize.h"
+#include "model/AirList.h"
+
+class CAir;
+class CBase;
+
+class CAirOrganizeBase : public CAirOrganize {
+    DECLARE_SERIAL(CAirOrganizeBase)
+public:
+    static constexpr int kSlots = CAirList::kMaxSlots;
+    // The most aircraft one slot takes, and the most a patrol flies.
+    static constexpr int kMaxPerSlot = 999;
+    static constexpr int kPatrolAircraft = 8;
+    // The slots a flying group has room for; a patrol flies one type.
+    static constexpr int kMaxTypes = 4;
+    static constexpr int kMaxPatrolTypes = 1;
+
+    // Refusal codes of the loadout notes and the type check.
+    static constexpr int kRefuseSeaplanesOnly = 1;
+    static constexpr int kRefuseHeavyBomber = 2;
+    static constexpr int kRefuseNoRecon = 9;
+    static constexpr int kRefuseFixedLoadout = 26;
+    static constexpr int kRefuseNoBombing2 = 27;
+    static constexpr int kRefuseNoBombing = 28;
+    static constexpr int kRefuseNoNightBombing = 29;
+    static constexpr int kRefuseNoTorpedo = 30;
+    static constexpr int kRefuseNoInterception = 223;
+    static constexpr int kRefuseNoNightInterception = 224;
+    static constexpr int kRefuseNoAirborne = 233;
+    static constexpr int kRefuseNoPatrol = 238;
+    static constexpr int kRefuseNoStrategicBombing = 245;
+    static constexpr int kRefuseStrategicGradeTooLow = 246;
+
+    CAirOrganizeBase() = default;
+    explicit CAirOrganizeBase(CBase* base) { SetBase(base); }
+
+    // The base becomes the source and its air list is copied; nothing is assigned.
+    void SetBase(CBase* base);
+    // The source as a base; null when it is none.
+    CBase* GetBase() const;
+
+    // Assigns up to n ready aircraft of the slot, as far as its limit and the copy allow; never
+    // below 0.
+    void SetAssigned(int slot, int n);
+    // The most the slot may take with its own assignment left out: the base's fuel and ammunition
+    // after the other slots, 999, the interception limit, a patrol's eight. Negative when the
+    // stocks are already overdrawn.
+    int MaxAssignable(int slot) const;
+    void RecountAssigned();
+    void RecomputeSupplies();
+    // The smallest non-zero range among the loadout rows of the slots that fly; 0 when none does.
+    void UpdateRange();
+    void ClearAssigned();
+    // A patrol flies one type, any other mission four.
+    bool IsTypeLimitReached() const;
+
+    void SetDefaultLoadouts(int mission);
+    void CheckTypesForMission(int mission);
+    // Eight aircraft of the type on the reconnaissance row, when the base has eight ready.
+    bool AssignPatrol(const CAir* type);
+
+    int GetRemaining(int slot) const;
+    int GetAssigned(int slot) const { return IsSlot(slot) ? m_nAssigned[slot] : 0; }
+    int GetLoadout(int slot) const { return IsSlot(slot) ? m_nLoadout[slot] : 0; }
+    void SetLoadout(int slot, int row) {
+        if (IsSlot(slot)) m_nLoadout[slot] = row;
+    }
+    int GetLoadoutNote(int slot) const { return IsSlot(slot) ? m_nLoadoutNote[slot] : 0; }
+    int GetTypeRefusal(int slot) const { return IsSlot(slot) ? m_nTypeRefusal[slot] : 0; }
+    int GetFuelNeeded() const { return m_nFuelNeeded; }
+    // In hundredths of a stock unit.
+    int GetAmmunitionNeeded() const { return m_nAmmunitionNeeded; }
+    const CAirList& GetAirList() const { return m_AirList; }
+
+    void FormatFuel(CString& text) const { text.Format("%d", m_nFuelNeeded); }
+    // In stock units, rounded up.
+    void FormatAmmunition(CString& text) const;
+    void FormatRemaining(int slot, CString& text) const { text.Format("%d", GetRemaining(slot)); }
+    void FormatAssigned(int slot, CString& text) const { text.Format("%d", GetAssigned(slot)); }
+
+    // Some slot that flies holds transport flying boats or transports.
+    bool HasAssignedTransports() const;
+    // Adds each assigned count to out's slot of its type.
+    void CollectAssigned(CAirList& out) const;
+    void AddAssignedAir(CAirListPlus& group) const override;
+
+    // The launch on the base itself: the assigned aircraft leave their slots (every one but the
+    // first may break down, except on a patrol, an airborne drop or a transfer with cargo; those
+    // stay at the base as moved and go into breakdowns), the survivors go into group on their
+    // loadout rows, and a Japanese base pays the mission's fuel and ammunition. The assigned
+    // counts become the survivors. An Allied base, and any base on a transfer, closes up its list.
+    void LaunchFromBase(CAirListPlus& group, CAirList& breakdowns);
+
+private:
+    static bool IsSlot(int slot) { return slot >= 0 && slot < kSlots; }
+    int CountAssignedSlots() const;
+    int TypeRefusalFor(const CAir& type, int mission) const;
+    bool RollsForBreakdowns() const;
+
+    CAirList m_AirList;
+    int m_nAssigned[kSlots] = {};
+    int m_nLoadout[kSlots] = {};
+    int m_nLoadoutNote[kSlots] = {};
+    int m_nTypeRefusal[kSlots] = {};
+    int m_nFuelNeeded = 0;
+    int m_nAmmunitionNeeded = 0; // hundredths of a stock unit
+};
+
+// Whether the organiser is a base's; the launch step calls the matching launch.
+bool IsAirOrganizeBase(const CAirOrganize* organiser);
