@@ -11,8 +11,10 @@
 #include "platform/String.h"
 
 class CAirListPlus;
+class CBase;
 class CBasePoint;
 class CResponseLevel;
+struct AirPlanningWorld;
 
 // An airborne mission that opens a land attack: the land units that attack, the point the ground
 // attack comes from and the base they take.
@@ -47,6 +49,16 @@ public:
     // The item's landing check over a fresh group of the assigned aircraft.
     int CheckLanding(CBasePoint& item) const override;
     void FormatAssignedTotal(CString& text) const { text.Format("%d", m_nAssignedTotal); }
+
+    // --- the computer's planning (traced while CFUSAAIROPERATION is on)
+    // A Japanese base within range worth a bombing, drawn at random among the candidates; sets the
+    // distance and the target strength. Null when none is.
+    CBase* SearchBombingTarget(int range, const AirPlanningWorld& world);
+    // False when the base is not worth the attackers: a garrison far too large for them with
+    // nothing else there, or a field of engineers alone laid out as a decoy.
+    bool CheckTargetNotDecoy(int attackers, const CBase& base, const AirPlanningWorld& world) const;
+    // Whether the target's expected flak kills stay below half the attackers (strict) or 70 %.
+    bool EstimateFlak(int attackers, bool strict, const AirPlanningWorld& world) const;
 
     CBasePoint* m_pSource = nullptr; // not owned
     int m_nRange = 0;                // km
