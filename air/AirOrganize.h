@@ -14,6 +14,7 @@ class CAirListPlus;
 class CBase;
 class CBasePoint;
 class CResponseLevel;
+class CTF;
 struct AirPlanningWorld;
 
 // An airborne mission that opens a land attack: the land units that attack, the point the ground
@@ -51,6 +52,18 @@ public:
     void FormatAssignedTotal(CString& text) const { text.Format("%d", m_nAssignedTotal); }
 
     // --- the computer's planning (traced while CFUSAAIROPERATION is on)
+    // A Japanese fleet at sea, spotted and within range, in weather no worse than rough seas,
+    // drawn at random; sets the distance (strength 0). Null when none is.
+    CTF* FindTargetFleet(int range, const AirPlanningWorld& world);
+    // Counts the target's carriers and tenders that can still fly aircraft and its ship steps;
+    // allHeavy stays 1 while every ship has a deck armour of 16 or more.
+    void SurveyTargetFleet(int& allHeavy, const AirPlanningWorld& world);
+    // A Japanese base or fleet within range that is not yet scouted, drawn at random; null when
+    // there is none.
+    CBasePoint* PickReconTarget(int range, const AirPlanningWorld& world) const;
+    // Whether bombing the base does any good: something there to hit, or enough bombs in the
+    // group to hit it.
+    bool CheckBombingWorth(const CAirListPlus& group, CBase& base, const AirPlanningWorld& world) const;
     // A Japanese base within range worth a bombing, drawn at random among the candidates; sets the
     // distance and the target strength. Null when none is.
     CBase* SearchBombingTarget(int range, const AirPlanningWorld& world);

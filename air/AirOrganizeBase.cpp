@@ -94,7 +94,8 @@ void CAirOrganizeBase::ClearAssigned() {
 }
 
 int CAirOrganizeBase::CountAssignedSlots() const {
-    return static_cast<int>(std::count_if(std::begin(m_nAssigned), std::end(m_nAssigned), [](int n) { return n != 0; }));
+    return static_cast<int>(
+        std::count_if(std::begin(m_nAssigned), std::end(m_nAssigned), [](int n) { return n != 0; }));
 }
 
 bool CAirOrganizeBase::IsTypeLimitReached() const {

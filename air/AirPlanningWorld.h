@@ -3,12 +3,14 @@
 // scenario header. The caller fills it from the document's arrays.
 class CBaseArray;
 class CShipArray;
+class CTFArray;
 class CSinarioHeader;
 class CWeather;
 
 struct AirPlanningWorld {
     const CBaseArray& bases;
     const CShipArray& ships;
+    const CTFArray& fleets;
     const CWeather& weather;
     const CSinarioHeader& header;
 };

@@ -7,11 +7,14 @@
 #include "air/AirPlanningWorld.h"
 #include "core/CheckFlags.h"
 #include "core/FlaggedTrace.h"
-#include "model/AirList.h"
+#include "model/Air.h"
+#include "model/AirListPlus.h"
+#include "model/AirTables.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/BaseArray.h"
 #include "model/BasePointArray.h"
+#include "model/BaseTables.h"
 #include "model/Corps.h"
 #include "model/CorpsList.h"
 #include "model/CorpsTables.h"
@@ -25,8 +28,17 @@ namespace {
 constexpr int kAirOperationChannel = 21;
 // The hit-rate row of the anti-aircraft guns.
 constexpr int kFlakHitRateKind = 6;
+// The hit-rate rows of dive bombing and level bombing.
+constexpr int kDiveHitRateKind = 11;
+constexpr int kLevelHitRateKind = 12;
+// Blows a raid must land to be worth flying.
+constexpr int kWorthwhileBlows = 2;
+constexpr int kJungle = 3;
+constexpr int kForest = 4;
 
-void Trace(const char* format, int indent) { FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, format, indent, ""); }
+void Trace(const char* format, int indent) {
+    FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, format, indent, "");
+}
 
 AirTargetFacts GatherFacts(const CBase& base, const CShipArray& allShips) {
     AirTargetFacts facts;
@@ -36,7 +48,8 @@ AirTargetFacts GatherFacts(const CBase& base, const CShipArray& allShips) {
     facts.units = base.m_CorpsList.GetTotal(CCorpsList::kNotMoved) + base.m_CorpsList.GetTotal(CCorpsList::kMoved);
     facts.fortificationRatio = base.GetFortificationRatio(-1);
     if (const CCorps* first = base.m_CorpsList.GetCorps(0); first && first->m_nKind == kCorpsKindEngineer)
-        facts.engineers = base.m_CorpsList.GetCount(0, CCorpsList::kNotMoved) + base.m_CorpsList.GetCount(0, CCorpsList::kMoved);
+        facts.engineers =
+            base.m_CorpsList.GetCount(0, CCorpsList::kNotMoved) + base.m_CorpsList.GetCount(0, CCorpsList::kMoved);
     facts.factory = base.m_nFactory >= 0 ? base.m_nFactoryScale : 0;
     CShipArray ships;
     allShips.CollectShipsAt(&base, &ships);
@@ -100,8 +113,8 @@ CBase* CAirOrganize::SearchBombingTarget(int range, const AirPlanningWorld& worl
 bool CAirOrganize::CheckTargetNotDecoy(int attackers, const CBase& base, const AirPlanningWorld& world) const {
     const AirTargetFacts f = GatherFacts(base, world.ships);
     FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel,
-                 "%*s目標 部隊%d 工兵%d 陣地%d 陣地ﾚﾍﾞﾙ%d 飛行場%d 航空機%d 在泊艦%d 工場%d", 8, "", f.units, f.engineers,
-                 f.fortification, f.fortificationRatio, f.airfield, f.aircraft, f.ships, f.factory);
+                 "%*s目標 部隊%d 工兵%d 陣地%d 陣地ﾚﾍﾞﾙ%d 飛行場%d 航空機%d 在泊艦%d 工場%d", 8, "", f.units,
+                 f.engineers, f.fortification, f.fortificationRatio, f.airfield, f.aircraft, f.ships, f.factory);
     if (f.aircraft == 0 && f.ships == 0 && f.units >= 6 * attackers) {
         Trace("%*s取りやめ", 8);
         return false;
@@ -113,6 +126,46 @@ bool CAirOrganize::CheckTargetNotDecoy(int attackers, const CBase& base, const A
         return false;
     }
     return true;
+}
+
+bool CAirOrganize::CheckBombingWorth(const CAirListPlus& group, CBase& base, const AirPlanningWorld& world) const {
+    const AirTargetFacts f = GatherFacts(base, world.ships);
+    FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s目標 部隊%d 飛行場%d 航空機%d 在泊艦ｽﾃｯﾌﾟ%d 陣地レベル%d",
+                 8, "", f.units, f.airfield, f.aircraft, f.shipSteps, f.fortificationRatio);
+    if (f.units == 0 || f.fortificationRatio >= 5 || f.aircraft >= 1 || f.factory >= 50 || f.shipSteps >= 20)
+        return true;
+    // Only troops in the open: do the bombs hit enough of them?
+    Trace("%*s無効爆撃チェック", 8);
+    const bool cloudy = world.weather.AtUnit(base) == kWeatherCloudy;
+    const int cover = base.m_nTerrain == kJungle || base.m_nTerrain == kForest ? 50 : 30;
+    for (int slot = 0; slot < CAirList::kMaxSlots; ++slot) {
+        const CAir* type = group.GetAir(slot);
+        if (!type) continue;
+        const int loadout = group.GetLoadout(slot);
+        const int count = group.GetCount(slot, CAirList::kNotMoved);
+        const AirMissionRow& row = type->GetMission(loadout);
+        CString rowName = loadout >= 0 && loadout < kMissionCount ? kMissionNames[loadout] : "";
+        CString bombName = kBombNoneName;
+        if (row.m_nBombType >= kBombTorpedo && row.m_nBombType <= kBombLarge)
+            bombName = kBombTableEntrys[row.m_nBombType].shortName;
+        FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s航空機%s %d機 装備%s 爆弾%s", 10, "",
+                     type->m_strShortName.GetString(), count, rowName.GetString(), bombName.GetString());
+        if (!type->CarriesBombs(loadout)) continue;
+        double rate =
+            type->m_bDiveBomber
+                ? world.header.GetBaseHitRate(kDiveHitRateKind, kSideAllied) * world.header.GetAircrewFactor(*type)
+                : world.header.GetBaseHitRate(kLevelHitRateKind, kSideAllied) * world.header.GetAircrewFactor(*type);
+        if (type->m_bDiveBomber && cloudy) rate *= 0.3;
+        const int hitRate = static_cast<int>(rate + 0.5);
+        const int blows = hitRate * row.m_nBombCount * count / 100 * GetBombPower(row.m_nBombType) / cover;
+        FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s 命中率%d 打撃数%d", 10, "", hitRate, blows);
+        if (blows > kWorthwhileBlows) {
+            Trace("%*s爆撃よし", 10);
+            return true;
+        }
+    }
+    Trace("%*s爆撃だめ", 8);
+    return false;
 }
 
 bool CAirOrganize::EstimateFlak(int attackers, bool strict, const AirPlanningWorld& world) const {

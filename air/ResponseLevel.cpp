@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr int kInterceptPercent[CResponseLevel::kMaxLevel] = {0, 25, 50, 75, 100, 125, 150, 175, 200,
-                                                              CResponseLevel::kUnlimitedPercent};
+constexpr int kInterceptPercent[CResponseLevel::kMaxLevel] = {0,   25,  50,  75,  100,
+                                                              125, 150, 175, 200, CResponseLevel::kUnlimitedPercent};
 constexpr int kCounterPercent[CResponseLevel::kMaxLevel] = {0, 0, 10, 20, 30, 40, 60, 80, 100, 100};
 
 int PercentAt(const int (&table)[CResponseLevel::kMaxLevel], int level) {

@@ -224,20 +224,16 @@ TEST_P(AirOrganizeLoadoutTest, DefaultRowAndNote) {
 
 INSTANTIATE_TEST_SUITE_P(
     Missions, AirOrganizeLoadoutTest,
-    ::testing::Values(LoadoutCase{0, false, true, false, kMissionMove, 26},
-                      LoadoutCase{1, false, true, false, kMissionRecon, 26},
-                      LoadoutCase{9, false, true, false, kMissionRecon, 26},
-                      LoadoutCase{6, false, true, true, kMissionIntercept, 26},
-                      LoadoutCase{10, false, true, false, kMissionAirborne, 26},
-                      // high altitude: a torpedo bomber drops bombs from its second row, if it has one
-                      LoadoutCase{2, true, true, false, kMissionBomb2, 30},
-                      LoadoutCase{2, true, false, false, kMissionBomb1, 27},
-                      LoadoutCase{2, false, true, false, kMissionBomb1, 0},
-                      LoadoutCase{3, true, true, false, kMissionBomb1, 29},
-                      LoadoutCase{3, true, true, true, kMissionBomb2, 30},
-                      LoadoutCase{4, true, true, false, kMissionBomb1, 0},
-                      LoadoutCase{14, false, false, false, kMissionBomb1, 27},
-                      LoadoutCase{12, false, true, true, kMissionBomb1, 27}));
+    ::testing::Values(
+        LoadoutCase{0, false, true, false, kMissionMove, 26}, LoadoutCase{1, false, true, false, kMissionRecon, 26},
+        LoadoutCase{9, false, true, false, kMissionRecon, 26}, LoadoutCase{6, false, true, true, kMissionIntercept, 26},
+        LoadoutCase{10, false, true, false, kMissionAirborne, 26},
+        // high altitude: a torpedo bomber drops bombs from its second row, if it has one
+        LoadoutCase{2, true, true, false, kMissionBomb2, 30}, LoadoutCase{2, true, false, false, kMissionBomb1, 27},
+        LoadoutCase{2, false, true, false, kMissionBomb1, 0}, LoadoutCase{3, true, true, false, kMissionBomb1, 29},
+        LoadoutCase{3, true, true, true, kMissionBomb2, 30}, LoadoutCase{4, true, true, false, kMissionBomb1, 0},
+        LoadoutCase{14, false, false, false, kMissionBomb1, 27},
+        LoadoutCase{12, false, true, true, kMissionBomb1, 27}));
 
 TEST_F(AirOrganizeBaseTest, TheAirfieldDecidesWhichTypesMayTakeOff) {
     const int fighter = Station(NewType(), 5);
@@ -290,14 +286,13 @@ TEST_F(AirOrganizeBaseTest, EachMissionAsksForItsRowAndFlags) {
         int mission;
         int code;
     };
-    for (const RowCase c : {RowCase{kMissionRecon, kAirMissionPatrol, 238}, RowCase{kMissionRecon, kAirMissionRecon, 9},
-                            RowCase{kMissionBomb1, kAirMissionDayBombing, 28},
-                            RowCase{kMissionBomb1, kAirMissionCounterAttack, 28},
-                            RowCase{kMissionBomb1, kAirMissionStrategicNight, 28},
-                            RowCase{kMissionIntercept, kAirMissionInterceptOther, 223},
-                            RowCase{kMissionIntercept, kAirMissionInterceptNight, 223},
-                            RowCase{kMissionAirborne, kAirMissionAirborne, 233},
-                            RowCase{kMissionMove, kAirMissionMove, 0}}) {
+    for (const RowCase c :
+         {RowCase{kMissionRecon, kAirMissionPatrol, 238}, RowCase{kMissionRecon, kAirMissionRecon, 9},
+          RowCase{kMissionBomb1, kAirMissionDayBombing, 28}, RowCase{kMissionBomb1, kAirMissionCounterAttack, 28},
+          RowCase{kMissionBomb1, kAirMissionStrategicNight, 28},
+          RowCase{kMissionIntercept, kAirMissionInterceptOther, 223},
+          RowCase{kMissionIntercept, kAirMissionInterceptNight, 223},
+          RowCase{kMissionAirborne, kAirMissionAirborne, 233}, RowCase{kMissionMove, kAirMissionMove, 0}}) {
         const int mobility = type->m_missions[c.row].m_nMobility;
         type->m_missions[c.row].m_nMobility = 0;
         EXPECT_EQ(refusal(c.mission), c.code) << "mission " << c.mission;

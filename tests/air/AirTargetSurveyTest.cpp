@@ -13,6 +13,7 @@
 #include "model/CorpsTables.h"
 #include "model/ShipArray.h"
 #include "model/SinarioHeader.h"
+#include "model/TFArray.h"
 #include "model/Weather.h"
 
 namespace {
@@ -44,11 +45,12 @@ protected:
     void Units(CBase& base, CCorps& type, int n) {
         base.m_CorpsList.AddCount(base.m_CorpsList.FindOrAdd(&type), CCorpsList::kNotMoved, n);
     }
-    AirPlanningWorld World() const { return {bases, ships, weather, header}; }
+    AirPlanningWorld World() const { return {bases, ships, fleets, weather, header}; }
 
     std::vector<std::unique_ptr<CBase>> held;
     CBaseArray bases;
     CShipArray ships;
+    CTFArray fleets;
     CWeather weather;
     CSinarioHeader header;
     CAir aircraftType;

@@ -32,16 +32,14 @@ TEST_P(InterceptionLevelTest, TurnsTheLevelIntoAMaximum) {
     EXPECT_EQ(text, c.levelText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, InterceptionLevelTest,
-                         ::testing::Values(InterceptionCase{10, 37, 4000, "無制限", "10"},
-                                           InterceptionCase{1, 37, 0, "0", "1(0%)"},
-                                           InterceptionCase{5, 37, 37, "37", "5(100%)"},
-                                           // 25 % of 37 is 9.25: rounded up
-                                           InterceptionCase{2, 37, 10, "10", "2(25%)"},
-                                           InterceptionCase{9, 37, 74, "74", "9(200%)"},
-                                           // a level the table does not hold grants nothing
-                                           InterceptionCase{0, 37, 0, "0", "0(0%)"},
-                                           InterceptionCase{11, 37, 0, "0", "11(0%)"}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, InterceptionLevelTest,
+    ::testing::Values(InterceptionCase{10, 37, 4000, "無制限", "10"}, InterceptionCase{1, 37, 0, "0", "1(0%)"},
+                      InterceptionCase{5, 37, 37, "37", "5(100%)"},
+                      // 25 % of 37 is 9.25: rounded up
+                      InterceptionCase{2, 37, 10, "10", "2(25%)"}, InterceptionCase{9, 37, 74, "74", "9(200%)"},
+                      // a level the table does not hold grants nothing
+                      InterceptionCase{0, 37, 0, "0", "0(0%)"}, InterceptionCase{11, 37, 0, "0", "11(0%)"}));
 
 TEST(CounterAttackLevelTest, SixtyPerCentOfTheFleetRoundedUp) {
     CResponseLevel level;
