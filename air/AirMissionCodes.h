@@ -1,22 +1,26 @@
 #pragma once
-// The mission codes of an air group, 0-14, as the organisers, the groups and the screens use them.
+// The mission codes of an air group, as the organisers, the strike group and the battle screens
+// share them.
+enum AirMissionCode : int {
+    kAirMissionTransfer = 0,             // 移動: flies to the target and lands there
+    kAirMissionPatrol = 1,               // 哨戒
+    kAirMissionHighAltitudeBombing = 2,  // 爆撃・高高度
+    kAirMissionNightBombing = 3,         // 爆撃・夜間
+    kAirMissionDayBombing = 4,           // 爆撃・昼間
+    kAirMissionInterceptHigh = 5,        // 迎撃・高高度
+    kAirMissionInterceptNight = 6,       // 迎撃・夜間
+    kAirMissionInterceptDay = 7,         // 迎撃・昼間
+    kAirMissionInterceptOther = 8,       // 迎撃（その他）
+    kAirMissionReconnaissance = 9,       // 偵察
+    kAirMissionAirborne = 10,            // 空挺
+    kAirMissionStrategicHigh = 11,       // 戦略爆撃・高高度
+    kAirMissionStrategicNight = 12,      // 戦略爆撃・夜間
+    kAirMissionStrategicDay = 13,        // 戦略爆撃・昼間
+    kAirMissionCounterAttack = 14,       // 航空反撃: no flight on the map
+};
+constexpr int kAirMissionCodeCount = 15;
 
-constexpr int kAirMissionMove = 0; // a transfer: the group lands at its target
-constexpr int kAirMissionPatrol = 1;
-constexpr int kAirMissionHighBombing = 2;
-constexpr int kAirMissionNightBombing = 3;
-constexpr int kAirMissionDayBombing = 4;
-constexpr int kAirMissionInterceptHigh = 5;  // against 2 and 11
-constexpr int kAirMissionInterceptNight = 6; // against 3 and 12
-constexpr int kAirMissionInterceptDay = 7;   // against 4, 10, 13 and 14
-constexpr int kAirMissionInterceptOther = 8; // against 9 and any other raid
-constexpr int kAirMissionRecon = 9;
-constexpr int kAirMissionAirborne = 10;
-constexpr int kAirMissionStrategicHigh = 11;
-constexpr int kAirMissionStrategicNight = 12;
-constexpr int kAirMissionStrategicDay = 13;
-constexpr int kAirMissionCounterAttack = 14;
-
-constexpr bool IsInterceptionMission(int mission) {
-    return mission >= kAirMissionInterceptHigh && mission <= kAirMissionInterceptOther;
-}
+// The names the program writes for each code.
+constexpr const char* kAirMissionCodeNames[kAirMissionCodeCount] = {
+    "移動", "哨戒", "爆撃・高高度", "爆撃・夜間", "爆撃・昼間", "迎撃・高高度", "迎撃・夜間", "迎撃・昼間",
+    "迎撃（その他）", "偵察", "空挺", "戦略爆撃・高高度", "戦略爆撃・夜間", "戦略爆撃・昼間", "航空反撃"};

@@ -11,6 +11,10 @@ namespace {
 // The most slots a flying group has.
 constexpr int kGroupSlots = 4;
 
+bool IsInterceptionMission(int mission) {
+    return mission >= kAirMissionInterceptHigh && mission <= kAirMissionInterceptOther;
+}
+
 } // namespace
 
 CAirOrganize::~CAirOrganize() = default;

@@ -120,12 +120,12 @@ void CAirOrganizeBase::SetDefaultLoadouts(int mission) {
             }
         };
         switch (mission) {
-        case kAirMissionMove:
+        case kAirMissionTransfer:
             row = kMissionMove;
             note = kRefuseFixedLoadout;
             break;
         case kAirMissionPatrol:
-        case kAirMissionRecon:
+        case kAirMissionReconnaissance:
             row = kMissionRecon;
             note = kRefuseFixedLoadout;
             break;
@@ -140,7 +140,7 @@ void CAirOrganizeBase::SetDefaultLoadouts(int mission) {
             row = kMissionAirborne;
             note = kRefuseFixedLoadout;
             break;
-        case kAirMissionHighBombing:
+        case kAirMissionHighAltitudeBombing:
             highAltitude();
             break;
         case kAirMissionNightBombing:
@@ -175,7 +175,7 @@ int CAirOrganizeBase::TypeRefusalFor(const CAir& type, int mission) const {
     switch (mission) {
     case kAirMissionPatrol:
         return HasRow(type, kMissionRecon) ? 0 : kRefuseNoPatrol;
-    case kAirMissionHighBombing:
+    case kAirMissionHighAltitudeBombing:
     case kAirMissionDayBombing:
     case kAirMissionCounterAttack:
         return HasRow(type, kMissionBomb1) ? 0 : kRefuseNoBombing;
@@ -189,7 +189,7 @@ int CAirOrganizeBase::TypeRefusalFor(const CAir& type, int mission) const {
     case kAirMissionInterceptNight:
         if (!HasRow(type, kMissionIntercept)) return kRefuseNoInterception;
         return type.m_bNightFlight ? 0 : kRefuseNoNightInterception;
-    case kAirMissionRecon:
+    case kAirMissionReconnaissance:
         return HasRow(type, kMissionRecon) ? 0 : kRefuseNoRecon;
     case kAirMissionAirborne:
         return HasRow(type, kMissionAirborne) ? 0 : kRefuseNoAirborne;
@@ -258,7 +258,7 @@ void CAirOrganizeBase::AddAssignedAir(CAirListPlus& group) const {
 
 bool CAirOrganizeBase::RollsForBreakdowns() const {
     if (m_nMission == kAirMissionPatrol || m_nMission == kAirMissionAirborne) return false;
-    return !(m_nMission == kAirMissionMove && m_pCargo);
+    return !(m_nMission == kAirMissionTransfer && m_pCargo);
 }
 
 void CAirOrganizeBase::LaunchFromBase(CAirListPlus& group, CAirList& breakdowns) {

@@ -115,7 +115,7 @@ TEST_F(AirOrganizeBaseTest, AmmunitionIsCountedInHundredthsOfAStockUnit) {
     org.FormatAmmunition(text);
     EXPECT_EQ(text, "3"); // 2.75 stock units, rounded up
     // The same types on the transfer row carry nothing and take no ammunition.
-    org.SetDefaultLoadouts(kAirMissionMove);
+    org.SetDefaultLoadouts(kAirMissionTransfer);
     org.RecomputeSupplies();
     EXPECT_EQ(org.GetAmmunitionNeeded(), 0);
 }
@@ -161,7 +161,7 @@ TEST_F(AirOrganizeBaseTest, OverdrawnStocksLimitAsEmptyOnes) {
     const int a = Station(NewType(), 10);
     base.UseStock(kMaterialFuel, CAirList::kNotMoved, 500); // -500
     CAirOrganizeBase org(&base);
-    org.m_nMission = kAirMissionMove;
+    org.m_nMission = kAirMissionTransfer;
     EXPECT_EQ(org.MaxAssignable(a), 0);
     org.SetAssigned(a, 5);
     EXPECT_EQ(org.GetAssigned(a), 0);
@@ -184,8 +184,8 @@ TEST_F(AirOrganizeBaseTest, RangeIsTheShortestOfTheFlyingRows) {
     const int u = Station(unknown, 10);
     Stock(100000, 0);
     CAirOrganizeBase org(&base);
-    org.m_nMission = kAirMissionRecon;
-    org.SetDefaultLoadouts(kAirMissionRecon);
+    org.m_nMission = kAirMissionReconnaissance;
+    org.SetDefaultLoadouts(kAirMissionReconnaissance);
     org.SetAssigned(u, 2);
     EXPECT_EQ(org.m_nRange, 0); // a row without a range sets none
     org.SetAssigned(f, 2);
@@ -242,18 +242,18 @@ TEST_F(AirOrganizeBaseTest, TheAirfieldDecidesWhichTypesMayTakeOff) {
     const int boat = Station(NewType(kAirKindFlyingBoat, kOrgFloatTakeoff), 5);
     CAirOrganizeBase org(&base);
     base.m_nAirfield = 50;
-    org.CheckTypesForMission(kAirMissionMove);
+    org.CheckTypesForMission(kAirMissionTransfer);
     EXPECT_EQ(org.GetTypeRefusal(fighter), 1);
     EXPECT_EQ(org.GetTypeRefusal(bomber), 1);
     EXPECT_EQ(org.GetTypeRefusal(boat), 0);
     base.m_nAirfield = 80;
-    org.CheckTypesForMission(kAirMissionMove);
+    org.CheckTypesForMission(kAirMissionTransfer);
     EXPECT_EQ(org.GetTypeRefusal(fighter), 0);
     EXPECT_EQ(org.GetTypeRefusal(bomber), 2);
     EXPECT_EQ(org.GetTypeRefusal(transport), 2);
     EXPECT_EQ(org.GetTypeRefusal(boat), 0);
     base.m_nAirfield = 100;
-    org.CheckTypesForMission(kAirMissionMove);
+    org.CheckTypesForMission(kAirMissionTransfer);
     EXPECT_EQ(org.GetTypeRefusal(bomber), 0);
 }
 
@@ -287,12 +287,12 @@ TEST_F(AirOrganizeBaseTest, EachMissionAsksForItsRowAndFlags) {
         int code;
     };
     for (const RowCase c :
-         {RowCase{kMissionRecon, kAirMissionPatrol, 238}, RowCase{kMissionRecon, kAirMissionRecon, 9},
+         {RowCase{kMissionRecon, kAirMissionPatrol, 238}, RowCase{kMissionRecon, kAirMissionReconnaissance, 9},
           RowCase{kMissionBomb1, kAirMissionDayBombing, 28}, RowCase{kMissionBomb1, kAirMissionCounterAttack, 28},
           RowCase{kMissionBomb1, kAirMissionStrategicNight, 28},
           RowCase{kMissionIntercept, kAirMissionInterceptOther, 223},
           RowCase{kMissionIntercept, kAirMissionInterceptNight, 223},
-          RowCase{kMissionAirborne, kAirMissionAirborne, 233}, RowCase{kMissionMove, kAirMissionMove, 0}}) {
+          RowCase{kMissionAirborne, kAirMissionAirborne, 233}, RowCase{kMissionMove, kAirMissionTransfer, 0}}) {
         const int mobility = type->m_missions[c.row].m_nMobility;
         type->m_missions[c.row].m_nMobility = 0;
         EXPECT_EQ(refusal(c.mission), c.code) << "mission " << c.mission;
@@ -324,7 +324,7 @@ TEST_F(AirOrganizeBaseTest, AssignedAircraftGoToGroupsAndLists) {
     const int t = Station(transport, 4);
     Stock(100000, 0);
     CAirOrganizeBase org(&base);
-    org.m_nMission = kAirMissionMove;
+    org.m_nMission = kAirMissionTransfer;
     org.SetAssigned(f, 6);
     EXPECT_FALSE(org.HasAssignedTransports());
     org.SetAssigned(t, 4);
@@ -386,11 +386,11 @@ TEST_P(AirOrganizeLaunchTest, BreakdownsStayAtTheBaseAsMoved) {
 INSTANTIATE_TEST_SUITE_P(Rolls, AirOrganizeLaunchTest,
                          ::testing::Values(BreakdownCase{kAirMissionDayBombing, 0, false, 10, 0},
                                            BreakdownCase{kAirMissionDayBombing, 100, false, 1, 9},
-                                           BreakdownCase{kAirMissionMove, 100, false, 1, 9},
+                                           BreakdownCase{kAirMissionTransfer, 100, false, 1, 9},
                                            // never a roll: patrols, airborne drops, transfers with cargo
                                            BreakdownCase{kAirMissionPatrol, 100, false, 8, 0},
                                            BreakdownCase{kAirMissionAirborne, 100, false, 10, 0},
-                                           BreakdownCase{kAirMissionMove, 100, true, 10, 0}));
+                                           BreakdownCase{kAirMissionTransfer, 100, true, 10, 0}));
 
 TEST_F(AirOrganizeBaseTest, AJapaneseBasePaysTheMissionAndKeepsItsSlots) {
     CAir* bomber = NewType();
@@ -442,7 +442,7 @@ TEST_F(AirOrganizeBaseTest, AJapaneseTransferClosesUpToo) {
     Station(stays, 5);
     Stock(100, 0);
     CAirOrganizeBase org(&base);
-    org.m_nMission = kAirMissionMove;
+    org.m_nMission = kAirMissionTransfer;
     org.SetAssigned(0, 3);
     CAirListPlus group(4);
     CAirList breakdowns;

@@ -11,7 +11,7 @@ TEST(AirOrganizeTextTest, RangeReadsDashesForEveryInterception) {
     CAirOrganize organiser;
     organiser.m_nRange = 640;
     CString text;
-    for (int mission = kAirMissionMove; mission <= kAirMissionCounterAttack; ++mission) {
+    for (int mission = kAirMissionTransfer; mission <= kAirMissionCounterAttack; ++mission) {
         organiser.m_nMission = mission;
         organiser.FormatRange(text);
         const bool interception = mission >= 5 && mission <= 8;
@@ -28,7 +28,7 @@ TEST(AirOrganizeTextTest, RangeReadsDashesForEveryInterception) {
 
 TEST(AirOrganizeTextTest, TheFrameSeesTheMissionThroughItsTargetInterface) {
     CAirOrganize organiser;
-    organiser.m_nMission = kAirMissionRecon;
+    organiser.m_nMission = kAirMissionReconnaissance;
     organiser.m_nRange = 1200;
     const IAirMissionOrganiser& seen = organiser;
     EXPECT_EQ(seen.GetMissionCode(), 9);

@@ -543,7 +543,7 @@ class PlannedMission : public CAirOrganize {
 public:
     explicit PlannedMission(CBasePoint* source) {
         m_pSource = source;
-        m_nMission = kAirMissionMove;
+        m_nMission = kAirMissionTransfer;
         m_nRange = 2000;
     }
 };
