@@ -1,5 +1,6 @@
 #include "app/FrameParts.h"
 
+#include "airops/PatrolListDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/TurnInfoDlg.h"
 #include "land/LandMoveOrder.h"
@@ -50,6 +51,7 @@ void InstallFrameParts() {
     parts.turnInfoDlg = &RunModal<CTurnInfoDlg>;
     parts.armamentListDlg = &RunModal<CArmamentListDlg>;
     parts.scaleDlg = &RunModal<CScaleDlg>;
+    parts.patrolListDlg = &RunModal<CPatrolListDlg>;
     parts.openLargeMap = &OpenLargeMap;
     parts.movePointPanel = &CLargeMapFrame::MovePointPanel;
     parts.loadingOrder = &RunLoadingOrder;

@@ -440,6 +440,9 @@ protected:
     // always offered (shell/MainFrameDialogCommands.cpp).
     afx_msg void OnTurnInfo();
     afx_msg void OnArmamentList();
+    // ID_REGULAR_PATROL_LIST "定期哨戒一覧": the regular-patrol list, modal, always offered
+    // (shell/MainFrameDialogCommands.cpp).
+    afx_msg void OnRegularPatrolList();
     // ID_HISTORY_SETTINGS "戦闘履歴設定(&H)": the battle-history settings, modal, at any time; an open battle-history
     // window pages the log again afterwards (shell/MainFrameDialogCommands.cpp).
     afx_msg void ShowHistorySettings();

@@ -1,5 +1,6 @@
 // The main frame's menu commands that open a modal dialog of a screen folder: the turn
-// information, the armament table, the battle-history settings and the simple scale.
+// information, the armament table, the regular-patrol list, the battle-history settings and the
+// simple scale.
 #include "shell/MainFrame.h"
 
 void CMainFrame::OnTurnInfo() {
@@ -8,6 +9,10 @@ void CMainFrame::OnTurnInfo() {
 
 void CMainFrame::OnArmamentList() {
     if (s_parts.armamentListDlg) s_parts.armamentListDlg(this);
+}
+
+void CMainFrame::OnRegularPatrolList() {
+    if (s_parts.patrolListDlg) s_parts.patrolListDlg(this);
 }
 
 void CMainFrame::ShowHistorySettings() {

@@ -74,6 +74,8 @@ struct FrameParts {
     ModalDialogRunner turnInfoDlg = nullptr;
     ModalDialogRunner armamentListDlg = nullptr;
     ModalDialogRunner scaleDlg = nullptr;
+    // The menu's regular-patrol list.
+    ModalDialogRunner patrolListDlg = nullptr;
     // The enlarged map and the point panel going between it and the frame.
     LargeMapOpener openLargeMap = nullptr;
     PointPanelMover movePointPanel = nullptr;

@@ -11,6 +11,7 @@
 #include "assets/gen/LandBattlePictures.h"
 #include "assets/gen/LandCannonPictures.h"
 #include "assets/gen/LandMovePictures.h"
+#include "assets/gen/PatrolListPictures.h"
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
 #include "assets/gen/PortLoadPictures.h"
@@ -427,11 +428,11 @@ std::span<const PictureEntry> PictureManifest() {
     if (all.size() !=
         std::size(kPictures) + BattlePopupPictures().size() + PortLoadPictures().size() +
             BombardmentPictures().size() + LandBattlePictures().size() + RetreatPictures().size() +
-            DisbandPictures().size() + LandMovePictures().size() + classes.size()) {
+            DisbandPictures().size() + LandMovePictures().size() + PatrolListPictures().size() + classes.size()) {
         all.assign(std::begin(kPictures), std::end(kPictures));
         for (std::span<const PictureEntry> part :
              {BattlePopupPictures(), PortLoadPictures(), BombardmentPictures(), LandBattlePictures(),
-              RetreatPictures(), DisbandPictures(), LandMovePictures(), classes})
+              RetreatPictures(), DisbandPictures(), LandMovePictures(), PatrolListPictures(), classes})
             all.insert(all.end(), part.begin(), part.end());
     }
     return all;

@@ -105,7 +105,7 @@ const std::vector<std::pair<UINT, Offer>> kDeveloperTitle = {
     {ID_LAND_FORCE_OVERVIEW, E::WithHandler},
     {ID_MATERIAL_OVERVIEW, E::WithHandler},
     {ID_REGULAR_TRANSPORT_LIST, E::Greyed},
-    {ID_REGULAR_PATROL_LIST, E::Greyed},
+    {ID_REGULAR_PATROL_LIST, E::WithHandler},
     {ID_DOCK_LIST, E::Greyed},
     {ID_ROUTE_LIST, E::Greyed},
     {ID_ARMAMENT_LIST, E::WithHandler},
