@@ -24,6 +24,7 @@
 #include "model/ForceWorld.h"
 #include "model/HistoryArray.h"
 #include "model/IndustrialPowerWorld.h"
+#include "model/LandingStrikeGroup.h"
 #include "model/Picture24.h"
 #include "model/PointIndex.h"
 #include "model/Report.h"
@@ -289,17 +290,7 @@ public:
     int IsLiveObject(const CObject* object) const;
 
     // What the choice of landing places needs of a strike group in flight.
-    class ILandingStrikeGroup {
-    public:
-        virtual int GetStrikeSide() const = 0;
-        virtual int GetStrikeMissionCode() const = 0;
-        virtual CBasePoint* GetStrikeOrigin() const = 0;
-        // The group's own list of landing candidates.
-        virtual CBasePointArray& GetLandingCandidates() = 0;
-
-    protected:
-        ~ILandingStrikeGroup() = default;
-    };
+    using ILandingStrikeGroup = ::ILandingStrikeGroup;
     // Refills the group's landing candidates and returns its origin's position.
     CPoint PrepareLandingCandidates(ILandingStrikeGroup& group) const;
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "air/AirMissionCodes.h"
 #include "core/CheckFlags.h"
 #include "core/FlaggedTrace.h"
 #include "document/TamrelDoc.h"
@@ -38,10 +39,6 @@ constexpr int kDockTraceChannel = 10;
 constexpr const char* kAttuBase = "ｱｯｽﾞ";
 constexpr int kAleutianCountryId = 2;
 constexpr int kAleutianDetourCountry = 3;
-// Strategic bombing and the counter-attack fly home to where they came from.
-constexpr int kFirstStrategicMission = 11;
-constexpr int kLastStrategicMission = 13;
-constexpr int kCounterAttackMission = 14;
 // Cargo slots that a landing puts ashore.
 constexpr int kLandingSlots = 2;
 // Factory kinds whose bases the production screens list.
@@ -679,9 +676,10 @@ CPoint CTamrelDoc::PrepareLandingCandidates(ILandingStrikeGroup& group) const {
     candidates.m_ptReference = position;
     if (!origin || group.GetStrikeSide() == kSideAllied) return position;
     const int mission = group.GetStrikeMissionCode();
-    const bool strategic = mission >= kFirstStrategicMission && mission <= kLastStrategicMission && IsBase(origin) &&
+    // Strategic bombing from the US mainland and the counter-attack fly home to where they came from.
+    const bool strategic = mission >= kAirMissionStrategicHigh && mission <= kAirMissionStrategicDay && IsBase(origin) &&
                            static_cast<const CBase*>(origin)->m_bWestCoast;
-    if (strategic || mission == kCounterAttackMission) {
+    if (strategic || mission == kAirMissionCounterAttack) {
         candidates.Add(origin);
         return position;
     }

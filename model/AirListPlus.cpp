@@ -135,6 +135,13 @@ void CAirListPlus::RepelAircraft(int slot, int n) {
     m_nRepelled[slot] += n;
 }
 
+void CAirListPlus::LoseSlot(int slot) {
+    if (!IsSlot(slot)) return;
+    m_nShotDown[slot] += m_nCount[slot][kNotMoved] + m_nRepelled[slot];
+    m_nCount[slot][kNotMoved] = 0;
+    m_nRepelled[slot] = 0;
+}
+
 void CAirListPlus::ClearCombatTallies() {
     std::fill(std::begin(m_nShotDown), std::end(m_nShotDown), 0);
     std::fill(std::begin(m_nRepelled), std::end(m_nRepelled), 0);

@@ -50,6 +50,9 @@ public:
     void Repel(int slot);
     // n = -1: every ready aircraft of the slot.
     void RepelAircraft(int slot, int n);
+    // The slot's aircraft in formation and those driven off are all lost: both go to the
+    // shot-down tally.
+    void LoseSlot(int slot);
     void ClearCombatTallies();
     int GetMaxCasualties() const;
     bool HasArmedAircraft() const;
