@@ -12,6 +12,7 @@
 #include "model/CorpsList.h"
 #include "model/ForceHelpers.h"
 #include "model/LandingPlan.h"
+#include "model/ShipArray.h"
 #include "model/SinarioHeader.h"
 #include "model/Weather.h"
 
@@ -25,6 +26,10 @@ namespace {
 // The target-loss check and the airborne split write to the air-raid trace channel.
 constexpr int kAirRaidTraceChannel = 6;
 constexpr int kAirRaidTraceIndent = 2;
+
+// The airfield a returning interceptor needs: heavy bombers more than the rest.
+constexpr int kAirfieldForHeavyBombers = 80;
+constexpr int kAirfieldForOthers = 40;
 
 // Distances beyond the last band all count alike; capping keeps the km figure in range.
 constexpr int kFarCells = 100000;
@@ -81,10 +86,11 @@ void CAirForce::CollectSurvivors(CAirList& list) const {
     for (int slot = 0; slot < CAirList::kMaxSlots; ++slot) {
         CAir* type = m_Group.GetAir(slot);
         if (!type) continue;
-        const int back = m_Group.GetCount(slot, CAirList::kNotMoved) + m_Group.GetRepelled(slot);
-        if (m_Group.GetCount(slot, CAirList::kNotMoved) == 0 && m_Group.GetRepelled(slot) == 0) continue;
+        const int inFormation = m_Group.GetCount(slot, CAirList::kNotMoved);
+        const int repelled = m_Group.GetRepelled(slot);
+        if (inFormation == 0 && repelled == 0) continue;
         const int to = list.FindOrAddSlot(type);
-        if (to >= 0) list.AddCount(to, CAirList::kNotMoved, back);
+        if (to >= 0) list.AddCount(to, CAirList::kNotMoved, inFormation + repelled);
     }
 }
 
@@ -338,7 +344,7 @@ bool CAirForce::ForceLandShortOfAirfield(int airfieldScale) {
         const CAir* type = m_Group.GetAir(slot);
         if (!type) break;
         if (type->IsSeaplane()) continue;
-        const int needed = type->m_nKind == kAirKindHeavyBomber ? 80 : 40;
+        const int needed = type->m_nKind == kAirKindHeavyBomber ? kAirfieldForHeavyBombers : kAirfieldForOthers;
         if (airfieldScale >= needed) continue;
         const int down = m_Group.GetCount(slot, CAirList::kNotMoved) + m_Group.GetRepelled(slot);
         if (down == 0) continue;
@@ -346,4 +352,14 @@ bool CAirForce::ForceLandShortOfAirfield(int airfieldScale) {
         lost = true;
     }
     return lost;
+}
+
+void CAirForce::LandOnFleet(const CShipArray& ships) {
+    if (!m_pSource) return;
+    CShipArray decks;
+    ships.CollectShipsAt(m_pSource, &decks);
+    decks.KeepFlightDeckShips();
+    CAirList survivors;
+    CollectSurvivors(survivors);
+    decks.EmbarkAircraftFrom(survivors);
 }

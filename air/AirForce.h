@@ -21,6 +21,7 @@ class CBase;
 class CBasePoint;
 class CCarryList;
 class CCorpsList;
+class CShipArray;
 class CSinarioHeader;
 class CWeather;
 struct LandingPlan;
@@ -124,6 +125,10 @@ public:
     // Interceptors coming down on an airfield too small for them are lost (seaplanes never);
     // whether any were.
     bool ForceLandShortOfAirfield(int airfieldScale);
+    // Survivors of a group from a fleet come down on the fleet's ships with a usable flight deck,
+    // in the order of ships (the document's array), each taking what its class accepts; the rest
+    // are lost.
+    void LandOnFleet(const CShipArray& ships);
 
     // --- what the landing-place choice reads
     int GetStrikeSide() const override { return m_nSide; }

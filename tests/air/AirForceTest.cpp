@@ -9,8 +9,11 @@
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/CarryList.h"
+#include "model/Class.h"
+#include "model/ClassTables.h"
 #include "model/Corps.h"
 #include "model/CorpsList.h"
+#include "model/ShipArray.h"
 #include "model/SinarioHeader.h"
 #include "model/Weather.h"
 #include "tests/support/SeedWhere.h"
@@ -432,6 +435,68 @@ TEST_F(AirForceGroupTest, RaidTextsNameTheMissionAndTheBombs) {
     m_force.m_nMission = kAirMissionReconnaissance;
     m_force.FormatMissionText(text);
     EXPECT_STREQ("任務：偵察", text.GetString());
+}
+
+} // namespace
+
+namespace {
+
+// --- landing on the ships of a fleet
+
+TEST(AirForceLandOnFleetTest, SurvivorsFillTheUsableDecksOfTheFleetInShipOrder) {
+    CBasePoint fleet;
+    fleet.SetPosition(CPoint(300, 200));
+    CBasePoint elsewhere;
+    CAir fighter;
+    fighter.m_nNationality = kAirNationUsa;
+    fighter.m_nTakeoffClass = 0;
+
+    CClass carrierClass;
+    carrierClass.m_nType = 0;
+    carrierClass.m_nNationality = kClassNationUsa;
+    carrierClass.m_nUpperSteps = 20;
+    carrierClass.m_nMaxAircraftTypes = 2;
+    carrierClass.m_nMaxAircraft = 3;
+    CClass largeClass;
+    largeClass.m_nType = 0;
+    largeClass.m_nNationality = kClassNationUsa;
+    largeClass.m_nUpperSteps = 20;
+    largeClass.m_nMaxAircraftTypes = 2;
+    largeClass.m_nMaxAircraft = 30;
+
+    CShipArray ships; // the game's ships, in order
+    ships.m_bOwnsElements = 1;
+    auto addShip = [&](CClass& shipClass, CBasePoint* at, int upperSteps) {
+        auto* ship = new CShip;
+        ship->m_pClass = &shipClass;
+        ship->m_nUpperSteps = upperSteps;
+        ship->m_pLocation = at;
+        ship->m_nState = kShipStateNotMoved;
+        ship->CreateAirList(2);
+        ships.Add(ship);
+        return ship;
+    };
+    CShip* elsewhereShip = addShip(largeClass, &elsewhere, 20);
+    CShip* first = addShip(carrierClass, &fleet, 20);
+    CShip* wrecked = addShip(largeClass, &fleet, 10); // half its upper works gone: no deck
+    CShip* last = addShip(largeClass, &fleet, 20);
+
+    CAirForce strike;
+    strike.m_pSource = &fleet;
+    strike.m_nMission = kAirMissionDayBombing;
+    strike.m_nSide = kSideAllied;
+    const int slot = strike.m_Group.FindOrAddLoadoutSlot(&fighter, kMissionBomb1);
+    strike.m_Group.AddCount(slot, CAirList::kNotMoved, 7);
+    strike.m_Group.Repel(slot);
+    strike.m_Group.ShootDown(slot);
+    strike.LandOnFleet(ships);
+
+    auto aboard = [](const CShip* ship) { return ship->m_pAirList->GetTotal(CAirList::kMoved); };
+    EXPECT_EQ(3, aboard(first));
+    EXPECT_EQ(0, aboard(wrecked));
+    EXPECT_EQ(3, aboard(last));
+    EXPECT_EQ(0, aboard(elsewhereShip));
+    EXPECT_EQ(0, first->m_pAirList->GetTotal(CAirList::kNotMoved));
 }
 
 } // namespace
