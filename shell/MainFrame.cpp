@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "air/AirForce.h"
 #include "document/TamrelDoc.h"
 #include "model/ForceOrganize.h"
 #include "platform/Menu.h"
@@ -78,6 +79,8 @@ int DeliverToReportWindows(const TraceRecord& record) {
 CMainFrame::CMainFrame() : m_sound(this) { m_pOuterTraceHandler = SetTraceRecordHandler(&DeliverToReportWindows); }
 
 CMainFrame::~CMainFrame() {
+    // A strike group still in flight when the game ends goes with the frame.
+    delete m_pRaid;
     SetTraceRecordHandler(m_pOuterTraceHandler);
     m_sound.CloseDevices();
 }

@@ -214,6 +214,7 @@ public:
     // sets the screen's inputs and runs its set-up. A switch answers FALSE, after telling the
     // player, when no view class is registered for the screen; the current screen then stays.
     // The strike group in flight, held between the air steps; the air combat and raid screens get it.
+    // Owned: the frame deletes it when it goes.
     CAirForce* m_pRaid = nullptr;
 
     // ---- primitives

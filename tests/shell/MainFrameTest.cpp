@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "air/AirForce.h"
 #include "core/DebugTrace.h"
 #include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
@@ -280,6 +281,26 @@ TEST(MainFrameTest, RepaintReachesEveryDescendantAndTheDataSheetsButNoOtherWindo
 }
 
 } // namespace
+
+// A strike group that counts its own deletion.
+class MainFrameCountedRaid : public CAirForce {
+public:
+    explicit MainFrameCountedRaid(int& deleted) : m_deleted(deleted) {}
+    ~MainFrameCountedRaid() override { ++m_deleted; }
+
+private:
+    int& m_deleted;
+};
+
+TEST(MainFrameTest, AStrikeGroupStillInFlightGoesWithTheFrame) {
+    int deleted = 0;
+    {
+        CMainFrame frame;
+        frame.m_pRaid = new MainFrameCountedRaid(deleted);
+        EXPECT_EQ(0, deleted);
+    }
+    EXPECT_EQ(1, deleted);
+}
 
 TEST(MainFrameTest, TraceLinesBeforeTheMainWindowExistsGoToStandardError) {
     {
