@@ -18,9 +18,6 @@
 
 IMPLEMENT_SERIAL(CAirForce, CObject, 1)
 
-AirborneAttackPlan::AirborneAttackPlan() = default;
-AirborneAttackPlan::~AirborneAttackPlan() = default;
-
 namespace {
 
 // The target-loss check and the airborne split write to the air-raid trace channel.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "air/AirMissionCodes.h"
+#include "air/AirborneAttackPlan.h"
 #include "model/AirList.h"
 #include "model/AirListPlus.h"
 #include "model/BasePointArray.h"
@@ -25,19 +26,6 @@ class CShipArray;
 class CSinarioHeader;
 class CWeather;
 struct LandingPlan;
-
-// An airborne drop that opens a land attack: the land units that attack, the cell the ground
-// attack comes from and the base attacked.
-struct AirborneAttackPlan {
-    AirborneAttackPlan();
-    ~AirborneAttackPlan();
-    AirborneAttackPlan(const AirborneAttackPlan&) = delete;
-    AirborneAttackPlan& operator=(const AirborneAttackPlan&) = delete;
-
-    std::unique_ptr<CCorpsList> m_pCorps; // may be null
-    CPoint m_ptFrom{kNotPlaced, kNotPlaced};
-    CBase* m_pTarget = nullptr; // not owned
-};
 
 // The target-loss check's inputs for one group on its way to a target that is not a base.
 struct TargetLossFacts {

@@ -3,6 +3,7 @@
 // kinds share, and the operations through which the launch step treats them alike. Never saved.
 #include <memory>
 
+#include "air/AirborneAttackPlan.h"
 #include "model/AirMissionTargets.h"
 #include "model/CarryList.h"
 #include "model/CorpsList.h"
@@ -16,14 +17,6 @@ class CBasePoint;
 class CResponseLevel;
 class CTF;
 struct AirPlanningWorld;
-
-// An airborne mission that opens a land attack: the land units that attack, the point the ground
-// attack comes from and the base they take.
-struct AirborneAttackPlan {
-    std::unique_ptr<CCorpsList> units;
-    CPoint from;
-    CBasePoint* target = nullptr; // not owned
-};
 
 class CAirOrganize : public CObject, public IAirMissionOrganiser {
     DECLARE_SERIAL(CAirOrganize)
