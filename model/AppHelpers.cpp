@@ -84,6 +84,7 @@ struct BitmapLayout {
     size_t pixelBytes;    // bytes to take from behind the palette
     size_t rowBytesTotal; // every row, padded
     size_t minBitsBlock;  // a bits block smaller than this lets row arithmetic run past its end
+    bool topDown;         // the file stores its top row first; info already holds the height positive
 };
 
 bool ParseBitmap(const void* data, size_t size, BitmapLayout& layout) {
@@ -128,7 +129,19 @@ bool ParseBitmap(const void* data, size_t size, BitmapLayout& layout) {
     layout.pixelBytes = std::max(static_cast<size_t>(rows), std::min(static_cast<size_t>(declaredPixels), available));
     layout.rowBytesTotal = static_cast<size_t>(rows);
     layout.minBitsBlock = std::max(layout.rowBytesTotal, static_cast<size_t>(info.biSizeImage));
+    // Every bitmap operation counts rows bottom-up: a top-down file is held as its bottom-up twin.
+    layout.topDown = info.biHeight < 0;
+    layout.info.biHeight = static_cast<int32_t>(height);
     return true;
+}
+
+// Reverses the order of the rows of a bits block filled from a top-down file.
+void TurnRowsBottomUp(BYTE* bits, const BITMAPINFOHEADER& info) {
+    const auto rowBytes = static_cast<size_t>(RowBytes(info));
+    BYTE* low = bits;
+    BYTE* high = bits + rowBytes * static_cast<size_t>(info.biHeight - 1);
+    for (; low < high; low += rowBytes, high -= rowBytes)
+        std::swap_ranges(low, low + rowBytes, high);
 }
 
 // The read fills the block it is given, so the block is not filled first.
@@ -184,6 +197,7 @@ int LoadBitmapFromMemory(const void* data, size_t size, BITMAPINFOHEADER** heade
     if (layout.paletteBytes != 0) std::memcpy(headerBlock + kInfoHeaderSize, layout.palette, layout.paletteBytes);
     std::memcpy(bitsBlock, layout.pixels, layout.pixelBytes);
     if (bitsSize > layout.pixelBytes) std::memset(bitsBlock + layout.pixelBytes, 0, bitsSize - layout.pixelBytes);
+    if (layout.topDown) TurnRowsBottomUp(bitsBlock, layout.info);
 
     *header = reinterpret_cast<BITMAPINFOHEADER*>(headerBlock);
     *bits = bitsBlock;
@@ -216,6 +230,7 @@ int LoadBitmapIntoFromMemory(const void* data, size_t size, BITMAPINFOHEADER* he
     if (layout.paletteBytes != 0)
         std::memcpy(reinterpret_cast<BYTE*>(header) + kInfoHeaderSize, layout.palette, layout.paletteBytes);
     std::memcpy(bits, layout.pixels, std::min(layout.pixelBytes, capacity));
+    if (layout.topDown) TurnRowsBottomUp(bits, layout.info);
     return 1;
 }
 

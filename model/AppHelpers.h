@@ -28,16 +28,18 @@ CString MakeAppPath(const char* name);
 
 // Reads a .bmp file into two new blocks. 1 on success. 0 when the file is missing, damaged or
 // truncated, or memory runs out: then nothing is allocated and both out-pointers are null. The
-// bits block holds at least every row of the picture. fileHeader, when given, receives the file
-// header of a file that loaded.
+// bits block holds at least every row of the picture, bottom row first: a file that stores its rows
+// top-down is held with them reversed and its height positive. fileHeader, when given, receives the
+// file header of a file that loaded.
 int LoadBitmapFile(BITMAPINFOHEADER** header, BYTE** bits, const char* path, BITMAPFILEHEADER* fileHeader = nullptr);
 // The same over the bytes of a file already in memory.
 int LoadBitmapFromMemory(const void* data, size_t size, BITMAPINFOHEADER** header, BYTE** bits,
                          BITMAPFILEHEADER* fileHeader = nullptr);
 
 // Reads a .bmp file again into blocks the caller holds from an earlier load of a picture of the
-// same size. 0, with the blocks untouched, when the file is missing or damaged or its width,
-// height, bit count or palette differ from the blocks' header.
+// same size, rows held bottom-up as LoadBitmapFile holds them. 0, with the blocks untouched, when
+// the file is missing or damaged or its width, height, bit count or palette differ from the
+// blocks' header.
 int LoadBitmapFileInto(BITMAPINFOHEADER* header, BYTE* bits, const char* path);
 int LoadBitmapIntoFromMemory(const void* data, size_t size, BITMAPINFOHEADER* header, BYTE* bits);
 

@@ -111,14 +111,11 @@ TEST_F(LandBattleZoomMapTest, NothingIsDrawnWhenThePicturesCannotHoldThePanel) {
     Write("small.bmp", ZoomTestPalettedMap(20, 40));
     CPicture24 small;
     ASSERT_TRUE(small.LoadAnyDepth("small.bmp"));
-    std::string topDown = MakeBmp24(40, 40, [](int, int) { return kZoomTestBackground; });
-    const std::int32_t negative = -40;
-    for (int i = 0; i < 4; ++i)
-        topDown[22 + static_cast<size_t>(i)] =
-            static_cast<char>((static_cast<std::uint32_t>(negative) >> (8 * i)) & 0xFF);
-    Write("topdown.bmp", topDown);
+    // A top-down file is read bottom-up, so the header is turned in memory.
+    Write("topdown.bmp", MakeBmp24(40, 40, [](int, int) { return kZoomTestBackground; }));
     CPicture24 flipped;
     ASSERT_TRUE(flipped.Load("topdown.bmp"));
+    flipped.Header()->biHeight = -40;
     ASSERT_FALSE(flipped.IsBottomUp());
     const CPicture24 none;
     const std::vector<BaseMark> bases = {{CPoint(4, 5), 0}};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -547,13 +548,13 @@ TEST_F(BitmapFileTest, Loads8BitFilesWithTheirPalettes) {
     }
 }
 
-TEST_F(BitmapFileTest, LoadsOtherDepthsAndTopDownRows) {
+TEST_F(BitmapFileTest, LoadsOtherDepths) {
     struct Case {
         uint16_t bitCount;
         int32_t width, height;
         int paletteEntries;
     };
-    const Case cases[] = {{1, 9, 2, 2}, {4, 3, 3, 16}, {16, 3, 2, 0}, {32, 2, 2, 0}, {24, 4, -3, 0}};
+    const Case cases[] = {{1, 9, 2, 2}, {4, 3, 3, 16}, {16, 3, 2, 0}, {32, 2, 2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bitCount);
         BmpLayout layout;
@@ -563,6 +564,88 @@ TEST_F(BitmapFileTest, LoadsOtherDepthsAndTopDownRows) {
         layout.paletteEntries = c.paletteEntries;
         ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(layout.Bytes()).c_str()), 1);
         ExpectLoaded(layout, c.paletteEntries);
+        FreeAndNull(&m_header);
+        FreeAndNull(&m_bits);
+    }
+}
+
+// The layout's file with its rows stored the other way round, top row first, and its height
+// negative: the same picture, stored top-down.
+std::vector<uint8_t> TopDownFileOfLayout(const BmpLayout& layout) {
+    const std::vector<uint8_t> bottomUp = layout.Bytes();
+    std::vector<uint8_t> topDown = bottomUp;
+    const size_t start = 54 + layout.Palette().size();
+    const auto stride = static_cast<size_t>(layout.Stride());
+    const auto rows = static_cast<size_t>(layout.height);
+    for (size_t row = 0; row < rows; ++row)
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(start + row * stride), stride,
+                    topDown.begin() + static_cast<std::ptrdiff_t>(start + (rows - 1 - row) * stride));
+    const auto height = static_cast<uint32_t>(-layout.height);
+    for (size_t i = 0; i < 4; ++i)
+        topDown[22 + i] = static_cast<uint8_t>(height >> (8 * i));
+    return topDown;
+}
+
+TEST_F(BitmapFileTest, TopDownFileIsHeldAsItsBottomUpTwin) {
+    // Every bitmap operation counts rows from the bottom: a picture stored top-down must come out
+    // of the reader byte for byte as the same picture stored bottom-up, its height positive.
+    struct Case {
+        const char* what;
+        uint16_t bitCount;
+        int32_t width, height;
+        int paletteEntries;
+        uint32_t sizeImage;
+        int64_t pixelBytes;
+    };
+    const Case cases[] = {
+        {"24-bit 5x3", 24, 5, 3, 0, 0, -1},
+        {"24-bit one row", 24, 4, 1, 0, 0, -1},
+        {"24-bit two rows", 24, 3, 2, 0, 0, -1},
+        {"8-bit with 4 colours", 8, 5, 4, 4, 0, -1},
+        {"1-bit", 1, 9, 3, 2, 0, -1},
+        {"32-bit", 32, 2, 2, 0, 0, -1},
+        // Bytes behind the rows stay behind them.
+        {"24-bit, image size past the rows", 24, 5, 3, 0, 54, 54},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BmpLayout layout;
+        layout.bitCount = c.bitCount;
+        layout.width = c.width;
+        layout.height = c.height;
+        layout.paletteEntries = c.paletteEntries;
+        layout.clrUsed = static_cast<uint32_t>(c.bitCount <= 8 ? c.paletteEntries : 0);
+        layout.sizeImage = c.sizeImage;
+        layout.pixelBytes = c.pixelBytes;
+        const std::vector<uint8_t> topDown = TopDownFileOfLayout(layout);
+        const size_t headerBytes = 40 + static_cast<size_t>(c.paletteEntries) * 4;
+        const auto stride = static_cast<size_t>(layout.Stride());
+        const size_t bitsBytes = std::max(stride * static_cast<size_t>(c.height), layout.Pixels().size());
+
+        BITMAPINFOHEADER* twinHeader = nullptr;
+        BYTE* twinBits = nullptr;
+        ASSERT_EQ(LoadBitmapFile(&twinHeader, &twinBits, Write(layout.Bytes(), "up.bmp").c_str()), 1);
+        ASSERT_EQ(LoadBitmapFile(&m_header, &m_bits, Write(topDown, "down.bmp").c_str()), 1);
+        EXPECT_EQ(m_header->biHeight, c.height);
+        EXPECT_EQ(std::memcmp(m_header, twinHeader, headerBytes), 0);
+        EXPECT_EQ(std::memcmp(m_bits, twinBits, bitsBytes), 0);
+        // The file's first row, the picture's top, is the last row in memory.
+        const size_t firstRow = 54 + static_cast<size_t>(c.paletteEntries) * 4;
+        EXPECT_EQ(std::memcmp(m_bits + stride * static_cast<size_t>(c.height - 1), topDown.data() + firstRow, stride),
+                  0);
+
+        // Read again into blocks held either way, each file lands bottom-up.
+        std::memset(twinBits, 0xA5, bitsBytes);
+        EXPECT_EQ(LoadBitmapIntoFromMemory(topDown.data(), topDown.size(), twinHeader, twinBits), 1);
+        EXPECT_EQ(twinHeader->biHeight, c.height);
+        EXPECT_EQ(std::memcmp(m_bits, twinBits, bitsBytes), 0);
+        const std::vector<uint8_t> bottomUp = layout.Bytes();
+        std::memset(m_bits, 0x5A, bitsBytes);
+        EXPECT_EQ(LoadBitmapIntoFromMemory(bottomUp.data(), bottomUp.size(), m_header, m_bits), 1);
+        EXPECT_EQ(std::memcmp(m_bits, twinBits, bitsBytes), 0);
+
+        FreeAndNull(&twinHeader);
+        FreeAndNull(&twinBits);
         FreeAndNull(&m_header);
         FreeAndNull(&m_bits);
     }
@@ -744,7 +827,6 @@ TEST_F(BitmapFileTest, LoadIntoRefusesOtherSizesAndDamage) {
     const std::pair<const char*, BmpLayout> cases[] = {
         {"wider", changed([](BmpLayout& s) { s.width = 6; })},
         {"taller", changed([](BmpLayout& s) { s.height = 4; })},
-        {"flipped", changed([](BmpLayout& s) { s.height = -3; })},
         {"other depth", changed([](BmpLayout& s) { s.bitCount = 32; })},
         {"larger image size", changed([](BmpLayout& s) {
              s.sizeImage = 60;

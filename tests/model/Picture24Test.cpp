@@ -2,28 +2,53 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "model/DibOps.h"
 #include "platform/GdiObjects.h"
+#include "platform/Surface.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/ProgramFolderTest.h"
 
 namespace {
+
+// 3 x 2: the top row red, green, blue; the bottom row 0x102030, 0x405060, 0x708090.
+std::uint32_t Picture24ThreeColour(int x, int y) {
+    static const std::uint32_t colours[2][3] = {{0xFF0000, 0x00FF00, 0x0000FF}, {0x102030, 0x405060, 0x708090}};
+    return colours[y][x];
+}
+
+// The picture file with its rows stored the other way round, top row first, and its height
+// negative: the same picture, stored top-down. stride is the file's row length.
+std::string Picture24TopDownTwin(const std::string& bottomUp, std::size_t stride) {
+    auto read32 = [&bottomUp](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value |= std::uint32_t{static_cast<unsigned char>(bottomUp[at + i])} << (8 * i);
+        return value;
+    };
+    const std::size_t offBits = read32(10);
+    const auto height = static_cast<std::size_t>(read32(22));
+    std::string topDown = bottomUp;
+    for (std::size_t row = 0; row < height; ++row)
+        topDown.replace(offBits + row * stride, stride, bottomUp, offBits + (height - 1 - row) * stride, stride);
+    const std::uint32_t negative = 0u - static_cast<std::uint32_t>(height);
+    for (std::size_t i = 0; i < 4; ++i)
+        topDown[22 + i] = static_cast<char>((negative >> (8 * i)) & 0xFF);
+    return topDown;
+}
 
 // Pictures are read from the program folder, which is a fresh folder of each test here.
 class Picture24Test : public ProgramFolderTest {
 protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
-        // 3 x 2: the top row red, green, blue; the bottom row 0x102030, 0x405060, 0x708090.
-        Write("three.bmp", MakeBmp24(3, 2, [](int x, int y) -> std::uint32_t {
-                  static const std::uint32_t colours[2][3] = {{0xFF0000, 0x00FF00, 0x0000FF},
-                                                              {0x102030, 0x405060, 0x708090}};
-                  return colours[y][x];
-              }));
+        Write("three.bmp", MakeBmp24(3, 2, Picture24ThreeColour));
         Write("small.bmp", MakeBmp24(1, 1, [](int, int) -> std::uint32_t { return 0xABCDEF; }));
         Write("indexed.bmp", MakeBmp8(4, 5, [](int x, int) { return x; }));
     }
@@ -102,17 +127,97 @@ TEST_F(Picture24Test, RefusesAPictureSmallerThanAsked) {
     EXPECT_FALSE(picture.IsLoaded());
 }
 
-TEST_F(Picture24Test, TopDownPictureHasItsHeightCountedTheSame) {
-    std::string bytes = MakeBmp24(3, 2, [](int, int) -> std::uint32_t { return 0; });
-    // The height field, at byte 22, becomes -2: 0xFFFFFFFE little-endian.
-    bytes.replace(22, 4, "\xFE\xFF\xFF\xFF", 4);
-    Write("topdown.bmp", bytes);
+TEST_F(Picture24Test, TopDownPictureIsHeldAsItsBottomUpTwin) {
+    Write("three-down.bmp", Picture24TopDownTwin(MakeBmp24(3, 2, Picture24ThreeColour), 12));
+    CPicture24 twin;
     CPicture24 picture;
-    ASSERT_TRUE(picture.Load("topdown.bmp"));
-    EXPECT_FALSE(picture.IsBottomUp());
-    EXPECT_EQ(picture.Height(), 2);
-    EXPECT_TRUE(picture.Covers(CSize(3, 2)));
-    EXPECT_EQ(picture.BitsSize(), 24u);
+    ASSERT_TRUE(twin.Load("three.bmp"));
+    ASSERT_TRUE(picture.Load("three-down.bmp"));
+    const CPicture24& held = picture;
+    EXPECT_TRUE(held.IsBottomUp());
+    EXPECT_EQ(held.Header()->biHeight, 2);
+    EXPECT_EQ(held.Height(), 2);
+    EXPECT_TRUE(held.Covers(CSize(3, 2)));
+    ASSERT_EQ(held.BitsSize(), 24u);
+    const CPicture24& twinHeld = twin;
+    EXPECT_EQ(std::memcmp(held.Header(), twinHeld.Header(), 40), 0);
+    EXPECT_EQ(std::memcmp(held.Bits(), twinHeld.Bits(), 24), 0);
+
+    // Read again from a top-down file over blocks held bottom-up, the rows land bottom-up too.
+    auto other = [](int x, int y) -> std::uint32_t { return 0x010203u * static_cast<std::uint32_t>(x + 3 * y + 1); };
+    Write("other.bmp", MakeBmp24(3, 2, other));
+    Write("other-down.bmp", Picture24TopDownTwin(MakeBmp24(3, 2, other), 12));
+    ASSERT_TRUE(twin.Load("other.bmp"));
+    ASSERT_TRUE(picture.Reload("other-down.bmp"));
+    EXPECT_EQ(held.Header()->biHeight, 2);
+    EXPECT_EQ(std::memcmp(held.Bits(), twinHeld.Bits(), 24), 0);
+}
+
+TEST_F(Picture24Test, TopDownPictureDrawsInsideItsBlocks) {
+    // The copies count rows from the bottom of the picture's memory: a top-down picture held as
+    // stored would send them before its block (the sanitizer build reports it).
+    Write("three-down.bmp", Picture24TopDownTwin(MakeBmp24(3, 2, Picture24ThreeColour), 12));
+    CPicture24 picture;
+    ASSERT_TRUE(picture.Load("three-down.bmp"));
+    const CPicture24& held = picture;
+    // A destination of exactly 3 x 2 pixels: rows of 9 bytes padded to 12, the bottom row first.
+    BITMAPINFOHEADER target{};
+    target.biSize = 40;
+    target.biWidth = 3;
+    target.biHeight = 2;
+    target.biPlanes = 1;
+    target.biBitCount = 24;
+    std::vector<BYTE> targetBits(24, 0xEE);
+    CopyDibRect(held.Header(), &target, held.Bits(), targetBits.data(), CRect(0, 0, 3, 2), CRect(0, 0, 3, 2));
+    const std::vector<BYTE> whole = {0x30, 0x20, 0x10, 0x60, 0x50, 0x40, 0x90, 0x80, 0x70, 0xEE, 0xEE, 0xEE,
+                                     0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0xEE, 0xEE, 0xEE};
+    EXPECT_EQ(targetBits, whole);
+
+    // The picture's top row onto the target's bottom row, red keyed out: 0x102030 stays at x 0.
+    CopyDibRectKeyedTo(held.Header(), &target, held.Bits(), targetBits.data(), CRect(0, 0, 3, 1), CPoint(0, 1),
+                       0xFF0000);
+    const std::vector<BYTE> keyed = {0x30, 0x20, 0x10, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0xEE, 0xEE, 0xEE,
+                                     0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0xEE, 0xEE, 0xEE};
+    EXPECT_EQ(targetBits, keyed);
+}
+
+TEST_F(Picture24Test, IndexedTopDownPictureShowsTheSamePixelsAsItsTwin) {
+    // 3 x 4, index x + 3y; palette entry i is red 0x10 * i, green 0, blue i (entries at 54 + 4i,
+    // blue first). Rows of 4 bytes.
+    std::string bottomUp = MakeBmp8(3, 4, [](int x, int y) { return x + 3 * y; });
+    for (int i = 0; i < 12; ++i) {
+        bottomUp[54 + 4 * static_cast<std::size_t>(i)] = static_cast<char>(i);
+        bottomUp[54 + 4 * static_cast<std::size_t>(i) + 2] = static_cast<char>(0x10 * i);
+    }
+    Write("rows.bmp", bottomUp);
+    Write("rows-down.bmp", Picture24TopDownTwin(bottomUp, 4));
+    CPicture24 twin;
+    CPicture24 picture;
+    ASSERT_TRUE(twin.LoadAnyDepth("rows.bmp"));
+    ASSERT_TRUE(picture.LoadAnyDepth("rows-down.bmp"));
+    const CPicture24& held = picture;
+    const CPicture24& twinHeld = twin;
+    EXPECT_TRUE(held.IsBottomUp());
+    EXPECT_EQ(std::memcmp(held.Header(), twinHeld.Header(), 40 + 256 * 4), 0);
+    ASSERT_EQ(held.BitsSize(), 16u);
+    EXPECT_EQ(std::memcmp(held.Bits(), twinHeld.Bits(), 16), 0);
+    // The bottom row, first in memory, holds 9, 10, 11.
+    EXPECT_EQ(held.Bits()[0], 9);
+    EXPECT_EQ(held.Bits()[2], 11);
+
+    struct Shown {
+        int x, y;
+        std::uint32_t colour;
+    };
+    const Shown shown[] = {{0, 0, 0x000000}, {1, 0, 0x100001}, {2, 1, 0x500005}, {0, 3, 0x900009}, {2, 3, 0xB0000B}};
+    for (const char* name : {"rows.bmp", "rows-down.bmp"}) {
+        SCOPED_TRACE(name);
+        CBitmap bitmap;
+        ASSERT_TRUE(LoadPictureBitmap(bitmap, name));
+        ASSERT_NE(bitmap.GetSurface(), nullptr);
+        for (const Shown& s : shown)
+            EXPECT_EQ(bitmap.GetSurface()->GetPixel(s.x, s.y), s.colour) << s.x << "," << s.y;
+    }
 }
 
 TEST_F(Picture24Test, AnyDepthTakesAnIndexedPicture) {
