@@ -27,6 +27,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "tests/support/GameInProgress.h"
+#include "tests/support/LandBattleGame.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -36,37 +37,12 @@ namespace Cmd = LandBattleCommand;
 using namespace LandBattleLayout;
 constexpr int kOperationPhase = 400;
 
-// The player's commands, one an opening of the pop-up, taken when the round allows them.
-class InGameCommandPopup : public ILandBattleCommandPopup {
-public:
-    bool Open(CWnd& screen, int, const CRect&, int, const ILandBattleCommandAvailability& availability) override {
-        m_open = true;
-        const int command = round < static_cast<int>(commands.size()) ? commands[round] : Cmd::NormalAttack;
-        ++round;
-        if (availability.GetCommandRefusal(command) == 0)
-            screen.PostMessage(GetTriggerMessage(), kTriggerLandBattleCommand, command);
-        return true;
-    }
-    void Close() override { m_open = false; }
-    bool IsOpen() const override { return m_open; }
-
-    std::vector<int> commands;
-    int round = 0;
-
-private:
-    bool m_open = false;
-};
-
-class LandBattleInGameTest : public GameInProgressTest {
+class LandBattleInGameTest : public LandBattleGameTest {
 protected:
+    // Past its script the player attacks normally.
     void SetUp() override {
-        m_previousPopup = SetLandBattleCommandPopup(&popup);
-        m_skipBitmap = OptionAnimationSkipBitmap;
-    }
-    void TearDown() override {
-        OptionAnimationSkipBitmap = m_skipBitmap;
-        notices.reset();
-        SetLandBattleCommandPopup(m_previousPopup);
+        LandBattleGameTest::SetUp();
+        popup.afterScript = Cmd::NormalAttack;
     }
 
     // The first Japanese base with a garrison next to an Allied base, and that neighbour.
@@ -90,8 +66,7 @@ protected:
     // the front the attack crosses; false when the game does not get there or has no front.
     bool ReachFront(CBase*& source, CBase*& target) {
         if (!StartOpeningGame() || !EndPhasesUntil(kOperationPhase)) return false;
-        notices.emplace();
-        OptionAnimationSkipBitmap = 1;
+        RecordNoticesAndSkipAnimations();
         return FindFront(source, target);
     }
 
@@ -162,12 +137,6 @@ protected:
         return entry ? entry->m_pLandBattle.get() : nullptr;
     }
 
-    InGameCommandPopup popup;
-    std::optional<NoticeRecorder> notices;
-
-private:
-    ILandBattleCommandPopup* m_previousPopup = nullptr;
-    int m_skipBitmap = 0;
 };
 
 TEST_F(LandBattleInGameTest, AJapaneseAttackOnItsAlliedNeighbourTakesTheBase) {

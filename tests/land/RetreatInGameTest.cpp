@@ -33,6 +33,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "tests/support/GameInProgress.h"
+#include "tests/support/LandBattleGame.h"
 #include "tests/support/ModalStep.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/PlayerInput.h"
@@ -43,46 +44,14 @@ namespace {
 namespace RetreatCmd = LandBattleCommand;
 constexpr int kRetreatOperationPhase = 400;
 
-// The player's commands, one each time the pop-up opens, taken when the round allows them.
-class RetreatGamePopup : public ILandBattleCommandPopup {
-public:
-    bool Open(CWnd& screen, int, const CRect&, int, const ILandBattleCommandAvailability& availability) override {
-        m_open = true;
-        const int command = round < static_cast<int>(commands.size()) ? commands[round] : commands.back();
-        ++round;
-        if (availability.GetCommandRefusal(command) == 0)
-            screen.PostMessage(GetTriggerMessage(), kTriggerLandBattleCommand, command);
-        return true;
-    }
-    void Close() override { m_open = false; }
-    bool IsOpen() const override { return m_open; }
-
-    std::vector<int> commands;
-    int round = 0;
-
-private:
-    bool m_open = false;
-};
-
-class RetreatInGameTest : public GameInProgressTest {
+class RetreatInGameTest : public LandBattleGameTest {
 protected:
-    void SetUp() override {
-        m_previousPopup = SetLandBattleCommandPopup(&popup);
-        m_skipBitmap = OptionAnimationSkipBitmap;
-    }
-    void TearDown() override {
-        OptionAnimationSkipBitmap = m_skipBitmap;
-        notices.reset();
-        SetLandBattleCommandPopup(m_previousPopup);
-    }
-
     // Scenario 1 in its operation phase with the notices recorded and the animations skipped. The
     // play driver, which answers every dialog with Enter, steps aside: the test's steps answer.
     bool ReachOperations() {
         if (!StartOpeningGame() || !EndPhasesUntil(kRetreatOperationPhase)) return false;
         driver.reset();
-        notices.emplace();
-        OptionAnimationSkipBitmap = 1;
+        RecordNoticesAndSkipAnimations();
         return true;
     }
 
@@ -167,12 +136,6 @@ protected:
     // over (pumping inside a step would let the next step run first).
     void ClickIn(CWnd& wnd, CPoint client) { ClickScreenPoint(app.H().Backend(), app.H().ToScreen(&wnd, client)); }
 
-    RetreatGamePopup popup;
-    std::optional<NoticeRecorder> notices;
-
-private:
-    ILandBattleCommandPopup* m_previousPopup = nullptr;
-    int m_skipBitmap = 0;
 };
 
 TEST_F(RetreatInGameTest, AGarrisonThatRetreatsMarchesToItsNeighbourAndTheBaseFalls) {

@@ -1,0 +1,65 @@
+#pragma once
+// A whole game whose land battles take their commands from a script instead of the pop-up, with
+// the notices recorded and the animations skipped once the test asks for it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "land/LandBattleCommandPopup.h"
+#include "model/LandBattleCommandAvailability.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TamrelApp.h"
+#include "shell/TriggerCodes.h"
+#include "tests/support/GameInProgress.h"
+#include "tests/support/NoticeRecorder.h"
+
+// The player's commands, one each time the pop-up opens, taken when the round allows them. Past
+// the end of the script the pop-up gives afterScript, or the script's last command when it is -1.
+class ScriptedLandBattlePopup : public ILandBattleCommandPopup {
+public:
+    bool Open(CWnd& screen, int, const CRect&, int, const ILandBattleCommandAvailability& availability) override {
+        m_open = true;
+        const int size = static_cast<int>(commands.size());
+        const int command = round < size ? commands[round] : afterScript >= 0 || size == 0 ? afterScript : commands.back();
+        ++round;
+        if (availability.GetCommandRefusal(command) == 0)
+            screen.PostMessage(GetTriggerMessage(), kTriggerLandBattleCommand, command);
+        return true;
+    }
+    void Close() override { m_open = false; }
+    bool IsOpen() const override { return m_open; }
+
+    std::vector<int> commands;
+    int afterScript = -1;
+    int round = 0;
+
+private:
+    bool m_open = false;
+};
+
+class LandBattleGameTest : public GameInProgressTest {
+protected:
+    void SetUp() override {
+        m_previousPopup = SetLandBattleCommandPopup(&popup);
+        m_skipBitmap = OptionAnimationSkipBitmap;
+    }
+    void TearDown() override {
+        OptionAnimationSkipBitmap = m_skipBitmap;
+        notices.reset();
+        SetLandBattleCommandPopup(m_previousPopup);
+    }
+
+    // From here on the notices are recorded and the animations skipped.
+    void RecordNoticesAndSkipAnimations() {
+        notices.emplace();
+        OptionAnimationSkipBitmap = 1;
+    }
+
+    ScriptedLandBattlePopup popup;
+    std::optional<NoticeRecorder> notices;
+
+private:
+    ILandBattleCommandPopup* m_previousPopup = nullptr;
+    int m_skipBitmap = 0;
+};
