@@ -122,9 +122,7 @@ LRESULT CCorpsDisbandDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARA
         int value = 0;
         if (m_fields.OnTrigger(code, lParam, id, value)) ApplyRequest(RowOfId(id), value, false, CString());
     }
-    // After a request the calculator has done its work.
-    if (code == kTriggerUseMaximum || code == kTriggerCalculatorEnter || code == kTriggerNumberEditChanged)
-        m_fields.CloseCalculator();
+    m_fields.CloseCalculatorAfterRequest(code);
     return 0;
 }
 
@@ -180,14 +178,7 @@ BOOL CCorpsDisbandDlg::OnEraseBkgnd(CDC*) {
 }
 
 HBRUSH CCorpsDisbandDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (ctlType == CTLCOLOR_EDIT) {
-        auto* field = dynamic_cast<CNumberEdit*>(wnd);
-        if (!field || !field->GetHighlight()) {
-            dc->SetTextColor(kTextColor);
-            dc->SetBkColor(kTextGround);
-            return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-        }
-    }
+    if (HBRUSH brush = CLoadFields::UnlitFieldColors(dc, wnd, ctlType, kTextColor, kTextGround)) return brush;
     return CDialog::OnCtlColor(dc, wnd, ctlType);
 }
 

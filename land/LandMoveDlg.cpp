@@ -300,14 +300,7 @@ void CLandMoveDlg::OnContextMenu(CWnd* wnd, CPoint point) {
 }
 
 HBRUSH CLandMoveDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (ctlType == CTLCOLOR_EDIT) {
-        auto* field = dynamic_cast<CNumberEdit*>(wnd);
-        if (!field || !field->GetHighlight()) {
-            dc->SetTextColor(kTextColor);
-            dc->SetBkColor(kFieldGround);
-            return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-        }
-    }
+    if (HBRUSH brush = CLoadFields::UnlitFieldColors(dc, wnd, ctlType, kTextColor, kFieldGround)) return brush;
     return CDialog::OnCtlColor(dc, wnd, ctlType);
 }
 
@@ -332,8 +325,6 @@ LRESULT CLandMoveDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lP
     } else if (m_fields.OnTrigger(code, lParam, id, value)) {
         ApplyRequest(id, value);
     }
-    // After a request the calculator has done its work.
-    if (code == kTriggerUseMaximum || code == kTriggerCalculatorEnter || code == kTriggerNumberEditChanged)
-        m_fields.CloseCalculator();
+    m_fields.CloseCalculatorAfterRequest(code);
     return 0;
 }

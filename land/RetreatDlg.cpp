@@ -249,8 +249,7 @@ LRESULT CRetreatDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lPa
     int value = 0;
     const int code = static_cast<int>(wParam);
     if (m_fields.OnTrigger(code, lParam, id, value)) ApplyValue(id, value);
-    if (code == kTriggerUseMaximum || code == kTriggerCalculatorEnter || code == kTriggerNumberEditChanged)
-        m_fields.CloseCalculator();
+    m_fields.CloseCalculatorAfterRequest(code);
     return 0;
 }
 
@@ -260,14 +259,7 @@ BOOL CRetreatDlg::OnEraseBkgnd(CDC*) {
 }
 
 HBRUSH CRetreatDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (ctlType == CTLCOLOR_EDIT) {
-        auto* field = dynamic_cast<CNumberEdit*>(wnd);
-        if (!field || !field->GetHighlight()) {
-            dc->SetTextColor(kTextColor);
-            dc->SetBkColor(kTextGround);
-            return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-        }
-    }
+    if (HBRUSH brush = CLoadFields::UnlitFieldColors(dc, wnd, ctlType, kTextColor, kTextGround)) return brush;
     return CDialog::OnCtlColor(dc, wnd, ctlType);
 }
 

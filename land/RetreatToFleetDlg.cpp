@@ -289,8 +289,7 @@ LRESULT CRetreatToFleetDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPA
     int id = 0;
     int value = 0;
     if (m_fields.OnTrigger(code, lParam, id, value)) ApplyValue(id, value);
-    if (code == kTriggerUseMaximum || code == kTriggerCalculatorEnter || code == kTriggerNumberEditChanged)
-        m_fields.CloseCalculator();
+    m_fields.CloseCalculatorAfterRequest(code);
     return 0;
 }
 
@@ -305,14 +304,7 @@ HBRUSH CRetreatToFleetDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
         dc->SetBkColor(kTextGround);
         return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     }
-    if (ctlType == CTLCOLOR_EDIT) {
-        auto* field = dynamic_cast<CNumberEdit*>(wnd);
-        if (!field || !field->GetHighlight()) {
-            dc->SetTextColor(kTextColor);
-            dc->SetBkColor(kTextGround);
-            return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-        }
-    }
+    if (HBRUSH brush = CLoadFields::UnlitFieldColors(dc, wnd, ctlType, kTextColor, kTextGround)) return brush;
     return CDialog::OnCtlColor(dc, wnd, ctlType);
 }
 

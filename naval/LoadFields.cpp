@@ -3,12 +3,14 @@
 #include <string>
 
 #include "platform/ControlDefs.h"
+#include "platform/DC.h"
 #include "platform/Wnd.h"
 #include "shell/CalcKeypad.h"
 #include "shell/CalcWnd.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
 #include "shell/TamrelApp.h"
+#include "shell/TriggerCodes.h"
 
 namespace {
 
@@ -101,6 +103,20 @@ void CLoadFields::CloseCalculator() {
     // The window's CLOSE comes back to the owner, which forgets it.
     if (m_pCalc) m_pCalc->DestroyWindow();
     m_pCalc = nullptr;
+}
+
+void CLoadFields::CloseCalculatorAfterRequest(int code) {
+    if (code == kTriggerUseMaximum || code == kTriggerCalculatorEnter || code == kTriggerNumberEditChanged)
+        CloseCalculator();
+}
+
+CBrush* CLoadFields::UnlitFieldColors(CDC* dc, CWnd* wnd, UINT ctlType, COLORREF text, COLORREF ground) {
+    if (ctlType != CTLCOLOR_EDIT) return nullptr;
+    auto* field = dynamic_cast<CNumberEdit*>(wnd);
+    if (field && field->GetHighlight()) return nullptr;
+    dc->SetTextColor(text);
+    dc->SetBkColor(ground);
+    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
 }
 
 bool CLoadFields::IsOverCalculator(CPoint screen) const {

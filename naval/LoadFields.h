@@ -10,6 +10,8 @@
 #include "platform/Types.h"
 
 class CCalcWnd;
+class CBrush;
+class CDC;
 class CNumberEdit;
 class CWnd;
 
@@ -33,6 +35,8 @@ public:
     // The calculator's CLOSE: its field loses the highlight. True when it was ours.
     bool OnCalculatorClosed(WPARAM wParam);
     void CloseCalculator();
+    // After a request (138, 139 or 140) the calculator has done its work and closes.
+    void CloseCalculatorAfterRequest(int code);
     CCalcWnd* GetCalculator() const { return m_pCalc; }
     // The screen point lies on the open calculator.
     bool IsOverCalculator(CPoint screen) const;
@@ -42,6 +46,9 @@ public:
     void Enable(int id, bool enable);
     // The visible, disabled field under the client point, or 0.
     int DisabledFieldAt(CPoint client) const;
+    // The colours of an edit control that is not the highlighted field: text on ground, over a black
+    // brush. Null for any other control, which keeps the dialog's own colours.
+    static CBrush* UnlitFieldColors(CDC* dc, CWnd* wnd, UINT ctlType, COLORREF text, COLORREF ground);
 
 private:
     void OpenCalculator(CNumberEdit* field);

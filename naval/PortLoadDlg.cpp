@@ -118,9 +118,7 @@ LRESULT CPortLoadDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lP
     int value = 0;
     const int code = static_cast<int>(wParam);
     if (m_fields.OnTrigger(code, lParam, id, value)) ApplyRequest(id, value);
-    // After a request the calculator has done its work.
-    if (code == kTriggerUseMaximum || code == kTriggerCalculatorEnter || code == kTriggerNumberEditChanged)
-        m_fields.CloseCalculator();
+    m_fields.CloseCalculatorAfterRequest(code);
     return 0;
 }
 
@@ -138,13 +136,6 @@ void CPortLoadDlg::OnContextMenu(CWnd* wnd, CPoint point) {
 }
 
 HBRUSH CPortLoadDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (ctlType == CTLCOLOR_EDIT) {
-        auto* field = dynamic_cast<CNumberEdit*>(wnd);
-        if (!field || !field->GetHighlight()) {
-            dc->SetTextColor(kTextColor);
-            dc->SetBkColor(kFieldGround);
-            return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-        }
-    }
+    if (HBRUSH brush = CLoadFields::UnlitFieldColors(dc, wnd, ctlType, kTextColor, kFieldGround)) return brush;
     return CDialog::OnCtlColor(dc, wnd, ctlType);
 }
