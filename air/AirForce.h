@@ -8,6 +8,7 @@
 
 #include "air/AirMissionCodes.h"
 #include "air/AirborneAttackPlan.h"
+#include "air/ResponseLevel.h"
 #include "model/AirList.h"
 #include "model/AirListPlus.h"
 #include "model/BasePointArray.h"
@@ -62,6 +63,8 @@ public:
     void AddAircraft(const CAirList& list, const int counts[CAirList::kMaxSlots],
                      const int loadouts[CAirList::kMaxSlots]);
     void SetGroup(const CAirListPlus& group);
+    // Takes level (may be null) in place of the one held, which is deleted.
+    void SetResponseLevel(CResponseLevel* level) { m_pResponseLevel.reset(level); }
     // Aircraft in formation and moved, over every slot of the group.
     int GetAircraftCount() const;
     // Into list's ready counts: the aircraft in formation and those driven off, one slot per type.
@@ -149,6 +152,8 @@ public:
     int m_bComputerOrganized = 0;
     // Bases and fleets that may intercept, the target's cell as the reference point.
     std::unique_ptr<CBasePointArray> m_pDefenders;
+    // The interception limit of the defender now organising its interception; may be null.
+    std::unique_ptr<CResponseLevel> m_pResponseLevel;
     std::unique_ptr<CAirForce> m_pInterceptors;
     // Where the group may land, as the document chose; its reference point is the source's cell.
     CBasePointArray m_LandingCandidates;

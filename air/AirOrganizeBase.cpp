@@ -1,7 +1,9 @@
 #include "air/AirOrganizeBase.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
 #include "air/ResponseLevel.h"
 #include "model/Air.h"
@@ -275,6 +277,17 @@ void CAirOrganizeBase::LaunchFromBase(CAirListPlus& group, CAirList& breakdowns)
     const bool transfer = m_nMission < kAirMissionPatrol || m_nMission > kAirMissionCounterAttack;
     if (!base->IsFriendly() || transfer) list.Compact();
     if (base->IsFriendly()) base->SpendFuelAndAmmo(m_nFuelNeeded, (m_nAmmunitionNeeded + 99) / 100);
+}
+
+CAirForce* CAirOrganizeBase::CreateAirForce() {
+    CBase* base = GetBase();
+    if (!base) return nullptr;
+    auto force = std::make_unique<CAirForce>();
+    force->m_pSource = base;
+    force->m_nSide = base->GetSide();
+    force->m_nMission = m_nMission;
+    LaunchFromBase(force->m_Group, force->m_Breakdowns);
+    return force.release();
 }
 
 bool IsAirOrganizeBase(const CAirOrganize* organiser) {

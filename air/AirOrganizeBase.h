@@ -7,6 +7,7 @@
 #include "model/AirList.h"
 
 class CAir;
+class CAirForce;
 class CBase;
 
 class CAirOrganizeBase : public CAirOrganize {
@@ -95,6 +96,10 @@ public:
     // loadout rows, and a Japanese base pays the mission's fuel and ammunition. The assigned
     // counts become the survivors. An Allied base, and any base on a transfer, closes up its list.
     void LaunchFromBase(CAirListPlus& group, CAirList& breakdowns);
+    // The launch: a new group from the base, of the mission, on the base's side, holding the
+    // aircraft that survived the breakdown roll and the breakdowns (LaunchFromBase). The caller
+    // owns it. Null without a base.
+    CAirForce* CreateAirForce();
 
 private:
     static bool IsSlot(int slot) { return slot >= 0 && slot < kSlots; }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
 #include "air/ResponseLevel.h"
 #include "model/Air.h"
@@ -452,3 +453,25 @@ TEST_F(AirOrganizeBaseTest, AJapaneseTransferClosesUpToo) {
 }
 
 } // namespace
+
+TEST_F(AirOrganizeBaseTest, CreateAirForceFliesTheSurvivorsFromTheBaseOnItsSide) {
+    CAir* type = NewType();
+    type->m_nFailureRate = 100;
+    const int slot = Station(type, 12);
+    Stock(1000, 0);
+    base.SetOwner(kSideAllied);
+    CAirOrganizeBase org(&base);
+    org.m_nMission = kAirMissionDayBombing;
+    org.SetAssigned(slot, 10);
+    std::unique_ptr<CAirForce> force(org.CreateAirForce());
+    ASSERT_NE(force, nullptr);
+    EXPECT_EQ(force->m_pSource, &base);
+    EXPECT_EQ(force->m_nSide, kSideAllied);
+    EXPECT_EQ(force->m_nMission, kAirMissionDayBombing);
+    // Of ten, the first always flies and nine break down at a rate of 100.
+    EXPECT_EQ(force->GetAircraftCount(), 1);
+    EXPECT_EQ(force->m_Breakdowns.GetTotal(CAirList::kNotMoved), 9);
+
+    CAirOrganizeBase nowhere(nullptr);
+    EXPECT_EQ(nowhere.CreateAirForce(), nullptr);
+}
