@@ -120,7 +120,8 @@ struct PickerWorld {
         auto railway = std::make_unique<CTrain>();
         railway->m_pBase1 = &a;
         railway->m_pBase2 = &b;
-        trains.Add(railway.release());
+        trains.Add(railway.get());
+        railways.push_back(std::move(railway));
     }
     int Reason(int mode, CBasePoint& candidate) {
         BaseSelectWorld world;
@@ -134,7 +135,8 @@ struct PickerWorld {
     CBase port;
     CTF fleet;
     CWeather weather;
-    CTrainArray trains;
+    CTrainArray trains; // does not own its railways: railways does
+    std::vector<std::unique_ptr<CTrain>> railways;
 };
 
 struct PickerReasonCase {
