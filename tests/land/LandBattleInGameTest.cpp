@@ -45,23 +45,6 @@ protected:
         popup.afterScript = Cmd::NormalAttack;
     }
 
-    // The first Japanese base with a garrison next to an Allied base, and that neighbour.
-    bool FindFront(CBase*& source, CBase*& target) {
-        CTamrelDoc& doc = Doc();
-        for (int i = 0; i < doc.m_BaseArray.GetSize(); ++i) {
-            CBase* base = doc.m_BaseArray.GetAtOrNull(i);
-            if (!base || base->GetSide() != kSideJapan || base->m_CorpsList.GetTotal(CCorpsList::kNotMoved) == 0)
-                continue;
-            for (CBase* neighbour : base->m_pNeighbour)
-                if (neighbour && neighbour->GetSide() == kSideAllied) {
-                    source = base;
-                    target = neighbour;
-                    return true;
-                }
-        }
-        return false;
-    }
-
     // Scenario 1 in its operation phase with the notices recorded and the animations skipped, and
     // the front the attack crosses; false when the game does not get there or has no front.
     bool ReachFront(CBase*& source, CBase*& target) {

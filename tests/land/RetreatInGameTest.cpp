@@ -79,23 +79,6 @@ protected:
         return false;
     }
 
-    // The first Japanese base with a garrison next to an Allied base, and that neighbour.
-    bool FindFront(CBase*& source, CBase*& target) {
-        CTamrelDoc& doc = Doc();
-        for (int i = 0; i < doc.m_BaseArray.GetSize(); ++i) {
-            CBase* base = doc.m_BaseArray.GetAtOrNull(i);
-            if (!base || base->GetSide() != kSideJapan || base->m_CorpsList.GetTotal(CCorpsList::kNotMoved) == 0)
-                continue;
-            for (CBase* neighbour : base->m_pNeighbour)
-                if (neighbour && neighbour->GetSide() == kSideAllied) {
-                    source = base;
-                    target = neighbour;
-                    return true;
-                }
-        }
-        return false;
-    }
-
     // A force of the garrison's not-moved units (the garrison keeps them) with ammunition.
     static CCorpsListPlus* ForceOf(const CBase& garrison, int ammo) {
         auto* force = new CCorpsListPlus;

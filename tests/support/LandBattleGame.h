@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "land/LandBattleCommandPopup.h"
+#include "model/Base.h"
+#include "model/BaseArray.h"
+#include "model/CorpsList.h"
 #include "model/LandBattleCommandAvailability.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -54,6 +57,23 @@ protected:
     void RecordNoticesAndSkipAnimations() {
         notices.emplace();
         OptionAnimationSkipBitmap = 1;
+    }
+
+    // The first Japanese base with a garrison next to an Allied base, and that neighbour.
+    bool FindFront(CBase*& source, CBase*& target) {
+        CTamrelDoc& doc = Doc();
+        for (int i = 0; i < doc.m_BaseArray.GetSize(); ++i) {
+            CBase* base = doc.m_BaseArray.GetAtOrNull(i);
+            if (!base || base->GetSide() != kSideJapan || base->m_CorpsList.GetTotal(CCorpsList::kNotMoved) == 0)
+                continue;
+            for (CBase* neighbour : base->m_pNeighbour)
+                if (neighbour && neighbour->GetSide() == kSideAllied) {
+                    source = base;
+                    target = neighbour;
+                    return true;
+                }
+        }
+        return false;
     }
 
     ScriptedLandBattlePopup popup;
