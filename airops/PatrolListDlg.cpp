@@ -31,17 +31,9 @@ constexpr DialogTemplate kTemplate{
     9,           kCaption,         DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
     0,           kTemplateItems};
 
-void RegisterTemplate() {
-    static const bool registered = [] {
-        RegisterDialogTemplate(kTemplate);
-        return true;
-    }();
-    (void)registered;
-}
-
 } // namespace
 
-CPatrolListDlg::CPatrolListDlg(CWnd* parent) : CDialog(kTemplateId, parent) { RegisterTemplate(); }
+CPatrolListDlg::CPatrolListDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
 
 CPatrolListDlg::~CPatrolListDlg() = default;
 

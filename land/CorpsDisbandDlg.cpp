@@ -36,14 +36,6 @@ constexpr DialogTemplate kTemplate{
     9,           kCaption,         DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
     0,           kTemplateItems};
 
-void RegisterTemplate() {
-    static const bool registered = [] {
-        RegisterDialogTemplate(kTemplate);
-        return true;
-    }();
-    (void)registered;
-}
-
 int RowOfId(int id) {
     const int row = id - static_cast<int>(kFirstEditId);
     return row >= 0 && row < kRows ? row : -1;
@@ -64,7 +56,7 @@ void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT align) {
 
 } // namespace
 
-CCorpsDisbandDlg::CCorpsDisbandDlg(CWnd* parent) : CDialog(kTemplateId, parent) { RegisterTemplate(); }
+CCorpsDisbandDlg::CCorpsDisbandDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
 
 CCorpsDisbandDlg::~CCorpsDisbandDlg() = default;
 

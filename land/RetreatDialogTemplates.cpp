@@ -19,11 +19,4 @@ constexpr DialogTemplate kTemplates[] = {
 
 } // namespace
 
-void RegisterRetreatDialogTemplates() {
-    static const bool registered = [] {
-        for (const DialogTemplate& dialog : kTemplates)
-            RegisterDialogTemplate(dialog);
-        return true;
-    }();
-    (void)registered;
-}
+void RegisterRetreatDialogTemplates() { RegisterDialogTemplates(kTemplates); }

@@ -28,11 +28,4 @@ constexpr DialogTemplate kTemplates[] = {
 
 } // namespace
 
-void RegisterLoadDialogTemplates() {
-    static const bool registered = [] {
-        for (const DialogTemplate& dialog : kTemplates)
-            RegisterDialogTemplate(dialog);
-        return true;
-    }();
-    (void)registered;
-}
+void RegisterLoadDialogTemplates() { RegisterDialogTemplates(kTemplates); }

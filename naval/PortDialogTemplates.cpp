@@ -25,11 +25,4 @@ constexpr DialogTemplate kTemplates[] = {
 
 } // namespace
 
-void RegisterPortDialogTemplates() {
-    static const bool registered = [] {
-        for (const DialogTemplate& dialog : kTemplates)
-            RegisterDialogTemplate(dialog);
-        return true;
-    }();
-    (void)registered;
-}
+void RegisterPortDialogTemplates() { RegisterDialogTemplates(kTemplates); }

@@ -31,6 +31,10 @@ CDialog::CDialog() = default;
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
+CDialog::CDialog(const DialogTemplate& dialog, CWnd* parent) : CDialog(dialog.id, parent) {
+    RegisterDialogTemplate(dialog);
+}
+
 CDialog::~CDialog() = default;
 
 void CDialog::InitModalIndirect(const DialogTemplate* dialog, CWnd* parent) {

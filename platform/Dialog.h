@@ -12,6 +12,9 @@ class CDialog : public CWnd {
 public:
     CDialog();
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+    // A dialog of a template the program defines: the template is registered (again, harmlessly)
+    // and its id kept.
+    explicit CDialog(const DialogTemplate& dialog, CWnd* parent = nullptr);
     ~CDialog() override;
 
     // A modal dialog: IDOK, IDCANCEL, IDYES … as EndDialog gave it; -1 when the template is unknown

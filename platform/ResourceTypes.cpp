@@ -21,6 +21,10 @@ template <typename T> T Find(UINT id) {
 } // namespace
 
 void RegisterDialogTemplate(const DialogTemplate& dialog) { Registry<const DialogTemplate*>()[dialog.id] = &dialog; }
+void RegisterDialogTemplates(std::span<const DialogTemplate> dialogs) {
+    for (const DialogTemplate& dialog : dialogs)
+        RegisterDialogTemplate(dialog);
+}
 const DialogTemplate* FindDialogTemplate(UINT id) { return Find<const DialogTemplate*>(id); }
 
 void RegisterMenuResource(const MenuResource& menu) { Registry<const MenuResource*>()[menu.id] = &menu; }

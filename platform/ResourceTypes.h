@@ -65,7 +65,9 @@ struct DialogTemplate {
     std::span<const DialogItem> items = {};
 };
 
+// Registering a template again replaces it by itself: callers may register on every use.
 void RegisterDialogTemplate(const DialogTemplate& dialog);
+void RegisterDialogTemplates(std::span<const DialogTemplate> dialogs);
 const DialogTemplate* FindDialogTemplate(UINT id);
 
 // ---- menus

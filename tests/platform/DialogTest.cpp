@@ -164,6 +164,15 @@ TEST_F(DialogTest, DoModalAnswersTheEndDialogCode) {
     }
     CRecordingDialog unknown(4242, &main);
     EXPECT_EQ(unknown.DoModal(), -1);
+
+    // A dialog made from its own template needs no registration beforehand.
+    static constexpr DialogItem kOwnItems[] = {{IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON, 0, {7, 7, 50, 14}}};
+    static constexpr DialogTemplate kOwn{9004, {0, 0, 100, 40}, nullptr, 9, nullptr, WS_POPUP, 0, kOwnItems};
+    ASSERT_EQ(FindDialogTemplate(kOwn.id), nullptr);
+    CDialog own(kOwn, &main);
+    StepKey(VK_RETURN);
+    EXPECT_EQ(own.DoModal(), IDOK);
+    EXPECT_EQ(FindDialogTemplate(kOwn.id), &kOwn);
 }
 
 TEST_F(DialogTest, EnterEscAndTheCloseBoxReachOnOkAndOnCancelWhichMayIgnoreThem) {
