@@ -6,18 +6,11 @@
 
 IMPLEMENT_SERIAL(CAirOrganize, CObject, 1)
 
-namespace {
+CAirOrganize::~CAirOrganize() = default;
 
-// The most slots a flying group has.
-constexpr int kGroupSlots = 4;
-
-bool IsInterceptionMission(int mission) {
+bool CAirOrganize::IsInterceptionMission(int mission) {
     return mission >= kAirMissionInterceptHigh && mission <= kAirMissionInterceptOther;
 }
-
-} // namespace
-
-CAirOrganize::~CAirOrganize() = default;
 
 void CAirOrganize::FormatRange(CString& text) const {
     if (IsInterceptionMission(m_nMission))
@@ -29,7 +22,7 @@ void CAirOrganize::FormatRange(CString& text) const {
 void CAirOrganize::AddAssignedAir(CAirListPlus&) const {}
 
 int CAirOrganize::CheckLanding(CBasePoint& item) const {
-    CAirListPlus group(kGroupSlots);
+    CAirListPlus group(kMaxTypes);
     AddAssignedAir(group);
     return item.CheckAirLanding(&group);
 }

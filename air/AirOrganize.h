@@ -25,6 +25,9 @@ public:
     static constexpr int kTargetClassFactory = 0;
     static constexpr int kTargetClassShipsInPort = 1;
     static constexpr int kTargetClassFree = 2;
+    // The most aircraft a patrol flies, and the most (type, loadout) groups a flying group has.
+    static constexpr int kPatrolAircraft = 8;
+    static constexpr int kMaxTypes = 4;
 
     CAirOrganize() = default;
     ~CAirOrganize() override;
@@ -82,4 +85,8 @@ public:
     std::unique_ptr<AirborneAttackPlan> m_pAttackPlan;
     std::unique_ptr<CCorpsList> m_pAirborneTroops;
     std::unique_ptr<CCarryList> m_pCargo;
+
+protected:
+    // Missions 5-8, whose size the raid's response level caps.
+    static bool IsInterceptionMission(int mission);
 };

@@ -14,11 +14,9 @@ class CAirOrganizeBase : public CAirOrganize {
     DECLARE_SERIAL(CAirOrganizeBase)
 public:
     static constexpr int kSlots = CAirList::kMaxSlots;
-    // The most aircraft one slot takes, and the most a patrol flies.
+    // The most aircraft one slot takes.
     static constexpr int kMaxPerSlot = 999;
-    static constexpr int kPatrolAircraft = 8;
-    // The slots a flying group has room for; a patrol flies one type.
-    static constexpr int kMaxTypes = 4;
+    // A patrol flies one type.
     static constexpr int kMaxPatrolTypes = 1;
 
     // Refusal codes of the loadout notes and the type check.

@@ -5,6 +5,7 @@
 
 #include "assets/gen/BattlePopupPictures.h"
 #include "assets/gen/BombardmentPictures.h"
+#include "assets/gen/CarrierAirPictures.h"
 #include "assets/gen/ClassPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/DisbandPictures.h"
@@ -428,11 +429,12 @@ std::span<const PictureEntry> PictureManifest() {
     if (all.size() !=
         std::size(kPictures) + BattlePopupPictures().size() + PortLoadPictures().size() +
             BombardmentPictures().size() + LandBattlePictures().size() + RetreatPictures().size() +
-            DisbandPictures().size() + LandMovePictures().size() + PatrolListPictures().size() + classes.size()) {
+            DisbandPictures().size() + LandMovePictures().size() + PatrolListPictures().size() + CarrierAirPictures().size() +
+            classes.size()) {
         all.assign(std::begin(kPictures), std::end(kPictures));
         for (std::span<const PictureEntry> part :
              {BattlePopupPictures(), PortLoadPictures(), BombardmentPictures(), LandBattlePictures(),
-              RetreatPictures(), DisbandPictures(), LandMovePictures(), PatrolListPictures(), classes})
+              RetreatPictures(), DisbandPictures(), LandMovePictures(), PatrolListPictures(), CarrierAirPictures(), classes})
             all.insert(all.end(), part.begin(), part.end());
     }
     return all;

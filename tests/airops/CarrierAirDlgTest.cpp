@@ -1,0 +1,213 @@
+// The carrier landing dialog over a Japanese carrier fleet of the opening scenario: aircraft of a
+// type the carrier already holds come back; the player lands them by hand or by the buttons, and
+// OK, Enter, Esc and the close box ask before any are left unlanded.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "air/AirForce.h"
+#include "airops/CarrierAirDlg.h"
+#include "airops/CarrierAirLayout.h"
+#include "airops/CarrierLandingRules.h"
+#include "model/Air.h"
+#include "model/Class.h"
+#include "model/ClassTables.h"
+#include "model/Ship.h"
+#include "model/ShipArray.h"
+#include "model/TF.h"
+#include "model/TFArray.h"
+#include "shell/MessageDlg.h"
+#include "shell/NumberEdit.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TriggerCodes.h"
+#include "tests/support/GameInProgress.h"
+#include "tests/support/ModalStep.h"
+#include "tests/support/PlayerInput.h"
+
+namespace {
+
+class CarrierAirDlgTest : public GameInProgressTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(StartOpeningGame());
+        // From here the player answers every dialog himself.
+        driver.reset();
+        ASSERT_TRUE(FindCarrierFleet()) << "the opening scenario has a Japanese fleet with a working carrier";
+        returning.m_pSource = fleet;
+        returning.m_nSide = fleet->GetSide();
+        // Five of the carrier's ready aircraft flew and come back.
+        carrierSlot = carrier->m_pAirList->FindSlot(type);
+        ASSERT_GE(carrier->m_pAirList->GetCount(carrierSlot, CAirList::kNotMoved), 5);
+        carrier->m_pAirList->SubtractCount(carrierSlot, CAirList::kNotMoved, 5);
+        const int slot = returning.m_Group.FindOrAddLoadoutSlot(type, 0);
+        returning.m_Group.AddCount(slot, CAirList::kNotMoved, 5);
+    }
+    void TearDown() override {
+        EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the dialog closed before every step was made";
+    }
+
+    // A Japanese fleet whose first ship with aircraft aboard is a carrier that can work them.
+    bool FindCarrierFleet() {
+        CTamrelDoc& doc = Doc();
+        for (int f = 0; f < doc.m_TFArray.GetSize(); ++f) {
+            CTF* candidate = doc.m_TFArray.GetAtOrNull(f);
+            if (!candidate || !candidate->IsJapanese()) continue;
+            for (int s = 0; s < doc.m_ShipArray.GetSize(); ++s) {
+                CShip* ship = doc.m_ShipArray.GetAtOrNull(s);
+                if (!ship || ship->m_pLocation != candidate || !ship->m_pClass || ship->m_pClass->GetRoleCategory() != kShipCategoryCarrier ||
+                    !ship->m_pAirList || !ship->CanOperateAircraft() || !ship->m_pAirList->GetAir(0))
+                    continue;
+                fleet = candidate;
+                carrier = ship;
+                type = ship->m_pAirList->GetAir(0);
+                return true;
+            }
+        }
+        return false;
+    }
+    void Click(CWnd& wnd, CPoint client) {
+        wnd.ClientToScreen(&client);
+        ClickScreenPoint(app.H().Backend(), client);
+    }
+    void ClickNowIn(CWnd& wnd, CPoint client) {
+        app.H().MoveMouse(&wnd, client);
+        app.H().Click(&wnd, client);
+    }
+    int Run() {
+        CCarrierAirDlg dlg(app.Frame());
+        dlg.m_pAirForce = &returning;
+        dlg.m_pFleet = fleet;
+        return static_cast<int>(dlg.DoModal());
+    }
+    // The carrier chosen in the list, as the player's click does.
+    void SelectCarrier(CCarrierAirDlg& dlg) {
+        int row = -1;
+        for (int i = 0; i < dlg.GetRules()->GetShipCount(); ++i)
+            if (dlg.GetRules()->GetShip(i) == carrier) row = i;
+        ASSERT_GE(row, 0);
+        dlg.GetShipList().SetCurSel(row);
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(CarrierAirLayout::kShipListId, LBN_SELCHANGE), 0);
+        ASSERT_EQ(dlg.GetSelectedShip(), row);
+    }
+    static CNumberEdit* Field(CCarrierAirDlg& dlg) {
+        return dlg.GetFields().Field(static_cast<int>(CarrierAirLayout::kFirstEditId));
+    }
+    // The count typed into the first returning row's field.
+    static void Type(CCarrierAirDlg& dlg, const char* text) {
+        Field(dlg)->SetWindowText(text);
+        dlg.SendMessage(GetTriggerMessage(), kTriggerNumberEditChanged, CarrierAirLayout::kFirstEditId);
+    }
+    void AnswerQuestion(bool yes, int* asked) {
+        AddModalStep<CMessageDlg>(app.H(), [this, yes, asked](CMessageDlg& box) {
+            EXPECT_EQ(box.m_strText, CCarrierAirDlg::kUnlandedQuestion);
+            ++*asked;
+            Click(box, (yes ? box.GetYesRect() : box.GetNoRect()).CenterPoint());
+        });
+    }
+
+    CTF* fleet = nullptr;
+    CShip* carrier = nullptr;
+    CAir* type = nullptr;
+    int carrierSlot = -1;
+    CAirForce returning;
+};
+
+TEST_F(CarrierAirDlgTest, TypedCountsLandAsMovedAndOkCommitsThem) {
+    const int ready = carrier->m_pAirList->GetCount(carrierSlot, CAirList::kNotMoved);
+    const int moved = carrier->m_pAirList->GetCount(carrierSlot, CAirList::kMoved);
+    AddModalStep<CCarrierAirDlg>(app.H(), [&](CCarrierAirDlg& dlg) {
+        CRect client;
+        dlg.GetClientRect(&client);
+        EXPECT_EQ(client.Size(), CarrierAirLayout::kClientSize);
+        ASSERT_NE(dlg.GetRules(), nullptr);
+        EXPECT_EQ(dlg.GetRules()->CountRemaining(), 5);
+        EXPECT_EQ(dlg.GetShipList().GetCount(), dlg.GetRules()->GetShipCount());
+        // The fleet's name stands on blue.
+        EXPECT_EQ(app.H().ClientPixel(&dlg, CPoint(CarrierAirLayout::kFleetName.right - 2, 20)) & 0xFFFFFF,
+                  0x0000FFu);
+        SelectCarrier(dlg);
+        Type(dlg, "3");
+        EXPECT_EQ(dlg.GetRules()->GetLanded(dlg.GetSelectedShip(), 0), 3);
+        EXPECT_EQ(dlg.GetRules()->CountRemaining(), 2);
+        // More than is left is cut to what is left, and shown so.
+        Type(dlg, "40");
+        EXPECT_EQ(dlg.GetRules()->GetLanded(dlg.GetSelectedShip(), 0), 5);
+        CString shown;
+        Field(dlg)->GetWindowText(shown);
+        EXPECT_EQ(shown, "5");
+        EXPECT_EQ(dlg.GetRules()->CountRemaining(), 0);
+        Click(dlg, CarrierAirLayout::kButtons[CarrierAirLayout::kButtonOk].CenterPoint());
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(carrier->m_pAirList->GetCount(carrierSlot, CAirList::kNotMoved), ready);
+    EXPECT_EQ(carrier->m_pAirList->GetCount(carrierSlot, CAirList::kMoved), moved + 5);
+}
+
+// Each way out asks while aircraft are left; No keeps the dialog and every count as it was.
+TEST_F(CarrierAirDlgTest, OkEscAndCloseAskAndNoKeepsEverything) {
+    const CAirList before = *carrier->m_pAirList;
+    int asked = 0;
+    const auto stillOpen = [&](CCarrierAirDlg& dlg) {
+        EXPECT_EQ(dlg.GetRules()->GetLanded(dlg.GetSelectedShip(), 0), 2);
+        EXPECT_EQ(dlg.GetRules()->CountRemaining(), 3);
+        CString shown;
+        Field(dlg)->GetWindowText(shown);
+        EXPECT_EQ(shown, "2");
+    };
+    AddModalStep<CCarrierAirDlg>(app.H(), [&](CCarrierAirDlg& dlg) {
+        SelectCarrier(dlg);
+        Type(dlg, "2");
+        Click(dlg, CarrierAirLayout::kButtons[CarrierAirLayout::kButtonOk].CenterPoint());
+    });
+    AnswerQuestion(false, &asked);
+    AddModalStep<CCarrierAirDlg>(app.H(), [&](CCarrierAirDlg& dlg) {
+        stillOpen(dlg);
+        PressKey(app.H().Backend(), VK_ESCAPE);
+    });
+    AnswerQuestion(false, &asked);
+    AddModalStep<CCarrierAirDlg>(app.H(), [&](CCarrierAirDlg& dlg) {
+        stillOpen(dlg);
+        dlg.PostMessage(WM_CLOSE, 0, 0);
+    });
+    AnswerQuestion(false, &asked);
+    AddModalStep<CCarrierAirDlg>(app.H(), [&](CCarrierAirDlg& dlg) {
+        stillOpen(dlg);
+        PressKey(app.H().Backend(), VK_RETURN);
+    });
+    // Yes lands what was put aboard; the rest is lost.
+    AnswerQuestion(true, &asked);
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(carrier->m_pAirList->GetCount(carrierSlot, CAirList::kMoved),
+              before.GetCount(carrierSlot, CAirList::kMoved) + 2);
+}
+
+TEST_F(CarrierAirDlgTest, ADamagedDeckDisablesTheFieldAndSaysWhyUnderThePointer) {
+    carrier->m_nUpperSteps = carrier->GetFullUpperSteps() / 2;
+    const CAirList before = *carrier->m_pAirList;
+    AddModalStep<CCarrierAirDlg>(app.H(), [&](CCarrierAirDlg& dlg) {
+        SelectCarrier(dlg);
+        EXPECT_EQ(dlg.GetRules()->GetRefusal(dlg.GetSelectedShip(), 0), CCarrierLandingRules::kRefuseDeckDamaged);
+        EXPECT_FALSE(Field(dlg)->IsWindowEnabled());
+        CString shown;
+        Field(dlg)->GetWindowText(shown);
+        EXPECT_EQ(shown, "");
+        const CRect edit = CarrierAirLayout::RowCell(CarrierAirLayout::kReturnEdit, CarrierAirLayout::ReturningRowTop(0));
+        app.H().MoveMouse(&dlg, edit.CenterPoint());
+        EXPECT_EQ(dlg.GetHelpCode(), CCarrierLandingRules::kRefuseDeckDamaged);
+        int yellow = 0;
+        for (int y = CarrierAirLayout::kHelpLine.top; y < CarrierAirLayout::kHelpLine.bottom; ++y)
+            for (int x = CarrierAirLayout::kHelpLine.left; x < CarrierAirLayout::kHelpLine.right; ++x)
+                yellow += (app.H().ClientPixel(&dlg, CPoint(x, y)) & 0xFFFFFF) == 0xFFFF00u;
+        EXPECT_GT(yellow, 0) << "the refusal on the help line";
+        // The developer's right-click close is not on: Esc asks, and Yes loses all five.
+        PressKey(app.H().Backend(), VK_ESCAPE);
+    });
+    int asked = 0;
+    AnswerQuestion(true, &asked);
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(carrier->m_pAirList->GetCount(carrierSlot, CAirList::kBoth), before.GetCount(carrierSlot, CAirList::kBoth));
+}
+
+} // namespace
