@@ -3,6 +3,7 @@
 // OK, Enter, Esc and the close box ask before any are left unlanded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "air/AirForce.h"
@@ -208,6 +209,51 @@ TEST_F(CarrierAirDlgTest, ADamagedDeckDisablesTheFieldAndSaysWhyUnderThePointer)
     EXPECT_EQ(Run(), IDOK);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(carrier->m_pAirList->GetCount(carrierSlot, CAirList::kBoth), before.GetCount(carrierSlot, CAirList::kBoth));
+}
+
+TEST_F(CarrierAirDlgTest, TheButtonsDistributeAndClearAndTheShipPanelShowsItsSlots) {
+    // The carrier's list without spare slots: the rows past its types are no slots at all.
+    const int types = carrier->m_pAirList->GetTypeCount();
+    ASSERT_LT(types, CarrierAirLayout::kShipRows) << "a carrier of the opening scenario flies fewer than five types";
+    carrier->m_pAirList->m_nCapacity = types;
+    AddModalStep<CCarrierAirDlg>(app.H(), [&](CCarrierAirDlg& dlg) {
+        using namespace CarrierAirLayout;
+        SelectCarrier(dlg);
+        const auto pixel = [&](CPoint at) { return app.H().ClientPixel(&dlg, at) & 0xFFFFFF; };
+        EXPECT_EQ(pixel(CPoint(kShipType.left + 3, ShipRowTop(types) + 7)), 0x0D4F5Fu) << "no slot: RGB(13, 79, 95)";
+        EXPECT_EQ(pixel(CPoint(kShipType.left + 3, ShipRowTop(types - 1) - 1)), 0x000000u) << "a slot: black";
+        CCarrierLandingRules& rules = *dlg.GetRules();
+        const auto landedInFleet = [&] {
+            int landed = 0;
+            for (int i = 0; i < rules.GetShipCount(); ++i)
+                landed += rules.GetLanded(i, 0);
+            return landed;
+        };
+        for (const int button : {kButtonFillByType, kButtonSpreadByType, kButtonFillByShip}) {
+            SCOPED_TRACE(button);
+            ClickNowIn(dlg, kButtons[static_cast<size_t>(button)].CenterPoint());
+            EXPECT_EQ(landedInFleet(), 5);
+            EXPECT_EQ(rules.CountRemaining(), 0);
+            ClickNowIn(dlg, kButtons[kButtonClear].CenterPoint());
+            EXPECT_EQ(landedInFleet(), 0);
+            EXPECT_EQ(rules.CountRemaining(), 5);
+        }
+        // Spread: every ship that may take the type gets one before any gets a second.
+        ClickNowIn(dlg, kButtons[kButtonSpreadByType].CenterPoint());
+        int takers = 0;
+        int most = 0;
+        for (int i = 0; i < rules.GetShipCount(); ++i) {
+            takers += rules.GetRefusal(i, 0) == 0 && rules.MaxLandable(i, 0) + rules.GetLanded(i, 0) > 0;
+            most = std::max(most, rules.GetLanded(i, 0));
+        }
+        EXPECT_EQ(most, (5 + takers - 1) / takers);
+        ClickNowIn(dlg, kButtons[kButtonClear].CenterPoint());
+        Click(dlg, kButtons[kButtonOk].CenterPoint());
+    });
+    int asked = 0;
+    AnswerQuestion(true, &asked);
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(asked, 1);
 }
 
 } // namespace
