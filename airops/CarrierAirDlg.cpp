@@ -45,14 +45,6 @@ constexpr DialogTemplate kTemplate{
     kTemplateId, {0, 0, 396, 295}, "ＭＳ ゴシック", 9, nullptr, DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP,
     0,           kTemplateItems};
 
-void RegisterTemplate() {
-    static const bool registered = [] {
-        RegisterDialogTemplate(kTemplate);
-        return true;
-    }();
-    (void)registered;
-}
-
 // Menu 163's ship sub-menu; its second item undoes a port loading, which has no place here.
 constexpr int kShipSubMenu = 2;
 constexpr int kShipSubMenuUndoItem = 1;
@@ -77,7 +69,7 @@ CRect ShipDataRect(int j) { return DataButtonCell(kShipData, ShipRowTop(j)); }
 
 } // namespace
 
-CCarrierAirDlg::CCarrierAirDlg(CWnd* parent) : CDialog(kTemplateId, parent) { RegisterTemplate(); }
+CCarrierAirDlg::CCarrierAirDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
 
 CCarrierAirDlg::~CCarrierAirDlg() = default;
 
