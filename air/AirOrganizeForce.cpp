@@ -81,9 +81,7 @@ void CAirOrganizeForce::SetLoadout(int ship, int slot, int row) {
     if (IsShipSlot(ship, slot)) m_loadout[ship][slot] = row;
 }
 
-int CAirOrganizeForce::GetFuelNeeded(int ship) const {
-    return ship >= 0 && ship < kMaxShips ? m_fuelNeeded[ship] : 0;
-}
+int CAirOrganizeForce::GetFuelNeeded(int ship) const { return ship >= 0 && ship < kMaxShips ? m_fuelNeeded[ship] : 0; }
 
 void CAirOrganizeForce::RecomputeFuel() {
     const int ships = UsedShips();

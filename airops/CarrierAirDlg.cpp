@@ -41,9 +41,9 @@ constexpr DialogItem kTemplateItems[] = {
     {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, {7, 24, 50, 14}},
     {kShipListId, WC_LISTBOX, nullptr, LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, 0, {200, 30, 100, 200}},
 };
-constexpr DialogTemplate kTemplate{
-    kTemplateId, {0, 0, 396, 295}, "ＭＳ ゴシック", 9, nullptr, DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP,
-    0,           kTemplateItems};
+constexpr DialogTemplate kTemplate{kTemplateId, {0, 0, 396, 295}, "ＭＳ ゴシック",
+                                   9,           nullptr,          DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP,
+                                   0,           kTemplateItems};
 
 // Menu 163's ship sub-menu; its second item undoes a port loading, which has no place here.
 constexpr int kShipSubMenu = 2;
@@ -277,7 +277,8 @@ void CCarrierAirDlg::OnPaint() {
     }
     canvas.SelectObject(oldFont);
     if (m_nButtonHover >= 0)
-        paint.Face(kButtons[static_cast<size_t>(m_nButtonHover)], kLitFaces[static_cast<size_t>(m_nButtonHover)].TopLeft());
+        paint.Face(kButtons[static_cast<size_t>(m_nButtonHover)],
+                   kLitFaces[static_cast<size_t>(m_nButtonHover)].TopLeft());
 }
 
 void CCarrierAirDlg::OnMouseMove(UINT flags, CPoint point) {

@@ -53,7 +53,9 @@ inline constexpr Span kShipLanded{205, 236};
 inline constexpr Span kShipWorking{243, 274};
 inline constexpr Span kShipData{279, 345};
 // The part of a ship row cleared or filled as a whole.
-constexpr CRect ShipRowArea(int j) { return CRect(kShipType.left, ShipRowTop(j) - 2, kShipData.right, ShipRowTop(j) + 17); }
+constexpr CRect ShipRowArea(int j) {
+    return CRect(kShipType.left, ShipRowTop(j) - 2, kShipData.right, ShipRowTop(j) + 17);
+}
 inline constexpr CRect kClassMaximum{112, 345, 143, 360};
 inline constexpr CRect kShipTotal{112, 362, 143, 377};
 inline constexpr CRect kHelpLine{2, 421, 392, 441};
@@ -75,8 +77,8 @@ inline constexpr std::array<CRect, kButtonCount> kLitFaces{{
     CRect(94, 443, 188, 468),
     CRect(188, 443, 282, 468),
 }};
-inline constexpr std::array<const char*, kButtonCount> kButtonCaptions{"機種毎順次", "機種毎分散", "艦毎順次",
-                                                                       "クリア", "OK"};
+inline constexpr std::array<const char*, kButtonCount> kButtonCaptions{"機種毎順次", "機種毎分散", "艦毎順次", "クリア",
+                                                                       "OK"};
 
 // The data buttons' faces: normal and under the mouse.
 inline constexpr CRect kDataFace{486, 443, 552, 462};

@@ -122,7 +122,8 @@ template <class Choose> int CCarrierLandingRules::Try(int ship, int slot, Choose
 int CCarrierLandingRules::SetLanding(int ship, int slot, int value) {
     if (!GetShip(ship) || !IsPair(ship, slot) || !m_returning.GetAir(slot)) return 0;
     if (m_landRefusal[ship][slot] != 0) return m_landed[ship][slot];
-    return Try(ship, slot, [value](int, int most) { return value != kAsManyAsPossible && most >= value ? value : most; });
+    return Try(ship, slot,
+               [value](int, int most) { return value != kAsManyAsPossible && most >= value ? value : most; });
 }
 
 void CCarrierLandingRules::FillByType() {

@@ -429,12 +429,13 @@ std::span<const PictureEntry> PictureManifest() {
     if (all.size() !=
         std::size(kPictures) + BattlePopupPictures().size() + PortLoadPictures().size() +
             BombardmentPictures().size() + LandBattlePictures().size() + RetreatPictures().size() +
-            DisbandPictures().size() + LandMovePictures().size() + PatrolListPictures().size() + CarrierAirPictures().size() +
-            classes.size()) {
+            DisbandPictures().size() + LandMovePictures().size() + PatrolListPictures().size() +
+            CarrierAirPictures().size() + classes.size()) {
         all.assign(std::begin(kPictures), std::end(kPictures));
         for (std::span<const PictureEntry> part :
              {BattlePopupPictures(), PortLoadPictures(), BombardmentPictures(), LandBattlePictures(),
-              RetreatPictures(), DisbandPictures(), LandMovePictures(), PatrolListPictures(), CarrierAirPictures(), classes})
+              RetreatPictures(), DisbandPictures(), LandMovePictures(), PatrolListPictures(), CarrierAirPictures(),
+              classes})
             all.insert(all.end(), part.begin(), part.end());
     }
     return all;

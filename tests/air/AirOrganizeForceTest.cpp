@@ -163,8 +163,8 @@ TEST_F(ForceOrganiserTest, APatrolRollsNoBreakdownsOtherMissionsRollAllButEachSl
         int flying;
         int brokenDown;
     };
-    for (const Case c : {Case{kAirMissionPatrol, 8, 0}, Case{kAirMissionReconnaissance, 2, 6},
-                         Case{kAirMissionDayBombing, 2, 6}}) {
+    for (const Case c :
+         {Case{kAirMissionPatrol, 8, 0}, Case{kAirMissionReconnaissance, 2, 6}, Case{kAirMissionDayBombing, 2, 6}}) {
         SCOPED_TRACE(c.mission);
         all.RemoveAll();
         CShip* a = NewShip(1000, 2);
@@ -325,9 +325,9 @@ TEST_F(ForceOrganiserTest, LimitsOfFuelReadyAircraftAndTheMission) {
         int mission;
         int expected; // for ship 1 with 9 already assigned on ship 0
     };
-    for (const Case c : {Case{kAirMissionInterceptHigh, 3}, Case{kAirMissionInterceptOther, 3},
-                         Case{kAirMissionPatrol, 0}, Case{kAirMissionCounterAttack, 3},
-                         Case{kAirMissionReconnaissance, 20}}) {
+    for (const Case c :
+         {Case{kAirMissionInterceptHigh, 3}, Case{kAirMissionInterceptOther, 3}, Case{kAirMissionPatrol, 0},
+          Case{kAirMissionCounterAttack, 3}, Case{kAirMissionReconnaissance, 20}}) {
         SCOPED_TRACE(c.mission);
         org.m_nMission = c.mission;
         org.m_pResponseLevel = c.mission == kAirMissionCounterAttack ? nullptr : &level;

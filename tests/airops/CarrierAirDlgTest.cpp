@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "air/AirForce.h"
 #include "airops/CarrierAirDlg.h"
@@ -17,13 +19,17 @@
 #include "model/ShipArray.h"
 #include "model/TF.h"
 #include "model/TFArray.h"
+#include "platform/Menu.h"
+#include "platform/PopupMenuWnd.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TriggerCodes.h"
+#include "tests/platform/MenuTestSupport.h"
 #include "tests/support/GameInProgress.h"
 #include "tests/support/ModalStep.h"
 #include "tests/support/PlayerInput.h"
+#include "tests/support/StandInRuns.h"
 
 namespace {
 
@@ -55,8 +61,9 @@ protected:
             if (!candidate || !candidate->IsJapanese()) continue;
             for (int s = 0; s < doc.m_ShipArray.GetSize(); ++s) {
                 CShip* ship = doc.m_ShipArray.GetAtOrNull(s);
-                if (!ship || ship->m_pLocation != candidate || !ship->m_pClass || ship->m_pClass->GetRoleCategory() != kShipCategoryCarrier ||
-                    !ship->m_pAirList || !ship->CanOperateAircraft() || !ship->m_pAirList->GetAir(0))
+                if (!ship || ship->m_pLocation != candidate || !ship->m_pClass ||
+                    ship->m_pClass->GetRoleCategory() != kShipCategoryCarrier || !ship->m_pAirList ||
+                    !ship->CanOperateAircraft() || !ship->m_pAirList->GetAir(0))
                     continue;
                 fleet = candidate;
                 carrier = ship;
@@ -124,8 +131,7 @@ TEST_F(CarrierAirDlgTest, TypedCountsLandAsMovedAndOkCommitsThem) {
         EXPECT_EQ(dlg.GetRules()->CountRemaining(), 5);
         EXPECT_EQ(dlg.GetShipList().GetCount(), dlg.GetRules()->GetShipCount());
         // The fleet's name stands on blue.
-        EXPECT_EQ(app.H().ClientPixel(&dlg, CPoint(CarrierAirLayout::kFleetName.right - 2, 20)) & 0xFFFFFF,
-                  0x0000FFu);
+        EXPECT_EQ(app.H().ClientPixel(&dlg, CPoint(CarrierAirLayout::kFleetName.right - 2, 20)) & 0xFFFFFF, 0x0000FFu);
         SelectCarrier(dlg);
         Type(dlg, "3");
         EXPECT_EQ(dlg.GetRules()->GetLanded(dlg.GetSelectedShip(), 0), 3);
@@ -193,7 +199,8 @@ TEST_F(CarrierAirDlgTest, ADamagedDeckDisablesTheFieldAndSaysWhyUnderThePointer)
         CString shown;
         Field(dlg)->GetWindowText(shown);
         EXPECT_EQ(shown, "");
-        const CRect edit = CarrierAirLayout::RowCell(CarrierAirLayout::kReturnEdit, CarrierAirLayout::ReturningRowTop(0));
+        const CRect edit =
+            CarrierAirLayout::RowCell(CarrierAirLayout::kReturnEdit, CarrierAirLayout::ReturningRowTop(0));
         app.H().MoveMouse(&dlg, edit.CenterPoint());
         EXPECT_EQ(dlg.GetHelpCode(), CCarrierLandingRules::kRefuseDeckDamaged);
         int yellow = 0;
@@ -208,7 +215,8 @@ TEST_F(CarrierAirDlgTest, ADamagedDeckDisablesTheFieldAndSaysWhyUnderThePointer)
     AnswerQuestion(true, &asked);
     EXPECT_EQ(Run(), IDOK);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(carrier->m_pAirList->GetCount(carrierSlot, CAirList::kBoth), before.GetCount(carrierSlot, CAirList::kBoth));
+    EXPECT_EQ(carrier->m_pAirList->GetCount(carrierSlot, CAirList::kBoth),
+              before.GetCount(carrierSlot, CAirList::kBoth));
 }
 
 TEST_F(CarrierAirDlgTest, TheButtonsDistributeAndClearAndTheShipPanelShowsItsSlots) {
@@ -254,6 +262,48 @@ TEST_F(CarrierAirDlgTest, TheButtonsDistributeAndClearAndTheShipPanelShowsItsSlo
     AnswerQuestion(true, &asked);
     EXPECT_EQ(Run(), IDOK);
     EXPECT_EQ(asked, 1);
+}
+
+// A right-click on a ship in the list: the ship's menu without the port's undo, its data item a
+// stand-in that says so.
+TEST_F(CarrierAirDlgTest, TheShipMenuNamesTheShipUnderThePointer) {
+    ClearRunStepStandIns();
+    CString carrierName;
+    carrier->GetShipName(carrierName);
+    std::vector<std::string> items;
+    AddModalStep<CCarrierAirDlg>(app.H(), [&](CCarrierAirDlg& dlg) {
+        int row = -1;
+        for (int i = 0; i < dlg.GetRules()->GetShipCount(); ++i)
+            if (dlg.GetRules()->GetShip(i) == carrier) row = i;
+        ASSERT_GE(row, 0);
+        CRect rect;
+        dlg.GetShipList().GetItemRect(row, &rect);
+        CPoint at = rect.CenterPoint();
+        dlg.GetShipList().ClientToScreen(&at);
+        ClickScreenPoint(app.H().Backend(), at, 1);
+    });
+    app.H().AddStep([&] {
+        const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
+        ASSERT_EQ(popups.size(), 1u);
+        CMenu* menu = CMenu::FromHandle(popups[0]->Menu());
+        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+            CString text;
+            menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            items.emplace_back(text.GetString());
+        }
+        menutest::QueueKeys(app.H().Backend(), {VK_DOWN, VK_RETURN});
+    });
+    AddModalStep<CMessageDlg>(app.H(), [&](CMessageDlg& box) {
+        EXPECT_EQ(box.m_strText, "情報画面は未実装です");
+        PressKey(app.H().Backend(), VK_RETURN);
+    });
+    AddModalStep<CCarrierAirDlg>(app.H(), [&](CCarrierAirDlg& dlg) {
+        ClickNowIn(dlg, CarrierAirLayout::kButtons[CarrierAirLayout::kButtonFillByType].CenterPoint());
+        Click(dlg, CarrierAirLayout::kButtons[CarrierAirLayout::kButtonOk].CenterPoint());
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(items, std::vector<std::string>{std::string(carrierName.GetString()) + "の表示(&I)"});
+    EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 1);
 }
 
 } // namespace
