@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "assets/gen/AirTransportPictures.h"
 #include "assets/gen/BattlePopupPictures.h"
 #include "assets/gen/BombardmentPictures.h"
 #include "assets/gen/ClassPictures.h"
@@ -428,11 +429,13 @@ std::span<const PictureEntry> PictureManifest() {
     if (all.size() !=
         std::size(kPictures) + BattlePopupPictures().size() + PortLoadPictures().size() +
             BombardmentPictures().size() + LandBattlePictures().size() + RetreatPictures().size() +
-            DisbandPictures().size() + LandMovePictures().size() + PatrolListPictures().size() + classes.size()) {
+            DisbandPictures().size() + LandMovePictures().size() + PatrolListPictures().size() +
+            AirTransportPictures().size() + classes.size()) {
         all.assign(std::begin(kPictures), std::end(kPictures));
         for (std::span<const PictureEntry> part :
              {BattlePopupPictures(), PortLoadPictures(), BombardmentPictures(), LandBattlePictures(),
-              RetreatPictures(), DisbandPictures(), LandMovePictures(), PatrolListPictures(), classes})
+              RetreatPictures(), DisbandPictures(), LandMovePictures(), PatrolListPictures(), AirTransportPictures(),
+              classes})
             all.insert(all.end(), part.begin(), part.end());
     }
     return all;
