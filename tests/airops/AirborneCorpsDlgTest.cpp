@@ -174,4 +174,45 @@ TEST_F(AirborneCorpsDlgTest, TheCalculatorServesOneFieldAtATimeAndCancelHandsBac
     EXPECT_EQ(troops, nullptr);
 }
 
+// The open calculator hides what lies under it: no hint there. Closed and opened again, it comes
+// back to its own place, not to where the player dragged it.
+TEST_F(AirborneCorpsDlgTest, TheCalculatorCoversTheDialogAndKeepsNoPlace) {
+    Load(garrison, {{light, 10, 0}, {attack, 3, 0}});
+    const std::unique_ptr<CCorpsList> troops = Run({[&](CAirborneCorpsDlg& dlg) {
+        ClickNow(dlg, TroopsLayout::CountCell(0).CenterPoint());
+        app.H().PumpUntilIdle();
+        CCalcWnd* calc = dlg.GetFields().GetCalculator();
+        ASSERT_NE(calc, nullptr);
+        CRect opened;
+        calc->GetWindowRect(&opened);
+        // Dragged over the refused row's field.
+        CPoint cell = TroopsLayout::CountCell(1).TopLeft() - CSize(4, 4);
+        dlg.ClientToScreen(&cell);
+        calc->SetWindowPos(static_cast<const CWnd*>(nullptr), cell.x, cell.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        app.H().PumpUntilIdle();
+        HoverTroops(dlg, TroopsLayout::CountCell(1).CenterPoint());
+        EXPECT_EQ(dlg.GetHint(), 0) << "the pointer is on the calculator";
+        dlg.PostMessage(GetTriggerMessage(), kTriggerUseMaximum, 0);
+        app.H().PumpUntilIdle();
+        EXPECT_EQ(dlg.GetFields().GetCalculator(), nullptr);
+        EXPECT_EQ(TroopsField(dlg, 1000), "10") << "12.5 t lift all ten light units";
+        HoverTroops(dlg, TroopsLayout::CountCell(1).CenterPoint());
+        EXPECT_EQ(dlg.GetHint(), 233);
+
+        // Away from the first click, which would otherwise make this one a double click.
+        ClickNow(dlg, TroopsLayout::CountCell(0).TopLeft() + CSize(8, 7));
+        app.H().PumpUntilIdle();
+        calc = dlg.GetFields().GetCalculator();
+        ASSERT_NE(calc, nullptr);
+        CRect reopened;
+        calc->GetWindowRect(&reopened);
+        EXPECT_EQ(reopened, opened);
+        dlg.GetFields().CloseCalculator();
+        app.H().PumpUntilIdle();
+        HoverTroops(dlg, TroopsLayout::kCancelButton.CenterPoint());
+        ClickNow(dlg, TroopsLayout::kCancelButton.CenterPoint());
+    }});
+    EXPECT_EQ(troops, nullptr);
+}
+
 } // namespace
