@@ -28,14 +28,6 @@ constexpr DialogTemplate kCargoTemplate{
     kTemplateId, {0, 0, 349, 298}, "ＭＳ ゴシック", 9, "", DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP,
     0,           kCargoItems};
 
-void RegisterCargoTemplate() {
-    static const bool registered = [] {
-        RegisterDialogTemplate(kCargoTemplate);
-        return true;
-    }();
-    (void)registered;
-}
-
 UINT MaterialId(int material) { return kFirstMaterialEditId + static_cast<UINT>(material); }
 UINT UnitId(int row) { return kFirstUnitEditId + static_cast<UINT>(row); }
 
@@ -62,7 +54,7 @@ void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT align) {
 
 } // namespace
 
-CAirCargoDlg::CAirCargoDlg(CWnd* parent) : CDialog(kTemplateId, parent) { RegisterCargoTemplate(); }
+CAirCargoDlg::CAirCargoDlg(CWnd* parent) : CDialog(kCargoTemplate, parent) {}
 
 CAirCargoDlg::~CAirCargoDlg() = default;
 

@@ -28,14 +28,6 @@ constexpr DialogTemplate kAirborneTemplate{
     kTemplateId, {0, 0, 360, 178}, "ＭＳ ゴシック", 9, "", DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP,
     0,           kAirborneItems};
 
-void RegisterAirborneTemplate() {
-    static const bool registered = [] {
-        RegisterDialogTemplate(kAirborneTemplate);
-        return true;
-    }();
-    (void)registered;
-}
-
 int RowOfId(int id) {
     const int row = id - static_cast<int>(kFirstEditId);
     return row >= 0 && row < kRows ? row : -1;
@@ -50,7 +42,7 @@ void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT align) {
 
 } // namespace
 
-CAirborneCorpsDlg::CAirborneCorpsDlg(CWnd* parent) : CDialog(kTemplateId, parent) { RegisterAirborneTemplate(); }
+CAirborneCorpsDlg::CAirborneCorpsDlg(CWnd* parent) : CDialog(kAirborneTemplate, parent) {}
 
 CAirborneCorpsDlg::~CAirborneCorpsDlg() = default;
 
