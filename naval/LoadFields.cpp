@@ -19,7 +19,7 @@ constexpr UINT kFieldMargin = 2;
 
 } // namespace
 
-CLoadFields::CLoadFields() {
+CLoadFields::CLoadFields(bool remembersPlace) : m_bRemembersPlace(remembersPlace) {
     m_calcPos[0] = kCalcUnplaced;
     m_calcPos[1] = 0;
 }
@@ -84,7 +84,7 @@ void CLoadFields::OpenCalculator(CNumberEdit* field) {
         m_pCalc->SetActiveWindow();
     } else {
         auto calc = std::make_unique<CCalcWnd>();
-        calc->m_pSavedPos = m_calcPos;
+        calc->m_pSavedPos = m_bRemembersPlace ? m_calcPos : nullptr;
         if (!calc->Create(m_pOwner)) return;
         m_pCalc = calc.release();
     }

@@ -20,7 +20,9 @@ public:
     // The value of a request for as much as the row allows.
     static constexpr int kMaximum = -1;
 
-    CLoadFields();
+    // remembersPlace: the calculator opens where it was last closed in this dialog; otherwise
+    // always at its own default place.
+    explicit CLoadFields(bool remembersPlace = true);
     ~CLoadFields();
     CLoadFields(const CLoadFields&) = delete;
     CLoadFields& operator=(const CLoadFields&) = delete;
@@ -57,4 +59,5 @@ private:
     std::map<int, std::unique_ptr<CNumberEdit>> m_fields;
     CCalcWnd* m_pCalc = nullptr; // deletes itself when destroyed
     int m_calcPos[2];
+    bool m_bRemembersPlace;
 };

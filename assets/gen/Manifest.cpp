@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "assets/gen/AirTransportPictures.h"
 #include "assets/gen/BattlePopupPictures.h"
 #include "assets/gen/BombardmentPictures.h"
 #include "assets/gen/CarrierAirPictures.h"
@@ -421,22 +422,35 @@ const PictureEntry kPictures[] = {
 
 } // namespace
 
+// The lists other files keep with the code that draws them, one per line.
+using PictureList = std::span<const PictureEntry> (*)();
+constexpr PictureList kPictureLists[] = {
+    BattlePopupPictures,
+    PortLoadPictures,
+    BombardmentPictures,
+    LandBattlePictures,
+    RetreatPictures,
+    DisbandPictures,
+    LandMovePictures,
+    PatrolListPictures,
+    CarrierAirPictures,
+    AirTransportPictures,
+};
+
 std::span<const PictureEntry> PictureManifest() {
-    // The fixed list, then the lists other files keep with the code that draws them; the class
-    // pictures join once their table has been read.
+    // The fixed list, then the other lists; the class pictures join once their table has been read.
     static std::vector<PictureEntry> all;
     const std::span<const PictureEntry> classes = ClassPictures();
-    if (all.size() !=
-        std::size(kPictures) + BattlePopupPictures().size() + PortLoadPictures().size() +
-            BombardmentPictures().size() + LandBattlePictures().size() + RetreatPictures().size() +
-            DisbandPictures().size() + LandMovePictures().size() + PatrolListPictures().size() +
-            CarrierAirPictures().size() + classes.size()) {
+    size_t size = std::size(kPictures) + classes.size();
+    for (PictureList list : kPictureLists)
+        size += list().size();
+    if (all.size() != size) {
         all.assign(std::begin(kPictures), std::end(kPictures));
-        for (std::span<const PictureEntry> part :
-             {BattlePopupPictures(), PortLoadPictures(), BombardmentPictures(), LandBattlePictures(),
-              RetreatPictures(), DisbandPictures(), LandMovePictures(), PatrolListPictures(), CarrierAirPictures(),
-              classes})
+        for (PictureList list : kPictureLists) {
+            const std::span<const PictureEntry> part = list();
             all.insert(all.end(), part.begin(), part.end());
+        }
+        all.insert(all.end(), classes.begin(), classes.end());
     }
     return all;
 }

@@ -1,0 +1,71 @@
+#pragma once
+// The airborne troops dialog (template 235, no caption): the player chooses which airborne units
+// of the base's garrison an airborne mission carries, up to what its aircraft lift. OK hands the
+// chosen troops back; Cancel returns to the mission dialog. Painted on "orgback12.bmp"
+// (AirborneCorpsLayout.h).
+//
+//     std::unique_ptr<CCorpsList> troops = RunAirborneCorpsDialog(parent, &base->m_CorpsList, &assigned);
+//     if (!troops) ... the player went back to the mission
+#include <memory>
+
+#include "airops/AirborneCorpsRules.h"
+#include "naval/LoadFields.h"
+#include "platform/Dialog.h"
+#include "platform/GdiObjects.h"
+
+class CAirList;
+class CCorpsList;
+
+class CAirborneCorpsDlg : public CDialog {
+    DECLARE_DYNAMIC(CAirborneCorpsDlg)
+public:
+    explicit CAirborneCorpsDlg(CWnd* parent = nullptr);
+    ~CAirborneCorpsDlg() override;
+
+    // Set by the caller before DoModal; read, never changed.
+    const CCorpsList* m_pGarrison = nullptr;
+    const CAirList* m_pAircraft = nullptr;
+
+    BOOL OnInitDialog() override;
+    // Enter: the chosen troops, once some are chosen.
+    void OnOK() override;
+    void OnCancel() override;
+
+    // After IDOK: a new list of the chosen units, each as not-moved units of its type.
+    std::unique_ptr<CCorpsList> TakeTroops() const;
+
+    // For tests.
+    const CAirborneCorpsRules* GetRules() const { return m_pRules.get(); }
+    CLoadFields& GetFields() { return m_fields; }
+    int GetHint() const { return m_nHint; }
+
+    static constexpr COLORREF kTextColor = RGB(255, 255, 255);
+    static constexpr COLORREF kHintColor = RGB(255, 255, 0);
+    static constexpr COLORREF kFieldGround = RGB(0, 0, 0);
+
+protected:
+    void OnDestroy() override;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnContextMenu(CWnd* wnd, CPoint point) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
+    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void SetCount(int row, int requested);
+    void UpdateHover(CPoint point);
+    void DrawTexts(CDC& canvas) const;
+
+    std::unique_ptr<CAirborneCorpsRules> m_pRules;
+    CBitmap m_picture;
+    CLoadFields m_fields{false};
+    int m_nHint = 0;
+    BOOL m_bCancelLit = FALSE;
+    BOOL m_bOkLit = FALSE;
+};
+
+// Runs the dialog over parent for the garrison and the aircraft flying the mission; the chosen
+// troops on OK, null on Cancel.
+std::unique_ptr<CCorpsList> RunAirborneCorpsDialog(CWnd* parent, const CCorpsList* garrison, const CAirList* aircraft);
