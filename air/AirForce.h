@@ -28,6 +28,13 @@ class CSinarioHeader;
 class CWeather;
 struct LandingPlan;
 
+// What a computer raid's target choice reads of the game beyond the group and the base: every
+// ship (those at the base are picked out of it) and the scenario's limit of ships per attack.
+struct RaidTargetWorld {
+    const CShipArray& ships;
+    const CSinarioHeader& header;
+};
+
 // The target-loss check's inputs for one group on its way to a target that is not a base.
 struct TargetLossFacts {
     int mission = kAirMissionTransfer;
@@ -120,6 +127,19 @@ public:
     // in the order of ships (the document's array), each taking what its class accepts; the rest
     // are lost.
     void LandOnFleet(const CShipArray& ships);
+
+    // --- a computer raid's own choice of attacks (AirForceRaidTarget.cpp)
+    // The slot that attacks next: the bomber slot with the most aircraft in formation, else the
+    // fighter slot; with a fixed target class only slots whose load carries a bomb. -1: none.
+    int ChooseAttackSlot() const;
+    // Sets the attack kind at the base (and for ships in port their category and count); false
+    // when the slot finds nothing there to attack.
+    bool ChooseBombingTarget(int slot, const CBase& base, const RaidTargetWorld& world);
+    // Sets the attack kind when the slot can attack that kind at the base.
+    bool TryAttackKind(int slot, int kind, const CBase& base, const RaidTargetWorld& world);
+    // Sets the ship target category and the number of ships the slot spreads over; false when its
+    // load cannot harm any of the ships.
+    bool ChooseShipTarget(int slot, const CShipArray& ships, const CSinarioHeader& header);
 
     // --- what the landing-place choice reads
     int GetStrikeSide() const override { return m_nSide; }

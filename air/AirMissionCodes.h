@@ -24,3 +24,26 @@ constexpr int kAirMissionCodeCount = 15;
 constexpr const char* kAirMissionCodeNames[kAirMissionCodeCount] = {
     "移動", "哨戒", "爆撃・高高度", "爆撃・夜間", "爆撃・昼間", "迎撃・高高度", "迎撃・夜間", "迎撃・昼間",
     "迎撃（その他）", "偵察", "空挺", "戦略爆撃・高高度", "戦略爆撃・夜間", "戦略爆撃・昼間", "航空反撃"};
+
+// What one slot of a raid on a base attacks.
+enum AirAttackKind : int {
+    kAirAttackUnits = 0,          // 部隊
+    kAirAttackFactory = 1,        // 工場
+    kAirAttackAirfield = 2,       // 飛行場
+    kAirAttackFortifications = 3, // 陣地
+    kAirAttackShipsInPort = 4,    // 港
+};
+
+// The kind of ship a raid aims its bombs at; kShipTargetAny takes whatever ship it meets.
+enum ShipTargetCategory : int {
+    kShipTargetBattleship = 0,
+    kShipTargetCarrier = 1,
+    kShipTargetCruiser = 2,
+    kShipTargetSmall = 3,
+    kShipTargetSubmarine = 4,
+    kShipTargetMerchant = 5,
+    kShipTargetAny = 6,
+};
+constexpr int kShipTargetCategoryCount = 7;
+constexpr const char* kShipTargetNames[kShipTargetCategoryCount] = {"戦艦",   "空母",         "巡洋艦", "小型艦",
+                                                                    "潜水艦", "商船(その他)", "フリー"};

@@ -226,10 +226,11 @@ void CAirListPlus::DecideInitiative(bool highAltitude, const CSinarioHeader& hea
     }
 }
 
-CAir* CAirListPlus::TakeInitiative() {
+CAir* CAirListPlus::TakeNextShooter() {
     int highest = kNoInitiative, tied = 0;
     for (int slot = 0; slot < kMaxSlots; ++slot) {
-        if (!m_pAir[slot] || m_nInitiative[slot] == kNoInitiative) continue;
+        // A fighter swung below 0 has no turn, like one that has shot.
+        if (!m_pAir[slot] || m_nInitiative[slot] < 0) continue;
         if (tied == 0 || m_nInitiative[slot] > highest) {
             highest = m_nInitiative[slot];
             tied = 1;
@@ -240,7 +241,7 @@ CAir* CAirListPlus::TakeInitiative() {
     if (tied == 0) return nullptr;
     int pick = RandomBelow(10 * tied) / 10;
     for (int slot = 0; slot < kMaxSlots; ++slot) {
-        if (!m_pAir[slot] || m_nInitiative[slot] != highest || m_nInitiative[slot] == kNoInitiative) continue;
+        if (!m_pAir[slot] || m_nInitiative[slot] != highest) continue;
         if (pick-- == 0) {
             m_nInitiative[slot] = kNoInitiative;
             return m_pAir[slot];

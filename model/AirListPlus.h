@@ -66,7 +66,7 @@ public:
     void DecideInitiative(bool highAltitude, const CSinarioHeader& header);
     // The type that shoots next, its slot used up; ties are drawn at random. Null when no slot has
     // a turn left.
-    CAir* TakeInitiative();
+    CAir* TakeNextShooter();
     // Moves loads, tallies and the firing order with their slots.
     void Compact() override;
 

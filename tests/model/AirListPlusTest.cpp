@@ -194,7 +194,7 @@ TEST_F(AirListPlusTest, InitiativeByMobilitySkillAndSide) {
         EXPECT_EQ(fight.GetInitiative(fighterSlots[i]), expected[i]) << i;
 }
 
-TEST_F(AirListPlusTest, TakeInitiativeGoesDownTheOrderAndDrawsAmongTies) {
+TEST_F(AirListPlusTest, TakeNextShooterGoesDownTheOrderAndDrawsAmongTies) {
     SetSkill(m_zero, 60);
     SetSkill(m_f4f, 60);
     CAirListPlus fight;
@@ -207,17 +207,17 @@ TEST_F(AirListPlusTest, TakeInitiativeGoesDownTheOrderAndDrawsAmongTies) {
     SeedRandom(5);
     const int pick = RandomBelow(20) / 10;
     SeedRandom(5);
-    EXPECT_EQ(fight.TakeInitiative(), m_zero);
+    EXPECT_EQ(fight.TakeNextShooter(), m_zero);
     EXPECT_EQ(fight.GetInitiative(2 + pick), -1);
     EXPECT_EQ(fight.GetInitiative(3 - pick), 7601);
-    EXPECT_EQ(fight.TakeInitiative(), m_zero);
-    EXPECT_EQ(fight.TakeInitiative(), m_f4f);
-    EXPECT_EQ(fight.TakeInitiative(), nullptr);
+    EXPECT_EQ(fight.TakeNextShooter(), m_zero);
+    EXPECT_EQ(fight.TakeNextShooter(), m_f4f);
+    EXPECT_EQ(fight.TakeNextShooter(), nullptr);
 
     CAirListPlus bombers;
     Load(bombers, {{m_val, kMissionBomb1, 3}});
     bombers.DecideInitiative(false, m_header);
-    EXPECT_EQ(bombers.TakeInitiative(), nullptr);
+    EXPECT_EQ(bombers.TakeNextShooter(), nullptr);
 }
 
 TEST_F(AirListPlusTest, DogfightTraces) {

@@ -1,0 +1,411 @@
+#include "air/DogFightRules.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "air/AirForce.h"
+#include "core/CheckFlags.h"
+#include "model/Air.h"
+#include "model/AppHelpers.h"
+#include "model/BasePoint.h"
+#include "model/SinarioHeader.h"
+#include "model/StringArrayPlus.h"
+#include "tests/support/SeedWhere.h"
+
+namespace {
+
+// One draw the rules will make: RandomBelow(below), wanted within lo..hi.
+struct DogFightDraw {
+    int below;
+    int lo = 0;
+    int hi = 1 << 30;
+};
+
+// Seeds the generator so that the draws come out as listed, in that order.
+unsigned SeedDogFightDraws(std::initializer_list<DogFightDraw> draws) {
+    return SeedWhere([&] {
+        for (const DogFightDraw& d : draws) {
+            const int v = RandomBelow(d.below);
+            if (v < d.lo || v > d.hi) return false;
+        }
+        return true;
+    });
+}
+
+// The raw value of the generator's (skipped + 1)-th draw from seed: after a rule has made exactly
+// skipped draws, the next one must be this.
+int RawDrawAfter(unsigned seed, int skipped) {
+    SeedRandom(seed);
+    for (int i = 0; i < skipped; ++i)
+        RandomBelow(2);
+    return RandomBelow(32768);
+}
+
+// An Allied raid on a Japanese base: the strike group on the left, the interceptors rising against
+// it. Types are set up per test; the rows flown are bombing-1 for the raid, interception for the
+// defenders.
+class DogFightRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_header.m_bInitiativePenalty = 0;
+        m_strike.m_nSide = 1;
+        m_strike.m_nMission = kAirMissionDayBombing;
+        m_interceptors.m_nSide = kSideJapan;
+        m_interceptors.m_nMission = kAirMissionInterceptDay;
+    }
+
+    static void MakeType(CAir& type, const char* name, int nation, int role, int mobility) {
+        type.m_strName = name;
+        type.m_strShortName = name;
+        type.m_nNationality = nation;
+        type.m_nRole = role;
+        for (int row = 0; row < kMissionCount; ++row)
+            type.m_missions[row].m_nMobility = mobility;
+    }
+    static int Fly(CAirForce& group, CAir& type, int loadout, int n) {
+        const int slot = group.m_Group.FindOrAddLoadoutSlot(&type, loadout);
+        group.m_Group.AddCount(slot, CAirList::kNotMoved, n);
+        return slot;
+    }
+    void SetSkill(const CAir& type, int skill) {
+        m_header.m_anAircrewSkill[type.m_nNationality * 2 + type.m_nRole] = skill;
+    }
+    static int Ready(const CAirForce& group, int slot) { return group.m_Group.GetCount(slot, CAirList::kNotMoved); }
+
+    CSinarioHeader m_header;
+    CAirForce m_strike;
+    CAirForce m_interceptors;
+    CAir m_zero;    // Japanese fighter
+    CAir m_wildcat; // Allied fighter
+    CAir m_b17;     // Allied bomber with turret guns
+};
+
+// --- the tables
+
+TEST_F(DogFightRulesTest, TablesChangeAtTheirBandEdges) {
+    const int catchRates[][2] = {{40, 100}, {9, 100}, {8, 90}, {2, 55}, {1, 50}, {-1, 50}, {-2, 45}, {-8, 10}, {-9, 0}};
+    for (const auto& [d, rate] : catchRates)
+        EXPECT_EQ(rate, CDogFightRules::GetCatchRate(d)) << d;
+    const int corrections[][2] = {{50, 8}, {49, 6}, {20, 2}, {19, 0}, {-19, 0}, {-20, -2}, {-49, -6}, {-50, -8}};
+    for (const auto& [s, c] : corrections)
+        EXPECT_EQ(c, CDogFightRules::GetSkillCorrection(s)) << s;
+    // Firepower difference, shoot-down, shoot-down plus repel.
+    const int fire[][3] = {{20, 100, 100}, {19, 85, 95}, {1, 30, 70}, {-1, 30, 70}, {-2, 20, 60},
+                           {-17, 5, 15},   {-19, 5, 15}, {-20, 0, 0}, {-99, 0, 0}};
+    for (const auto& [x, down, stopped] : fire) {
+        EXPECT_EQ(down, CDogFightRules::GetShootDownRate(x)) << x;
+        EXPECT_EQ(stopped, CDogFightRules::GetShootDownRate(x) + CDogFightRules::GetRepelRate(x)) << x;
+    }
+}
+
+// --- catching
+
+struct CatchCase {
+    const char* what;
+    int shooterMobility;
+    int targetMobility;
+    int skillLead; // shooter's crews minus the target's
+    int catchLo, catchHi;
+    bool caught;
+};
+
+const CatchCase kCatchCases[] = {
+    {"9 faster catches at the highest roll, even with far worse crews", 10, 1, -60, 99, 99, true},
+    {"9 slower misses at the lowest roll, even with far better crews", 1, 10, 60, 0, 0, false},
+    {"even speed, crews 50 better: 58 catches at 57", 5, 5, 50, 57, 57, true},
+    {"... and misses at 58", 5, 5, 50, 58, 58, false},
+    {"8 faster, crews 50 worse: 82 misses at 82", 9, 1, -50, 82, 82, false},
+};
+
+TEST_F(DogFightRulesTest, CatchFollowsSpeedThenCrewsExceptAtTheExtremes) {
+    for (const CatchCase& c : kCatchCases) {
+        SCOPED_TRACE(c.what);
+        CAirForce strike, interceptors;
+        CAir zero, wildcat;
+        MakeType(zero, "零戦", kAirNationNavy, kAirRoleFighter, c.shooterMobility);
+        MakeType(wildcat, "F4F", kAirNationUsa, kAirRoleFighter, c.targetMobility);
+        zero.m_nFixedGunPower = 30; // sure to shoot down what it catches
+        SetSkill(zero, 60 + c.skillLead);
+        SetSkill(wildcat, 60);
+        const int zeroSlot = Fly(interceptors, zero, kMissionIntercept, 1);
+        const int wildcatSlot = Fly(strike, wildcat, kMissionBomb1, 1);
+        CDogFightRules rules(strike, interceptors, m_header);
+        rules.BeginCombat();
+        CAir* shooter = nullptr;
+        do {
+            shooter = rules.TakeNextShooter();
+        } while (shooter && shooter != &zero);
+        ASSERT_EQ(&zero, shooter);
+
+        // One target left: the target draw is RandomBelow(10) / 10.
+        const unsigned seed = SeedDogFightDraws({{10}, {100, c.catchLo, c.catchHi}, {100}});
+        ASSERT_EQ(1, rules.ResolveShooting());
+        EXPECT_EQ(CDogFightRules::kInterceptorsShoot, rules.GetShooterSide());
+        EXPECT_EQ(zeroSlot, rules.GetShooterSlot());
+        EXPECT_EQ(c.caught ? 0 : 1, rules.GetTargetList().GetCount(wildcatSlot, CAirList::kNotMoved));
+        EXPECT_EQ(c.caught ? 1 : 0, rules.GetTargetList().GetShotDown(wildcatSlot));
+        // A miss draws nothing after the catch roll.
+        const int next = RandomBelow(32768);
+        EXPECT_EQ(RawDrawAfter(seed, c.caught ? 3 : 2), next);
+    }
+}
+
+TEST_F(DogFightRulesTest, HighAltitudeHalvesTheSpeedOfTypesNotBuiltForIt) {
+    for (const int mission : {kAirMissionHighAltitudeBombing, kAirMissionStrategicHigh})
+        EXPECT_TRUE(CDogFightRules::IsHighAltitudeMission(mission)) << mission;
+    for (const int mission : {kAirMissionNightBombing, kAirMissionDayBombing, kAirMissionStrategicDay})
+        EXPECT_FALSE(CDogFightRules::IsHighAltitudeMission(mission)) << mission;
+
+    // 10 against 1 is 9 faster low down and up high with the flag, a sure catch; up high without
+    // it (10 + 1) / 2 = 5 against (1 + 1) / 2 = 1 is 4 faster: 65, missed at 70.
+    struct AltitudeCase {
+        int mission;
+        int highFlag;
+        int left;
+    };
+    const AltitudeCase cases[] = {
+        {kAirMissionDayBombing, 0, 0}, {kAirMissionHighAltitudeBombing, 1, 0}, {kAirMissionHighAltitudeBombing, 0, 1}};
+    MakeType(m_wildcat, "F4F", kAirNationUsa, kAirRoleFighter, 10);
+    MakeType(m_zero, "一式陸攻", kAirNationNavy, kAirRoleBomber, 1);
+    m_wildcat.m_nFixedGunPower = 30;
+    Fly(m_strike, m_wildcat, kMissionBomb1, 1);
+    const int target = Fly(m_interceptors, m_zero, kMissionIntercept, 1);
+    for (const AltitudeCase& c : cases) {
+        SCOPED_TRACE(c.mission * 10 + c.highFlag);
+        m_strike.m_nMission = c.mission;
+        m_wildcat.m_bHighAltitude = c.highFlag;
+        CDogFightRules rules(m_strike, m_interceptors, m_header);
+        rules.BeginCombat();
+        ASSERT_EQ(&m_wildcat, rules.TakeNextShooter());
+        SeedDogFightDraws({{10}, {100, 70, 70}, {100}});
+        rules.ResolveShooting();
+        EXPECT_EQ(c.left, rules.GetTargetList().GetCount(target, CAirList::kNotMoved));
+    }
+}
+
+// --- choosing the target
+
+TEST_F(DogFightRulesTest, UnderTenTargetsTheDrawIsScaledByTen) {
+    MakeType(m_zero, "零戦", kAirNationNavy, kAirRoleFighter, 20);
+    MakeType(m_wildcat, "F4F", kAirNationUsa, kAirRoleFighter, 1);
+    MakeType(m_b17, "B-17", kAirNationUsa, kAirRoleBomber, 1);
+    m_zero.m_nFixedGunPower = 30;
+    const int first = Fly(m_strike, m_wildcat, kMissionBomb1, 4);
+    const int second = Fly(m_strike, m_b17, kMissionBomb1, 5);
+    Fly(m_interceptors, m_zero, kMissionIntercept, 1);
+    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    rules.BeginCombat();
+    ASSERT_EQ(&m_zero, rules.TakeNextShooter());
+    // Nine targets: the raw draw taken below 90 and divided by ten falls on the fifth aircraft or
+    // later (the second unit), while the same draw taken below 9 would have fallen in the first.
+    SeedWhere([] {
+        const int raw = RandomBelow(32768);
+        return raw % 90 / 10 >= 4 && raw % 9 < 4;
+    });
+    rules.ResolveShooting();
+    EXPECT_EQ(4, rules.GetTargetList().GetCount(first, CAirList::kNotMoved));
+    EXPECT_EQ(4, rules.GetTargetList().GetCount(second, CAirList::kNotMoved));
+}
+
+TEST_F(DogFightRulesTest, TenTargetsOrMoreDrawOnceAmongThem) {
+    MakeType(m_zero, "零戦", kAirNationNavy, kAirRoleFighter, 20);
+    MakeType(m_wildcat, "F4F", kAirNationUsa, kAirRoleFighter, 1);
+    MakeType(m_b17, "B-17", kAirNationUsa, kAirRoleBomber, 1);
+    m_zero.m_nFixedGunPower = 30;
+    const int first = Fly(m_strike, m_wildcat, kMissionBomb1, 4);
+    const int second = Fly(m_strike, m_b17, kMissionBomb1, 6);
+    Fly(m_interceptors, m_zero, kMissionIntercept, 1);
+    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    rules.BeginCombat();
+    ASSERT_EQ(&m_zero, rules.TakeNextShooter());
+    SeedWhere([] {
+        const int raw = RandomBelow(32768);
+        return raw % 10 < 4 && raw % 100 / 10 >= 4;
+    });
+    rules.ResolveShooting();
+    EXPECT_EQ(3, rules.GetTargetList().GetCount(first, CAirList::kNotMoved));
+    EXPECT_EQ(6, rules.GetTargetList().GetCount(second, CAirList::kNotMoved));
+}
+
+// --- return fire
+
+TEST_F(DogFightRulesTest, BombersNeverShootButFireBackEvenWhenShotDown) {
+    MakeType(m_zero, "零戦", kAirNationNavy, kAirRoleFighter, 20);
+    MakeType(m_b17, "B-17", kAirNationUsa, kAirRoleBomber, 1);
+    m_zero.m_nFixedGunPower = 30; // every catch shoots down
+    m_b17.m_nTurretGunPower = 40; // 20 after halving: every return fire shoots down
+    m_b17.m_nFixedGunPower = 50;  // fixed guns of its own do not make it shoot
+    const int bombers = Fly(m_strike, m_b17, kMissionBomb1, 3);
+    const int fighters = Fly(m_interceptors, m_zero, kMissionIntercept, 2);
+    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    rules.BeginCombat();
+    ASSERT_EQ(&m_zero, rules.TakeNextShooter());
+    EXPECT_EQ(1, rules.ResolveShooting());
+    EXPECT_EQ(2, rules.GetShots());
+    // Both shots caught and shot down a bomber; each dying bomber still shot down a fighter, and
+    // the second shot was fired after the first fighter had gone.
+    EXPECT_EQ(1, rules.GetTargetList().GetCount(bombers, CAirList::kNotMoved));
+    EXPECT_EQ(2, rules.GetTargetList().GetShotDown(bombers));
+    EXPECT_EQ(0, rules.GetShooterList().GetCount(fighters, CAirList::kNotMoved));
+    EXPECT_EQ(2, rules.GetShooterList().GetShotDown(fighters));
+    EXPECT_EQ(nullptr, rules.TakeNextShooter()) << "the bombers have no turn";
+}
+
+TEST_F(DogFightRulesTest, ASlotEmptiedByReturnFireHasNoShotsOnItsTypesSecondTurn) {
+    // Two turns of one type flying two loads use its first slot: its 1 aircraft fires one shot,
+    // return fire empties the slot, and the second turn finds no shots, though the second slot
+    // still holds three.
+    MakeType(m_zero, "零戦", kAirNationNavy, kAirRoleFighter, 20);
+    MakeType(m_b17, "B-17", kAirNationUsa, kAirRoleBomber, 1);
+    m_zero.m_nFixedGunPower = -20; // a caught shot never harms the bomber
+    m_b17.m_nTurretGunPower = 40;
+    const int first = Fly(m_interceptors, m_zero, kMissionIntercept, 1);
+    const int second = Fly(m_interceptors, m_zero, kMissionMove, 3);
+    Fly(m_strike, m_b17, kMissionBomb1, 5);
+    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    rules.BeginCombat();
+    ASSERT_EQ(&m_zero, rules.TakeNextShooter());
+    EXPECT_EQ(1, rules.ResolveShooting());
+    EXPECT_EQ(first, rules.GetShooterSlot());
+    EXPECT_EQ(1, rules.GetShots());
+    rules.ApplyTurnResult();
+    EXPECT_EQ(0, Ready(m_interceptors, first));
+    EXPECT_EQ(1, m_interceptors.m_Group.GetShotDown(first));
+    EXPECT_EQ(3, Ready(m_interceptors, second));
+
+    ASSERT_EQ(&m_zero, rules.TakeNextShooter());
+    EXPECT_EQ(0, rules.ResolveShooting()) << "the first slot has no aircraft left";
+    EXPECT_EQ(first, rules.GetShooterSlot());
+    EXPECT_EQ(0, rules.GetShots());
+    EXPECT_EQ(nullptr, rules.TakeNextShooter());
+}
+
+TEST_F(DogFightRulesTest, ATypeInTwoSlotsShootsTwiceWithItsFirstSlot) {
+    MakeType(m_zero, "零戦", kAirNationNavy, kAirRoleFighter, 20);
+    MakeType(m_b17, "B-17", kAirNationUsa, kAirRoleBomber, 1);
+    m_zero.m_nFixedGunPower = 30;
+    const int first = Fly(m_interceptors, m_zero, kMissionIntercept, 2);
+    const int second = Fly(m_interceptors, m_zero, kMissionMove, 5);
+    const int bombers = Fly(m_strike, m_b17, kMissionBomb1, 20);
+    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    rules.BeginCombat();
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        ASSERT_EQ(&m_zero, rules.TakeNextShooter());
+        EXPECT_EQ(1, rules.ResolveShooting());
+        EXPECT_EQ(first, rules.GetShooterSlot());
+        EXPECT_EQ(2, rules.GetShots()) << "the second slot's five never fire";
+        rules.ApplyTurnResult();
+    }
+    EXPECT_EQ(nullptr, rules.TakeNextShooter());
+    EXPECT_EQ(16, Ready(m_strike, bombers));
+    EXPECT_EQ(4, m_strike.m_Group.GetShotDown(bombers));
+    EXPECT_EQ(5, Ready(m_interceptors, second));
+}
+
+// --- the firing order
+
+TEST_F(DogFightRulesTest, JapanShootsFirstOnATieWithoutTheSwing) {
+    MakeType(m_zero, "零戦", kAirNationNavy, kAirRoleFighter, 5);
+    MakeType(m_wildcat, "F4F", kAirNationUsa, kAirRoleFighter, 5);
+    SetSkill(m_zero, 50);
+    SetSkill(m_wildcat, 50);
+    // The Allied fighters stand first in the order list; no draw decides between the two.
+    Fly(m_strike, m_wildcat, kMissionIntercept, 3);
+    Fly(m_interceptors, m_zero, kMissionIntercept, 3);
+    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    rules.BeginCombat();
+    EXPECT_EQ(&m_zero, rules.TakeNextShooter());
+    EXPECT_EQ(&m_wildcat, rules.TakeNextShooter());
+    EXPECT_EQ(nullptr, rules.TakeNextShooter());
+}
+
+TEST_F(DogFightRulesTest, AFighterSwungBelowZeroNeverShoots) {
+    m_header.m_bInitiativePenalty = 1;
+    MakeType(m_wildcat, "F4F", kAirNationUsa, kAirRoleFighter, 0);
+    MakeType(m_b17, "B-17", kAirNationUsa, kAirRoleBomber, 1);
+    SetSkill(m_wildcat, 0);
+    Fly(m_strike, m_b17, kMissionBomb1, 3);
+    Fly(m_interceptors, m_wildcat, kMissionIntercept, 3);
+    struct SwingCase {
+        int lo, hi;
+        CAir* shooter;
+    };
+    const SwingCase cases[] = {{0, 24, nullptr}, {25, 49, &m_wildcat}, {50, 99, &m_wildcat}};
+    for (const SwingCase& c : cases) {
+        SCOPED_TRACE(c.lo);
+        CDogFightRules rules(m_strike, m_interceptors, m_header);
+        SeedDogFightDraws({{100, c.lo, c.hi}});
+        rules.BeginCombat();
+        EXPECT_EQ(c.shooter, rules.TakeNextShooter());
+    }
+}
+
+// --- turns that do nothing, and the hand-back
+
+TEST_F(DogFightRulesTest, NoTargetsLeftMeansNoTurnAndNoDraw) {
+    MakeType(m_zero, "零戦", kAirNationNavy, kAirRoleFighter, 5);
+    MakeType(m_b17, "B-17", kAirNationUsa, kAirRoleBomber, 1);
+    Fly(m_interceptors, m_zero, kMissionIntercept, 3);
+    const int bombers = Fly(m_strike, m_b17, kMissionBomb1, 1);
+    m_strike.m_Group.SubtractCount(bombers, CAirList::kNotMoved, 1);
+    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    rules.BeginCombat();
+    ASSERT_EQ(&m_zero, rules.TakeNextShooter());
+    const int next = RawDrawAfter(5, 0);
+    SeedRandom(5);
+    EXPECT_EQ(0, rules.ResolveShooting());
+    EXPECT_EQ(3, rules.GetShots());
+    EXPECT_EQ(next, RandomBelow(32768));
+}
+
+TEST_F(DogFightRulesTest, TheTurnGoesBackToTheRightGroupsAndInToThePanel) {
+    MakeType(m_wildcat, "F4F", kAirNationUsa, kAirRoleFighter, 20);
+    MakeType(m_zero, "一式陸攻", kAirNationNavy, kAirRoleBomber, 1);
+    m_wildcat.m_nFixedGunPower = 30;
+    m_zero.m_nTurretGunPower = 40;
+    // The raid shoots this time, at bombers rising from the base; earlier losses stay in the tallies.
+    const int raid = Fly(m_strike, m_wildcat, kMissionBomb1, 1);
+    const int base = Fly(m_interceptors, m_zero, kMissionIntercept, 4);
+    m_interceptors.m_Group.ShootDown(base);
+    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    rules.BeginCombat();
+    ASSERT_EQ(&m_wildcat, rules.TakeNextShooter());
+    ASSERT_EQ(1, rules.ResolveShooting());
+    rules.ApplyTurnResult();
+    EXPECT_EQ(0, Ready(m_strike, raid));
+    EXPECT_EQ(1, m_strike.m_Group.GetShotDown(raid));
+    EXPECT_EQ(2, Ready(m_interceptors, base));
+    EXPECT_EQ(2, m_interceptors.m_Group.GetShotDown(base));
+
+    CStringArrayPlus panel;
+    rules.WriteTurnResult(panel);
+    ASSERT_EQ(4, panel.GetSize());
+    EXPECT_STREQ("F4Fの攻撃により", panel.GetAt(0)->GetString());
+    EXPECT_EQ(CDogFightRules::kHeadingColor, panel.GetLineColor(0));
+    EXPECT_NE(std::string::npos, std::string(panel.GetAt(1)->GetString()).find("一式陸攻"));
+    EXPECT_EQ(CDogFightRules::kJapaneseLineColor, panel.GetLineColor(1));
+    EXPECT_STREQ("反撃により", panel.GetAt(2)->GetString());
+    EXPECT_EQ(CDogFightRules::kAlliedLineColor, panel.GetLineColor(3));
+}
+
+TEST_F(DogFightRulesTest, APanelWithoutLossesSaysSo) {
+    MakeType(m_zero, "零戦", kAirNationNavy, kAirRoleFighter, 1);
+    MakeType(m_wildcat, "F4F", kAirNationUsa, kAirRoleFighter, 10);
+    Fly(m_interceptors, m_zero, kMissionIntercept, 2);
+    Fly(m_strike, m_wildcat, kMissionBomb1, 5);
+    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    rules.BeginCombat();
+    ASSERT_EQ(&m_wildcat, rules.TakeNextShooter()); // faster
+    ASSERT_EQ(&m_zero, rules.TakeNextShooter());
+    EXPECT_EQ(1, rules.ResolveShooting()) << "9 slower: every shot misses";
+    CStringArrayPlus panel;
+    rules.WriteTurnResult(panel);
+    ASSERT_EQ(1, panel.GetSize());
+    EXPECT_STREQ("双方損害なし", panel.GetAt(0)->GetString());
+    EXPECT_EQ(CDogFightRules::kNoLossColor, panel.GetLineColor(0));
+}
+
+} // namespace
