@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "air/AirForce.h"
 #include "model/Air.h"
@@ -12,6 +13,8 @@
 #include "model/Ship.h"
 #include "model/ShipArray.h"
 #include "model/SinarioHeader.h"
+#include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -353,6 +356,36 @@ TEST_F(RaidTargetTest, ShipsInPortAreChosenThroughTheShipChoice) {
     EXPECT_EQ(kAirAttackShipsInPort, m_raid.m_nAttackKind);
     EXPECT_EQ(kShipTargetCruiser, m_raid.m_nShipTargetCategory);
     EXPECT_EQ(1, m_raid.m_nShipCount);
+}
+
+TEST_F(RaidTargetTest, TheShipChoiceTracesItsWorkingWhenAsked) {
+    // 20 level bombers, one medium bomb each, against cruisers: g 60, G 60, Add 1, X 0, one ship.
+    CClass cruiser;
+    MakeClass(cruiser, kRaidCruiserType, 0);
+    CBasePoint sea;
+    AddShips(cruiser, 3, &sea);
+    CAir bomber;
+    MakeType(bomber, "B-25", kAirRoleBomber, kBombMedium);
+    const int slot = Fly(bomber, kMissionBomb1, 20);
+    {
+        TraceCapture quiet(TraceCapture::Keep::TextLines);
+        ASSERT_TRUE(m_raid.ChooseShipTarget(slot, m_ships, m_header));
+        EXPECT_TRUE(quiet.Lines().empty()) << "nothing is traced while the flag is off";
+    }
+    ScopedCheckFlag on(CFUSABOMBTARGET);
+    TraceCapture trace(TraceCapture::Keep::TextLines);
+    ASSERT_TRUE(m_raid.ChooseShipTarget(slot, m_ships, m_header));
+    const std::vector<std::string> expected = {
+        "  ☆対艦爆撃目標思考",
+        "    航空機B-25 任務爆撃１ 機数20 爆弾中型爆弾",
+        "    Ｔ3",
+        "    急降下なし",
+        "    Ｎ20 目標巡洋艦",
+        "    Ｐ60 Ｂ1 Ｇ60",
+        "    AddG1 => G61 X0",
+        "    最終決定　目標巡洋艦 隻数1",
+    };
+    EXPECT_EQ(expected, trace.Lines(23));
 }
 
 } // namespace

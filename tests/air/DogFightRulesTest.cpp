@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "air/AirForce.h"
 #include "core/CheckFlags.h"
@@ -12,7 +13,9 @@
 #include "model/BasePoint.h"
 #include "model/SinarioHeader.h"
 #include "model/StringArrayPlus.h"
+#include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/SeedWhere.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -406,6 +409,47 @@ TEST_F(DogFightRulesTest, APanelWithoutLossesSaysSo) {
     ASSERT_EQ(1, panel.GetSize());
     EXPECT_STREQ("双方損害なし", panel.GetAt(0)->GetString());
     EXPECT_EQ(CDogFightRules::kNoLossColor, panel.GetLineColor(0));
+}
+
+TEST_F(DogFightRulesTest, TheTurnIsTracedShotByShotWhenAsked) {
+    // One sure shot at one bomber, which fires back and misses: 20 - 1 = 19 faster, firepower
+    // 12 + 8 / 4 - 4 = 10, return fire 6 / 2 - 3 = 0.
+    MakeType(m_zero, "零戦", kAirNationNavy, kAirRoleFighter, 20);
+    MakeType(m_b17, "B-17", kAirNationUsa, kAirRoleBomber, 1);
+    m_zero.m_nFixedGunPower = 12;
+    m_zero.m_nFixedCannonPower = 8;
+    m_zero.m_nDefence = 3;
+    m_b17.m_nDefence = 4;
+    m_b17.m_nTurretGunPower = 6;
+    Fly(m_strike, m_b17, kMissionBomb1, 1);
+    Fly(m_interceptors, m_zero, kMissionIntercept, 1);
+    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    rules.BeginCombat();
+    ASSERT_EQ(&m_zero, rules.TakeNextShooter());
+    ScopedCheckFlag on(CFDOGFIGHT);
+    TraceCapture trace(TraceCapture::Keep::TextLines);
+    // Target 0, caught at 7, fire roll 61 (60 shoots down, 95 repels), return fire at 90 (70).
+    SeedDogFightDraws({{10}, {100, 7, 7}, {100, 61, 61}, {100, 90, 99}});
+    ASSERT_EQ(1, rules.ResolveShooting());
+    const std::vector<std::string> lines = trace.Lines(5);
+    ASSERT_EQ(13u, lines.size());
+    const std::vector<std::string> expected = {
+        "    零戦の射撃",
+        "    射撃回数1",
+        "      乱数0",
+        "      目標B-17",
+        "       20 - 1 速度差19",
+        "      捕捉率100 練度修正0 乱数7",
+        "        捕捉！",
+        "        火力差 10 撃墜率 60 乱数 61",
+        "        撃退率95",
+        "        撃退！",
+    };
+    EXPECT_EQ(expected, std::vector<std::string>(lines.begin(), lines.begin() + 10));
+    // The return-fire roll is somewhere in 90..99.
+    EXPECT_EQ(0u, lines[10].find("          反撃判定 火力差  0 撃墜率 30 乱数 9"));
+    EXPECT_EQ("          撃退率70", lines[11]);
+    EXPECT_EQ("          無効！", lines[12]);
 }
 
 } // namespace
