@@ -6,8 +6,8 @@
 #include "core/CheckFlags.h"
 #include "core/FlaggedTrace.h"
 #include "model/Air.h"
-#include "model/AppHelpers.h"
 #include "model/BasePoint.h"
+#include "model/RandomSource.h"
 #include "model/SinarioHeader.h"
 #include "model/StringArrayPlus.h"
 
@@ -65,8 +65,9 @@ void AddColoured(CStringArrayPlus& panel, const CStringArrayPlus& lines, COLORRE
 
 } // namespace
 
-CDogFightRules::CDogFightRules(CAirForce& strike, CAirForce& interceptors, const CSinarioHeader& header)
-    : m_Strike(strike), m_Interceptors(interceptors), m_Header(header),
+CDogFightRules::CDogFightRules(CAirForce& strike, CAirForce& interceptors, const CSinarioHeader& header,
+                               IRandomSource& random)
+    : m_Strike(strike), m_Interceptors(interceptors), m_Header(header), m_Random(random),
       m_bHighAltitude(IsHighAltitudeMission(strike.m_nMission)) {}
 
 bool CDogFightRules::IsHighAltitudeMission(int mission) {
@@ -93,11 +94,11 @@ void CDogFightRules::BeginCombat() {
     m_OrderList.Clear();
     m_OrderList.MergeLoadoutSlots(m_Strike.m_Group);
     m_OrderList.MergeLoadoutSlots(m_Interceptors.m_Group);
-    m_OrderList.DecideInitiative(m_bHighAltitude, m_Header);
+    m_OrderList.DecideInitiative(m_bHighAltitude, m_Header, m_Random);
 }
 
 CAir* CDogFightRules::TakeNextShooter() {
-    m_pShooter = m_OrderList.TakeNextShooter();
+    m_pShooter = m_OrderList.TakeNextShooter(m_Random);
     return m_pShooter;
 }
 
@@ -144,15 +145,15 @@ int CDogFightRules::ResolveShooting() {
 
     const int shooterSkill = m_Header.GetAircrewSkill(*shooter);
     for (int shot = 0; shot < m_nShots && targets > 0; ++shot) {
-        const int r = targets < kScaledDrawBelow ? RandomBelow(kScaledDrawBelow * targets) / kScaledDrawBelow
-                                                 : RandomBelow(targets);
+        const int r = targets < kScaledDrawBelow ? m_Random.Below(kScaledDrawBelow * targets) / kScaledDrawBelow
+                                                 : m_Random.Below(targets);
         FlaggedTrace(CFDOGFIGHT, kTraceChannel, "%*s乱数%d", kShotIndent, "", r);
         const int targetSlot = m_TargetList.FindSlotOfNth(r);
         if (targetSlot < 0) break;
         const CAir* target = m_TargetList.GetAir(targetSlot);
         FlaggedTrace(CFDOGFIGHT, kTraceChannel, "%*s目標%s", kShotIndent, "", NameOf(target));
 
-        const int catchRoll = RandomBelow(100);
+        const int catchRoll = m_Random.Below(100);
         const int shooterMobility = m_ShooterList.GetMobility(m_nShooterSlot, m_bHighAltitude);
         const int targetMobility = m_TargetList.GetMobility(targetSlot, m_bHighAltitude);
         const int mobilityDifference = shooterMobility - targetMobility;
@@ -174,7 +175,7 @@ int CDogFightRules::ResolveShooting() {
         }
         FlaggedTrace(CFDOGFIGHT, kTraceChannel, "%*s捕捉！", kOutcomeIndent, "");
 
-        const int fireRoll = RandomBelow(100);
+        const int fireRoll = m_Random.Below(100);
         const int fire = shooter->m_nFixedGunPower + shooter->m_nFixedCannonPower / 4 - target->m_nDefence;
         FlaggedTrace(CFDOGFIGHT, kTraceChannel, "%*s火力差%3d 撃墜率%3d 乱数%3d", kOutcomeIndent, "", fire,
                      GetShootDownRate(fire), fireRoll);
@@ -183,7 +184,7 @@ int CDogFightRules::ResolveShooting() {
         // The target fires back at every catch, even when it has just gone down; the shooter's
         // losses do not take away its remaining shots.
         if (target->m_nTurretGunPower == 0) continue;
-        const int returnRoll = RandomBelow(100);
+        const int returnRoll = m_Random.Below(100);
         const int returnFire = target->m_nTurretGunPower / 2 - shooter->m_nDefence;
         FlaggedTrace(CFDOGFIGHT, kTraceChannel, "%*s反撃判定 火力差%3d 撃墜率%3d 乱数%3d", kReturnFireIndent, "",
                      returnFire, GetShootDownRate(returnFire), returnRoll);

@@ -2,9 +2,9 @@
 // The air-to-air combat over a raided target, without its screen: the firing order of the aircraft
 // types of both groups, one type's whole turn of shots (target, catch, shoot-down or repel, and the
 // target's return fire), the hand-back of a turn's losses to the groups and the result panel's
-// lines. Every random number comes from the game's generator (RandomBelow) in a fixed order: per
-// shot the target draw, the catch roll, and for a caught shot the fire roll and, against turret
-// guns, the return-fire roll.
+// lines. Every random number comes from the random source it is given, in a fixed order: per shot
+// the target draw, the catch roll, and for a caught shot the fire roll and, against turret guns,
+// the return-fire roll.
 #include "model/AirListPlus.h"
 #include "platform/Types.h"
 
@@ -12,6 +12,7 @@ class CAir;
 class CAirForce;
 class CSinarioHeader;
 class CStringArrayPlus;
+class IRandomSource;
 
 class CDogFightRules {
 public:
@@ -24,8 +25,8 @@ public:
     static constexpr COLORREF kJapaneseLineColor = RGB(160, 200, 240);
     static constexpr COLORREF kAlliedLineColor = RGB(240, 200, 0);
 
-    // strike's interceptors are the group it meets; both stay the caller's.
-    CDogFightRules(CAirForce& strike, CAirForce& interceptors, const CSinarioHeader& header);
+    // The groups and the source stay the caller's.
+    CDogFightRules(CAirForce& strike, CAirForce& interceptors, const CSinarioHeader& header, IRandomSource& random);
     CDogFightRules(const CDogFightRules&) = delete;
     CDogFightRules& operator=(const CDogFightRules&) = delete;
 
@@ -69,6 +70,7 @@ private:
     CAirForce& m_Strike;
     CAirForce& m_Interceptors;
     const CSinarioHeader& m_Header;
+    IRandomSource& m_Random;
     bool m_bHighAltitude = false;
     CAir* m_pShooter = nullptr;
     int m_nShooterSide = kStrikeGroupShoots;

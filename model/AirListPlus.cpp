@@ -6,6 +6,7 @@
 #include "core/DebugTrace.h"
 #include "model/Air.h"
 #include "model/AppHelpers.h"
+#include "model/RandomSource.h"
 #include "model/SinarioHeader.h"
 #include "model/StringArrayPlus.h"
 
@@ -198,7 +199,7 @@ void CAirListPlus::TraceCombat(int channel, int indent) const {
     }
 }
 
-void CAirListPlus::DecideInitiative(bool highAltitude, const CSinarioHeader& header) {
+void CAirListPlus::DecideInitiative(bool highAltitude, const CSinarioHeader& header, IRandomSource& random) {
     const bool trace = CheckFlags[kDogfightCheckFlag] != 0;
     if (trace) DebugTrace(kDogfightChannel, "☆イニシアティブ決定");
     std::fill(std::begin(m_nInitiative), std::end(m_nInitiative), kNoInitiative);
@@ -207,7 +208,7 @@ void CAirListPlus::DecideInitiative(bool highAltitude, const CSinarioHeader& hea
         if (!t || t->m_nRole != kAirRoleFighter) continue;
         int value = GetMobility(slot, highAltitude) * kInitiativeStep + kSkillWeight * header.GetAircrewSkill(*t);
         if (header.m_bInitiativePenalty) {
-            const int d = RandomBelow(100);
+            const int d = random.Below(100);
             if (d < 25) {
                 value -= kInitiativeStep;
             } else if (d < 50) {
@@ -226,7 +227,7 @@ void CAirListPlus::DecideInitiative(bool highAltitude, const CSinarioHeader& hea
     }
 }
 
-CAir* CAirListPlus::TakeNextShooter() {
+CAir* CAirListPlus::TakeNextShooter(IRandomSource& random) {
     int highest = kNoInitiative, tied = 0;
     for (int slot = 0; slot < kMaxSlots; ++slot) {
         // A fighter swung below 0 has no turn, like one that has shot.
@@ -239,7 +240,7 @@ CAir* CAirListPlus::TakeNextShooter() {
         }
     }
     if (tied == 0) return nullptr;
-    int pick = RandomBelow(10 * tied) / 10;
+    int pick = random.Below(10 * tied) / 10;
     for (int slot = 0; slot < kMaxSlots; ++slot) {
         if (!m_pAir[slot] || m_nInitiative[slot] != highest) continue;
         if (pick-- == 0) {

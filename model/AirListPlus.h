@@ -6,6 +6,7 @@
 #include "model/AirList.h"
 
 class CSinarioHeader;
+class IRandomSource;
 class CStringArrayPlus;
 
 class CAirListPlus : public CAirList {
@@ -62,11 +63,11 @@ public:
     void TraceCombat(int channel, int indent) const;
 
     // Before a dogfight, over both sides' planes: fighters by mobility, then crew skill, Japan
-    // ahead on a tie; bombers never shoot first.
-    void DecideInitiative(bool highAltitude, const CSinarioHeader& header);
+    // ahead on a tie; bombers never shoot first. One draw per fighter while the swing is on.
+    void DecideInitiative(bool highAltitude, const CSinarioHeader& header, IRandomSource& random);
     // The type that shoots next, its slot used up; ties are drawn at random. Null when no slot has
     // a turn left.
-    CAir* TakeNextShooter();
+    CAir* TakeNextShooter(IRandomSource& random);
     // Moves loads, tallies and the firing order with their slots.
     void Compact() override;
 

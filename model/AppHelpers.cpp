@@ -1,4 +1,5 @@
 #include "model/AppHelpers.h"
+#include "model/RandomSource.h"
 
 #include <algorithm>
 #include <climits>
@@ -303,11 +304,16 @@ int RandomArgMinOf(int ceiling, const CDWordArray& values) {
 }
 
 int RollHits(int shots, int rate, int checkFlag, int channel, int indent) {
+    CGameRandom random;
+    return RollHitsFrom(random, shots, rate, checkFlag, channel, indent);
+}
+
+int RollHitsFrom(IRandomSource& random, int shots, int rate, int checkFlag, int channel, int indent) {
     const bool trace = checkFlag >= 0 && checkFlag < kCheckFlagCount && CheckFlags[checkFlag] != 0;
     CString text;
     int hits = 0;
     for (int i = 0; i < shots; ++i) {
-        int r = RandomBelow(100);
+        int r = random.Below(100);
         if (trace) {
             text.Format("%*s乱数%d", indent, "", r);
             Trace(channel, text);

@@ -2,53 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "air/AirForce.h"
 #include "core/CheckFlags.h"
 #include "model/Air.h"
-#include "model/AppHelpers.h"
 #include "model/BasePoint.h"
 #include "model/SinarioHeader.h"
 #include "model/StringArrayPlus.h"
 #include "tests/support/ScopedCheckFlag.h"
-#include "tests/support/SeedWhere.h"
+#include "tests/support/ScriptedRandomSource.h"
 #include "tests/support/TraceCapture.h"
 
 namespace {
 
-// One draw the rules will make: RandomBelow(below), wanted within lo..hi.
-struct DogFightDraw {
-    int below;
-    int lo = 0;
-    int hi = 1 << 30;
-};
-
-// Seeds the generator so that the draws come out as listed, in that order.
-unsigned SeedDogFightDraws(std::initializer_list<DogFightDraw> draws) {
-    return SeedWhere([&] {
-        for (const DogFightDraw& d : draws) {
-            const int v = RandomBelow(d.below);
-            if (v < d.lo || v > d.hi) return false;
-        }
-        return true;
-    });
-}
-
-// The raw value of the generator's (skipped + 1)-th draw from seed: after a rule has made exactly
-// skipped draws, the next one must be this.
-int RawDrawAfter(unsigned seed, int skipped) {
-    SeedRandom(seed);
-    for (int i = 0; i < skipped; ++i)
-        RandomBelow(2);
-    return RandomBelow(32768);
-}
-
 // An Allied raid on a Japanese base: the strike group on the left, the interceptors rising against
 // it. Types are set up per test; the rows flown are bombing-1 for the raid, interception for the
-// defenders.
+// defenders. The scenario's initiative swing is off unless a test turns it on.
 class DogFightRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,10 +47,16 @@ protected:
         m_header.m_anAircrewSkill[type.m_nNationality * 2 + type.m_nRole] = skill;
     }
     static int Ready(const CAirForce& group, int slot) { return group.m_Group.GetCount(slot, CAirList::kNotMoved); }
+    // The next shooter when it stands alone at the top: one draw below 10 picks it.
+    static CAir* TakeAlone(CDogFightRules& rules, CScriptedRandomSource& random) {
+        random.Push({0});
+        return rules.TakeNextShooter();
+    }
 
     CSinarioHeader m_header;
     CAirForce m_strike;
     CAirForce m_interceptors;
+    CScriptedRandomSource m_random;
     CAir m_zero;    // Japanese fighter
     CAir m_wildcat; // Allied fighter
     CAir m_b17;     // Allied bomber with turret guns
@@ -110,16 +87,17 @@ struct CatchCase {
     int shooterMobility;
     int targetMobility;
     int skillLead; // shooter's crews minus the target's
-    int catchLo, catchHi;
+    int roll;
     bool caught;
 };
 
 const CatchCase kCatchCases[] = {
-    {"9 faster catches at the highest roll, even with far worse crews", 10, 1, -60, 99, 99, true},
-    {"9 slower misses at the lowest roll, even with far better crews", 1, 10, 60, 0, 0, false},
-    {"even speed, crews 50 better: 58 catches at 57", 5, 5, 50, 57, 57, true},
-    {"... and misses at 58", 5, 5, 50, 58, 58, false},
-    {"8 faster, crews 50 worse: 82 misses at 82", 9, 1, -50, 82, 82, false},
+    {"9 faster catches at the highest roll, even with far worse crews", 10, 1, -60, 99, true},
+    {"9 slower misses at the lowest roll, even with far better crews", 1, 10, 60, 0, false},
+    {"even speed, crews 50 better: 58 catches at 57", 5, 5, 50, 57, true},
+    {"... and misses at 58", 5, 5, 50, 58, false},
+    {"8 faster, crews 50 worse: 82 misses at 82", 9, 1, -50, 82, false},
+    {"5 slower, crews 30 better: 34 catches at 33", 1, 6, 30, 33, true},
 };
 
 TEST_F(DogFightRulesTest, CatchFollowsSpeedThenCrewsExceptAtTheExtremes) {
@@ -128,30 +106,28 @@ TEST_F(DogFightRulesTest, CatchFollowsSpeedThenCrewsExceptAtTheExtremes) {
         CAirForce strike, interceptors;
         CAir zero, wildcat;
         MakeType(zero, "零戦", kAirNationNavy, kAirRoleFighter, c.shooterMobility);
-        MakeType(wildcat, "F4F", kAirNationUsa, kAirRoleFighter, c.targetMobility);
+        MakeType(wildcat, "F4F", kAirNationUsa, kAirRoleBomber, c.targetMobility);
         zero.m_nFixedGunPower = 30; // sure to shoot down what it catches
         SetSkill(zero, 60 + c.skillLead);
         SetSkill(wildcat, 60);
         const int zeroSlot = Fly(interceptors, zero, kMissionIntercept, 1);
         const int wildcatSlot = Fly(strike, wildcat, kMissionBomb1, 1);
-        CDogFightRules rules(strike, interceptors, m_header);
+        CScriptedRandomSource random;
+        CDogFightRules rules(strike, interceptors, m_header, random);
         rules.BeginCombat();
-        CAir* shooter = nullptr;
-        do {
-            shooter = rules.TakeNextShooter();
-        } while (shooter && shooter != &zero);
-        ASSERT_EQ(&zero, shooter);
+        ASSERT_EQ(&zero, TakeAlone(rules, random));
 
-        // One target left: the target draw is RandomBelow(10) / 10.
-        const unsigned seed = SeedDogFightDraws({{10}, {100, c.catchLo, c.catchHi}, {100}});
+        // One target left: the target draw is taken below 10. A miss draws nothing more.
+        random.Push({0, c.roll});
+        if (c.caught) random.Push({50});
         ASSERT_EQ(1, rules.ResolveShooting());
+        std::vector<int> bounds{10, 10, 100};
+        if (c.caught) bounds.push_back(100);
+        EXPECT_EQ(bounds, random.Bounds());
         EXPECT_EQ(CDogFightRules::kInterceptorsShoot, rules.GetShooterSide());
         EXPECT_EQ(zeroSlot, rules.GetShooterSlot());
         EXPECT_EQ(c.caught ? 0 : 1, rules.GetTargetList().GetCount(wildcatSlot, CAirList::kNotMoved));
         EXPECT_EQ(c.caught ? 1 : 0, rules.GetTargetList().GetShotDown(wildcatSlot));
-        // A miss draws nothing after the catch roll.
-        const int next = RandomBelow(32768);
-        EXPECT_EQ(RawDrawAfter(seed, c.caught ? 3 : 2), next);
     }
 }
 
@@ -179,57 +155,79 @@ TEST_F(DogFightRulesTest, HighAltitudeHalvesTheSpeedOfTypesNotBuiltForIt) {
         SCOPED_TRACE(c.mission * 10 + c.highFlag);
         m_strike.m_nMission = c.mission;
         m_wildcat.m_bHighAltitude = c.highFlag;
-        CDogFightRules rules(m_strike, m_interceptors, m_header);
+        CScriptedRandomSource random;
+        CDogFightRules rules(m_strike, m_interceptors, m_header, random);
         rules.BeginCombat();
-        ASSERT_EQ(&m_wildcat, rules.TakeNextShooter());
-        SeedDogFightDraws({{10}, {100, 70, 70}, {100}});
+        ASSERT_EQ(&m_wildcat, TakeAlone(rules, random));
+        random.Push({0, 70});
+        if (c.left == 0) random.Push({0});
         rules.ResolveShooting();
         EXPECT_EQ(c.left, rules.GetTargetList().GetCount(target, CAirList::kNotMoved));
+        EXPECT_EQ(0u, random.Left());
     }
 }
 
 // --- choosing the target
 
-TEST_F(DogFightRulesTest, UnderTenTargetsTheDrawIsScaledByTen) {
-    MakeType(m_zero, "零戦", kAirNationNavy, kAirRoleFighter, 20);
-    MakeType(m_wildcat, "F4F", kAirNationUsa, kAirRoleFighter, 1);
-    MakeType(m_b17, "B-17", kAirNationUsa, kAirRoleBomber, 1);
-    m_zero.m_nFixedGunPower = 30;
-    const int first = Fly(m_strike, m_wildcat, kMissionBomb1, 4);
-    const int second = Fly(m_strike, m_b17, kMissionBomb1, 5);
-    Fly(m_interceptors, m_zero, kMissionIntercept, 1);
-    CDogFightRules rules(m_strike, m_interceptors, m_header);
-    rules.BeginCombat();
-    ASSERT_EQ(&m_zero, rules.TakeNextShooter());
-    // Nine targets: the raw draw taken below 90 and divided by ten falls on the fifth aircraft or
-    // later (the second unit), while the same draw taken below 9 would have fallen in the first.
-    SeedWhere([] {
-        const int raw = RandomBelow(32768);
-        return raw % 90 / 10 >= 4 && raw % 9 < 4;
-    });
-    rules.ResolveShooting();
-    EXPECT_EQ(4, rules.GetTargetList().GetCount(first, CAirList::kNotMoved));
-    EXPECT_EQ(4, rules.GetTargetList().GetCount(second, CAirList::kNotMoved));
+struct TargetDrawCase {
+    int first, second; // aircraft of the two target units
+    int bound;         // what the target draw is taken below
+    int draw;
+    int hitSlot;
+};
+
+const TargetDrawCase kTargetDrawCases[] = {
+    // Nine left: 45 of 90 is the fifth aircraft, the second unit's first.
+    {4, 5, 90, 45, 1},
+    {4, 5, 90, 39, 0},
+    {4, 5, 90, 89, 1},
+    // Ten or more: one draw among them.
+    {4, 6, 10, 4, 1},
+    {4, 6, 10, 3, 0},
+    {30, 10, 40, 29, 0},
+    {30, 10, 40, 30, 1},
+};
+
+TEST_F(DogFightRulesTest, ATargetIsDrawnInProportionToItsUnitsSize) {
+    for (const TargetDrawCase& c : kTargetDrawCases) {
+        SCOPED_TRACE(c.bound * 100 + c.draw);
+        CAirForce strike;
+        strike.m_nMission = kAirMissionDayBombing;
+        MakeType(m_zero, "零戦", kAirNationNavy, kAirRoleFighter, 20);
+        MakeType(m_wildcat, "F4F", kAirNationUsa, kAirRoleBomber, 1);
+        MakeType(m_b17, "B-17", kAirNationUsa, kAirRoleBomber, 1);
+        m_zero.m_nFixedGunPower = 30;
+        const int units[2] = {Fly(strike, m_wildcat, kMissionBomb1, c.first),
+                              Fly(strike, m_b17, kMissionBomb1, c.second)};
+        CAirForce interceptors;
+        Fly(interceptors, m_zero, kMissionIntercept, 1);
+        CScriptedRandomSource random;
+        CDogFightRules rules(strike, interceptors, m_header, random);
+        rules.BeginCombat();
+        ASSERT_EQ(&m_zero, TakeAlone(rules, random));
+        random.Push({c.draw, 0, 0});
+        rules.ResolveShooting();
+        EXPECT_EQ(c.bound, random.Bounds()[1]);
+        EXPECT_EQ(c.first - (c.hitSlot == 0 ? 1 : 0), rules.GetTargetList().GetCount(units[0], CAirList::kNotMoved));
+        EXPECT_EQ(c.second - (c.hitSlot == 1 ? 1 : 0), rules.GetTargetList().GetCount(units[1], CAirList::kNotMoved));
+    }
 }
 
-TEST_F(DogFightRulesTest, TenTargetsOrMoreDrawOnceAmongThem) {
+TEST_F(DogFightRulesTest, EveryStoppedTargetShrinksTheNextDraw) {
+    // Four shots, each a sure kill, at a group of 12: the target draws are taken below 12, 11 and
+    // 10, then below 90 once nine are left.
     MakeType(m_zero, "零戦", kAirNationNavy, kAirRoleFighter, 20);
-    MakeType(m_wildcat, "F4F", kAirNationUsa, kAirRoleFighter, 1);
     MakeType(m_b17, "B-17", kAirNationUsa, kAirRoleBomber, 1);
     m_zero.m_nFixedGunPower = 30;
-    const int first = Fly(m_strike, m_wildcat, kMissionBomb1, 4);
-    const int second = Fly(m_strike, m_b17, kMissionBomb1, 6);
-    Fly(m_interceptors, m_zero, kMissionIntercept, 1);
-    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    Fly(m_interceptors, m_zero, kMissionIntercept, 4);
+    const int bombers = Fly(m_strike, m_b17, kMissionBomb1, 12);
+    CDogFightRules rules(m_strike, m_interceptors, m_header, m_random);
     rules.BeginCombat();
-    ASSERT_EQ(&m_zero, rules.TakeNextShooter());
-    SeedWhere([] {
-        const int raw = RandomBelow(32768);
-        return raw % 10 < 4 && raw % 100 / 10 >= 4;
-    });
+    ASSERT_EQ(&m_zero, TakeAlone(rules, m_random));
+    m_random.Push({11, 0, 0, 10, 0, 0, 9, 0, 0, 89, 0, 0});
     rules.ResolveShooting();
-    EXPECT_EQ(3, rules.GetTargetList().GetCount(first, CAirList::kNotMoved));
-    EXPECT_EQ(6, rules.GetTargetList().GetCount(second, CAirList::kNotMoved));
+    EXPECT_EQ((std::vector<int>{10, 12, 100, 100, 11, 100, 100, 10, 100, 100, 90, 100, 100}), m_random.Bounds());
+    EXPECT_EQ(8, rules.GetTargetList().GetCount(bombers, CAirList::kNotMoved));
 }
 
 // --- return fire
@@ -242,18 +240,42 @@ TEST_F(DogFightRulesTest, BombersNeverShootButFireBackEvenWhenShotDown) {
     m_b17.m_nFixedGunPower = 50;  // fixed guns of its own do not make it shoot
     const int bombers = Fly(m_strike, m_b17, kMissionBomb1, 3);
     const int fighters = Fly(m_interceptors, m_zero, kMissionIntercept, 2);
-    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    CDogFightRules rules(m_strike, m_interceptors, m_header, m_random);
     rules.BeginCombat();
-    ASSERT_EQ(&m_zero, rules.TakeNextShooter());
+    ASSERT_EQ(&m_zero, TakeAlone(rules, m_random));
+    // Per shot: target, catch, fire, return fire.
+    m_random.Push({0, 99, 99, 99, 0, 99, 99, 99});
     EXPECT_EQ(1, rules.ResolveShooting());
     EXPECT_EQ(2, rules.GetShots());
-    // Both shots caught and shot down a bomber; each dying bomber still shot down a fighter, and
-    // the second shot was fired after the first fighter had gone.
+    EXPECT_EQ(0u, m_random.Left());
+    // Both shots shot down a bomber; each dying bomber still shot down a fighter, and the second
+    // shot was fired after the first fighter had gone. The slot ends at 0, not below.
     EXPECT_EQ(1, rules.GetTargetList().GetCount(bombers, CAirList::kNotMoved));
     EXPECT_EQ(2, rules.GetTargetList().GetShotDown(bombers));
     EXPECT_EQ(0, rules.GetShooterList().GetCount(fighters, CAirList::kNotMoved));
     EXPECT_EQ(2, rules.GetShooterList().GetShotDown(fighters));
     EXPECT_EQ(nullptr, rules.TakeNextShooter()) << "the bombers have no turn";
+}
+
+TEST_F(DogFightRulesTest, ReturnFireFollowsItsOwnTable) {
+    // Turret 11 / 2 - defence 3 = 2: 40 shoots down, 80 drives off. The fighter's shot never
+    // harms the bomber (firepower difference -20).
+    MakeType(m_zero, "零戦", kAirNationNavy, kAirRoleFighter, 20);
+    MakeType(m_b17, "B-17", kAirNationUsa, kAirRoleBomber, 1);
+    m_zero.m_nFixedGunPower = -20;
+    m_zero.m_nDefence = 3;
+    m_b17.m_nTurretGunPower = 11;
+    const int fighters = Fly(m_interceptors, m_zero, kMissionIntercept, 3);
+    Fly(m_strike, m_b17, kMissionBomb1, 5);
+    CDogFightRules rules(m_strike, m_interceptors, m_header, m_random);
+    rules.BeginCombat();
+    ASSERT_EQ(&m_zero, TakeAlone(rules, m_random));
+    m_random.Push({0, 0, 0, 39, 0, 0, 0, 79, 0, 0, 0, 80});
+    rules.ResolveShooting();
+    EXPECT_EQ(1, rules.GetShooterList().GetCount(fighters, CAirList::kNotMoved));
+    EXPECT_EQ(1, rules.GetShooterList().GetShotDown(fighters));
+    EXPECT_EQ(1, rules.GetShooterList().GetRepelled(fighters));
+    EXPECT_EQ(0u, m_random.Left());
 }
 
 TEST_F(DogFightRulesTest, ASlotEmptiedByReturnFireHasNoShotsOnItsTypesSecondTurn) {
@@ -267,9 +289,12 @@ TEST_F(DogFightRulesTest, ASlotEmptiedByReturnFireHasNoShotsOnItsTypesSecondTurn
     const int first = Fly(m_interceptors, m_zero, kMissionIntercept, 1);
     const int second = Fly(m_interceptors, m_zero, kMissionMove, 3);
     Fly(m_strike, m_b17, kMissionBomb1, 5);
-    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    CDogFightRules rules(m_strike, m_interceptors, m_header, m_random);
     rules.BeginCombat();
+    // The two entries tie: the draw below 20 picks the first of them.
+    m_random.Push({5});
     ASSERT_EQ(&m_zero, rules.TakeNextShooter());
+    m_random.Push({0, 0, 0, 0});
     EXPECT_EQ(1, rules.ResolveShooting());
     EXPECT_EQ(first, rules.GetShooterSlot());
     EXPECT_EQ(1, rules.GetShots());
@@ -278,11 +303,12 @@ TEST_F(DogFightRulesTest, ASlotEmptiedByReturnFireHasNoShotsOnItsTypesSecondTurn
     EXPECT_EQ(1, m_interceptors.m_Group.GetShotDown(first));
     EXPECT_EQ(3, Ready(m_interceptors, second));
 
-    ASSERT_EQ(&m_zero, rules.TakeNextShooter());
+    ASSERT_EQ(&m_zero, TakeAlone(rules, m_random));
     EXPECT_EQ(0, rules.ResolveShooting()) << "the first slot has no aircraft left";
     EXPECT_EQ(first, rules.GetShooterSlot());
     EXPECT_EQ(0, rules.GetShots());
     EXPECT_EQ(nullptr, rules.TakeNextShooter());
+    EXPECT_EQ((std::vector<int>{20, 50, 100, 100, 100, 10}), m_random.Bounds());
 }
 
 TEST_F(DogFightRulesTest, ATypeInTwoSlotsShootsTwiceWithItsFirstSlot) {
@@ -292,17 +318,20 @@ TEST_F(DogFightRulesTest, ATypeInTwoSlotsShootsTwiceWithItsFirstSlot) {
     const int first = Fly(m_interceptors, m_zero, kMissionIntercept, 2);
     const int second = Fly(m_interceptors, m_zero, kMissionMove, 5);
     const int bombers = Fly(m_strike, m_b17, kMissionBomb1, 20);
-    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    CDogFightRules rules(m_strike, m_interceptors, m_header, m_random);
     rules.BeginCombat();
     for (int turn = 0; turn < 2; ++turn) {
         SCOPED_TRACE(turn);
+        m_random.Push({0});
         ASSERT_EQ(&m_zero, rules.TakeNextShooter());
+        m_random.Push({0, 0, 0, 0, 0, 0});
         EXPECT_EQ(1, rules.ResolveShooting());
         EXPECT_EQ(first, rules.GetShooterSlot());
         EXPECT_EQ(2, rules.GetShots()) << "the second slot's five never fire";
         rules.ApplyTurnResult();
     }
     EXPECT_EQ(nullptr, rules.TakeNextShooter());
+    EXPECT_EQ(0u, m_random.Left());
     EXPECT_EQ(16, Ready(m_strike, bombers));
     EXPECT_EQ(4, m_strike.m_Group.GetShotDown(bombers));
     EXPECT_EQ(5, Ready(m_interceptors, second));
@@ -315,14 +344,15 @@ TEST_F(DogFightRulesTest, JapanShootsFirstOnATieWithoutTheSwing) {
     MakeType(m_wildcat, "F4F", kAirNationUsa, kAirRoleFighter, 5);
     SetSkill(m_zero, 50);
     SetSkill(m_wildcat, 50);
-    // The Allied fighters stand first in the order list; no draw decides between the two.
+    // The Allied fighters stand first in the order list; each stands alone at the top in turn.
     Fly(m_strike, m_wildcat, kMissionIntercept, 3);
     Fly(m_interceptors, m_zero, kMissionIntercept, 3);
-    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    CDogFightRules rules(m_strike, m_interceptors, m_header, m_random);
     rules.BeginCombat();
-    EXPECT_EQ(&m_zero, rules.TakeNextShooter());
-    EXPECT_EQ(&m_wildcat, rules.TakeNextShooter());
+    EXPECT_EQ(&m_zero, TakeAlone(rules, m_random));
+    EXPECT_EQ(&m_wildcat, TakeAlone(rules, m_random));
     EXPECT_EQ(nullptr, rules.TakeNextShooter());
+    EXPECT_EQ((std::vector<int>{10, 10}), m_random.Bounds());
 }
 
 TEST_F(DogFightRulesTest, AFighterSwungBelowZeroNeverShoots) {
@@ -333,16 +363,18 @@ TEST_F(DogFightRulesTest, AFighterSwungBelowZeroNeverShoots) {
     Fly(m_strike, m_b17, kMissionBomb1, 3);
     Fly(m_interceptors, m_wildcat, kMissionIntercept, 3);
     struct SwingCase {
-        int lo, hi;
+        int roll;
         CAir* shooter;
     };
-    const SwingCase cases[] = {{0, 24, nullptr}, {25, 49, &m_wildcat}, {50, 99, &m_wildcat}};
+    const SwingCase cases[] = {{0, nullptr}, {24, nullptr}, {25, &m_wildcat}, {49, &m_wildcat}, {50, &m_wildcat}};
     for (const SwingCase& c : cases) {
-        SCOPED_TRACE(c.lo);
-        CDogFightRules rules(m_strike, m_interceptors, m_header);
-        SeedDogFightDraws({{100, c.lo, c.hi}});
+        SCOPED_TRACE(c.roll);
+        CScriptedRandomSource random{c.roll};
+        CDogFightRules rules(m_strike, m_interceptors, m_header, random);
         rules.BeginCombat();
+        if (c.shooter) random.Push({0});
         EXPECT_EQ(c.shooter, rules.TakeNextShooter());
+        EXPECT_EQ(0u, random.Left());
     }
 }
 
@@ -354,14 +386,12 @@ TEST_F(DogFightRulesTest, NoTargetsLeftMeansNoTurnAndNoDraw) {
     Fly(m_interceptors, m_zero, kMissionIntercept, 3);
     const int bombers = Fly(m_strike, m_b17, kMissionBomb1, 1);
     m_strike.m_Group.SubtractCount(bombers, CAirList::kNotMoved, 1);
-    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    CDogFightRules rules(m_strike, m_interceptors, m_header, m_random);
     rules.BeginCombat();
-    ASSERT_EQ(&m_zero, rules.TakeNextShooter());
-    const int next = RawDrawAfter(5, 0);
-    SeedRandom(5);
+    ASSERT_EQ(&m_zero, TakeAlone(rules, m_random));
     EXPECT_EQ(0, rules.ResolveShooting());
     EXPECT_EQ(3, rules.GetShots());
-    EXPECT_EQ(next, RandomBelow(32768));
+    EXPECT_EQ(1u, m_random.Bounds().size()) << "only the shooter's draw";
 }
 
 TEST_F(DogFightRulesTest, TheTurnGoesBackToTheRightGroupsAndInToThePanel) {
@@ -373,10 +403,12 @@ TEST_F(DogFightRulesTest, TheTurnGoesBackToTheRightGroupsAndInToThePanel) {
     const int raid = Fly(m_strike, m_wildcat, kMissionBomb1, 1);
     const int base = Fly(m_interceptors, m_zero, kMissionIntercept, 4);
     m_interceptors.m_Group.ShootDown(base);
-    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    CDogFightRules rules(m_strike, m_interceptors, m_header, m_random);
     rules.BeginCombat();
-    ASSERT_EQ(&m_wildcat, rules.TakeNextShooter());
+    ASSERT_EQ(&m_wildcat, TakeAlone(rules, m_random));
+    m_random.Push({0, 0, 0, 0});
     ASSERT_EQ(1, rules.ResolveShooting());
+    EXPECT_EQ(CDogFightRules::kStrikeGroupShoots, rules.GetShooterSide());
     rules.ApplyTurnResult();
     EXPECT_EQ(0, Ready(m_strike, raid));
     EXPECT_EQ(1, m_strike.m_Group.GetShotDown(raid));
@@ -391,19 +423,36 @@ TEST_F(DogFightRulesTest, TheTurnGoesBackToTheRightGroupsAndInToThePanel) {
     EXPECT_NE(std::string::npos, std::string(panel.GetAt(1)->GetString()).find("一式陸攻"));
     EXPECT_EQ(CDogFightRules::kJapaneseLineColor, panel.GetLineColor(1));
     EXPECT_STREQ("反撃により", panel.GetAt(2)->GetString());
+    EXPECT_EQ(CDogFightRules::kHeadingColor, panel.GetLineColor(2));
+    EXPECT_NE(std::string::npos, std::string(panel.GetAt(3)->GetString()).find("F4F"));
     EXPECT_EQ(CDogFightRules::kAlliedLineColor, panel.GetLineColor(3));
 }
 
-TEST_F(DogFightRulesTest, APanelWithoutLossesSaysSo) {
-    MakeType(m_zero, "零戦", kAirNationNavy, kAirRoleFighter, 1);
-    MakeType(m_wildcat, "F4F", kAirNationUsa, kAirRoleFighter, 10);
-    Fly(m_interceptors, m_zero, kMissionIntercept, 2);
-    Fly(m_strike, m_wildcat, kMissionBomb1, 5);
-    CDogFightRules rules(m_strike, m_interceptors, m_header);
+TEST_F(DogFightRulesTest, APanelSaysWhenOnlyReturnFireOrNothingHit) {
+    MakeType(m_zero, "零戦", kAirNationNavy, kAirRoleFighter, 20);
+    MakeType(m_b17, "B-17", kAirNationUsa, kAirRoleBomber, 1);
+    m_zero.m_nFixedGunPower = -20;
+    m_b17.m_nTurretGunPower = 40;
+    Fly(m_interceptors, m_zero, kMissionIntercept, 1);
+    Fly(m_strike, m_b17, kMissionBomb1, 5);
+    {
+        CDogFightRules rules(m_strike, m_interceptors, m_header, m_random);
+        rules.BeginCombat();
+        ASSERT_EQ(&m_zero, TakeAlone(rules, m_random));
+        m_random.Push({0, 0, 0, 0});
+        ASSERT_EQ(1, rules.ResolveShooting());
+        CStringArrayPlus panel;
+        rules.WriteTurnResult(panel);
+        ASSERT_EQ(2, panel.GetSize());
+        EXPECT_STREQ("反撃により", panel.GetAt(0)->GetString());
+        EXPECT_EQ(CDogFightRules::kJapaneseLineColor, panel.GetLineColor(1));
+    }
+    m_b17.m_nTurretGunPower = 0;
+    CDogFightRules rules(m_strike, m_interceptors, m_header, m_random);
     rules.BeginCombat();
-    ASSERT_EQ(&m_wildcat, rules.TakeNextShooter()); // faster
-    ASSERT_EQ(&m_zero, rules.TakeNextShooter());
-    EXPECT_EQ(1, rules.ResolveShooting()) << "9 slower: every shot misses";
+    ASSERT_EQ(&m_zero, TakeAlone(rules, m_random));
+    m_random.Push({0, 0, 0});
+    ASSERT_EQ(1, rules.ResolveShooting());
     CStringArrayPlus panel;
     rules.WriteTurnResult(panel);
     ASSERT_EQ(1, panel.GetSize());
@@ -423,16 +472,20 @@ TEST_F(DogFightRulesTest, TheTurnIsTracedShotByShotWhenAsked) {
     m_b17.m_nTurretGunPower = 6;
     Fly(m_strike, m_b17, kMissionBomb1, 1);
     Fly(m_interceptors, m_zero, kMissionIntercept, 1);
-    CDogFightRules rules(m_strike, m_interceptors, m_header);
+    CDogFightRules rules(m_strike, m_interceptors, m_header, m_random);
     rules.BeginCombat();
-    ASSERT_EQ(&m_zero, rules.TakeNextShooter());
+    ASSERT_EQ(&m_zero, TakeAlone(rules, m_random));
+    {
+        TraceCapture quiet(TraceCapture::Keep::TextLines);
+        m_random.Push({0, 7, 61, 95});
+        ASSERT_EQ(1, rules.ResolveShooting());
+        EXPECT_TRUE(quiet.Lines().empty()) << "nothing is traced while the flag is off";
+    }
     ScopedCheckFlag on(CFDOGFIGHT);
     TraceCapture trace(TraceCapture::Keep::TextLines);
-    // Target 0, caught at 7, fire roll 61 (60 shoots down, 95 repels), return fire at 90 (70).
-    SeedDogFightDraws({{10}, {100, 7, 7}, {100, 61, 61}, {100, 90, 99}});
+    // Target 0, caught at 7, fire roll 61 (60 shoots down, 95 repels), return fire at 95 (30, 70).
+    m_random.Push({0, 7, 61, 95});
     ASSERT_EQ(1, rules.ResolveShooting());
-    const std::vector<std::string> lines = trace.Lines(5);
-    ASSERT_EQ(13u, lines.size());
     const std::vector<std::string> expected = {
         "    零戦の射撃",
         "    射撃回数1",
@@ -444,12 +497,11 @@ TEST_F(DogFightRulesTest, TheTurnIsTracedShotByShotWhenAsked) {
         "        火力差 10 撃墜率 60 乱数 61",
         "        撃退率95",
         "        撃退！",
+        "          反撃判定 火力差  0 撃墜率 30 乱数 95",
+        "          撃退率70",
+        "          無効！",
     };
-    EXPECT_EQ(expected, std::vector<std::string>(lines.begin(), lines.begin() + 10));
-    // The return-fire roll is somewhere in 90..99.
-    EXPECT_EQ(0u, lines[10].find("          反撃判定 火力差  0 撃墜率 30 乱数 9"));
-    EXPECT_EQ("          撃退率70", lines[11]);
-    EXPECT_EQ("          無効！", lines[12]);
+    EXPECT_EQ(expected, trace.Lines(5));
 }
 
 } // namespace

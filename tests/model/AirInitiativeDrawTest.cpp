@@ -7,6 +7,7 @@
 #include "model/Air.h"
 #include "model/AirListPlus.h"
 #include "model/AppHelpers.h"
+#include "model/RandomSource.h"
 #include "model/SinarioHeader.h"
 #include "tests/support/SeedWhere.h"
 
@@ -34,6 +35,8 @@ protected:
 
     CAir m_f4f, m_zero;
     CSinarioHeader m_header;
+    // The game's generator, seeded by the tests.
+    CGameRandom m_gameRandom;
 };
 
 TEST_F(AirInitiativeDrawTest, TheRollsEdgesAt25And50) {
@@ -44,7 +47,7 @@ TEST_F(AirInitiativeDrawTest, TheRollsEdgesAt25And50) {
         CAirListPlus fight;
         Load(fight, m_f4f);
         SeedWhere([&] { return RandomBelow(100) == c.roll; });
-        fight.DecideInitiative(false, m_header);
+        fight.DecideInitiative(false, m_header, m_gameRandom);
         EXPECT_EQ(fight.GetInitiative(0), c.initiative) << "roll " << c.roll;
     }
 }
@@ -54,7 +57,7 @@ TEST_F(AirInitiativeDrawTest, EachFighterRollsInSlotOrderAndOnlyWithThePenaltyOn
     Load(fight, m_f4f);
     Load(fight, m_zero);
     SeedWhere([] { return RandomBelow(100) == 24 && RandomBelow(100) == 25; });
-    fight.DecideInitiative(false, m_header);
+    fight.DecideInitiative(false, m_header, m_gameRandom);
     EXPECT_EQ(fight.GetInitiative(0), 6000);
     EXPECT_EQ(fight.GetInitiative(1), 8001);
 
@@ -63,7 +66,7 @@ TEST_F(AirInitiativeDrawTest, EachFighterRollsInSlotOrderAndOnlyWithThePenaltyOn
     SeedRandom(5);
     const int firstDraw = RandomBelow(32768);
     SeedRandom(5);
-    fight.DecideInitiative(false, m_header);
+    fight.DecideInitiative(false, m_header, m_gameRandom);
     EXPECT_EQ(fight.GetInitiative(0), 7000);
     EXPECT_EQ(fight.GetInitiative(1), 7001);
     EXPECT_EQ(RandomBelow(32768), firstDraw);

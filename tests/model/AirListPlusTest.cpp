@@ -8,6 +8,7 @@
 #include "core/CheckFlags.h"
 #include "model/Air.h"
 #include "model/AppHelpers.h"
+#include "model/RandomSource.h"
 #include "model/SinarioHeader.h"
 #include "model/StringArrayPlus.h"
 #include "tests/support/Printers.h"
@@ -64,6 +65,8 @@ protected:
     CAir m_zeroType, m_hayabusaType, m_f4fType, m_valType;
     CAir *m_zero, *m_hayabusa, *m_f4f, *m_val;
     CSinarioHeader m_header;
+    // The game's generator, seeded by the tests.
+    CGameRandom m_gameRandom;
 };
 
 TEST_F(AirListPlusTest, OneTypeFliesInSeveralSlotsByLoadout) {
@@ -169,13 +172,13 @@ TEST_F(AirListPlusTest, InitiativeByMobilitySkillAndSide) {
                  {m_f4f, kMissionIntercept, 1},
                  {m_val, kMissionBomb1, 1},
                  {m_hayabusa, kMissionBomb2, 1}});
-    fight.DecideInitiative(false, m_header);
+    fight.DecideInitiative(false, m_header, m_gameRandom);
     EXPECT_EQ(fight.GetInitiative(0), 7601);
     EXPECT_EQ(fight.GetInitiative(1), 7600);
     EXPECT_EQ(fight.GetInitiative(2), -1) << "bombers never shoot first";
     EXPECT_EQ(fight.GetInitiative(3), 4551);
     EXPECT_EQ(fight.GetInitiative(4), -1);
-    fight.DecideInitiative(true, m_header);
+    fight.DecideInitiative(true, m_header, m_gameRandom);
     EXPECT_EQ(fight.GetInitiative(0), 4601) << "(7 + 1) / 2 without the high-altitude flag";
 
     // With the penalty each fighter draws once: below 25 loses a step, below 50 gains one.
@@ -189,7 +192,7 @@ TEST_F(AirListPlusTest, InitiativeByMobilitySkillAndSide) {
         expected[i] = base[i] + (d < 25 ? -1000 : d < 50 ? 1000 : 0);
     }
     SeedRandom(99);
-    fight.DecideInitiative(false, m_header);
+    fight.DecideInitiative(false, m_header, m_gameRandom);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(fight.GetInitiative(fighterSlots[i]), expected[i]) << i;
 }
@@ -202,22 +205,22 @@ TEST_F(AirListPlusTest, TakeNextShooterGoesDownTheOrderAndDrawsAmongTies) {
                  {m_val, kMissionBomb1, 1},
                  {m_zero, kMissionIntercept, 1},
                  {m_zero, kMissionMove, 1}});
-    fight.DecideInitiative(false, m_header);
+    fight.DecideInitiative(false, m_header, m_gameRandom);
     // Two zero slots tie at 7601; one draw below 20 picks between them.
     SeedRandom(5);
     const int pick = RandomBelow(20) / 10;
     SeedRandom(5);
-    EXPECT_EQ(fight.TakeNextShooter(), m_zero);
+    EXPECT_EQ(fight.TakeNextShooter(m_gameRandom), m_zero);
     EXPECT_EQ(fight.GetInitiative(2 + pick), -1);
     EXPECT_EQ(fight.GetInitiative(3 - pick), 7601);
-    EXPECT_EQ(fight.TakeNextShooter(), m_zero);
-    EXPECT_EQ(fight.TakeNextShooter(), m_f4f);
-    EXPECT_EQ(fight.TakeNextShooter(), nullptr);
+    EXPECT_EQ(fight.TakeNextShooter(m_gameRandom), m_zero);
+    EXPECT_EQ(fight.TakeNextShooter(m_gameRandom), m_f4f);
+    EXPECT_EQ(fight.TakeNextShooter(m_gameRandom), nullptr);
 
     CAirListPlus bombers;
     Load(bombers, {{m_val, kMissionBomb1, 3}});
-    bombers.DecideInitiative(false, m_header);
-    EXPECT_EQ(bombers.TakeNextShooter(), nullptr);
+    bombers.DecideInitiative(false, m_header, m_gameRandom);
+    EXPECT_EQ(bombers.TakeNextShooter(m_gameRandom), nullptr);
 }
 
 TEST_F(AirListPlusTest, DogfightTraces) {
@@ -227,7 +230,7 @@ TEST_F(AirListPlusTest, DogfightTraces) {
     fight.ShootDown(1);
     const ScopedCheckFlag dogfight(CFDOGFIGHT);
     TraceCapture trace;
-    fight.DecideInitiative(false, m_header);
+    fight.DecideInitiative(false, m_header, m_gameRandom);
     fight.TraceCombat(9, 1);
     EXPECT_EQ(trace.Lines(), (std::vector<std::string>{
                                  "☆イニシアティブ決定",
@@ -241,7 +244,7 @@ TEST_F(AirListPlusTest, DogfightTraces) {
 TEST_F(AirListPlusTest, CopyAndCompactCarryTheSlotExtras) {
     CAirListPlus fight(4);
     Load(fight, {{m_zero, kMissionIntercept, 0}, {m_val, kMissionBomb1, 2}, {m_f4f, kMissionMove, 3}});
-    fight.DecideInitiative(false, m_header);
+    fight.DecideInitiative(false, m_header, m_gameRandom);
     fight.ShootDown(1);
     fight.Compact();
     EXPECT_EQ(fight.GetAir(0), m_val);
@@ -260,7 +263,7 @@ TEST_F(AirListPlusTest, CopyAndCompactCarryTheSlotExtras) {
     EXPECT_EQ(copy.GetInitiative(1), -1) << "the firing order is not copied";
     CAirListPlus assigned;
     Load(assigned, {{m_zero, kMissionIntercept, 1}});
-    assigned.DecideInitiative(false, m_header);
+    assigned.DecideInitiative(false, m_header, m_gameRandom);
     assigned = fight;
     EXPECT_EQ(assigned.GetInitiative(0), 7001) << "the firing order stays the target's";
     assigned.Clear();
@@ -299,7 +302,7 @@ TEST_F(AirListPlusTest, RepairsAskedThroughThePlainListMoveTheSlotExtras) {
                      {m_zero, kMissionMove, 5},
                      {m_val, kMissionBomb1, 6},
                      {m_f4f, kMissionIntercept, 7}});
-        fight.DecideInitiative(false, m_header);
+        fight.DecideInitiative(false, m_header, m_gameRandom);
         fight.ShootDown(1);
         fight.Repel(2);
         CAirList& plain = fight;
@@ -325,7 +328,7 @@ TEST_F(AirListPlusTest, RepairsAskedThroughThePlainListMoveTheSlotExtras) {
 TEST_F(AirListPlusTest, ClearAskedThroughThePlainListEmptiesTheSlotExtras) {
     CAirListPlus fight;
     Load(fight, {{m_zero, kMissionIntercept, 3}});
-    fight.DecideInitiative(false, m_header);
+    fight.DecideInitiative(false, m_header, m_gameRandom);
     fight.ShootDown(0);
     CAirList& plain = fight;
     plain.Clear();
