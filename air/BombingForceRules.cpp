@@ -8,6 +8,7 @@
 #include "core/DebugTrace.h"
 #include "model/Air.h"
 #include "model/AirTables.h"
+#include "model/AppHelpers.h"
 #include "model/BasePoint.h"
 #include "model/History.h"
 #include "model/RandomSource.h"
@@ -167,6 +168,51 @@ bool CBombingForceRules::FinishAntiAircraft() {
     return true;
 }
 
+// --- the next attack
+
+FleetRaidNext CBombingForceRules::CheckNextAttack() {
+    if (m_Targets.GetSize() == 0) {
+        m_group.m_pTarget = nullptr;
+        m_log.AddLine("爆撃終了");
+        return FleetRaidNext::FleetDestroyed;
+    }
+    if (!m_group.m_Group.HasArmedAircraft()) {
+        m_log.AddLine("爆撃終了");
+        return FleetRaidNext::NoArmedAircraft;
+    }
+    return FleetRaidNext::Attack;
+}
+
+void CBombingForceRules::AssignTargets(int slot, int kind, int count) {
+    m_UnitTargets.RemoveAll();
+    m_UnitAircraft.RemoveAll();
+    CShipArray picked;
+    m_Targets.PickRandomTargets(picked, kind, count);
+    CString text;
+    text.Format("%*s☆爆撃目標リスト", 0, "");
+    Trace(text);
+    if (picked.GetSize() == 0) return;
+    CDWordArray spread;
+    SpreadRandomly(m_group.m_Group.GetCount(slot, CAirList::kNotMoved), picked.GetSize(), spread);
+    CString name;
+    for (int i = 0; i < picked.GetSize(); ++i) {
+        CShip* ship = picked.GetAtOrNull(i);
+        if (!ship || spread[i] == 0) continue;
+        m_UnitTargets.Add(ship);
+        m_UnitAircraft.Add(spread[i]);
+        ship->GetNameWithType(name);
+        text.Format("%*s%-16s%d機", 2, "", name.GetString(), static_cast<int>(spread[i]));
+        Trace(text);
+    }
+}
+
+void CBombingForceRules::DropTarget(const CShip& ship) {
+    const int index = m_UnitTargets.IndexOfObject(&ship);
+    if (index < 0) return;
+    m_UnitTargets.RemoveAt(index);
+    m_UnitAircraft.RemoveAt(index);
+}
+
 // --- one target ship
 
 bool CBombingForceRules::AnnounceTarget(int slot, const CShip& ship, int aircraft) {
@@ -315,5 +361,6 @@ void CBombingForceRules::FinishShipAttack(int slot, CShip& ship, int aircraft) {
             hadTransports && m_Targets.CountOfType(kTransportType) == 0)
             m_header.RecordLostConvoyTarget(m_pFleet->GetDestination());
     }
+    DropTarget(ship);
     m_group.m_Group.RepelAircraft(slot, std::min(aircraft, m_group.m_Group.GetCount(slot, CAirList::kNotMoved)));
 }

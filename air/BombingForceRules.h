@@ -17,6 +17,9 @@ class CShip;
 class CSinarioHeader;
 class IRandomSource;
 
+// Whether the raid goes on to another attack.
+enum class FleetRaidNext { Attack, FleetDestroyed, NoArmedAircraft };
+
 class CBombingForceRules {
 public:
     // The transport type whose loss a lost convoy is remembered by.
@@ -47,6 +50,15 @@ public:
     // After the animation: the group takes the losses. False when no aircraft is left.
     bool FinishAntiAircraft();
 
+    // Before each attack: "爆撃終了" when no target ship or no armed aircraft is left; a fleet
+    // with no ship left is no longer the group's target.
+    FleetRaidNext CheckNextAttack();
+    // The unit's targets: up to count ships of the kind (a ship-kind code of CShipArray), the
+    // slot's ready aircraft spread over them; ships that get none are dropped.
+    void AssignTargets(int slot, int kind, int count);
+    // The ship leaves the unit's targets, with its aircraft entry.
+    void DropTarget(const CShip& ship);
+
     // Logs the ship and the attackers; true when its machine guns fire at them (torpedo and dive
     // attacks by day), else the line why not.
     bool AnnounceTarget(int slot, const CShip& ship, int aircraft);
@@ -59,8 +71,8 @@ public:
     // The hit rate in per cent of the slot's aircraft on the ship; logs the bomb load first.
     int ComputeHitRate(int slot, const CShip& ship, int aircraft);
     int RollShipHits(int bombs, int rate);
-    // After the damage window: a sunk ship is recorded and leaves the lists; either way the
-    // aircraft that attacked it leave the slot for its repelled tally.
+    // After the damage window: a sunk ship is recorded and leaves the lists; either way it leaves
+    // the unit's targets and the aircraft that attacked it leave the slot for its repelled tally.
     void FinishShipAttack(int slot, CShip& ship, int aircraft);
 
     // --- state and results
@@ -68,6 +80,9 @@ public:
     CShipArray m_Targets;
     // The screen's places: a sunk ship's entry becomes null.
     CShipArray m_Display;
+    // The current unit's target ships and its aircraft on each (parallel).
+    CShipArray m_UnitTargets;
+    CDWordArray m_UnitAircraft;
     CAirListPlus m_attack;
     int m_nGuns = 0;
     int m_nAntiAirRate = 0;

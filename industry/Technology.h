@@ -42,6 +42,11 @@ public:
     int CountLandRadars() const;
     int CountShipRadars() const;
     int HasVtFuse() const { return m_Allied[0][3].m_bDone; }
+    // Japan's guided bomb ("イ号誘導弾") and guided torpedo count once their points are spent; the
+    // Allied guided torpedo once it is in service.
+    bool HasJapaneseGuidedBomb() const { return m_Research[2][3].m_nRemaining == 0; }
+    bool HasJapaneseGuidedTorpedo() const { return m_Research[2][4].m_nRemaining == 0; }
+    bool HasAlliedGuidedTorpedo() const { return m_Allied[2][5].m_bDone != 0; }
 
     // The predecessor's records: 16-bit little-endian values, 4 bytes per research item and
     // 8 bytes (not-done marker, year, month, period) per Allied item.

@@ -319,3 +319,38 @@ TEST_F(BombingForceRulesTest, ShipHitsAreKeptWithinTheSharedBand) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BombingForceRulesTest, TheRaidEndsWithTheLastShipOrTheLastArmedAircraft) {
+    const int slot = Fly(NewType("九七艦攻", kBombTorpedo, 1), 2);
+    Sail(kShipTypeTransport, 20, "輸送");
+    auto rules = Rules();
+    EXPECT_EQ(rules->CheckNextAttack(), FleetRaidNext::Attack);
+    EXPECT_TRUE(rules->m_log.IsEmpty());
+    group.m_Group.RepelAircraft(slot, -1);
+    EXPECT_EQ(rules->CheckNextAttack(), FleetRaidNext::NoArmedAircraft);
+    EXPECT_EQ(group.m_pTarget, &fleet);
+    rules->m_Targets.RemoveAll();
+    EXPECT_EQ(rules->CheckNextAttack(), FleetRaidNext::FleetDestroyed);
+    EXPECT_EQ(group.m_pTarget, nullptr);
+    EXPECT_EQ(FleetRaidLog(*rules), (std::vector<std::string>{"爆撃終了", "爆撃終了"}));
+}
+
+TEST_F(BombingForceRulesTest, AShipThatGetsNoAttackerIsNoTarget) {
+    const int slot = Fly(NewType("九七艦攻", kBombTorpedo, 1), 1);
+    CShip& first = Sail(kShipTypeTransport, 20, "輸送一");
+    CShip& second = Sail(kShipTypeTransport, 20, "輸送二");
+    auto rules = Rules();
+    // One aircraft over two ships: whichever way the draws go, one ship is left without.
+    rules->AssignTargets(slot, CShipArray::kTargetAny, 2);
+    ASSERT_EQ(rules->m_UnitTargets.GetSize(), 1);
+    EXPECT_EQ(rules->m_UnitAircraft[0], 1u);
+    CShip* target = rules->m_UnitTargets.GetAtOrNull(0);
+    EXPECT_TRUE(target == &first || target == &second);
+    rules->FinishShipAttack(slot, *target, 1);
+    EXPECT_EQ(rules->m_UnitTargets.GetSize(), 0);
+    EXPECT_EQ(rules->m_UnitAircraft.GetSize(), 0);
+}
+
+} // namespace
