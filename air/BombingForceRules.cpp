@@ -7,6 +7,7 @@
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "model/Air.h"
+#include "model/AirBombingInfo.h"
 #include "model/AirTables.h"
 #include "model/AppHelpers.h"
 #include "model/BasePoint.h"
@@ -14,6 +15,7 @@
 #include "model/RandomSource.h"
 #include "model/Ship.h"
 #include "model/ShipCategory.h"
+#include "model/ShipTypeCount.h"
 #include "model/SinarioHeader.h"
 #include "platform/String.h"
 
@@ -43,6 +45,11 @@ void CBombingForceRules::Trace(const CString& text) const {
 }
 
 void CBombingForceRules::BuildTargetList() {
+    if (m_pRecord && !m_pRecord->HasShipCounts()) {
+        CShipTypeCount tally;
+        m_fleetShips.CountTypes(tally);
+        m_pRecord->SetShipCounts(m_nFleetSide, tally);
+    }
     CShipArray large;
     CShipArray small;
     CShipArray merchant;

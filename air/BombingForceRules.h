@@ -10,6 +10,7 @@
 #include "model/StringArrayPlus.h"
 
 class CAir;
+class CAirBombingInfo;
 class CAirForce;
 class CBasePoint;
 class CHistory;
@@ -35,13 +36,15 @@ public:
     RaidTechnology m_tech;
     // The weather code at the target point.
     int m_nWeather = 0;
-    // The open history entry; null when none is kept.
+    // The open history entry and its raid record; null when none is kept.
     CHistory* m_pHistory = nullptr;
+    CAirBombingInfo* m_pRecord = nullptr;
     // The raided force, for the lost-convoy record; may be null.
     CBasePoint* m_pFleet = nullptr;
 
     // --- the raid
     // Large ships, then merchant hulls, then small ships, each largest first; submarines stay out.
+    // A raid record without ship counts takes the fleet's, on the fleet owner's side.
     void BuildTargetList();
     // Counts the guns and works out the rate; 0 after "対空砲火なし".
     int BeginAntiAircraft();

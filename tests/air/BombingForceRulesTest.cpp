@@ -8,6 +8,7 @@
 
 #include "air/AirForce.h"
 #include "model/Air.h"
+#include "model/AirBombingInfo.h"
 #include "model/AirTables.h"
 #include "model/BasePoint.h"
 #include "model/Class.h"
@@ -119,6 +120,21 @@ TEST_F(BombingForceRulesTest, TargetsAreLargeShipsThenMerchantsThenSmallShipsWit
     EXPECT_EQ(rules->m_Targets.GetAtOrNull(3), &destroyer);
     EXPECT_EQ(rules->m_Display.GetSize(), 4);
     EXPECT_EQ(rules->m_Targets.IndexOfObject(&submarine), -1);
+}
+
+TEST_F(BombingForceRulesTest, TheRaidRecordTakesTheFleetsShipsOnceOnTheOwnersSide) {
+    Sail(4, 200, "戦艦");
+    Sail(kShipTypeSubmarine, 10, "潜水");
+    CAirBombingInfo record;
+    CBombingForceRules rules(group, fleetShips, kSideAllied, header, random);
+    rules.m_pRecord = &record;
+    rules.BuildTargetList();
+    EXPECT_EQ(record.m_nShipCounts[kSideAllied][0], 1); // battleships
+    EXPECT_EQ(record.m_nShipCounts[kSideAllied][4], 1); // submarines count, though no target
+    EXPECT_EQ(record.m_nShipCounts[kSideJapan][0], 0);
+    Sail(4, 200, "戦艦二");
+    rules.BuildTargetList();
+    EXPECT_EQ(record.m_nShipCounts[kSideAllied][0], 1) << "counted once";
 }
 
 TEST_F(BombingForceRulesTest, AFleetWithoutHighAngleGunsGoesStraightToTheFirstAttack) {
