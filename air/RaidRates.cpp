@@ -55,11 +55,11 @@ void ApplyTargetSizeFactor(double& rate, const CShip& ship, CStringArrayPlus& lo
 }
 
 int FinishHitRate(double rate, CStringArrayPlus& log) {
-    const int final = std::clamp(static_cast<int>(rate + 0.5), 1, 100);
+    const int rounded = std::clamp(static_cast<int>(rate + 0.5), 1, 100);
     CString text;
-    text.Format("最終命中率%d%%", final);
+    text.Format("最終命中率%d%%", rounded);
     log.AddLine(text);
-    return final;
+    return rounded;
 }
 
 int MachineGunLimit(const CSinarioHeader& header, int aircraft) {
