@@ -202,7 +202,9 @@ TEST_P(BombingForceAnnounceTest, OnlyTorpedoAndDiveAttacksByDayMeetMachineGuns) 
     const std::vector<std::string> log = FleetRaidLog(*rules);
     ASSERT_EQ(log.size(), c.guns ? 1u : 2u);
     EXPECT_EQ(log[0].substr(0, 8), std::string("戦艦長門")); // type and name lead the line
-    if (!c.guns) EXPECT_EQ(log[1], c.line);
+    if (!c.guns) {
+        EXPECT_EQ(log[1], c.line);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -68,7 +68,9 @@ TEST(RaidRatesTest, TargetSizeFactorByGroupAndStrength) {
         ApplyTargetSizeFactor(rate, ship, log);
         EXPECT_DOUBLE_EQ(rate, c.rate) << c.shipType << " " << c.steps;
         EXPECT_EQ(log.GetSize(), c.line ? 1 : 0);
-        if (c.line) EXPECT_EQ(std::string(log.GetAt(0)->GetString()), c.line);
+        if (c.line) {
+            EXPECT_EQ(std::string(log.GetAt(0)->GetString()), c.line);
+        }
     }
 }
 
