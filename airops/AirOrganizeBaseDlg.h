@@ -83,4 +83,7 @@ private:
     unsigned m_backMade = 0; // m_back's change count when m_backBitmap was made
     std::unique_ptr<CNumberEdit> m_edits[AirOrganizeBaseLayout::kRows];
     CCalcWnd* m_pCalc = nullptr; // deletes itself when destroyed
+    // What the calculator held when it closed: its value may be reported after it went.
+    int m_lastCalcValue = 0;
+    int m_lastCalcTarget = 0;
 };

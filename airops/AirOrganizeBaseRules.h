@@ -108,7 +108,7 @@ public:
 
 private:
     void Refresh();
-    const CAir* PatrolType() const;
+    CAir* PatrolType() const;
 
     CBase* m_pBase = nullptr;
     CAirForce* m_pRaid = nullptr;
