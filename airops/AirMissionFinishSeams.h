@@ -1,8 +1,8 @@
 #pragma once
 // The dialogs that OK of the base air-mission dialog opens before the mission stands: the
-// airborne troops for an airborne mission and the cargo for a transfer. Their own files install
-// them; until one is installed the mission dialog says so in the trace and stays open, as after
-// the dialog's Cancel.
+// airborne troops (template 235) for an airborne mission and the cargo (template 236) for a
+// transfer whose aircraft carry loads. Their own files install them; until one is installed the
+// mission dialog says so in the trace and stays open, as after that dialog's Cancel.
 #include <memory>
 
 class CAirList;
@@ -12,14 +12,14 @@ class CCorpsList;
 class CWnd;
 
 struct AirMissionFinishSeams {
-    // Runs the airborne troops dialog over the base's garrison for the assigned aircraft. True on
-    // its OK, with troops the list it returns; false on its Cancel.
-    using AirborneTroops = bool (*)(CWnd* parent, CBase& base, const CAirList& assigned,
-                                    std::unique_ptr<CCorpsList>& troops);
-    // Runs the cargo dialog for the assigned aircraft and the mission's fuel. True on its OK, with
-    // cargo what was chosen (null when nothing); false on its Cancel.
-    using Cargo = bool (*)(CWnd* parent, CBase& base, const CAirList& assigned, int fuelNeeded,
-                           std::unique_ptr<CCarryList>& cargo);
+    // Runs the airborne troops dialog over the garrison for the aircraft flying the mission: the
+    // chosen troops on OK, null on Cancel.
+    using AirborneTroops = std::unique_ptr<CCorpsList> (*)(CWnd* parent, const CCorpsList* garrison,
+                                                           const CAirList* aircraft);
+    // Runs the cargo dialog for the base, the aircraft flying the transfer and the fuel it burns:
+    // IDOK with cargo the load (null when nothing was chosen), or IDCANCEL.
+    using Cargo = int (*)(CWnd* parent, const CBase* base, const CAirList* aircraft, int missionFuel,
+                          std::unique_ptr<CCarryList>& cargo);
 
     static AirborneTroops s_airborneTroops;
     static Cargo s_cargo;

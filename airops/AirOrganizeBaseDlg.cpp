@@ -40,14 +40,6 @@ constexpr DialogTemplate kTemplate{
     9,           kCaption,         DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
     0,           {}};
 
-void RegisterTemplate() {
-    static const bool registered = [] {
-        RegisterDialogTemplate(kTemplate);
-        return true;
-    }();
-    (void)registered;
-}
-
 // Where the calculator stood when last closed, for every calculator this dialog opens.
 int s_calcPos[2] = {kCalcUnplaced, kCalcUnplaced};
 
@@ -73,7 +65,7 @@ std::unique_ptr<CAirOrganizeBase> RunAirOrganizeBaseDialog(CWnd* parent, CBase* 
     return dlg.TakeOrganizer();
 }
 
-CAirOrganizeBaseDlg::CAirOrganizeBaseDlg(CWnd* parent) : CDialog(kTemplateId, parent) { RegisterTemplate(); }
+CAirOrganizeBaseDlg::CAirOrganizeBaseDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
 
 CAirOrganizeBaseDlg::~CAirOrganizeBaseDlg() { CloseCalculator(); }
 
@@ -295,22 +287,22 @@ void CAirOrganizeBaseDlg::Finish() {
         return;
     case CAirOrganizeBaseRules::FinishStep::kAskTroops: {
         if (!AirMissionFinishSeams::s_airborneTroops || !m_pBase) {
-            DebugTrace(0, "空挺部隊選択ダイアログが組み込まれていません");
+            DebugTrace(0, "空挺部隊の選択ダイアログがありません");
             return;
         }
-        std::unique_ptr<CCorpsList> troops;
-        if (!AirMissionFinishSeams::s_airborneTroops(this, *m_pBase, assigned, troops)) return;
+        std::unique_ptr<CCorpsList> troops = AirMissionFinishSeams::s_airborneTroops(this, &m_pBase->m_CorpsList, &assigned);
+        if (!troops) return;
         organiser.m_pAirborneTroops = std::move(troops);
         EndDialog(IDOK);
         return;
     }
     case CAirOrganizeBaseRules::FinishStep::kAskCargo: {
         if (!AirMissionFinishSeams::s_cargo || !m_pBase) {
-            DebugTrace(0, "輸送物資選択ダイアログが組み込まれていません");
+            DebugTrace(0, "輸送物資の選択ダイアログがありません");
             return;
         }
         std::unique_ptr<CCarryList> cargo;
-        if (!AirMissionFinishSeams::s_cargo(this, *m_pBase, assigned, organiser.GetFuelNeeded(), cargo)) return;
+        if (AirMissionFinishSeams::s_cargo(this, m_pBase, &assigned, organiser.GetFuelNeeded(), cargo) != IDOK) return;
         if (cargo) organiser.m_pCargo = std::move(cargo);
         EndDialog(IDOK);
         return;

@@ -13,6 +13,7 @@
 #include "air/AirMissionCodes.h"
 #include "air/PatrolArray.h"
 #include "air/ResponseLevel.h"
+#include "airops/AirMissionFinishSeams.h"
 #include "airops/AirMissionPainter.h"
 #include "airops/AirOrganizeBaseLayout.h"
 #include "document/TamrelDoc.h"
@@ -21,6 +22,7 @@
 #include "model/Base.h"
 #include "model/BasePoint.h"
 #include "model/CarryList.h"
+#include "model/CorpsList.h"
 #include "model/Materials.h"
 #include "model/Weather.h"
 #include "shell/MainFrame.h"
@@ -45,6 +47,36 @@ constexpr CSize kOrgMarkerSheet{71, 53};
 std::uint32_t OrgFaceColor(const CRect& face, const CRect& region, CPoint at) {
     return PictureColor(CPoint(face.left + at.x - region.left, face.top + at.y - region.top));
 }
+
+// The troops and cargo dialogs as the test answers them, with what the mission dialog asked.
+struct OrgFinishRecorder {
+    static inline int calls = 0;
+    static inline int fuel = -1;
+    static inline int aircraft = -1;
+    static inline const CCorpsList* garrison = nullptr;
+    // The next answer: OK with a fresh list, or Cancel.
+    static inline bool ok = false;
+    static inline const void* handedOver = nullptr;
+
+    static std::unique_ptr<CCorpsList> Troops(CWnd*, const CCorpsList* from, const CAirList* assigned) {
+        ++calls;
+        garrison = from;
+        aircraft = assigned ? assigned->GetTotal(CAirList::kNotMoved) : -1;
+        if (!ok) return nullptr;
+        auto troops = std::make_unique<CCorpsList>();
+        handedOver = troops.get();
+        return troops;
+    }
+    static int Cargo(CWnd*, const CBase*, const CAirList* assigned, int missionFuel, std::unique_ptr<CCarryList>& cargo) {
+        ++calls;
+        fuel = missionFuel;
+        aircraft = assigned ? assigned->GetTotal(CAirList::kNotMoved) : -1;
+        if (!ok) return IDCANCEL;
+        cargo = std::make_unique<CCarryList>();
+        handedOver = cargo.get();
+        return IDOK;
+    }
+};
 
 class AirOrganizeBaseDlgTest : public ModalDialogTest {
 protected:
@@ -78,8 +110,19 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the dialog closed before every step was made";
+        AirMissionFinishSeams::s_airborneTroops = savedTroops;
+        AirMissionFinishSeams::s_cargo = savedCargo;
         app.Exit();
     }
+    void RecordFinishDialogs() {
+        AirMissionFinishSeams::s_airborneTroops = OrgFinishRecorder::Troops;
+        AirMissionFinishSeams::s_cargo = OrgFinishRecorder::Cargo;
+        OrgFinishRecorder::calls = 0;
+        OrgFinishRecorder::ok = false;
+        OrgFinishRecorder::handedOver = nullptr;
+    }
+    AirMissionFinishSeams::AirborneTroops savedTroops = AirMissionFinishSeams::s_airborneTroops;
+    AirMissionFinishSeams::Cargo savedCargo = AirMissionFinishSeams::s_cargo;
 
     // A new type flying every row 600 km on 1 fuel, each row carrying the bombs given.
     CAir* AddType(const char* name, int bombType = kBombNone, int bombs = 0) {
@@ -348,6 +391,72 @@ TEST_F(AirOrganizeBaseDlgTest, AnInterceptionShowsTheRaidsLevelAndCapsTheDefende
     ASSERT_NE(defenders, nullptr);
     EXPECT_EQ(defenders->GetAssigned(0), 9);
     EXPECT_EQ(defenders->m_pResponseLevel, level);
+}
+
+TEST_F(AirOrganizeBaseDlgTest, ATransferAsksForCargoOnlyWhenItsAircraftCarryLoads) {
+    RecordFinishDialogs();
+    CAir* fighter = AddType("零戦");
+    CAir* transport = AddType("九六輸送機");
+    transport->m_nKind = kAirKindTransport;
+    transport->m_nTransportCapacity = 3;
+    OnlyTypes({fighter, transport}, 10);
+    // Fighters alone carry nothing: OK ends at once.
+    Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
+        dlg.GetRules()->RequestCount(0, 4);
+        Press(VK_RETURN);
+    });
+    std::unique_ptr<CAirOrganizeBase> plain = Run(kAirMissionTransfer);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(OrgFinishRecorder::calls, 0);
+    EXPECT_EQ(plain->m_pCargo, nullptr);
+
+    // With transports the cargo dialog opens; its Cancel keeps the mission dialog open.
+    Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
+        dlg.GetRules()->RequestCount(0, 4);
+        dlg.GetRules()->RequestCount(1, 2);
+        ClickAt(dlg, kOkButton.CenterPoint());
+    });
+    Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg&) {
+        EXPECT_EQ(OrgFinishRecorder::calls, 1);
+        EXPECT_EQ(OrgFinishRecorder::aircraft, 6);
+        EXPECT_EQ(OrgFinishRecorder::fuel, 6) << "one fuel a sortie";
+        OrgFinishRecorder::ok = true;
+        Press(VK_RETURN);
+    });
+    std::unique_ptr<CAirOrganizeBase> loaded = Run(kAirMissionTransfer);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(OrgFinishRecorder::calls, 2);
+    EXPECT_EQ(loaded->m_pCargo.get(), OrgFinishRecorder::handedOver);
+}
+
+TEST_F(AirOrganizeBaseDlgTest, AnAirborneMissionNeedsTransportsAndAsksForTheTroops) {
+    RecordFinishDialogs();
+    CAir* fighter = AddType("零戦");
+    CAir* transport = AddType("九六輸送機");
+    transport->m_nKind = kAirKindTransport;
+    OnlyTypes({fighter, transport}, 10);
+    Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
+        dlg.GetRules()->RequestCount(0, 5);
+        dlg.Invalidate(FALSE);
+        EXPECT_EQ(Pixel(dlg, kOkButton.TopLeft()), OrgFaceColor(kOkDisabledFace, kOkButton, kOkButton.TopLeft()))
+            << "fighters alone drop no troops";
+        ClickAt(dlg, kOkButton.CenterPoint());
+    });
+    Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
+        EXPECT_EQ(OrgFinishRecorder::calls, 0);
+        dlg.GetRules()->RequestCount(1, 3);
+        ClickAt(dlg, kOkButton.CenterPoint());
+    });
+    Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg&) {
+        EXPECT_EQ(OrgFinishRecorder::calls, 1) << "the troops dialog's Cancel keeps the mission open";
+        EXPECT_EQ(OrgFinishRecorder::garrison, &base->m_CorpsList);
+        EXPECT_EQ(OrgFinishRecorder::aircraft, 8);
+        OrgFinishRecorder::ok = true;
+        Press(VK_RETURN);
+    });
+    std::unique_ptr<CAirOrganizeBase> drop = Run(kAirMissionAirborne);
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->m_pAirborneTroops.get(), OrgFinishRecorder::handedOver);
 }
 
 } // namespace
