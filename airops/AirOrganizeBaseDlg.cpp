@@ -65,6 +65,13 @@ std::unique_ptr<CAirOrganizeBase> RunAirOrganizeBaseDialog(CWnd* parent, CBase* 
     return dlg.TakeOrganizer();
 }
 
+std::unique_ptr<CAirOrganize> RunAirOrganizeBaseDialog(CWnd* parent, CBase* base, int mission,
+                                                       std::unique_ptr<CAirOrganize> reopen) {
+    std::unique_ptr<CAirOrganizeBase> mine;
+    if (IsAirOrganizeBase(reopen.get())) mine.reset(static_cast<CAirOrganizeBase*>(reopen.release()));
+    return RunAirOrganizeBaseDialog(parent, base, mission, std::move(mine), nullptr);
+}
+
 CAirOrganizeBaseDlg::CAirOrganizeBaseDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
 
 CAirOrganizeBaseDlg::~CAirOrganizeBaseDlg() { CloseCalculator(); }

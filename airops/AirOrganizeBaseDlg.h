@@ -14,6 +14,7 @@
 #include "platform/GdiObjects.h"
 
 class CAirForce;
+class CAirOrganize;
 class CBase;
 class CCalcWnd;
 class CNumberEdit;
@@ -25,6 +26,10 @@ class CNumberEdit;
 std::unique_ptr<CAirOrganizeBase> RunAirOrganizeBaseDialog(CWnd* parent, CBase* base, int mission,
                                                            std::unique_ptr<CAirOrganizeBase> reopen,
                                                            CAirForce* raid);
+// The same for the frame's air orders, which hold any organiser: no raid; a reopen that is not a
+// base's is dropped and a new mission starts.
+std::unique_ptr<CAirOrganize> RunAirOrganizeBaseDialog(CWnd* parent, CBase* base, int mission,
+                                                       std::unique_ptr<CAirOrganize> reopen);
 
 class CAirOrganizeBaseDlg : public CDialog {
     DECLARE_DYNAMIC(CAirOrganizeBaseDlg)

@@ -263,6 +263,8 @@ TEST_F(AirOrganizeBaseDlgTest, AClickSwitchesALoadoutAndADoubleClickSwitchesItBa
         app.H().Click(&dlg, button.CenterPoint());
         EXPECT_EQ(organiser.GetLoadout(0), kMissionBomb2);
         EXPECT_EQ(Pixel(dlg, button.TopLeft()), OrgFaceColor(LoadoutFace(kMissionBomb2, kLoadoutLit), button, button.TopLeft()));
+        // Later, a fast double click: both of its clicks switch.
+        app.H().Backend().VirtualClock().Advance(2000);
         app.H().DoubleClick(&dlg, button.CenterPoint());
         EXPECT_EQ(organiser.GetLoadout(0), kMissionBomb2) << "switched twice";
         ClickAt(dlg, kCancelButton.CenterPoint());
@@ -322,10 +324,14 @@ TEST_F(AirOrganizeBaseDlgTest, AReopenedMissionShowsItsCountsAndCancelLetsItGo) 
     again->m_nMission = kAirMissionDayBombing;
     again->SetDefaultLoadouts(kAirMissionDayBombing);
     again->SetAssigned(0, 4);
+    CAirOrganizeBase* handedIn = again.get();
     Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg&) { Press(VK_RETURN); });
-    const std::unique_ptr<CAirOrganizeBase> kept = Run(kAirMissionTransfer, std::move(again));
-    ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->GetAssigned(0), 4);
+    // The frame's entry, which holds any organiser, gives the same one back.
+    const std::unique_ptr<CAirOrganize> kept =
+        RunAirOrganizeBaseDialog(frame, base, kAirMissionTransfer, std::unique_ptr<CAirOrganize>(std::move(again)));
+    ASSERT_EQ(kept.get(), handedIn);
+    EXPECT_EQ(handedIn->GetAssigned(0), 4);
+    EXPECT_EQ(handedIn->m_nMission, kAirMissionDayBombing);
 }
 
 TEST_F(AirOrganizeBaseDlgTest, ThePatrolButtonAsksBeforeReplacingAnotherTypesPatrol) {
