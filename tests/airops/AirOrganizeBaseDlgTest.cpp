@@ -26,6 +26,7 @@
 #include "model/Materials.h"
 #include "model/Weather.h"
 #include "shell/MainFrame.h"
+#include "shell/CalcWnd.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
 #include "tests/support/DialogFixture.h"
@@ -463,6 +464,58 @@ TEST_F(AirOrganizeBaseDlgTest, AnAirborneMissionNeedsTransportsAndAsksForTheTroo
     std::unique_ptr<CAirOrganizeBase> drop = Run(kAirMissionAirborne);
     ASSERT_NE(drop, nullptr);
     EXPECT_EQ(drop->m_pAirborneTroops.get(), OrgFinishRecorder::handedOver);
+}
+
+TEST_F(AirOrganizeBaseDlgTest, TheCalculatorEntersAtMostWhatTheSlotHasAndCloses) {
+    OnlyTypes({AddType("零戦")}, 12);
+    const auto type = [](CCalcWnd* calc, const char* keys) {
+        for (const char* key = keys; *key; ++key)
+            calc->SendMessage(WM_CHAR, static_cast<WPARAM>(*key), 0);
+        calc->SendMessage(WM_CHAR, VK_RETURN, 0);
+    };
+    CAirOrganizeBaseDlg* open = nullptr;
+    Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
+        open = &dlg;
+        ClickAt(dlg, RowCell(0, kColumnAssigned).CenterPoint());
+    });
+    // The calculator comes up in front of the dialog.
+    Step<CCalcWnd>([&](CCalcWnd& calc) {
+        ASSERT_EQ(open->GetCalculator(), &calc);
+        EXPECT_TRUE(open->GetCountEdit(0)->GetHighlight());
+        type(&calc, "30");
+    });
+    Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
+        EXPECT_EQ(dlg.GetCalculator(), nullptr);
+        EXPECT_FALSE(dlg.GetCountEdit(0)->GetHighlight());
+        EXPECT_EQ(FieldText(dlg, 0), "12");
+        EXPECT_EQ(dlg.GetRules()->AssignedTotalText(), "12");
+        Press(VK_ESCAPE);
+    });
+    EXPECT_EQ(Run(kAirMissionReconnaissance), nullptr);
+}
+
+TEST_F(AirOrganizeBaseDlgTest, ACalculatorLeftOpenOnAFieldTheTypeLimitClosedEntersNothing) {
+    OnlyTypes({AddType("零戦"), AddType("九六艦戦"), AddType("九七艦攻"), AddType("九九艦爆"), AddType("一式陸攻")}, 12);
+    CAirOrganizeBaseDlg* open = nullptr;
+    Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
+        open = &dlg;
+        ClickAt(dlg, RowCell(4, kColumnAssigned).CenterPoint());
+    });
+    Step<CCalcWnd>([&](CCalcWnd& calc) {
+        ASSERT_EQ(open->GetCalculator(), &calc);
+        // Meanwhile the four types a group has room for are taken by the rows above.
+        for (int slot = 0; slot < 4; ++slot)
+            open->GetRules()->RequestCount(slot, 2);
+        calc.SendMessage(WM_CHAR, static_cast<WPARAM>('5'), 0);
+        calc.SendMessage(WM_CHAR, VK_RETURN, 0);
+    });
+    Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
+        EXPECT_EQ(dlg.GetCalculator(), nullptr);
+        EXPECT_EQ(dlg.GetRules()->Organiser().GetAssigned(4), 0) << "no fifth type";
+        EXPECT_EQ(dlg.GetRules()->AssignedTotalText(), "8");
+        Press(VK_ESCAPE);
+    });
+    EXPECT_EQ(Run(kAirMissionReconnaissance), nullptr);
 }
 
 } // namespace
