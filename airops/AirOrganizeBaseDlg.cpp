@@ -2,14 +2,11 @@
 
 #include <cstdlib>
 
-#include "air/AirForce.h"
-#include "air/AirMissionCodes.h"
 #include "airops/AirMissionFinishSeams.h"
 #include "core/DebugTrace.h"
 #include "document/TamrelDoc.h"
 #include "model/AirList.h"
 #include "model/Base.h"
-#include "model/DibOps.h"
 #include "model/RefusalTexts.h"
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
@@ -262,19 +259,16 @@ LRESULT CAirOrganizeBaseDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LP
     return 0;
 }
 
-void CAirOrganizeBaseDlg::SwitchAndRedraw(int slot) {
-    (void)m_pRules->SwitchLoadout(slot);
-    FillRow(slot);
-    ShowCounts();
-    Repaint();
-}
-
-void CAirOrganizeBaseDlg::ToggleLoadout(int slot) {
+bool CAirOrganizeBaseDlg::SwitchAndRedraw(int slot) {
     const bool stands = m_pRules->SwitchLoadout(slot);
     FillRow(slot);
     ShowCounts();
     Repaint();
-    if (stands) return;
+    return stands;
+}
+
+void CAirOrganizeBaseDlg::ToggleLoadout(int slot) {
+    if (SwitchAndRedraw(slot)) return;
     m_pRules->ClearLoadoutHover();
     CMessageDlg box(this);
     box.m_nStyle = 0;
@@ -282,6 +276,7 @@ void CAirOrganizeBaseDlg::ToggleLoadout(int slot) {
     box.m_nDefaultButton = IDOK;
     box.m_bRestoreCursor = 1;
     box.DoModal();
+    // Back to the loadout it had.
     SwitchAndRedraw(slot);
 }
 

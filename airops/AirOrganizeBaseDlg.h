@@ -73,8 +73,10 @@ private:
     void OpenCalculator(CNumberEdit* edit);
     void CloseCalculator();
     void ApplyCount(int slot, int requested);
+    // The loadout switched, and switched back after a message when the base lacks the ammunition.
     void ToggleLoadout(int slot);
-    void SwitchAndRedraw(int slot);
+    // False when the new loadout needs more ammunition than the base holds.
+    bool SwitchAndRedraw(int slot);
     void Finish();
     void RegisterPatrol();
     void UpdateHover(CPoint point);
