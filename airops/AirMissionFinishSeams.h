@@ -1,8 +1,9 @@
 #pragma once
 // The dialogs that OK of the base air-mission dialog opens before the mission stands: the
 // airborne troops (template 235) for an airborne mission and the cargo (template 236) for a
-// transfer whose aircraft carry loads. Their own files install them; until one is installed the
-// mission dialog says so in the trace and stays open, as after that dialog's Cancel.
+// transfer whose aircraft carry loads. They start as RunAirborneCorpsDialog and
+// RunAirCargoDialog; tests put their own answers in. With one taken out the mission dialog says so
+// in the trace and stays open, as after that dialog's Cancel.
 #include <memory>
 
 class CAirList;

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "airops/AirCargoDlg.h"
 #include "airops/AirMissionFinishSeams.h"
+#include "airops/AirborneCorpsDlg.h"
 #include "core/DebugTrace.h"
 #include "document/TamrelDoc.h"
 #include "model/AirList.h"
@@ -25,8 +27,8 @@
 
 IMPLEMENT_DYNAMIC(CAirOrganizeBaseDlg, CDialog)
 
-AirMissionFinishSeams::AirborneTroops AirMissionFinishSeams::s_airborneTroops = nullptr;
-AirMissionFinishSeams::Cargo AirMissionFinishSeams::s_cargo = nullptr;
+AirMissionFinishSeams::AirborneTroops AirMissionFinishSeams::s_airborneTroops = RunAirborneCorpsDialog;
+AirMissionFinishSeams::Cargo AirMissionFinishSeams::s_cargo = RunAirCargoDialog;
 
 using namespace AirOrganizeBaseLayout;
 

@@ -13,6 +13,7 @@
 #include "air/AirMissionCodes.h"
 #include "air/PatrolArray.h"
 #include "air/ResponseLevel.h"
+#include "airops/AirCargoDlg.h"
 #include "airops/AirMissionFinishSeams.h"
 #include "airops/AirMissionPainter.h"
 #include "airops/AirOrganizeBaseLayout.h"
@@ -516,6 +517,23 @@ TEST_F(AirOrganizeBaseDlgTest, ACalculatorLeftOpenOnAFieldTheTypeLimitClosedEnte
         Press(VK_ESCAPE);
     });
     EXPECT_EQ(Run(kAirMissionReconnaissance), nullptr);
+}
+
+TEST_F(AirOrganizeBaseDlgTest, OkOnATransferWithTransportsOpensTheCargoDialogWhoseCancelReturns) {
+    CAir* transport = AddType("九六輸送機");
+    transport->m_nKind = kAirKindTransport;
+    transport->m_nTransportCapacity = 3;
+    OnlyTypes({transport}, 10);
+    Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
+        dlg.GetRules()->RequestCount(0, 2);
+        Press(VK_RETURN);
+    });
+    Step<CAirCargoDlg>([&](CAirCargoDlg&) { Press(VK_ESCAPE); });
+    Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
+        EXPECT_EQ(dlg.GetRules()->Organiser().GetAssigned(0), 2) << "everything kept";
+        Press(VK_ESCAPE);
+    });
+    EXPECT_EQ(Run(kAirMissionTransfer), nullptr);
 }
 
 } // namespace
