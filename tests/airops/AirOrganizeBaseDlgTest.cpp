@@ -536,4 +536,32 @@ TEST_F(AirOrganizeBaseDlgTest, OkOnATransferWithTransportsOpensTheCargoDialogWho
     EXPECT_EQ(Run(kAirMissionTransfer), nullptr);
 }
 
+TEST_F(AirOrganizeBaseDlgTest, AFifthTypesFieldClosesShowsWhyUnderTheMouseAndClearOpensIt) {
+    OnlyTypes({AddType("零戦"), AddType("九六艦戦"), AddType("九七艦攻"), AddType("九九艦爆"), AddType("一式陸攻")}, 6);
+    for (int slot = 0; slot < 4; ++slot)
+        Step<CAirOrganizeBaseDlg>([slot, this](CAirOrganizeBaseDlg& dlg) {
+            dlg.GetCountEdit(slot)->SetFocus();
+            app.H().Backend().InjectText(" ");
+        });
+    Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
+        EXPECT_EQ(FieldText(dlg, 3), "6");
+        EXPECT_EQ(dlg.GetRules()->AssignedTotalText(), "24");
+        EXPECT_FALSE(dlg.GetCountEdit(4)->IsWindowEnabled());
+        EXPECT_TRUE(dlg.GetCountEdit(3)->IsWindowEnabled());
+        // The disabled field lets the mouse through: the hint line tells why.
+        MoveNow(dlg, RowCell(4, kColumnAssigned).CenterPoint());
+        EXPECT_EQ(dlg.GetRules()->GetHover().hint, CAirOrganizeBaseRules::kRefuseTypeLimit);
+        EXPECT_GT(PixelsOf(dlg, kHintLine, 0xFFFF00u), 0);
+        ClickAt(dlg, kClearButton.CenterPoint());
+    });
+    Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
+        for (int slot = 0; slot < 5; ++slot)
+            EXPECT_EQ(FieldText(dlg, slot), "0") << slot;
+        EXPECT_TRUE(dlg.GetCountEdit(4)->IsWindowEnabled());
+        EXPECT_EQ(Pixel(dlg, kOkButton.TopLeft()), OrgFaceColor(kOkDisabledFace, kOkButton, kOkButton.TopLeft()));
+        Press(VK_ESCAPE);
+    });
+    EXPECT_EQ(Run(kAirMissionReconnaissance), nullptr);
+}
+
 } // namespace
