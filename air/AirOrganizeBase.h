@@ -71,6 +71,10 @@ public:
     }
     int GetLoadoutNote(int slot) const { return IsSlot(slot) ? m_nLoadoutNote[slot] : 0; }
     int GetTypeRefusal(int slot) const { return IsSlot(slot) ? m_nTypeRefusal[slot] : 0; }
+    // The mission dialog's type limit sets and clears its own refusals over the type check's.
+    void SetTypeRefusal(int slot, int code) {
+        if (IsSlot(slot)) m_nTypeRefusal[slot] = code;
+    }
     int GetFuelNeeded() const { return m_nFuelNeeded; }
     // In hundredths of a stock unit.
     int GetAmmunitionNeeded() const { return m_nAmmunitionNeeded; }

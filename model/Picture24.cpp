@@ -68,6 +68,27 @@ bool CPicture24::CopyFrom(const CPicture24& other) {
     return true;
 }
 
+bool CPicture24::CreateBlank(CSize size) {
+    Free();
+    if (size.cx <= 0 || size.cy <= 0) return false;
+    const size_t stride = (static_cast<size_t>(size.cx) * 3 + 3) & ~static_cast<size_t>(3);
+    const size_t bitsSize = stride * static_cast<size_t>(size.cy);
+    m_header = static_cast<BITMAPINFOHEADER*>(std::calloc(1, sizeof(BITMAPINFOHEADER)));
+    m_bits = static_cast<BYTE*>(std::calloc(bitsSize, 1));
+    if (!m_header || !m_bits) {
+        Free();
+        return false;
+    }
+    m_header->biSize = sizeof(BITMAPINFOHEADER);
+    m_header->biWidth = size.cx;
+    m_header->biHeight = size.cy;
+    m_header->biPlanes = 1;
+    m_header->biBitCount = 24;
+    m_header->biCompression = BI_RGB;
+    m_header->biSizeImage = static_cast<DWORD>(bitsSize);
+    return true;
+}
+
 void CPicture24::Free() {
     ++m_nChanges;
     FreeAndNull(&m_header);

@@ -37,6 +37,9 @@ public:
     // Holds a copy of other's picture in place of what was held. False, with nothing held, when
     // other holds nothing or memory runs out.
     bool CopyFrom(const CPicture24& other);
+    // Holds a black 24-bit picture of the size in place of what was held: what a screen composes
+    // on when its picture file cannot be read. False, with nothing held, for an empty size.
+    bool CreateBlank(CSize size);
     void Free();
 
     bool IsLoaded() const { return m_header != nullptr; }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "assets/gen/AirOrganizePictures.h"
 #include "assets/gen/AirTransportPictures.h"
 #include "assets/gen/BattlePopupPictures.h"
 #include "assets/gen/BombardmentPictures.h"
@@ -435,6 +436,7 @@ constexpr PictureList kPictureLists[] = {
     PatrolListPictures,
     CarrierAirPictures,
     AirTransportPictures,
+    AirOrganizePictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
