@@ -55,8 +55,11 @@ TEST(AirMissionPainterTest, LoadoutIconsTakeTheirPartsOfTheCell) {
         EXPECT_EQ(plan.marker, c.marker) << c.what;
         EXPECT_EQ(PlanCorners(plan), c.corners) << c.what;
         EXPECT_EQ(plan.text, c.text) << c.what;
-        for (const CRect& place : plan.places)
-            if (c.marker >= 0) EXPECT_EQ(place.Size(), kMarkerCells[c.marker].Size()) << c.what;
+        for (const CRect& place : plan.places) {
+            if (c.marker >= 0) {
+                EXPECT_EQ(place.Size(), kMarkerCells[c.marker].Size()) << c.what;
+            }
+        }
     }
 }
 
