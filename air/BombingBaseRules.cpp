@@ -235,49 +235,18 @@ int CBombingBaseRules::ComputeHitRate(int slot, int attackKind, const CShip* shi
     const int side = m_group.m_nSide == kSideAllied ? kSideAllied : kSideJapan;
     const int mission = m_group.m_nMission;
     double rate = 0.0;
-    auto base = [&](int kind, const char* format) {
-        const int value = m_header.GetBaseHitRate(kind, side);
-        text.Format(format, value);
-        m_log.AddLine(text);
-        rate = value;
-    };
     if (IsHighAltitude(mission)) {
-        base(kHitRateHighBombing, "高高度爆撃基本命中率%d%%");
+        rate = BaseHitRate(m_header, kHitRateHighBombing, side, "高高度爆撃基本命中率%d%%", m_log);
     } else if (IsNight(mission)) {
-        base(kHitRateNightBombing, "夜間爆撃基本命中率%d%%");
+        rate = BaseHitRate(m_header, kHitRateNightBombing, side, "夜間爆撃基本命中率%d%%", m_log);
     } else if (IsDay(mission)) {
-        if (bombType == kBombTorpedo) {
-            base(kHitRateTorpedo, "雷撃基本命中率%d%%");
-            ApplyAircrewFactor(rate, *type, m_header, m_log);
-            if (m_tech.guidedTorpedo[side]) {
-                m_log.AddLine("誘導魚雷修正1.5倍");
-                rate *= 1.5;
-            }
-        } else if (type->m_bDiveBomber) {
-            base(kHitRateDiveBombing, "急降下爆撃基本命中率%d%%");
-            ApplyAircrewFactor(rate, *type, m_header, m_log);
-            if (m_nWeather == 1) {
-                m_log.AddLine("曇り修正0.3倍");
-                rate *= 0.3;
-            }
-        } else {
-            base(kHitRateLevelBombing, "水平爆撃基本命中率%d%%");
-            ApplyAircrewFactor(rate, *type, m_header, m_log);
-            if (ship && side == kSideJapan && m_tech.japaneseGuidedBomb) {
-                m_log.AddLine("イ号誘導弾修正6倍");
-                rate *= 6;
-            }
-            if (attackKind == kBaseAttackAirfield) {
-                m_log.AddLine("対飛行場命中率修正2倍");
-                rate *= 2;
-            } else if (attackKind == kBaseAttackPort) {
-                const double factor = m_header.GetLevelBombingShipFactor();
-                if (factor != 1.0) {
-                    text.Format("水平爆撃対艦命中率修正%1.1f倍", factor);
-                    m_log.AddLine(text);
-                    rate *= factor;
-                }
-            }
+        bool level = false;
+        rate = DayAttackRate(*type, bombType, side, ship != nullptr, m_nWeather, m_tech, m_header, m_log, level);
+        if (level && attackKind == kBaseAttackAirfield) {
+            m_log.AddLine("対飛行場命中率修正2倍");
+            rate *= 2;
+        } else if (level && attackKind == kBaseAttackPort) {
+            ApplyLevelBombingShipFactor(rate, m_header, m_log);
         }
         if (ship) {
             // An anchored ship cannot dodge.
@@ -388,25 +357,31 @@ void CBombingBaseRules::StrikeGarrison(int strikes) {
     garrison.Compact();
 }
 
-bool CBombingBaseRules::StrafeUnits(int slot) {
+int CBombingBaseRules::StrafingFire(int slot, const char* countFormat) {
     const int mission = m_group.m_nMission;
     if (IsHighAltitude(mission)) {
         m_log.AddLine("高高度爆撃の為、掃射なし");
-        return false;
+        return -1;
     }
     if (IsNight(mission)) {
         m_log.AddLine("夜間爆撃の為、掃射なし");
-        return false;
+        return -1;
     }
     const CAir* type = m_group.m_Group.GetAir(slot);
-    if (!type) return false;
+    if (!type) return -1;
     const int aircraft = m_group.m_Group.GetCount(slot, CAirList::kNotMoved);
     CString text;
-    text.Format("%s：%d機", type->m_strName.GetString(), aircraft);
+    text.Format(countFormat, type->m_strName.GetString(), aircraft);
     m_log.AddLine(text);
     text.Format("固定銃火力:%d 固定砲火力:%d", type->m_nFixedGunPower, type->m_nFixedCannonPower);
     m_log.AddLine(text);
-    const int fire = (type->m_nFixedGunPower + type->m_nFixedCannonPower) * aircraft;
+    return (type->m_nFixedGunPower + type->m_nFixedCannonPower) * aircraft;
+}
+
+bool CBombingBaseRules::StrafeUnits(int slot) {
+    const int fire = StrafingFire(slot, "%s：%d機");
+    if (fire < 0) return false;
+    CString text;
     const int strikes = fire / (IsCoverTerrain() ? kCoverStrafePower : kStrafePower);
     if (strikes == 0) {
         text.Format("合計火力:%d", fire);
@@ -496,24 +471,9 @@ int CBombingBaseRules::StrikeParkedAircraft(int strikes, bool closingLine) {
 }
 
 bool CBombingBaseRules::StrafeParkedAircraft(int slot) {
-    const int mission = m_group.m_nMission;
-    if (IsHighAltitude(mission)) {
-        m_log.AddLine("高高度爆撃の為、掃射なし");
-        return false;
-    }
-    if (IsNight(mission)) {
-        m_log.AddLine("夜間爆撃の為、掃射なし");
-        return false;
-    }
-    const CAir* type = m_group.m_Group.GetAir(slot);
-    if (!type) return false;
-    const int aircraft = m_group.m_Group.GetCount(slot, CAirList::kNotMoved);
+    const int fire = StrafingFire(slot, "%s：%d機が掃射");
+    if (fire < 0) return false;
     CString text;
-    text.Format("%s：%d機が掃射", type->m_strName.GetString(), aircraft);
-    m_log.AddLine(text);
-    text.Format("固定銃火力:%d 固定砲火力:%d", type->m_nFixedGunPower, type->m_nFixedCannonPower);
-    m_log.AddLine(text);
-    const int fire = (type->m_nFixedGunPower + type->m_nFixedCannonPower) * aircraft;
     const int strikes = fire / kParkedStrafePower;
     text.Format("合計火力:%d 打撃数:%d", fire, strikes);
     m_log.AddLine(text);

@@ -105,6 +105,9 @@ public:
     int m_nScheduledShipsLost = 0;
 
 private:
+    // The strafing fire of slot's aircraft, the type and its guns logged (the first line by
+    // countFormat: name, aircraft); -1 when the mission does not strafe.
+    int StrafingFire(int slot, const char* countFormat);
     int BaseSide() const;
     bool IsCoverTerrain() const;
     // "命中弾なし" or "%s%d発命中"; false when there was no hit.

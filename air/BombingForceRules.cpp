@@ -296,49 +296,18 @@ int CBombingForceRules::ComputeHitRate(int slot, const CShip& ship, int aircraft
     m_log.AddLine(text);
     const CAirListPlus& list = m_group.m_Group;
     const CAir* type = list.GetAir(slot);
-    double rate = 0.0;
-    auto base = [&](int kind, const char* format) {
-        const int value = m_header.GetBaseHitRate(kind, m_group.m_nSide == kSideAllied ? kSideAllied : kSideJapan);
-        text.Format(format, value);
-        m_log.AddLine(text);
-        rate = value;
-    };
     const int mission = m_group.m_nMission;
     const int side = m_group.m_nSide == kSideAllied ? kSideAllied : kSideJapan;
+    double rate = 0.0;
     if (mission == kAirMissionHighAltitudeBombing) {
-        base(kHitRateHighBombing, "高高度爆撃基本命中率%d%%");
+        rate = BaseHitRate(m_header, kHitRateHighBombing, side, "高高度爆撃基本命中率%d%%", m_log);
     } else if (mission == kAirMissionNightBombing) {
-        base(kHitRateNightBombing, "夜間爆撃基本命中率%d%%");
+        rate = BaseHitRate(m_header, kHitRateNightBombing, side, "夜間爆撃基本命中率%d%%", m_log);
     } else if (IsDayAttack(mission) && type) {
         const int bombType = type->GetMission(list.GetLoadout(slot)).m_nBombType;
-        if (bombType == kBombTorpedo) {
-            base(kHitRateTorpedo, "雷撃基本命中率%d%%");
-            ApplyAircrewFactor(rate, *type, m_header, m_log);
-            if (m_tech.guidedTorpedo[side]) {
-                m_log.AddLine("誘導魚雷修正1.5倍");
-                rate *= 1.5;
-            }
-        } else if (type->m_bDiveBomber) {
-            base(kHitRateDiveBombing, "急降下爆撃基本命中率%d%%");
-            ApplyAircrewFactor(rate, *type, m_header, m_log);
-            if (m_nWeather == 1) {
-                m_log.AddLine("曇り修正0.3倍");
-                rate *= 0.3;
-            }
-        } else {
-            base(kHitRateLevelBombing, "水平爆撃基本命中率%d%%");
-            ApplyAircrewFactor(rate, *type, m_header, m_log);
-            if (side == kSideJapan && m_tech.japaneseGuidedBomb) {
-                m_log.AddLine("イ号誘導弾修正6倍");
-                rate *= 6;
-            }
-            const double factor = m_header.GetLevelBombingShipFactor();
-            if (factor != 1.0) {
-                text.Format("水平爆撃対艦命中率修正%1.1f倍", factor);
-                m_log.AddLine(text);
-                rate *= factor;
-            }
-        }
+        bool level = false;
+        rate = DayAttackRate(*type, bombType, side, true, m_nWeather, m_tech, m_header, m_log, level);
+        if (level) ApplyLevelBombingShipFactor(rate, m_header, m_log);
         const int speed = std::max(ship.GetBattleSpeed(), 4);
         const double speedFactor = speed <= kSlowTargetSpeed ? 1.2 : speed > kFastTargetSpeed ? 0.8 : 1.0;
         if (speedFactor != 1.0) {

@@ -4,6 +4,8 @@
 
 #include "air/AntiAirRates.h"
 #include "model/Air.h"
+#include "model/AirTables.h"
+#include "model/BasePoint.h"
 #include "model/RandomSource.h"
 #include "model/Ship.h"
 #include "model/ShipCategory.h"
@@ -32,6 +34,53 @@ void ApplyAircrewFactor(double& rate, const CAir& type, const CSinarioHeader& he
     if (factor == 1.0) return;
     CString text;
     text.Format("練度修正%1.1f倍", factor);
+    log.AddLine(text);
+    rate *= factor;
+}
+
+double BaseHitRate(const CSinarioHeader& header, int kind, int side, const char* format, CStringArrayPlus& log) {
+    const int value = header.GetBaseHitRate(kind, side);
+    CString text;
+    text.Format(format, value);
+    log.AddLine(text);
+    return value;
+}
+
+double DayAttackRate(const CAir& type, int bombType, int side, bool againstShip, int weather,
+                     const RaidTechnology& tech, const CSinarioHeader& header, CStringArrayPlus& log, bool& level) {
+    level = false;
+    double rate = 0.0;
+    if (bombType == kBombTorpedo) {
+        rate = BaseHitRate(header, kHitRateTorpedo, side, "雷撃基本命中率%d%%", log);
+        ApplyAircrewFactor(rate, type, header, log);
+        if (tech.guidedTorpedo[side]) {
+            log.AddLine("誘導魚雷修正1.5倍");
+            rate *= 1.5;
+        }
+    } else if (type.m_bDiveBomber) {
+        rate = BaseHitRate(header, kHitRateDiveBombing, side, "急降下爆撃基本命中率%d%%", log);
+        ApplyAircrewFactor(rate, type, header, log);
+        if (weather == 1) {
+            log.AddLine("曇り修正0.3倍");
+            rate *= 0.3;
+        }
+    } else {
+        level = true;
+        rate = BaseHitRate(header, kHitRateLevelBombing, side, "水平爆撃基本命中率%d%%", log);
+        ApplyAircrewFactor(rate, type, header, log);
+        if (againstShip && side == kSideJapan && tech.japaneseGuidedBomb) {
+            log.AddLine("イ号誘導弾修正6倍");
+            rate *= 6;
+        }
+    }
+    return rate;
+}
+
+void ApplyLevelBombingShipFactor(double& rate, const CSinarioHeader& header, CStringArrayPlus& log) {
+    const double factor = header.GetLevelBombingShipFactor();
+    if (factor == 1.0) return;
+    CString text;
+    text.Format("水平爆撃対艦命中率修正%1.1f倍", factor);
     log.AddLine(text);
     rate *= factor;
 }

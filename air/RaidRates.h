@@ -38,6 +38,15 @@ RaidHitOutcome RollAntiAirHitOutcome(IRandomSource& random, int defence);
 
 // Multiplies by the crew factor of the type, logging "練度修正%1.1f倍" when it is not 1.
 void ApplyAircrewFactor(double& rate, const CAir& type, const CSinarioHeader& header, CStringArrayPlus& log);
+// The base rate of the hit-rate table for the kind and side, logged by format ("…%d%%").
+double BaseHitRate(const CSinarioHeader& header, int kind, int side, const char* format, CStringArrayPlus& log);
+// A day attack's rate by bomb: torpedo (crew, guided torpedo), dive bomber (crew, 0.3 under cloud,
+// weather 1) or level bomber (crew, Japan's guided bomb when against a ship). The level bomber's
+// target factors are the caller's: level tells whether it was one.
+double DayAttackRate(const CAir& type, int bombType, int side, bool againstShip, int weather,
+                     const RaidTechnology& tech, const CSinarioHeader& header, CStringArrayPlus& log, bool& level);
+// The scenario's factor of level bombers against ships, logged when it is not 1.
+void ApplyLevelBombingShipFactor(double& rate, const CSinarioHeader& header, CStringArrayPlus& log);
 // Large ships under 150 steps 0.9, small ships and submarines 0.8, merchant hulls nothing.
 void ApplyTargetSizeFactor(double& rate, const CShip& ship, CStringArrayPlus& log);
 // Rounds half up, keeps it to 1..100 and logs "最終命中率%d%%".
