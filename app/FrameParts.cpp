@@ -1,5 +1,6 @@
 #include "app/FrameParts.h"
 
+#include "airops/AirOrderDlg.h"
 #include "airops/PatrolListDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/TurnInfoDlg.h"
@@ -52,6 +53,7 @@ void InstallFrameParts() {
     parts.armamentListDlg = &RunModal<CArmamentListDlg>;
     parts.scaleDlg = &RunModal<CScaleDlg>;
     parts.patrolListDlg = &RunModal<CPatrolListDlg>;
+    parts.airOrderDlg = &CAirOrderDlg::RunForBase;
     parts.openLargeMap = &OpenLargeMap;
     parts.movePointPanel = &CLargeMapFrame::MovePointPanel;
     parts.loadingOrder = &RunLoadingOrder;

@@ -1,6 +1,7 @@
 #include "maps/UsaMapView.h"
 #include "core/TurnSteps.h"
 
+#include "airops/StrategicBombTargetDlg.h"
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "maps/UsaMapLayout.h"
@@ -10,7 +11,6 @@
 #include "platform/WindowDefs.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNCREATE(CUsaMapView, CView)
@@ -107,8 +107,9 @@ void CUsaMapView::OpenTargetDialog() {
         s_pfnTargetDialog(this);
         return;
     }
-    RunStepStandIn(StepStandIn::StrategicBombingTargets);
-    if (CMainFrame* frame = GetMainFrame()) PostStep(*frame, TurnStep::StrategicTargetCancelled);
+    // The dialog answers the frame itself.
+    CStrategicBombTargetDlg dlg(this);
+    dlg.DoModal();
 }
 
 LRESULT CUsaMapView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -27,9 +27,9 @@ public:
     void OnInitialUpdate() override;
     void OnDraw(CDC* dc) override;
 
-    // The strategic-bombing target dialog, modal over the view; it posts TurnStep::StrategicTargetChosen with the
-    // chosen target or 74 when cancelled. Installed by the air operations; while none is installed the view runs the
-    // dialog's stand-in and posts 74 itself.
+    // The strategic-bombing target dialog runs modally over the view once the map is shown; it posts
+    // TurnStep::StrategicTargetChosen with the chosen target or TurnStep::StrategicTargetCancelled. A runner set here
+    // (tests) opens in its place.
     using TargetDialogRunner = void (*)(CWnd* parent);
     static TargetDialogRunner s_pfnTargetDialog;
 

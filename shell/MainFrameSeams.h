@@ -45,6 +45,8 @@ using RouteSelectDialogRunner = int (*)(CWnd* parent, CForceOrganize* organize);
 
 // Runs a dialog modally over the parent.
 using ModalDialogRunner = void (*)(CWnd* parent);
+// A dialog of the base, modal over the parent; true when it changed the base.
+using BaseDialogRunner = bool (*)(CWnd* parent, CBase& base);
 // The sea supply dialog of the fleet, modal over the parent.
 using SeaSupplyDialogRunner = void (*)(CWnd* parent, CTF* fleet);
 // The battle-history settings, modal over the parent; afterwards the open battle-history window
@@ -76,6 +78,8 @@ struct FrameParts {
     ModalDialogRunner scaleDlg = nullptr;
     // The menu's regular-patrol list.
     ModalDialogRunner patrolListDlg = nullptr;
+    // The order of a base's aircraft types, from its panel.
+    BaseDialogRunner airOrderDlg = nullptr;
     // The enlarged map and the point panel going between it and the frame.
     LargeMapOpener openLargeMap = nullptr;
     PointPanelMover movePointPanel = nullptr;

@@ -17,6 +17,7 @@
 #include "document/ScenarioHead.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
+#include "model/Base.h"
 #include "model/TurnDate.h"
 #include "platform/Menu.h"
 #include "platform/View.h"
@@ -477,6 +478,11 @@ public:
         // The order is not given: the player keeps the turn.
         RunStepStandIn(StepStandIn::BaseOrders);
     }
+    // The order of the base's aircraft types; OK gives the base the new order.
+    static void AirOrder(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
+        auto* base = dynamic_cast<CBase*>(reinterpret_cast<CBasePoint*>(lParam));
+        if (base && CMainFrame::s_parts.airOrderDlg) CMainFrame::s_parts.airOrderDlg(&frame, *base);
+    }
     // The line scale's start and each end measured from it, chosen on the map.
     static void LineScale(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
         IMainMapScreen* map = frame.GetMainMapScreen();
@@ -631,7 +637,8 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     // the patrol phase's flights
     {TurnStep::AlliedPatrol, TurnStep::RegularPatrol, &CTurnSteps::PatrolFlight},
     // the operation phase: the player's orders and the command counter
-    {TurnStep::PanelPatrol, TurnStep::PanelOrderChange, &CTurnSteps::BaseOrders},
+    {TurnStep::PanelPatrol, TurnStep::PanelConstruction, &CTurnSteps::BaseOrders},
+    {TurnStep::PanelOrderChange, &CTurnSteps::AirOrder},
     {TurnStep::ScaleStart, TurnStep::ScaleEnd, &CTurnSteps::LineScale},
     {TurnStep::OperationCommand, &CTurnSteps::OperationCommand},
     {TurnStep::PanelMark, &CTurnSteps::PanelMark},

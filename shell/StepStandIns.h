@@ -38,7 +38,6 @@ enum class StepStandIn : int {
     BombingForceScreen,      // no raid on a fleet is shown
     BombingBaseScreen,       // no raid on a base is shown
     EncounterAirStrike,      // a meeting by day: no carrier strike is launched
-    StrategicBombingTargets, // the US-mainland map cancels the target at once
     // The sea war.
     AttackOrderDialog,    // a meeting of two fleets: the Japanese fleet fights (order 0)
     BattleAfterWork,      // after a battle: the action ends

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "assets/gen/AirOrderPictures.h"
 #include "assets/gen/AirOrganizePictures.h"
 #include "assets/gen/AirTransportPictures.h"
 #include "assets/gen/BattlePopupPictures.h"
@@ -437,6 +438,7 @@ constexpr PictureList kPictureLists[] = {
     CarrierAirPictures,
     AirTransportPictures,
     AirOrganizePictures,
+    AirOrderPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

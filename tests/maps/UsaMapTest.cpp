@@ -1,22 +1,26 @@
 // The US-mainland map: the shipping loss and the industry that reaches the war, worked by hand; the
 // same figures read from a loaded world; and the view in the headless program: its reveal, the
 // return button of the information mode, and the target mode that opens the target dialog at once
-// with NOEFFECT on.
+// with NOEFFECT on, the dialog answering the frame.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "airops/BombTargetLayout.h"
+#include "airops/StrategicBombTargetDlg.h"
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "maps/UsaMapLayout.h"
 #include "maps/UsaMapRules.h"
 #include "maps/UsaMapView.h"
 #include "model/Base.h"
+#include "model/BaseArray.h"
 #include "model/CountryArray.h"
 #include "model/ShipArray.h"
 #include "model/TF.h"
+#include "model/Weather.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/WindowDefs.h"
@@ -25,8 +29,9 @@
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/FrameSteps.h"
-#include "tests/support/NoticeRecorder.h"
+#include "tests/support/ModalStep.h"
 #include "tests/support/OpeningScenario.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -218,15 +223,32 @@ TEST_F(UsaMapViewTest, TheTargetModeOpensTheTargetDialogOnceTheMapIsShownAndAtOn
     EXPECT_TRUE(TakeSteps().empty());
 }
 
-TEST_F(UsaMapViewTest, WithoutTheTargetDialogThePlayerIsToldAndTheTargetIsCancelled) {
-    NoticeRecorder notices;
+TEST_F(UsaMapViewTest, TheTargetDialogOverTheMapAnswersWithTheChosenCityOrTheGivingUp) {
     ScopedCheckFlag noEffect(NOEFFECT, 1);
-    TakeSteps();
-    ASSERT_TRUE(frame->SwitchToUsaMapView(0));
-    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::StrategicBombingTargets});
-    ASSERT_EQ(notices.Count(), 1u);
-    EXPECT_EQ(notices.Notices()[0].text, CString("戦略爆撃目標選択は未実装です"));
-    EXPECT_EQ(TakeSteps(), std::vector<TurnStep>{TurnStep::StrategicTargetCancelled});
+    // Fine weather everywhere: the first city is the one chosen.
+    for (int& code : doc->m_Weather.m_anCode)
+        code = kWeatherFine;
+    CBaseArray& us = doc->m_UsMainlandBaseArray;
+    const struct {
+        CRect button;
+        TurnStep answer;
+    } cases[] = {
+        {BombTargetLayout::kOkButton, TurnStep::StrategicTargetChosen},
+        {BombTargetLayout::kGiveUpButton, TurnStep::StrategicTargetCancelled},
+    };
+    for (const auto& c : cases) {
+        TakeSteps();
+        AddModalStep<CStrategicBombTargetDlg>(app.H(), [&](CStrategicBombTargetDlg& dlg) {
+            EXPECT_EQ(dlg.GetTargets().GetSelectedBase(), us.GetAtOrNull(0)) << "the first city in fine weather";
+            app.H().MoveMouse(&dlg, c.button.CenterPoint());
+            ClickScreenPoint(app.H().Backend(), app.H().ToScreen(&dlg, c.button.CenterPoint()));
+        });
+        ASSERT_TRUE(frame->SwitchToUsaMapView(0));
+        EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the target dialog opened over the map";
+        EXPECT_TRUE(GetRunStepStandIns().empty()) << "no stand-in runs for the target";
+        EXPECT_EQ(TakeSteps(), std::vector<TurnStep>{c.answer});
+        frame->DestroyScreenView(frame->m_pUsaMapView);
+    }
 }
 
 } // namespace
