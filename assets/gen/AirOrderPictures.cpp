@@ -65,10 +65,12 @@ void DrawAirOrderPicture(CSurface& surface) {
     DrawArrowButton(surface, CRect(kUpLitFace, kArrowFaceSize), true, true);
     DrawArrowButton(surface, CRect(kDownLitFace, kArrowFaceSize), false, true);
     DrawPanelButton(surface, CRect(kDataLitFace, kDataFaceSize), "データ", true, nullptr, 12);
-    // A row without a type shows plain panel where its buttons would be.
-    for (CPoint blank : {kUpBlankFace, kDownBlankFace})
-        surface.Fill(CRect(blank, kArrowFaceSize), kPanel);
-    surface.Fill(CRect(kDataBlankFace, kDataFaceSize), kPanel);
+    // A row without a type shows an empty outline where its buttons would be.
+    for (const CRect blank : {CRect(kUpBlankFace, kArrowFaceSize), CRect(kDownBlankFace, kArrowFaceSize),
+                              CRect(kDataBlankFace, kDataFaceSize)}) {
+        surface.Fill(blank, kPanel);
+        DrawFrame(surface, blank, kBevelDark);
+    }
     DrawPanelButton(surface, CRect(kCancelLitFace, kEndFaceSize), "ｷｬﾝｾﾙ", true, nullptr, 13);
     DrawPanelButton(surface, CRect(kOkLitFace, kEndFaceSize), "OK", true, nullptr, 13);
 }
