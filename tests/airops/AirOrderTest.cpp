@@ -19,7 +19,9 @@
 #include "platform/Cursor.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
 #include "tests/support/DialogFixture.h"
+#include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -251,7 +253,12 @@ TEST_F(AirOrderDlgTest, CancelAfterSeveralMovesKeepsTheBasesOrder) {
 TEST_F(AirOrderDlgTest, WithOneTypeNothingMovesAndEmptyRowsShowBlankButtonsThatCannotBeLit) {
     using namespace AirOrderLayout;
     StationTypes(1);
+    NoticeRecorder notices;
+    ClearRunStepStandIns();
     Step<CAirOrderDlg>([&](CAirOrderDlg& dlg) {
+        // The aircraft's data sheet is not there yet: its stand-in runs and the dialog stays.
+        ClickNow(dlg, DataButton(0).CenterPoint());
+        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::UnitDataFrames});
         ClickNow(dlg, UpButton(0).CenterPoint());
         ClickNow(dlg, DownButton(0).CenterPoint());
         EXPECT_EQ(dlg.GetHoveredDown(), 0) << "lit, though it cannot move";

@@ -15,10 +15,12 @@
 #include "model/Base.h"
 #include "model/BaseArray.h"
 #include "model/Weather.h"
+#include "platform/Menu.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowDefs.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
@@ -199,7 +201,16 @@ TEST_F(StrategicBombTargetDlgTest, TheFirstGoodCityIsPreselectedARefusedOneSaysW
 TEST_F(StrategicBombTargetDlgTest, EnterEscAndTheCloseBoxDoNothingAndGivingUpAnswersTheFrame) {
     using namespace BombTargetLayout;
     Target("ｼｱﾄﾙ", kWeatherFine);
+    NoticeRecorder notices;
+    ClearRunStepStandIns();
     Step<CStrategicBombTargetDlg>([&](CStrategicBombTargetDlg& dlg) {
+        CMenu* system = dlg.GetSystemMenu(FALSE);
+        ASSERT_NE(system, nullptr);
+        EXPECT_TRUE(system->GetMenuState(SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED) << "the close box is greyed";
+        // The base's data sheet is not there yet: its stand-in runs and the dialog stays.
+        ClickNow(dlg, DataButton(0).CenterPoint());
+        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::UnitDataFrames});
+        EXPECT_EQ(dlg.GetTargets().GetSelected(), 0);
         Press(VK_RETURN);
         Press(VK_ESCAPE);
         dlg.SendMessage(WM_CLOSE);
