@@ -29,14 +29,6 @@ constexpr DialogTemplate kTemplate{
     9,           kCaption,         DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
     0,           kTemplateItems};
 
-void RegisterTemplate() {
-    static const bool registered = [] {
-        RegisterDialogTemplate(kTemplate);
-        return true;
-    }();
-    (void)registered;
-}
-
 // The row whose button contains the point among the rows that hold a type; where two rows' buttons
 // meet, the lower row's. -1 for none.
 template <class ButtonOf> int HoveredRow(const CAirOrderRules& order, CPoint point, ButtonOf button) {
@@ -62,7 +54,7 @@ template <class ButtonOf> void FollowRow(CWnd& window, int& hovered, int row, Bu
 
 } // namespace
 
-CAirOrderDlg::CAirOrderDlg(CWnd* parent) : CDialog(kTemplateId, parent) { RegisterTemplate(); }
+CAirOrderDlg::CAirOrderDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
 
 CAirOrderDlg::~CAirOrderDlg() = default;
 

@@ -33,14 +33,6 @@ constexpr DialogTemplate kTemplate{
     9,           kCaption,         DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
     0,           kTemplateItems};
 
-void RegisterTemplate() {
-    static const bool registered = [] {
-        RegisterDialogTemplate(kTemplate);
-        return true;
-    }();
-    (void)registered;
-}
-
 // The row whose button holds the point, -1 for none.
 template <class ButtonOf> int RowAt(CPoint point, ButtonOf button) {
     for (int row = 0; row < kTargetRows; ++row)
@@ -50,7 +42,7 @@ template <class ButtonOf> int RowAt(CPoint point, ButtonOf button) {
 
 } // namespace
 
-CStrategicBombTargetDlg::CStrategicBombTargetDlg(CWnd* parent) : CDialog(kTemplateId, parent) { RegisterTemplate(); }
+CStrategicBombTargetDlg::CStrategicBombTargetDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
 
 CStrategicBombTargetDlg::~CStrategicBombTargetDlg() = default;
 
