@@ -115,6 +115,25 @@ TEST_F(AirOrderRulesTest, DownStopsAtTheLastUsedRow) {
     EXPECT_EQ(Order(order.GetList(), types), (std::vector<int>{1, 2, 0}));
 }
 
+// A type that left the base leaves its slot empty between the others: the type below may move up
+// into it, and the buttons follow the types, not the rows they started in.
+TEST_F(AirOrderRulesTest, AnEmptySlotBetweenTypesTakesTheTypeBelowIt) {
+    for (int i = 0; i < 3; ++i)
+        Station(i, 1, 0);
+    base.m_AirList.RemoveType(types[1].get());
+    CAirOrderRules order;
+    order.TakeFrom(base);
+    EXPECT_FALSE(order.HasType(1));
+    EXPECT_FALSE(order.CanMoveDown(0)) << "the used rows end at the gap";
+    EXPECT_FALSE(order.CanMoveDown(2));
+    EXPECT_TRUE(order.MoveUp(2));
+    EXPECT_EQ(Order(order.GetList(), types), (std::vector<int>{0, 2}));
+    EXPECT_TRUE(order.HasType(1));
+    EXPECT_FALSE(order.HasType(2)) << "the row it left has no buttons now";
+    EXPECT_TRUE(order.MoveUp(1));
+    EXPECT_EQ(Order(order.GetList(), types), (std::vector<int>{2, 0}));
+}
+
 TEST_F(AirOrderRulesTest, RowsAndMaintenanceTextsComeFromTheBase) {
     Station(1, 27, 5);
     CCorps engineers;
