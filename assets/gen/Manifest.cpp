@@ -5,6 +5,7 @@
 
 #include "assets/gen/AirOrderPictures.h"
 #include "assets/gen/AirOrganizePictures.h"
+#include "assets/gen/FleetAirOrganizePictures.h"
 #include "assets/gen/AirTransportPictures.h"
 #include "assets/gen/BattlePopupPictures.h"
 #include "assets/gen/BombardmentPictures.h"
@@ -439,6 +440,7 @@ constexpr PictureList kPictureLists[] = {
     AirTransportPictures,
     AirOrganizePictures,
     AirOrderPictures,
+    FleetAirOrganizePictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
