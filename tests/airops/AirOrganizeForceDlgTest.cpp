@@ -1,0 +1,203 @@
+// The fleet air-mission dialog over a Japanese carrier fleet of the opening scenario: counts typed
+// into a carrier's slot form the group, OK hands the organiser over, Cancel deletes the one handed
+// in, and the rows, markers and group rows are drawn as the ship and the mission say.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "air/AirMissionCodes.h"
+#include "airops/AirOrganizeForceDlg.h"
+#include "airops/AirOrganizeForceLayout.h"
+#include "model/Air.h"
+#include "model/AirTables.h"
+#include "model/Class.h"
+#include "model/ClassTables.h"
+#include "model/Ship.h"
+#include "model/ShipArray.h"
+#include "model/TF.h"
+#include "model/TFArray.h"
+#include "shell/NumberEdit.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TriggerCodes.h"
+#include "tests/support/GameInProgress.h"
+#include "tests/support/ModalStep.h"
+#include "tests/support/PlayerInput.h"
+
+namespace {
+
+using namespace AirOrganizeForceLayout;
+
+// An organiser that says when it is deleted.
+class WatchedFleetOrganiser : public CAirOrganizeForce {
+public:
+    explicit WatchedFleetOrganiser(bool* deleted) : m_pDeleted(deleted) {}
+    ~WatchedFleetOrganiser() override { *m_pDeleted = true; }
+
+private:
+    bool* m_pDeleted;
+};
+
+class FleetAirDlgTest : public GameInProgressTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(StartOpeningGame());
+        driver.reset();
+        ASSERT_TRUE(FindCarrierFleet()) << "the opening scenario has a Japanese fleet with a working carrier";
+    }
+    void TearDown() override {
+        EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the dialog closed before every step was made";
+    }
+    bool FindCarrierFleet() {
+        CTamrelDoc& doc = Doc();
+        for (int f = 0; f < doc.m_TFArray.GetSize(); ++f) {
+            CTF* candidate = doc.m_TFArray.GetAtOrNull(f);
+            if (!candidate || !candidate->IsJapanese()) continue;
+            for (int s = 0; s < doc.m_ShipArray.GetSize(); ++s) {
+                CShip* ship = doc.m_ShipArray.GetAtOrNull(s);
+                if (!ship || ship->m_pLocation != candidate || !ship->m_pClass ||
+                    ship->m_pClass->GetRoleCategory() != kShipCategoryCarrier || !ship->m_pAirList ||
+                    !ship->CanOperateAircraft() || !ship->m_pAirList->GetAir(0) ||
+                    ship->m_pAirList->GetCount(0, CAirList::kNotMoved) < 4)
+                    continue;
+                fleet = candidate;
+                carrier = ship;
+                type = ship->m_pAirList->GetAir(0);
+                return true;
+            }
+        }
+        return false;
+    }
+    void Click(CWnd& wnd, CPoint client) {
+        wnd.ClientToScreen(&client);
+        ClickScreenPoint(app.H().Backend(), client);
+    }
+    // The carrier chosen in the list, as the player's click does.
+    void SelectCarrier(CAirOrganizeForceDlg& dlg) {
+        int row = -1;
+        for (int i = 0; i < dlg.GetRules()->Organiser().GetShipCount(); ++i)
+            if (dlg.GetRules()->Organiser().GetShip(i) == carrier) row = i;
+        ASSERT_GE(row, 0);
+        dlg.GetShipList().SetCurSel(row);
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(kShipListId, LBN_SELCHANGE), 0);
+        ASSERT_EQ(dlg.GetRules()->SelectedShip(), row);
+    }
+    static void Type(CAirOrganizeForceDlg& dlg, int slot, const char* text) {
+        dlg.GetCountEdit(slot)->SetWindowText(text);
+        dlg.SendMessage(GetTriggerMessage(), kTriggerNumberEditChanged, kFirstCountId + static_cast<UINT>(slot));
+    }
+    std::unique_ptr<CAirOrganizeForce> Run(int mission, std::unique_ptr<CAirOrganizeForce> resume = nullptr) {
+        return RunAirOrganizeForceDialog(app.Frame(), fleet, mission, std::move(resume), nullptr, nullptr);
+    }
+    std::uint32_t Pixel(CWnd& dlg, CPoint at) { return app.H().ClientPixel(&dlg, at) & 0xFFFFFF; }
+
+    CTF* fleet = nullptr;
+    CShip* carrier = nullptr;
+    CAir* type = nullptr;
+};
+
+constexpr std::uint32_t kHiddenPixel = 0x0D4F5F; // RGB(13, 79, 95) as the screen reads it
+
+TEST_F(FleetAirDlgTest, TypedCountsFormTheGroupAndOkHandsItOver) {
+    const CAirList before = *carrier->m_pAirList;
+    AddModalStep<CAirOrganizeForceDlg>(app.H(), [&](CAirOrganizeForceDlg& dlg) {
+        CRect client;
+        dlg.GetClientRect(&client);
+        EXPECT_EQ(client.Size(), kClientSize);
+        ASSERT_NE(dlg.GetRules(), nullptr);
+        EXPECT_EQ(dlg.GetShipList().GetCount(), dlg.GetRules()->Organiser().GetShipCount());
+        SelectCarrier(dlg);
+        EXPECT_EQ(dlg.GetRules()->RangeText(), "0km") << "nothing assigned yet";
+        EXPECT_FALSE(dlg.GetRules()->IsOkEnabled());
+        Type(dlg, 0, "3");
+        EXPECT_EQ(dlg.GetRules()->Organiser().m_nAssignedTotal, 3);
+        // More than the slot holds is cut, and shown so.
+        Type(dlg, 0, "9999");
+        CString shown;
+        dlg.GetCountEdit(0)->GetWindowText(shown);
+        const int most = dlg.GetRules()->Organiser().GetAssigned(dlg.GetRules()->SelectedShip(), 0);
+        EXPECT_LT(most, 9999);
+        EXPECT_EQ(shown, std::to_string(most).c_str());
+        Type(dlg, 0, "4");
+        EXPECT_TRUE(dlg.GetRules()->IsOkEnabled());
+        Click(dlg, kOkButton.CenterPoint());
+    });
+    std::unique_ptr<CAirOrganizeForce> org = Run(kAirMissionReconnaissance);
+    ASSERT_NE(org, nullptr);
+    EXPECT_EQ(org->m_nMission, kAirMissionReconnaissance);
+    EXPECT_EQ(org->m_nAssignedTotal, 4);
+    EXPECT_EQ(org->GetAirGroup().GetAir(0), type);
+    EXPECT_EQ(org->GetAirGroup().GetLoadout(0), kMissionRecon);
+    EXPECT_EQ(carrier->m_pAirList->GetCount(0, CAirList::kNotMoved), before.GetCount(0, CAirList::kNotMoved))
+        << "nothing leaves a ship before the launch";
+}
+
+TEST_F(FleetAirDlgTest, CancelAfterAResumedOrganisationDeletesIt) {
+    bool deleted = false;
+    auto resume = std::make_unique<WatchedFleetOrganiser>(&deleted);
+    resume->m_nMission = kAirMissionDayBombing;
+    resume->SetFleet(fleet, Doc().m_ShipArray);
+    AddModalStep<CAirOrganizeForceDlg>(app.H(), [&](CAirOrganizeForceDlg& dlg) {
+        EXPECT_EQ(dlg.GetRules()->Mission(), kAirMissionDayBombing) << "the resumed mission stands";
+        EXPECT_FALSE(deleted);
+        PressKey(app.H().Backend(), VK_ESCAPE);
+    });
+    EXPECT_EQ(Run(kAirMissionReconnaissance, std::move(resume)), nullptr);
+    EXPECT_TRUE(deleted);
+}
+
+TEST_F(FleetAirDlgTest, ADamagedDeckDisablesTheFieldsAndSaysWhy) {
+    carrier->m_nUpperSteps = carrier->GetFullUpperSteps() / 2;
+    AddModalStep<CAirOrganizeForceDlg>(app.H(), [&](CAirOrganizeForceDlg& dlg) {
+        SelectCarrier(dlg);
+        EXPECT_EQ(dlg.GetRules()->CountRefusal(0), CAirOrganizeForceRules::kRefuseDeckDamaged);
+        EXPECT_FALSE(dlg.GetCountEdit(0)->IsWindowEnabled());
+        app.H().MoveMouse(&dlg, SlotCell(0, kSlotAssigned).CenterPoint());
+        EXPECT_EQ(dlg.GetRules()->GetHover().hint, CAirOrganizeForceRules::kRefuseDeckDamaged);
+        // The help line is written in yellow somewhere along its row.
+        bool yellow = false;
+        for (int x = kHintLine.left; x < kHintLine.right && !yellow; ++x)
+            for (int y = kHintLine.top; y < kHintLine.bottom && !yellow; ++y)
+                yellow = Pixel(dlg, CPoint(x, y)) == 0xFFFF00;
+        EXPECT_TRUE(yellow);
+        PressKey(app.H().Backend(), VK_ESCAPE);
+    });
+    EXPECT_EQ(Run(kAirMissionReconnaissance), nullptr);
+}
+
+TEST_F(FleetAirDlgTest, RowsPastTheAirGroupAreCoveredAndManyBombsShowOneMarker) {
+    carrier->m_pAirList->m_nCapacity = 2;
+    type->m_missions[kMissionRecon].m_nBombType = kBombSmall;
+    type->m_missions[kMissionRecon].m_nBombCount = 8;
+    AddModalStep<CAirOrganizeForceDlg>(app.H(), [&](CAirOrganizeForceDlg& dlg) {
+        SelectCarrier(dlg);
+        EXPECT_EQ(dlg.GetRules()->ShownSlots(), 2);
+        for (int slot = 2; slot < kSlotRows; ++slot) {
+            EXPECT_EQ(Pixel(dlg, SlotCell(slot, kSlotType).CenterPoint()), kHiddenPixel) << slot;
+            EXPECT_FALSE(dlg.GetCountEdit(slot)->IsWindowVisible()) << slot;
+        }
+        EXPECT_NE(Pixel(dlg, SlotCell(0, kSlotRole).TopLeft()), kHiddenPixel);
+        EXPECT_EQ(dlg.GetMarkerText(0), "×8");
+        // Four group rows outside a patrol.
+        EXPECT_NE(Pixel(dlg, GroupCell(3, kGroupRole).TopLeft()), kHiddenPixel);
+        PressKey(app.H().Backend(), VK_ESCAPE);
+    });
+    EXPECT_EQ(Run(kAirMissionReconnaissance), nullptr);
+}
+
+TEST_F(FleetAirDlgTest, APatrolShowsOneGroupRowAndOkWaitsForEight) {
+    AddModalStep<CAirOrganizeForceDlg>(app.H(), [&](CAirOrganizeForceDlg& dlg) {
+        SelectCarrier(dlg);
+        EXPECT_NE(Pixel(dlg, GroupCell(0, kGroupRole).TopLeft()), kHiddenPixel);
+        for (int row = 1; row < kGroupRows; ++row)
+            EXPECT_EQ(Pixel(dlg, GroupCell(row, kGroupRole).TopLeft()), kHiddenPixel) << row;
+        PressKey(app.H().Backend(), VK_RETURN); // OK is not yet enabled: nothing happens
+        app.H().MoveMouse(&dlg, kOkButton.CenterPoint());
+        EXPECT_EQ(dlg.GetRules()->GetHover().hint, CAirOrganizeForceRules::kRefusePatrolNeedsEight);
+        PressKey(app.H().Backend(), VK_ESCAPE);
+    });
+    EXPECT_EQ(Run(kAirMissionPatrol), nullptr);
+}
+
+} // namespace
