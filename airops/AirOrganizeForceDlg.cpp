@@ -25,6 +25,7 @@
 #include "shell/PictureDialog.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
 #include "shell/WindowHelpers.h"
@@ -252,6 +253,12 @@ LRESULT CAirOrganizeForceDlg::OnRegisteredMessage(UINT message, WPARAM wParam, L
     return 0;
 }
 
+void CAirOrganizeForceDlg::OpenDataFrame(PopupKind kind, CObject* object) {
+    CMainFrame* frame = GetMainFrame();
+    // Without the data windows installed the player is told so.
+    if (!frame || !CPopupFrameKinds::OpenOrActivate(*frame, kind, object)) RunStepStandIn(StepStandIn::UnitDataFrames);
+}
+
 void CAirOrganizeForceDlg::UpdateHover(CPoint point) {
     if (m_pRules && m_pRules->UpdateHover(point)) Invalidate(FALSE);
 }
@@ -272,7 +279,7 @@ void CAirOrganizeForceDlg::OnLButtonDown(UINT flags, CPoint point) {
                                          : m_pRules->Organiser().GetAirGroup().GetAir(hover.groupData);
         m_pRules->ClearDataHover();
         Invalidate(FALSE);
-        if (CMainFrame* frame = GetMainFrame()) CPopupFrameKinds::OpenOrActivate(*frame, PopupKind::AirData, type);
+        OpenDataFrame(PopupKind::AirData, type);
         return;
     }
     if (hover.loadout >= 0) {
@@ -362,8 +369,7 @@ BOOL CAirOrganizeForceDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
     if (id == ID_SHOW_SHIP) {
         CShip* ship = m_pRules ? m_pRules->Organiser().GetShip(m_nMenuShip) : nullptr;
-        if (CMainFrame* frame = GetMainFrame(); frame && ship)
-            CPopupFrameKinds::OpenOrActivate(*frame, PopupKind::ShipData, ship);
+        if (ship) OpenDataFrame(PopupKind::ShipData, ship);
         return TRUE;
     }
     if (id == ID_FULL_STRENGTH) {

@@ -15,6 +15,7 @@
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "shell/HoverListBox.h"
+#include "shell/PopupFrameKinds.h"
 
 class CAirForce;
 class CAirOrganize;
@@ -83,6 +84,7 @@ private:
     // Everything that follows a change of the organisation.
     void Redraw();
     void UpdateHover(CPoint point);
+    void OpenDataFrame(PopupKind kind, CObject* object);
 
     std::unique_ptr<CAirOrganizeForceRules> m_pRules;
     CAirMissionPainter m_painter;

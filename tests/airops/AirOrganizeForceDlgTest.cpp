@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "air/AirMissionCodes.h"
 #include "airops/AirOrganizeForceDlg.h"
@@ -18,9 +19,12 @@
 #include "model/ShipArray.h"
 #include "model/TF.h"
 #include "model/TFArray.h"
+#include "platform/Menu.h"
+#include "platform/PopupMenuWnd.h"
 #include "shell/NumberEdit.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TriggerCodes.h"
+#include "tests/platform/MenuTestSupport.h"
 #include "tests/support/GameInProgress.h"
 #include "tests/support/ModalStep.h"
 #include "tests/support/PlayerInput.h"
@@ -198,6 +202,52 @@ TEST_F(FleetAirDlgTest, APatrolShowsOneGroupRowAndOkWaitsForEight) {
         PressKey(app.H().Backend(), VK_ESCAPE);
     });
     EXPECT_EQ(Run(kAirMissionPatrol), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A right-click on a ship in the list: its data item first, then 全力編成, which fills every
+// ship's slots as far as each may fly.
+TEST_F(FleetAirDlgTest, TheShipMenuOffersFullStrength) {
+    CString carrierName;
+    carrier->GetShipName(carrierName);
+    std::vector<std::string> items;
+    AddModalStep<CAirOrganizeForceDlg>(app.H(), [&](CAirOrganizeForceDlg& dlg) {
+        int row = -1;
+        for (int i = 0; i < dlg.GetRules()->Organiser().GetShipCount(); ++i)
+            if (dlg.GetRules()->Organiser().GetShip(i) == carrier) row = i;
+        ASSERT_GE(row, 0);
+        CRect rect;
+        dlg.GetShipList().GetItemRect(row, &rect);
+        CPoint at = rect.CenterPoint();
+        dlg.GetShipList().ClientToScreen(&at);
+        ClickScreenPoint(app.H().Backend(), at, 1);
+    });
+    app.H().AddStep([&] {
+        const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
+        ASSERT_EQ(popups.size(), 1u);
+        CMenu* menu = CMenu::FromHandle(popups[0]->Menu());
+        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+            CString text;
+            menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            items.emplace_back(text.GetString());
+        }
+        menutest::QueueKeys(app.H().Backend(), {VK_DOWN, VK_DOWN, VK_RETURN});
+    });
+    AddModalStep<CAirOrganizeForceDlg>(app.H(), [&](CAirOrganizeForceDlg& dlg) {
+        const CAirOrganizeForce& org = dlg.GetRules()->Organiser();
+        int carrierRow = -1;
+        for (int i = 0; i < org.GetShipCount(); ++i)
+            if (org.GetShip(i) == carrier) carrierRow = i;
+        EXPECT_EQ(org.GetAssigned(carrierRow, 0), carrier->m_pAirList->GetCount(0, CAirList::kNotMoved))
+            << "a reconnaissance takes every ready aircraft of the carrier's first slot";
+        EXPECT_TRUE(dlg.GetRules()->IsOkEnabled());
+        PressKey(app.H().Backend(), VK_ESCAPE);
+    });
+    EXPECT_EQ(Run(kAirMissionReconnaissance), nullptr);
+    EXPECT_EQ(items, (std::vector<std::string>{std::string(carrierName.GetString()) + "の表示(&I)", "全力編成"}));
 }
 
 } // namespace
