@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "air/AirMissionCodes.h"
+#include "air/ResponseLevel.h"
 #include "airops/AirOrganizeForceDlg.h"
 #include "airops/AirOrganizeForceLayout.h"
 #include "model/Air.h"
@@ -248,6 +249,41 @@ TEST_F(FleetAirDlgTest, TheShipMenuOffersFullStrength) {
     });
     EXPECT_EQ(Run(kAirMissionReconnaissance), nullptr);
     EXPECT_EQ(items, (std::vector<std::string>{std::string(carrierName.GetString()) + "の表示(&I)", "全力編成"}));
+}
+
+} // namespace
+
+namespace {
+
+// The level panel: blanked without a level; a counter-attack shows its level tile and labels, and
+// a space in a field asks for as many as the level leaves.
+TEST_F(FleetAirDlgTest, TheLevelPanelFollowsTheCounterAttackLevel) {
+    constexpr std::uint32_t kNoLevelPixel = 0x003848; // RGB(0, 56, 72)
+    AddModalStep<CAirOrganizeForceDlg>(app.H(), [&](CAirOrganizeForceDlg& dlg) {
+        EXPECT_EQ(Pixel(dlg, CPoint(kLevelPanel.left + 2, kLevelPanel.top + 2)), kNoLevelPixel);
+        PressKey(app.H().Backend(), VK_ESCAPE);
+    });
+    EXPECT_EQ(Run(kAirMissionDayBombing), nullptr);
+
+    CResponseLevel counter;
+    counter.m_nLevel = 3;
+    counter.m_nMaximum = 2;
+    AddModalStep<CAirOrganizeForceDlg>(app.H(), [&](CAirOrganizeForceDlg& dlg) {
+        EXPECT_NE(Pixel(dlg, CPoint(kLevelPanel.left + 2, kLevelPanel.top + 2)), kNoLevelPixel);
+        EXPECT_NE(Pixel(dlg, kLevelPicture.CenterPoint()), kNoLevelPixel);
+        EXPECT_EQ(dlg.GetRules()->Level(), 3);
+        SelectCarrier(dlg);
+        dlg.SendMessage(GetTriggerMessage(), kTriggerUseMaximum, kFirstCountId);
+        EXPECT_EQ(dlg.GetRules()->Organiser().m_nAssignedTotal, 2);
+        CString shown;
+        dlg.GetCountEdit(0)->GetWindowText(shown);
+        EXPECT_EQ(shown, "2");
+        PressKey(app.H().Backend(), VK_RETURN);
+    });
+    std::unique_ptr<CAirOrganizeForce> org =
+        RunAirOrganizeForceDialog(app.Frame(), fleet, kAirMissionCounterAttack, nullptr, nullptr, &counter);
+    ASSERT_NE(org, nullptr) << "Enter confirms once aircraft are assigned";
+    EXPECT_EQ(org->m_nAssignedTotal, 2);
 }
 
 } // namespace
