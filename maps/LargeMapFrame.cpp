@@ -8,11 +8,13 @@
 #include "maps/LargeMapView.h"
 #include "maps/PointPanelRules.h"
 #include "maps/PointPanelWnd.h"
+#include "model/AirListPlus.h"
 #include "model/BasePointArray.h"
 #include "platform/DocTemplate.h"
 #include "platform/Menu.h"
 #include "platform/WinApp.h"
 #include "platform/WindowDefs.h"
+#include "shell/AirGroupWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
 #include "shell/RegisteredMessages.h"
@@ -148,7 +150,14 @@ void CLargeMapFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     if (!IsWindowVisible() || GetParent()) return;
     if (CLargeMapView* view = GetMapView()) view->SetFocus();
     CMainFrame* main = GetMainFrame();
-    if (!main || !main->m_pPointPanel || m_pPointPanel) return;
+    if (!main) return;
+    // The air group window follows the active map: a copy of its group here, the main frame's gone.
+    if (auto* group = dynamic_cast<CAirGroupWnd*>(main->GetAirGroupWnd()); group && !m_pAirGroupWnd) {
+        auto copy = group->GetGroup() ? std::make_unique<CAirListPlus>(*group->GetGroup()) : nullptr;
+        main->DestroyAirGroupWnd();
+        if (copy) m_pAirGroupWnd = CAirGroupWnd::Open(this, std::move(copy));
+    }
+    if (!main->m_pPointPanel || m_pPointPanel) return;
     // The panel follows the active map.
     CWnd* old = main->m_pPointPanel;
     m_pPointPanel = MovePointPanel(old, this, false, main->m_nPendingOrder);

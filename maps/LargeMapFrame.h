@@ -31,6 +31,7 @@ public:
 
     // A panel opened on this frame by a selection.
     void SetPointPanel(CWnd* panel) override { m_pPointPanel = panel; }
+    void SetAirGroupWnd(CWnd* window) override { m_pAirGroupWnd = window; }
     // Moves a panel between the two frames: a new panel on the new parent with the old one's
     // objects, selected object and command pop-ups (shown when the old one was), then the old
     // panel goes. Answers the new panel, null when there was none to move.

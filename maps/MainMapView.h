@@ -99,8 +99,8 @@ public:
     int GetSpecialAreas() const { return m_bSpecialAreas; }
     int GetPatrolOverlay() const { return m_bPatrol; }
     // null clears the ring; otherwise radius in pixels and centre on the map.
-    void SetRangeCircle(int radius, CPoint centre);
-    void GetRangeCircle(int& radius, CPoint& centre) const;
+    void SetRangeCircle(int radius, CPoint centre) override;
+    void GetRangeCircle(int& radius, CPoint& centre) const override;
     void ShowRoute(const CRute* route) override;
     void GetRouteEditState(CWnd*& window, const CRute*& route, int& index) const;
     void ToggleCircleScale();

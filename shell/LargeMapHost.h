@@ -14,6 +14,8 @@ public:
     virtual CWnd* GetAirGroupWnd() const = 0;
     // A panel now belonging to it (null: none).
     virtual void SetPointPanel(CWnd* panel) = 0;
+    // An air group window now belonging to it (null: none).
+    virtual void SetAirGroupWnd(CWnd* window) = 0;
     // The cell in the middle of its window.
     virtual void CentreOn(CPoint cell) = 0;
     // Takes what the main map shows now and repaints.

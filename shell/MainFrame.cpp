@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "air/AirForce.h"
+#include "air/AirOrganize.h"
 #include "document/TamrelDoc.h"
 #include "model/ForceOrganize.h"
 #include "platform/Menu.h"
@@ -79,8 +80,10 @@ int DeliverToReportWindows(const TraceRecord& record) {
 CMainFrame::CMainFrame() : m_sound(this) { m_pOuterTraceHandler = SetTraceRecordHandler(&DeliverToReportWindows); }
 
 CMainFrame::~CMainFrame() {
-    // A strike group still in flight when the game ends goes with the frame.
+    // A strike group still in flight, or a mission still being ordered, when the game ends goes
+    // with the frame.
     delete m_pRaid;
+    delete m_pAirOrganize;
     SetTraceRecordHandler(m_pOuterTraceHandler);
     m_sound.CloseDevices();
 }
@@ -233,6 +236,10 @@ ON_COMMAND(ID_HISTORY_SETTINGS, ShowHistorySettings)
 ON_COMMAND(ID_LARGE_MAP, OnLargeMap)
 ON_UPDATE_COMMAND_UI(ID_LARGE_MAP, OnUpdateLargeMap)
 ON_COMMAND(ID_SIMPLE_SCALE, OnSimpleScale)
+ON_COMMAND(ID_BACK_TO_ORGANIZE, OnBackToOrganize)
+ON_UPDATE_COMMAND_UI(ID_BACK_TO_ORGANIZE, OnUpdateAirPlanning)
+ON_COMMAND(ID_CANCEL_OPERATION, OnCancelOperation)
+ON_UPDATE_COMMAND_UI(ID_CANCEL_OPERATION, OnUpdateAirPlanning)
 END_COMMAND_MAP()
 
 // ---- registered messages

@@ -19,6 +19,7 @@
 
 class CAir;
 class CAirForce;
+class CAirListPlus;
 class CAirOrganize;
 class CBase;
 class CBasePoint;
@@ -367,6 +368,41 @@ public:
     void SetMenuByPhase();
     // ==== end of the turn's steps ====
 
+    // ==== air mission orders: the mission dialog, the range, the air group window and the target
+    // (shell/MainFrameAirOrder.cpp) ====
+    // The mission dialog of the pending order (m_nPendingOrder 0-8) over the origin, with the
+    // mission handed back in for a change: the organiser built (the caller's), or null for Cancel,
+    // for an origin that is not a base and while the dialog is not installed.
+    std::unique_ptr<CAirOrganize> OrganizeAirForce(CBasePoint* origin, std::unique_ptr<CAirOrganize> reopen = nullptr);
+    // The pop-up's air commands 0-8 for a base: the dialog, then the target on the map (0-5) or on
+    // the US-mainland map (6-8). False, with nothing done, for any other command or object and
+    // while the dialog is not installed.
+    bool StartAirOperation(int command, CBasePoint* object);
+    // The target chosen on the map (TurnStep::AirTarget): the air commands 0, 1, 3, 4 and 5 launch.
+    void ChooseAirTarget(CBasePoint* target);
+    // The US-mainland map's target chosen or cancelled: first from that map, then back on the main map.
+    void RunStrategicTargetStep(TurnStep step, LPARAM lParam);
+    // The organiser in m_pAirOrganize flies against the target; it is gone afterwards.
+    void LaunchAirMission(CBasePoint* target);
+    // The order of the mission being planned ends without a flight: the air group windows, the
+    // panels, the marks and the range go, the organiser is deleted, the busy flag is cleared.
+    void EndAirOperation();
+    // The organiser's range (km / 16 cells) around its origin on the main map (while it is the
+    // active view) and on the enlarged map; cleared again.
+    void ShowAirRange();
+    void ClearAirRange();
+    // The air group window on the active window: the enlarged map's while it is the active
+    // window, else the frame's own. Nothing when that window has one already.
+    void ShowAirGroupWnd(std::unique_ptr<CAirListPlus> group);
+    void CreateAirGroupWnd(std::unique_ptr<CAirListPlus> group);
+    // The frame's and the enlarged map's windows go; the frame's alone; the frame's (null: none).
+    void CloseAirGroupWnds();
+    void DestroyAirGroupWnd();
+    CWnd* GetAirGroupWnd() const { return m_pAirGroupWnd; }
+    // A new group of the aircraft the organiser has assigned, with their loadout rows.
+    static std::unique_ptr<CAirListPlus> MakeAssignedGroup(const CAirOrganize& organiser);
+    // ==== end of air mission orders ====
+
     // ---- the history sheets "史実" of a ship class, a land-weapon type and an aircraft type
     // (shell/MainFrameDataSheets.cpp): the open sheet is restored and then shows the type;
     // otherwise a new sheet opens on it. Nothing opens while the sheet's view is not installed.
@@ -453,6 +489,12 @@ protected:
     afx_msg void OnLargeMap();
     afx_msg void OnUpdateLargeMap(CCmdUI* cmdUI);
     afx_msg void OnSimpleScale();
+    // ID_BACK_TO_ORGANIZE "編成に戻る(&B)" and ID_CANCEL_OPERATION "作戦中止(&S)" of the map's air
+    // pop-up: the mission's dialog again, or the order dropped; offered while an air mission's
+    // target is being chosen (shell/MainFrameAirOrder.cpp).
+    afx_msg void OnBackToOrganize();
+    afx_msg void OnCancelOperation();
+    afx_msg void OnUpdateAirPlanning(CCmdUI* cmdUI);
     // Activated while the large map holds the point panel: the panel comes back to this frame.
     void OnActivate(UINT state, CWnd* other, BOOL minimized) override;
     DECLARE_COMMAND_MAP()

@@ -1,6 +1,10 @@
 // The main frame's side of the large map: the command that opens it, hiding and showing it around
-// an order's dialogs, and the point panel coming back on activation.
+// an order's dialogs, and the point panel and the air group window coming back on activation.
+#include <memory>
+
+#include "model/AirListPlus.h"
 #include "platform/WindowDefs.h"
+#include "shell/AirGroupWnd.h"
 #include "shell/LargeMapHost.h"
 #include "shell/MainFrame.h"
 
@@ -38,7 +42,15 @@ void CMainFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     CFrameWnd::OnActivate(state, other, minimized);
     if (state != WA_ACTIVE && state != WA_CLICKACTIVE) return;
     ILargeMapHost* largeMap = GetLargeMap();
-    if (!largeMap || !largeMap->GetPointPanel() || m_pPointPanel || !s_parts.movePointPanel) return;
+    if (!largeMap) return;
+    // The air group window follows the active map: a copy of its group here, the large map's gone.
+    if (auto* group = dynamic_cast<CAirGroupWnd*>(largeMap->GetAirGroupWnd()); group && !m_pAirGroupWnd) {
+        auto copy = group->GetGroup() ? std::make_unique<CAirListPlus>(*group->GetGroup()) : nullptr;
+        group->DestroyWindow();
+        largeMap->SetAirGroupWnd(nullptr);
+        if (copy) CreateAirGroupWnd(std::move(copy));
+    }
+    if (!largeMap->GetPointPanel() || m_pPointPanel || !s_parts.movePointPanel) return;
     // The panel follows the active map.
     CWnd* old = largeMap->GetPointPanel();
     largeMap->SetPointPanel(nullptr);

@@ -8,6 +8,7 @@
 
 #include "platform/Geometry.h"
 
+class CAirOrganize;
 class CBase;
 class CBasePoint;
 class CForceOrganize;
@@ -60,6 +61,11 @@ using PointPanelMover = CWnd* (*)(CWnd* oldPanel, CWnd* newParent, bool mainFram
 // An operation command carried out by its order on the object it was chosen for; false, with
 // nothing done, for a command that is not the order's.
 using OperationOrderRunner = bool (*)(CMainFrame& frame, int command, CBasePoint* object);
+// The air mission dialog of a base for the mission code, modal over the parent: a new mission, or
+// the one handed back in (its counts and loadouts kept, its cargo and troops given back). OK gives
+// the organiser; Cancel gives null, and a mission handed in is gone with it.
+using AirOrganizeDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, CBase* base, int mission,
+                                                                  std::unique_ptr<CAirOrganize> reopen);
 // An Allied fleet shells a Japanese base; false when no bombardment runs.
 using AlliedBombardmentStarter = bool (*)(CMainFrame& frame, CTF* fleet, CBase* base);
 
@@ -90,4 +96,7 @@ struct FrameParts {
     OperationOrderRunner submarineMissionOrder = nullptr;
     OperationOrderRunner landMoveOrder = nullptr;
     AlliedBombardmentStarter alliedBombardment = nullptr;
+    // The air mission dialog of a base, for the air commands of the operation pop-up and for
+    // "編成に戻る".
+    AirOrganizeDialogRunner airOrganizeBaseDlg = nullptr;
 };

@@ -429,11 +429,6 @@ public:
         case TurnStep::AirborneLandingOver:
             if (IsActive(frame, frame.m_pBombingBaseView)) return frame.ReturnFromBombingBaseView(step);
             break;
-        case TurnStep::StrategicTargetChosen:
-        case TurnStep::StrategicTargetCancelled:
-            if (IsActive(frame, frame.m_pUsaMapView))
-                return frame.ReturnFromUsaMapView(step == TurnStep::StrategicTargetCancelled);
-            break;
         default:
             break;
         }
@@ -503,6 +498,12 @@ public:
         else
             map->MarkTarget(object);
     }
+    static void AirTarget(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
+        frame.ChooseAirTarget(reinterpret_cast<CBasePoint*>(lParam));
+    }
+    static void StrategicTarget(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
+        frame.RunStrategicTargetStep(step, lParam);
+    }
     static void OperationOrders(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         RunStepStandIn(StepStandIn::OperationOrders);
         frame.m_nPendingOrder = -1;
@@ -515,6 +516,7 @@ public:
             // The panel takes the pop-up with it: read it first.
             frame.ClosePointPanels();
             if (frame.StartForceOperation(command, object)) return;
+            if (frame.StartAirOperation(command, object)) return;
             const FrameParts& parts = CMainFrame::s_parts;
             for (OperationOrderRunner order : {parts.loadingOrder, parts.shoreBombardmentOrder, parts.forceDialogOrder,
                                                parts.submarineMissionOrder, parts.landMoveOrder})
@@ -642,7 +644,7 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     {TurnStep::ScaleStart, TurnStep::ScaleEnd, &CTurnSteps::LineScale},
     {TurnStep::OperationCommand, &CTurnSteps::OperationCommand},
     {TurnStep::PanelMark, &CTurnSteps::PanelMark},
-    {TurnStep::AirTarget, &CTurnSteps::OperationOrders},
+    {TurnStep::AirTarget, &CTurnSteps::AirTarget},
     {TurnStep::MoveMode, &CTurnSteps::ForceOrganize},
     {TurnStep::AddLeg, TurnStep::FinishPlot, &CTurnSteps::ForceOrganize},
     {TurnStep::AnimateMove, &CTurnSteps::AnimateMove},
@@ -652,7 +654,7 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     {TurnStep::StrikeArrival, TurnStep::Interception, &CTurnSteps::AirMissionEnd},
     {TurnStep::AirCombatOver, &CTurnSteps::AirMissionEnd},
     {TurnStep::FleetRaidOver, TurnStep::AirStrikeContinue, &CTurnSteps::AirMissionEnd},
-    {TurnStep::StrategicTargetChosen, TurnStep::StrategicTargetCancelled, &CTurnSteps::AirMissionEnd},
+    {TurnStep::StrategicTargetChosen, TurnStep::StrategicTargetCancelled, &CTurnSteps::StrategicTarget},
     {TurnStep::LandBattleOver, TurnStep::SubmarineBattleOver, &CTurnSteps::BattleEnd},
     // the computer player's actions
     {TurnStep::AlliedInvasion, TurnStep::AlliedLanding, &CTurnSteps::AlliedAction},

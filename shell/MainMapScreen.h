@@ -1,6 +1,7 @@
 #pragma once
 // What the main frame asks of the main map view. The map sits above the shell, so the frame
 // reaches it through this interface, which the map view implements.
+#include "platform/Geometry.h"
 #include "platform/Types.h"
 
 class CBase;
@@ -48,6 +49,10 @@ public:
     virtual void ShowRoute(const CRute*) = 0;
     // Blinks a marker over the object while a message talks about it; null stops the blink.
     virtual void BlinkMarker(CBasePoint*) = 0;
+    // The air mission's range circle, radius in cells around the centre cell (-1: none); the
+    // enlarged map shows it too while an air mission is being ordered.
+    virtual void SetRangeCircle(int radius, CPoint centre) = 0;
+    virtual void GetRangeCircle(int& radius, CPoint& centre) const = 0;
     // The line scale: its start, then each end measured from it.
     virtual void SetScaleStart(CBasePoint*) = 0;
     virtual void ShowScaleDistance(CBasePoint*) = 0;

@@ -12,6 +12,8 @@ class CMapScreenCalls : public IMainMapScreen {
 public:
     std::vector<std::string> m_mapCalls;
     int m_nNavigationFlag = 0;
+    int m_nRangeRadius = -1;
+    CPoint m_ptRangeCentre{0, 0};
 
     void StartScreenTransition(int) override { Note("StartScreenTransition"); }
     // Both take the list and delete it, as the map does.
@@ -40,6 +42,15 @@ public:
     void SetEditedRoutePoint(int) override { Note("SetEditedRoutePoint"); }
     void ShowRoute(const CRute*) override {}
     void BlinkMarker(CBasePoint*) override { Note("BlinkMarker"); }
+    void SetRangeCircle(int radius, CPoint centre) override {
+        Note("SetRangeCircle");
+        m_nRangeRadius = radius;
+        m_ptRangeCentre = centre;
+    }
+    void GetRangeCircle(int& radius, CPoint& centre) const override {
+        radius = m_nRangeRadius;
+        centre = m_ptRangeCentre;
+    }
     void SetScaleStart(CBasePoint*) override { Note("SetScaleStart"); }
     void ShowScaleDistance(CBasePoint*) override { Note("ShowScaleDistance"); }
     void ShowBaseRoutes(CBase*) override { Note("ShowBaseRoutes"); }
