@@ -2,6 +2,7 @@
 // the frame, and its end, which tells the frame and frees the group.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "model/Air.h"
@@ -11,6 +12,8 @@
 #include "platform/WindowDefs.h"
 #include "shell/AirGroupWnd.h"
 #include "shell/MainFrame.h"
+#include "shell/TamrelApp.h"
+#include "shell/WindowHelpers.h"
 #include "tests/shell/AppStart.h"
 
 namespace {
@@ -86,6 +89,39 @@ TEST_F(AirGroupWndTest, TheWindowSitsAtTheFramesClientCornerWithoutTakingTheFocu
     ASSERT_NE(system, nullptr);
     for (UINT command : {SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
         EXPECT_NE(system->GetMenuState(command, MF_BYCOMMAND) & MF_GRAYED, 0u) << command;
+    app.Exit();
+}
+
+TEST_F(AirGroupWndTest, TheLinesArePaintedWhiteOnBlackFromTheTopLeftAndNothingBelowThem) {
+    AppStart app;
+    ASSERT_TRUE(app.Start());
+    CMainFrame* frame = app.Frame();
+    auto group = std::make_unique<CAirListPlus>(CAirList::kMaxSlots);
+    FillWithGap(*group);
+    frame->CreateAirGroupWnd(std::move(group));
+    CWnd* window = frame->GetAirGroupWnd();
+    ASSERT_NE(window, nullptr);
+    window->UpdateWindow();
+    app.H().PumpUntilIdle();
+    CSize cell;
+    MeasureZeroDigit(window, &FontGothic12, cell);
+    ASSERT_GT(cell.cy, 0);
+    CRect client;
+    window->GetClientRect(&client);
+    // Rows of white in each band; the bands are [top, top + height).
+    const auto whiteIn = [&](int top, int bottom, int left) {
+        int white = 0;
+        for (int y = std::max(top, 0); y < std::min<int>(bottom, client.Height()); ++y)
+            for (int x = left; x < client.Width(); ++x)
+                if (app.H().ClientPixel(window, CPoint(x, y)) == 0xFFFFFFu) ++white;
+        return white;
+    };
+    const int second = 2 + cell.cy + 2;
+    EXPECT_GT(whiteIn(2, 2 + cell.cy, 2), 0) << "the first line";
+    EXPECT_GT(whiteIn(second, second + cell.cy, 2), 0) << "the second line";
+    EXPECT_EQ(whiteIn(0, 2, 0), 0) << "nothing above the first line";
+    EXPECT_EQ(whiteIn(second + cell.cy, client.Height(), 0), 0) << "an empty slot draws no third line";
+    EXPECT_EQ(app.H().ClientPixel(window, CPoint(client.Width() - 1, client.Height() - 1)), 0u) << "black ground";
     app.Exit();
 }
 
