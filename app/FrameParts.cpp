@@ -1,6 +1,7 @@
 #include "app/FrameParts.h"
 
 #include "airops/AirOrderDlg.h"
+#include "airops/AirOrganizeBaseDlg.h"
 #include "airops/PatrolListDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/TurnInfoDlg.h"
@@ -62,4 +63,5 @@ void InstallFrameParts() {
     parts.submarineMissionOrder = &RunSpecialMissionOrder;
     parts.landMoveOrder = &RunLandMoveOrder;
     parts.alliedBombardment = &StartAlliedBombardment;
+    parts.airOrganizeBaseDlg = static_cast<AirOrganizeDialogRunner>(&RunAirOrganizeBaseDialog);
 }

@@ -1,7 +1,7 @@
 // Ordering a reconnaissance flight in the whole program, headless, from scenario 1: in the first
 // operation phase the player clicks a Japanese base on the main map, opens its air operations on
-// the point panel and picks "航空作戦：偵察"; the base's mission dialog is answered with a few
-// aircraft, and the range circle shows on the main map and on the enlarged map with the air group
+// the point panel and picks "航空作戦：偵察"; the base's mission dialog takes a few aircraft and
+// OK, and the range circle shows on the main map and on the enlarged map with the air group
 // window beside them. A click on a map point lists its objects with their refusals for the
 // mission; "編成に戻る" hands the same mission back to the dialog, and "作戦中止" ends the order
 // with the saved game byte for byte as it was.
@@ -16,6 +16,9 @@
 
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganizeBase.h"
+#include "airops/AirOrganizeBaseDlg.h"
+#include "airops/AirOrganizeBaseLayout.h"
+#include "airops/AirOrganizeBaseRules.h"
 #include "core/TurnPhases.h"
 #include "maps/CommandPopupWnd.h"
 #include "maps/LargeMapFrame.h"
@@ -34,47 +37,39 @@
 
 namespace {
 
-// What the mission dialog was opened with.
-struct AirOrderInGameCall {
-    CBase* base;
-    int mission;
-    int assignedHandedBack; // the assigned total of a mission handed back in, -1 for a new one
-};
-std::vector<AirOrderInGameCall> g_inGameAirCalls;
-int g_inGameAirCount = 0; // aircraft the dialog's answer assigns; 0: Cancel
-
-// The base's dialog, answered as the player would: the first slot that can fly the reconnaissance
-// gets the aircraft asked for, on the reconnaissance loadout.
-std::unique_ptr<CAirOrganize> AnswerBaseAirDialog(CWnd*, CBase* base, int mission, std::unique_ptr<CAirOrganize> reopen) {
-    std::unique_ptr<CAirOrganizeBase> organiser(dynamic_cast<CAirOrganizeBase*>(reopen.release()));
-    g_inGameAirCalls.push_back({base, mission, organiser ? organiser->m_nAssignedTotal : -1});
-    if (g_inGameAirCount == 0) return nullptr;
-    if (!organiser) {
-        organiser = std::make_unique<CAirOrganizeBase>(base);
-        organiser->m_nMission = mission;
-    }
-    const CAirList& aircraft = organiser->GetAirList();
-    for (int slot = 0; slot < CAirOrganizeBase::kSlots; ++slot) {
-        const CAir* type = aircraft.GetAir(slot);
-        if (!type || type->m_missions[kMissionRecon].m_nRange <= 0) continue;
-        organiser->SetLoadout(slot, kMissionRecon);
-        organiser->SetAssigned(slot, g_inGameAirCount);
-        break;
-    }
-    organiser->RecountAssigned();
-    organiser->UpdateRange();
-    return organiser;
-}
-
 class AirOrderInGameTest : public GameInProgressTest {
 protected:
-    void SetUp() override {
-        m_previous = CMainFrame::s_parts.airOrganizeBaseDlg;
-        CMainFrame::s_parts.airOrganizeBaseDlg = AnswerBaseAirDialog;
-        g_inGameAirCalls.clear();
-        g_inGameAirCount = 0;
+    // The first slot of the dialog that may fly the reconnaissance with aircraft to spare.
+    static int ReconSlot(const CAirOrganizeBase& organiser) {
+        for (int slot = 0; slot < CAirOrganizeBase::kSlots; ++slot)
+            if (organiser.GetAirList().GetAir(slot) && organiser.GetTypeRefusal(slot) == 0 &&
+                organiser.GetRemaining(slot) + organiser.GetAssigned(slot) >= 4)
+                return slot;
+        return -1;
     }
-    void TearDown() override { CMainFrame::s_parts.airOrganizeBaseDlg = m_previous; }
+
+    // The next mission dialog: the reconnaissance slot is asked for count aircraft and OK is
+    // clicked. What it showed of a mission handed back in, and what it granted, are kept.
+    void AnswerDialog(int count) {
+        app.H().AddStep([this, count] {
+            auto* dlg = dynamic_cast<CAirOrganizeBaseDlg*>(CWnd::GetActiveWindow());
+            ASSERT_NE(dlg, nullptr) << "the base's mission dialog";
+            CAirOrganizeBaseRules* rules = dlg->GetRules();
+            ASSERT_NE(rules, nullptr);
+            const int slot = ReconSlot(rules->Organiser());
+            ASSERT_GE(slot, 0) << "a type that flies the reconnaissance";
+            m_dialogs.push_back({rules->Organiser().m_nMission, rules->Organiser().GetAssigned(slot),
+                                 rules->RequestCount(slot, count)});
+            dlg->Invalidate(FALSE);
+            InjectClick(*dlg, AirOrganizeBaseLayout::kOkButton.CenterPoint());
+        });
+    }
+    void InjectClick(CWnd& wnd, CPoint client) {
+        const CPoint at = app.H().ToScreen(&wnd, client);
+        app.H().Backend().InjectMouseMove(at);
+        app.H().Backend().InjectButton(0, true, at);
+        app.H().Backend().InjectButton(0, false, at);
+    }
 
     // A Japanese base with at least four ready aircraft of a type that flies reconnaissance.
     CBase* FindReconBase() {
@@ -144,8 +139,12 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-private:
-    AirOrganizeDialogRunner m_previous = nullptr;
+    struct Shown {
+        int mission;
+        int assignedAtOpening;
+        int granted;
+    };
+    std::vector<Shown> m_dialogs;
 };
 
 TEST_F(AirOrderInGameTest, AReconnaissanceIsOrderedShownOnBothMapsReopenedAndDropped) {
@@ -166,15 +165,20 @@ TEST_F(AirOrderInGameTest, AReconnaissanceIsOrderedShownOnBothMapsReopenedAndDro
     ASSERT_EQ(SavedGame(), before) << "saving twice gives the same bytes";
     const int commandsBefore = Doc().m_SinarioHeader.m_nCommandsLeft;
     ClearRunStepStandIns();
+    // The dialogs are answered here, not by the player who ends every phase.
+    driver.reset();
 
-    g_inGameAirCount = 3;
+    AnswerDialog(3);
     OrderReconnaissance(*base);
-    ASSERT_EQ(g_inGameAirCalls.size(), 1u) << "the base's mission dialog";
-    EXPECT_EQ(g_inGameAirCalls[0].base, base);
-    EXPECT_EQ(g_inGameAirCalls[0].mission, kAirMissionReconnaissance);
+    ASSERT_EQ(m_dialogs.size(), 1u) << "the base's mission dialog";
+    EXPECT_EQ(m_dialogs[0].mission, kAirMissionReconnaissance);
+    EXPECT_EQ(m_dialogs[0].assignedAtOpening, 0);
+    const int granted = m_dialogs[0].granted;
+    ASSERT_GT(granted, 0);
     auto* organiser = dynamic_cast<CAirOrganizeBase*>(frame->m_pAirOrganize);
     ASSERT_NE(organiser, nullptr) << "the mission waits for its target";
-    ASSERT_EQ(organiser->m_nAssignedTotal, 3);
+    EXPECT_EQ(organiser->GetBase(), base);
+    ASSERT_EQ(organiser->m_nAssignedTotal, granted);
     const int reach = organiser->GetRange() / 16;
     ASSERT_GT(reach, 0);
     EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 0);
@@ -190,10 +194,10 @@ TEST_F(AirOrderInGameTest, AReconnaissanceIsOrderedShownOnBothMapsReopenedAndDro
     ASSERT_NE(large->GetMapView(), nullptr);
     EXPECT_EQ(large->GetMapView()->GetDisplay().rangeRadius, reach) << "the enlarged map follows";
     EXPECT_TRUE(large->IsWindowVisible()) << "shown again after the dialog";
-    // The air group window lists the three aircraft on the reconnaissance loadout.
+    // The air group window lists the aircraft on the reconnaissance loadout.
     const CAirListPlus* group = GroupShown();
     ASSERT_NE(group, nullptr) << "the air group window";
-    EXPECT_EQ(group->GetCount(0, CAirList::kNotMoved), 3);
+    EXPECT_EQ(group->GetCount(0, CAirList::kNotMoved), granted);
     EXPECT_EQ(group->GetLoadout(0), kMissionRecon);
 
     // A click on the base itself lists it with its refusal for a reconnaissance.
@@ -202,17 +206,18 @@ TEST_F(AirOrderInGameTest, AReconnaissanceIsOrderedShownOnBothMapsReopenedAndDro
     EXPECT_EQ(panel->GetKind(), kPanelKindRecon);
     EXPECT_EQ(RefusalOf(*panel, base), CString("連合軍根拠地ではありません"));
 
-    // "編成に戻る": the same mission goes back to the dialog with its counts, and comes back with one more.
-    g_inGameAirCount = 4;
+    // "編成に戻る": the same mission goes back to the dialog with its counts, and comes back with one fewer.
+    AnswerDialog(granted - 1 > 0 ? granted - 1 : 1);
     frame->SendMessage(WM_COMMAND, ID_BACK_TO_ORGANIZE, 0);
     app.H().PumpUntilIdle();
-    ASSERT_EQ(g_inGameAirCalls.size(), 2u);
-    EXPECT_EQ(g_inGameAirCalls[1].assignedHandedBack, 3);
+    ASSERT_EQ(m_dialogs.size(), 2u);
+    EXPECT_EQ(m_dialogs[1].assignedAtOpening, granted) << "re-opened with its counts";
+    const int regranted = m_dialogs[1].granted;
     EXPECT_EQ(frame->m_pAirOrganize, organiser);
     EXPECT_EQ(frame->m_pPointPanel, nullptr) << "the panels closed";
     group = GroupShown();
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->GetCount(0, CAirList::kNotMoved), 4);
+    EXPECT_EQ(group->GetCount(0, CAirList::kNotMoved), regranted);
 
     // The window follows the active map: to the enlarged map and back.
     ASSERT_NE(frame->GetAirGroupWnd(), nullptr);
@@ -222,7 +227,7 @@ TEST_F(AirOrderInGameTest, AReconnaissanceIsOrderedShownOnBothMapsReopenedAndDro
     auto* moved = dynamic_cast<CAirGroupWnd*>(large->GetAirGroupWnd());
     ASSERT_NE(moved, nullptr) << "the enlarged map's own window";
     ASSERT_NE(moved->GetGroup(), nullptr);
-    EXPECT_EQ(moved->GetGroup()->GetCount(0, CAirList::kNotMoved), 4);
+    EXPECT_EQ(moved->GetGroup()->GetCount(0, CAirList::kNotMoved), regranted);
     frame->SetActiveWindow();
     app.H().PumpUntilIdle();
     EXPECT_EQ(large->GetAirGroupWnd(), nullptr);
