@@ -2,6 +2,7 @@
 
 #include "airops/AirOrderDlg.h"
 #include "airops/AirOrganizeBaseDlg.h"
+#include "airops/AirOrganizeForceDlg.h"
 #include "airops/PatrolListDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/TurnInfoDlg.h"
@@ -64,4 +65,5 @@ void InstallFrameParts() {
     parts.landMoveOrder = &RunLandMoveOrder;
     parts.alliedBombardment = &StartAlliedBombardment;
     parts.airOrganizeBaseDlg = static_cast<AirOrganizeDialogRunner>(&RunAirOrganizeBaseDialog);
+    parts.airOrganizeForceDlg = static_cast<FleetAirOrganizeDialogRunner>(&RunAirOrganizeForceDialog);
 }

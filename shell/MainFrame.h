@@ -372,12 +372,15 @@ public:
     // (shell/MainFrameAirOrder.cpp) ====
     // The mission dialog of the pending order (m_nPendingOrder 0-8) over the origin, with the
     // mission handed back in for a change: the organiser built (the caller's), or null for Cancel,
-    // for an origin that is not a base and while the dialog is not installed.
+    // for an origin that is neither a base nor a fleet and while its dialog is not installed.
     std::unique_ptr<CAirOrganize> OrganizeAirForce(CBasePoint* origin, std::unique_ptr<CAirOrganize> reopen = nullptr);
-    // The pop-up's air commands 0-8 for a base: the dialog, then the target on the map (0-5) or on
-    // the US-mainland map (6-8). False, with nothing done, for any other command or object and
-    // while the dialog is not installed.
+    // The pop-up's air commands 0-8 for a base, 0-5 for a fleet: the dialog, then the target on the
+    // map (0-5) or on the US-mainland map (6-8). False, with nothing done, for any other command or
+    // object and while the dialog is not installed.
     bool StartAirOperation(int command, CBasePoint* object);
+    // Whether the command is an air order this frame can organise from the object (a base, or a
+    // fleet for a target on the main map).
+    static bool CanOrganizeAirFrom(int command, CBasePoint* object);
     // The target chosen on the map (TurnStep::AirTarget): the air commands 0, 1, 3, 4 and 5 launch.
     void ChooseAirTarget(CBasePoint* target);
     // The US-mainland map's target chosen or cancelled: first from that map, then back on the main map.

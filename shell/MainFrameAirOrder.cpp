@@ -12,6 +12,7 @@
 #include "model/AirListPlus.h"
 #include "model/Base.h"
 #include "model/ForceHelpers.h"
+#include "model/TF.h"
 #include "platform/View.h"
 #include "shell/AirGroupWnd.h"
 #include "shell/LargeMapHost.h"
@@ -46,14 +47,25 @@ std::unique_ptr<CAirListPlus> CMainFrame::MakeAssignedGroup(const CAirOrganize& 
 }
 
 std::unique_ptr<CAirOrganize> CMainFrame::OrganizeAirForce(CBasePoint* origin, std::unique_ptr<CAirOrganize> reopen) {
-    auto* base = dynamic_cast<CBase*>(origin);
-    const AirOrganizeDialogRunner dialog = s_parts.airOrganizeBaseDlg;
-    if (!base || !dialog || !IsAirCommand(m_nPendingOrder)) return nullptr;
-    return dialog(this, base, kMissionOfAirCommand[m_nPendingOrder], std::move(reopen));
+    if (!IsAirCommand(m_nPendingOrder)) return nullptr;
+    const int mission = kMissionOfAirCommand[m_nPendingOrder];
+    if (auto* base = dynamic_cast<CBase*>(origin); base && s_parts.airOrganizeBaseDlg)
+        return s_parts.airOrganizeBaseDlg(this, base, mission, std::move(reopen));
+    if (auto* fleet = dynamic_cast<CTF*>(origin); fleet && s_parts.airOrganizeForceDlg)
+        return s_parts.airOrganizeForceDlg(this, fleet, mission, std::move(reopen));
+    return nullptr;
+}
+
+bool CMainFrame::CanOrganizeAirFrom(int command, CBasePoint* object) {
+    if (!IsAirCommand(command)) return false;
+    if (dynamic_cast<CBase*>(object)) return s_parts.airOrganizeBaseDlg != nullptr;
+    // A fleet's aircraft fly to targets on the main map only.
+    if (dynamic_cast<CTF*>(object)) return s_parts.airOrganizeForceDlg && IsMapTargetCommand(command);
+    return false;
 }
 
 bool CMainFrame::StartAirOperation(int command, CBasePoint* object) {
-    if (!IsAirCommand(command) || !dynamic_cast<CBase*>(object) || !s_parts.airOrganizeBaseDlg) return false;
+    if (!CanOrganizeAirFrom(command, object)) return false;
     // A strategic order cancelled on the US-mainland map left nothing behind; an organiser still
     // here belongs to no order.
     delete std::exchange(m_pAirOrganize, nullptr);

@@ -66,6 +66,9 @@ using OperationOrderRunner = bool (*)(CMainFrame& frame, int command, CBasePoint
 // the organiser; Cancel gives null, and a mission handed in is gone with it.
 using AirOrganizeDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, CBase* base, int mission,
                                                                   std::unique_ptr<CAirOrganize> reopen);
+// The same for a task force's carriers and seaplane ships.
+using FleetAirOrganizeDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, CTF* fleet, int mission,
+                                                                       std::unique_ptr<CAirOrganize> reopen);
 // An Allied fleet shells a Japanese base; false when no bombardment runs.
 using AlliedBombardmentStarter = bool (*)(CMainFrame& frame, CTF* fleet, CBase* base);
 
@@ -99,4 +102,6 @@ struct FrameParts {
     // The air mission dialog of a base, for the air commands of the operation pop-up and for
     // "編成に戻る".
     AirOrganizeDialogRunner airOrganizeBaseDlg = nullptr;
+    // The air mission dialog of a task force, for the same commands from a fleet.
+    FleetAirOrganizeDialogRunner airOrganizeForceDlg = nullptr;
 };

@@ -121,6 +121,8 @@ protected:
         frame = app.Frame();
         doc = frame->GetTamrelDoc();
         m_previousDialog = CMainFrame::s_parts.airOrganizeBaseDlg;
+        m_previousFleetDialog = CMainFrame::s_parts.airOrganizeForceDlg;
+        CMainFrame::s_parts.airOrganizeForceDlg = nullptr;
         CMainFrame::s_parts.airOrganizeBaseDlg = RecordingAirOrderDialog;
         g_airOrderCalls.clear();
         g_airOrderAnswer = nullptr;
@@ -144,6 +146,7 @@ protected:
     }
     void TearDown() override {
         CMainFrame::s_parts.airOrganizeBaseDlg = m_previousDialog;
+        CMainFrame::s_parts.airOrganizeForceDlg = m_previousFleetDialog;
         g_airOrderAnswer = nullptr;
         app.Exit();
         RegisterScreenView(ScreenKind::MainMap, m_previousMap);
@@ -206,6 +209,7 @@ private:
     const CRuntimeClass* m_previousMap = nullptr;
     const CRuntimeClass* m_previousUsa = nullptr;
     AirOrganizeDialogRunner m_previousDialog = nullptr;
+    FleetAirOrganizeDialogRunner m_previousFleetDialog = nullptr;
 };
 
 TEST_F(AirOrderStepsTest, EachAirCommandOpensTheBasesDialogWithItsMissionAndCancelEndsTheOrder) {
@@ -248,14 +252,28 @@ TEST_F(AirOrderStepsTest, EachAirCommandOpensTheBasesDialogWithItsMissionAndCanc
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 5);
 }
 
-TEST_F(AirOrderStepsTest, AFleetsAirCommandStaysWithTheStandIn) {
+TEST_F(AirOrderStepsTest, AFleetsAirCommandsOpenTheFleetsDialogAndItsStrategicOnesStayWithTheStandIn) {
     auto* fleet = new CTF;
     fleet->m_strName = "第一航空艦隊";
     fleet->SetPosition(CPoint(320, 220));
     doc->AddFleet(fleet);
+    static std::vector<std::pair<CTF*, int>> fleetCalls;
+    fleetCalls.clear();
+    CMainFrame::s_parts.airOrganizeForceDlg = [](CWnd*, CTF* f, int mission, std::unique_ptr<CAirOrganize>) {
+        fleetCalls.emplace_back(f, mission);
+        return std::unique_ptr<CAirOrganize>();
+    };
     AnswerOk(800);
-    Order(OperationCommand::AirReconnaissance, fleet);
+    Order(OperationCommand::BombingNight, fleet);
     EXPECT_TRUE(g_airOrderCalls.empty()) << "the base's dialog does not open for a fleet";
+    ASSERT_EQ(fleetCalls.size(), 1u);
+    EXPECT_EQ(fleetCalls[0].first, fleet);
+    EXPECT_EQ(fleetCalls[0].second, kAirMissionNightBombing);
+    ExpectOrderGone("after the fleet's Cancel");
+    EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 0);
+
+    Order(OperationCommand::StrategicBombingDay, fleet);
+    EXPECT_EQ(fleetCalls.size(), 1u) << "a fleet does not bomb the US mainland";
     EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 1);
     EXPECT_EQ(frame->m_nPendingOrder, -1);
 }
