@@ -15,8 +15,10 @@
 #include "model/ShipTypeCount.h"
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
+#include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
+#include "resources/ResourceIds.h"
 #include "shell/CalcWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
@@ -39,6 +41,8 @@ namespace {
 constexpr COLORREF kText = RGB(255, 255, 255);
 constexpr COLORREF kRefused = RGB(255, 0, 0);
 constexpr COLORREF kBack = RGB(0, 0, 0);
+// The air type pop-up of the map's context menus.
+constexpr int kAirTypeSubMenu = 3;
 // The see-through colour of an aircraft picture.
 constexpr int kSymbolKey = 0x00FF00;
 
@@ -173,11 +177,15 @@ void CFleetBombTargetDlg::ComposeUnitPicture() {
     InvalidateRect(&kBombLoad, FALSE);
 }
 
-void CFleetBombTargetDlg::OnUnitClicked(int row) {
+int CFleetBombTargetDlg::PlaceOfRow(int row) const {
     // The rows are the working list's places in order.
-    int place = -1;
-    for (int p = 0, shown = 0; p < CFleetBombTargetRules::kUnitPlaces; ++p)
-        if (m_pRules->HasUnit(p) && shown++ == row) place = p;
+    for (int place = 0, shown = 0; place < CFleetBombTargetRules::kUnitPlaces; ++place)
+        if (m_pRules->HasUnit(place) && shown++ == row) return place;
+    return -1;
+}
+
+void CFleetBombTargetDlg::OnUnitClicked(int row) {
+    const int place = PlaceOfRow(row);
     const int old = m_pRules->GetChosenUnit();
     if (place < 0 || place == old) return;
     if (const int refusal = m_pRules->GetUnitRefusal(place)) {
@@ -360,6 +368,35 @@ void CFleetBombTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
     CDialog::OnLButtonDown(flags, point);
 }
 
+void CFleetBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
+    // Only the unit list's rows have a menu; elsewhere there is nothing to show.
+    int row = -1;
+    CPoint at = point;
+    if (point.x == -1 && point.y == -1) {
+        // From the keyboard: the selected row, the menu at its centre.
+        if (wnd != &m_list) return;
+        row = m_list.GetCurSel();
+        if (row < 0) return CDialog::OnContextMenu(wnd, point);
+        CRect rect;
+        m_list.GetItemRect(row, &rect);
+        at = rect.CenterPoint();
+        m_list.ClientToScreen(&at);
+    } else {
+        CPoint inList = point;
+        m_list.ScreenToClient(&inList);
+        row = m_list.HitTestItem(inList);
+    }
+    const CAir* type = m_pRules->GetUnitType(PlaceOfRow(row));
+    if (!type) return;
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kAirTypeSubMenu) : nullptr;
+    if (!popup) return;
+    popup->ModifyMenu(ID_SHOW_AIR, MF_BYCOMMAND | MF_STRING, ID_SHOW_AIR, type->m_strName + "の表示(&I)");
+    const UINT command = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
+    // The aircraft data window is not part of the program yet.
+    if (command == ID_SHOW_AIR) RunStepStandIn(StepStandIn::UnitDataFrames);
+}
+
 HBRUSH CFleetBombTargetDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
     if (wnd == m_pEdit.get()) return CDialog::OnCtlColor(dc, wnd, ctlType);
     if (ctlType == CTLCOLOR_LISTBOX) {
@@ -396,9 +433,7 @@ void CFleetBombTargetDlg::DrawUnitRow(DRAWITEMSTRUCT& drawItem) const {
     CDC* dc = drawItem.hDC;
     const CRect rect = drawItem.rcItem;
     dc->FillSolidRect(rect, kBack);
-    int place = -1;
-    for (int p = 0, shown = 0; p < CFleetBombTargetRules::kUnitPlaces; ++p)
-        if (m_pRules->HasUnit(p) && shown++ == static_cast<int>(drawItem.itemID)) place = p;
+    const int place = PlaceOfRow(static_cast<int>(drawItem.itemID));
     if (place >= 0) {
         CFont* oldFont = dc->SelectObject(&FontGothic14);
         dc->SetBkMode(TRANSPARENT);

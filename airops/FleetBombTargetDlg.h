@@ -63,6 +63,7 @@ protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnContextMenu(CWnd* wnd, CPoint point) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
     void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
@@ -77,6 +78,8 @@ private:
     void SetCount(int v);
     void ComposeUnitPicture();
     void OnUnitClicked(int row);
+    // The working-list place shown on the unit list's row; -1 for none.
+    int PlaceOfRow(int row) const;
     void OpenCalculator();
     void CloseCalculator();
     void AskToEnd();

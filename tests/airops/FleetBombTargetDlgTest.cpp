@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
@@ -16,15 +18,19 @@
 #include "model/ShipArray.h"
 #include "model/TF.h"
 #include "model/TFArray.h"
+#include "platform/Menu.h"
+#include "platform/PopupMenuWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TabComboBox.h"
 #include "shell/TriggerCodes.h"
+#include "tests/platform/MenuTestSupport.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/OpeningScenario.h"
 #include "tests/support/Printers.h"
+#include "tests/support/StandInRuns.h"
 
 namespace {
 
@@ -180,6 +186,83 @@ TEST_F(FleetBombTargetDlgTest, TheNumberIsKeptInRangeSpaceGivesTheMaximumAndStar
     EXPECT_EQ(order.kind, CFleetBombTargetRules::kKindUnspecified);
     EXPECT_EQ(order.count, maximum);
     EXPECT_EQ(order.maximum, maximum);
+}
+
+} // namespace
+
+namespace {
+
+// Over a point with no ship, nothing may attack: the start button is greyed and refuses, with the
+// kind's reason when it has one and silently for "任意".
+TEST_F(FleetBombTargetDlgTest, WithNoShipTheStartIsGreyedAndRefused) {
+    // A fleet with no ship in it.
+    CTF bare;
+    raid.m_pTarget = &bare;
+    std::string said;
+    int boxes = 0;
+    Step<CFleetBombTargetDlg>([&](CFleetBombTargetDlg& dlg) {
+        EXPECT_EQ(dlg.GetRules()->GetMaximum(), 0);
+        EXPECT_EQ(dlg.GetRules()->RangeText(), "不可");
+        EXPECT_FALSE(dlg.GetCountEdit()->IsWindowEnabled());
+        // The greyed face stands over the start button.
+        const CPoint inButton(kStartButton.left + 5, kStartButton.top + 5);
+        EXPECT_EQ(Pixel(dlg, inButton), PictureColor(CPoint(kStartGreyFace.x + 5, kStartGreyFace.y + 5)));
+        MoveTo(dlg, kStartButton.CenterPoint());
+        ClickAt(dlg, kStartButton.CenterPoint());
+    });
+    Step<CFleetBombTargetDlg>([&](CFleetBombTargetDlg& dlg) {
+        // No box came for "任意"; the lit greyed face shows under the pointer.
+        const CPoint inButton(kStartButton.left + 5, kStartButton.top + 5);
+        EXPECT_EQ(Pixel(dlg, inButton), PictureColor(CPoint(kStartGreyLitFace.x + 5, kStartGreyLitFace.y + 5)));
+        dlg.GetKindCombo()->SetCurSel(1);
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(kKindComboId, CBN_SELCHANGE), 0);
+        ClickAt(dlg, kStartButton.CenterPoint());
+    });
+    Step<CMessageDlg>([&](CMessageDlg& box) {
+        ++boxes;
+        EXPECT_EQ(box.m_strCaption, CFleetBombTargetDlg::kStartCaption);
+        said = box.m_strText.GetString();
+        ClickAt(box, box.GetOkRect().CenterPoint());
+    });
+    Step<CFleetBombTargetDlg>([&](CFleetBombTargetDlg& dlg) {
+        MoveTo(dlg, kEndButton.CenterPoint());
+        ClickAt(dlg, kEndButton.CenterPoint());
+    });
+    Step<CMessageDlg>([&](CMessageDlg& box) { ClickAt(box, box.GetYesRect().CenterPoint()); });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(said, "空母なし");
+}
+
+// A right click on a unit's row offers that type's data; choosing it asks for the data window.
+TEST_F(FleetBombTargetDlgTest, ARightClickOnAUnitOffersItsData) {
+    ClearRunStepStandIns();
+    std::vector<std::string> items;
+    Step<CFleetBombTargetDlg>([&](CFleetBombTargetDlg& dlg) {
+        CPoint at = RowPoint(dlg, 1);
+        dlg.ClientToScreen(&at);
+        ClickScreenPoint(app.H().Backend(), at, 1);
+    });
+    app.H().AddStep([&] {
+        const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
+        ASSERT_EQ(popups.size(), 1u);
+        CMenu* menu = CMenu::FromHandle(popups[0]->Menu());
+        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+            CString text;
+            menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            items.emplace_back(text.GetString());
+        }
+        menutest::QueueKeys(app.H().Backend(), {VK_DOWN, VK_RETURN});
+    });
+    Step<CMessageDlg>([&](CMessageDlg&) { Press(VK_RETURN); });
+    Step<CFleetBombTargetDlg>([&](CFleetBombTargetDlg& dlg) {
+        MoveTo(dlg, kEndButton.CenterPoint());
+        ClickAt(dlg, kEndButton.CenterPoint());
+    });
+    Step<CMessageDlg>([&](CMessageDlg& box) { ClickAt(box, box.GetYesRect().CenterPoint()); });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(items, std::vector<std::string>{"試験攻撃機の表示(&I)"});
+    EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 1);
 }
 
 } // namespace
