@@ -20,6 +20,7 @@
 #include "model/TFArray.h"
 #include "platform/Menu.h"
 #include "platform/PopupMenuWnd.h"
+#include "shell/CalcWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
@@ -263,6 +264,34 @@ TEST_F(FleetBombTargetDlgTest, ARightClickOnAUnitOffersItsData) {
     EXPECT_EQ(Run(), IDCANCEL);
     EXPECT_EQ(items, std::vector<std::string>{"試験攻撃機の表示(&I)"});
     EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 1);
+}
+
+// A click into the field opens the calculator; its value is kept in range and closes it.
+TEST_F(FleetBombTargetDlgTest, TheCalculatorsValueIsKeptInRangeAndClosesIt) {
+    const int maximum = ExpectedMaximum();
+    CFleetBombTargetDlg* shown = nullptr;
+    Step<CFleetBombTargetDlg>([&](CFleetBombTargetDlg& dlg) {
+        dlg.GetKindCombo()->SetCurSel(CFleetBombTargetRules::kKindUnspecified);
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(kKindComboId, CBN_SELCHANGE), 0);
+        shown = &dlg;
+        ClickAt(dlg, kCountEdit.CenterPoint());
+    });
+    // The calculator is active now.
+    Step<CCalcWnd>([&](CCalcWnd& calc) {
+        ASSERT_EQ(shown->GetCalculator(), &calc);
+        EXPECT_TRUE(shown->GetCountEdit()->GetHighlight());
+        calc.m_nValue = 999;
+        shown->SendMessage(GetTriggerMessage(), kTriggerCalculatorEnter, 0);
+    });
+    Step<CFleetBombTargetDlg>([&](CFleetBombTargetDlg& dlg) {
+        EXPECT_EQ(dlg.GetCalculator(), nullptr);
+        EXPECT_FALSE(dlg.GetCountEdit()->GetHighlight());
+        EXPECT_EQ(EditText(dlg), std::to_string(maximum));
+        MoveTo(dlg, kStartButton.CenterPoint());
+        ClickAt(dlg, kStartButton.CenterPoint());
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(order.count, maximum);
 }
 
 } // namespace
