@@ -211,6 +211,10 @@ constexpr Item kMapPopupShip[] = {
     {MF_STRING, ID_CANCEL_LOADING, "の揚搭取り消し(&C)", {}},
 };
 
+constexpr Item kMapPopupAirType[] = {
+    {MF_STRING, ID_SHOW_AIR, "の表示(&I)", {}},
+};
+
 constexpr Item kMapPopupRoute[] = {
     {MF_STRING, ID_SHOW_BASE, "の表示(&I)", {}},
 };
@@ -237,7 +241,7 @@ constexpr Item kMapPopup[] = {
     {MF_POPUP, 0, "メインマップ", kMapPopupMap},
     {MF_POPUP, 0, "メイン航空", kMapPopupAir},
     {MF_POPUP, 0, "艦船", kMapPopupShip},
-    {MF_POPUP, 0, "予備1", {}},
+    {MF_POPUP, 0, "航空機ヘルプ", kMapPopupAirType},
     {MF_POPUP, 0, "予備2", {}},
     {MF_POPUP, 0, "航路", kMapPopupRoute},
     {MF_POPUP, 0, "ﾒｲﾝ航路ﾌﾟﾛｯﾄ", kMapPopupMainPlot},

@@ -141,6 +141,7 @@ inline constexpr UINT ID_BACK_TO_ORGANIZE = 32808;
 inline constexpr UINT ID_FLEET_OVERVIEW = 32809;
 inline constexpr UINT ID_SUBMARINE_FORCE_OVERVIEW = 32810;
 inline constexpr UINT ID_SHOW_SHIP = 32811;
+inline constexpr UINT ID_SHOW_AIR = 32812;
 inline constexpr UINT ID_TURN_END = 32813;
 inline constexpr UINT ID_ENVIRONMENT_SETTINGS = 32814;
 inline constexpr UINT ID_HISTORY_FIRST_PAGE = 32815;

@@ -13,6 +13,7 @@
 #include "assets/gen/ClassPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/DisbandPictures.h"
+#include "assets/gen/FleetBombPictures.h"
 #include "assets/gen/LandBattlePictures.h"
 #include "assets/gen/LandCannonPictures.h"
 #include "assets/gen/LandMovePictures.h"
@@ -441,6 +442,7 @@ constexpr PictureList kPictureLists[] = {
     AirOrganizePictures,
     AirOrderPictures,
     FleetAirOrganizePictures,
+    FleetBombPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

@@ -1,0 +1,473 @@
+#include "airops/FleetBombTargetDlg.h"
+
+#include <algorithm>
+#include <string>
+
+#include "air/AirForce.h"
+#include "core/Notice.h"
+#include "airops/FleetBombTargetLayout.h"
+#include "document/TamrelDoc.h"
+#include "model/Air.h"
+#include "model/BasePoint.h"
+#include "model/DibOps.h"
+#include "model/RefusalTexts.h"
+#include "model/ShipArray.h"
+#include "model/ShipTypeCount.h"
+#include "platform/ControlDefs.h"
+#include "platform/DC.h"
+#include "platform/Menu.h"
+#include "platform/PaintDC.h"
+#include "platform/ResourceTypes.h"
+#include "resources/ResourceIds.h"
+#include "shell/CalcWnd.h"
+#include "shell/MainFrame.h"
+#include "shell/MessageDlg.h"
+#include "shell/NumberEdit.h"
+#include "shell/NumberText.h"
+#include "shell/PictureDialog.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
+#include "shell/TabComboBox.h"
+#include "shell/TamrelApp.h"
+#include "shell/TriggerCodes.h"
+#include "shell/WindowHelpers.h"
+
+IMPLEMENT_DYNAMIC(CFleetBombTargetDlg, CDialog)
+
+using namespace FleetBombTargetLayout;
+
+namespace {
+
+constexpr COLORREF kText = RGB(255, 255, 255);
+constexpr COLORREF kRefused = RGB(255, 0, 0);
+constexpr COLORREF kBack = RGB(0, 0, 0);
+// The air type pop-up of the map's context menus.
+constexpr int kAirTypeSubMenu = 3;
+// The see-through colour of an aircraft picture.
+constexpr int kSymbolKey = 0x00FF00;
+
+constexpr DialogItem kTemplateItems[] = {
+    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 7, 50, 14}},
+    {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, {7, 24, 50, 14}},
+    {kUnitListId, WC_LISTBOX, nullptr, LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, 0, {7, 41, 100, 50}},
+    {kCountEditId, WC_EDIT, nullptr, ES_AUTOHSCROLL | WS_TABSTOP, 0, {7, 95, 40, 12}},
+    {kKindComboId, WC_COMBOBOX, nullptr, CBS_DROPDOWNLIST | WS_TABSTOP, 0, {7, 110, 60, 80}},
+};
+constexpr DialogTemplate kTemplate{kTemplateId, {0, 0, 255, 150}, "ＭＳ ゴシック", 9, "",
+                                   DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION,
+                                   0, kTemplateItems};
+
+CTamrelDoc* GetDoc() {
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetTamrelDoc() : nullptr;
+}
+
+} // namespace
+
+CFleetBombTargetDlg::CFleetBombTargetDlg(CWnd* parent) : CDialog(kTemplate, parent) {
+    m_calcPos[0] = kCalcUnplaced;
+    m_calcPos[1] = 0;
+}
+
+CFleetBombTargetDlg::~CFleetBombTargetDlg() = default;
+
+BOOL CFleetBombTargetDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize, {kUnitListId, kCountEditId, kKindComboId});
+    // The face is composed with the unit's picture, so it is kept as pixels too.
+    m_plainFace.Load(kPicture, kPictureSize);
+
+    CTamrelDoc* doc = GetDoc();
+    CShipArray fleet;
+    CShipTypeCount tally;
+    if (m_pAirForce && m_pAirForce->m_pTarget) {
+        m_strFleetName = m_pAirForce->m_pTarget->GetDisplayName();
+        if (doc) doc->m_ShipArray.CollectShipsAt(m_pAirForce->m_pTarget, &fleet);
+        fleet.CountTypes(tally);
+    }
+    if (m_pAirForce) m_pAirForce->FormatRaidKind(m_strRaidKind);
+    const int limit = doc ? doc->m_SinarioHeader.GetMaxAttackCount() : CSinarioHeader().GetMaxAttackCount();
+    const CAirListPlus none;
+    m_pRules = std::make_unique<CFleetBombTargetRules>(m_pAirForce ? m_pAirForce->m_Group : none, tally,
+                                                       fleet.GetSize(), limit);
+
+    m_list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                      LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT | LBS_NOTIFY,
+                  kUnitList, this, kUnitListId);
+    m_list.m_hoverMode = 1;
+
+    m_pEdit = std::make_unique<CNumberEdit>();
+    m_pEdit->CreateEx(0, WC_EDIT, "1", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, kCountEdit,
+                      this, kCountEditId);
+    m_pEdit->SetFont(&FontGothic14);
+    m_pEdit->SetMargins(2, 2);
+
+    m_pCombo = std::make_unique<CTabComboBox>();
+    m_pCombo->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS |
+                         CBS_NOINTEGRALHEIGHT,
+                     kKindCombo, this, kKindComboId);
+
+    FillUnitList();
+    FillKindCombo();
+    ComposeUnitPicture();
+    ShowMaximum();
+    return TRUE;
+}
+
+void CFleetBombTargetDlg::FillUnitList() {
+    m_list.ResetContent();
+    // The rows draw themselves from the rules; the strings only count them.
+    for (int place = 0; place < CFleetBombTargetRules::kUnitPlaces; ++place)
+        if (m_pRules->HasUnit(place)) m_list.AddString(m_pRules->UnitRowText(place));
+    m_list.SetCurSel(m_pRules->GetChosenUnit());
+}
+
+void CFleetBombTargetDlg::FillKindCombo() {
+    m_pCombo->ResetContent();
+    for (int kind = 0; kind < CFleetBombTargetRules::kKindCount; ++kind)
+        m_pCombo->AddString(m_pRules->KindText(kind));
+    m_pCombo->SetCurSel(m_pRules->GetKind());
+}
+
+void CFleetBombTargetDlg::ShowMaximum() {
+    if (m_pRules->GetMaximum() != 0) {
+        const bool any = m_pRules->GetKind() == CFleetBombTargetRules::kKindAny;
+        m_pEdit->EnableWindow(any ? FALSE : TRUE);
+        m_pEdit->SetNumberText(m_pRules->CountFieldText());
+    } else if (m_pEdit->IsWindowEnabled()) {
+        m_pEdit->EnableWindow(FALSE);
+    }
+    InvalidateRect(&kCountRange, FALSE);
+    InvalidateRect(&kStartButton, FALSE);
+}
+
+void CFleetBombTargetDlg::SetCount(int v) {
+    m_pRules->SetCount(v);
+    CString text;
+    text.Format("%d", m_pRules->GetCount());
+    m_pEdit->SetNumberText(text);
+    CloseCalculator();
+}
+
+void CFleetBombTargetDlg::ComposeUnitPicture() {
+    if (m_plainFace.IsLoaded() && m_face.CopyFrom(m_plainFace)) {
+        CPicture24 frame;
+        if (frame.Load(kUnitFramePicture)) {
+            const CSize size(std::min(frame.Width(), kUnitFrame.Width()), std::min(frame.Height(), kUnitFrame.Height()));
+            // Bottom-left corners meet.
+            const CRect from(CPoint(0, frame.Height() - size.cy), size);
+            const CRect to(CPoint(kUnitFrame.left, kUnitFrame.bottom - size.cy), size);
+            CopyDibRect(frame.Header(), m_face.Header(), frame.Bits(), m_face.Bits(), from, to);
+        }
+        const CAir* type = m_pRules->GetUnitType(m_pRules->GetChosenUnit());
+        CPicture24 symbol;
+        CString name;
+        if (type) name.Format(kUnitSymbolPicture, type->m_nPicture);
+        if (type && symbol.Load(name)) {
+            // The aircraft flies to the left, toward the fleet.
+            MirrorDib(symbol.Header(), symbol.Bits());
+            const CSize size(std::min(symbol.Width(), kUnitFrame.Width()),
+                             std::min(symbol.Height(), kUnitFrame.Height()));
+            CopyDibRectKeyedFrom(symbol.Header(), m_face.Header(), symbol.Bits(), m_face.Bits(), CPoint(0, 0),
+                                 CRect(kUnitFrame.TopLeft(), size), kSymbolKey);
+        }
+        m_picture.CreateFromDib(m_face.Info(), m_face.Bits());
+    }
+    InvalidateRect(&kUnitFrame, FALSE);
+    InvalidateRect(&kBombLoad, FALSE);
+}
+
+int CFleetBombTargetDlg::PlaceOfRow(int row) const {
+    // The rows are the working list's places in order.
+    for (int place = 0, shown = 0; place < CFleetBombTargetRules::kUnitPlaces; ++place)
+        if (m_pRules->HasUnit(place) && shown++ == row) return place;
+    return -1;
+}
+
+void CFleetBombTargetDlg::OnUnitClicked(int row) {
+    const int place = PlaceOfRow(row);
+    const int old = m_pRules->GetChosenUnit();
+    if (place < 0 || place == old) return;
+    if (const int refusal = m_pRules->GetUnitRefusal(place)) {
+        ShowNotice(m_pRules->GetUnitType(place)->m_strName.GetString(), CString(GetRefusalText(refusal)));
+        return;
+    }
+    m_pRules->ChooseUnit(place);
+    m_list.InvalidateItem(old);
+    m_list.InvalidateItem(row);
+    ShowMaximum();
+    ComposeUnitPicture();
+}
+
+void CFleetBombTargetDlg::OpenCalculator() {
+    if (CWnd::GetCapture() == this) ReleaseCapture();
+    if (m_pCalc) {
+        m_pEdit->Invalidate();
+        m_pCalc->SetActiveWindow();
+    } else {
+        auto calc = std::make_unique<CCalcWnd>();
+        calc->m_pSavedPos = m_calcPos;
+        if (!calc->Create(this)) return;
+        // It deletes itself when destroyed.
+        m_pCalc = calc.release();
+    }
+    m_pCalc->m_nTargetId = static_cast<int>(kCountEditId);
+    m_pEdit->SetHighlight(TRUE);
+    m_pEdit->Invalidate();
+}
+
+void CFleetBombTargetDlg::CloseCalculator() {
+    if (m_pCalc) m_pCalc->DestroyWindow();
+}
+
+void CFleetBombTargetDlg::AskToEnd() {
+    if (m_pRules->WorkingList().HasArmedAircraft()) {
+        CMessageDlg question(this);
+        question.m_nStyle = 1;
+        question.m_strCaption = kEndCaption;
+        question.m_strText = kEndQuestion;
+        question.m_nDefaultButton = IDNO;
+        question.m_bRestoreCursor = 1;
+        if (question.DoModal() != IDYES) return;
+    }
+    CloseCalculator();
+    EndDialog(IDCANCEL);
+}
+
+void CFleetBombTargetDlg::Start() {
+    if (!m_pRules->CanStart()) {
+        // A kind that has ships, or none to have, gives no reason: nothing is shown.
+        const CString why = m_pRules->StartRefusalText();
+        if (!why.IsEmpty()) ShowNotice(kStartCaption, why);
+        return;
+    }
+    m_Order.slot = m_pAirForce ? m_pRules->FormationSlot(m_pAirForce->m_Group) : -1;
+    m_Order.kind = m_pRules->GetKind();
+    m_Order.count = m_pRules->GetCount();
+    m_Order.maximum = m_pRules->GetMaximum();
+    CloseCalculator();
+    EndDialog(IDOK);
+}
+
+// Only the start and end buttons close the dialog.
+void CFleetBombTargetDlg::OnOK() {}
+
+void CFleetBombTargetDlg::OnCancel() {}
+
+void CFleetBombTargetDlg::OnDestroy() {
+    CloseCalculator();
+    m_pCalc = nullptr;
+    CDialog::OnDestroy();
+}
+
+LRESULT CFleetBombTargetDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == GetCloseMessage()) {
+        if (m_pCalc && reinterpret_cast<CCalcWnd*>(wParam) == m_pCalc) {
+            m_pCalc = nullptr;
+            m_pEdit->SetHighlight(FALSE);
+            m_pEdit->Invalidate();
+        }
+        return 0;
+    }
+    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
+    switch (static_cast<int>(wParam)) {
+    case kTriggerListConfirmed:
+        OnUnitClicked(static_cast<int>(lParam));
+        break;
+    case kTriggerNumberEditClicked:
+        OpenCalculator();
+        break;
+    case kTriggerUseMaximum:
+        SetCount(-1);
+        break;
+    case kTriggerCalculatorEnter:
+        if (m_pCalc) SetCount(m_pCalc->m_nValue);
+        break;
+    case kTriggerNumberEditChanged: {
+        CString text;
+        m_pEdit->GetWindowText(text);
+        SetCount(CNumberText::Read(std::string(text.GetString())));
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+BOOL CFleetBombTargetDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == kKindComboId && HIWORD(wParam) == CBN_SELCHANGE) {
+        const int kind = m_pCombo->GetCurSel();
+        if (kind >= 0) m_pRules->SetKind(kind);
+        ShowMaximum();
+        return TRUE;
+    }
+    if (LOWORD(wParam) == kUnitListId) return TRUE;
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CFleetBombTargetDlg::OnEraseBkgnd(CDC*) {
+    // OnPaint covers the whole client area in one copy.
+    return TRUE;
+}
+
+void CFleetBombTargetDlg::OnPaint() {
+    CPaintDC dc(this);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
+    CDC& canvas = paint.Canvas();
+    CFont* oldFont = canvas.SelectObject(&FontGothic15);
+    canvas.SetBkMode(TRANSPARENT);
+    canvas.SetTextColor(kText);
+    const auto text = [&canvas](const CString& value, CRect rect, UINT align) {
+        canvas.DrawText(value, &rect, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    };
+    text(m_strFleetName, kFleetName, DT_LEFT);
+    text(m_strRaidKind, kRaidKind, DT_LEFT);
+    text(m_pRules->BombLoadText(), kBombLoad, DT_LEFT);
+    text(m_pRules->RangeText(), kCountRange, DT_RIGHT);
+    canvas.SelectObject(oldFont);
+    if (m_bInfoLit) paint.Face(kInfoButton, kInfoLitFace);
+    if (m_bEndLit) paint.Face(kEndButton, kEndLitFace);
+    if (!m_pRules->CanStart())
+        paint.Face(kStartButton, m_bStartLit ? kStartGreyLitFace : kStartGreyFace);
+    else if (m_bStartLit)
+        paint.Face(kStartButton, kStartLitFace);
+}
+
+void CFleetBombTargetDlg::OnMouseMove(UINT flags, CPoint point) {
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    const bool overCalculator = m_pCalc && WindowFromPoint(screen) == m_pCalc;
+    const CPoint away(-1, -1);
+    FollowHover(*this, m_bInfoLit, kInfoButton, overCalculator ? away : point);
+    FollowHover(*this, m_bEndLit, kEndButton, overCalculator ? away : point);
+    FollowHover(*this, m_bStartLit, kStartButton, overCalculator ? away : point);
+    HoldMouseWhileLit(*this, m_bInfoLit || m_bEndLit || m_bStartLit);
+    CDialog::OnMouseMove(flags, point);
+}
+
+void CFleetBombTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
+    if (CWnd::GetCapture() == this) ReleaseCapture();
+    if (m_bInfoLit) {
+        m_bInfoLit = FALSE;
+        InvalidateRect(&kInfoButton, FALSE);
+        // The fleet's data window is not part of the program yet.
+        RunStepStandIn(StepStandIn::UnitDataFrames);
+        return;
+    }
+    if (m_bEndLit) {
+        m_bEndLit = FALSE;
+        InvalidateRect(&kEndButton, FALSE);
+        AskToEnd();
+        return;
+    }
+    if (m_bStartLit) {
+        Start();
+        return;
+    }
+    CDialog::OnLButtonDown(flags, point);
+}
+
+void CFleetBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
+    // Only the unit list's rows have a menu; elsewhere there is nothing to show.
+    int row = -1;
+    CPoint at = point;
+    if (point.x == -1 && point.y == -1) {
+        // From the keyboard: the selected row, the menu at its centre.
+        if (wnd != &m_list) return;
+        row = m_list.GetCurSel();
+        if (row < 0) return CDialog::OnContextMenu(wnd, point);
+        CRect rect;
+        m_list.GetItemRect(row, &rect);
+        at = rect.CenterPoint();
+        m_list.ClientToScreen(&at);
+    } else {
+        CPoint inList = point;
+        m_list.ScreenToClient(&inList);
+        row = m_list.HitTestItem(inList);
+    }
+    const CAir* type = m_pRules->GetUnitType(PlaceOfRow(row));
+    if (!type) return;
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kAirTypeSubMenu) : nullptr;
+    if (!popup) return;
+    popup->ModifyMenu(ID_SHOW_AIR, MF_BYCOMMAND | MF_STRING, ID_SHOW_AIR, type->m_strName + "の表示(&I)");
+    const UINT command = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
+    // The aircraft data window is not part of the program yet.
+    if (command == ID_SHOW_AIR) RunStepStandIn(StepStandIn::UnitDataFrames);
+}
+
+HBRUSH CFleetBombTargetDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
+    if (wnd == m_pEdit.get()) return CDialog::OnCtlColor(dc, wnd, ctlType);
+    if (ctlType == CTLCOLOR_LISTBOX) {
+        dc->SetTextColor(kText);
+        dc->SetBkColor(kBack);
+    }
+    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+}
+
+void CFleetBombTargetDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
+    if (!measureItem) return CDialog::OnMeasureItem(id, measureItem);
+    CSize cell;
+    if (id == static_cast<int>(kUnitListId)) {
+        MeasureZeroDigit(this, &FontGothic14, cell);
+        measureItem->itemHeight = static_cast<UINT>(cell.cy + kRowExtraHeight);
+        return;
+    }
+    if (id == static_cast<int>(kKindComboId)) {
+        MeasureZeroDigit(this, &FontGothic12, cell);
+        measureItem->itemHeight = static_cast<UINT>(cell.cy);
+        return;
+    }
+    CDialog::OnMeasureItem(id, measureItem);
+}
+
+void CFleetBombTargetDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
+    if (drawItem && id == static_cast<int>(kUnitListId)) return DrawUnitRow(*drawItem);
+    if (drawItem && id == static_cast<int>(kKindComboId)) return DrawKindItem(*drawItem);
+    CDialog::OnDrawItem(id, drawItem);
+}
+
+void CFleetBombTargetDlg::DrawUnitRow(DRAWITEMSTRUCT& drawItem) const {
+    if (!(drawItem.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) return;
+    CDC* dc = drawItem.hDC;
+    const CRect rect = drawItem.rcItem;
+    dc->FillSolidRect(rect, kBack);
+    const int place = PlaceOfRow(static_cast<int>(drawItem.itemID));
+    if (place >= 0) {
+        CFont* oldFont = dc->SelectObject(&FontGothic14);
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor(m_pRules->GetUnitRefusal(place) ? kRefused : kText);
+        CRect textRect = rect;
+        textRect.left += 2;
+        dc->DrawText(m_pRules->UnitRowText(place), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        dc->SelectObject(oldFont);
+    }
+    if (drawItem.itemState & ODS_SELECTED) dc->DrawFocusRect(rect);
+}
+
+void CFleetBombTargetDlg::DrawKindItem(DRAWITEMSTRUCT& drawItem) const {
+    CDC* dc = drawItem.hDC;
+    const CRect rect = drawItem.rcItem;
+    if (drawItem.itemAction != ODA_FOCUS) {
+        dc->FillSolidRect(rect, kBack);
+        const int kind = static_cast<int>(drawItem.itemID);
+        if (kind >= 0) {
+            CFont* oldFont = dc->SelectObject(&FontGothic12);
+            dc->SetBkMode(TRANSPARENT);
+            dc->SetTextColor(m_pRules->GetKindRefusal(kind) ? kRefused : kText);
+            CRect textRect = rect;
+            dc->DrawText(m_pRules->KindText(kind), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            dc->SelectObject(oldFont);
+        }
+    }
+    if (drawItem.itemState & ODS_FOCUS || drawItem.itemAction == ODA_FOCUS) dc->DrawFocusRect(rect);
+}
+
+int RunFleetBombTargetDialog(CWnd* parent, CAirForce* raid, FleetBombOrder& order) {
+    CFleetBombTargetDlg dlg(parent);
+    dlg.m_pAirForce = raid;
+    const int result = static_cast<int>(dlg.DoModal());
+    if (result == IDOK) order = dlg.m_Order;
+    return result;
+}
