@@ -13,6 +13,7 @@
 #include "assets/gen/ClassPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/DisbandPictures.h"
+#include "assets/gen/DogFightPictures.h"
 #include "assets/gen/LandBattlePictures.h"
 #include "assets/gen/LandCannonPictures.h"
 #include "assets/gen/LandMovePictures.h"
@@ -441,6 +442,7 @@ constexpr PictureList kPictureLists[] = {
     AirOrganizePictures,
     AirOrderPictures,
     FleetAirOrganizePictures,
+    DogFightPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
