@@ -237,7 +237,7 @@ void CDogFightView::EndCombat() {
 }
 
 void CDogFightView::ShowCaption() {
-    m_captionLog.RemoveAll();
+    m_captionLog.Clear();
     CString caption = m_pRules->GetShooter()->m_strName + "の攻撃";
     m_captionLog.AddLineColor(caption, kPlateTextColor);
     m_nPanel = Panel::Caption;
@@ -349,7 +349,7 @@ void CDogFightView::GunfireTick() {
 }
 
 void CDogFightView::ShowResult() {
-    m_resultLog.RemoveAll();
+    m_resultLog.Clear();
     m_pRules->WriteTurnResult(m_resultLog);
     m_pRules->ApplyTurnResult();
     ComposeScene();
