@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
@@ -17,6 +19,7 @@
 #include "model/Base.h"
 #include "platform/WindowDefs.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
 #include "shell/TriggerCodes.h"
 #include "tests/support/BattleScreenTest.h"
 #include "tests/support/MapScreenCalls.h"
@@ -199,6 +202,23 @@ TEST_F(DogFightViewTest, AHugeTurnPlacesNoMoreCasualtiesThanALaneHasTicksAndStil
     ASSERT_TRUE(view->IsResultOpen());
     EXPECT_EQ(Interceptors().m_Group.GetCount(0, CAirList::kNotMoved), 0);
     EXPECT_EQ(Interceptors().m_Group.GetShotDown(0), 999);
+}
+
+TEST_F(DogFightViewTest, WithoutItsScreenTheCombatIsFoughtUnseenAndTheRaidGoesOn) {
+    MakeFighter(m_wildcat, "F4F", kAirNationUsa, 10, 40);
+    MakeFighter(m_zero, "零戦", kAirNationNavy, 1, 0);
+    Fly(Strike(), m_wildcat, 2);
+    Fly(Interceptors(), m_zero, 3);
+    RegisterScreenView(ScreenKind::DogFight, nullptr);
+    ClearRunStepStandIns();
+    EXPECT_FALSE(app.Frame()->SwitchToDogFightView());
+    EXPECT_EQ(app.Frame()->m_pDogFightView, nullptr);
+    EXPECT_EQ(Interceptors().m_Group.GetCount(0, CAirList::kNotMoved), 1) << "two sure shots took two zeros";
+    EXPECT_EQ(Interceptors().m_Group.GetShotDown(0), 2);
+    app.H().PumpUntilIdle();
+    const std::vector<StepStandIn>& run = GetRunStepStandIns();
+    EXPECT_NE(std::find(run.begin(), run.end(), StepStandIn::AirMissionSteps), run.end())
+        << "the combat's end reached the frame's air steps";
 }
 
 TEST_F(DogFightViewTest, SceneLetterFollowsNightMissionsAndBadWeather) {
