@@ -159,9 +159,9 @@ TEST_F(DogFightViewTest, TurnsWithNothingToShootAreSkippedAndTheEndHandsTheScree
     EXPECT_EQ(Interceptors().m_Group.GetCount(0, CAirList::kNotMoved), 0);
     EXPECT_TRUE(view->GetUnitName(1, 0).IsEmpty()) << "a unit down to 0 shows no name";
     EXPECT_TRUE(view->GetUnitCount(1, 0).IsEmpty());
+    EXPECT_EQ(view->GetTurnsShown(), 1);
     app.H().Key(VK_RETURN);
     app.H().PumpUntilIdle();
-    EXPECT_EQ(view->GetTurnsShown(), 1);
     EXPECT_EQ(app.Frame()->m_pDogFightView, nullptr) << "the combat's end took the screen down";
 }
 
