@@ -9,7 +9,7 @@ inline constexpr CSize kScreenSize{800, 519};
 inline constexpr int kUnitPanels = 4;
 inline constexpr int kUnitTop[kUnitPanels] = {12, 141, 266, 392};
 inline constexpr int kPlateHeight = 21;
-inline constexpr int kPictureGap = 23;  // from a panel's top to its picture area
+inline constexpr int kPictureGap = 23; // from a panel's top to its picture area
 inline constexpr int kPictureHeight = 50;
 
 // Left side: the strike group; right side: the interceptors.

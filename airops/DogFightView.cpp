@@ -62,8 +62,8 @@ void CDogFightView::OnInitialUpdate() {
     LoadSheets();
     CTamrelDoc* doc = Doc();
     if (m_pForce && m_pForce->m_pInterceptors && doc) {
-        m_pRules = std::make_unique<CDogFightRules>(*m_pForce, *m_pForce->m_pInterceptors, doc->m_SinarioHeader,
-                                                    *m_pRandom);
+        m_pRules =
+            std::make_unique<CDogFightRules>(*m_pForce, *m_pForce->m_pInterceptors, doc->m_SinarioHeader, *m_pRandom);
         if (m_pForce->m_pTarget) m_strTitle = m_pForce->m_pTarget->GetDisplayName() + "上空";
     }
     ComposeScene();
@@ -110,14 +110,15 @@ void CDogFightView::ComposeScene() {
         for (int unit = 0; unit < kUnitPanels; ++unit) {
             CAir* type = list.GetAir(unit);
             if (!type) continue; // an empty slot keeps what it showed
+            // A unit down to 0 loses its texts; its picture stays on the fresh scene.
             const int count = list.GetCount(unit, CAirList::kNotMoved);
             if (count == 0) {
                 m_unitName[side][unit].Empty();
                 m_unitCount[side][unit].Empty();
-                continue;
+            } else {
+                m_unitCount[side][unit].Format("%3d機", count);
+                m_unitName[side][unit] = type->m_strName;
             }
-            m_unitCount[side][unit].Format("%3d機", count);
-            m_unitName[side][unit] = type->m_strName;
             if (!haveScene) continue;
             CString symbolName;
             symbolName.Format(kUnitPicture, type->m_nPicture);
@@ -126,7 +127,8 @@ void CDogFightView::ComposeScene() {
                 // The strike group flies to the right.
                 if (side == 0) MirrorDib(symbol.Header(), symbol.Bits());
                 const CRect area = PictureArea(side, unit);
-                const CRect from(0, 0, std::min(symbol.Width(), area.Width()), std::min(symbol.Height(), area.Height()));
+                const CRect from(0, 0, std::min(symbol.Width(), area.Width()),
+                                 std::min(symbol.Height(), area.Height()));
                 CopyDibRectKeyedTo(symbol.Header(), m_scene.Header(), symbol.Bits(), m_scene.Bits(), from,
                                    area.TopLeft(), kUnitPictureKey);
             }
@@ -180,8 +182,8 @@ void CDogFightView::DrawLayers(CDC& dc) {
     }
     dc.SelectObject(oldFont);
     if (!m_bEffect || !m_pRules) return;
-    CBitmap& flashes = m_pRules->GetShooterSide() == CDogFightRules::kStrikeGroupShoots ? m_gunfireMirror
-                                                                                          : m_gunfireSheet;
+    CBitmap& flashes =
+        m_pRules->GetShooterSide() == CDogFightRules::kStrikeGroupShoots ? m_gunfireMirror : m_gunfireSheet;
     DrawSprite(dc, flashes, kGunfireCell, m_nEffectFrame % kGunfireFrames, m_rcGunfire.TopLeft());
     for (int lane = 0; lane < kLanes; ++lane)
         for (int k = 0; k < kLaneExplosions; ++k)
@@ -195,7 +197,8 @@ void CDogFightView::PostToSelf(int code) { PostMessage(GetTriggerMessage(), code
 
 void CDogFightView::BeginBattle() {
     if (CheckFlags[NOEFFECT]) {
-        if (CTamrelApp* app = GetTamrelApp(); app && app->PostAtIdle(this, GetTriggerMessage(), kTriggerDogFightNextTurn, 0))
+        if (CTamrelApp* app = GetTamrelApp();
+            app && app->PostAtIdle(this, GetTriggerMessage(), kTriggerDogFightNextTurn, 0))
             return;
     }
     PostToSelf(kTriggerDogFightNextTurn);
@@ -265,8 +268,8 @@ void CDogFightView::PlaceCasualties(int lane, int count, int state, const CRect&
     const int freeTicks = m_nEffectFrames - 4;
     for (int n = 0; n < count; ++n) {
         // A lane holds no more casualties than it has ticks; the rest are not drawn.
-        const auto used = std::count_if(states.begin(), states.begin() + freeTicks,
-                                        [](int s) { return s != kNoCasualty; });
+        const auto used =
+            std::count_if(states.begin(), states.begin() + freeTicks, [](int s) { return s != kNoCasualty; });
         if (used >= freeTicks) return;
         int tick = m_pRandom->Below(freeTicks);
         while (states[static_cast<size_t>(tick)] != kNoCasualty)

@@ -1,6 +1,6 @@
-#include "airops/DogFightView.h"
 #include "app/GameScreens.h"
 
+#include "airops/DogFightView.h"
 #include "app/FrameParts.h"
 #include "editors/OptionView.h"
 #include "info/InfoFrameKinds.h"

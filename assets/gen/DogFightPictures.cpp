@@ -48,10 +48,7 @@ void DrawSky(CSurface& surface, const Sky& sky) {
     surface.Fill(kTitleRect, Rgb(0, 0, 255));
 }
 
-template <int Letter>
-void DrawScene(CSurface& surface) {
-    DrawSky(surface, kSkies[Letter]);
-}
+template <int Letter> void DrawScene(CSurface& surface) { DrawSky(surface, kSkies[Letter]); }
 
 void DrawPlates(CSurface& surface) {
     surface.Fill(surface.Bounds(), kNavy);

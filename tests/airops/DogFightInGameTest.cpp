@@ -28,7 +28,8 @@ protected:
         CAir* best = nullptr;
         for (int i = 0; i < Doc().m_AirArray.GetSize(); ++i) {
             CAir* type = Doc().m_AirArray.GetAtOrNull(i);
-            if (!type || type->m_nRole != kAirRoleFighter || (type->m_nNationality > kAirNationArmy) != allied) continue;
+            if (!type || type->m_nRole != kAirRoleFighter || (type->m_nNationality > kAirNationArmy) != allied)
+                continue;
             if (!best || type->m_nFixedGunPower > best->m_nFixedGunPower) best = type;
         }
         return best;

@@ -226,8 +226,10 @@ TEST_F(DogFightViewTest, SceneLetterFollowsNightMissionsAndBadWeather) {
         int mission;
         int weather;
         char letter;
-    } cases[] = {{kAirMissionDayBombing, 0, 'a'}, {kAirMissionDayBombing, 2, 'b'},
-                 {kAirMissionNightBombing, 0, 'c'}, {kAirMissionStrategicNight, 1, 'd'},
+    } cases[] = {{kAirMissionDayBombing, 0, 'a'},
+                 {kAirMissionDayBombing, 2, 'b'},
+                 {kAirMissionNightBombing, 0, 'c'},
+                 {kAirMissionStrategicNight, 1, 'd'},
                  {kAirMissionInterceptDay, 0, 'a'}};
     for (const auto& c : cases)
         EXPECT_EQ(CDogFightView::SceneLetter(c.mission, c.weather), c.letter) << c.mission << " " << c.weather;
