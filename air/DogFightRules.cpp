@@ -199,6 +199,12 @@ void CDogFightRules::ApplyTurnResult() {
     m_Interceptors.m_Group.TakeCombatResult(strikeShot ? m_TargetList : m_ShooterList);
 }
 
+void CDogFightRules::FightToTheEnd() {
+    BeginCombat();
+    while (TakeNextShooter())
+        if (ResolveShooting()) ApplyTurnResult();
+}
+
 void CDogFightRules::WriteTurnResult(CStringArrayPlus& panel) const {
     CStringArrayPlus shooterLines;
     CStringArrayPlus targetLines;

@@ -43,6 +43,8 @@ public:
     int ResolveShooting();
     // The turn's working lists back into the groups: counts, and tallies added to theirs.
     void ApplyTurnResult();
+    // The whole combat without a screen: every turn resolved and handed to the groups.
+    void FightToTheEnd();
     // The result panel of the turn just resolved, each line in its colour; lines are appended.
     void WriteTurnResult(CStringArrayPlus& panel) const;
 

@@ -1,5 +1,6 @@
 #include "app/GameScreens.h"
 
+#include "airops/DogFightView.h"
 #include "app/FrameParts.h"
 #include "editors/OptionView.h"
 #include "info/InfoFrameKinds.h"
@@ -27,6 +28,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::SinarioInfo, RUNTIME_CLASS(CSinarioInfoView));
     RegisterScreenView(ScreenKind::DataFile, RUNTIME_CLASS(CDataFileView));
     RegisterScreenView(ScreenKind::SeaBattle, RUNTIME_CLASS(CSeaBattleView));
+    RegisterScreenView(ScreenKind::DogFight, RUNTIME_CLASS(CDogFightView));
     RegisterScreenView(ScreenKind::UsaMap, RUNTIME_CLASS(CUsaMapView));
     RegisterScreenView(ScreenKind::SSBattle, RUNTIME_CLASS(CSSBattleView));
     RegisterScreenView(ScreenKind::LandCannon, RUNTIME_CLASS(CLandCannonView));

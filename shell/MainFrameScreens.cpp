@@ -3,10 +3,13 @@
 // (or the screen a battle was started from) back.
 #include <utility>
 
+#include "air/AirForce.h"
+#include "air/DogFightRules.h"
 #include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/BasePointArray.h"
+#include "model/RandomSource.h"
 #include "model/TF.h"
 #include "platform/Collections.h"
 #include "platform/DocTemplate.h"
@@ -338,8 +341,17 @@ BOOL CMainFrame::SwitchToTankProductView() { return ShowScreen(ScreenKind::TankP
 // ---- air battles
 
 BOOL CMainFrame::SwitchToDogFightView() {
-    return SetUpWithInputs<IAirBattleScreen>(OpenScreen(ScreenKind::DogFight, TRUE),
-                                             [&](IAirBattleScreen& s) { s.SetAirForce(m_pRaid); });
+    if (SetUpWithInputs<IAirBattleScreen>(OpenScreen(ScreenKind::DogFight, TRUE),
+                                          [&](IAirBattleScreen& s) { s.SetAirForce(m_pRaid); }))
+        return TRUE;
+    // Without its screen the combat is still fought, and the raid goes on with its result.
+    CTamrelDoc* doc = GetTamrelDoc();
+    if (m_pRaid && m_pRaid->m_pInterceptors && doc) {
+        CGameRandom random;
+        CDogFightRules(*m_pRaid, *m_pRaid->m_pInterceptors, doc->m_SinarioHeader, random).FightToTheEnd();
+        PostStep(*this, TurnStep::AirCombatOver);
+    }
+    return FALSE;
 }
 
 void CMainFrame::ReturnFromDogFightView() { ReturnToMainMapWith(kTransitionDogFight); }

@@ -43,3 +43,9 @@ inline constexpr int kTriggerNumberEditClicked = 137;  // the left button went d
 inline constexpr int kTriggerUseMaximum = 138; // Space on a field, or the calculator's maximum key (the control id)
 inline constexpr int kTriggerCalculatorEnter = 139;   // the calculator's value is entered
 inline constexpr int kTriggerNumberEditChanged = 140; // the value changed, typed or stepped (the control id)
+
+// The air combat screen to itself (0).
+inline constexpr int kTriggerDogFightNextTurn = 58; // the next type's turn
+inline constexpr int kTriggerDogFightCaption = 59;  // show the shooter's caption
+inline constexpr int kTriggerDogFightGunfire = 60;  // play the turn's gunfire
+inline constexpr int kTriggerDogFightResult = 61;   // show the turn's result

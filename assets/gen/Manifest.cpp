@@ -13,6 +13,7 @@
 #include "assets/gen/ClassPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/DisbandPictures.h"
+#include "assets/gen/DogFightPictures.h"
 #include "assets/gen/FleetBombPictures.h"
 #include "assets/gen/LandBattlePictures.h"
 #include "assets/gen/LandCannonPictures.h"
@@ -443,6 +444,7 @@ constexpr PictureList kPictureLists[] = {
     AirOrderPictures,
     FleetAirOrganizePictures,
     FleetBombPictures,
+    DogFightPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

@@ -1,0 +1,238 @@
+// The air combat screen headless over a small game: the first turn after the screen is up, turns
+// that have nothing to show, the caption and result panels with their continue button, the gunfire
+// that holds the input, and the hand-back to the frame when no type is left to shoot.
+#include "airops/DogFightView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "air/AirForce.h"
+#include "air/AirMissionCodes.h"
+#include "core/CheckFlags.h"
+#include "model/Air.h"
+#include "model/AirTables.h"
+#include "model/AppHelpers.h"
+#include "model/Base.h"
+#include "platform/WindowDefs.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
+#include "shell/TriggerCodes.h"
+#include "tests/support/BattleScreenTest.h"
+#include "tests/support/MapScreenCalls.h"
+#include "tests/support/ScopedCheckFlag.h"
+
+namespace {
+
+class CDogFightTestMap : public CView, public CMapScreenCalls {
+    DECLARE_DYNCREATE(CDogFightTestMap)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(CDogFightTestMap, CView)
+
+// An Allied raid on a Japanese base: Allied fighters on the left, Japanese interceptors on the
+// right. Gun power 40 against defence 0 shoots down whatever is caught; 9 faster always catches.
+class DogFightViewTest : public BattleScreenTest {
+protected:
+    static constexpr HullSpec kDogFightHulls[] = {{"大", 40}};
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(StartProgram(kDogFightHulls));
+        ASSERT_NO_FATAL_FAILURE(
+            ShowMainMap(ScreenKind::DogFight, RUNTIME_CLASS(CDogFightView), RUNTIME_CLASS(CDogFightTestMap)));
+        m_skipEffect = OptionAnimationSkipEffect;
+        OptionAnimationSkipEffect = 0;
+        SeedRandom(57);
+        m_target.m_strName = "ラバウル";
+        m_raid = std::make_unique<CAirForce>();
+        m_raid->m_nSide = kSideAllied;
+        m_raid->m_nMission = kAirMissionDayBombing;
+        m_raid->m_pTarget = &m_target;
+        m_raid->m_pInterceptors = std::make_unique<CAirForce>();
+        m_raid->m_pInterceptors->m_nSide = kSideJapan;
+        m_raid->m_pInterceptors->m_nMission = kAirMissionInterceptDay;
+        app.Frame()->m_pRaid = m_raid.get();
+    }
+    void TearDown() override {
+        OptionAnimationSkipEffect = m_skipEffect;
+        if (AfxGetMainWnd()) app.Frame()->m_pRaid = nullptr;
+        BattleScreenTest::TearDown();
+    }
+
+    static void MakeFighter(CAir& type, const char* name, int nation, int mobility, int guns) {
+        type.m_strName = name;
+        type.m_strShortName = name;
+        type.m_nNationality = nation;
+        type.m_nRole = kAirRoleFighter;
+        type.m_nFixedGunPower = guns;
+        for (int row = 0; row < kMissionCount; ++row)
+            type.m_missions[row].m_nMobility = mobility;
+    }
+    static int Fly(CAirForce& group, CAir& type, int n) {
+        const int slot = group.m_Group.FindOrAddLoadoutSlot(&type, kMissionIntercept);
+        group.m_Group.AddCount(slot, CAirList::kNotMoved, n);
+        return slot;
+    }
+    CAirForce& Strike() { return *m_raid; }
+    CAirForce& Interceptors() { return *m_raid->m_pInterceptors; }
+    CDogFightView* Open() {
+        EXPECT_TRUE(app.Frame()->SwitchToDogFightView());
+        return dynamic_cast<CDogFightView*>(app.Frame()->m_pDogFightView);
+    }
+    // Runs the gunfire to its end, a tick at a time.
+    void PlayGunfire(CDogFightView& view) {
+        for (int tick = 0; tick <= CDogFightView::kMaxEffectFrames && view.IsGunfireRunning(); ++tick)
+            app.H().AdvanceTime(100);
+        app.H().PumpUntilIdle();
+    }
+
+    CBase m_target;
+    std::unique_ptr<CAirForce> m_raid;
+    CAir m_wildcat;
+    CAir m_zero;
+    int m_skipEffect = 0;
+};
+
+TEST_F(DogFightViewTest, TheFirstTurnWaitsForIdleAndEachTurnShowsCaptionGunfireAndResult) {
+    MakeFighter(m_wildcat, "F4F", kAirNationUsa, 10, 40);
+    MakeFighter(m_zero, "零戦", kAirNationNavy, 1, 0);
+    Fly(Strike(), m_wildcat, 1);
+    Fly(Interceptors(), m_zero, 3);
+    CDogFightView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetTitle(), std::string("ラバウル上空"));
+    EXPECT_EQ(view->GetUnitName(0, 0), std::string("F4F"));
+    EXPECT_EQ(view->GetUnitCount(1, 0), std::string("  3機"));
+    EXPECT_EQ(view->GetTurnsShown(), 0) << "with the effects off the first turn waits for the idle time";
+    EXPECT_EQ(view->Rules()->GetShooter(), nullptr);
+
+    app.H().PumpUntilIdle();
+    ASSERT_TRUE(view->IsCaptionOpen());
+    EXPECT_EQ(view->Rules()->GetShooter(), &m_wildcat);
+    EXPECT_EQ(view->GetCaptionLines().GetAt(0)->GetString(), std::string("F4Fの攻撃"));
+    // A click beside the button does nothing; one on it starts the gunfire.
+    const CRect button = view->GetContinueRect();
+    app.H().Click(view, CPoint(button.left - 3, button.top + 5));
+    app.H().PumpUntilIdle();
+    EXPECT_TRUE(view->IsCaptionOpen());
+    app.H().Click(view, button.CenterPoint());
+    app.H().PumpUntilIdle();
+    ASSERT_TRUE(view->IsGunfireRunning());
+    EXPECT_EQ(view->GetEffectFrames(), 20) << "one casualty: 2 + 10, at least 20";
+    EXPECT_EQ(view->CountLaneCasualties(4), 1) << "the interceptors' slot 0 loses its one";
+
+    // While the gunfire runs the keys and the button do nothing, and the groups are untouched.
+    app.H().Key(VK_RETURN);
+    app.H().Click(view, button.CenterPoint());
+    app.H().PumpUntilIdle();
+    EXPECT_FALSE(view->IsResultOpen());
+    EXPECT_EQ(Interceptors().m_Group.GetCount(0, CAirList::kNotMoved), 3);
+
+    PlayGunfire(*view);
+    ASSERT_TRUE(view->IsResultOpen());
+    const CStringArrayPlus& lines = view->GetResultLines();
+    ASSERT_EQ(lines.GetSize(), 2);
+    EXPECT_EQ(lines.GetAt(0)->GetString(), std::string("F4Fの攻撃により"));
+    EXPECT_EQ(Interceptors().m_Group.GetCount(0, CAirList::kNotMoved), 2);
+    EXPECT_EQ(Interceptors().m_Group.GetShotDown(0), 1);
+    EXPECT_EQ(view->GetUnitCount(1, 0), std::string("  2機"));
+}
+
+TEST_F(DogFightViewTest, TurnsWithNothingToShootAreSkippedAndTheEndHandsTheScreenBack) {
+    // The wildcat downs the only zero; the zero's own turn then has no aircraft and shows nothing.
+    MakeFighter(m_wildcat, "F4F", kAirNationUsa, 10, 40);
+    MakeFighter(m_zero, "零戦", kAirNationNavy, 1, 0);
+    Fly(Strike(), m_wildcat, 1);
+    Fly(Interceptors(), m_zero, 1);
+    CDogFightView* view = Open();
+    ASSERT_NE(view, nullptr);
+    app.H().PumpUntilIdle();
+    ASSERT_TRUE(view->IsCaptionOpen());
+    app.H().Key(VK_SPACE);
+    app.H().PumpUntilIdle();
+    PlayGunfire(*view);
+    ASSERT_TRUE(view->IsResultOpen());
+    EXPECT_EQ(Interceptors().m_Group.GetCount(0, CAirList::kNotMoved), 0);
+    EXPECT_TRUE(view->GetUnitName(1, 0).IsEmpty()) << "a unit down to 0 shows no name";
+    EXPECT_TRUE(view->GetUnitCount(1, 0).IsEmpty());
+    EXPECT_EQ(view->GetTurnsShown(), 1);
+    app.H().Key(VK_RETURN);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(app.Frame()->m_pDogFightView, nullptr) << "the combat's end took the screen down";
+}
+
+TEST_F(DogFightViewTest, ATurnWithoutLossesSaysSo) {
+    // Gun power 0 against defence 25: nothing caught is shot down or driven off.
+    MakeFighter(m_wildcat, "F4F", kAirNationUsa, 10, 0);
+    MakeFighter(m_zero, "零戦", kAirNationNavy, 1, 0);
+    m_zero.m_nDefence = 25;
+    Fly(Strike(), m_wildcat, 2);
+    Fly(Interceptors(), m_zero, 2);
+    ScopedCheckFlag noGunfire(CFNODOGFIGHTEFFECT);
+    CDogFightView* view = Open();
+    ASSERT_NE(view, nullptr);
+    app.H().PumpUntilIdle();
+    app.H().Key(VK_RETURN);
+    app.H().PumpUntilIdle();
+    ASSERT_TRUE(view->IsResultOpen()) << "without the gunfire the result follows the caption at once";
+    const CStringArrayPlus& lines = view->GetResultLines();
+    ASSERT_EQ(lines.GetSize(), 1);
+    EXPECT_EQ(lines.GetAt(0)->GetString(), std::string("双方損害なし"));
+    EXPECT_EQ(lines.GetLineColor(0), CDogFightRules::kNoLossColor);
+}
+
+TEST_F(DogFightViewTest, AHugeTurnPlacesNoMoreCasualtiesThanALaneHasTicksAndStillCountsEveryLoss) {
+    MakeFighter(m_wildcat, "F4F", kAirNationUsa, 10, 40);
+    MakeFighter(m_zero, "零戦", kAirNationNavy, 1, 0);
+    Fly(Strike(), m_wildcat, 999);
+    Fly(Interceptors(), m_zero, 999);
+    CDogFightView* view = Open();
+    ASSERT_NE(view, nullptr);
+    app.H().PumpUntilIdle();
+    app.H().Key(VK_RETURN);
+    app.H().PumpUntilIdle();
+    ASSERT_TRUE(view->IsGunfireRunning());
+    EXPECT_EQ(view->GetEffectFrames(), CDogFightView::kMaxEffectFrames);
+    EXPECT_EQ(view->CountLaneCasualties(4), CDogFightView::kMaxEffectFrames - 4) << "every free tick, no more";
+    PlayGunfire(*view);
+    ASSERT_TRUE(view->IsResultOpen());
+    EXPECT_EQ(Interceptors().m_Group.GetCount(0, CAirList::kNotMoved), 0);
+    EXPECT_EQ(Interceptors().m_Group.GetShotDown(0), 999);
+}
+
+TEST_F(DogFightViewTest, WithoutItsScreenTheCombatIsFoughtUnseenAndTheRaidGoesOn) {
+    MakeFighter(m_wildcat, "F4F", kAirNationUsa, 10, 40);
+    MakeFighter(m_zero, "零戦", kAirNationNavy, 1, 0);
+    Fly(Strike(), m_wildcat, 2);
+    Fly(Interceptors(), m_zero, 3);
+    RegisterScreenView(ScreenKind::DogFight, nullptr);
+    ClearRunStepStandIns();
+    EXPECT_FALSE(app.Frame()->SwitchToDogFightView());
+    EXPECT_EQ(app.Frame()->m_pDogFightView, nullptr);
+    EXPECT_EQ(Interceptors().m_Group.GetCount(0, CAirList::kNotMoved), 1) << "two sure shots took two zeros";
+    EXPECT_EQ(Interceptors().m_Group.GetShotDown(0), 2);
+    app.H().PumpUntilIdle();
+    const std::vector<StepStandIn>& run = GetRunStepStandIns();
+    EXPECT_NE(std::find(run.begin(), run.end(), StepStandIn::AirMissionSteps), run.end())
+        << "the combat's end reached the frame's air steps";
+}
+
+TEST_F(DogFightViewTest, SceneLetterFollowsNightMissionsAndBadWeather) {
+    const struct {
+        int mission;
+        int weather;
+        char letter;
+    } cases[] = {{kAirMissionDayBombing, 0, 'a'},
+                 {kAirMissionDayBombing, 2, 'b'},
+                 {kAirMissionNightBombing, 0, 'c'},
+                 {kAirMissionStrategicNight, 1, 'd'},
+                 {kAirMissionInterceptDay, 0, 'a'}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CDogFightView::SceneLetter(c.mission, c.weather), c.letter) << c.mission << " " << c.weather;
+}
+
+} // namespace
