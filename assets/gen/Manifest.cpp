@@ -16,6 +16,7 @@
 #include "assets/gen/LandBattlePictures.h"
 #include "assets/gen/LandCannonPictures.h"
 #include "assets/gen/LandMovePictures.h"
+#include "assets/gen/FleetRaidPictures.h"
 #include "assets/gen/PatrolListPictures.h"
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
@@ -441,6 +442,7 @@ constexpr PictureList kPictureLists[] = {
     AirOrganizePictures,
     AirOrderPictures,
     FleetAirOrganizePictures,
+    FleetRaidPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
