@@ -17,7 +17,9 @@
 #include "model/ClassTables.h"
 #include "model/ShipCategory.h"
 #include "model/DibOps.h"
+#include "model/History.h"
 #include "model/HistoryArray.h"
+#include "model/AirBombingInfo.h"
 #include "model/Ship.h"
 #include "model/Weather.h"
 #include "naval/ShipDamageRules.h"
@@ -74,6 +76,10 @@ CBombingForceView::~CBombingForceView() { StopApproach(); }
 
 IRandomSource& CBombingForceView::Random() { return s_pRandom ? *s_pRandom : m_gameRandom; }
 
+int CBombingForceView::AnimationBelow(int n) {
+    return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_animationRandom);
+}
+
 const CStringArrayPlus& CBombingForceView::GetLog() const {
     static const CStringArrayPlus empty;
     return m_pRules ? m_pRules->m_log : empty;
@@ -113,6 +119,8 @@ void CBombingForceView::OnInitialUpdate() {
     m_pRules->m_tech = ReadRaidTechnology(doc->m_Technology);
     m_pRules->m_nWeather = m_pFleet ? doc->m_Weather.AtUnit(*m_pFleet) : 0;
     m_pRules->m_pHistory = doc->m_HistoryArray.GetOpenEntry();
+    // The open entry's raid record takes the fleet's ship counts.
+    if (m_pRules->m_pHistory) m_pRules->m_pRecord = m_pRules->m_pHistory->m_pAirBombing.get();
     m_pRules->m_pFleet = m_pFleet;
     m_pRules->BuildTargetList();
     if (CheckFlags[CFDATAFREE]) {
@@ -509,7 +517,7 @@ bool CBombingForceView::StartFire(FleetRaidPhase phase) {
         if (!ship) continue;
         const bool fires = phase == FleetRaidPhase::GunsFiring ? ship->CountHighAngleMounts() > 0 : ship == m_pTarget;
         if (!fires) continue;
-        m_flash[place] = Random().Below(90) / 10;
+        m_flash[place] = AnimationBelow(90) / 10;
         m_flashSheet[place] = GroupOf(*ship) == kShipGroupWarship ? 0 : 1;
     }
     if (StartApproach(kFireTag, kFirePeriodMs)) return true;
@@ -523,17 +531,13 @@ void CBombingForceView::PlaceCasualties() {
     for (int lane = 0; lane < kUnitSlots; ++lane) {
         auto& states = m_casualty[lane];
         states.fill(kNoCasualty);
-        int free = ticks;
         const CRect area = kUnitPicture[lane];
         const auto place = [&](int state, int n) {
             // Never more casualties than free ticks: the rest of a large loss is not drawn.
-            for (int k = 0; k < n && free > 0; ++k, --free) {
-                int tick = Random().Below(ticks);
-                while (states[tick] != kNoCasualty) tick = (tick + 1) % ticks;
-                states[tick] = state;
-                m_sprite[lane][tick] = CPoint(area.left - kSpriteShift + Random().Below(area.Width()),
-                                              area.top - kSpriteShift + Random().Below(area.Height()));
-            }
+            const auto below = [this](int bound) { return AnimationBelow(bound); };
+            for (int tick : PlaceOnFreeTicks(states, ticks, state, n, below))
+                m_sprite[lane][tick] = CPoint(area.left - kSpriteShift + AnimationBelow(area.Width()),
+                                              area.top - kSpriteShift + AnimationBelow(area.Height()));
         };
         place(kShotDownState, attack.GetShotDown(lane));
         place(kRepelledState, attack.GetRepelled(lane));

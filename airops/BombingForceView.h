@@ -5,8 +5,11 @@
 // Japanese player choose each attack (the target dialog), settles every hit in the hit window and
 // at the end posts TurnStep::FleetRaidOver. The game's result never waits on an animation: each
 // animation only shows what the rules already rolled.
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "air/BombingForceRules.h"
 #include "model/Picture24.h"
@@ -69,8 +72,24 @@ public:
     // bombing. app/ installs the dialog; without one the bombing ends as on a cancel.
     using TargetDialogRunner = int (*)(CWnd* parent, CAirForce& group, FleetRaidOrder& order);
     static TargetDialogRunner s_pfnTargetDialog;
-    // Where the raid draws its numbers; null: the game's generator. For tests.
+    // Where the raid's rules draw their numbers; null: the game's generator. For tests.
     static IRandomSource* s_pRandom;
+
+    // Puts n casualties of the state on free ticks below `ticks` of the lane, each on a drawn tick or
+    // the next free one after it; never more than there are free ticks. Returns the ticks taken.
+    template <class Draw>
+    static std::vector<int> PlaceOnFreeTicks(std::array<int, kMaxFrames>& lane, int ticks, int state, int n, Draw&& below) {
+        std::vector<int> taken;
+        ticks = std::clamp(ticks, 1, kMaxFrames);
+        int free = static_cast<int>(std::count(lane.begin(), lane.begin() + ticks, -1));
+        for (int k = 0; k < n && free > 0; ++k, --free) {
+            int tick = below(ticks);
+            while (lane[static_cast<size_t>(tick)] != -1) tick = (tick + 1) % ticks;
+            lane[static_cast<size_t>(tick)] = state;
+            taken.push_back(tick);
+        }
+        return taken;
+    }
 
     CBombingForceView();
     ~CBombingForceView() override;
@@ -128,11 +147,14 @@ private:
     void FireTick();
     void BombTick();
     IRandomSource& Random();
+    // The animation's own draws, so that playing or skipping it never moves the game's numbers.
+    int AnimationBelow(int n);
 
     CAirForce* m_pAirForce = nullptr;
     CBasePoint* m_pFleet = nullptr;
     CShipArray m_fleetShips;
     CGameRandom m_gameRandom;
+    std::minstd_rand m_animationRandom{1942};
     std::unique_ptr<CBombingForceRules> m_pRules;
     FleetRaidPhase m_phase = FleetRaidPhase::Opening;
 

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -231,14 +234,17 @@ TEST_F(BombingForceViewTest, TheFireAnimationTakesNoInputAndShowsTheResultAfterI
     CBombingForceView* view = Open();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetPhase(), FleetRaidPhase::GunsShown);
-    // The fire: the aircraft, a hit, shot down; then the animation: its tick and point, the flash.
-    random.Push({0, 0, 0, 5, 10, 20, 45});
+    // The fire: the aircraft, a hit, shot down. The animation draws none of the game's numbers.
+    random.Push({0, 0, 0});
     Press();
     ASSERT_EQ(view->GetPhase(), FleetRaidPhase::GunsFiring);
     ASSERT_TRUE(view->IsAnimating());
     EXPECT_EQ(view->GetEffectFrames(), 20);
-    EXPECT_EQ(view->GetCasualtyState(0, 5), 0) << "the shot-down aircraft explodes on its tick";
-    EXPECT_EQ(view->GetCasualtyState(0, 4), -1);
+    std::vector<int> placed;
+    for (int lane = 0; lane < 4; ++lane)
+        for (int tick = 0; tick < view->GetEffectFrames(); ++tick)
+            if (view->GetCasualtyState(lane, tick) != -1) placed.push_back(lane * 1000 + view->GetCasualtyState(lane, tick));
+    EXPECT_EQ(placed, std::vector<int>{0}) << "one shot-down aircraft in lane 0, on a tick of its own";
     Press(); // ignored while the fire plays
     Press(VK_SPACE);
     EXPECT_EQ(view->GetPhase(), FleetRaidPhase::GunsFiring);
@@ -253,6 +259,56 @@ TEST_F(BombingForceViewTest, TheFireAnimationTakesNoInputAndShowsTheResultAfterI
     EXPECT_EQ(view->GetPhase(), FleetRaidPhase::RaidOver);
     EXPECT_TRUE(view->IsPanelShown());
     EXPECT_EQ(random.Left(), 0u);
+}
+
+// The casualty lanes: every casualty on a tick of its own, never more than the free ticks.
+struct RaidLaneCase {
+    const char* what;
+    int ticks;
+    int alreadyTaken; // ticks 0.. taken before
+    int n;
+    int draw; // every draw
+    int expectedPlaced;
+};
+
+TEST(BombingForceLanesTest, CasualtiesTakeFreeTicksOnlyAndNeverMoreThanThereAre) {
+    const RaidLaneCase cases[] = {
+        {"three on the drawn tick and the next free ones", 16, 0, 3, 5, 3},
+        {"a taken tick passes to the next free one, round the end", 16, 15, 1, 3, 1},
+        {"999 aircraft against 396 ticks fill every tick once", 396, 0, 999, 0, 396},
+        {"a full lane takes none", 16, 16, 4, 0, 0},
+    };
+    for (const RaidLaneCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::array<int, CBombingForceView::kMaxFrames> lane;
+        lane.fill(-1);
+        for (int t = 0; t < c.alreadyTaken; ++t)
+            lane[static_cast<size_t>(t)] = 3;
+        const std::vector<int> taken =
+            CBombingForceView::PlaceOnFreeTicks(lane, c.ticks, 0, c.n, [&](int bound) {
+                EXPECT_EQ(bound, c.ticks);
+                return c.draw;
+            });
+        EXPECT_EQ(static_cast<int>(taken.size()), c.expectedPlaced);
+        std::set<int> distinct(taken.begin(), taken.end());
+        EXPECT_EQ(distinct.size(), taken.size()) << "no tick twice";
+        for (int tick : taken) {
+            EXPECT_GE(tick, c.alreadyTaken);
+            EXPECT_LT(tick, c.ticks);
+        }
+        EXPECT_EQ(std::count(lane.begin() + c.ticks, lane.end(), -1), CBombingForceView::kMaxFrames - c.ticks)
+            << "nothing beyond the animation's ticks";
+    }
+    // The worked placements of the first two.
+    std::array<int, CBombingForceView::kMaxFrames> lane;
+    lane.fill(-1);
+    EXPECT_EQ(CBombingForceView::PlaceOnFreeTicks(lane, 16, 0, 3, [](int) { return 5; }), (std::vector<int>{5, 6, 7}));
+    lane.fill(-1);
+    for (int t = 0; t < 15; ++t)
+        lane[static_cast<size_t>(t)] = 0;
+    lane[15] = 0;
+    lane[2] = -1;
+    EXPECT_EQ(CBombingForceView::PlaceOnFreeTicks(lane, 16, 1, 1, [](int) { return 9; }), std::vector<int>{2});
 }
 
 } // namespace
