@@ -261,6 +261,66 @@ TEST_F(BombingForceViewTest, TheFireAnimationTakesNoInputAndShowsTheResultAfterI
     EXPECT_EQ(random.Left(), 0u);
 }
 
+TEST_F(BombingForceViewTest, SinkingTheLastShipEndsTheRaidAndTakesTheFleetOutOfTheGameExceptOnACounterAttack) {
+    ScopedCheckFlag noFire(CFNOBOMBINGFORCEEFFECT);
+    OptionAnimationSkipEffect = 1;
+    struct {
+        int mission;
+        bool fleetStays;
+    } const cases[] = {{kAirMissionDayBombing, false}, {kAirMissionCounterAttack, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mission);
+        if (c.mission != cases[0].mission) {
+            fleet = new CTF;
+            fleet->SetOwner(kSideAllied);
+            fleet->m_strName = "第十七任務部隊";
+            fleet->SetPosition(CPoint(320, 220));
+            doc->AddFleet(fleet);
+        }
+        CShip* battleship = AddAlliedShip(kRaidBattleship, 1, "ﾈﾊﾞﾀﾞ", 1);
+        CAirForce* group = NewGroup(2);
+        group->m_nMission = c.mission;
+        g_raidOrders.push_back({0, CShipArray::kTargetAny, 1, 1});
+        CBombingForceView* view = Open();
+        ASSERT_NE(view, nullptr);
+        Press(); // the attack
+        Press(); // the hit rate
+        random.Push({0, 0});
+        Press(); // the drop
+        ASSERT_NE(view->GetDamageWnd(), nullptr);
+        app.H().PumpUntilIdle();
+        Press();
+        EXPECT_FALSE(InGame(battleship));
+        ASSERT_EQ(view->GetPhase(), FleetRaidPhase::FleetDestroyed);
+        EXPECT_EQ(RaidLines(view->GetLog()), std::vector<std::string>{"爆撃終了"});
+        EXPECT_EQ(group->m_pTarget, nullptr) << "the group's target is gone";
+        EXPECT_GE(doc->m_TFArray.IndexOfObject(fleet), 0) << "the fleet goes only when the player goes on";
+        Press();
+        EXPECT_EQ(app.Frame()->m_pBombingForceView, nullptr);
+        EXPECT_EQ(doc->m_TFArray.IndexOfObject(fleet) >= 0, c.fleetStays);
+        EXPECT_EQ(random.Left(), 0u);
+    }
+}
+
+TEST_F(BombingForceViewTest, AScreenTakenDownWhileTheFirePlaysLeavesNoTimerBehind) {
+    OptionAnimationSkipEffect = 0;
+    AddAlliedShip(kRaidBattleship, 0, "ｻｳｽﾀﾞｺﾀ", 60, kRaidHighAngleGun, 4);
+    NewGroup(3);
+    CBombingForceView* view = Open();
+    ASSERT_NE(view, nullptr);
+    random.Push({0, 99, 0, 99, 0, 99, 0, 99}); // every gun misses
+    Press();
+    ASSERT_TRUE(view->IsAnimating());
+    app.Frame()->ReturnFromBombingForceView();
+    app.H().PumpUntilIdle();
+    ASSERT_EQ(app.Frame()->m_pBombingForceView, nullptr);
+    // Ticks that would have reached the view find nothing to run.
+    for (int tick = 0; tick < 30; ++tick)
+        app.H().AdvanceTime(CBombingForceView::kFirePeriodMs);
+    app.H().PumpUntilIdle();
+    EXPECT_NE(app.Frame()->m_pMainMapView, nullptr);
+}
+
 // The casualty lanes: every casualty on a tick of its own, never more than the free ticks.
 struct RaidLaneCase {
     const char* what;
