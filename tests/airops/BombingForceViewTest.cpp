@@ -321,6 +321,23 @@ TEST_F(BombingForceViewTest, AScreenTakenDownWhileTheFirePlaysLeavesNoTimerBehin
     EXPECT_NE(app.Frame()->m_pMainMapView, nullptr);
 }
 
+TEST_F(BombingForceViewTest, AnAlliedStrikeGroupChoosesItsOwnTargetsWithoutTheDialog) {
+    ScopedCheckFlag noFire(CFNOBOMBINGFORCEEFFECT);
+    OptionAnimationSkipEffect = 1;
+    fleet->SetOwner(kSideJapan);
+    CShip* battleship = AddShipOfItsOwnClass(fleet, kSideJapan, "長門", kRaidBattleship, 0, 200, kWeaponNone, 0, 3);
+    battleship->m_pClass->m_nMiniPicture = 0;
+    CAirForce* group = NewGroup(2);
+    group->m_nSide = kSideAllied;
+    CBombingForceView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetPhase(), FleetRaidPhase::GunsResult);
+    Press();
+    EXPECT_EQ(g_raidDialogCalls, 0) << "the computer orders its own attacks";
+    ASSERT_EQ(view->GetPhase(), FleetRaidPhase::MachineGunsResult);
+    EXPECT_EQ(view->Rules()->m_UnitTargets.GetAtOrNull(0), battleship);
+}
+
 // The casualty lanes: every casualty on a tick of its own, never more than the free ticks.
 struct RaidLaneCase {
     const char* what;
