@@ -329,11 +329,11 @@ void CBombingForceView::OnContinue() {
         NextAttack();
         return;
     case FleetRaidPhase::TargetAnnounced:
-        rules.ShipMachineGunFire(m_nSlot, *m_pTarget, m_nAircraft);
+        m_nMachineGuns = rules.ShipMachineGunFire(m_nSlot, *m_pTarget, m_nAircraft);
         ShowLog(FleetRaidPhase::MachineGunsShown);
         return;
     case FleetRaidPhase::MachineGunsShown:
-        if (rules.m_attack.GetMaxCasualties() == 0 && !m_pTarget->CountMachineGunMounts()) {
+        if (m_nMachineGuns == 0) {
             // No machine gun: the hit rate follows at once.
             ShowHitRate();
             return;

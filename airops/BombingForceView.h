@@ -163,6 +163,7 @@ private:
     int m_nBombType = 0;
     CShip* m_pTarget = nullptr;
     int m_nAircraft = 0;
+    int m_nMachineGuns = 0;
     int m_nBombs = 0;
     int m_nHitRate = 0;
     int m_nHits = 0;

@@ -44,7 +44,6 @@ constexpr StepStandInRow kRows[] = {
      Player,
      std::nullopt},
     {StepStandIn::DogFightScreen, {}, "空中戦画面", Player, ScreenKind::DogFight},
-    {StepStandIn::BombingForceScreen, {}, "艦隊空襲画面", Player, ScreenKind::BombingForce},
     {StepStandIn::BombingBaseScreen, {}, "根拠地空襲画面", Player, ScreenKind::BombingBase},
     {StepStandIn::EncounterAirStrike, {}, "遭遇時の航空攻撃", Player, std::nullopt},
     {StepStandIn::AttackOrderDialog, {}, "攻撃命令", Player, std::nullopt},

@@ -58,8 +58,8 @@ TEST_F(GameScreensRegistered, EveryScreenWithoutAViewHasExactlyOneRowAndNoOtherS
             EXPECT_EQ(rows, 1) << "screen " << k << " has no view";
         }
     }
-    // 34 screens, 12 of them with a view.
-    EXPECT_EQ(withoutView, 22);
+    // 34 screens, 13 of them with a view.
+    EXPECT_EQ(withoutView, 21);
 }
 
 TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheScreen) {
