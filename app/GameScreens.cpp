@@ -1,5 +1,6 @@
 #include "app/GameScreens.h"
 
+#include "airops/BombingForceView.h"
 #include "airops/DogFightView.h"
 #include "app/FrameParts.h"
 #include "editors/OptionView.h"
@@ -34,6 +35,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::LandCannon, RUNTIME_CLASS(CLandCannonView));
     RegisterScreenView(ScreenKind::SSOperation, RUNTIME_CLASS(CSSOperationView));
     RegisterScreenView(ScreenKind::LandBattle, RUNTIME_CLASS(CLandBattleView));
+    RegisterScreenView(ScreenKind::BombingForce, RUNTIME_CLASS(CBombingForceView));
 }
 
 void InstallGamePopups() {

@@ -18,6 +18,7 @@
 #include "assets/gen/LandBattlePictures.h"
 #include "assets/gen/LandCannonPictures.h"
 #include "assets/gen/LandMovePictures.h"
+#include "assets/gen/FleetRaidPictures.h"
 #include "assets/gen/PatrolListPictures.h"
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
@@ -445,6 +446,7 @@ constexpr PictureList kPictureLists[] = {
     FleetAirOrganizePictures,
     FleetBombPictures,
     DogFightPictures,
+    FleetRaidPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
