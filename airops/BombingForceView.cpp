@@ -63,7 +63,13 @@ bool IsNightMission(int mission) {
 
 } // namespace
 
-CBombingForceView::TargetDialogRunner CBombingForceView::s_pfnTargetDialog = nullptr;
+namespace {
+int RunTargetDialog(CWnd* parent, CAirForce& group, FleetRaidOrder& order) {
+    return RunFleetBombTargetDialog(parent, &group, order);
+}
+} // namespace
+
+CBombingForceView::TargetDialogRunner CBombingForceView::s_pfnTargetDialog = &RunTargetDialog;
 IRandomSource* CBombingForceView::s_pRandom = nullptr;
 
 CBombingForceView::CBombingForceView() : CBattleScreenView(kPanelLook) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "air/BombingForceRules.h"
+#include "airops/FleetBombTargetDlg.h"
 #include "model/Picture24.h"
 #include "model/RandomSource.h"
 #include "model/ShipArray.h"
@@ -42,14 +43,9 @@ enum class FleetRaidPhase {
     Ended = 16,
 };
 
-// One attack the player orders: the formation slot, the ship kind (0-6, 7 the group's own choice),
-// the number of ships (-1: the maximum) and the largest number allowed.
-struct FleetRaidOrder {
-    int slot = -1;
-    int kind = 7;
-    int count = 1;
-    int maximum = 0;
-};
+// One attack the player orders in the target dialog: the formation slot, the ship kind (0-6, 7 the
+// group's own choice), the number of ships (-1: the maximum) and the largest number allowed.
+using FleetRaidOrder = FleetBombOrder;
 
 class CBombingForceView : public CBattleScreenView, public IAirBattleScreen {
     DECLARE_DYNCREATE(CBombingForceView)
@@ -69,7 +65,7 @@ public:
     static constexpr int kKindOwnChoice = 7;
 
     // The target dialog of a Japanese strike group: IDOK with the order, IDCANCEL to end the
-    // bombing. app/ installs the dialog; without one the bombing ends as on a cancel.
+    // bombing. Dialog 205 unless a test puts its own answers in; null ends the bombing as a cancel.
     using TargetDialogRunner = int (*)(CWnd* parent, CAirForce& group, FleetRaidOrder& order);
     static TargetDialogRunner s_pfnTargetDialog;
     // Where the raid's rules draw their numbers; null: the game's generator. For tests.

@@ -1,6 +1,7 @@
 // The fleet bombing target dialog in the running program over a fleet of the opening scenario: a
 // unit without bombs is refused, "任意" leaves the number to the group, the typed number is kept
 // in range, Space asks for the maximum, Enter and Esc leave the dialog open, and start and end.
+#include "airops/BombingForceView.h"
 #include "airops/FleetBombTargetDlg.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,17 @@ TEST_F(FleetBombTargetDlgTest, AnUnarmedUnitIsRefusedAndAnyKindShowsNoNumber) {
     EXPECT_EQ(Run(), IDCANCEL);
     EXPECT_EQ(said, "爆弾を装備していません");
     EXPECT_EQ(order.slot, -1) << "an ended bombing orders nothing";
+}
+
+TEST_F(FleetBombTargetDlgTest, TheFleetRaidScreenAsksThisDialogForItsAttacks) {
+    bool opened = false;
+    Step<CFleetBombTargetDlg>([&](CFleetBombTargetDlg& dlg) {
+        opened = true;
+        dlg.EndDialog(IDCANCEL);
+    });
+    ASSERT_NE(CBombingForceView::s_pfnTargetDialog, nullptr);
+    EXPECT_EQ(CBombingForceView::s_pfnTargetDialog(frame, raid, order), IDCANCEL);
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(FleetBombTargetDlgTest, TheNumberIsKeptInRangeSpaceGivesTheMaximumAndStartOrders) {
