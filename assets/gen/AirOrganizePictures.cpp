@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "airops/AirOrganizeBaseLayout.h"
+#include "assets/gen/AirDialogPaint.h"
 #include "assets/gen/Paint.h"
 
 namespace assetgen {
@@ -12,11 +13,7 @@ namespace {
 
 using namespace AirOrganizeBaseLayout;
 
-constexpr std::uint32_t kWell = Rgb(0, 0, 0);
-constexpr std::uint32_t kHead = Rgb(200, 230, 236);
 constexpr std::uint32_t kGold = Rgb(214, 170, 40);
-constexpr int kLevelCount = 10;
-constexpr CSize kLevelCell{124, 29};
 
 constexpr auto kStripCells = [] {
     std::array<CRect, 9 + kLoadoutButtonRows * 3> cells{
@@ -28,51 +25,14 @@ constexpr auto kStripCells = [] {
     return cells;
 }();
 
-constexpr auto kLevelCells = [] {
-    std::array<CRect, kLevelCount> cells{};
-    for (int i = 0; i < kLevelCount; ++i)
-        cells[i] = CRect(CPoint(kLevelCell.cx * (i % 5), kLevelCell.cy * (i / 5)), kLevelCell);
-    return cells;
-}();
-
-void DrawGreyedButton(CSurface& surface, const CRect& rect, const char* caption, int textHeight) {
-    FillVerticalGradient(surface, rect, Mix(kPanel, kNearBlack, 0.35), Mix(kPanel, kNearBlack, 0.6));
-    DrawBevel(surface, rect, Mix(kBevelLight, kNearBlack, 0.5), kBevelDark);
-    DrawCaption(surface, rect, caption, CaptionStyle(textHeight, Rgb(110, 130, 136)));
-}
-
-void DrawLabel(CSurface& surface, const CRect& rect, const char* text, UINT align = DT_RIGHT) {
-    DrawFittedCaption(surface, rect, text, 12, kHead, align | DT_VCENTER | DT_SINGLELINE);
-}
-
-// A value the dialog writes, in a black well with the label before it.
-void DrawValueWell(CSurface& surface, const CRect& value, const char* label, int labelWidth) {
-    DrawSunkenWell(surface, value, kWell);
-    DrawLabel(surface, CRect(value.left - labelWidth - 4, value.top, value.left - 4, value.bottom), label);
-}
-
-void DrawLoadoutButton(CSurface& surface, const CRect& rect, const char* caption, LoadoutButtonState state) {
-    switch (state) {
-    case kLoadoutNormal:
-        DrawPanelButton(surface, rect, caption, false, nullptr, 12);
-        break;
-    case kLoadoutLit:
-        DrawPanelButton(surface, rect, caption, true, nullptr, 12);
-        break;
-    case kLoadoutLocked:
-        DrawGreyedButton(surface, rect, caption, 12);
-        break;
-    }
-}
-
 void DrawAirOrganizePicture(CSurface& surface) {
     DrawDialogPanel(surface, kClientSize);
     // The title bar's place and the base name's well.
     surface.Fill(CRect(8, 2, 300, 46), Mix(kPanel, kNavy, 0.4));
-    DrawLabel(surface, CRect(14, 52, 62, 70), "根拠地", DT_LEFT);
-    DrawSunkenWell(surface, CRect(64, 54, 250, 72), kWell);
-    DrawLabel(surface, CRect(340, 47, 398, 76), "迎撃レベル");
-    DrawLabel(surface, CRect(530, 30, 577, 46), "天候", DT_CENTER);
+    DrawAirLabel(surface, CRect(14, 52, 62, 70), "根拠地", DT_LEFT);
+    DrawSunkenWell(surface, CRect(64, 54, 250, 72), kAirWell);
+    DrawAirLabel(surface, CRect(340, 47, 398, 76), "迎撃レベル");
+    DrawAirLabel(surface, CRect(530, 30, 577, 46), "天候", DT_CENTER);
 
     // Column heads over the rows; the flag column's head is the dialog's.
     struct Head {
@@ -87,32 +47,32 @@ void DrawAirOrganizePicture(CSurface& surface) {
     };
     for (const Head& head : kHeads) {
         const CRect cell = RowCell(0, head.column);
-        DrawLabel(surface, CRect(cell.left - 2, 86, cell.right + 2, 103), head.text, DT_CENTER);
+        DrawAirLabel(surface, CRect(cell.left - 2, 86, cell.right + 2, 103), head.text, DT_CENTER);
     }
     for (int row = 0; row < kRows; ++row) {
         for (const RowColumn column : {kColumnType, kColumnRole, kColumnRemaining, kColumnMoved, kColumnMobility,
                                        kColumnRange, kColumnLoadout, kColumnFuel, kColumnFailure, kColumnFlag})
-            DrawSunkenWell(surface, RowCell(row, column), kWell);
+            DrawSunkenWell(surface, RowCell(row, column), kAirWell);
         DrawPanelButton(surface, RowCell(row, kColumnDataButton), "データ", false, nullptr, 12);
     }
 
     // The base's stocks and what the mission takes.
-    DrawValueWell(surface, kAirfieldText, "飛行場", 70);
-    DrawValueWell(surface, kFuelStockText, "燃料", 70);
-    DrawValueWell(surface, kAmmunitionStockText, "弾薬", 70);
-    DrawValueWell(surface, kFuelNeededText, "消費燃料", 70);
-    DrawValueWell(surface, kAmmunitionNeededText, "消費弾薬", 70);
-    DrawLabel(surface, CRect(600, 140, 740, 152), "出撃で消費", DT_LEFT);
-    DrawValueWell(surface, kAssignedTotalText, "出撃数", 50);
-    DrawValueWell(surface, kRangeText, "航続", 50);
-    DrawLabel(surface, CRect(110, 361, 140, 376), "機", DT_LEFT);
+    DrawAirValueWell(surface, kAirfieldText, "飛行場", 70);
+    DrawAirValueWell(surface, kFuelStockText, "燃料", 70);
+    DrawAirValueWell(surface, kAmmunitionStockText, "弾薬", 70);
+    DrawAirValueWell(surface, kFuelNeededText, "消費燃料", 70);
+    DrawAirValueWell(surface, kAmmunitionNeededText, "消費弾薬", 70);
+    DrawAirLabel(surface, CRect(600, 140, 740, 152), "出撃で消費", DT_LEFT);
+    DrawAirValueWell(surface, kAssignedTotalText, "出撃数", 50);
+    DrawAirValueWell(surface, kRangeText, "航続", 50);
+    DrawAirLabel(surface, CRect(110, 361, 140, 376), "機", DT_LEFT);
 
     // The interception panel.
     FillVerticalGradient(surface, kInterceptionPanel, Mix(kPanel, kNavy, 0.3), Mix(kPanel, kNavy, 0.6));
     DrawBevel(surface, kInterceptionPanel, kBevelDark, kBevelLight);
-    DrawValueWell(surface, kRaidSizeText, "来襲機数", 80);
-    DrawValueWell(surface, kResponseLevelText, "レベル", 50);
-    DrawValueWell(surface, kResponseAmountText, "迎撃可能機数", 100);
+    DrawAirValueWell(surface, kRaidSizeText, "来襲機数", 80);
+    DrawAirValueWell(surface, kResponseLevelText, "レベル", 50);
+    DrawAirValueWell(surface, kResponseAmountText, "迎撃可能機数", 100);
 
     DrawSunkenWell(surface, kHintLine, Mix(kPanel, kNavy, 0.7));
     DrawPanelButton(surface, kPatrolButton, "定期哨戒設定", false, nullptr, 12);
@@ -124,9 +84,9 @@ void DrawAirOrganizePicture(CSurface& surface) {
     DrawPanelButton(surface, kClearLitFace, "クリア", true, nullptr, 13);
     DrawPanelButton(surface, kCancelLitFace, "キャンセル", true, nullptr, 13);
     DrawPanelButton(surface, kOkLitFace, "OK", true, nullptr, 13);
-    DrawGreyedButton(surface, kOkDisabledFace, "OK", 13);
+    DrawAirGreyedButton(surface, kOkDisabledFace, "OK", 13);
     DrawPanelButton(surface, kPatrolLitFace, "定期哨戒設定", true, nullptr, 12);
-    DrawGreyedButton(surface, kPatrolDisabledFace, "定期哨戒設定", 12);
+    DrawAirGreyedButton(surface, kPatrolDisabledFace, "定期哨戒設定", 12);
     FillVerticalGradient(surface, kPatrolBadgeFace, Mix(kGold, kWhite, 0.2), Mix(kGold, kNearBlack, 0.3));
     DrawBevel(surface, kPatrolBadgeFace, kBevelLight, kBevelDark);
     DrawCaption(surface, kPatrolBadgeFace, "哨戒設定済", CaptionStyle(12, kNearBlack, true));
@@ -136,15 +96,15 @@ void DrawAirOrganizePicture(CSurface& surface) {
     constexpr const char* kLoadoutNames[kLoadoutButtonRows] = {"移動", "迎撃", "爆撃１", "爆撃２", "偵察", "空挺"};
     for (int row = 0; row < kLoadoutButtonRows; ++row)
         for (int state = 0; state < 3; ++state)
-            DrawLoadoutButton(surface, LoadoutFace(row, static_cast<LoadoutButtonState>(state)), kLoadoutNames[row],
-                              static_cast<LoadoutButtonState>(state));
+            DrawAirLoadoutButton(surface, LoadoutFace(row, static_cast<LoadoutButtonState>(state)), kLoadoutNames[row],
+                                 state == kLoadoutLit, state == kLoadoutLocked);
 }
 
 // Levels 1-10: the level and a bar that grows with it, redder the fewer may answer.
 void DrawResponseLevels(CSurface& surface) {
     surface.Fill(surface.Bounds(), kNavy);
-    for (int i = 0; i < kLevelCount; ++i) {
-        const CRect cell = kLevelCells[static_cast<size_t>(i)];
+    for (int i = 0; i < kAirLevelCount; ++i) {
+        const CRect cell = kAirLevelCells[static_cast<size_t>(i)];
         FillVerticalGradient(surface, cell, Mix(kPanel, kWhite, 0.1), Mix(kPanel, kNavy, 0.5));
         DrawBevel(surface, cell, kBevelLight, kBevelDark);
         char text[16];
@@ -153,7 +113,7 @@ void DrawResponseLevels(CSurface& surface) {
                     CaptionStyle(13, kYellow, true), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         const CRect bar(cell.left + 48, cell.top + 9, cell.right - 6, cell.bottom - 9);
         surface.Fill(bar, kNearBlack);
-        const int filled = bar.Width() * (i + 1) / kLevelCount;
+        const int filled = bar.Width() * (i + 1) / kAirLevelCount;
         surface.Fill(CRect(bar.left, bar.top, bar.left + filled, bar.bottom),
                      Mix(Rgb(60, 200, 90), Rgb(220, 60, 40), i / 9.0));
     }
@@ -164,7 +124,7 @@ void DrawResponseLevels(CSurface& surface) {
 std::span<const PictureEntry> AirOrganizePictures() {
     static const std::array<PictureEntry, 2> entries{{
         {kPicture, kPictureSize, DrawAirOrganizePicture, kStripCells},
-        {"orgsub2.bmp", CSize(kLevelCell.cx * 5, kLevelCell.cy * 2), DrawResponseLevels, kLevelCells},
+        {"orgsub2.bmp", CSize(kAirLevelCell.cx * 5, kAirLevelCell.cy * 2), DrawResponseLevels, kAirLevelCells},
     }};
     return entries;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "airops/AirOrganizeForceLayout.h"
+#include "assets/gen/AirDialogPaint.h"
 #include "assets/gen/Paint.h"
 
 namespace assetgen {
@@ -12,11 +13,7 @@ namespace {
 
 using namespace AirOrganizeForceLayout;
 
-constexpr std::uint32_t kWell = Rgb(0, 0, 0);
-constexpr std::uint32_t kHead = Rgb(200, 230, 236);
 constexpr std::uint32_t kOrange = Rgb(230, 120, 40);
-constexpr int kLevelCount = 10;
-constexpr CSize kLevelCell{124, 29};
 
 constexpr auto kStripCells = [] {
     std::array<CRect, 8 + kLoadoutButtonRows * 3> cells{{kClearAllLitFace, kCancelLitFace, kCancelDisabledFace,
@@ -28,44 +25,15 @@ constexpr auto kStripCells = [] {
     return cells;
 }();
 
-constexpr auto kLevelCells = [] {
-    std::array<CRect, kLevelCount> cells{};
-    for (int i = 0; i < kLevelCount; ++i)
-        cells[i] = CRect(CPoint(kLevelCell.cx * (i % 5), kLevelCell.cy * (i / 5)), kLevelCell);
-    return cells;
-}();
-
-void DrawGreyedButton(CSurface& surface, const CRect& rect, const char* caption, int textHeight) {
-    FillVerticalGradient(surface, rect, Mix(kPanel, kNearBlack, 0.35), Mix(kPanel, kNearBlack, 0.6));
-    DrawBevel(surface, rect, Mix(kBevelLight, kNearBlack, 0.5), kBevelDark);
-    DrawCaption(surface, rect, caption, CaptionStyle(textHeight, Rgb(110, 130, 136)));
-}
-
-void DrawLabel(CSurface& surface, const CRect& rect, const char* text, UINT align = DT_RIGHT) {
-    DrawFittedCaption(surface, rect, text, 12, kHead, align | DT_VCENTER | DT_SINGLELINE);
-}
-
-void DrawValueWell(CSurface& surface, const CRect& value, const char* label, int labelWidth) {
-    DrawSunkenWell(surface, value, kWell);
-    DrawLabel(surface, CRect(value.left - labelWidth - 4, value.top, value.left - 4, value.bottom), label);
-}
-
-void DrawLoadoutButton(CSurface& surface, const CRect& rect, const char* caption, LoadoutButtonState state) {
-    if (state == kLoadoutLocked)
-        DrawGreyedButton(surface, rect, caption, 12);
-    else
-        DrawPanelButton(surface, rect, caption, state == kLoadoutLit, nullptr, 12);
-}
-
 void DrawFleetAirOrganizePicture(CSurface& surface) {
     DrawDialogPanel(surface, kClientSize);
     surface.Fill(CRect(8, 2, 296, 46), Mix(kPanel, kNavy, 0.4));
-    DrawLabel(surface, CRect(14, 52, 62, 70), "艦名", DT_LEFT);
-    DrawSunkenWell(surface, CRect(64, 54, 200, 72), kWell);
-    DrawValueWell(surface, kRemainingFuelText, "燃料", 30);
+    DrawAirLabel(surface, CRect(14, 52, 62, 70), "艦名", DT_LEFT);
+    DrawSunkenWell(surface, CRect(64, 54, 200, 72), kAirWell);
+    DrawAirValueWell(surface, kRemainingFuelText, "燃料", 30);
     DrawPanelButton(surface, kClearShipButton, "艦クリア", false, nullptr, 12);
-    DrawLabel(surface, CRect(530, 30, 577, 46), "天候", DT_CENTER);
-    DrawSunkenWell(surface, kShipList, kWell);
+    DrawAirLabel(surface, CRect(530, 30, 577, 46), "天候", DT_CENTER);
+    DrawSunkenWell(surface, kShipList, kAirWell);
 
     struct SlotHead {
         SlotColumn column;
@@ -78,11 +46,11 @@ void DrawFleetAirOrganizePicture(CSurface& surface) {
     };
     for (const SlotHead& head : kSlotHeads) {
         const CRect cell = SlotCell(0, head.column);
-        DrawLabel(surface, CRect(cell.left - 2, 86, cell.right + 2, 103), head.text, DT_CENTER);
+        DrawAirLabel(surface, CRect(cell.left - 2, 86, cell.right + 2, 103), head.text, DT_CENTER);
     }
     for (int row = 0; row < kSlotRows; ++row)
         for (int column = kSlotType; column <= kSlotDataButton; ++column)
-            DrawSunkenWell(surface, SlotCell(row, static_cast<SlotColumn>(column)), kWell);
+            DrawSunkenWell(surface, SlotCell(row, static_cast<SlotColumn>(column)), kAirWell);
 
     FillVerticalGradient(surface, kGroupPanel, Mix(kPanel, kNavy, 0.2), Mix(kPanel, kNavy, 0.45));
     DrawBevel(surface, kGroupPanel, kBevelDark, kBevelLight);
@@ -96,19 +64,19 @@ void DrawFleetAirOrganizePicture(CSurface& surface) {
     };
     for (const GroupHead& head : kGroupHeads) {
         const CRect cell = GroupCell(0, head.column);
-        DrawLabel(surface, CRect(cell.left - 2, 258, cell.right + 2, 275), head.text, DT_CENTER);
+        DrawAirLabel(surface, CRect(cell.left - 2, 258, cell.right + 2, 275), head.text, DT_CENTER);
     }
     for (int row = 0; row < kGroupRows; ++row)
         for (int column = kGroupType; column <= kGroupDataButton; ++column)
-            DrawSunkenWell(surface, GroupCell(row, static_cast<GroupColumn>(column)), kWell);
+            DrawSunkenWell(surface, GroupCell(row, static_cast<GroupColumn>(column)), kAirWell);
 
-    DrawValueWell(surface, kAssignedTotalText, "出撃数", 50);
-    DrawValueWell(surface, kRangeText, "航続", 50);
+    DrawAirValueWell(surface, kAssignedTotalText, "出撃数", 50);
+    DrawAirValueWell(surface, kRangeText, "航続", 50);
     FillVerticalGradient(surface, kLevelPanel, Mix(kPanel, kNavy, 0.3), Mix(kPanel, kNavy, 0.6));
     DrawBevel(surface, kLevelPanel, kBevelDark, kBevelLight);
-    DrawValueWell(surface, kLevelSizeText, "来襲機数", 80);
-    DrawValueWell(surface, kLevelText, "レベル", 50);
-    DrawValueWell(surface, kLevelAmountText, "迎撃可能機数", 100);
+    DrawAirValueWell(surface, kLevelSizeText, "来襲機数", 80);
+    DrawAirValueWell(surface, kLevelText, "レベル", 50);
+    DrawAirValueWell(surface, kLevelAmountText, "迎撃可能機数", 100);
 
     DrawSunkenWell(surface, kHintLine, Mix(kPanel, kNavy, 0.7));
     DrawPanelButton(surface, kClearAllButton, "クリア", false, nullptr, 13);
@@ -118,24 +86,24 @@ void DrawFleetAirOrganizePicture(CSurface& surface) {
     // The strip below the face.
     DrawPanelButton(surface, kClearAllLitFace, "クリア", true, nullptr, 13);
     DrawPanelButton(surface, kCancelLitFace, "キャンセル", true, nullptr, 13);
-    DrawGreyedButton(surface, kCancelDisabledFace, "キャンセル", 13);
+    DrawAirGreyedButton(surface, kCancelDisabledFace, "キャンセル", 13);
     DrawPanelButton(surface, kOkLitFace, "OK", true, nullptr, 13);
-    DrawGreyedButton(surface, kOkDisabledFace, "OK", 13);
+    DrawAirGreyedButton(surface, kOkDisabledFace, "OK", 13);
     DrawPanelButton(surface, kClearShipLitFace, "艦クリア", true, nullptr, 12);
     DrawPanelButton(surface, kDataFace, "データ", false, nullptr, 12);
     DrawPanelButton(surface, kDataLitFace, "データ", true, nullptr, 12);
     constexpr const char* kLoadoutNames[kLoadoutButtonRows] = {"移動", "迎撃", "爆撃１", "爆撃２", "偵察", "空挺"};
     for (int row = 0; row < kLoadoutButtonRows; ++row)
         for (int state = 0; state < 3; ++state)
-            DrawLoadoutButton(surface, LoadoutFace(row, static_cast<LoadoutButtonState>(state)), kLoadoutNames[row],
-                              static_cast<LoadoutButtonState>(state));
+            DrawAirLoadoutButton(surface, LoadoutFace(row, static_cast<LoadoutButtonState>(state)), kLoadoutNames[row],
+                                 state == kLoadoutLit, state == kLoadoutLocked);
 }
 
 // Levels 1-10 of a counter-attack: the level and an orange bar that grows with it.
 void DrawCounterLevels(CSurface& surface) {
     surface.Fill(surface.Bounds(), kNavy);
-    for (int i = 0; i < kLevelCount; ++i) {
-        const CRect cell = kLevelCells[static_cast<size_t>(i)];
+    for (int i = 0; i < kAirLevelCount; ++i) {
+        const CRect cell = kAirLevelCells[static_cast<size_t>(i)];
         FillVerticalGradient(surface, cell, Mix(kPanel, kWhite, 0.1), Mix(kPanel, kNavy, 0.5));
         DrawBevel(surface, cell, kBevelLight, kBevelDark);
         char text[16];
@@ -144,7 +112,7 @@ void DrawCounterLevels(CSurface& surface) {
                     CaptionStyle(13, kYellow, true), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         const CRect bar(cell.left + 48, cell.top + 9, cell.right - 6, cell.bottom - 9);
         surface.Fill(bar, kNearBlack);
-        surface.Fill(CRect(bar.left, bar.top, bar.left + bar.Width() * (i + 1) / kLevelCount, bar.bottom), kOrange);
+        surface.Fill(CRect(bar.left, bar.top, bar.left + bar.Width() * (i + 1) / kAirLevelCount, bar.bottom), kOrange);
     }
 }
 
@@ -156,9 +124,9 @@ void DrawCounterLabels(CSurface& surface) {
     const int left = kLevelPanel.left;
     const int top = kLevelPanel.top;
     auto place = [&](const CRect& text) { return CRect(text.left - left, text.top - top, text.right - left, text.bottom - top); };
-    DrawValueWell(surface, place(kLevelSizeText), "艦載機数", 80);
-    DrawValueWell(surface, place(kLevelText), "レベル", 50);
-    DrawValueWell(surface, place(kLevelAmountText), "反撃可能機数", 100);
+    DrawAirValueWell(surface, place(kLevelSizeText), "艦載機数", 80);
+    DrawAirValueWell(surface, place(kLevelText), "レベル", 50);
+    DrawAirValueWell(surface, place(kLevelAmountText), "反撃可能機数", 100);
 }
 
 } // namespace
@@ -166,7 +134,7 @@ void DrawCounterLabels(CSurface& surface) {
 std::span<const PictureEntry> FleetAirOrganizePictures() {
     static const std::array<PictureEntry, 3> entries{{
         {kPicture, kPictureSize, DrawFleetAirOrganizePicture, kStripCells},
-        {kCounterLevels, kCounterLevelsSize, DrawCounterLevels, kLevelCells},
+        {kCounterLevels, kCounterLevelsSize, DrawCounterLevels, kAirLevelCells},
         {kCounterLabels, kCounterLabelsSize, DrawCounterLabels, {}},
     }};
     return entries;
