@@ -26,6 +26,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/TriggerCodes.h"
 #include "tests/platform/MenuTestSupport.h"
+#include "tests/support/CarrierFleet.h"
 #include "tests/support/GameInProgress.h"
 #include "tests/support/ModalStep.h"
 #include "tests/support/PlayerInput.h"
@@ -55,24 +56,11 @@ protected:
         EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the dialog closed before every step was made";
     }
     bool FindCarrierFleet() {
-        CTamrelDoc& doc = Doc();
-        for (int f = 0; f < doc.m_TFArray.GetSize(); ++f) {
-            CTF* candidate = doc.m_TFArray.GetAtOrNull(f);
-            if (!candidate || !candidate->IsJapanese()) continue;
-            for (int s = 0; s < doc.m_ShipArray.GetSize(); ++s) {
-                CShip* ship = doc.m_ShipArray.GetAtOrNull(s);
-                if (!ship || ship->m_pLocation != candidate || !ship->m_pClass ||
-                    ship->m_pClass->GetRoleCategory() != kShipCategoryCarrier || !ship->m_pAirList ||
-                    !ship->CanOperateAircraft() || !ship->m_pAirList->GetAir(0) ||
-                    ship->m_pAirList->GetCount(0, CAirList::kNotMoved) < 4)
-                    continue;
-                fleet = candidate;
-                carrier = ship;
-                type = ship->m_pAirList->GetAir(0);
-                return true;
-            }
-        }
-        return false;
+        const CarrierFleet found = ::FindCarrierFleet(Doc(), 4);
+        fleet = found.fleet;
+        carrier = found.carrier;
+        type = found.type;
+        return found.fleet != nullptr;
     }
     void Click(CWnd& wnd, CPoint client) {
         wnd.ClientToScreen(&client);

@@ -32,6 +32,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/AirGroupWnd.h"
 #include "shell/StepStandIns.h"
+#include "tests/support/CarrierFleet.h"
 #include "tests/support/GameInProgress.h"
 #include "tests/support/ModalStep.h"
 #include "tests/support/PlayerInput.h"
@@ -41,25 +42,11 @@ namespace {
 
 class FleetAirOrderInGameTest : public GameInProgressTest {
 protected:
-    // A Japanese fleet at sea with a working carrier holding four ready aircraft in its first slot.
     bool FindCarrierFleet() {
-        CTamrelDoc& doc = Doc();
-        for (int f = 0; f < doc.m_TFArray.GetSize(); ++f) {
-            CTF* candidate = doc.m_TFArray.GetAtOrNull(f);
-            if (!candidate || !candidate->IsJapanese()) continue;
-            for (int s = 0; s < doc.m_ShipArray.GetSize(); ++s) {
-                CShip* ship = doc.m_ShipArray.GetAtOrNull(s);
-                if (!ship || ship->m_pLocation != candidate || !ship->m_pClass ||
-                    ship->m_pClass->GetRoleCategory() != kShipCategoryCarrier || !ship->m_pAirList ||
-                    !ship->CanOperateAircraft() || !ship->m_pAirList->GetAir(0) ||
-                    ship->m_pAirList->GetCount(0, CAirList::kNotMoved) < 4)
-                    continue;
-                m_fleet = candidate;
-                m_carrier = ship;
-                return true;
-            }
-        }
-        return false;
+        const CarrierFleet found = ::FindCarrierFleet(Doc(), 4);
+        m_fleet = found.fleet;
+        m_carrier = found.carrier;
+        return found.fleet != nullptr;
     }
 
     // The next task-force dialog: the carrier's first slot is asked for count aircraft and OK is
