@@ -107,6 +107,20 @@ CBombingBaseRules::CBombingBaseRules(CAirForce& group, CBase& base, CShipArray& 
                                      IRandomSource& random)
     : m_group(group), m_base(base), m_ships(shipsInPort), m_header(header), m_random(random) {}
 
+bool CBombingBaseRules::TakeHit(int slot, int defence) {
+    switch (RollAntiAirHitOutcome(m_random, defence)) {
+    case RaidHitOutcome::ShotDown:
+        m_attack.ShootDown(slot);
+        return true;
+    case RaidHitOutcome::Repelled:
+        m_attack.Repel(slot);
+        return true;
+    case RaidHitOutcome::NoEffect:
+        break;
+    }
+    return false;
+}
+
 int CBombingBaseRules::BaseSide() const { return m_base.GetSide() == kSideAllied ? kSideAllied : kSideJapan; }
 
 bool CBombingBaseRules::IsCoverTerrain() const {
@@ -198,18 +212,7 @@ int CBombingBaseRules::BeginAntiAircraft() {
         if (slot < 0) break;
         const CAir* type = m_attack.GetAir(slot);
         if (m_random.Below(100) >= type->GetSizeHitFactor() * m_nAntiAirRate / 10) continue;
-        switch (RollAntiAirHitOutcome(m_random, type->m_nDefence)) {
-        case RaidHitOutcome::ShotDown:
-            m_attack.ShootDown(slot);
-            --left;
-            break;
-        case RaidHitOutcome::Repelled:
-            m_attack.Repel(slot);
-            --left;
-            break;
-        case RaidHitOutcome::NoEffect:
-            break;
-        }
+        if (TakeHit(slot, type->m_nDefence)) --left;
     }
     m_nFrames = RaidAnimationFrames(m_attack.GetMaxCasualties());
     return guns;
@@ -618,18 +621,7 @@ int CBombingBaseRules::ShipMachineGunFire(int slot, CShip& ship, int aircraft) {
     guns = std::min(guns, MachineGunLimit(m_header, aircraft));
     for (int gun = 0; gun < guns && aircraft > 0; ++gun) {
         if (m_random.Below(100) >= rate) continue;
-        switch (RollAntiAirHitOutcome(m_random, type->m_nDefence)) {
-        case RaidHitOutcome::ShotDown:
-            m_attack.ShootDown(slot);
-            --aircraft;
-            break;
-        case RaidHitOutcome::Repelled:
-            m_attack.Repel(slot);
-            --aircraft;
-            break;
-        case RaidHitOutcome::NoEffect:
-            break;
-        }
+        if (TakeHit(slot, type->m_nDefence)) --aircraft;
     }
     m_nFrames = RaidAnimationFrames(m_attack.GetMaxCasualties());
     return guns;

@@ -108,6 +108,8 @@ private:
     // The strafing fire of slot's aircraft, the type and its guns logged (the first line by
     // countFormat: name, aircraft); -1 when the mission does not strafe.
     int StrafingFire(int slot, const char* countFormat);
+    // One hit on the slot of m_attack: shot down, repelled or nothing; whether an aircraft left.
+    bool TakeHit(int slot, int defence);
     int BaseSide() const;
     bool IsCoverTerrain() const;
     // "命中弾なし" or "%s%d発命中"; false when there was no hit.
