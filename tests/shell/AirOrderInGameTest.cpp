@@ -19,6 +19,8 @@
 #include "airops/AirOrganizeBaseDlg.h"
 #include "airops/AirOrganizeBaseLayout.h"
 #include "airops/AirOrganizeBaseRules.h"
+#include "airops/BombTargetLayout.h"
+#include "airops/StrategicBombTargetDlg.h"
 #include "core/TurnPhases.h"
 #include "maps/CommandPopupWnd.h"
 #include "maps/LargeMapFrame.h"
@@ -33,6 +35,9 @@
 #include "shell/AirGroupWnd.h"
 #include "shell/StepStandIns.h"
 #include "tests/support/GameInProgress.h"
+#include "tests/support/ModalStep.h"
+#include "tests/support/PlayerInput.h"
+#include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/StandInRuns.h"
 
 namespace {
@@ -245,6 +250,86 @@ TEST_F(AirOrderInGameTest, AReconnaissanceIsOrderedShownOnBothMapsReopenedAndDro
     EXPECT_FALSE(frame->IsBusy());
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore);
     EXPECT_TRUE(SavedGame() == before) << "the saved game changed";
+}
+
+// A strategic bombing from the whole program: the base's air operations offer the strategic
+// sub-menu once a type there may bomb cities; the dialog takes the bombers, the US-mainland map
+// opens with the target dialog, its OK brings the main map back and the strike leaves (the launch
+// is still a stand-in: the order ends and nothing is charged).
+TEST_F(AirOrderInGameTest, AStrategicBombingPicksItsCityOnTheUsMainlandMapAndLeaves) {
+    ScopedCheckFlag noEffect(NOEFFECT, 1);
+    ASSERT_TRUE(StartOpeningGame());
+    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
+    CMainFrame* frame = app.Frame();
+    // A Japanese base with four ready bombers, made able to bomb cities.
+    CBase* base = nullptr;
+    CAir* bomber = nullptr;
+    for (int i = 0; i < Doc().m_BaseArray.GetSize() && !base; ++i) {
+        CBase* candidate = Doc().m_BaseArray.GetAtOrNull(i);
+        if (!candidate || candidate->GetSide() != kSideJapan) continue;
+        for (int slot = 0; slot < CAirList::kMaxSlots && !base; ++slot) {
+            CAir* type = candidate->m_AirList.GetAir(slot);
+            if (type && type->GetMission(kMissionBomb1).m_nMobility != 0 &&
+                candidate->m_AirList.GetCount(slot, CAirList::kNotMoved) >= 4) {
+                base = candidate;
+                bomber = type;
+            }
+        }
+    }
+    ASSERT_NE(base, nullptr) << "scenario 1 has a Japanese base with bombers";
+    base->m_nBombingLevel = 1;
+    base->m_nAirfield = 100;
+    bomber->m_nStrategicBombingLevel = 1;
+    for (int& code : Doc().m_Weather.m_anCode)
+        code = kWeatherFine;
+    ClearRunStepStandIns();
+    driver.reset();
+
+    CBasePoint* chosenInDialog = nullptr;
+    app.H().AddStep([&] {
+        auto* dlg = dynamic_cast<CAirOrganizeBaseDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(dlg, nullptr) << "the base's mission dialog";
+        CAirOrganizeBaseRules* rules = dlg->GetRules();
+        ASSERT_EQ(rules->Organiser().m_nMission, kAirMissionStrategicDay);
+        int slot = -1;
+        for (int s = 0; s < CAirOrganizeBase::kSlots && slot < 0; ++s)
+            if (rules->Organiser().GetAirList().GetAir(s) == bomber) slot = s;
+        ASSERT_GE(slot, 0);
+        EXPECT_EQ(rules->Organiser().GetTypeRefusal(slot), 0) << "the bomber may bomb cities";
+        EXPECT_EQ(rules->RequestCount(slot, 3), 3);
+        dlg->Invalidate(FALSE);
+        InjectClick(*dlg, AirOrganizeBaseLayout::kOkButton.CenterPoint());
+    });
+    AddModalStep<CStrategicBombTargetDlg>(app.H(), [&](CStrategicBombTargetDlg& dlg) {
+        chosenInDialog = dlg.GetTargets().GetSelectedBase();
+        EXPECT_NE(frame->m_pAirOrganize, nullptr) << "the mission waits for its city";
+        app.H().MoveMouse(&dlg, BombTargetLayout::kOkButton.CenterPoint());
+        ClickScreenPoint(app.H().Backend(), app.H().ToScreen(&dlg, BombTargetLayout::kOkButton.CenterPoint()));
+    });
+
+    // The base's panel, its air operations, row 5 "航空作戦：戦略爆撃" and its row 1, by day.
+    CPointPanelWnd* panel = ClickOnMap(*base);
+    ASSERT_NE(panel, nullptr);
+    const PanelButtonState& air = panel->GetButtons()[static_cast<size_t>(PanelButton::Air)];
+    ASSERT_EQ(air.refusal, 0);
+    app.H().Click(panel, air.rect.CenterPoint());
+    app.H().PumpUntilIdle();
+    auto* popup = dynamic_cast<CCommandPopupWnd*>(panel->m_pCommandPopup);
+    ASSERT_NE(popup, nullptr);
+    app.H().Click(popup, CPoint(47, 5 * 25 + 12));
+    app.H().PumpUntilIdle();
+    CCommandPopupWnd* strategic = popup->GetChild();
+    ASSERT_NE(strategic, nullptr) << "the strategic sub-menu";
+    app.H().Click(strategic, CPoint(47, 1 * 25 + 12));
+    ASSERT_TRUE(RunUntilPlayerWaits());
+
+    EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "both dialogs opened";
+    EXPECT_EQ(chosenInDialog, Doc().m_UsMainlandBaseArray.GetAtOrNull(0)) << "the first city in fine weather";
+    EXPECT_TRUE(frame->IsMainMapActive()) << "back on the main map";
+    EXPECT_EQ(CountStandInRuns(StepStandIn::AirMissionSteps), 1) << "the strike left";
+    EXPECT_EQ(frame->m_pAirOrganize, nullptr);
+    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_FALSE(frame->IsBusy());
 }
 
 } // namespace
