@@ -1,6 +1,7 @@
 // A raid on a fleet in the whole program, headless: a new game of scenario 1 is played to its first
 // turn, a Japanese strike group of the scenario's torpedo bombers is sent at the largest Allied
-// fleet and the frame's switch opens the raid screen. The player orders every attack and continues
+// fleet and the frame's switch opens the raid screen. The player orders every attack in the
+// target dialog and continues
 // every panel and hit window until the screen hands back to the main map; the attackers are
 // shot down or repelled, the ships sunk are gone from the game and written in the raid's history
 // entry with the fleet's ship counts.
@@ -13,6 +14,8 @@
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
 #include "airops/BombingForceView.h"
+#include "airops/FleetBombTargetDlg.h"
+#include "airops/FleetBombTargetLayout.h"
 #include "document/TamrelDoc.h"
 #include "maps/MainMapView.h"
 #include "model/Air.h"
@@ -28,22 +31,35 @@
 #include "naval/ShipDamageWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/TamrelApp.h"
+#include "shell/NumberEdit.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TabComboBox.h"
+#include "shell/TriggerCodes.h"
 #include "tests/support/GameInProgress.h"
+#include "tests/support/ModalStep.h"
+#include "tests/support/PlayerInput.h"
 
 namespace {
 
 constexpr int kRaidInGameAircraft = 24;
 
-// Every order: the first unit with armed aircraft left, any ship, two ships.
+// Every order through the target dialog 205 itself: the player leaves the unit the dialog offers,
+// takes any kind of ship and sends the unit at one ship, then starts the attack.
 int g_raidInGameOrders = 0;
-int OrderTheFirstArmedUnit(CWnd*, CAirForce& group, FleetRaidOrder& order) {
-    for (int slot = 0; slot < CAirForce::kGroupSlots; ++slot) {
-        if (group.m_Group.GetCount(slot, CAirList::kNotMoved) <= 0) continue;
-        ++g_raidInGameOrders;
-        order = {slot, CShipArray::kTargetAny, 2, 2};
-        return IDOK;
-    }
-    return IDCANCEL;
+CHeadlessHarness* g_raidInGameHarness = nullptr;
+int OrderThroughTheDialog(CWnd* parent, CAirForce& group, FleetRaidOrder& order) {
+    AddModalStep<CFleetBombTargetDlg>(*g_raidInGameHarness, [](CFleetBombTargetDlg& dlg) {
+        dlg.GetKindCombo()->SetCurSel(CFleetBombTargetRules::kKindUnspecified);
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(FleetBombTargetLayout::kKindComboId, CBN_SELCHANGE), 0);
+        dlg.GetCountEdit()->SetWindowText("1");
+        dlg.SendMessage(GetTriggerMessage(), kTriggerNumberEditChanged, FleetBombTargetLayout::kCountEditId);
+        const CPoint start = FleetBombTargetLayout::kStartButton.CenterPoint();
+        g_raidInGameHarness->MoveMouse(&dlg, start);
+        ClickScreenPoint(g_raidInGameHarness->Backend(), g_raidInGameHarness->ToScreen(&dlg, start));
+    });
+    const int answer = RunFleetBombTargetDialog(parent, &group, order);
+    if (answer == IDOK) ++g_raidInGameOrders;
+    return answer;
 }
 
 std::vector<CShip*> RaidShipsAt(CTamrelDoc& doc, CTF* force) {
@@ -126,7 +142,8 @@ TEST_F(BombingForceInGameTest, ARaidOnAnAlliedFleetIsPlayedToItsEndAndItsResultS
     ASSERT_NE(entry, nullptr);
     ASSERT_NE(entry->m_pAirBombing, nullptr);
     g_raidInGameOrders = 0;
-    CBombingForceView::s_pfnTargetDialog = &OrderTheFirstArmedUnit;
+    g_raidInGameHarness = &app.H();
+    CBombingForceView::s_pfnTargetDialog = &OrderThroughTheDialog;
     // Every animation and every hit is played.
     OptionAnimationSkipEffect = 0;
     OptionAnimationSkipShipDamage = 0;
@@ -165,7 +182,8 @@ TEST_F(BombingForceInGameTest, ARaidOnAnAlliedFleetIsPlayedToItsEndAndItsResultS
         }
     }
     ASSERT_TRUE(back) << "the raid handed back to the main map";
-    EXPECT_GT(g_raidInGameOrders, 0) << "the player ordered the attacks";
+    EXPECT_GT(g_raidInGameOrders, 0) << "the player ordered the attacks in the target dialog";
+    EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "every dialog that was asked for opened";
     EXPECT_GT(continued, 1);
     EXPECT_GT(windowsClosed, 0) << "hits were settled in the hit window";
     // Every aircraft that flew in was shot down or, having attacked, counts as repelled.
