@@ -387,11 +387,7 @@ BOOL CAirOrganizeForceDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 HBRUSH CAirOrganizeForceDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
     if (HBRUSH brush = CLoadFields::UnlitFieldColors(dc, wnd, ctlType, kTextColor, kTextGround)) return brush;
-    if (ctlType == CTLCOLOR_LISTBOX) {
-        dc->SetTextColor(FleetShipListItem::kText);
-        dc->SetBkColor(FleetShipListItem::kBack);
-        return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    }
+    if (ctlType == CTLCOLOR_LISTBOX) return FleetShipListItem::ListColors(*dc);
     return CDialog::OnCtlColor(dc, wnd, ctlType);
 }
 
@@ -402,16 +398,8 @@ void CAirOrganizeForceDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem)
 
 void CAirOrganizeForceDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
     if (id != static_cast<int>(kShipListId) || !drawItem) return CDialog::OnDrawItem(id, drawItem);
-    CDC* dc = drawItem->hDC;
-    const CRect rect = drawItem->rcItem;
-    if (drawItem->itemAction == ODA_FOCUS) {
-        dc->DrawFocusRect(rect);
-        return;
-    }
     const int row = static_cast<int>(drawItem->itemID);
-    const CShip* ship = m_pRules ? m_pRules->Organiser().GetShip(row) : nullptr;
-    FleetShipListItem::Draw(*dc, rect, ship, (drawItem->itemState & ODS_SELECTED) != 0,
-                            (drawItem->itemState & ODS_FOCUS) != 0);
+    FleetShipListItem::DrawRequested(*drawItem, m_pRules ? m_pRules->Organiser().GetShip(row) : nullptr);
 }
 
 BOOL CAirOrganizeForceDlg::OnEraseBkgnd(CDC*) {

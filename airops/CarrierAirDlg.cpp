@@ -371,11 +371,7 @@ BOOL CCarrierAirDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 HBRUSH CCarrierAirDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
     if (HBRUSH brush = CLoadFields::UnlitFieldColors(dc, wnd, ctlType, kTextColor, kTextGround)) return brush;
-    if (ctlType == CTLCOLOR_LISTBOX) {
-        dc->SetTextColor(FleetShipListItem::kText);
-        dc->SetBkColor(FleetShipListItem::kBack);
-        return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    }
+    if (ctlType == CTLCOLOR_LISTBOX) return FleetShipListItem::ListColors(*dc);
     return CDialog::OnCtlColor(dc, wnd, ctlType);
 }
 
@@ -386,16 +382,8 @@ void CCarrierAirDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
 
 void CCarrierAirDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
     if (id != static_cast<int>(kShipListId) || !drawItem) return CDialog::OnDrawItem(id, drawItem);
-    CDC* dc = drawItem->hDC;
-    const CRect rect = drawItem->rcItem;
-    if (drawItem->itemAction == ODA_FOCUS) {
-        dc->DrawFocusRect(rect);
-        return;
-    }
     const int row = static_cast<int>(drawItem->itemID);
-    const CShip* ship = m_pRules ? m_pRules->GetShip(row) : nullptr;
-    FleetShipListItem::Draw(*dc, rect, ship, (drawItem->itemState & ODS_SELECTED) != 0,
-                            (drawItem->itemState & ODS_FOCUS) != 0);
+    FleetShipListItem::DrawRequested(*drawItem, m_pRules ? m_pRules->GetShip(row) : nullptr);
 }
 
 LRESULT CCarrierAirDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,7 +2,9 @@
 
 #include "model/Class.h"
 #include "model/Ship.h"
+#include "platform/ControlDefs.h"
 #include "platform/DC.h"
+#include "platform/GdiObjects.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -45,6 +47,22 @@ void Draw(CDC& dc, const CRect& rect, const CShip* ship, bool selected, bool foc
         dc.SelectObject(oldFont);
     }
     if (focus) dc.DrawFocusRect(rect);
+}
+
+void DrawRequested(const DRAWITEMSTRUCT& request, const CShip* ship) {
+    CDC* dc = request.hDC;
+    if (!dc) return;
+    if (request.itemAction == ODA_FOCUS) {
+        dc->DrawFocusRect(request.rcItem);
+        return;
+    }
+    Draw(*dc, request.rcItem, ship, (request.itemState & ODS_SELECTED) != 0, (request.itemState & ODS_FOCUS) != 0);
+}
+
+CBrush* ListColors(CDC& dc) {
+    dc.SetTextColor(kText);
+    dc.SetBkColor(kBack);
+    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
 }
 
 } // namespace FleetShipListItem

@@ -4,9 +4,11 @@
 #include "platform/Geometry.h"
 #include "platform/Types.h"
 
+class CBrush;
 class CDC;
 class CShip;
 class CWnd;
+struct DRAWITEMSTRUCT;
 
 namespace FleetShipListItem {
 
@@ -22,5 +24,9 @@ int ItemHeight(CWnd* list);
 void ItemColors(bool canOperateAircraft, bool selected, COLORREF& back, COLORREF& text);
 // ship may be null: the row is then only cleared.
 void Draw(CDC& dc, const CRect& rect, const CShip* ship, bool selected, bool focus);
+// The owner-draw request of a list row: the focus frame, or the row of ship.
+void DrawRequested(const DRAWITEMSTRUCT& request, const CShip* ship);
+// The list box's colours (WM_CTLCOLORLISTBOX): white on black.
+CBrush* ListColors(CDC& dc);
 
 } // namespace FleetShipListItem
