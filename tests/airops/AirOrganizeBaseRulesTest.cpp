@@ -33,6 +33,8 @@ protected:
         base.m_nAirfield = 100;
         base.AddStock(kMaterialFuel, CAirList::kNotMoved, 100000);
         base.AddStock(kMaterialAmmunition, CAirList::kNotMoved, 100000);
+        // As the document's: the patrols are the array's.
+        patrols.m_bOwnsElements = 1;
     }
 
     // A type that flies every row 600 km on 10 fuel without bombs.

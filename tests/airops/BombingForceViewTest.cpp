@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -122,7 +124,7 @@ protected:
         group->m_pTarget = fleet;
         const int slot = group->m_Group.FindOrAddLoadoutSlot(&type, kRaidLoadoutRow);
         group->m_Group.AddCount(slot, CAirList::kNotMoved, aircraft);
-        app.Frame()->m_pRaid = group;
+        delete std::exchange(app.Frame()->m_pRaid, group);
         return group;
     }
     CBombingForceView* Open() {

@@ -64,6 +64,7 @@ protected:
 
 class BombTargetRulesListTest : public ::testing::Test, protected BombTargetWorld {
 protected:
+    ~BombTargetRulesListTest() override { bases.DeleteOwnedElements(); }
     CBaseArray bases;
     CWeather weather;
 };

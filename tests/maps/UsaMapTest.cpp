@@ -223,32 +223,30 @@ TEST_F(UsaMapViewTest, TheTargetModeOpensTheTargetDialogOnceTheMapIsShownAndAtOn
     EXPECT_TRUE(TakeSteps().empty());
 }
 
-TEST_F(UsaMapViewTest, TheTargetDialogOverTheMapAnswersWithTheChosenCityOrTheGivingUp) {
+// Each answer on a map of its own: closing the map's view closes the document with it.
+class UsaMapTargetDialogTest : public UsaMapViewTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UsaMapTargetDialogTest, TheTargetDialogOverTheMapAnswersWithTheChosenCityOrTheGivingUp) {
     ScopedCheckFlag noEffect(NOEFFECT, 1);
     // Fine weather everywhere: the first city is the one chosen.
     for (int& code : doc->m_Weather.m_anCode)
         code = kWeatherFine;
     CBaseArray& us = doc->m_UsMainlandBaseArray;
-    const struct {
-        CRect button;
-        TurnStep answer;
-    } cases[] = {
-        {BombTargetLayout::kOkButton, TurnStep::StrategicTargetChosen},
-        {BombTargetLayout::kGiveUpButton, TurnStep::StrategicTargetCancelled},
-    };
-    for (const auto& c : cases) {
-        TakeSteps();
-        AddModalStep<CStrategicBombTargetDlg>(app.H(), [&](CStrategicBombTargetDlg& dlg) {
-            EXPECT_EQ(dlg.GetTargets().GetSelectedBase(), us.GetAtOrNull(0)) << "the first city in fine weather";
-            app.H().MoveMouse(&dlg, c.button.CenterPoint());
-            ClickScreenPoint(app.H().Backend(), app.H().ToScreen(&dlg, c.button.CenterPoint()));
-        });
-        ASSERT_TRUE(frame->SwitchToUsaMapView(0));
-        EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the target dialog opened over the map";
-        EXPECT_TRUE(GetRunStepStandIns().empty()) << "no stand-in runs for the target";
-        EXPECT_EQ(TakeSteps(), std::vector<TurnStep>{c.answer});
-        frame->DestroyScreenView(frame->m_pUsaMapView);
-    }
+    const bool chosen = GetParam();
+    const CRect button = chosen ? BombTargetLayout::kOkButton : BombTargetLayout::kGiveUpButton;
+    const TurnStep answer = chosen ? TurnStep::StrategicTargetChosen : TurnStep::StrategicTargetCancelled;
+    TakeSteps();
+    AddModalStep<CStrategicBombTargetDlg>(app.H(), [&](CStrategicBombTargetDlg& dlg) {
+        EXPECT_EQ(dlg.GetTargets().GetSelectedBase(), us.GetAtOrNull(0)) << "the first city in fine weather";
+        app.H().MoveMouse(&dlg, button.CenterPoint());
+        ClickScreenPoint(app.H().Backend(), app.H().ToScreen(&dlg, button.CenterPoint()));
+    });
+    ASSERT_TRUE(frame->SwitchToUsaMapView(0));
+    EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the target dialog opened over the map";
+    EXPECT_TRUE(GetRunStepStandIns().empty()) << "no stand-in runs for the target";
+    EXPECT_EQ(TakeSteps(), std::vector<TurnStep>{answer});
 }
+
+INSTANTIATE_TEST_SUITE_P(ChosenOrGivenUp, UsaMapTargetDialogTest, ::testing::Bool());
 
 } // namespace
