@@ -64,7 +64,10 @@ protected:
 
 class BombTargetRulesListTest : public ::testing::Test, protected BombTargetWorld {
 protected:
-    ~BombTargetRulesListTest() override { bases.DeleteOwnedElements(); }
+    ~BombTargetRulesListTest() override {
+        for (int i = 0; i < bases.GetSize(); ++i)
+            delete bases.GetAtOrNull(i);
+    }
     CBaseArray bases;
     CWeather weather;
 };
