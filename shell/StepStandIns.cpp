@@ -45,7 +45,6 @@ constexpr StepStandInRow kRows[] = {
      std::nullopt},
     {StepStandIn::BombingBaseScreen, {}, "根拠地空襲画面", Player, ScreenKind::BombingBase},
     {StepStandIn::EncounterAirStrike, {}, "遭遇時の航空攻撃", Player, std::nullopt},
-    {StepStandIn::AttackOrderDialog, {}, "攻撃命令", Player, std::nullopt},
     {StepStandIn::BattleAfterWork,
      {LandBattleOver, SeaBattleOver, SubmarineBattleOver},
      "戦闘の後処理",

@@ -37,7 +37,6 @@ enum class StepStandIn : int {
     BombingBaseScreen,       // no raid on a base is shown
     EncounterAirStrike,      // a meeting by day: no carrier strike is launched
     // The sea war.
-    AttackOrderDialog,    // a meeting of two fleets: the Japanese fleet fights (order 0)
     BattleAfterWork,      // after a battle: the action ends
     ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it
     // The land war.
