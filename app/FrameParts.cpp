@@ -6,6 +6,7 @@
 #include "airops/PatrolListDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/TurnInfoDlg.h"
+#include "land/AlliedLandAttack.h"
 #include "land/LandMoveOrder.h"
 #include "land/ShoreBombardmentOrder.h"
 #include "maps/LargeMapFrame.h"
@@ -64,6 +65,7 @@ void InstallFrameParts() {
     parts.submarineMissionOrder = &RunSpecialMissionOrder;
     parts.landMoveOrder = &RunLandMoveOrder;
     parts.alliedBombardment = &StartAlliedBombardment;
+    parts.alliedLandAttack = &StartAlliedLandAttack;
     parts.airOrganizeBaseDlg = static_cast<AirOrganizeDialogRunner>(&RunAirOrganizeBaseDialog);
     parts.airOrganizeForceDlg = static_cast<FleetAirOrganizeDialogRunner>(&RunAirOrganizeForceDialog);
 }

@@ -39,12 +39,6 @@ CBase* AskTarget(CMainFrame& frame, CTamrelDoc& doc, CTF& fleet, int& distance) 
     return base;
 }
 
-// The entry of a bombardment whose screen could not open (the player was told why) goes again.
-void DropOpenEntry(CTamrelDoc& doc) {
-    doc.m_HistoryArray.RemoveLastEntry();
-    doc.m_HistoryArray.m_bOpen = 0;
-}
-
 } // namespace
 
 bool RunShoreBombardmentOrder(CMainFrame& frame, int command, CBasePoint* object) {
@@ -73,7 +67,7 @@ bool RunShoreBombardmentOrder(CMainFrame& frame, int command, CBasePoint* object
     if (!frame.SwitchToLandCannonView(fleet, base, distance)) {
         // Nothing was shelled: the fleet keeps its command and the player the turn.
         fleet->m_bLandCommandDone = 0;
-        DropOpenEntry(*doc);
+        doc->m_HistoryArray.DropOpenEntry();
         frame.m_bStepRunning = 0;
     }
     return true;
@@ -91,6 +85,6 @@ bool StartAlliedBombardment(CMainFrame& frame, CTF* fleet, CBase* base) {
     frame.m_bPlayerActed = 0;
     frame.m_bStepRunning = 1;
     if (frame.SwitchToLandCannonView(fleet, base, kDistanceChosenByScreen)) return true;
-    DropOpenEntry(*doc);
+    doc->m_HistoryArray.DropOpenEntry();
     return false;
 }

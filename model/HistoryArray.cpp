@@ -136,6 +136,11 @@ void CHistoryArray::RemoveLastEntry() {
     if (GetSize() > 0) RemoveOwnedElementAt(GetSize() - 1);
 }
 
+void CHistoryArray::DropOpenEntry() {
+    if (GetOpenEntry()) RemoveLastEntry();
+    m_bOpen = 0;
+}
+
 void CHistoryArray::DeleteAll() { DeleteOwnedElements(); }
 
 int CHistoryArray::GetClosedCount() const { return GetSize() - (GetOpenEntry() ? 1 : 0); }

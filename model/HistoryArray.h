@@ -30,6 +30,8 @@ public:
     void CloseEntry();
     int CountSameEntries(int type, const CBasePoint* object) const;
     void RemoveLastEntry();
+    // The entry opened for a battle that never took place (its screen could not open) goes again.
+    void DropOpenEntry();
     void DeleteAll();
 
     // -1 in every unused slot of both tables.

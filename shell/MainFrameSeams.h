@@ -11,6 +11,7 @@
 class CAirOrganize;
 class CBase;
 class CBasePoint;
+class CCorpsListPlus;
 class CForceOrganize;
 class CMainFrame;
 class CTF;
@@ -71,6 +72,10 @@ using FleetAirOrganizeDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* par
                                                                        std::unique_ptr<CAirOrganize> reopen);
 // An Allied fleet shells a Japanese base; false when no bombardment runs.
 using AlliedBombardmentStarter = bool (*)(CMainFrame& frame, CTF* fleet, CBase* base);
+// An Allied land force attacks a Japanese base over a road or from a fleet (landing); the force is
+// the starter's. False when no battle opens.
+using AlliedLandAttackStarter = bool (*)(CMainFrame& frame, bool landing, CCorpsListPlus* force, CBasePoint* origin,
+                                         CBase* target);
 
 // The screen folders' parts that the frame's steps and commands open, installed at start-up.
 struct FrameParts {
@@ -99,6 +104,7 @@ struct FrameParts {
     OperationOrderRunner submarineMissionOrder = nullptr;
     OperationOrderRunner landMoveOrder = nullptr;
     AlliedBombardmentStarter alliedBombardment = nullptr;
+    AlliedLandAttackStarter alliedLandAttack = nullptr;
     // The air mission dialog of a base, for the air commands of the operation pop-up and for
     // "編成に戻る".
     AirOrganizeDialogRunner airOrganizeBaseDlg = nullptr;

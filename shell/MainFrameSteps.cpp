@@ -12,6 +12,7 @@
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
 #include "document/AlliedBombardmentRecord.h"
+#include "document/AlliedLandAttackRecord.h"
 #include "document/RoutePhaseMove.h"
 #include "document/ScenarioEnd.h"
 #include "document/ScenarioHead.h"
@@ -542,6 +543,17 @@ public:
         EndAlliedAction(frame);
     }
     static void AlliedLandMove(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) { EndAlliedAction(frame); }
+    // An Allied land force attacks a Japanese base; the record is the dispatcher's to delete, its
+    // force the attack's.
+    static void AlliedLandAttack(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
+        const std::unique_ptr<AlliedLandAttackRecord> record(reinterpret_cast<AlliedLandAttackRecord*>(lParam));
+        const AlliedLandAttackStarter start = CMainFrame::s_parts.alliedLandAttack;
+        if (!record) return EndAlliedAction(frame);
+        if (!start) delete record->force;
+        if (!start ||
+            !start(frame, step == TurnStep::AlliedLanding, record->force, record->origin, record->target))
+            EndAlliedAction(frame);
+    }
     // An Allied fleet shells a Japanese base; the record is the dispatcher's to delete.
     static void AlliedBombardment(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         const std::unique_ptr<AlliedBombardmentRecord> record(reinterpret_cast<AlliedBombardmentRecord*>(lParam));
@@ -657,7 +669,7 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     {TurnStep::StrategicTargetChosen, TurnStep::StrategicTargetCancelled, &CTurnSteps::StrategicTarget},
     {TurnStep::LandBattleOver, TurnStep::SubmarineBattleOver, &CTurnSteps::BattleEnd},
     // the computer player's actions
-    {TurnStep::AlliedInvasion, TurnStep::AlliedLanding, &CTurnSteps::AlliedAction},
+    {TurnStep::AlliedInvasion, TurnStep::AlliedLanding, &CTurnSteps::AlliedLandAttack},
     {TurnStep::AlliedLandMove, &CTurnSteps::AlliedLandMove},
     {TurnStep::AlliedSeaMove, &CTurnSteps::AlliedSeaMove},
     {TurnStep::AlliedLandBattle, &CTurnSteps::AlliedAction},

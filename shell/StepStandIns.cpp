@@ -53,7 +53,7 @@ constexpr StepStandInRow kRows[] = {
     {StepStandIn::ShipRemovedBroadcast, {}, "艦船喪失の通知", Quiet, std::nullopt},
     {StepStandIn::BaseOrders, {PanelPatrol, PanelMaterialMove, PanelConstruction}, "基地命令", Player, std::nullopt},
     {StepStandIn::AlliedActionSteps,
-     {AlliedInvasion, AlliedLanding, AlliedLandBattle, AlliedAirMission},
+     {AlliedLandBattle, AlliedAirMission},
      "連合軍の攻撃",
      Player,
      std::nullopt},

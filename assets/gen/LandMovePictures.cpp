@@ -3,6 +3,7 @@
 #include <array>
 
 #include "assets/gen/Paint.h"
+#include "land/DefenseOrganizeLayout.h"
 #include "land/LandMoveLayout.h"
 
 namespace assetgen {
@@ -107,11 +108,57 @@ void DrawLandMovePicture(CSurface& surface) {
     DrawButton(surface, CRect(kDataPlainFace, kDataFaceSize), "データ", false);
 }
 
+void DrawDefenseOrganizePicture(CSurface& surface) {
+    using namespace DefenseOrganizeLayout;
+    DrawDialogPanel(surface, kClientSize);
+    DrawCaption(surface, CRect(18, 12, 360, 44), "防御部隊編成", CaptionStyle(22, kWhite, true), kLeftLine);
+    DrawWell(surface, kWeatherIcon);
+    // The attackers on the left, the garrison with its entries on the right.
+    DrawLabel(surface, CRect(10, 75, 200, 90), "侵攻部隊");
+    DrawLabel(surface, CRect(10, 93, 62, 108), "出撃元", kRightLine);
+    DrawWell(surface, kOriginName);
+    DrawButton(surface, kOriginButton, "データ", false);
+    DrawLabel(surface, CRect(386, 75, 560, 90), "防御部隊");
+    DrawLabel(surface, CRect(420, 93, 475, 108), "根拠地", kRightLine);
+    DrawWell(surface, kBaseName);
+    DrawButton(surface, kBaseButton, "データ", false);
+    const int headTop = 146;
+    DrawLabel(surface, CRect(LeftName(0).left, headTop, LeftName(0).right, headTop + 15), "兵種");
+    DrawLabel(surface, CRect(LeftCount(0).left, headTop, LeftCount(0).right, headTop + 15), "兵力", kRightLine);
+    DrawLabel(surface, CRect(RightName(0).left, headTop, RightName(0).right, headTop + 15), "兵種");
+    DrawLabel(surface, CRect(RightNotMoved(0).left, headTop, RightNotMoved(0).right, headTop + 15), "未移動", kRightLine);
+    DrawLabel(surface, CRect(RightMoved(0).left, headTop, RightMoved(0).right, headTop + 15), "移動済", kRightLine);
+    DrawLabel(surface, CRect(RightEdit(0).left, headTop, RightEdit(0).right, headTop + 15), "防御", kCentreLine);
+    for (int row = 0; row < kRows; ++row) {
+        for (const CRect& cell : {LeftName(row), LeftCount(row), RightName(row), RightNotMoved(row), RightMoved(row),
+                                  RightEdit(row)})
+            DrawWell(surface, cell);
+        DrawButton(surface, LeftDataButton(row), "データ", false);
+        DrawButton(surface, RightDataButton(row), "データ", false);
+    }
+    DrawLabel(surface, CRect(LeftName(0).left, kLeftAmmunition.top, LeftName(0).right, kLeftAmmunition.bottom), "弾薬");
+    DrawLabel(surface, CRect(RightName(0).left, kAmmunitionEdit.top, RightName(0).right, kAmmunitionEdit.bottom), "弾薬");
+    for (const CRect& cell : {kLeftAmmunition, kAmmunitionNotMoved, kAmmunitionMoved, kAmmunitionEdit})
+        DrawWell(surface, cell);
+    // The base's facts, each with its label to the left.
+    const std::pair<CRect, const char*> facts[] = {{kRegion, "地域"},   {kWeather, "天候"},   {kTerrain, "地形"},
+                                                   {kArea, "面積"},     {kApproach, "接近"},  {kFortification, "陣地"}};
+    for (const auto& [well, label] : facts) {
+        DrawLabel(surface, CRect(well.left - 34, well.top, well.left - 2, well.bottom), label, kRightLine);
+        DrawWell(surface, well);
+    }
+    DrawButton(surface, kOkButton, "決定", false);
+    DrawButton(surface, CRect(kOkLitFace, kOkButton.Size()), "決定", true);
+    DrawButton(surface, CRect(kDataLitFace, kOriginButton.Size()), "データ", true);
+}
+
 } // namespace
 
 std::span<const PictureEntry> LandMovePictures() {
-    static const std::array<PictureEntry, 1> entries{{
+    static const std::array<PictureEntry, 2> entries{{
         {LandMoveLayout::kPicture, LandMoveLayout::kPictureSize, DrawLandMovePicture, LandMoveLayout::kFaceCells},
+        {DefenseOrganizeLayout::kPicture, DefenseOrganizeLayout::kPictureSize, DrawDefenseOrganizePicture,
+         DefenseOrganizeLayout::kFaceCells},
     }};
     return entries;
 }

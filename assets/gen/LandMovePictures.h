@@ -1,6 +1,7 @@
 #pragma once
-// The land move dialog's picture: the face with the source's and the destination's garrisons and
-// stocks and both bases' facts, and below it the lit and disabled buttons and the data buttons.
+// The pictures of the land move dialog (the source's and the destination's garrisons and stocks
+// and both bases' facts) and of the defence organisation (the attackers, the garrison with its
+// entries and the base's facts), each with its lit and disabled buttons below the face.
 #include <span>
 
 #include "assets/gen/Manifest.h"

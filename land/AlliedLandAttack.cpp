@@ -1,0 +1,41 @@
+#include "land/AlliedLandAttack.h"
+
+#include <memory>
+
+#include "core/Notice.h"
+#include "document/TamrelDoc.h"
+#include "land/DefenseOrganizeDlg.h"
+#include "model/Base.h"
+#include "model/CorpsListPlus.h"
+#include "model/History.h"
+#include "shell/MainFrame.h"
+#include "shell/MainMapScreen.h"
+
+bool StartAlliedLandAttack(CMainFrame& frame, bool landing, CCorpsListPlus* force, CBasePoint* origin, CBase* target) {
+    std::unique_ptr<CCorpsListPlus> attackers(force);
+    CTamrelDoc* doc = frame.GetTamrelDoc();
+    // A record that outlived its base or its origin (taken or sunk since it was posted) attacks nothing.
+    if (!doc || !attackers || !target || !doc->IsLiveObject(target) || (origin && !doc->IsLiveObject(origin)))
+        return false;
+    doc->m_HistoryArray.AddEntry(CHistory::kLandDefence, target);
+    frame.m_bStepRunning = 1;
+    if (IMainMapScreen* map = frame.GetMainMapScreen()) map->BlinkMarker(target);
+    ShowNotice("", target->GetDisplayName() + (landing ? "より入電、敵軍上陸せり！" : "より入電、敵軍侵攻せり！"));
+    if (IMainMapScreen* map = frame.GetMainMapScreen()) map->BlinkMarker(nullptr);
+    std::unique_ptr<CCorpsListPlus> defence;
+    CDefenseOrganizeDlg dlg(&frame);
+    dlg.m_pOrigin = origin;
+    dlg.m_pBase = target;
+    dlg.m_pAttackers = attackers.get();
+    if (dlg.DoModal() == IDOK) defence = dlg.TakeDefenceForce();
+    // The battle's end counts the command as the Allies' action.
+    frame.m_bPlayerActed = 0;
+    CCorpsListPlus* attacking = attackers.release();
+    CCorpsListPlus* defending = defence.release();
+    if (frame.SwitchToLandBattleView(origin, target, attacking, defending, nullptr)) return true;
+    delete attacking;
+    delete defending;
+    doc->m_HistoryArray.DropOpenEntry();
+    frame.m_bStepRunning = 0;
+    return false;
+}
