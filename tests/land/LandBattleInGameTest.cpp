@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "core/CheckFlags.h"
+#include "document/AlliedLandAttackRecord.h"
+#include "land/DefenseOrganizeDlg.h"
+#include "land/DefenseOrganizeLayout.h"
+#include "land/DefenseOrganizeRules.h"
 #include "land/LandBattleCommandPopup.h"
 #include "land/LandBattleLayout.h"
 #include "land/LandBattleRoundWnd.h"
@@ -272,6 +276,79 @@ TEST_F(LandBattleInGameTest, AJapaneseAttackThatWithdrawsInTheSecondRoundLeavesT
     // The survivors are back in their base.
     EXPECT_GT(source->m_CorpsList.GetTotal(CCorpsList::kBoth), 0);
     EXPECT_LE(source->m_CorpsList.GetTotal(CCorpsList::kBoth), garrison);
+}
+
+} // namespace
+
+namespace {
+
+// The Allies attack: the first Japanese base on the front is invaded by a force like its Allied
+// neighbour's garrison. The player is told, commits the first garrison row in full in the defence
+// dialog, and the land battle opens with the Allies attacking and that defence; the screen is
+// played to its end.
+TEST_F(LandBattleInGameTest, AnAlliedInvasionMeetsTheDefenceThePlayerOrganises) {
+    CBase* japanese = nullptr;
+    CBase* allied = nullptr;
+    ASSERT_TRUE(ReachFront(japanese, allied));
+    const ScopedCheckFlag noReveal(NOEFFECT);
+    auto* force = new CCorpsListPlus;
+    for (int slot = 0; slot < CCorpsList::kMaxSlots; ++slot)
+        if (CCorps* type = allied->m_CorpsList.GetCorps(slot))
+            force->AddCount(force->FindOrAdd(type), CCorpsList::kNotMoved,
+                            std::max(1, allied->m_CorpsList.GetCount(slot, CCorpsList::kBoth)));
+    force->SetAmmo(CCorpsListPlus::kUnlimitedAmmo);
+    const int attacking = force->GetTotal(CCorpsList::kNotMoved);
+    ASSERT_GT(attacking, 0);
+    const CCorps* firstType = japanese->m_CorpsList.GetCorps(0);
+    ASSERT_NE(firstType, nullptr);
+    const int firstRow = japanese->m_CorpsList.GetCount(0, CCorpsList::kBoth);
+    const int entriesBefore = Doc().m_HistoryArray.GetSize();
+
+    driver.reset();
+    bool sawDialog = false;
+    app.H().AddStep([&] {
+        auto* dlg = dynamic_cast<CDefenseOrganizeDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(dlg, nullptr) << "the defence dialog";
+        sawDialog = true;
+        EXPECT_EQ(dlg->GetLeftName(0), force->GetCorps(0)->m_strShortName);
+        // Space asks for the most the row can give; then Enter defends with it.
+        CWnd* field = dlg->GetDlgItem(DefenseOrganizeLayout::kUnitEditId);
+        field->SetFocus();
+        app.H().Backend().InjectText(" ");
+        app.H().PumpUntilIdle();
+        EXPECT_EQ(dlg->GetRules()->GetEntry(0), firstRow);
+        app.H().Backend().InjectKey(VK_RETURN, true);
+        app.H().Backend().InjectKey(VK_RETURN, false);
+    });
+    driver.emplace(app.H());
+    PostStep(*app.Frame(), TurnStep::AlliedInvasion,
+             reinterpret_cast<LPARAM>(new AlliedLandAttackRecord{force, allied, japanese}));
+    // The Allies' step keeps the frame busy while their battle is on the screen.
+    for (int step = 0; step < 200 && !OnScreen(dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView)); ++step) {
+        app.H().PumpUntilIdle();
+        app.H().AdvanceTime(50);
+    }
+    EXPECT_TRUE(sawDialog);
+    CString told;
+    told.Format("%sより入電、敵軍侵攻せり！", japanese->GetDisplayName().GetString());
+    EXPECT_EQ(CountNotices(told), 1);
+    auto* view = dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView);
+    ASSERT_TRUE(OnScreen(view)) << "the land battle opened";
+    EXPECT_EQ(view->Rules().m_pSource, allied);
+    EXPECT_EQ(view->Rules().m_pTarget, japanese);
+    EXPECT_EQ(view->Rules().m_Attacker.GetTotal(CCorpsList::kNotMoved), attacking);
+    EXPECT_EQ(view->Rules().m_Defender.GetTotal(CCorpsList::kBoth), firstRow);
+    ASSERT_EQ(Doc().m_HistoryArray.GetSize(), entriesBefore + 1);
+    const CHistory* entry = Doc().m_HistoryArray.GetOpenEntry();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_nType, CHistory::kLandDefence);
+    EXPECT_EQ(entry->m_pSubject, japanese);
+
+    Fight(view);
+    EXPECT_FALSE(OnScreen(view));
+    EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr) << "the battle closed its entry";
+    EXPECT_EQ(app.Frame()->m_bPlayerActed, 0) << "the command was the Allies'";
+    EXPECT_FALSE(app.Frame()->IsBusy()) << "the Allied action is over";
 }
 
 } // namespace
