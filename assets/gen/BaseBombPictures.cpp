@@ -69,7 +69,9 @@ void DrawBaseBombPicture(CSurface& surface) {
     }
     DrawGreyButton(surface, CRect(kAttackRefusedFace, kAttackButton.Size()), kAttackCaption, 13);
     DrawPanelButton(surface, CRect(kBaseLitFace, kBaseButton.Size()), kBaseCaption, true, nullptr, 12);
+    // The mark: a yellow bar edged dark, readable on any button.
     surface.Fill(CRect(kMarkFace, kMarkSize), kMark);
+    DrawFrame(surface, CRect(kMarkFace, kMarkSize), kBevelDark);
     DrawPanelButton(surface, CRect(kAttackLitFace, kAttackButton.Size()), kAttackCaption, true, nullptr, 13);
     DrawPanelButton(surface, CRect(kEndLitFace, kEndButton.Size()), kEndCaption, true, nullptr, 13);
 }
