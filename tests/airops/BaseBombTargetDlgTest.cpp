@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
@@ -19,14 +20,20 @@
 #include "model/BaseArray.h"
 #include "model/CorpsList.h"
 #include "model/ShipArray.h"
+#include "platform/Menu.h"
+#include "platform/PopupMenuWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
 #include "shell/TabComboBox.h"
+#include "tests/platform/MenuTestSupport.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/OpeningScenario.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/StandInRuns.h"
 
 namespace {
 
@@ -222,6 +229,53 @@ TEST_F(BaseBombTargetDlgTest, WithNothingLeftToHitOnlyTheEndButtonClosesAfterAsk
     EXPECT_EQ(refusedAttack, "目標が選択できません");
     EXPECT_EQ(refusedKind, "工場は壊滅");
     EXPECT_EQ(CBaseBombTargetRules::RememberedKind(), CBaseBombTargetRules::kNoKind);
+}
+
+// A right click on a slot offers its type's data, with "閉じる(&X)" under the developer flag; the
+// close request, from the menu or a right click on the face, ends nothing here.
+TEST_F(BaseBombTargetDlgTest, TheSlotMenuShowsTheTypeAndItsCloseRequestEndsNothing) {
+    ScopedCheckFlag rightClickCloses(RIGHTCLICK);
+    ClearRunStepStandIns();
+    std::vector<std::string> items;
+    const auto rightClickRow = [&](CBaseBombTargetDlg& dlg) {
+        CPoint at = RowPoint(dlg, 1);
+        dlg.ClientToScreen(&at);
+        ClickScreenPoint(app.H().Backend(), at, 1);
+    };
+    // Picks the item at the position from the open menu, reading its items first.
+    const auto choose = [&](int position) {
+        app.H().AddStep([&, position] {
+            const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
+            ASSERT_EQ(popups.size(), 1u);
+            CMenu* menu = CMenu::FromHandle(popups[0]->Menu());
+            items.clear();
+            for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+                CString text;
+                menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+                items.emplace_back(text.GetString());
+            }
+            std::vector<UINT> keys(static_cast<size_t>(position) + 1, VK_DOWN);
+            keys.push_back(VK_RETURN);
+            menutest::QueueKeys(app.H().Backend(), keys);
+        });
+    };
+    Step<CBaseBombTargetDlg>(rightClickRow);
+    choose(1);
+    Step<CBaseBombTargetDlg>([&](CBaseBombTargetDlg& dlg) {
+        EXPECT_EQ(items, (std::vector<std::string>{"試験爆撃機の表示(&I)", "閉じる(&X)"}));
+        // A right click on the face asks to close as well.
+        CPoint at = kLoadout.CenterPoint();
+        dlg.ClientToScreen(&at);
+        ClickScreenPoint(app.H().Backend(), at, 1);
+    });
+    Step<CBaseBombTargetDlg>(rightClickRow);
+    choose(0);
+    // No data window is installed: the player is told so.
+    Step<CMessageDlg>([&](CMessageDlg&) { Press(VK_RETURN); });
+    Step<CBaseBombTargetDlg>([&](CBaseBombTargetDlg& dlg) { PressButton(dlg, kEndButton); });
+    Step<CMessageDlg>([&](CMessageDlg& box) { ClickAt(box, box.GetYesRect().CenterPoint()); });
+    EXPECT_EQ(Run().result, IDCANCEL);
+    EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 1);
 }
 
 } // namespace
