@@ -22,6 +22,7 @@
 #include "model/ShipArray.h"
 #include "platform/Menu.h"
 #include "platform/PopupMenuWnd.h"
+#include "shell/CalcWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
@@ -276,6 +277,36 @@ TEST_F(BaseBombTargetDlgTest, TheSlotMenuShowsTheTypeAndItsCloseRequestEndsNothi
     Step<CMessageDlg>([&](CMessageDlg& box) { ClickAt(box, box.GetYesRect().CenterPoint()); });
     EXPECT_EQ(Run().result, IDCANCEL);
     EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 1);
+}
+
+// A click into the field opens the calculator; a 0 from it becomes one ship and closes it.
+TEST_F(BaseBombTargetDlgTest, TheCalculatorsZeroBecomesOneShip) {
+    CBaseBombTargetDlg* shown = nullptr;
+    Step<CBaseBombTargetDlg>([&](CBaseBombTargetDlg& dlg) {
+        dlg.SendMessage(GetTriggerMessage(), kTriggerListConfirmed, 1);
+        PressButton(dlg, kKindButtons[kAirAttackShipsInPort]);
+    });
+    Step<CBaseBombTargetDlg>([&](CBaseBombTargetDlg& dlg) {
+        dlg.GetShipKindCombo()->SetCurSel(PortShipKinds::kUnspecified);
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(kShipKindComboId, CBN_SELCHANGE), 0);
+        dlg.GetCountEdit()->SetWindowText("2");
+        dlg.SendMessage(GetTriggerMessage(), kTriggerNumberEditChanged, kCountEditId);
+        shown = &dlg;
+        ClickAt(dlg, kCountEdit.CenterPoint());
+    });
+    Step<CCalcWnd>([&](CCalcWnd& calc) {
+        ASSERT_EQ(shown->GetCalculator(), &calc);
+        calc.m_nValue = 0;
+        shown->SendMessage(GetTriggerMessage(), kTriggerCalculatorEnter, 0);
+    });
+    Step<CBaseBombTargetDlg>([&](CBaseBombTargetDlg& dlg) {
+        EXPECT_EQ(dlg.GetCalculator(), nullptr);
+        EXPECT_EQ(EditText(dlg), "1");
+        PressButton(dlg, kAttackButton);
+    });
+    const BaseBombOrder order = Run();
+    EXPECT_EQ(order.result, IDOK);
+    EXPECT_EQ(order.count, 1);
 }
 
 } // namespace

@@ -26,10 +26,10 @@ constexpr int kBbtCruiserType = 7;
 constexpr int kBbtDestroyerType = 16;
 constexpr int kBbtTransportType = 25;
 
-using Refusals = std::array<int, CBaseBombTargetRules::kKindCount>;
+using BbtRefusals = std::array<int, CBaseBombTargetRules::kKindCount>;
 
 // A base with something of every kind to hit.
-BaseBombFacts FullBase() {
+BaseBombFacts BbtFullBase() {
     BaseBombFacts base;
     base.units = 5;
     base.factory = 2;
@@ -63,12 +63,12 @@ protected:
         group.AddCount(slot, CAirList::kNotMoved, n);
         return slot;
     }
-    std::unique_ptr<CBaseBombTargetRules> Rules(const BaseBombFacts& base = FullBase(), int shipsInPort = 4,
+    std::unique_ptr<CBaseBombTargetRules> Rules(const BaseBombFacts& base = BbtFullBase(), int shipsInPort = 4,
                                                 int limit = 10) {
         return std::make_unique<CBaseBombTargetRules>(group, base, tally, shipsInPort, limit);
     }
-    static Refusals KindRefusals(const CBaseBombTargetRules& rules) {
-        Refusals refusals{};
+    static BbtRefusals KindRefusals(const CBaseBombTargetRules& rules) {
+        BbtRefusals refusals{};
         for (int kind = 0; kind < CBaseBombTargetRules::kKindCount; ++kind)
             refusals[static_cast<size_t>(kind)] = rules.GetKindRefusal(kind);
         return refusals;
@@ -85,17 +85,17 @@ TEST_F(BaseBombTargetRulesTest, EachKindIsRefusedForItsOwnReason) {
         int bombType;
         BaseBombFacts base;
         int shipsInPort;
-        Refusals refusals;
+        BbtRefusals refusals;
     };
     BaseBombFacts ruined;
     ruined.factory = 2;
     ruined.airfield = 30;
-    BaseBombFacts noFactory = FullBase();
+    BaseBombFacts noFactory = BbtFullBase();
     noFactory.factory = -1;
     noFactory.factoryScale = 0;
     BaseBombFacts aircraftOnARuin = ruined;
     aircraftOnARuin.parkedAircraft = 1;
-    BaseBombFacts smallAirfield = FullBase();
+    BaseBombFacts smallAirfield = BbtFullBase();
     smallAirfield.airfield = 31;
     smallAirfield.parkedAircraft = 0;
     const KindCase cases[] = {
@@ -104,9 +104,9 @@ TEST_F(BaseBombTargetRulesTest, EachKindIsRefusedForItsOwnReason) {
         {"parked aircraft keep a ruined airfield a target", kBombSmall, aircraftOnARuin, 0,
          {148, 150, 0, 153, 154}},
         {"an empty airfield above 30", kBombLarge, smallAirfield, 4, {0, 0, 0, 0, 0}},
-        {"a torpedo is no bomb but sinks ships", kBombTorpedo, FullBase(), 4, {0, 151, 0, 151, 0}},
-        {"guns only", kBombNone, FullBase(), 4, {0, 151, 0, 151, 147}},
-        {"guns only, nothing in port", kBombNone, FullBase(), 0, {0, 151, 0, 151, 154}},
+        {"a torpedo is no bomb but sinks ships", kBombTorpedo, BbtFullBase(), 4, {0, 151, 0, 151, 0}},
+        {"guns only", kBombNone, BbtFullBase(), 4, {0, 151, 0, 151, 147}},
+        {"guns only, nothing in port", kBombNone, BbtFullBase(), 0, {0, 151, 0, 151, 154}},
     };
     for (const KindCase& c : cases) {
         group.Clear();
@@ -147,13 +147,13 @@ TEST_F(BaseBombTargetRulesTest, TheRememberedKindReturnsOnlyWhereItIsAllowed) {
         BaseBombFacts base;
         int selected;
     };
-    BaseBombFacts emptyAirfield = FullBase();
+    BaseBombFacts emptyAirfield = BbtFullBase();
     emptyAirfield.airfield = 20;
     emptyAirfield.parkedAircraft = 0;
     BaseBombFacts nothingButFactory = emptyAirfield;
     nothingButFactory.units = 0;
     const RememberCase cases[] = {
-        {"allowed again", FullBase(), kAirAttackAirfield},
+        {"allowed again", BbtFullBase(), kAirAttackAirfield},
         {"refused: the first allowed", emptyAirfield, kAirAttackUnits},
         {"refused, units too: the factory", nothingButFactory, kAirAttackFactory},
     };
@@ -180,10 +180,10 @@ TEST_F(BaseBombTargetRulesTest, SlotsWithAircraftInFormationAreOfferedAndSetTheR
     EXPECT_EQ(rules->GetSlot(3), CBaseBombTargetRules::kNoSlot);
     EXPECT_EQ(rules->SlotRowText(0), "零戦             9");
     EXPECT_EQ(rules->GetPlace(), 0);
-    EXPECT_EQ(KindRefusals(*rules), (Refusals{0, 151, 0, 151, 147}));
+    EXPECT_EQ(KindRefusals(*rules), (BbtRefusals{0, 151, 0, 151, 147}));
 
     rules->SelectPlace(1);
-    EXPECT_EQ(KindRefusals(*rules), (Refusals{}));
+    EXPECT_EQ(KindRefusals(*rules), (BbtRefusals{}));
     ASSERT_EQ(rules->SelectKind(kAirAttackFactory), 0);
     // Back to the fighter: the chosen factory cannot go with it.
     rules->SelectPlace(0);
@@ -251,7 +251,7 @@ TEST_F(BaseBombTargetRulesTest, TheCountIsKeptWithinTheLimitThePortAndTheSlot) {
     // Twenty ships, three aircraft, limit 15: three.
     group.Clear();
     Fly(NewType("彗星", kBombSmall), 3);
-    auto few = Rules(FullBase(), 20, 15);
+    auto few = Rules(BbtFullBase(), 20, 15);
     EXPECT_EQ(few->GetMaximum(), 3);
     few->SetCount(-1);
     EXPECT_EQ(few->GetCount(), 3);
