@@ -187,6 +187,7 @@ TEST_F(BaseBombTargetDlgTest, WithNothingLeftToHitOnlyTheEndButtonClosesAfterAsk
     bare->m_nAirfield = 30;
     bare->m_nFortification = 0;
     raid.m_pTarget = bare;
+    ClearRunStepStandIns();
     std::string refusedAttack;
     std::string refusedKind;
     int questions = 0;
@@ -211,6 +212,9 @@ TEST_F(BaseBombTargetDlgTest, WithNothingLeftToHitOnlyTheEndButtonClosesAfterAsk
         Press(VK_RETURN);
         Press(VK_ESCAPE);
     });
+    // The base button asks for the base's data window, which is not installed: the player is told.
+    Step<CBaseBombTargetDlg>([&](CBaseBombTargetDlg& dlg) { PressButton(dlg, kBaseButton); });
+    Step<CMessageDlg>([&](CMessageDlg&) { Press(VK_RETURN); });
     Step<CBaseBombTargetDlg>([&](CBaseBombTargetDlg& dlg) { PressButton(dlg, kEndButton); });
     Step<CMessageDlg>([&](CMessageDlg& box) {
         ++questions;
@@ -229,6 +233,7 @@ TEST_F(BaseBombTargetDlgTest, WithNothingLeftToHitOnlyTheEndButtonClosesAfterAsk
     EXPECT_EQ(questions, 2) << "No kept the dialog open";
     EXPECT_EQ(refusedAttack, "目標が選択できません");
     EXPECT_EQ(refusedKind, "工場は壊滅");
+    EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 1);
     EXPECT_EQ(CBaseBombTargetRules::RememberedKind(), CBaseBombTargetRules::kNoKind);
 }
 
