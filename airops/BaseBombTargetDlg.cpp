@@ -409,6 +409,7 @@ void CBaseBombTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
 
 void CBaseBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     int row = -1;
+    bool inList = false;
     CPoint at = point;
     if (point.x == -1 && point.y == -1) {
         // From the keyboard: the selected row, the menu at its centre.
@@ -419,11 +420,12 @@ void CBaseBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         at = rect.CenterPoint();
         m_list.ClientToScreen(&at);
     } else {
-        CPoint inList = point;
-        m_list.ScreenToClient(&inList);
+        CPoint listPoint = point;
+        m_list.ScreenToClient(&listPoint);
         CRect client;
         m_list.GetClientRect(&client);
-        if (client.PtInRect(inList)) row = m_list.HitTestItem(inList);
+        inList = client.PtInRect(listPoint);
+        if (inList) row = m_list.HitTestItem(listPoint);
     }
     if (const CAir* type = m_pRules->GetSlotType(row)) {
         CMenu menu;
@@ -435,8 +437,8 @@ void CBaseBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
         return;
     }
-    // The close request goes to the cancel command, which ends nothing here.
-    if (RightClickCloses(*this, point)) {
+    // Outside the list the close request goes to the cancel command, which ends nothing here.
+    if (!inList && RightClickCloses(*this, point)) {
         SendMessage(WM_CLOSE);
         return;
     }
