@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "airops/PortShipKinds.h"
 #include "model/Air.h"
 #include "model/AirTables.h"
-#include "model/ClassTables.h"
 #include "model/RefusalTexts.h"
 #include "model/ShipTypeCount.h"
 
@@ -15,41 +15,6 @@ constexpr const char* kAnyText = "任意";
 constexpr const char* kAnyRangeText = "------";
 constexpr const char* kNoAttackText = "不可";
 constexpr int kNameColumns = 12;
-
-// The combo items: the text, whether it carries a ship count, and the refusal when the fleet has
-// no ship of the kind.
-struct ShipKindItem {
-    const char* text;
-    int refusal;
-};
-constexpr ShipKindItem kKindItems[CFleetBombTargetRules::kKindCount] = {
-    {"戦艦　(%d)", 139}, {"空母　(%d)", 140}, {"巡洋艦(%d)", 141},   {"小型艦(%d)", 143},
-    {"潜水艦(%d)", 144}, {"その他(%d)", 146}, {"無指定", 0},        {"任意", 0},
-};
-
-int CountKind(const CShipTypeCount& tally, int kind) {
-    switch (kind) {
-    case 0:
-        return tally.CountByCategory(kShipCategoryBattleship);
-    case 1:
-        return tally.CountByCategory(kShipCategoryCarrier);
-    case 2:
-        return tally.CountByCategory(kShipCategoryCruiser);
-    case 3:
-        return tally.CountByCategory(kShipCategorySmall);
-    case 4:
-        return tally.CountByCategory(kShipCategorySubmarine);
-    case 5:
-        // Transports and tankers, other ships, seaplane tenders and large transports.
-        return tally.CountByCategory(kShipCategoryMerchant) + tally.CountByCategory(kShipCategoryOther) +
-               tally.CountByCategory(kShipCategorySeaplaneTender) +
-               tally.CountByCategory(kShipCategoryLargeTransport);
-    default:
-        return 0;
-    }
-}
-
-bool IsCountedKind(int kind) { return kind >= 0 && kind < CFleetBombTargetRules::kKindUnspecified; }
 
 } // namespace
 
@@ -67,8 +32,8 @@ CFleetBombTargetRules::CFleetBombTargetRules(const CAirListPlus& formation, cons
     }
     for (int kind = 0; kind < kKindCount; ++kind) {
         const size_t k = static_cast<size_t>(kind);
-        m_kindCounts[k] = CountKind(tally, kind);
-        m_kindRefusals[k] = IsCountedKind(kind) && m_kindCounts[k] == 0 ? kKindItems[k].refusal : 0;
+        m_kindCounts[k] = PortShipKinds::CountOf(tally, kind);
+        m_kindRefusals[k] = m_kindCounts[k] == 0 ? PortShipKinds::RefusalWhenNone(kind) : 0;
     }
     UpdateMaximum();
 }
@@ -112,11 +77,7 @@ CString CFleetBombTargetRules::BombLoadText() const {
 
 CString CFleetBombTargetRules::KindText(int kind) const {
     if (kind < 0 || kind >= kKindCount) return CString();
-    const size_t k = static_cast<size_t>(kind);
-    if (!IsCountedKind(kind)) return CString(kKindItems[k].text);
-    CString text;
-    text.Format(kKindItems[k].text, m_kindCounts[k]);
-    return text;
+    return PortShipKinds::Text(kind, m_kindCounts[static_cast<size_t>(kind)]);
 }
 
 int CFleetBombTargetRules::GetKindRefusal(int kind) const {

@@ -15,6 +15,7 @@
 #include "assets/gen/DisbandPictures.h"
 #include "assets/gen/DogFightPictures.h"
 #include "assets/gen/FleetBombPictures.h"
+#include "assets/gen/BaseBombPictures.h"
 #include "assets/gen/LandBattlePictures.h"
 #include "assets/gen/LandCannonPictures.h"
 #include "assets/gen/LandMovePictures.h"
@@ -449,6 +450,7 @@ constexpr PictureList kPictureLists[] = {
     FleetBombPictures,
     DogFightPictures,
     FleetRaidPictures,
+    BaseBombPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

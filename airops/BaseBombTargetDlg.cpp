@@ -1,0 +1,526 @@
+#include "airops/BaseBombTargetDlg.h"
+
+#include <algorithm>
+#include <string>
+
+#include "air/AirForce.h"
+#include "air/AirMissionCodes.h"
+#include "air/RaidShipsInPort.h"
+#include "airops/BaseBombTargetLayout.h"
+#include "airops/BaseBombTargetRules.h"
+#include "core/CheckFlags.h"
+#include "core/Notice.h"
+#include "document/TamrelDoc.h"
+#include "model/Air.h"
+#include "model/Base.h"
+#include "model/DibOps.h"
+#include "model/RefusalTexts.h"
+#include "model/ShipArray.h"
+#include "model/ShipTypeCount.h"
+#include "platform/ControlDefs.h"
+#include "platform/DC.h"
+#include "platform/Menu.h"
+#include "platform/PaintDC.h"
+#include "platform/ResourceTypes.h"
+#include "resources/ResourceIds.h"
+#include "shell/CalcWnd.h"
+#include "shell/MainFrame.h"
+#include "shell/MessageDlg.h"
+#include "shell/NumberEdit.h"
+#include "shell/NumberText.h"
+#include "shell/PictureDialog.h"
+#include "shell/PopupFrameKinds.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
+#include "shell/TabComboBox.h"
+#include "shell/TamrelApp.h"
+#include "shell/TriggerCodes.h"
+#include "shell/WindowHelpers.h"
+
+IMPLEMENT_DYNAMIC(CBaseBombTargetDlg, CDialog)
+
+using namespace BaseBombTargetLayout;
+
+namespace {
+
+constexpr COLORREF kText = RGB(255, 255, 255);
+constexpr COLORREF kRefused = RGB(255, 0, 0);
+constexpr COLORREF kGreyed = RGB(128, 128, 128);
+constexpr COLORREF kBack = RGB(0, 0, 0);
+// The air type pop-up of the map's context menus.
+constexpr int kAirTypeSubMenu = 3;
+// The see-through colour of an aircraft picture.
+constexpr int kSymbolKey = 0x00FF00;
+
+constexpr DialogItem kTemplateItems[] = {
+    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 7, 50, 14}},
+    {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, {7, 24, 50, 14}},
+    {kSlotListId, WC_LISTBOX, nullptr, LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, 0, {7, 41, 100, 50}},
+    {kShipKindComboId, WC_COMBOBOX, nullptr, CBS_DROPDOWNLIST | WS_TABSTOP, 0, {7, 95, 60, 80}},
+};
+constexpr DialogTemplate kTemplate{kTemplateId, {0, 0, 255, 166}, "ＭＳ ゴシック", 9, kCaption,
+                                   DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION,
+                                   0, kTemplateItems};
+
+CTamrelDoc* GetDoc() {
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetTamrelDoc() : nullptr;
+}
+
+// Opens the data window of the object; without the data windows installed the player is told so.
+void OpenDataWindow(PopupKind kind, CObject* object) {
+    CMainFrame* frame = GetMainFrame();
+    if (!frame || !CPopupFrameKinds::OpenOrActivate(*frame, kind, object)) RunStepStandIn(StepStandIn::UnitDataFrames);
+}
+
+} // namespace
+
+CBaseBombTargetDlg::CBaseBombTargetDlg(CWnd* parent) : CDialog(kTemplate, parent) {
+    m_calcPos[0] = kCalcUnplaced;
+    m_calcPos[1] = 0;
+}
+
+CBaseBombTargetDlg::~CBaseBombTargetDlg() = default;
+
+BOOL CBaseBombTargetDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize, {kSlotListId, kShipKindComboId});
+    // The face is composed with the slot's aircraft, so it is kept as pixels too.
+    m_plainFace.Load(kPicture, kPictureSize);
+
+    CTamrelDoc* doc = GetDoc();
+    CShipArray inPort;
+    CShipTypeCount tally;
+    BaseBombFacts facts;
+    if (m_pAirForce && m_pAirForce->m_pTarget) {
+        m_strTargetName = m_pAirForce->m_pTarget->GetDisplayName();
+        if (IsBase(m_pAirForce->m_pTarget)) facts = BaseBombFacts::Of(*static_cast<CBase*>(m_pAirForce->m_pTarget));
+        if (doc) CollectRaidShipsInPort(*m_pAirForce, doc->m_ShipArray, doc->m_CountryArray, inPort);
+        inPort.CountTypes(tally);
+    }
+    m_nShipsInPort = inPort.GetSize();
+    if (m_pAirForce) m_pAirForce->FormatRaidKind(m_strRaidKind);
+    const int limit = doc ? doc->m_SinarioHeader.GetMaxAttackCount() : CSinarioHeader().GetMaxAttackCount();
+    static const CAirListPlus none;
+    m_pRules = std::make_unique<CBaseBombTargetRules>(m_pAirForce ? m_pAirForce->m_Group : none, facts, tally,
+                                                      m_nShipsInPort, limit);
+
+    m_list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                      LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT | LBS_NOTIFY,
+                  kSlotList, this, kSlotListId);
+    m_list.m_hoverMode = 1;
+
+    m_pEdit = std::make_unique<CNumberEdit>();
+    m_pEdit->CreateEx(0, WC_EDIT, "1", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, kCountEdit,
+                      this, kCountEditId);
+    m_pEdit->SetFont(&FontGothic14);
+    m_pEdit->SetMargins(2, 2);
+
+    m_pCombo = std::make_unique<CTabComboBox>();
+    m_pCombo->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS |
+                         CBS_NOINTEGRALHEIGHT,
+                     kShipKindCombo, this, kShipKindComboId);
+
+    FillSlotList();
+    FillShipKindCombo();
+    ComposeSlotPicture();
+    ShowCount();
+    return TRUE;
+}
+
+void CBaseBombTargetDlg::FillSlotList() {
+    m_list.ResetContent();
+    // The rows draw themselves from the rules; the strings only count them.
+    for (int place = 0; place < CBaseBombTargetRules::kSlotPlaces; ++place)
+        if (m_pRules->HasPlace(place)) m_list.AddString(m_pRules->SlotRowText(place));
+    m_list.SetCurSel(m_pRules->HasPlace(m_pRules->GetPlace()) ? m_pRules->GetPlace() : -1);
+}
+
+void CBaseBombTargetDlg::FillShipKindCombo() {
+    m_pCombo->ResetContent();
+    for (int shipKind = 0; shipKind < PortShipKinds::kCount; ++shipKind)
+        m_pCombo->AddString(m_pRules->ShipKindText(shipKind));
+    m_pCombo->SetCurSel(m_pRules->GetShipKind());
+}
+
+void CBaseBombTargetDlg::ShowCount() {
+    const BOOL editable = m_pRules->IsCountEditable() ? TRUE : FALSE;
+    if ((m_pEdit->IsWindowEnabled() ? TRUE : FALSE) != editable) m_pEdit->EnableWindow(editable);
+    m_pEdit->SetNumberText(m_pRules->CountFieldText());
+    // With nothing in port to choose from, the ship kinds are greyed.
+    const BOOL choosable = m_pRules->GetMaximum() != 0 ? TRUE : FALSE;
+    if ((m_pCombo->IsWindowEnabled() ? TRUE : FALSE) != choosable) m_pCombo->EnableWindow(choosable);
+    InvalidateRect(&kCountRange, FALSE);
+    InvalidateRect(&kAttackButton, FALSE);
+}
+
+void CBaseBombTargetDlg::SetCount(int v) {
+    m_pRules->SetCount(v);
+    m_pEdit->SetNumberText(m_pRules->CountFieldText());
+    CloseCalculator();
+}
+
+void CBaseBombTargetDlg::ComposeSlotPicture() {
+    if (m_plainFace.IsLoaded() && m_face.CopyFrom(m_plainFace)) {
+        CPicture24 frame;
+        if (frame.Load(kSlotFramePicture)) {
+            const CSize size(std::min(frame.Width(), kSlotFrame.Width()), std::min(frame.Height(), kSlotFrame.Height()));
+            // Bottom-left corners meet.
+            const CRect from(CPoint(0, frame.Height() - size.cy), size);
+            const CRect to(CPoint(kSlotFrame.left, kSlotFrame.bottom - size.cy), size);
+            CopyDibRect(frame.Header(), m_face.Header(), frame.Bits(), m_face.Bits(), from, to);
+        }
+        const CAir* type = m_pRules->GetSlotType(m_pRules->GetPlace());
+        CPicture24 symbol;
+        CString name;
+        if (type) name.Format(kSlotSymbolPicture, type->m_nPicture);
+        if (type && symbol.Load(name)) {
+            // The aircraft flies to the left, toward the target.
+            MirrorDib(symbol.Header(), symbol.Bits());
+            const CSize size(std::min(symbol.Width(), kSlotFrame.Width()),
+                             std::min(symbol.Height(), kSlotFrame.Height()));
+            CopyDibRectKeyedFrom(symbol.Header(), m_face.Header(), symbol.Bits(), m_face.Bits(), CPoint(0, 0),
+                                 CRect(kSlotFrame.TopLeft(), size), kSymbolKey);
+        }
+        m_picture.CreateFromDib(m_face.Info(), m_face.Bits());
+    }
+    InvalidateRect(&kSlotFrame, FALSE);
+    InvalidateRect(&kLoadout, FALSE);
+}
+
+void CBaseBombTargetDlg::OnSlotClicked(int row) {
+    // The rows are the places in order.
+    if (!m_pRules->HasPlace(row) || row == m_pRules->GetPlace()) return;
+    const int old = m_pRules->GetPlace();
+    m_pRules->SelectPlace(row);
+    m_list.InvalidateItem(old);
+    m_list.InvalidateItem(row);
+    for (const CRect& button : kKindButtons)
+        InvalidateRect(&button, FALSE);
+    ShowCount();
+    ComposeSlotPicture();
+}
+
+void CBaseBombTargetDlg::OnKindClicked(int kind) {
+    if (const int refusal = m_pRules->SelectKind(kind)) {
+        ShowNotice(kAttackCaption, CString(GetRefusalText(refusal)));
+        return;
+    }
+    for (const CRect& button : kKindButtons)
+        InvalidateRect(&button, FALSE);
+    ShowCount();
+}
+
+void CBaseBombTargetDlg::OpenCalculator() {
+    if (!m_pRules->IsCountEditable()) return;
+    if (CWnd::GetCapture() == this) ReleaseCapture();
+    if (m_pCalc) {
+        m_pEdit->Invalidate();
+        m_pCalc->SetActiveWindow();
+    } else {
+        auto calc = std::make_unique<CCalcWnd>();
+        calc->m_pSavedPos = m_calcPos;
+        if (!calc->Create(this)) return;
+        // It deletes itself when destroyed.
+        m_pCalc = calc.release();
+    }
+    m_pCalc->m_nTargetId = static_cast<int>(kCountEditId);
+    m_pEdit->SetHighlight(TRUE);
+    m_pEdit->Invalidate();
+}
+
+void CBaseBombTargetDlg::CloseCalculator() {
+    if (m_pCalc) m_pCalc->DestroyWindow();
+}
+
+void CBaseBombTargetDlg::AskToEnd() {
+    CMessageDlg question(this);
+    question.m_nStyle = 1;
+    question.m_strCaption = kEndCaption;
+    question.m_strText = kEndQuestion;
+    question.m_nDefaultButton = IDNO;
+    question.m_bRestoreCursor = 1;
+    if (question.DoModal() != IDYES) return;
+    CloseCalculator();
+    m_Order = BaseBombOrder{};
+    EndDialog(IDCANCEL);
+}
+
+void CBaseBombTargetDlg::Attack() {
+    if (const int refusal = m_pRules->Accept(m_Order)) {
+        ShowNotice(kAttackCaption, CString(GetRefusalText(refusal)));
+        return;
+    }
+    CloseCalculator();
+    EndDialog(IDOK);
+}
+
+void CBaseBombTargetDlg::ShowBase() {
+    CBasePoint* target = m_pAirForce ? m_pAirForce->m_pTarget : nullptr;
+    OpenDataWindow(PopupKind::BaseData, target);
+}
+
+// Only the attack and end buttons close the dialog.
+void CBaseBombTargetDlg::OnOK() {}
+
+void CBaseBombTargetDlg::OnCancel() {}
+
+void CBaseBombTargetDlg::OnDestroy() {
+    CloseCalculator();
+    m_pCalc = nullptr;
+    CDialog::OnDestroy();
+}
+
+LRESULT CBaseBombTargetDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == GetCloseMessage()) {
+        if (m_pCalc && reinterpret_cast<CCalcWnd*>(wParam) == m_pCalc) {
+            m_pCalc = nullptr;
+            m_pEdit->SetHighlight(FALSE);
+            m_pEdit->Invalidate();
+        }
+        return 0;
+    }
+    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
+    switch (static_cast<int>(wParam)) {
+    case kTriggerListConfirmed:
+        OnSlotClicked(static_cast<int>(lParam));
+        break;
+    case kTriggerNumberEditClicked:
+        OpenCalculator();
+        break;
+    case kTriggerUseMaximum:
+        SetCount(-1);
+        break;
+    case kTriggerCalculatorEnter:
+        if (m_pCalc) SetCount(m_pCalc->m_nValue);
+        break;
+    case kTriggerNumberEditChanged: {
+        CString text;
+        m_pEdit->GetWindowText(text);
+        SetCount(CNumberText::Read(std::string(text.GetString())));
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+BOOL CBaseBombTargetDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT id = LOWORD(wParam);
+    if (id == kShipKindComboId && HIWORD(wParam) == CBN_SELCHANGE) {
+        const int shipKind = m_pCombo->GetCurSel();
+        if (shipKind >= 0) m_pRules->SetShipKind(shipKind);
+        ShowCount();
+        return TRUE;
+    }
+    if (id == kSlotListId) return TRUE;
+    if (id == ID_SHOW_AIR) {
+        if (CAir* type = m_pRules->GetSlotType(m_nMenuPlace)) OpenDataWindow(PopupKind::AirData, type);
+        return TRUE;
+    }
+    // The close request of the right-click menu ends nothing here: only the end button does.
+    if (id == ID_CLOSE_MENU) {
+        OnCancel();
+        return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CBaseBombTargetDlg::OnEraseBkgnd(CDC*) {
+    // OnPaint covers the whole client area in one copy.
+    return TRUE;
+}
+
+void CBaseBombTargetDlg::OnPaint() {
+    CPaintDC dc(this);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
+    for (int kind = 0; kind < CBaseBombTargetRules::kKindCount; ++kind) {
+        const auto k = static_cast<size_t>(kind);
+        if (m_pRules->GetKindRefusal(kind))
+            paint.Face(kKindButtons[k], kKindRefusedFaces[k]);
+        else if (m_kindLit[k])
+            paint.Face(kKindButtons[k], kKindLitFaces[k]);
+        if (kind == m_pRules->GetSelectedKind()) paint.Face(CRect(kKindMarks[k], kMarkSize), kMarkFace);
+    }
+    if (m_bBaseLit) paint.Face(kBaseButton, kBaseLitFace);
+    if (m_bEndLit) paint.Face(kEndButton, kEndLitFace);
+    if (m_pRules->GetSelectionRefusal())
+        paint.Face(kAttackButton, kAttackRefusedFace);
+    else if (m_bAttackLit)
+        paint.Face(kAttackButton, kAttackLitFace);
+
+    CDC& canvas = paint.Canvas();
+    CFont* oldFont = canvas.SelectObject(&FontGothic15);
+    canvas.SetBkMode(TRANSPARENT);
+    canvas.SetTextColor(kText);
+    const auto text = [&canvas](const CString& value, CRect rect, UINT align) {
+        canvas.DrawText(value, &rect, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    };
+    text(m_strTargetName, kTargetName, DT_LEFT);
+    text(m_strRaidKind, kRaidKind, DT_LEFT);
+    text(m_pRules->LoadoutText(), kLoadout, DT_LEFT);
+    text(m_pRules->RangeText(), kCountRange, DT_RIGHT);
+    canvas.SelectObject(oldFont);
+}
+
+void CBaseBombTargetDlg::OnMouseMove(UINT flags, CPoint point) {
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    const bool overCalculator = m_pCalc && WindowFromPoint(screen) == m_pCalc;
+    const CPoint at = overCalculator ? CPoint(-1, -1) : point;
+    BOOL anyLit = FALSE;
+    for (size_t k = 0; k < kKindButtons.size(); ++k) {
+        FollowHover(*this, m_kindLit[k], kKindButtons[k], at);
+        anyLit = anyLit || m_kindLit[k];
+    }
+    FollowHover(*this, m_bBaseLit, kBaseButton, at);
+    FollowHover(*this, m_bEndLit, kEndButton, at);
+    FollowHover(*this, m_bAttackLit, kAttackButton, at);
+    HoldMouseWhileLit(*this, anyLit || m_bBaseLit || m_bEndLit || m_bAttackLit);
+    CDialog::OnMouseMove(flags, point);
+}
+
+void CBaseBombTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
+    if (CWnd::GetCapture() == this) ReleaseCapture();
+    for (size_t k = 0; k < kKindButtons.size(); ++k) {
+        if (!m_kindLit[k]) continue;
+        OnKindClicked(static_cast<int>(k));
+        return;
+    }
+    if (m_bBaseLit) {
+        m_bBaseLit = FALSE;
+        InvalidateRect(&kBaseButton, FALSE);
+        ShowBase();
+        return;
+    }
+    if (m_bEndLit) {
+        m_bEndLit = FALSE;
+        InvalidateRect(&kEndButton, FALSE);
+        AskToEnd();
+        return;
+    }
+    if (m_bAttackLit) {
+        Attack();
+        return;
+    }
+    CDialog::OnLButtonDown(flags, point);
+}
+
+void CBaseBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
+    int row = -1;
+    bool inList = false;
+    CPoint at = point;
+    if (point.x == -1 && point.y == -1) {
+        // From the keyboard: the selected row, the menu at its centre.
+        if (wnd != &m_list) return CDialog::OnContextMenu(wnd, point);
+        row = m_list.GetCurSel();
+        CRect rect;
+        if (row < 0 || m_list.GetItemRect(row, &rect) == LB_ERR) return CDialog::OnContextMenu(wnd, point);
+        at = rect.CenterPoint();
+        m_list.ClientToScreen(&at);
+    } else {
+        CPoint listPoint = point;
+        m_list.ScreenToClient(&listPoint);
+        CRect client;
+        m_list.GetClientRect(&client);
+        inList = client.PtInRect(listPoint);
+        if (inList) row = m_list.HitTestItem(listPoint);
+    }
+    if (const CAir* type = m_pRules->GetSlotType(row)) {
+        CMenu menu;
+        CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kAirTypeSubMenu) : nullptr;
+        if (!popup) return;
+        m_nMenuPlace = row;
+        popup->ModifyMenu(ID_SHOW_AIR, MF_BYCOMMAND | MF_STRING, ID_SHOW_AIR, type->m_strName + "の表示(&I)");
+        if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
+        return;
+    }
+    // Outside the list the close request goes to the cancel command, which ends nothing here.
+    if (!inList && RightClickCloses(*this, point)) {
+        SendMessage(WM_CLOSE);
+        return;
+    }
+    CDialog::OnContextMenu(wnd, point);
+}
+
+HBRUSH CBaseBombTargetDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
+    if (wnd == m_pEdit.get()) return CDialog::OnCtlColor(dc, wnd, ctlType);
+    if (ctlType == CTLCOLOR_LISTBOX) {
+        dc->SetTextColor(kText);
+        dc->SetBkColor(kBack);
+    }
+    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+}
+
+void CBaseBombTargetDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
+    if (!measureItem) return CDialog::OnMeasureItem(id, measureItem);
+    CSize cell;
+    if (id == static_cast<int>(kSlotListId)) {
+        MeasureZeroDigit(this, &FontGothic14, cell);
+        measureItem->itemHeight = static_cast<UINT>(cell.cy + kRowExtraHeight);
+        return;
+    }
+    if (id == static_cast<int>(kShipKindComboId)) {
+        MeasureZeroDigit(this, &FontGothic12, cell);
+        measureItem->itemHeight = static_cast<UINT>(cell.cy);
+        return;
+    }
+    CDialog::OnMeasureItem(id, measureItem);
+}
+
+void CBaseBombTargetDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
+    if (drawItem && id == static_cast<int>(kSlotListId)) return DrawSlotRow(*drawItem);
+    if (drawItem && id == static_cast<int>(kShipKindComboId)) return DrawShipKindItem(*drawItem);
+    CDialog::OnDrawItem(id, drawItem);
+}
+
+void CBaseBombTargetDlg::DrawSlotRow(DRAWITEMSTRUCT& drawItem) const {
+    if (!(drawItem.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) return;
+    CDC* dc = drawItem.hDC;
+    const CRect rect = drawItem.rcItem;
+    dc->FillSolidRect(rect, kBack);
+    const int place = static_cast<int>(drawItem.itemID);
+    if (m_pRules->HasPlace(place)) {
+        CFont* oldFont = dc->SelectObject(&FontGothic14);
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor(kText);
+        CRect textRect = rect;
+        textRect.left += 2;
+        dc->DrawText(m_pRules->SlotRowText(place), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        dc->SelectObject(oldFont);
+    }
+    if (drawItem.itemState & ODS_SELECTED) dc->DrawFocusRect(rect);
+}
+
+void CBaseBombTargetDlg::DrawShipKindItem(DRAWITEMSTRUCT& drawItem) const {
+    CDC* dc = drawItem.hDC;
+    const CRect rect = drawItem.rcItem;
+    if (drawItem.itemAction != ODA_FOCUS) {
+        dc->FillSolidRect(rect, kBack);
+        const int shipKind = static_cast<int>(drawItem.itemID);
+        if (shipKind >= 0) {
+            CFont* oldFont = dc->SelectObject(&FontGothic12);
+            dc->SetBkMode(TRANSPARENT);
+            COLORREF color = m_pRules->GetShipKindRefusal(shipKind) ? kRefused : kText;
+            if (!m_pCombo->IsWindowEnabled()) color = kGreyed;
+            dc->SetTextColor(color);
+            CRect textRect = rect;
+            dc->DrawText(m_pRules->ShipKindText(shipKind), &textRect,
+                         DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            dc->SelectObject(oldFont);
+        }
+    }
+    if (drawItem.itemState & ODS_FOCUS || drawItem.itemAction == ODA_FOCUS) dc->DrawFocusRect(rect);
+}
+
+BaseBombOrder RunBaseBombTargetDialog(CWnd* parent, CAirForce& group) {
+    CBaseBombTargetDlg dlg(parent);
+    dlg.m_pAirForce = &group;
+    BaseBombOrder order;
+    const int result = static_cast<int>(dlg.DoModal());
+    if (result == IDOK) order = dlg.m_Order;
+    order.result = result == IDOK ? IDOK : IDCANCEL;
+    return order;
+}

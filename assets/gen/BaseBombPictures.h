@@ -1,0 +1,14 @@
+#pragma once
+// The base raid target dialog's picture: the face with the target and raid wells, the base button,
+// the slot list, the aircraft frame, the loadout, the five attack kind buttons, the ship count and
+// kind fields and the attack and end buttons; below it the refused and lit faces and the kind
+// mark. Also the frame the aircraft picture of a raid's target dialogs is composed into.
+#include <span>
+
+#include "assets/gen/Manifest.h"
+
+namespace assetgen {
+
+std::span<const PictureEntry> BaseBombPictures();
+
+} // namespace assetgen
