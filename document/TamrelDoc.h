@@ -263,6 +263,9 @@ public:
     CBasePointArray* GetSameSideBasesNear(const CBasePoint& object, CBasePointArray* out = nullptr) const;
     CBasePointArray* GetSameSideFleetsNear(const CBasePoint& object, CBasePointArray* out = nullptr) const;
     CBasePointArray* GetBasesInRange(CPoint point, int rangeKm, CBasePointArray* out = nullptr) const;
+    // Where land units can join an airborne attack on the base from: its road neighbours of any
+    // side, then the Japanese fleets within 48 km.
+    CBasePointArray& CollectJointAttackPoints(const CBase& base, CBasePointArray& out) const;
     CBaseArray* GetFriendlyBasesNear(CPoint point, CBaseArray* out = nullptr) const;
     int CountBasesNear(CPoint point, int all) const;
     CBaseArray* GetHomeBases(CBaseArray* out = nullptr) const;

@@ -525,6 +525,12 @@ CBasePointArray* CTamrelDoc::GetBasesInRange(CPoint point, int rangeKm, CBasePoi
     return m_BaseArray.CollectInRange(point, rangeKm, out);
 }
 
+CBasePointArray& CTamrelDoc::CollectJointAttackPoints(const CBase& base, CBasePointArray& out) const {
+    base.GetNeighbours(&out);
+    m_TFArray.CollectJapaneseNear(base, out);
+    return out;
+}
+
 CBaseArray* CTamrelDoc::GetFriendlyBasesNear(CPoint point, CBaseArray* out) const {
     return m_BaseArray.CollectFriendlyNear(point, out);
 }

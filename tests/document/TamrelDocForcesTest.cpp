@@ -876,3 +876,20 @@ TEST_F(ForcesTest, DropShiplessForcesKeepsTheForcesWithShipsInTheirOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// An airborne attack on a base can be joined from its road neighbours, whatever their side, and
+// from Japanese fleets three cells (48 km) away or nearer.
+TEST_F(ForcesTest, AJointAttackComesFromTheRoadNeighboursAndTheJapaneseFleetsWithin48Km) {
+    japanese->m_pNeighbour[0] = allied;
+    japanese->m_pNeighbour[2] = far;
+    CTF* near = AddFleet({103, 100}, kSideJapan);
+    AddFleet({104, 100}, kSideJapan);  // 64 km
+    AddFleet({101, 100}, kSideAllied); // not the player's
+    CBasePointArray points;
+    doc.CollectJointAttackPoints(*japanese, points);
+    EXPECT_EQ(Listed(points), (std::vector<const CObject*>{allied, far, near}));
+}
+
+} // namespace
