@@ -350,6 +350,38 @@ TEST_F(MainMapFlightTest, AnUnseenAlliedGroupFliesWithoutAMarker) {
     EXPECT_EQ(FlyToArrival(ticks), std::vector<TurnStep>{TurnStep::StrikeArrival});
 }
 
+// Ticks that come faster than the map is painted only mark the marker's squares; the 16th tick
+// since the last paint paints at once, so the group never stands still on the screen for longer.
+TEST_F(MainMapFlightTest, EverySixteenthTickWithoutAPaintPaintsAtOnce) {
+    const FlightSheetPixels sheet;
+    ASSERT_NE(sheet.header, nullptr);
+    auto group = GroupFlying(kSideJapan, CPoint(200, 300), CPoint(240, 300));
+    view->AnimateAirForce(group.get());
+    // The sprite pixels of the east frame (2) seen around a cell.
+    auto spriteShownAt = [&](CPoint cell) {
+        int shown = 0;
+        int total = 0;
+        for (int y = 0; y < kFlightSprite; ++y)
+            for (int x = 0; x < kFlightSprite; ++x) {
+                const int row = kFlightSprite * CLineStepper::East + y;
+                if (sheet.Pixel(kFlightSprite + x, row) != 0) continue;
+                ++total;
+                if (Screen(cell.x - 8 + x, cell.y - 8 + y) == sheet.Pixel(x, row)) ++shown;
+            }
+        return total > 0 && shown == total;
+    };
+    EXPECT_TRUE(spriteShownAt(CPoint(200, 300)));
+    for (int i = 0; i < 15; ++i)
+        view->TickAnimation();
+    EXPECT_EQ(view->GetAirForcePosition(), CPoint(215, 300));
+    EXPECT_TRUE(spriteShownAt(CPoint(200, 300)));
+    EXPECT_FALSE(spriteShownAt(CPoint(215, 300)));
+    view->TickAnimation();
+    EXPECT_TRUE(spriteShownAt(CPoint(216, 300)));
+    EXPECT_FALSE(spriteShownAt(CPoint(200, 300)));
+    TakeFrameSteps(app.H().Wm().Queue(), frame->m_hWnd, true);
+}
+
 // A tick queued for another timer, or for one replaced since, moves nothing.
 TEST_F(MainMapFlightTest, AStaleTickIsIgnored) {
     auto group = GroupFlying(kSideJapan, CPoint(100, 100), CPoint(120, 100));
