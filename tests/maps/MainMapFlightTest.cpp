@@ -382,6 +382,25 @@ TEST_F(MainMapFlightTest, EverySixteenthTickWithoutAPaintPaintsAtOnce) {
     TakeFrameSteps(app.H().Wm().Queue(), frame->m_hWnd, true);
 }
 
+// The opening wipe of the aircraft production phase leaves its flag set; a flight later on the
+// same map still gets its ticks, and the production notice is not shown a second time.
+TEST_F(MainMapFlightTest, AFlightAfterThePhasesOpeningWipeFliesToItsEnd) {
+    doc->m_SinarioHeader.m_nPhase = TurnPhase::NavyAircraft;
+    ASSERT_TRUE(frame->SwitchToMainMap());
+    view = dynamic_cast<CMainMapView*>(frame->m_pMainMapView);
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 200 && view->GetAnimationTimer(); ++i)
+        view->TickAnimation();
+    ASSERT_EQ(notices->Count(), 1u);
+    TakeFrameSteps(app.H().Wm().Queue(), frame->m_hWnd, true);
+    auto group = GroupFlying(kSideJapan, CPoint(200, 300), CPoint(205, 300));
+    view->AnimateAirForce(group.get());
+    int ticks = 0;
+    EXPECT_EQ(FlyToArrival(ticks), std::vector<TurnStep>{TurnStep::StrikeArrival});
+    EXPECT_EQ(ticks, 6);
+    EXPECT_EQ(notices->Count(), 1u);
+}
+
 // A tick queued for another timer, or for one replaced since, moves nothing.
 TEST_F(MainMapFlightTest, AStaleTickIsIgnored) {
     auto group = GroupFlying(kSideJapan, CPoint(100, 100), CPoint(120, 100));
