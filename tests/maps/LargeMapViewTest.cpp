@@ -2,7 +2,7 @@
 // opens it and re-centres it, the scroll limits, the wheel, the drag that is no click, the click
 // that selects, the right button, the layer cache whole and in halves, the route check, what it
 // takes over from the main map, the point panel following the active map, and hiding it around an
-// order's dialog.
+// order's dialog, and the strike group flying on the main map.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "air/AirForce.h"
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
@@ -23,6 +24,7 @@
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/DibOps.h"
+#include "model/Pixel24.h"
 #include "model/Rute.h"
 #include "model/TurnDate.h"
 #include "platform/Menu.h"
@@ -516,6 +518,80 @@ TEST_F(LargeMapViewTest, ThePanelFollowsTheActiveMapAndTheMapHidesAroundAnOrder)
     EXPECT_FALSE(large->IsWindowEnabled());
     frame->EnableLargeMap(1);
     EXPECT_TRUE(large->IsWindowEnabled());
+}
+
+// Opened while a group flies, the enlarged map draws the group's marker over its cache, at four
+// pixels a cell, and takes it away once the group has arrived.
+TEST_F(LargeMapViewTest, OpenedMidFlightItDrawsTheFlyingGroupOverItsCache) {
+    using MainMapLayout::kFlightSprite;
+    CAirForce group;
+    group.m_nSide = kSideJapan;
+    group.m_nMission = kAirMissionDayBombing;
+    group.m_pSource = doc->m_BaseArray.GetAtOrNull(0);
+    group.m_pTarget = doc->m_BaseArray.GetAtOrNull(1);
+    ASSERT_NE(group.m_pSource, nullptr);
+    ASSERT_NE(group.m_pTarget, nullptr);
+    group.m_pSource->SetPosition(CPoint(400, 250));
+    group.m_pTarget->SetPosition(CPoint(420, 250));
+    map->AnimateAirForce(&group);
+    for (int i = 0; i < 3; ++i)
+        map->TickAnimation();
+    ASSERT_NE(OpenOn(CPoint(403, 250)), nullptr);
+    CLargeMapView* view = View();
+    ASSERT_NE(view, nullptr);
+    CRect square;
+    int frameIndex = -1;
+    ASSERT_TRUE(view->GetFlightSprite(square, frameIndex));
+    EXPECT_EQ(square, CRect(1605, 993, 1621, 1009)); // centred on 4 x (403, 250) + 1
+    EXPECT_EQ(frameIndex, 2);                          // east
+    BITMAPINFOHEADER* header = nullptr;
+    BYTE* bits = nullptr;
+    ASSERT_TRUE(LoadBitmapFile(&header, &bits, MakeAppPath(MainMapLayout::kFlightMarkers)));
+    auto sheet = [&](int x, int y) {
+        const std::uint32_t p = pixel24::Read(bits + GetDibPixelOffset(header, CPoint(x, y)));
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    };
+    // The sprite's pixels, where the mask lets them through.
+    auto spritePixels = [&] {
+        std::vector<CPoint> pixels;
+        for (int y = 0; y < kFlightSprite; ++y)
+            for (int x = 0; x < kFlightSprite; ++x)
+                if (sheet(kFlightSprite + x, kFlightSprite * 2 + y) == RGB(0, 0, 0)) pixels.emplace_back(x, y);
+        return pixels;
+    };
+    const std::vector<CPoint> pixels = spritePixels();
+    ASSERT_GT(pixels.size(), 20u);
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    const CPoint scroll = view->GetScrollPosition();
+    int differFromCache = 0;
+    {
+        CClientDC dc(view);
+        for (CPoint p : pixels) {
+            const CPoint mapPixel(square.left + p.x, square.top + p.y);
+            ASSERT_EQ(dc.GetPixel(mapPixel.x - scroll.x, mapPixel.y - scroll.y), sheet(p.x, kFlightSprite * 2 + p.y))
+                << p.x << "," << p.y;
+            if (view->GetCachePixel(mapPixel) != sheet(p.x, kFlightSprite * 2 + p.y)) ++differFromCache;
+        }
+    }
+    EXPECT_GT(differFromCache, 0);
+    // Arrived: the square shows the cache again.
+    while (map->GetAnimationTimer())
+        map->TickAnimation();
+    EXPECT_FALSE(view->GetFlightSprite(square, frameIndex));
+    view->UpdateWindow();
+    {
+        CClientDC dc(view);
+        const CRect shown(1605, 993, 1621, 1009);
+        for (CPoint p : pixels) {
+            const CPoint mapPixel(shown.left + p.x, shown.top + p.y);
+            ASSERT_EQ(dc.GetPixel(mapPixel.x - scroll.x, mapPixel.y - scroll.y), view->GetCachePixel(mapPixel))
+                << p.x << "," << p.y;
+        }
+    }
+    FreeAndNull(&header);
+    FreeAndNull(&bits);
+    TakeFrameSteps(app.H().Wm().Queue(), frame->m_hWnd, true);
 }
 
 } // namespace
