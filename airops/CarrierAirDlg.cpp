@@ -387,27 +387,12 @@ void CCarrierAirDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
 }
 
 LRESULT CCarrierAirDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetCloseMessage()) {
-        m_fields.OnCalculatorClosed(wParam);
+    // A typed count: digits beyond the largest int stop there, anything else counts 0.
+    const auto typed = [](const std::string& text) { return std::max(0, CNumberText::Read(text)); };
+    if (m_fields.HandleMessage(message, wParam, lParam, typed, [this](int id, int value) {
+            SetLanding(id - static_cast<int>(kFirstEditId),
+                       value == CLoadFields::kMaximum ? CCarrierLandingRules::kAsManyAsPossible : value);
+        }))
         return 0;
-    }
-    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
-    const int code = static_cast<int>(wParam);
-    int id = 0;
-    int value = 0;
-    if (code == kTriggerNumberEditChanged) {
-        // A typed count: digits beyond the largest int stop there, anything else counts 0.
-        id = static_cast<int>(lParam);
-        CNumberEdit* field = m_fields.Field(id);
-        if (field && field->IsWindowVisible() && field->IsWindowEnabled()) {
-            CString text;
-            field->GetWindowText(text);
-            SetLanding(id - static_cast<int>(kFirstEditId), std::max(0, CNumberText::Read(text.GetString())));
-        }
-    } else if (m_fields.OnTrigger(code, lParam, id, value)) {
-        SetLanding(id - static_cast<int>(kFirstEditId),
-                   value == CLoadFields::kMaximum ? CCarrierLandingRules::kAsManyAsPossible : value);
-    }
-    m_fields.CloseCalculatorAfterRequest(code);
-    return 0;
+    return CDialog::OnRegisteredMessage(message, wParam, lParam);
 }

@@ -19,7 +19,6 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
-#include "shell/TriggerCodes.h"
 #include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNAMIC(CDefenseOrganizeDlg, CDialog)
@@ -273,27 +272,10 @@ HBRUSH CDefenseOrganizeDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
 }
 
 LRESULT CDefenseOrganizeDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetCloseMessage()) {
-        m_fields.OnCalculatorClosed(wParam);
+    // A request from a field or the calculator releases the mouse first.
+    if (message == GetTriggerMessage()) HoldMouseWhileLit(*this, FALSE);
+    if (m_fields.HandleMessage(message, wParam, lParam, &CLandMoveRules::ReadTypedAmount,
+                               [this](int id, int value) { ApplyRequest(id, value); }))
         return 0;
-    }
-    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
-    const int code = static_cast<int>(wParam);
-    int id = 0;
-    int value = 0;
-    if (code == kTriggerNumberEditChanged) {
-        id = static_cast<int>(lParam);
-        CNumberEdit* field = m_fields.Field(id);
-        if (field && field->IsWindowVisible() && field->IsWindowEnabled()) {
-            CString text;
-            field->GetWindowText(text);
-            ApplyRequest(id, CLandMoveRules::ReadTypedAmount(text.GetString()));
-        }
-    } else {
-        // The calculator's request releases the mouse first.
-        HoldMouseWhileLit(*this, FALSE);
-        if (m_fields.OnTrigger(code, lParam, id, value)) ApplyRequest(id, value);
-    }
-    m_fields.CloseCalculatorAfterRequest(code);
-    return 0;
+    return CDialog::OnRegisteredMessage(message, wParam, lParam);
 }

@@ -305,26 +305,9 @@ HBRUSH CLandMoveDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
 }
 
 LRESULT CLandMoveDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetCloseMessage()) {
-        m_fields.OnCalculatorClosed(wParam);
+    // A typed amount: "最大" stands for the maximum, long digit strings stop at the largest int.
+    if (m_fields.HandleMessage(message, wParam, lParam, &CLandMoveRules::ReadTypedAmount,
+                               [this](int id, int value) { ApplyRequest(id, value); }))
         return 0;
-    }
-    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
-    const int code = static_cast<int>(wParam);
-    int id = 0;
-    int value = 0;
-    if (code == kTriggerNumberEditChanged) {
-        // A typed amount: "最大" stands for the maximum, long digit strings stop at the largest int.
-        id = static_cast<int>(lParam);
-        CNumberEdit* field = m_fields.Field(id);
-        if (field && field->IsWindowVisible() && field->IsWindowEnabled()) {
-            CString text;
-            field->GetWindowText(text);
-            ApplyRequest(id, CLandMoveRules::ReadTypedAmount(text.GetString()));
-        }
-    } else if (m_fields.OnTrigger(code, lParam, id, value)) {
-        ApplyRequest(id, value);
-    }
-    m_fields.CloseCalculatorAfterRequest(code);
-    return 0;
+    return CDialog::OnRegisteredMessage(message, wParam, lParam);
 }

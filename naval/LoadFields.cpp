@@ -9,6 +9,7 @@
 #include "shell/CalcWnd.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
+#include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
 
@@ -90,6 +91,31 @@ void CLoadFields::OpenCalculator(CNumberEdit* field) {
     }
     m_pCalc->m_nTargetId = field->GetDlgCtrlID();
     field->SetHighlight(TRUE);
+}
+
+bool CLoadFields::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, TypedReader readTyped,
+                                const std::function<void(int id, int value)>& apply) {
+    if (message == GetCloseMessage()) {
+        OnCalculatorClosed(wParam);
+        return true;
+    }
+    if (message != GetTriggerMessage()) return false;
+    const int code = static_cast<int>(wParam);
+    int id = 0;
+    int value = 0;
+    if (code == kTriggerNumberEditChanged) {
+        id = static_cast<int>(lParam);
+        CNumberEdit* field = Field(id);
+        if (field && field->IsWindowVisible() && field->IsWindowEnabled()) {
+            CString text;
+            field->GetWindowText(text);
+            apply(id, readTyped(text.GetString()));
+        }
+    } else if (OnTrigger(code, lParam, id, value)) {
+        apply(id, value);
+    }
+    CloseCalculatorAfterRequest(code);
+    return true;
 }
 
 bool CLoadFields::OnCalculatorClosed(WPARAM wParam) {

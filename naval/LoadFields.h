@@ -3,8 +3,10 @@
 // only, the program's small font, 2-pixel margins, opening with "0"), the calculator a click opens
 // or re-targets, the field it serves drawn highlighted, and the requests of fields and calculator
 // turned into (field id, value) for the dialog, which clamps the value and shows what it took.
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/Geometry.h"
 #include "platform/Types.h"
@@ -34,6 +36,14 @@ public:
     // field; 138, 139 and 140 are requests: true with the field's id and the value (kMaximum for
     // 138). A request for a field that is hidden or disabled is dropped.
     bool OnTrigger(int code, LPARAM lParam, int& id, int& value);
+    // A dialog's registered message for its fields: the calculator's CLOSE, or a TRIGGER code of a
+    // field or the calculator. A request comes to apply (field id, value): a typed one (140) as
+    // the visible, enabled field's text read by readTyped, the others as OnTrigger gives them;
+    // then the calculator closes after a request. False for any other message, which the dialog
+    // handles itself.
+    using TypedReader = int (*)(const std::string& text);
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, TypedReader readTyped,
+                       const std::function<void(int id, int value)>& apply);
     // The calculator's CLOSE: its field loses the highlight. True when it was ours.
     bool OnCalculatorClosed(WPARAM wParam);
     void CloseCalculator();
