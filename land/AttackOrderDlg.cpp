@@ -4,7 +4,7 @@
 #include "land/AttackOrderLayout.h"
 #include "model/ShipArray.h"
 #include "model/TF.h"
-#include "naval/SubmarineEncounterLayout.h"
+#include "naval/WeatherIcon.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ControlDefs.h"
@@ -80,16 +80,7 @@ void CAttackOrderDlg::PreparePicture() {
         for (int order = 0; order < kOrderCount; ++order)
             if (!IsOffered(order)) pictureDC.FillSolidRect(kOrderButtons[order], RGB(kBlankRed, kBlankGreen, kBlankBlue));
     }
-    CBitmap weather;
-    LoadDialogPicture(SubmarineEncounterLayout::kWeatherPicture, weather);
-    if (weather.GetSafeHandle()) {
-        CDC weatherDC;
-        weatherDC.CreateCompatibleDC(nullptr);
-        CBitmap* oldWeather = weatherDC.SelectObject(&weather);
-        pictureDC.BitBlt(kWeatherIcon.left, kWeatherIcon.top, kWeatherIcon.Width(), kWeatherIcon.Height(), &weatherDC,
-                         SubmarineEncounterLayout::kWeatherCell.cx * m_nWeather, 0, SRCCOPY);
-        weatherDC.SelectObject(oldWeather);
-    }
+    DrawWeatherIcon(pictureDC, kWeatherIcon.left, kWeatherIcon.top, m_nWeather);
     pictureDC.SelectObject(old);
 }
 

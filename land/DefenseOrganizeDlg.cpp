@@ -8,7 +8,7 @@
 #include "model/Corps.h"
 #include "model/CorpsListPlus.h"
 #include "model/Weather.h"
-#include "naval/SubmarineEncounterLayout.h"
+#include "naval/WeatherIcon.h"
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
@@ -96,19 +96,10 @@ BOOL CDefenseOrganizeDlg::OnInitDialog() {
 void CDefenseOrganizeDlg::PreparePicture() {
     CTamrelDoc* doc = FrameDoc();
     if (!m_picture.GetSafeHandle() || !doc) return;
-    CBitmap weather;
-    LoadDialogPicture(SubmarineEncounterLayout::kWeatherPicture, weather);
-    if (!weather.GetSafeHandle()) return;
     CDC pictureDC;
     pictureDC.CreateCompatibleDC(nullptr);
     CBitmap* old = pictureDC.SelectObject(&m_picture);
-    CDC weatherDC;
-    weatherDC.CreateCompatibleDC(nullptr);
-    CBitmap* oldWeather = weatherDC.SelectObject(&weather);
-    const int code = doc->m_Weather.AtUnit(*m_pBase);
-    pictureDC.BitBlt(kWeatherIcon.left, kWeatherIcon.top, kWeatherIcon.Width(), kWeatherIcon.Height(), &weatherDC,
-                     SubmarineEncounterLayout::kWeatherCell.cx * code, 0, SRCCOPY);
-    weatherDC.SelectObject(oldWeather);
+    DrawWeatherIcon(pictureDC, kWeatherIcon.left, kWeatherIcon.top, doc->m_Weather.AtUnit(*m_pBase));
     pictureDC.SelectObject(old);
 }
 

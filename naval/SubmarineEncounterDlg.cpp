@@ -8,6 +8,7 @@
 #include "model/TF.h"
 #include "naval/EncounterShipRows.h"
 #include "naval/SubmarineEncounterLayout.h"
+#include "naval/WeatherIcon.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
@@ -47,16 +48,7 @@ BOOL CSubmarineEncounterDlg::OnInitDialog() {
         CDC pictureDC;
         pictureDC.CreateCompatibleDC(nullptr);
         CBitmap* old = pictureDC.SelectObject(&m_picture);
-        CBitmap weather;
-        LoadDialogPicture(kWeatherPicture, weather);
-        if (weather.GetSafeHandle()) {
-            CDC weatherDC;
-            weatherDC.CreateCompatibleDC(nullptr);
-            CBitmap* oldWeather = weatherDC.SelectObject(&weather);
-            pictureDC.BitBlt(kWeatherIcon.left, kWeatherIcon.top, kWeatherCell.cx, kWeatherCell.cy, &weatherDC,
-                             kWeatherCell.cx * m_nWeather, 0, SRCCOPY);
-            weatherDC.SelectObject(oldWeather);
-        }
+        DrawWeatherIcon(pictureDC, kWeatherIcon.left, kWeatherIcon.top, m_nWeather);
         m_bSubDetailsEnabled = m_pSubForce && m_pSubForce->GetOwner() == kSideJapan ? TRUE : FALSE;
         if (!m_bSubDetailsEnabled)
             pictureDC.FillSolidRect(kSubDetailsButton, RGB(kDisabledRed, kDisabledGreen, kDisabledBlue));
