@@ -8,7 +8,6 @@
 #include "shell/AnimationTimer.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 
 namespace {
 
