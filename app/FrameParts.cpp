@@ -11,6 +11,7 @@
 #include "land/LandMoveOrder.h"
 #include "land/ShoreBombardmentOrder.h"
 #include "maps/LargeMapFrame.h"
+#include "maps/MainMapView.h"
 #include "maps/ScaleDlg.h"
 #include "maps/SubmarineMissionOrder.h"
 #include "model/TF.h"
@@ -45,6 +46,17 @@ void RunCarrierLanding(CWnd* parent, CTF* fleet, CAirForce* group) {
     dlg.DoModal();
 }
 
+std::unique_ptr<CAirOrganize> RunFleetResponseDialog(CWnd* parent, CTF* fleet, int mission, CAirForce* raid,
+                                                     CResponseLevel* level) {
+    return RunAirOrganizeForceDialog(parent, fleet, mission, nullptr, raid, level);
+}
+
+// The map's meeting of two fleets by day: the met fleet strikes back at the moving one.
+bool LaunchEncounterAirStrike(CTF* striker, CTF* target) {
+    CMainFrame* frame = GetMainFrame();
+    return frame && frame->LaunchAirCounterAttack(striker, target) != 0;
+}
+
 } // namespace
 
 void InstallForceDialogs() {
@@ -77,4 +89,6 @@ void InstallFrameParts() {
     parts.airOrganizeBaseDlg = static_cast<AirOrganizeDialogRunner>(&RunAirOrganizeBaseDialog);
     parts.airOrganizeForceDlg = static_cast<FleetAirOrganizeDialogRunner>(&RunAirOrganizeForceDialog);
     parts.carrierLandingDlg = &RunCarrierLanding;
+    parts.fleetResponseDlg = &RunFleetResponseDialog;
+    CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

@@ -15,6 +15,7 @@ class CBasePoint;
 class CCorpsListPlus;
 class CForceOrganize;
 class CMainFrame;
+class CResponseLevel;
 class CTF;
 class CWnd;
 
@@ -74,6 +75,11 @@ using FleetAirOrganizeDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* par
 // A returning group lands on the ships of a Japanese fleet as the player spreads it, modal over the
 // parent.
 using CarrierLandingDialogRunner = void (*)(CWnd* parent, CTF* fleet, CAirForce* group);
+// The air mission dialog of a task force answering the enemy, modal over the parent: an interception
+// of the raid (missions 5-8) or a counter-attack (mission 14) within the level, which the dialog
+// shows and which caps the aircraft; either may be null. OK gives the organiser; Cancel gives null.
+using FleetResponseDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, CTF* fleet, int mission,
+                                                                    CAirForce* raid, CResponseLevel* level);
 // An Allied fleet shells a Japanese base; false when no bombardment runs.
 using AlliedBombardmentStarter = bool (*)(CMainFrame& frame, CTF* fleet, CBase* base);
 // An Allied land force attacks a Japanese base over a road or from a fleet (landing); the force is
@@ -116,4 +122,6 @@ struct FrameParts {
     FleetAirOrganizeDialogRunner airOrganizeForceDlg = nullptr;
     // The carrier landing of a group coming home to a Japanese fleet.
     CarrierLandingDialogRunner carrierLandingDlg = nullptr;
+    // The same dialog of a task force answering the enemy: the counter-attack at a meeting of fleets.
+    FleetResponseDialogRunner fleetResponseDlg = nullptr;
 };

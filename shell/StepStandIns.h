@@ -34,7 +34,7 @@ enum class StepStandIn : int {
     // The air war.
     AirMissionSteps,         // an air mission's steps: the action ends
     BombingBaseScreen,       // no raid on a base is shown
-    EncounterAirStrike,      // a meeting by day: no carrier strike is launched
+    AlliedAirDefence,        // an Allied base or fleet under a raid, or met by day: no aircraft rise
     // The sea war.
     BattleAfterWork,      // after a battle: the action ends
     ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it
