@@ -1,5 +1,6 @@
 #include "app/GameScreens.h"
 
+#include "airops/BombingBaseView.h"
 #include "airops/BombingForceView.h"
 #include "airops/DogFightView.h"
 #include "app/FrameParts.h"
@@ -37,6 +38,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::SSOperation, RUNTIME_CLASS(CSSOperationView));
     RegisterScreenView(ScreenKind::LandBattle, RUNTIME_CLASS(CLandBattleView));
     RegisterScreenView(ScreenKind::BombingForce, RUNTIME_CLASS(CBombingForceView));
+    RegisterScreenView(ScreenKind::BombingBase, RUNTIME_CLASS(CBombingBaseView));
 }
 
 void InstallGamePopups() {

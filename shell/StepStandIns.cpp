@@ -43,7 +43,6 @@ constexpr StepStandInRow kRows[] = {
      "航空作戦",
      Player,
      std::nullopt},
-    {StepStandIn::BombingBaseScreen, {}, "根拠地空襲画面", Player, ScreenKind::BombingBase},
     {StepStandIn::EncounterAirStrike, {}, "遭遇時の航空攻撃", Player, std::nullopt},
     {StepStandIn::BattleAfterWork,
      {LandBattleOver, SeaBattleOver, SubmarineBattleOver},

@@ -34,7 +34,6 @@ enum class StepStandIn : int {
     // The air war.
     PatrolFlight,            // a queued patrol goes as a cancelled one; the phase-end command runs again
     AirMissionSteps,         // an air mission's steps: the action ends
-    BombingBaseScreen,       // no raid on a base is shown
     EncounterAirStrike,      // a meeting by day: no carrier strike is launched
     // The sea war.
     BattleAfterWork,      // after a battle: the action ends
