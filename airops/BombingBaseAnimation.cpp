@@ -45,8 +45,9 @@ void CBaseRaidAnimation::PlanLosses(int frames, const int shotDown[kSlots], cons
                 while (events[Idx(frame)] != kNoEvent)
                     frame = below(span);
                 events[Idx(frame)] = kind;
-                m_points[Idx(slot)][Idx(frame)] = CPoint(panel.left + below(panel.Width()) - kSymbolShift,
-                                                         panel.top + below(panel.Height()) - kSymbolShift);
+                // x is drawn before y.
+                const int x = panel.left + below(panel.Width()) - kSymbolShift;
+                m_points[Idx(slot)][Idx(frame)] = CPoint(x, panel.top + below(panel.Height()) - kSymbolShift);
             }
         };
         place(kShotDown, shotDown[slot]);
