@@ -5,6 +5,7 @@
 
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
+#include "air/RaidShipsInPort.h"
 #include "airops/BombingBaseLayout.h"
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
@@ -109,22 +110,11 @@ void CBombingBaseView::OnInitialUpdate() {
 }
 
 void CBombingBaseView::CollectShipsInPort() {
+    // The same ships the target dialog counts.
     CTamrelDoc& doc = *Doc();
     m_shipsInPort.RemoveAll();
-    if (m_pAirForce->IsStrategicBombing() && doc.GetUsMainlandBaseIndex(m_pBase) >= 0) {
-        // The west coast's two key ports stand for the US fleet at home: the surface ships lie at
-        // San Diego, the submarines at San Francisco.
-        CBasePoint* home = doc.m_CountryArray.GetAtOrNull(0);
-        if (m_pBase == doc.GetKeyBase(KeyBase::SanDiego)) {
-            if (home) doc.m_ShipArray.CollectSurfaceOrSubmarinesAt(home, m_shipsInPort, true);
-            return;
-        }
-        if (m_pBase == doc.GetKeyBase(KeyBase::SanFrancisco)) {
-            if (home) doc.m_ShipArray.CollectSurfaceOrSubmarinesAt(home, m_shipsInPort, false);
-            return;
-        }
-    }
-    doc.m_ShipArray.CollectShipsAtBase(m_pBase, &m_shipsInPort);
+    CollectRaidShipsInPort(*m_pAirForce, doc.m_ShipArray, doc.m_CountryArray, doc.GetKeyBase(KeyBase::SanDiego),
+                           doc.GetKeyBase(KeyBase::SanFrancisco), m_shipsInPort);
 }
 
 // --- the popup
