@@ -95,8 +95,11 @@ void DrawHarbour(CSurface& surface) {
 
 void DrawHarbourTown(CSurface& surface) {
     ClearToKey(surface);
-    for (int k = 0; k < 4; ++k)
-        surface.Fill(CRect(4 + k * 15, 14 + (k % 2) * 6, 16 + k * 15, 38), Rgb(170, 150, 120));
+    for (int k = 0; k < 4; ++k) {
+        const int top = 14 + (k % 2) * 6;
+        surface.Fill(CRect(4 + k * 15, top, 16 + k * 15, 38), Rgb(170, 150, 120));
+        surface.Fill(CRect(4 + k * 15, top, 16 + k * 15, top + 3), Rgb(120, 60, 50)); // the roof
+    }
 }
 
 void DrawShore(CSurface& surface) {
@@ -106,6 +109,8 @@ void DrawShore(CSurface& surface) {
                 {{0.0, 44.0}, {60.0, 20.0}, {200.0, 12.0}, {bounds.right + 0.0, 8.0}, {bounds.right + 0.0, 52.0},
                  {0.0, 52.0}},
                 Rgb(196, 180, 130));
+    // The wet sand along the water.
+    surface.Fill(CRect(0, 48, bounds.right, 52), Rgb(150, 136, 100));
 }
 
 template <int Size>
