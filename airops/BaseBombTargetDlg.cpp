@@ -95,7 +95,9 @@ BOOL CBaseBombTargetDlg::OnInitDialog() {
     if (m_pAirForce && m_pAirForce->m_pTarget) {
         m_strTargetName = m_pAirForce->m_pTarget->GetDisplayName();
         if (IsBase(m_pAirForce->m_pTarget)) facts = BaseBombFacts::Of(*static_cast<CBase*>(m_pAirForce->m_pTarget));
-        if (doc) CollectRaidShipsInPort(*m_pAirForce, doc->m_ShipArray, doc->m_CountryArray, inPort);
+        if (doc)
+            CollectRaidShipsInPort(*m_pAirForce, doc->m_ShipArray, doc->m_CountryArray, doc->GetKeyBase(KeyBase::SanDiego),
+                                   doc->GetKeyBase(KeyBase::SanFrancisco), inPort);
         inPort.CountTypes(tally);
     }
     m_nShipsInPort = inPort.GetSize();

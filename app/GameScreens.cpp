@@ -1,5 +1,7 @@
 #include "app/GameScreens.h"
 
+#include "airops/BaseBombTargetDlg.h"
+#include "airops/BombingBaseView.h"
 #include "airops/BombingForceView.h"
 #include "airops/DogFightView.h"
 #include "app/FrameParts.h"
@@ -22,6 +24,16 @@
 #include "shell/ScreenViewRegistry.h"
 #include "shell/TamrelView.h"
 
+namespace {
+
+// The base raid screen asks the target dialog for each Japanese attack.
+BaseRaidOrder RunBaseRaidTargetDialog(CWnd* parent, CAirForce& group) {
+    const BaseBombOrder answer = RunBaseBombTargetDialog(parent, group);
+    return BaseRaidOrder{answer.result, answer.kind, answer.slot, answer.shipKind, answer.count, answer.maximum};
+}
+
+} // namespace
+
 void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::Title, RUNTIME_CLASS(CTamrelView));
     RegisterScreenView(ScreenKind::Option, RUNTIME_CLASS(COptionView));
@@ -37,6 +49,8 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::SSOperation, RUNTIME_CLASS(CSSOperationView));
     RegisterScreenView(ScreenKind::LandBattle, RUNTIME_CLASS(CLandBattleView));
     RegisterScreenView(ScreenKind::BombingForce, RUNTIME_CLASS(CBombingForceView));
+    RegisterScreenView(ScreenKind::BombingBase, RUNTIME_CLASS(CBombingBaseView));
+    CBombingBaseView::s_pfnTargetDialog = &RunBaseRaidTargetDialog;
 }
 
 void InstallGamePopups() {

@@ -209,6 +209,7 @@ void ReadRecords(CTamrelDoc& doc, CShipNameArray& pool, CArchive& ar) {
     if (ar.Read(&extra, 1) != 0) ThrowDamagedRecord(ar);
     LinkLoaded(doc, ar);
     RepairLoaded(doc);
+    doc.ResolveKeyBases();
 }
 
 void ReadRecordBytes(CTamrelDoc& doc, CShipNameArray& pool, const std::vector<unsigned char>& bytes) {

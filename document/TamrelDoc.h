@@ -47,6 +47,10 @@ class CRute;
 class CTF;
 struct ProductionTrace;
 
+// The bases the rules know by name.
+enum class KeyBase : int { SanDiego, SanFrancisco };
+inline constexpr int kKeyBaseCount = 2;
+
 // Which ground picture a map slot holds.
 constexpr int kMapModeNone = -1;
 constexpr int kMapModeNormal = 0;
@@ -85,6 +89,13 @@ public:
     // Fresh copies of the aircraft types, land-weapon types and ship classes, index for index,
     // as the reference values of the player's scenario editor.
     void SnapshotMasterData();
+
+    // --- the bases the rules know by name, found once after every load (TamrelDocKeyBases.cpp)
+
+    // Looks each up among the US-mainland bases by its display name.
+    void ResolveKeyBases();
+    // Null when the game has no such base.
+    CBase* GetKeyBase(KeyBase key) const;
 
     // --- saved games and scenario files: a load that fails leaves the game as it was and
     // returns 0, and damage, when given, receives the text for a damaged record (a missing file
@@ -894,6 +905,8 @@ public:
     CClassArray m_ClassSnapshot;
 
 private:
+    // Indices into the US-mainland bases by KeyBase; -1 none.
+    int m_nKeyBaseIndex[kKeyBaseCount] = {-1, -1};
     // Sets the mode and loads the file into the slot, reusing its blocks when it holds a picture.
     void SelectPicture(int& mode, int wanted, const char* file, CPicture24& picture);
     void DrawWeatherSymbols();

@@ -42,7 +42,6 @@ constexpr StepStandInRow kRows[] = {
      "航空作戦",
      Player,
      std::nullopt},
-    {StepStandIn::BombingBaseScreen, {}, "根拠地空襲画面", Player, ScreenKind::BombingBase},
     {StepStandIn::AlliedAirDefence, {}, "連合軍の迎撃・反撃", Player, std::nullopt},
     {StepStandIn::BattleAfterWork,
      {LandBattleOver, SeaBattleOver, SubmarineBattleOver},

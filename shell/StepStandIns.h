@@ -33,7 +33,6 @@ enum class StepStandIn : int {
     MoveStockListDialog,  // the transport list command with orders registered: no list opens
     // The air war.
     AirMissionSteps,         // an air mission's steps: the action ends
-    BombingBaseScreen,       // no raid on a base is shown
     AlliedAirDefence,        // an Allied base or fleet under a raid, or met by day: no aircraft rise
     // The sea war.
     BattleAfterWork,      // after a battle: the action ends

@@ -20,6 +20,7 @@
 #include "assets/gen/LandCannonPictures.h"
 #include "assets/gen/LandMovePictures.h"
 #include "assets/gen/FleetRaidPictures.h"
+#include "assets/gen/BaseRaidPictures.h"
 #include "assets/gen/PatrolListPictures.h"
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
@@ -452,6 +453,7 @@ constexpr PictureList kPictureLists[] = {
     DogFightPictures,
     FleetRaidPictures,
     BaseBombPictures,
+    BaseRaidPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

@@ -65,7 +65,7 @@ protected:
         group.m_pTarget = &target;
         group.m_nMission = mission;
         CShipArray out;
-        CollectRaidShipsInPort(group, ships, countries, out);
+        CollectRaidShipsInPort(group, ships, countries, surfacePort, submarinePort, out);
         std::string names;
         for (int i = 0; i < out.GetSize(); ++i)
             names += (names.empty() ? "" : ",") + std::string(out.GetAtOrNull(i)->m_strOwnName.GetString());
@@ -79,6 +79,9 @@ protected:
     CClass* cruiser = nullptr;
     CClass* submarine = nullptr;
     CAirForce group;
+    // The two west-coast ports as the document found them; none unless a test names them.
+    const CBasePoint* surfacePort = nullptr;
+    const CBasePoint* submarinePort = nullptr;
 };
 
 TEST_F(RaidShipsInPortTest, WestCoastPortsOfAStrategicBombingFindTheHomeFleet) {
@@ -91,6 +94,8 @@ TEST_F(RaidShipsInPortTest, WestCoastPortsOfAStrategicBombingFindTheHomeFleet) {
     CBase seattle;
     seattle.SetName("ｼｱﾄﾙ");
     seattle.m_bWestCoast = 1;
+    surfacePort = &sanDiego;
+    submarinePort = &sanFrancisco;
     AddShip("CA1", cruiser, homeland);
     AddShip("SS1", submarine, homeland);
     AddShip("CA2", cruiser, homeland, 40);
@@ -129,12 +134,12 @@ TEST_F(RaidShipsInPortTest, AnyOtherBaseFindsItsAfloatShipsAndThoseOfFleetsInPor
     AddShip("DD1", cruiser, &inPort);
     CTF atSea;
     AddShip("DD2", cruiser, &atSea);
-    // Not on the west coast: the name alone does not bring the home fleet.
+    // Not the document's west-coast port: the name alone does not bring the home fleet.
     EXPECT_EQ(Found(port, kAirMissionStrategicDay), "CA1,SS1,DD1");
 
     group.m_pTarget = nullptr;
     CShipArray out;
-    CollectRaidShipsInPort(group, ships, countries, out);
+    CollectRaidShipsInPort(group, ships, countries, surfacePort, submarinePort, out);
     EXPECT_EQ(out.GetSize(), 0);
 }
 

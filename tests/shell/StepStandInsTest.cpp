@@ -58,8 +58,8 @@ TEST_F(GameScreensRegistered, EveryScreenWithoutAViewHasExactlyOneRowAndNoOtherS
             EXPECT_EQ(rows, 1) << "screen " << k << " has no view";
         }
     }
-    // 34 screens, 14 of them with a view.
-    EXPECT_EQ(withoutView, 20);
+    // 34 screens, 15 of them with a view.
+    EXPECT_EQ(withoutView, 19);
 }
 
 TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheScreen) {
@@ -71,7 +71,7 @@ TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheSc
         {ScreenKind::Diplomacy, StepStandIn::DiplomacyScreen, "外交画面は未実装です"},
         {ScreenKind::ManualAirEdit, StepStandIn::ScenarioEditorAirScreen,
          "シナリオエディター（航空機）画面は未実装です"},
-        {ScreenKind::BombingBase, StepStandIn::BombingBaseScreen, "根拠地空襲画面は未実装です"},
+        {ScreenKind::ManualShipEdit, StepStandIn::ScenarioEditorShipScreen, "シナリオエディター（個艦）画面は未実装です"},
         // A screen the program has: only an unregistered view gets here.
         {ScreenKind::UsaMap, StepStandIn::ScreenWithoutView, "米本土マップの画面は未実装です"},
     };

@@ -1,0 +1,155 @@
+// The base raid screen's animations on their timers: the losses and gun flashes of the fire, the
+// bomb drop and the explosions of a land attack.
+#include <algorithm>
+
+#include "air/AirMissionCodes.h"
+#include "airops/BombingBaseLayout.h"
+#include "airops/BombingBaseView.h"
+#include "core/CheckFlags.h"
+#include "platform/DC.h"
+#include "shell/MainFrame.h"
+#include "shell/TamrelApp.h"
+
+using namespace BombingBaseLayout;
+
+int CBombingBaseView::AnimationBelow(int n) {
+    return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_animationRandom);
+}
+
+bool CBombingBaseView::StartFire(bool antiAircraft) {
+    m_stage = antiAircraft ? BaseRaidStage::AntiAirFiring : BaseRaidStage::MachineGunsFiring;
+    if (SkipsEffects()) return false;
+    const CAirListPlus& attack = m_pRules->m_attack;
+    int shotDown[kSlots] = {};
+    int repelled[kSlots] = {};
+    for (int slot = 0; slot < kSlots; ++slot) {
+        shotDown[slot] = attack.GetShotDown(slot);
+        repelled[slot] = attack.GetRepelled(slot);
+    }
+    const auto below = [this](int n) { return AnimationBelow(n); };
+    m_animation.PlanLosses(m_pRules->m_nFrames, shotDown, repelled, kSlotPanel, below);
+    if (antiAircraft) m_animation.PlanGunFlashes(below);
+    if (StartApproach(antiAircraft ? kAntiAirTag : kMachineGunTag,
+                      antiAircraft ? kAntiAirPeriodMs : kMachineGunPeriodMs))
+        return true;
+    return false;
+}
+
+bool CBombingBaseView::StartExplosions() {
+    if (SkipsEffects()) return false;
+    const CBaseRaidAnimation::BlastPlace place = m_nKind == kAirAttackFactory    ? CBaseRaidAnimation::BlastPlace::Factory
+                                                 : m_nKind == kAirAttackAirfield ? CBaseRaidAnimation::BlastPlace::Airfield
+                                                                                 : CBaseRaidAnimation::BlastPlace::Guns;
+    m_animation.PlanExplosions(m_nHits, place, kGunAt, [this](int n) { return AnimationBelow(n); });
+    LoadSheet(m_effectSheet, kExplosionPicture);
+    return StartApproach(kExplosionTag, kExplosionPeriodMs);
+}
+
+void CBombingBaseView::OnApproachTick() {
+    switch (m_stage) {
+    case BaseRaidStage::AntiAirFiring:
+    case BaseRaidStage::MachineGunsFiring:
+        FireTick();
+        return;
+    case BaseRaidStage::BombDrop:
+        BombTick();
+        return;
+    case BaseRaidStage::FortificationBlasts:
+    case BaseRaidStage::FactoryBlasts:
+    case BaseRaidStage::UnitOrAirfieldBlasts:
+        ExplosionTick();
+        return;
+    default:
+        StopApproach();
+        return;
+    }
+}
+
+void CBombingBaseView::FireTick() {
+    if (!m_animation.IsOver()) {
+        if (m_animation.TickFire())
+            if (CMainFrame* frame = GetMainFrame()) frame->PlaySoundEffect(kLossSound);
+        RedrawAfterTick();
+        return;
+    }
+    StopApproach();
+    Invalidate(FALSE);
+    if (m_stage == BaseRaidStage::AntiAirFiring)
+        ShowAntiAircraftResult();
+    else
+        ShowMachineGunResult();
+}
+
+void CBombingBaseView::BombTick() {
+    if (++m_nDropFrame < kBombDropFrames) {
+        RedrawAfterTick();
+        return;
+    }
+    StopApproach();
+    Invalidate(FALSE);
+    RollHits();
+}
+
+void CBombingBaseView::ExplosionTick() {
+    if (!m_animation.IsOver()) {
+        if (m_animation.TickExplosions())
+            if (CMainFrame* frame = GetMainFrame()) frame->PlaySoundEffect(kBlastSound);
+        RedrawAfterTick();
+        return;
+    }
+    StopApproach();
+    Invalidate(FALSE);
+    ApplyDamage();
+}
+
+void CBombingBaseView::DrawAnimation(CDC& dc) {
+    if (!IsApproaching()) return;
+    CDC sheet;
+    sheet.CreateCompatibleDC(&dc);
+    // A cell of a sheet with its mask in the right half; a missing sheet draws nothing.
+    const auto masked = [&](CBitmap& bitmap, CRect at, CPoint image, int maskX) {
+        if (!bitmap.GetSafeHandle()) return;
+        CBitmap* old = sheet.SelectObject(&bitmap);
+        dc.BitBlt(at.left, at.top, at.Width(), at.Height(), &sheet, image.x + maskX, image.y, SRCAND);
+        dc.BitBlt(at.left, at.top, at.Width(), at.Height(), &sheet, image.x, image.y, SRCPAINT);
+        sheet.SelectObject(old);
+    };
+    switch (m_stage) {
+    case BaseRaidStage::AntiAirFiring:
+    case BaseRaidStage::MachineGunsFiring:
+        for (int gun = 0; gun < kGuns; ++gun) {
+            const int frame = m_animation.GetFlash(gun);
+            if (frame == CBaseRaidAnimation::kFree) continue;
+            masked(m_flashSheet, CRect(kGunAt[gun], CSize(kGunCell, kGunCell)), CPoint(0, frame * kGunCell), kGunCell);
+        }
+        for (int slot = 0; slot < kSlots; ++slot)
+            for (int cell = 0; cell < CBaseRaidAnimation::kCells; ++cell) {
+                const CBaseRaidAnimation::Cell& symbol = m_animation.GetSymbol(slot, cell);
+                if (symbol.frame == CBaseRaidAnimation::kFree) continue;
+                masked(m_lossSheet, CRect(symbol.at, CSize(kLossCell, kLossCell)), CPoint(0, symbol.frame * kLossCell),
+                       kLossCell);
+            }
+        return;
+    case BaseRaidStage::BombDrop:
+        if (m_nSlot >= 0 && m_nSlot < kSlots && m_nBombType >= 0 && m_nBombType < 4) {
+            const CRect drop = kBombDrop[m_nBombType];
+            const CPoint corner = kSlotPanel[m_nSlot].TopLeft();
+            const CRect at(drop.left + corner.x, drop.top + corner.y, drop.right + corner.x, drop.bottom + corner.y);
+            masked(m_effectSheet, at, CPoint(0, (m_nDropFrame % 3) * drop.Height()), drop.Width());
+        }
+        return;
+    case BaseRaidStage::FortificationBlasts:
+    case BaseRaidStage::FactoryBlasts:
+    case BaseRaidStage::UnitOrAirfieldBlasts:
+        for (int cell = 0; cell < CBaseRaidAnimation::kCells; ++cell) {
+            const CBaseRaidAnimation::Cell& blast = m_animation.GetExplosion(cell);
+            if (blast.frame == CBaseRaidAnimation::kFree) continue;
+            const CPoint corner(blast.at.x - kExplosionCell / 2, blast.at.y - kExplosionCell / 2);
+            masked(m_effectSheet, CRect(corner, CSize(kExplosionCell, kExplosionCell)),
+                   CPoint(0, blast.frame * kExplosionCell), kExplosionCell);
+        }
+        return;
+    default:
+        return;
+    }
+}
