@@ -19,6 +19,7 @@
 #include "assets/gen/LandBattlePictures.h"
 #include "assets/gen/LandCannonPictures.h"
 #include "assets/gen/LandMovePictures.h"
+#include "assets/gen/InvasionOrganizePictures.h"
 #include "assets/gen/FleetRaidPictures.h"
 #include "assets/gen/PatrolListPictures.h"
 #include "assets/gen/Pictures.h"
@@ -441,6 +442,7 @@ constexpr PictureList kPictureLists[] = {
     RetreatPictures,
     DisbandPictures,
     LandMovePictures,
+    InvasionOrganizePictures,
     PatrolListPictures,
     CarrierAirPictures,
     AirTransportPictures,
