@@ -165,6 +165,18 @@ protected:
         return view && app.Frame()->m_pLandBattleView == view && view->IsWindowVisible();
     }
     CLandBattleView* BattleScreen() const { return dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView); }
+    // The order's step runs on while its battle is fought: the clock moves on until the screen has
+    // opened, or until the frame waits for the player without one.
+    CLandBattleView* WaitForBattleScreen() {
+        for (int step = 0; step < 2000; ++step) {
+            app.H().PumpUntilIdle();
+            CLandBattleView* view = BattleScreen();
+            if (OnScreen(view) && !view->IsRevealing()) return view;
+            if (!app.Frame()->IsBusy()) return nullptr;
+            app.H().AdvanceTime(50);
+        }
+        return nullptr;
+    }
 
     void Fight(CLandBattleView* view) {
         for (int round = 0; round < 4 && OnScreen(view); ++round) {
@@ -219,9 +231,7 @@ TEST_F(InvasionInGameTest, AnInvasionFromThePopUpOpensTheBattleScreenAndIsFought
     QueueInvasion(*target, row, units, ammo);
     driver.emplace(app.H());
     OrderOnBase(*source, kInvasionRow);
-    ASSERT_TRUE(RunUntilPlayerWaits());
-
-    CLandBattleView* view = BattleScreen();
+    CLandBattleView* view = WaitForBattleScreen();
     ASSERT_TRUE(OnScreen(view)) << "the land battle screen";
     EXPECT_EQ(view->Rules().m_pSource, source);
     EXPECT_EQ(view->Rules().m_pTarget, target);
@@ -291,8 +301,7 @@ TEST_F(InvasionInGameTest, ABattleCarriedIntoTheNextTurnIsRenewedFromThePopUp) {
     QueueInvasion(*target, row, units, ammo);
     driver.emplace(app.H());
     OrderOnBase(*source, kInvasionRow);
-    ASSERT_TRUE(RunUntilPlayerWaits());
-    CLandBattleView* view = BattleScreen();
+    CLandBattleView* view = WaitForBattleScreen();
     ASSERT_TRUE(OnScreen(view));
     Fight(view);
     ASSERT_FALSE(OnScreen(view));
@@ -313,8 +322,7 @@ TEST_F(InvasionInGameTest, ABattleCarriedIntoTheNextTurnIsRenewedFromThePopUp) {
     popup.round = 0;
 
     OrderOnBase(*target, kRenewalRow);
-    ASSERT_TRUE(RunUntilPlayerWaits());
-    view = BattleScreen();
+    view = WaitForBattleScreen();
     ASSERT_TRUE(OnScreen(view)) << "the renewed battle's screen";
     EXPECT_EQ(view->Rules().m_pSource, nullptr);
     EXPECT_EQ(view->Rules().m_pTarget, target);
