@@ -209,7 +209,7 @@ protected:
         return std::none_of(ran.begin(), ran.end(), [](StepStandIn id) { return id == StepStandIn::OperationOrders; });
     }
 
-    enum class InvasionCancel { InPicker, InDialog, TargetGone };
+    enum class InvasionCancel { InPicker, InDialog, TargetGone, SourceGone };
     void CancelAndExpectTheSameGame(InvasionCancel how);
 };
 
@@ -348,7 +348,8 @@ void InvasionInGameTest::CancelAndExpectTheSameGame(InvasionCancel how) {
 
     driver.reset();
     bool sawDialog = false;
-    int targetIndex = -1;
+    CBase* gone = how == InvasionCancel::SourceGone ? source : target;
+    int goneIndex = -1;
     app.H().AddStep([&] {
         if (how != InvasionCancel::InPicker) {
             PickTarget(*target);
@@ -367,17 +368,17 @@ void InvasionInGameTest::CancelAndExpectTheSameGame(InvasionCancel how) {
                 InjectClick(*dlg, InvasionOrganizeLayout::kCancelButton.CenterPoint());
                 return;
             }
-            // The target leaves the game while the dialog is open; the player presses OK.
-            targetIndex = Doc().m_BaseArray.IndexOfObject(target);
-            ASSERT_GE(targetIndex, 0);
-            Doc().m_BaseArray.RemoveAt(targetIndex);
+            // The target or the source leaves the game while the dialog is open; the player presses OK.
+            goneIndex = Doc().m_BaseArray.IndexOfObject(gone);
+            ASSERT_GE(goneIndex, 0);
+            Doc().m_BaseArray.RemoveAt(goneIndex);
             InjectClick(*dlg, InvasionOrganizeLayout::kOkButton.CenterPoint());
         });
     }
     driver.emplace(app.H());
     OrderOnBase(*source, kInvasionRow);
     ASSERT_TRUE(RunUntilPlayerWaits());
-    if (targetIndex >= 0) Doc().m_BaseArray.InsertAt(targetIndex, target);
+    if (goneIndex >= 0) Doc().m_BaseArray.InsertAt(goneIndex, gone);
     EXPECT_EQ(sawDialog, how != InvasionCancel::InPicker);
     EXPECT_FALSE(OnScreen(BattleScreen()));
     EXPECT_EQ(app.Frame()->m_nPendingOrder, -1);
@@ -396,6 +397,10 @@ TEST_F(InvasionInGameTest, CancelInTheDialogLeavesTheSavedGameAsItWas) {
 
 TEST_F(InvasionInGameTest, ATargetGoneWhileTheDialogWasOpenEndsTheOrderWithoutEffect) {
     CancelAndExpectTheSameGame(InvasionCancel::TargetGone);
+}
+
+TEST_F(InvasionInGameTest, ASourceGoneWhileTheDialogWasOpenEndsTheOrderWithoutEffect) {
+    CancelAndExpectTheSameGame(InvasionCancel::SourceGone);
 }
 
 } // namespace
