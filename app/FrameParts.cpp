@@ -8,6 +8,7 @@
 #include "info/ArmamentListDlg.h"
 #include "info/TurnInfoDlg.h"
 #include "land/AlliedLandAttack.h"
+#include "land/InvasionOrder.h"
 #include "land/LandMoveOrder.h"
 #include "land/ShoreBombardmentOrder.h"
 #include "maps/LargeMapFrame.h"
@@ -84,6 +85,7 @@ void InstallFrameParts() {
     parts.forceDialogOrder = &RunForceDialogOrder;
     parts.submarineMissionOrder = &RunSpecialMissionOrder;
     parts.landMoveOrder = &RunLandMoveOrder;
+    parts.invasionOrder = &RunInvasionOrder;
     parts.alliedBombardment = &StartAlliedBombardment;
     parts.alliedLandAttack = &StartAlliedLandAttack;
     parts.airOrganizeBaseDlg = static_cast<AirOrganizeDialogRunner>(&RunAirOrganizeBaseDialog);

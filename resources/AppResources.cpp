@@ -182,6 +182,10 @@ constexpr DialogTemplate kBaseSelectDlg{IDD_BASE_SELECT, {0, 0, 90, 95}, "ＭＳ
 constexpr DialogTemplate kLandMoveDlg{IDD_LAND_MOVE, {0, 0, 400, 270}, "ＭＳ ゴシック", 9, nullptr,
                                       DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP, 0, kPictureDialogItems};
 
+// The invasion force: the caption stays above the picture, which sets the size.
+constexpr DialogTemplate kInvasionOrganizeDlg{IDD_INVASION_ORGANIZE, {0, 0, 400, 240}, "ＭＳ ゴシック", 9, "侵攻部隊編成",
+                                              kPictureDialogStyle, 0, kPictureDialogItems};
+
 // Forming and routing a sea force: each picture replaces the buttons and sets the size; the ship
 // selection has no caption.
 constexpr DWORD kCaptionlessPictureStyle = DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP;
@@ -230,6 +234,7 @@ void RegisterAppResources() {
     RegisterDialogTemplate(kBombardTargetDlg);
     RegisterDialogTemplate(kBaseSelectDlg);
     RegisterDialogTemplate(kLandMoveDlg);
+    RegisterDialogTemplate(kInvasionOrganizeDlg);
     RegisterDialogTemplate(kForceShipSelectDlg);
     RegisterDialogTemplate(kForceNameDlg);
     RegisterDialogTemplate(kMoveModeDlg);

@@ -81,6 +81,8 @@ inline constexpr UINT IDD_BOMBARD_TARGET = 220;
 inline constexpr UINT IDD_BASE_SELECT = 200;
 // The land move dialog: no caption; its buttons give way to the painted ones.
 inline constexpr UINT IDD_LAND_MOVE = 199;
+// The invasion force: its buttons give way to the painted ones.
+inline constexpr UINT IDD_INVASION_ORGANIZE = 206;
 inline constexpr UINT IDR_MENU_HISTORY = 276;
 
 // Forming and routing a sea force: the ship selection, the force name, the movement mode and the

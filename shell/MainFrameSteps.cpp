@@ -530,7 +530,7 @@ public:
             if (frame.StartAirOperation(command, object)) return;
             const FrameParts& parts = CMainFrame::s_parts;
             for (OperationOrderRunner order : {parts.loadingOrder, parts.shoreBombardmentOrder, parts.forceDialogOrder,
-                                               parts.submarineMissionOrder, parts.landMoveOrder})
+                                               parts.submarineMissionOrder, parts.landMoveOrder, parts.invasionOrder})
                 if (order && order(frame, command, object)) return;
         }
         OperationOrders(frame, doc, step, lParam);

@@ -19,6 +19,7 @@
 #include "assets/gen/LandBattlePictures.h"
 #include "assets/gen/LandCannonPictures.h"
 #include "assets/gen/LandMovePictures.h"
+#include "assets/gen/InvasionOrganizePictures.h"
 #include "assets/gen/FleetRaidPictures.h"
 #include "assets/gen/BaseRaidPictures.h"
 #include "assets/gen/PatrolListPictures.h"
@@ -443,6 +444,7 @@ constexpr PictureList kPictureLists[] = {
     RetreatPictures,
     DisbandPictures,
     LandMovePictures,
+    InvasionOrganizePictures,
     PatrolListPictures,
     CarrierAirPictures,
     AirTransportPictures,
