@@ -8,6 +8,7 @@
 #include "info/TurnInfoDlg.h"
 #include "land/AlliedLandAttack.h"
 #include "land/LandMoveOrder.h"
+#include "land/LandingOrder.h"
 #include "land/ShoreBombardmentOrder.h"
 #include "maps/LargeMapFrame.h"
 #include "maps/ScaleDlg.h"
@@ -64,6 +65,7 @@ void InstallFrameParts() {
     parts.forceDialogOrder = &RunForceDialogOrder;
     parts.submarineMissionOrder = &RunSpecialMissionOrder;
     parts.landMoveOrder = &RunLandMoveOrder;
+    parts.landingOrder = &RunLandingOrder;
     parts.alliedBombardment = &StartAlliedBombardment;
     parts.alliedLandAttack = &StartAlliedLandAttack;
     parts.airOrganizeBaseDlg = static_cast<AirOrganizeDialogRunner>(&RunAirOrganizeBaseDialog);

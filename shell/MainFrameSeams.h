@@ -103,6 +103,7 @@ struct FrameParts {
     OperationOrderRunner forceDialogOrder = nullptr;
     OperationOrderRunner submarineMissionOrder = nullptr;
     OperationOrderRunner landMoveOrder = nullptr;
+    OperationOrderRunner landingOrder = nullptr;
     AlliedBombardmentStarter alliedBombardment = nullptr;
     AlliedLandAttackStarter alliedLandAttack = nullptr;
     // The air mission dialog of a base, for the air commands of the operation pop-up and for

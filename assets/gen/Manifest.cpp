@@ -25,6 +25,7 @@
 #include "assets/gen/PointPanelPictures.h"
 #include "assets/gen/PortLoadPictures.h"
 #include "assets/gen/RetreatPictures.h"
+#include "assets/gen/LandingOrganizePictures.h"
 #include "assets/gen/SeaBattlePictures.h"
 #include "assets/gen/SSBattlePictures.h"
 #include "assets/gen/SSOperationPictures.h"
@@ -452,6 +453,7 @@ constexpr PictureList kPictureLists[] = {
     DogFightPictures,
     FleetRaidPictures,
     BaseBombPictures,
+    LandingOrganizePictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
