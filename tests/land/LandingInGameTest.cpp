@@ -18,6 +18,8 @@
 #include "core/TurnPhases.h"
 #include "land/BaseSelectDlg.h"
 #include "land/BaseSelectLayout.h"
+#include "land/LandBattleLayout.h"
+#include "land/LandBattleRoundWnd.h"
 #include "land/LandBattleView.h"
 #include "land/LandingOrganizeDlg.h"
 #include "land/LandingOrganizeLayout.h"
@@ -164,6 +166,33 @@ protected:
         const std::vector<StepStandIn>& ran = GetRunStepStandIns();
         return std::none_of(ran.begin(), ran.end(), [](StepStandIn id) { return id == StepStandIn::OperationOrders; });
     }
+    // Moves the virtual clock on until the land battle screen has opened and shows itself.
+    CLandBattleView* WaitForBattleScreen() {
+        for (int step = 0; step < 2000; ++step) {
+            app.H().PumpUntilIdle();
+            auto* view = dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView);
+            if (view && app.Frame()->GetActiveView() == view && !view->IsRevealing()) return view;
+            app.H().AdvanceTime(50);
+        }
+        return nullptr;
+    }
+    bool OnScreen(const CLandBattleView* view) const {
+        return view && app.Frame()->m_pLandBattleView == view && view->IsWindowVisible();
+    }
+    // The turn's four rounds, each ordered and carried out, then back to the map.
+    void FightTheTurn(CLandBattleView* view) {
+        for (int round = 0; round < 4 && OnScreen(view); ++round) {
+            app.H().Click(view, LandBattleLayout::kCommandButton.CenterPoint());
+            app.H().PumpUntilIdle();
+            app.H().Click(view, LandBattleLayout::kExecuteButton.CenterPoint());
+            app.H().PumpUntilIdle();
+            for (int press = 0; press < 4 && OnScreen(view) && view->GetRoundWnd(); ++press) {
+                app.H().Click(view->GetRoundWnd(), CLandBattleRoundWnd::kButton.CenterPoint());
+                app.H().PumpUntilIdle();
+            }
+        }
+        RunUntilPlayerWaits();
+    }
     int Aboard(int slot) const { return transport->m_pCargo->GetAmount(slot, CCarryList::kNotMoved); }
 
     enum class CancelAt { Picker, Dialog, FleetGone };
@@ -179,6 +208,7 @@ protected:
 TEST_F(LandingInGameTest, TroopsLandedOffWakeOpenTheLandBattleScreenWithTheFleetAsOrigin) {
     ASSERT_TRUE(LieOffWake()) << "scenario 1 has a Japanese fleet, a transport and infantry";
     const int entriesBefore = Doc().m_HistoryArray.GetSize();
+    const int commandsBefore = Doc().m_SinarioHeader.m_nCommandsLeft;
     ClearRunStepStandIns();
 
     driver.reset();
@@ -186,7 +216,7 @@ TEST_F(LandingInGameTest, TroopsLandedOffWakeOpenTheLandBattleScreenWithTheFleet
     app.H().AddStep([&] { TakeAllAndAccept(); });
     driver.emplace(app.H());
     OrderLanding();
-    ASSERT_TRUE(RunUntilPlayerWaits());
+    CLandBattleView* view = WaitForBattleScreen();
     EXPECT_TRUE(sawDialog);
     EXPECT_TRUE(NoStandInForTheOrder()) << "code 24 is carried out, not stood in for";
     EXPECT_TRUE(fleet->IsLandCommandDone());
@@ -198,13 +228,18 @@ TEST_F(LandingInGameTest, TroopsLandedOffWakeOpenTheLandBattleScreenWithTheFleet
     EXPECT_EQ(entry->m_nType, CHistory::kLandAttack);
     EXPECT_EQ(entry->m_pSubject, wake);
 
-    auto* view = dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView);
     ASSERT_NE(view, nullptr) << "the land battle screen";
-    EXPECT_EQ(app.Frame()->GetActiveView(), view);
     EXPECT_EQ(view->Rules().m_pSource, fleet);
     EXPECT_EQ(view->Rules().m_pTarget, wake);
     EXPECT_EQ(view->Rules().m_Attacker.GetTotal(CCorpsList::kBoth), kLandingTroops);
     EXPECT_EQ(view->PlayerSide(), 0) << "the player attacks";
+
+    // The battle's end brings the map back and counts the landing as the player's action.
+    FightTheTurn(view);
+    EXPECT_FALSE(OnScreen(view));
+    EXPECT_EQ(app.Frame()->GetActiveView(), app.Frame()->m_pMainMapView);
+    EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1);
+    EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr);
 }
 
 TEST_F(LandingInGameTest, ALandingOntoABaseWhoseBattleGoesOnJoinsItAndUsesOneCommand) {
