@@ -27,8 +27,6 @@ inline constexpr int kFirstEditId = 1000;
 // co-operative attack of an airborne mission.
 inline constexpr const char* kCaptionPicture = "orgsub4.bmp";
 inline constexpr CSize kCaptionPlate{365, 38};
-inline constexpr int kCaptionPlates = 3;
-inline constexpr CSize kCaptionPictureSize{365, 38 * kCaptionPlates};
 inline constexpr int kCaptionJoin = 0;
 inline constexpr int kCaptionCooperative = 2;
 inline constexpr CPoint kCaptionAt{6, 6};

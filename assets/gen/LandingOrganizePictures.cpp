@@ -111,30 +111,11 @@ void DrawLandingOrganizePicture(CSurface& surface) {
                    Moved(kGarrisonLamp, kGarrisonViewButton, kGarrisonViewLitFace), "守備隊", true);
 }
 
-// Row 0: a landing joins a battle going on; row 1: an invasion does; row 2: the co-operative
-// attack of an airborne mission.
-void DrawCaptionPlates(CSurface& surface) {
-    static constexpr const char* kPlates[kCaptionPlates] = {"上陸編成（継戦）", "侵攻部隊編成（継戦）", "協同攻撃編成"};
-    for (int row = 0; row < kCaptionPlates; ++row) {
-        const CRect plate(CPoint(0, kCaptionPlate.cy * row), kCaptionPlate);
-        surface.Fill(plate, kPanel);
-        DrawBevel(surface, plate, kBevelLight, kBevelDark);
-        CRect text = plate;
-        text.DeflateRect(12, 0);
-        DrawTitle(surface, text, kPlates[row]);
-    }
-}
-
-constexpr std::array<CRect, kCaptionPlates> kCaptionCells{{CRect(CPoint(0, 0), kCaptionPlate),
-                                                           CRect(CPoint(0, kCaptionPlate.cy), kCaptionPlate),
-                                                           CRect(CPoint(0, kCaptionPlate.cy * 2), kCaptionPlate)}};
-
 } // namespace
 
 std::span<const PictureEntry> LandingOrganizePictures() {
-    static const std::array<PictureEntry, 2> entries{{
+    static const std::array<PictureEntry, 1> entries{{
         {kPicture, kPictureSize, DrawLandingOrganizePicture, kFaceCells},
-        {kCaptionPicture, kCaptionPictureSize, DrawCaptionPlates, kCaptionCells},
     }};
     return entries;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The landing force dialog's pictures: its face with the fleet and target, the current ship's two
+// The landing force dialog's picture: its face with the fleet and target, the current ship's two
 // cargo rows, the force table, the target's facts and the ship list, with its lit and disabled
-// faces below; and the strip of caption plates the land force dialogs paste over their title.
+// faces below. Its caption plates are the invasion dialog's strip.
 #include <span>
 
 #include "assets/gen/Manifest.h"
