@@ -37,6 +37,7 @@
 #include "model/TFArray.h"
 #include "model/Weather.h"
 #include "model/Class.h"
+#include "shell/ScreenViewRegistry.h"
 #include "shell/StepStandIns.h"
 #include "tests/support/LandBattleGame.h"
 #include "tests/support/PlayerInput.h"
@@ -330,5 +331,32 @@ TEST_F(LandingInGameTest, CancelInThePickerLeavesTheSavedGameAsItWas) { ExpectNo
 TEST_F(LandingInGameTest, CancelInTheLandingDialogLeavesTheSavedGameAsItWas) { ExpectNoEffect(CancelAt::Dialog); }
 
 TEST_F(LandingInGameTest, AFleetGoneWhileTheDialogIsOpenLandsNothing) { ExpectNoEffect(CancelAt::FleetGone); }
+
+// Without a land battle screen to open, the landing is taken back: the troops and ammunition
+// return aboard, the fleet keeps its land command, no history entry stays and the player keeps
+// the step.
+TEST_F(LandingInGameTest, ABattleScreenThatCannotOpenPutsTheTroopsBackAboard) {
+    ASSERT_TRUE(LieOffWake());
+    const CRuntimeClass* battleScreen = RegisterScreenView(ScreenKind::LandBattle, nullptr);
+    const int entriesBefore = Doc().m_HistoryArray.GetSize();
+    const int commandsBefore = Doc().m_SinarioHeader.m_nCommandsLeft;
+
+    driver.reset();
+    app.H().AddStep([&] { PickWake(); });
+    app.H().AddStep([&] { TakeAllAndAccept(); });
+    driver.emplace(app.H());
+    OrderLanding();
+    const bool waits = RunUntilPlayerWaits();
+    RegisterScreenView(ScreenKind::LandBattle, battleScreen);
+    ASSERT_TRUE(waits);
+    EXPECT_TRUE(sawDialog);
+    EXPECT_EQ(app.Frame()->m_pLandBattleView, nullptr);
+    EXPECT_EQ(Aboard(0), kLandingTroops);
+    EXPECT_EQ(Aboard(1), kLandingAmmo);
+    EXPECT_FALSE(fleet->IsLandCommandDone());
+    EXPECT_EQ(Doc().m_HistoryArray.GetSize(), entriesBefore);
+    EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr);
+    EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore);
+}
 
 } // namespace
