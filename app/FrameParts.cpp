@@ -10,6 +10,7 @@
 #include "land/AlliedLandAttack.h"
 #include "land/InvasionOrder.h"
 #include "land/LandMoveOrder.h"
+#include "land/LandingOrder.h"
 #include "land/ShoreBombardmentOrder.h"
 #include "maps/LargeMapFrame.h"
 #include "maps/MainMapView.h"
@@ -86,6 +87,7 @@ void InstallFrameParts() {
     parts.submarineMissionOrder = &RunSpecialMissionOrder;
     parts.landMoveOrder = &RunLandMoveOrder;
     parts.invasionOrder = &RunInvasionOrder;
+    parts.landingOrder = &RunLandingOrder;
     parts.alliedBombardment = &StartAlliedBombardment;
     parts.alliedLandAttack = &StartAlliedLandAttack;
     parts.airOrganizeBaseDlg = static_cast<AirOrganizeDialogRunner>(&RunAirOrganizeBaseDialog);

@@ -114,6 +114,7 @@ struct FrameParts {
     OperationOrderRunner submarineMissionOrder = nullptr;
     OperationOrderRunner landMoveOrder = nullptr;
     OperationOrderRunner invasionOrder = nullptr;
+    OperationOrderRunner landingOrder = nullptr;
     AlliedBombardmentStarter alliedBombardment = nullptr;
     AlliedLandAttackStarter alliedLandAttack = nullptr;
     // The air mission dialog of a base, for the air commands of the operation pop-up and for

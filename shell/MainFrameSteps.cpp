@@ -530,7 +530,8 @@ public:
             if (frame.StartAirOperation(command, object)) return;
             const FrameParts& parts = CMainFrame::s_parts;
             for (OperationOrderRunner order : {parts.loadingOrder, parts.shoreBombardmentOrder, parts.forceDialogOrder,
-                                               parts.submarineMissionOrder, parts.landMoveOrder, parts.invasionOrder})
+                                               parts.submarineMissionOrder, parts.landMoveOrder, parts.invasionOrder,
+                                               parts.landingOrder})
                 if (order && order(frame, command, object)) return;
         }
         OperationOrders(frame, doc, step, lParam);

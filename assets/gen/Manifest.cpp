@@ -27,6 +27,7 @@
 #include "assets/gen/PointPanelPictures.h"
 #include "assets/gen/PortLoadPictures.h"
 #include "assets/gen/RetreatPictures.h"
+#include "assets/gen/LandingOrganizePictures.h"
 #include "assets/gen/SeaBattlePictures.h"
 #include "assets/gen/SSBattlePictures.h"
 #include "assets/gen/SSOperationPictures.h"
@@ -456,6 +457,7 @@ constexpr PictureList kPictureLists[] = {
     FleetRaidPictures,
     BaseBombPictures,
     BaseRaidPictures,
+    LandingOrganizePictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
