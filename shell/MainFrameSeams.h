@@ -8,6 +8,7 @@
 
 #include "platform/Geometry.h"
 
+class CAirForce;
 class CAirOrganize;
 class CBase;
 class CBasePoint;
@@ -69,6 +70,11 @@ using AirOrganizeDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, 
 // The same for a task force's carriers and seaplane ships.
 using FleetAirOrganizeDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, CTF* fleet, int mission,
                                                                        std::unique_ptr<CAirOrganize> reopen);
+// The mission dialog of a Japanese base or task force whose aircraft may rise against the raid,
+// for the interception mission, modal over the parent; the raid's response level shows in it and
+// caps the count. OK gives the organiser; Cancel, and a defender that is neither, give null.
+using AirInterceptionDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, CBasePoint* defender, int mission,
+                                                                      CAirForce* raid);
 // An Allied fleet shells a Japanese base; false when no bombardment runs.
 using AlliedBombardmentStarter = bool (*)(CMainFrame& frame, CTF* fleet, CBase* base);
 
@@ -104,4 +110,6 @@ struct FrameParts {
     AirOrganizeDialogRunner airOrganizeBaseDlg = nullptr;
     // The air mission dialog of a task force, for the same commands from a fleet.
     FleetAirOrganizeDialogRunner airOrganizeForceDlg = nullptr;
+    // The mission dialog of a base or a fleet rising against a raid.
+    AirInterceptionDialogRunner airInterceptionDlg = nullptr;
 };

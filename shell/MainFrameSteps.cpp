@@ -11,6 +11,7 @@
 #include "core/Notice.h"
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
+#include "document/AlliedAirMissionRecord.h"
 #include "document/AlliedBombardmentRecord.h"
 #include "document/RoutePhaseMove.h"
 #include "document/ScenarioEnd.h"
@@ -432,8 +433,22 @@ public:
         default:
             break;
         }
-        RunStepStandIn(StepStandIn::AirMissionSteps);
-        EndAction(frame);
+        // No strike group is held: nothing is in the air, and the action ends.
+        if (!frame.m_pRaid) {
+            DebugTrace(0, "航空作戦: 編隊がありません");
+            EndAction(frame);
+            return;
+        }
+        switch (step) {
+        case TurnStep::StrikeArrival: return frame.ArriveStrike();
+        case TurnStep::Interception: return frame.RunOverTarget();
+        case TurnStep::AirCombatOver: return frame.AfterAirCombat();
+        case TurnStep::FleetRaidOver:
+        case TurnStep::BaseRaidOver: return frame.AfterRaid();
+        case TurnStep::AirborneLanding: return frame.AfterAirborneDrop();
+        case TurnStep::AirborneLandingOver: return frame.AfterRaidLanding();
+        default: return EndAction(frame);
+        }
     }
     static void BattleEnd(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
         switch (step) {
@@ -456,6 +471,8 @@ public:
         default:
             break;
         }
+        // Back on the map after the land battle of an airborne drop: the group flies home.
+        if (step == TurnStep::LandBattleOver && frame.m_pRaid) return frame.AfterRaid();
         // A battle's list of forces is the frame's to delete, even when its view is no longer there.
         if (step == TurnStep::SeaBattleOver || step == TurnStep::SubmarineBattleOver)
             delete reinterpret_cast<CBasePointArray*>(lParam);
@@ -540,6 +557,11 @@ public:
     static void AlliedAction(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         RunStepStandIn(StepStandIn::AlliedActionSteps);
         EndAlliedAction(frame);
+    }
+    // The computer's air mission launches; the record is the dispatcher's to delete.
+    static void AlliedAirMission(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
+        const std::unique_ptr<AlliedAirMissionRecord> record(reinterpret_cast<AlliedAirMissionRecord*>(lParam));
+        frame.LaunchAlliedAirMission(record.get());
     }
     static void AlliedLandMove(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) { EndAlliedAction(frame); }
     // An Allied fleet shells a Japanese base; the record is the dispatcher's to delete.
@@ -662,7 +684,7 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     {TurnStep::AlliedSeaMove, &CTurnSteps::AlliedSeaMove},
     {TurnStep::AlliedLandBattle, &CTurnSteps::AlliedAction},
     {TurnStep::AlliedBombardment, &CTurnSteps::AlliedBombardment},
-    {TurnStep::AlliedAirMission, &CTurnSteps::AlliedAction},
+    {TurnStep::AlliedAirMission, &CTurnSteps::AlliedAirMission},
     // returns to the main map
     {TurnStep::DiplomacyClosed, &CTurnSteps::DiplomacyFromMenu},
     {TurnStep::BackToMap, &CTurnSteps::BackToMap},

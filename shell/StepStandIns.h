@@ -33,7 +33,6 @@ enum class StepStandIn : int {
     MoveStockListDialog,  // the transport list command with orders registered: no list opens
     // The air war.
     PatrolFlight,            // a queued patrol goes as a cancelled one; the phase-end command runs again
-    AirMissionSteps,         // an air mission's steps: the action ends
     BombingBaseScreen,       // no raid on a base is shown
     EncounterAirStrike,      // a meeting by day: no carrier strike is launched
     // The sea war.
@@ -42,6 +41,7 @@ enum class StepStandIn : int {
     ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it
     // The land war.
     BaseOrders,       // a base's order from its panel: the player keeps the turn
+    AirborneLandBattle, // troops dropped on a base: they fly back, and no land force joins a drop
     // The Allied computer player.
     AlliedActionSteps, // an Allied action's steps: the action ends
     // Orders of the operation phase.
