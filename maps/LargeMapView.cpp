@@ -109,6 +109,7 @@ void CLargeMapView::OnInitialUpdate() {
     LoadSheet(m_largeFleetMarkers, MainMapLayout::kLargeFleetMarkers);
     LoadSheet(m_weatherSymbols, kWeatherSymbols);
     LoadSheet(m_baseMarks, MainMapLayout::kBaseMarks);
+    LoadSheet(m_flightMarkers, MainMapLayout::kFlightMarkers);
     DropCache();
 }
 
@@ -578,5 +579,41 @@ void CLargeMapView::OnDraw(CDC* dc) {
         DrawRoute(*dc, *m_display.shownRoute);
     }
     dc->SelectObject(oldPen);
+    // The strike group in flight, as the main map shows it.
+    CRect square;
+    int frame = 0;
+    m_rcFlightShown.SetRectEmpty();
+    if (GetFlightSprite(square, frame) && m_flightMarkers.GetSafeHandle()) {
+        CBitmap* oldSheet = memory.SelectObject(&m_flightMarkers);
+        const int size = MainMapLayout::kFlightSprite;
+        dc->BitBlt(square.left, square.top, size, size, &memory, size, size * frame, SRCAND);
+        dc->BitBlt(square.left, square.top, size, size, &memory, 0, size * frame, SRCPAINT);
+        memory.SelectObject(oldSheet);
+        m_rcFlightShown = square;
+    }
     dc->SetViewportOrg(origin);
+}
+
+bool CLargeMapView::GetFlightSprite(CRect& square, int& frame) const {
+    const CMainMapView* map = MainMap();
+    CPoint cell;
+    if (!map || !map->GetShownFlightMarker(cell, frame)) return false;
+    if (frame < 0 || frame >= MainMapLayout::kFlightFrames) return false;
+    const int half = MainMapLayout::kFlightSprite / 2;
+    const CPoint centre = Pixel(cell);
+    square = CRect(centre.x - half, centre.y - half, centre.x + half, centre.y + half);
+    return true;
+}
+
+void CLargeMapView::ShowFlightMarker() {
+    if (!GetSafeHwnd()) return;
+    auto invalidate = [this](CRect square) {
+        if (square.IsRectEmpty()) return;
+        square.OffsetRect(-m_ptScroll.x, -m_ptScroll.y);
+        InvalidateRect(&square, FALSE);
+    };
+    invalidate(m_rcFlightShown);
+    CRect square;
+    int frame = 0;
+    if (GetFlightSprite(square, frame)) invalidate(square);
 }

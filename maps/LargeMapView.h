@@ -63,6 +63,12 @@ public:
     void RedrawLargeMap();
     // The cell in the middle of the window.
     void CentreOn(CPoint cell);
+    // The main map's strike group moved (or landed): the squares of its marker, where it was shown
+    // and where it is now, are painted again. The marker goes over the cache, never into it.
+    void ShowFlightMarker();
+    // The square of map pixels where the group's marker goes now and its frame; false when no
+    // group the player sees flies.
+    bool GetFlightSprite(CRect& square, int& frame) const;
     // The route's land check: the ground shows land white and sea black, and the cells where the
     // route's legs cross land red.
     void CheckRouteOverLand();
@@ -142,6 +148,9 @@ private:
     CBitmap m_weatherSymbols;
     CBitmap m_pointer;
     CBitmap m_baseMarks;
+    CBitmap m_flightMarkers;
+    // Map pixels of the group's marker in the last paint; empty when none was drawn.
+    CRect m_rcFlightShown;
     // The layer cache: one bitmap of the whole map, or the upper and the lower half.
     CBitmap m_cache[2];
     bool m_bCacheBuilt = false;

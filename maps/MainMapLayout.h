@@ -118,9 +118,12 @@ enum LargeMarkerRow : int {
 inline constexpr int kLargePinRow = 58;
 inline constexpr CSize kLargeMarkerSheet{16, 66};
 
-// ---- flightmarker.bmp: 16 x 16, one row per direction code (north clockwise), mask at column 16
+// ---- flightmarker.bmp: 16 x 16, one row per marker frame, mask at column 16: the eight directions
+// (north clockwise) of a Japanese group, then the same eight of an Allied one
 inline constexpr int kFlightSprite = 16;
-inline constexpr CSize kFlightSheet{32, 128};
+inline constexpr int kFlightDirections = 8;
+inline constexpr int kFlightFrames = 2 * kFlightDirections;
+inline constexpr CSize kFlightSheet{2 * kFlightSprite, kFlightFrames * kFlightSprite};
 
 // ---- marker1.bmp: three frames of 16 x 16 one under the other, green see-through
 inline constexpr int kBlinkSprite = 16;

@@ -5,10 +5,11 @@
 // it: routes, range rings, pointers, the strike group, force markers, the map pin and the status
 // text. The view also answers the player and the turn's steps: clicks, the context menu, the two
 // scales, the wipes that reveal the map after another screen, the blink of a unit that a message
-// talks about.
+// talks about, the flight of a strike group.
 //
 // Drawing: maps/MainMapViewBoard.cpp (the board), maps/MainMapViewPaint.cpp (the layers);
-// input: maps/MainMapViewInput.cpp; animations and steps: maps/MainMapViewAnimation.cpp.
+// input: maps/MainMapViewInput.cpp; animations and steps: maps/MainMapViewAnimation.cpp; the
+// strike group's flight: maps/MainMapViewAirFlight.cpp.
 #include <memory>
 #include <vector>
 
@@ -16,12 +17,14 @@
 #include "maps/MapMarkerScene.h"
 #include "maps/MapWipe.h"
 #include "model/BitmapFile.h"
+#include "model/LineStepper.h"
 #include "model/Picture24.h"
 #include "platform/GdiObjects.h"
 #include "platform/String.h"
 #include "platform/View.h"
 #include "shell/MainMapScreen.h"
 
+class CAirForce;
 class CAnimationTimer;
 class CBase;
 class CBasePoint;
@@ -43,6 +46,9 @@ public:
     static constexpr int kTagForceStep = 102;
     static constexpr int kWipePeriodMs = 10;
     static constexpr int kBlinkPeriodMs = 300;
+    static constexpr int kFlightPeriodMs = 10;
+    // Ticks of a flight between two paints at once.
+    static constexpr int kFlightPaintTicks = 16;
 
     // The order dialog of a meeting of two fleets and the carrier strike a meeting can start,
     // installed by their owners; until then stand-ins answer.
@@ -83,6 +89,8 @@ public:
     void SetPlottingForce(CForceOrganize* force) override;
     // Starts the force's move along its route (maps/MainMapViewForceMove.cpp); null ends the move.
     void AnimateForceMove(CBasePoint* force) override;
+    // The strike group's flight (maps/MainMapViewAirFlight.cpp).
+    void AnimateAirForce(CAirForce* group) override;
     BOOL AfterBattleContinue() override;
     BOOL AfterAirStrikeContinue() override;
     void InvalidateBoth() override;
@@ -128,6 +136,17 @@ public:
     const BYTE* GetBoardBits() const { return m_pBoardBits; }
     // One step of the running wipe or blink, as its tick does (the benchmark drives it so).
     void TickAnimation();
+    // ---- the strike group in flight
+    // The player sees a group over the cell: in weather no worse than 時化 a friendly base, a
+    // Japanese fleet at sea or a Japanese submarine force covering the cell with its patrol
+    // radius or near by; no worse than 雪 only one near by; in worse weather none.
+    bool IsAirForceVisible(CPoint cell) const;
+    CAirForce* GetFlyingAirForce() const { return m_bFlying ? m_pAirForce : nullptr; }
+    // The group's cell (x kNoPointCoord when none flies) and its marker frame.
+    CPoint GetAirForcePosition() const { return m_ptAirForce; }
+    int GetAirForceFrame() const { return m_nAirForceFrame; }
+    // A group flies and the player sees it: where its marker goes and which frame.
+    bool GetShownFlightMarker(CPoint& cell, int& frame) const;
 
 protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
@@ -220,6 +239,11 @@ private:
     void RevealTick();
     void OpeningTick();
     void BlinkTick();
+    void FlightTick();
+    void UpdateAirForceVisible();
+    MapMarker FlightMarker() const;
+    // The enlarged map, when it is open, repaints the group's marker.
+    void ShowFlightOnLargeMap();
     void RepostFollowUpStep();
     void StartOpening();
     void ShowProductionNotice();
@@ -294,6 +318,14 @@ private:
     CRect m_rcBlink;
     CRect m_rcBlinkSource;
     BYTE* m_pBlinkSaved = nullptr;
+    // The strike group in flight: not owned; its cell is kNoPointCoord when none flies.
+    CAirForce* m_pAirForce = nullptr;
+    CPoint m_ptAirForce{kNoPointCoord, kNoPointCoord};
+    int m_nAirForceFrame = 0;
+    int m_bAirForceVisible = 0;
+    int m_bFlying = 0;
+    // Flight ticks since the last paint: the map is painted at once every 16th.
+    int m_nTicksSincePaint = 0;
     std::unique_ptr<MoveHost> m_pMoveHost;
     std::unique_ptr<CForceMover> m_pMover;
 };

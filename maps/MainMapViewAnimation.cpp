@@ -74,6 +74,8 @@ void CMainMapView::TickAnimation() {
             OpeningTick();
         else if (m_bRevealing)
             RevealTick();
+        else if (m_bFlying)
+            FlightTick();
         break;
     case kTagBlink:
         BlinkTick();

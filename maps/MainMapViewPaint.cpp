@@ -1,7 +1,7 @@
 // The main map's paint: the board copied to the window, then the layers drawn over it: routes,
-// range rings, pointers, force markers, the map pin, the status text and the scale rings. Only
-// the part of the window being painted is touched, so a wipe's strip or a blink's square costs
-// what its area costs.
+// range rings, pointers, the strike group in flight, force markers, the map pin, the status text
+// and the scale rings. Only the part of the window being painted is touched, so a wipe's strip or
+// a blink's square costs what its area costs.
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "maps/MainMapLayout.h"
@@ -97,12 +97,14 @@ void CMainMapView::OnDraw(CDC* dc) {
     DrawRangeCircle(*dc);
     DrawMarker(*dc, PointerMarker(m_pFirstMark, kPointerFirstRow));
     DrawMarker(*dc, PointerMarker(m_pSecondMark, kPointerSecondRow));
+    DrawMarker(*dc, FlightMarker());
     DrawForceMarkers(*dc);
     DrawMarker(*dc, PinMarker(OptionLargeMarker != 0));
     DrawStatusText(*dc);
     if (m_bCircleScale) DrawScaleCircles(*dc);
     dc->RestoreDC(saved);
     m_wipe.OnPainted();
+    m_nTicksSincePaint = 0;
 
     // The window shows one scene after a paint of all of it, or of what changed since it showed
     // the last one whole.
@@ -140,6 +142,7 @@ MapMarkerScene CMainMapView::CurrentScene() const {
     const bool large = OptionLargeMarker != 0;
     scene.markers.push_back(PointerMarker(m_pFirstMark, kPointerFirstRow));
     scene.markers.push_back(PointerMarker(m_pSecondMark, kPointerSecondRow));
+    scene.markers.push_back(FlightMarker());
     if (const CTamrelDoc* doc = Doc()) {
         const bool dataFree = CheckFlags[CFDATAFREE] != 0;
         auto add = [&](const auto& array) {

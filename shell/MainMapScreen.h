@@ -4,6 +4,7 @@
 #include "platform/Geometry.h"
 #include "platform/Types.h"
 
+class CAirForce;
 class CBase;
 class CBasePoint;
 class CBasePointArray;
@@ -62,6 +63,9 @@ public:
     // Moves the force along its route (its move begun), cell by cell, and posts 72 when the move
     // is over; null ends the move's display.
     virtual void AnimateForceMove(CBasePoint*) = 0;
+    // Flies the strike group's current leg across the map, a cell a tick, and posts 56 when it has
+    // arrived. The group stays the caller's.
+    virtual void AnimateAirForce(CAirForce* group) = 0;
     // Back from a sea or submarine battle (82, 83) or a carrier strike (69) that a meeting on the
     // way started: the same force moves on. FALSE when no move is under way.
     virtual BOOL AfterBattleContinue() = 0;

@@ -196,9 +196,10 @@ constexpr auto kLargeMarkerCells = [] {
     return cells;
 }();
 constexpr auto kFlightCells = [] {
-    std::array<CRect, 8> cells{};
-    for (int r = 0; r < 8; ++r)
-        cells[r] = CRect(0, 16 * r, 16, 16 * r + 16);
+    using MainMapLayout::kFlightSprite;
+    std::array<CRect, MainMapLayout::kFlightFrames> cells{};
+    for (int r = 0; r < MainMapLayout::kFlightFrames; ++r)
+        cells[r] = CRect(0, kFlightSprite * r, kFlightSprite, kFlightSprite * r + kFlightSprite);
     return cells;
 }();
 constexpr auto kBlinkCells = [] {

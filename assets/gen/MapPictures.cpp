@@ -239,13 +239,15 @@ void DrawLargeFleetMarkers(CSurface& surface) {
 
 void DrawFlightMarkers(CSurface& surface) {
     surface.Fill(surface.Bounds(), kTransparentBlack);
-    // An aircraft seen from above, nose towards the direction code's compass point.
+    // An aircraft seen from above, nose towards the direction code's compass point: the eight
+    // Japanese frames in yellow, then the eight Allied ones in blue.
     const PointF plane[] = {{0, -7}, {1, -5}, {1, -1}, {7, 1},  {7, 2},  {1, 1},  {1, 4},  {3, 6},   {3, 7},
                             {0, 6},  {-3, 7}, {-3, 6}, {-1, 4}, {-1, 1}, {-7, 2}, {-7, 1}, {-1, -1}, {-1, -5}};
-    for (int dir = 0; dir < 8; ++dir) {
-        const double a = dir * kPi / 4;
+    for (int frame = 0; frame < kFlightFrames; ++frame) {
+        const bool allied = frame >= kFlightDirections;
+        const double a = (frame % kFlightDirections) * kPi / 4;
         const double cx = 7.5;
-        const double cy = dir * kFlightSprite + 7.5;
+        const double cy = frame * kFlightSprite + 7.5;
         std::vector<PointF> outline;
         std::vector<PointF> body;
         for (const PointF& p : plane) {
@@ -254,8 +256,8 @@ void DrawFlightMarkers(CSurface& surface) {
             outline.push_back({cx + x * 1.15, cy + y * 1.15});
             body.push_back({cx + x, cy + y});
         }
-        FillPolygon(surface, outline, Rgb(40, 30, 10));
-        FillPolygon(surface, body, Rgb(255, 220, 60));
+        FillPolygon(surface, outline, allied ? Rgb(230, 235, 245) : Rgb(40, 30, 10));
+        FillPolygon(surface, body, allied ? kAlliedBlue : Rgb(255, 220, 60));
     }
     // The mask: black wherever the image has a pixel.
     for (int y = 0; y < surface.Height(); ++y)

@@ -56,6 +56,7 @@ public:
     void ShowBaseRoutes(CBase*) override { Note("ShowBaseRoutes"); }
     void SetPlottingForce(CForceOrganize*) override { Note("SetPlottingForce"); }
     void AnimateForceMove(CBasePoint*) override { Note("AnimateForceMove"); }
+    void AnimateAirForce(CAirForce*) override { Note("AnimateAirForce"); }
     BOOL AfterBattleContinue() override {
         Note("AfterBattleContinue");
         return FALSE;
