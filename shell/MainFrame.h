@@ -415,7 +415,8 @@ public:
     // builds no group ends the mission at once.
     void LaunchAirMission(CBasePoint* target);
     // The held group's leg on the main map, which posts TurnStep::StrikeArrival at its end; a
-    // group to or from a US-mainland city, or whose ends are gone, arrives at once unseen.
+    // counter-attack, a group to or from a US-mainland city, or one whose ends are gone, arrives
+    // at once unseen.
     void FlyRaid();
     // TurnStep::StrikeArrival: over the target the defenders are gathered (an Allied raid on a
     // Japanese target is announced) and TurnStep::Interception follows; back home the mission ends.

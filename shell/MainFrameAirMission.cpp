@@ -93,7 +93,11 @@ void CMainFrame::FlyRaid() {
     IMainMapScreen* map = GetMainMapScreen();
     const bool endsHeld = doc && doc->IsLiveObject(m_pRaid->m_pSource) &&
                           (!m_pRaid->m_bOutbound || doc->IsLiveObject(m_pRaid->m_pTarget));
-    if (!map || !endsHeld || m_pRaid->m_ptTarget == CAirForce::kNoTargetPoint) {
+    // A counter-attack strikes a fleet met at sea, and a raid on a US-mainland city flies off the
+    // map: neither is drawn.
+    const bool unseen =
+        m_pRaid->m_nMission == kAirMissionCounterAttack || m_pRaid->m_ptTarget == CAirForce::kNoTargetPoint;
+    if (!map || !endsHeld || unseen) {
         PostStep(*this, TurnStep::StrikeArrival);
         return;
     }

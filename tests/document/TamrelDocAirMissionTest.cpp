@@ -22,7 +22,7 @@ class AirMissionDocTest : public ::testing::Test {
 protected:
     AirMissionDocTest() {
         target = AddBase(doc.m_BaseArray, "ﾗﾊﾞｳﾙ", {200, 200}, kSideAllied);
-        nearBase = AddBase(doc.m_BaseArray, "ｶﾋﾞｴﾝ", {206, 208}, kSideAllied);   // 10 cells
+        nearBase = AddBase(doc.m_BaseArray, "ｶﾋﾞｴﾝ", {206, 208}, kSideAllied);     // 10 cells
         farBase = AddBase(doc.m_BaseArray, "ﾎﾟｰﾄﾓﾚｽﾋﾞｰ", {211, 200}, kSideAllied); // 11 cells
         japaneseBase = AddBase(doc.m_BaseArray, "ﾌﾞｶ", {203, 200}, kSideJapan);
         city = AddBase(doc.m_UsMainlandBaseArray, "ｼｱﾄﾙ", {20, 20}, kSideAllied);
@@ -53,7 +53,8 @@ protected:
     std::vector<const CBasePoint*> Defenders() const {
         std::vector<const CBasePoint*> listed;
         if (!raid.m_pDefenders) return listed;
-        for (int i = 0; i < raid.m_pDefenders->GetSize(); ++i) listed.push_back(raid.m_pDefenders->GetAtOrNull(i));
+        for (int i = 0; i < raid.m_pDefenders->GetSize(); ++i)
+            listed.push_back(raid.m_pDefenders->GetAtOrNull(i));
         return listed;
     }
 
@@ -77,7 +78,11 @@ TEST_F(AirMissionDocTest, DefendersAreTheTargetSidesBasesThenFleetsWithinTenCell
         std::vector<const CBasePoint*> expected;
     };
     const Case cases[] = {
-        {"day raid: bases, then fleets, within 10 cells", kAirMissionDayBombing, false, 0, {target, nearBase, nearFleet}},
+        {"day raid: bases, then fleets, within 10 cells",
+         kAirMissionDayBombing,
+         false,
+         0,
+         {target, nearBase, nearFleet}},
         {"strategic raid on a main-map base", kAirMissionStrategicDay, false, 0, {target, nearBase, nearFleet}},
         {"strategic raid on a US-mainland city", kAirMissionStrategicHigh, true, 0, {city}},
         {"target lost on the way", kAirMissionDayBombing, false, 1, {}},
@@ -128,8 +133,10 @@ TEST_F(AirMissionDocTest, TheOpenRaidResultCountsAircraftInFormationAsEngagedAnd
     doc.m_HistoryArray.AddEntry(CHistory::kRaidOnBase, target);
     doc.RecordEngagedAircraft(raid);
     // Over the target 4 Vals fall and 2 Zeros are driven off: 12 - 2 + 2 + 9 - 4 = 17 come home.
-    for (int i = 0; i < 4; ++i) raid.m_Group.ShootDown(valSlot);
-    for (int i = 0; i < 2; ++i) raid.m_Group.Repel(zeroSlot);
+    for (int i = 0; i < 4; ++i)
+        raid.m_Group.ShootDown(valSlot);
+    for (int i = 0; i < 2; ++i)
+        raid.m_Group.Repel(zeroSlot);
     doc.RecordSurvivingAircraft(raid);
     raid.m_nSide = kSideAllied;
     doc.RecordEngagedAircraft(raid);

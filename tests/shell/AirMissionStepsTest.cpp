@@ -62,7 +62,9 @@ public:
         Note("MarkTarget");
         m_marked.push_back(object);
     }
-    int Count(const char* call) const { return static_cast<int>(std::count(m_mapCalls.begin(), m_mapCalls.end(), call)); }
+    int Count(const char* call) const {
+        return static_cast<int>(std::count(m_mapCalls.begin(), m_mapCalls.end(), call));
+    }
 };
 IMPLEMENT_DYNCREATE(CMissionMap, CView)
 
@@ -106,8 +108,8 @@ class AirMissionStepsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (size_t i = 0; i < std::size(kMissionScreens); ++i)
-            m_previous[i] = RegisterScreenView(kMissionScreens[i], i == 0 ? RUNTIME_CLASS(CMissionMap)
-                                                                          : RUNTIME_CLASS(CMissionScreen));
+            m_previous[i] = RegisterScreenView(kMissionScreens[i],
+                                               i == 0 ? RUNTIME_CLASS(CMissionMap) : RUNTIME_CLASS(CMissionScreen));
         ASSERT_TRUE(app.Start());
         frame = app.Frame();
         doc = frame->GetTamrelDoc();
@@ -142,7 +144,8 @@ protected:
         CMainFrame::s_parts.airInterceptionDlg = m_previousDialog;
         g_missionInterceptAnswer = nullptr;
         app.Exit();
-        for (size_t i = 0; i < std::size(kMissionScreens); ++i) RegisterScreenView(kMissionScreens[i], m_previous[i]);
+        for (size_t i = 0; i < std::size(kMissionScreens); ++i)
+            RegisterScreenView(kMissionScreens[i], m_previous[i]);
         ClearRunStepStandIns();
     }
 
@@ -336,7 +339,8 @@ TEST_F(AirMissionStepsTest, AGroupWhollyStoppedInCombatEndsOverTheTargetWithItsS
     CAirForce* raid = combat->m_pForce;
     ASSERT_NE(raid->m_pInterceptors, nullptr);
     EXPECT_EQ(Ready(kanoya, zero), 10);
-    for (int i = 0; i < 12; ++i) raid->m_Group.ShootDown(0);
+    for (int i = 0; i < 12; ++i)
+        raid->m_Group.ShootDown(0);
 
     told.Clear();
     EndScreen(TurnStep::AirCombatOver);
@@ -358,7 +362,8 @@ TEST_F(AirMissionStepsTest, AGroupWhollyStoppedInCombatEndsOverTheTargetWithItsS
 TEST_F(AirMissionStepsTest, AJapaneseGroupWithNothingLeftOverItsTargetTellsItsOwnMessage) {
     Launch(Mission(kanoya, kAirMissionNightBombing, betty, 3, kMissionBomb1), manila);
     ASSERT_NE(frame->m_pRaid, nullptr);
-    for (int i = 0; i < 3; ++i) frame->m_pRaid->m_Group.ShootDown(0);
+    for (int i = 0; i < 3; ++i)
+        frame->m_pRaid->m_Group.ShootDown(0);
     Post(TurnStep::StrikeArrival);
     EXPECT_TRUE(Told("我が編隊全機撃墜・撃退せり！"));
     EXPECT_EQ(frame->m_pRaid, nullptr);
@@ -380,7 +385,8 @@ TEST_F(AirMissionStepsTest, WithTheReturnBaseRuleTheAttackedBaseNeverRises) {
         Launch(Mission(manila, kAirMissionDayBombing, b17, 2, kMissionBomb1), kanoya, 0);
         Post(TurnStep::StrikeArrival);
         std::vector<CBasePoint*> asked;
-        for (const MissionInterceptCall& call : g_missionInterceptCalls) asked.push_back(call.defender);
+        for (const MissionInterceptCall& call : g_missionInterceptCalls)
+            asked.push_back(call.defender);
         EXPECT_EQ(asked, c.asked) << "nearest first; each Cancel asks the next";
         // Nobody rose: the raid screen; it ends, and the group flies home and lands.
         ASSERT_NE(Screen(frame->m_pBombingBaseView), nullptr);
