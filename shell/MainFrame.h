@@ -418,6 +418,9 @@ public:
     // counter-attack, a group to or from a US-mainland city, or one whose ends are gone, arrives
     // at once unseen.
     void FlyRaid();
+    // The held group's origin or target that the document no longer holds is forgotten; a target
+    // gone before the group got there is lost.
+    void ForgetGoneEnds();
     // TurnStep::StrikeArrival: over the target the defenders are gathered (an Allied raid on a
     // Japanese target is announced) and TurnStep::Interception follows; back home the mission ends.
     void ArriveStrike();

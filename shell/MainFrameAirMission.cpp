@@ -87,12 +87,23 @@ void CMainFrame::LaunchAirMission(CBasePoint* target) {
     FlyRaid();
 }
 
+void CMainFrame::ForgetGoneEnds() {
+    CTamrelDoc* doc = GetTamrelDoc();
+    if (!m_pRaid || !doc) return;
+    // A fleet sunk or a base gone since the launch is nothing to point at any more; a target gone
+    // before the group got there is not found.
+    if (!doc->IsLiveObject(m_pRaid->m_pSource)) m_pRaid->m_pSource = nullptr;
+    if (!doc->IsLiveObject(m_pRaid->m_pTarget)) {
+        if (m_pRaid->m_pTarget && m_pRaid->m_bOutbound) m_pRaid->m_bTargetLost = 1;
+        m_pRaid->m_pTarget = nullptr;
+    }
+}
+
 void CMainFrame::FlyRaid() {
     if (!m_pRaid) return;
-    CTamrelDoc* doc = GetTamrelDoc();
+    ForgetGoneEnds();
     IMainMapScreen* map = GetMainMapScreen();
-    const bool endsHeld = doc && doc->IsLiveObject(m_pRaid->m_pSource) &&
-                          (!m_pRaid->m_bOutbound || doc->IsLiveObject(m_pRaid->m_pTarget));
+    const bool endsHeld = m_pRaid->m_pSource && (!m_pRaid->m_bOutbound || m_pRaid->m_pTarget);
     // A counter-attack strikes a fleet met at sea, and a raid on a US-mainland city flies off the
     // map: neither is drawn.
     const bool unseen =
@@ -108,12 +119,7 @@ void CMainFrame::ArriveStrike() {
     CTamrelDoc* doc = GetTamrelDoc();
     if (!m_pRaid || !doc) return;
     CAirForce& raid = *m_pRaid;
-    // A fleet sunk or a base gone since the launch is nothing to point at any more.
-    if (!doc->IsLiveObject(raid.m_pSource)) raid.m_pSource = nullptr;
-    if (!doc->IsLiveObject(raid.m_pTarget)) {
-        raid.m_pTarget = nullptr;
-        raid.m_bTargetLost = 1;
-    }
+    ForgetGoneEnds();
     if (!raid.TurnForHome()) {
         ConcludeAirMission();
         return;
@@ -234,6 +240,7 @@ void CMainFrame::AfterRaidLanding() {
     if (!m_pRaid || !doc) return;
     // Interceptors still held would go with the group: they land first.
     ReturnHeldInterceptors();
+    ForgetGoneEnds();
     doc->m_HistoryArray.CloseEntry();
     ReturnAirForce(m_pRaid);
     delete std::exchange(m_pRaid, nullptr);
@@ -278,6 +285,7 @@ void CMainFrame::LaunchAlliedAirMission(AlliedAirMissionRecord* record) {
 void CMainFrame::ConcludeAirMission() {
     CTamrelDoc* doc = GetTamrelDoc();
     if (!m_pRaid) return;
+    ForgetGoneEnds();
     if (doc) doc->RecordSurvivingAircraft(*m_pRaid);
     ReturnAirForce(m_pRaid);
     const int mission = m_pRaid->m_nMission;
