@@ -36,6 +36,7 @@ enum class StepStandIn : int {
     AirMissionSteps,         // an air mission's steps: the action ends
     BombingBaseScreen,       // no raid on a base is shown
     EncounterAirStrike,      // a meeting by day: no carrier strike is launched
+    AlliedAirDefence,        // an Allied base or fleet under a raid, or met by day: no aircraft rise
     // The sea war.
     AttackOrderDialog,    // a meeting of two fleets: the Japanese fleet fights (order 0)
     BattleAfterWork,      // after a battle: the action ends
