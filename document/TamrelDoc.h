@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "air/PatrolArray.h"
+#include "air/ResponseLevel.h"
 #include "core/TurnSteps.h"
 #include "industry/AirProductHistory.h"
 #include "industry/MoveStockArray.h"
@@ -701,6 +702,16 @@ public:
     int PickWithdrawalGroup(CBase* base, CShipArray& out);
     int PickDamagedReturnGroup(CBase* base, CShipArray& out);
     int PickSurplusEscorts(CBase* base, CShipArray& out);
+
+    // --- interception and counter-attack checks (TamrelDocAirChecks.cpp)
+
+    // How strongly the defender (a base or a fleet of either side) may answer the raid: a new
+    // interception level, or null when its weather keeps every aircraft down. A fleet in a storm at
+    // sea gets level 0, no aircraft allowed.
+    std::unique_ptr<CResponseLevel> CheckInterception(const CAirForce& raid, CBasePoint& defender);
+    // How many of the fleet's aircraft may strike back at a fleet it met: a new counter-attack
+    // level over the aircraft aboard. The weather is not asked.
+    std::unique_ptr<CResponseLevel> CheckCounterAttack(CTF& fleet);
 
     // --- the steps the Allied computer player's rules start
 

@@ -39,6 +39,7 @@ constexpr StepStandInRow kRows[] = {
     {StepStandIn::PatrolFlight, {AlliedPatrol, RegularPatrol}, "哨戒飛行", Player, std::nullopt},
     {StepStandIn::BombingBaseScreen, {}, "根拠地空襲画面", Player, ScreenKind::BombingBase},
     {StepStandIn::EncounterAirStrike, {}, "遭遇時の航空攻撃", Player, std::nullopt},
+    {StepStandIn::AlliedAirDefence, {}, "連合軍の迎撃・反撃", Player, std::nullopt},
     {StepStandIn::AttackOrderDialog, {}, "攻撃命令", Player, std::nullopt},
     {StepStandIn::BattleAfterWork,
      {LandBattleOver, SeaBattleOver, SubmarineBattleOver},
