@@ -3,6 +3,7 @@
 #include "airops/AirOrderDlg.h"
 #include "airops/AirOrganizeBaseDlg.h"
 #include "airops/AirOrganizeForceDlg.h"
+#include "airops/CarrierAirDlg.h"
 #include "airops/PatrolListDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/TurnInfoDlg.h"
@@ -36,6 +37,13 @@ void RunSeaSupply(CWnd* parent, CTF* fleet) {
 
 void OpenLargeMap(CMainFrame& frame, CPoint cell) { CLargeMapFrame::Open(frame, cell); }
 
+void RunCarrierLanding(CWnd* parent, CTF* fleet, CAirForce* group) {
+    CCarrierAirDlg dlg(parent);
+    dlg.m_pAirForce = group;
+    dlg.m_pFleet = fleet;
+    dlg.DoModal();
+}
+
 } // namespace
 
 void InstallForceDialogs() {
@@ -66,4 +74,5 @@ void InstallFrameParts() {
     parts.alliedBombardment = &StartAlliedBombardment;
     parts.airOrganizeBaseDlg = static_cast<AirOrganizeDialogRunner>(&RunAirOrganizeBaseDialog);
     parts.airOrganizeForceDlg = static_cast<FleetAirOrganizeDialogRunner>(&RunAirOrganizeForceDialog);
+    parts.carrierLandingDlg = &RunCarrierLanding;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/Geometry.h"
 
+class CAirForce;
 class CAirOrganize;
 class CBase;
 class CBasePoint;
@@ -69,6 +70,9 @@ using AirOrganizeDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, 
 // The same for a task force's carriers and seaplane ships.
 using FleetAirOrganizeDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, CTF* fleet, int mission,
                                                                        std::unique_ptr<CAirOrganize> reopen);
+// A returning group lands on the ships of a Japanese fleet as the player spreads it, modal over the
+// parent.
+using CarrierLandingDialogRunner = void (*)(CWnd* parent, CTF* fleet, CAirForce* group);
 // An Allied fleet shells a Japanese base; false when no bombardment runs.
 using AlliedBombardmentStarter = bool (*)(CMainFrame& frame, CTF* fleet, CBase* base);
 
@@ -104,4 +108,6 @@ struct FrameParts {
     AirOrganizeDialogRunner airOrganizeBaseDlg = nullptr;
     // The air mission dialog of a task force, for the same commands from a fleet.
     FleetAirOrganizeDialogRunner airOrganizeForceDlg = nullptr;
+    // The carrier landing of a group coming home to a Japanese fleet.
+    CarrierLandingDialogRunner carrierLandingDlg = nullptr;
 };

@@ -32,7 +32,6 @@ enum class StepStandIn : int {
     TankProductionScreen, // the patrol phase follows
     MoveStockListDialog,  // the transport list command with orders registered: no list opens
     // The air war.
-    PatrolFlight,            // a queued patrol goes as a cancelled one; the phase-end command runs again
     AirMissionSteps,         // an air mission's steps: the action ends
     BombingBaseScreen,       // no raid on a base is shown
     EncounterAirStrike,      // a meeting by day: no carrier strike is launched
