@@ -3,6 +3,7 @@
 #include "airops/AirOrderDlg.h"
 #include "airops/AirOrganizeBaseDlg.h"
 #include "airops/AirOrganizeForceDlg.h"
+#include "airops/CarrierAirDlg.h"
 #include "airops/PatrolListDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/TurnInfoDlg.h"
@@ -45,6 +46,13 @@ std::unique_ptr<CAirOrganize> RunInterceptionDialog(CWnd* parent, CBasePoint* de
     return nullptr;
 }
 
+void RunCarrierLanding(CWnd* parent, CTF* fleet, CAirForce* group) {
+    CCarrierAirDlg dlg(parent);
+    dlg.m_pAirForce = group;
+    dlg.m_pFleet = fleet;
+    dlg.DoModal();
+}
+
 } // namespace
 
 void InstallForceDialogs() {
@@ -76,4 +84,5 @@ void InstallFrameParts() {
     parts.airOrganizeBaseDlg = static_cast<AirOrganizeDialogRunner>(&RunAirOrganizeBaseDialog);
     parts.airOrganizeForceDlg = static_cast<FleetAirOrganizeDialogRunner>(&RunAirOrganizeForceDialog);
     parts.airInterceptionDlg = &RunInterceptionDialog;
+    parts.carrierLandingDlg = &RunCarrierLanding;
 }

@@ -5,6 +5,7 @@
 #include "app/FrameParts.h"
 #include "editors/OptionView.h"
 #include "info/InfoFrameKinds.h"
+#include "land/AttackOrderDlg.h"
 #include "land/LandBattleView.h"
 #include "maps/EntryPortHook.h"
 #include "maps/MainMapView.h"
@@ -45,4 +46,5 @@ void InstallGamePopups() {
     InstallForceDialogs();
     InstallFrameParts();
     InstallEntryPortDialog();
+    CMainMapView::s_pfnAttackOrderDlg = &CAttackOrderDlg::Run;
 }

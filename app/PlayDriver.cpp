@@ -1,4 +1,5 @@
 #include "app/PlayDriver.h"
+#include "app/PlayPatrols.h"
 #include "core/TurnSteps.h"
 #include "resources/ResourceIds.h"
 
@@ -236,7 +237,9 @@ bool CPlayDriver::StartScenario(int number, unsigned int seed) {
     }
     SeedRandom(seed);
     PostStep(*frame, TurnStep::ScenarioChosen, number);
-    return RunUntilPlayerWaits();
+    if (!RunUntilPlayerWaits()) return false;
+    if (CTamrelDoc* doc = Doc()) m_nRegisteredPatrols = RegisterPlayPatrols(*doc, m_nRegularPatrols);
+    return true;
 }
 
 CPlayDriver::Outcome CPlayDriver::PlayTurns(int turns) {
@@ -266,6 +269,10 @@ CPlayDriver::Outcome CPlayDriver::PlayTurns(int turns) {
         if (doc && (doc->m_SinarioHeader.m_nTurn != turn || m_bEnded)) {
             ++outcome.turnsPlayed;
             outcome.turns.push_back({turn, m_bCheckWorld ? CheckWorldInvariants(*doc) : std::vector<WorldBreak>{}});
+            // An air mission lives within one action: nothing of it is left when a turn is over.
+            if (Frame()->m_pRaid) outcome.turns.back().breaks.push_back({WorldInvariant::HeldMission, "a strike group"});
+            if (Frame()->m_pAirOrganize)
+                outcome.turns.back().breaks.push_back({WorldInvariant::HeldMission, "an air mission organiser"});
             for (std::string& what : TakeAlliedStepMismatches())
                 outcome.turns.back().breaks.push_back({WorldInvariant::AlliedSteps, std::move(what)});
         }

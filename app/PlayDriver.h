@@ -60,8 +60,13 @@ public:
     CPlayDriver& operator=(const CPlayDriver&) = delete;
 
     // Seeds the one generator, chooses the scenario and plays on until its first turn waits for
-    // the player. False, with the reason in LastStop(), when it never does.
+    // the player, who then registers the regular patrols (RegisterPlayPatrols). False, with the
+    // reason in LastStop(), when it never does.
     bool StartScenario(int number, unsigned int seed);
+    // How many regular patrols the player registers at the start (none unless set); set before
+    // StartScenario.
+    void SetRegularPatrols(int count) { m_nRegularPatrols = count; }
+    int RegisteredPatrols() const { return m_nRegisteredPatrols; }
     // Plays turns until the count is reached, the scenario ends or the play stalls.
     Outcome PlayTurns(int turns);
 
@@ -74,6 +79,8 @@ public:
     int BattleContinues() const { return m_nBattleContinues; }
     const std::string& LastStop() const { return m_lastStop; }
 
+    // The regular patrols "--play-turns" starts with.
+    static constexpr int kPlayRegularPatrols = 2;
     // A phase takes at most this many phase-end commands (a patrol phase gives one per flight).
     static constexpr int kMaxCommandsPerTurn = 2000;
     // Virtual time moved on, in steps of kClockStepMs, before a busy frame counts as stalled: counted
@@ -116,6 +123,8 @@ private:
     // Shared with the offered answer, which may outlive the driver in the back end's queue.
     std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
     bool m_bCheckWorld = true;
+    int m_nRegularPatrols = 0;
+    int m_nRegisteredPatrols = 0;
     // A dialog is known by its window handle, never given twice; its address may be.
     HWND m_hLastDialog = nullptr;
     int m_nEntersToLastDialog = 0;

@@ -58,8 +58,9 @@ bool SaveGame(const char* path) {
 }
 
 // The game started headless and silent in the program folder and played turn after turn by a
-// player who ends every phase, the world checked after each turn. One line per turn on the
-// standard output, then a line for a play that stopped or a game that ended; the exit codes above.
+// player who registers two regular patrols and ends every phase, the world checked after each
+// turn. One line per turn on the standard output, then a line for a play that stopped or a game
+// that ended; the exit codes above.
 int PlayTurns(const PlayTurnsRequest& request) {
     AfxSetSoundBackend(std::make_unique<CNullAudioBackend>());
     CHeadlessHarness harness(std::make_unique<CGameApp>());
@@ -70,6 +71,7 @@ int PlayTurns(const PlayTurnsRequest& request) {
     int result = kPlayedWhole;
     {
         CPlayDriver driver(harness);
+        driver.SetRegularPatrols(CPlayDriver::kPlayRegularPatrols);
         if (!driver.StartScenario(request.scenario, request.seed)) {
             std::printf("scenario %d did not start: %s\n", request.scenario, driver.LastStop().c_str());
             result = kPlayStopped;

@@ -402,6 +402,8 @@ const char* InvariantName(WorldInvariant invariant) {
         return "save round trip";
     case WorldInvariant::AlliedSteps:
         return "Allied steps";
+    case WorldInvariant::HeldMission:
+        return "held air mission";
     }
     return "?";
 }

@@ -14,9 +14,11 @@
 
 class CTamrelDoc;
 
-// AlliedSteps is no check of the world: the play harness adds it for a turn in which a rule of the
-// Allied computer player answered otherwise than the steps it posted (ai/AlliedStepCheck.h).
-enum class WorldInvariant { Reference, Count, ForcePlace, SaveRoundTrip, AlliedSteps };
+// AlliedSteps and HeldMission are no checks of the world: the play harness adds them for a turn in
+// which a rule of the Allied computer player answered otherwise than the steps it posted
+// (ai/AlliedStepCheck.h), and for a turn that ended with the frame still holding a strike group or
+// an air mission organiser.
+enum class WorldInvariant { Reference, Count, ForcePlace, SaveRoundTrip, AlliedSteps, HeldMission };
 
 struct WorldBreak {
     WorldInvariant invariant;

@@ -90,7 +90,7 @@ int FinishPatrolFlight(CTamrelDoc& doc, CBasePoint& origin, int side, CAirList& 
     const int count = group.GetCount(0, CAirList::kNotMoved);
     const int lost = RollPatrolLosses(count, side);
     if (side == kSideJapan || side == kSideDemilitarised || CheckFlags[CFDATAFREE])
-        ShowNotice(origin.GetDisplayName(), FormatPatrolResult(lost));
+        ShowNoticeAbout(&origin, origin.GetDisplayName(), FormatPatrolResult(lost));
     group.SubtractCount(0, CAirList::kNotMoved, lost);
     if (const CAir* type = group.GetAir(0)) {
         const int range = type->GetPatrolRadius() / kPatrolKmPerCell;

@@ -4,6 +4,7 @@
 // saved through the framework; the game, scenario and master-data files have routines of their own.
 #include <memory>
 
+#include "air/AirReturnRules.h"
 #include "air/PatrolArray.h"
 #include "air/ResponseLevel.h"
 #include "core/TurnSteps.h"
@@ -43,6 +44,7 @@ class CAirForce;
 class CBase;
 class CBasePoint;
 class CRute;
+class CTF;
 struct ProductionTrace;
 
 // Which ground picture a map slot holds.
@@ -726,6 +728,25 @@ public:
         ~IAlliedStepPoster() = default;
     };
     IAlliedStepPoster* m_pAlliedStepPoster = nullptr; // not owned
+
+    // --- the return and landing of air groups (TamrelDocAirReturn.cpp)
+
+    // Whether the place the group comes down at still takes it: the document still holds it, a base
+    // still belongs to the group's side, a fleet still has a ship. Checked before the place is read,
+    // so a fleet sunk while the group flew is never touched.
+    AirLandingLoss CheckAirLandingPoint(const CAirForce& group) const;
+    // What a group brings home besides its aircraft, while its landing point still takes it: an
+    // airborne group's troops flown back rejoin its base as moved, and a base it lands at takes its
+    // cargo; both are gone from the group afterwards. An Allied raid from a base against a main base
+    // that it never bombed is remembered as a lost raid.
+    void SettleReturnedLoad(CAirForce& group);
+    // The survivors come down at the landing point: an Allied base within its limit of types, any
+    // other base as it can, an Allied fleet's ships as each takes them. A Japanese fleet with
+    // survivors to take is returned for the player's landing dialog (null otherwise). A landing
+    // point that no longer takes the group loses its aircraft, told for a Japanese group.
+    CTF* LandAirForce(CAirForce& group);
+    // The same for interceptors; at a base an airfield too small for a slot's type loses it.
+    CTF* LandInterceptors(CAirForce& group);
 
     // --- turn end, phase steps and end of scenario (TamrelDocTurnEnd.cpp)
 

@@ -96,8 +96,7 @@ void CMainMapView::MoveHost::PostMoveOver() { m_view.PostToFrame(TurnStep::MoveO
 
 int CMainMapView::MoveHost::AskAttackOrder(CTF* japanese, CTF* allied, int weather, int airStrike) {
     if (s_pfnAttackOrderDlg) return s_pfnAttackOrderDlg(&m_view, japanese, allied, weather, airStrike);
-    // Until the order dialog exists the fleet fights.
-    RunStepStandIn(StepStandIn::AttackOrderDialog);
+    // A map without the dialog (tested on its own) gives the first order, as Enter would.
     return 0;
 }
 

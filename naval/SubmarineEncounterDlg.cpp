@@ -5,8 +5,8 @@
 #include "model/Picture24.h"
 #include "model/SF.h"
 #include "model/ShipArray.h"
-#include "model/ShipTypeCount.h"
 #include "model/TF.h"
+#include "naval/EncounterShipRows.h"
 #include "naval/SubmarineEncounterLayout.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
@@ -23,26 +23,6 @@ using namespace SubmarineEncounterLayout;
 namespace {
 
 constexpr COLORREF kTextColor = RGB(255, 255, 255);
-
-// The rows of the surface force: a display category, or a ship type where one kind of hull is
-// counted on its own.
-struct SurfaceKind {
-    bool byType;
-    int value;
-};
-constexpr int kTypeTransport = 25;
-constexpr int kTypeTanker = 26;
-constexpr SurfaceKind kSurfaceKinds[CSubmarineEncounterDlg::kSurfaceRows] = {
-    {false, 1},             // battleships
-    {false, 0},             // carriers
-    {false, 2},             // cruisers
-    {false, 6},             // small ships
-    {false, 4},             // seaplane tenders
-    {false, 3},             // large transports
-    {true, kTypeTransport}, // transports
-    {true, kTypeTanker},    // tankers
-    {false, 5},             // others
-};
 
 CShipArray* ShipsAt(CBasePoint* force, CShipArray& ships) {
     CMainFrame* frame = GetMainFrame();
@@ -95,16 +75,11 @@ void CSubmarineEncounterDlg::FillTexts() {
         CShipArray boats;
         m_strSubShipCount.Format("%d", ShipsAt(m_pSubForce, boats)->GetSize());
     }
-    CShipTypeCount tally;
-    if (m_pSurfaceForce) {
-        m_strSurfaceName = m_pSurfaceForce->GetDisplayName();
-        CShipArray ships;
-        ShipsAt(m_pSurfaceForce, ships)->CountTypes(tally);
-    }
-    for (int i = 0; i < kSurfaceRows; ++i) {
-        const SurfaceKind& row = kSurfaceKinds[i];
-        m_strSurfaceCounts[i].Format("%d", row.byType ? tally.GetCount(row.value) : tally.CountByCategory(row.value));
-    }
+    if (m_pSurfaceForce) m_strSurfaceName = m_pSurfaceForce->GetDisplayName();
+    CMainFrame* frame = GetMainFrame();
+    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    const CShipArray none;
+    FormatEncounterShipRows(doc ? doc->m_ShipArray : none, doc ? m_pSurfaceForce : nullptr, m_strSurfaceCounts);
 }
 
 void CSubmarineEncounterDlg::Answer(int answer) {

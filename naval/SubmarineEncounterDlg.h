@@ -8,6 +8,7 @@
 //     dlg.m_pSurfaceForce = fleet; dlg.m_pSubForce = subs; dlg.m_nWeather = weather;
 //     dlg.DoModal();                   // always IDOK
 //     subs->m_nEncounterChoice = dlg.m_nAnswer;
+#include "naval/EncounterShipRows.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "platform/String.h"
@@ -20,7 +21,7 @@ class CSubmarineEncounterDlg : public CDialog {
 public:
     static constexpr int kAnswerAttack = 0;
     static constexpr int kAnswerEvade = 1;
-    static constexpr int kSurfaceRows = 9;
+    static constexpr int kSurfaceRows = kEncounterShipRows;
 
     explicit CSubmarineEncounterDlg(CWnd* parent = nullptr);
     ~CSubmarineEncounterDlg() override;

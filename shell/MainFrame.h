@@ -369,6 +369,31 @@ public:
     void SetMenuByPhase();
     // ==== end of the turn's steps ====
 
+    // ==== the return and landing of air groups (shell/MainFrameAirReturn.cpp) ====
+    // A group home: what it carried goes back, the crews pay for its losses, and the survivors come
+    // down where it returns to (a Japanese fleet's carriers through the landing dialog). The caller
+    // deletes the group.
+    void ReturnAirForce(CAirForce* group);
+    // Interceptors home: the crews pay for their losses and the survivors come down; a fleet sunk,
+    // a base taken or an airfield too small loses aircraft, told when they are Japanese.
+    void ReturnInterceptors(CAirForce* interceptors);
+    // The interceptors of m_pRaid, if any, land as a group or as interceptors and are deleted.
+    void ReturnHeldAirForce();
+    void ReturnHeldInterceptors();
+    // The aircraft that broke down at launch, with the origin blinking; nothing when none did.
+    void ShowAircraftBreakdowns(CAirForce* group);
+    // The crews' skill lowered for the group's losses, and told when it fell.
+    void ApplyCrewSkillLoss(CAirForce* group);
+    // A patrol flight over at once: its losses, the origin's patrol range and the fleets' detection.
+    // The caller lands the group and deletes it.
+    void FinishPatrol(CAirForce* group);
+    // A patrol organised at a base or a fleet flies at once: the organiser builds the group and
+    // goes, the patrol ends, the group lands and goes.
+    void FlyPatrol(std::unique_ptr<CAirOrganize> organiser);
+    // The point panel's patrol of a base or a fleet: its mission dialog, then the flight on OK.
+    void OrderPanelPatrol(CBasePoint* object);
+    // ==== end of the return and landing of air groups ====
+
     // ==== air mission orders: the mission dialog, the range, the air group window and the target
     // (shell/MainFrameAirOrder.cpp) ====
     // The mission dialog of the pending order (m_nPendingOrder 0-8) over the origin, with the

@@ -75,6 +75,9 @@ using FleetAirOrganizeDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* par
 // caps the count. OK gives the organiser; Cancel, and a defender that is neither, give null.
 using AirInterceptionDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, CBasePoint* defender, int mission,
                                                                       CAirForce* raid);
+// A returning group lands on the ships of a Japanese fleet as the player spreads it, modal over the
+// parent.
+using CarrierLandingDialogRunner = void (*)(CWnd* parent, CTF* fleet, CAirForce* group);
 // An Allied fleet shells a Japanese base; false when no bombardment runs.
 using AlliedBombardmentStarter = bool (*)(CMainFrame& frame, CTF* fleet, CBase* base);
 
@@ -112,4 +115,6 @@ struct FrameParts {
     FleetAirOrganizeDialogRunner airOrganizeForceDlg = nullptr;
     // The mission dialog of a base or a fleet rising against a raid.
     AirInterceptionDialogRunner airInterceptionDlg = nullptr;
+    // The carrier landing of a group coming home to a Japanese fleet.
+    CarrierLandingDialogRunner carrierLandingDlg = nullptr;
 };

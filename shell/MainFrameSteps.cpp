@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "air/AirOrganize.h"
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "core/Notice.h"
@@ -486,6 +487,9 @@ public:
     }
 
     // ---- the operation phase
+    static void PanelPatrol(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
+        frame.OrderPanelPatrol(reinterpret_cast<CBasePoint*>(lParam));
+    }
     static void BaseOrders(CMainFrame&, CTamrelDoc&, TurnStep, LPARAM) {
         // The order is not given: the player keeps the turn.
         RunStepStandIn(StepStandIn::BaseOrders);
@@ -585,8 +589,10 @@ public:
         }
         map->AnimateForceMove(force);
     }
-    static void PatrolFlight(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
-        RunStepStandIn(StepStandIn::PatrolFlight);
+    // One patrol of the patrol phase (lParam: its organiser, the frame's to delete) flies; the
+    // phase end then goes on with the next one.
+    static void PatrolFlight(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
+        frame.FlyPatrol(std::unique_ptr<CAirOrganize>(reinterpret_cast<CAirOrganize*>(lParam)));
         PostCommand(frame, ID_PHASE_END);
     }
 
@@ -661,7 +667,8 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     // the patrol phase's flights
     {TurnStep::AlliedPatrol, TurnStep::RegularPatrol, &CTurnSteps::PatrolFlight},
     // the operation phase: the player's orders and the command counter
-    {TurnStep::PanelPatrol, TurnStep::PanelConstruction, &CTurnSteps::BaseOrders},
+    {TurnStep::PanelPatrol, &CTurnSteps::PanelPatrol},
+    {TurnStep::PanelMaterialMove, TurnStep::PanelConstruction, &CTurnSteps::BaseOrders},
     {TurnStep::PanelOrderChange, &CTurnSteps::AirOrder},
     {TurnStep::ScaleStart, TurnStep::ScaleEnd, &CTurnSteps::LineScale},
     {TurnStep::OperationCommand, &CTurnSteps::OperationCommand},

@@ -1,8 +1,11 @@
 // The main frame's rule steps inside the turn: the notice that opens a map phase, the regular
 // patrols, the repair offers, the uprisings, the refuelling at sea with the fuel it burns, and the
 // Allied computer player's turn in the operation phase.
+#include <memory>
 #include <vector>
 
+#include "air/AirMissionCodes.h"
+#include "air/AirOrganizeBase.h"
 #include "core/DebugTrace.h"
 #include "core/Notice.h"
 #include "core/TurnPhases.h"
@@ -19,7 +22,6 @@
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 
 namespace {
 
@@ -92,8 +94,17 @@ int CMainFrame::RunRegularPatrols() {
             ShowNoticeAbout(base, base->GetDisplayName(), GetPatrolCancelText(reason));
             continue;
         }
-        // The flight needs the air organiser; without it the patrol goes as a cancelled one does.
-        RunStepStandIn(StepStandIn::PatrolFlight);
+        // Eight of the type on the reconnaissance row; the flight itself is the step's.
+        auto organiser = std::make_unique<CAirOrganizeBase>(base);
+        organiser->m_nMission = kAirMissionPatrol;
+        organiser->SetDefaultLoadouts(kAirMissionPatrol);
+        organiser->CheckTypesForMission(kAirMissionPatrol);
+        if (!organiser->AssignPatrol(patrol->m_pAir)) continue;
+        organiser->RecountAssigned();
+        organiser->UpdateRange();
+        organiser->RecomputeSupplies();
+        PostStep(*this, TurnStep::RegularPatrol, reinterpret_cast<LPARAM>(static_cast<CAirOrganize*>(organiser.release())));
+        return 1;
     }
     ShowComputerTurnBoard(*this);
     return 0;

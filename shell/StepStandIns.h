@@ -32,12 +32,10 @@ enum class StepStandIn : int {
     TankProductionScreen, // the patrol phase follows
     MoveStockListDialog,  // the transport list command with orders registered: no list opens
     // The air war.
-    PatrolFlight,            // a queued patrol goes as a cancelled one; the phase-end command runs again
     BombingBaseScreen,       // no raid on a base is shown
     EncounterAirStrike,      // a meeting by day: no carrier strike is launched
     AlliedAirDefence,        // an Allied base or fleet under a raid, or met by day: no aircraft rise
     // The sea war.
-    AttackOrderDialog,    // a meeting of two fleets: the Japanese fleet fights (order 0)
     BattleAfterWork,      // after a battle: the action ends
     ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it
     // The land war.

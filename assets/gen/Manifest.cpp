@@ -46,6 +46,7 @@
 #include "naval/RouteListLayout.h"
 #include "naval/EntryPortLayout.h"
 #include "naval/SubmarineEncounterLayout.h"
+#include "land/AttackOrderLayout.h"
 #include "info/DataSheetLayout.h"
 #include "info/TurnInfoLayout.h"
 #include "politics/HistoryOptionLayout.h"
@@ -326,6 +327,7 @@ const PictureEntry kPictures[] = {
     {EntryPortLayout::kPicture, EntryPortLayout::kPictureSize, DrawEntryPortPicture, EntryPortLayout::kFaceCells},
     {SubmarineEncounterLayout::kPicture, SubmarineEncounterLayout::kPictureSize, DrawSubmarineEncounterPicture,
      SubmarineEncounterLayout::kFaceCells},
+    {AttackOrderLayout::kPicture, AttackOrderLayout::kPictureSize, DrawAttackOrderPicture, AttackOrderLayout::kFaceCells},
     {OptionLayout::kSettingsPicture, OptionLayout::kPictureSize, DrawOptionSettingsPicture, kOptionPageCells},
     {OptionLayout::kHitRatePicture, OptionLayout::kPictureSize, DrawOptionHitRatePicture, kOptionPageCells},
     {DataFileLayout::kScreenPicture, DataFileLayout::kScreenPictureSize, DrawDataFileScreen,

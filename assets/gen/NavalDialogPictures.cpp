@@ -1,8 +1,10 @@
 // The pictures of the sea-force dialogs of the main map: the destination port with its base list
-// and cancel button, and the submarine encounter with both forces' panels, the weather icon's
-// place and the attack, evade and details buttons. Below the shown part lie the lit faces.
+// and cancel button, the submarine encounter with both forces' panels, the weather icon's place
+// and the attack, evade and details buttons, and the fleet encounter order with both fleets'
+// panels and the three orders. Below the shown part lie the lit faces.
 #include "assets/gen/Paint.h"
 #include "assets/gen/Pictures.h"
+#include "land/AttackOrderLayout.h"
 #include "naval/EntryPortLayout.h"
 #include "naval/SubmarineEncounterLayout.h"
 
@@ -13,6 +15,9 @@ namespace {
 constexpr std::uint32_t kWell = Rgb(10, 22, 34);
 constexpr std::uint32_t kLabel = Rgb(200, 230, 236);
 constexpr UINT kLeftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+
+// The rows of a force's ships by kind, as the encounter dialogs count them.
+constexpr const char* kShipRowNames[] = {"戦艦", "空母", "巡洋艦", "小型艦", "水上機母艦", "大型輸送艦", "輸送船", "油槽船", "その他"};
 
 void DrawWell(CSurface& surface, const CRect& rect) { DrawSunkenWell(surface, rect, kWell); }
 
@@ -58,11 +63,9 @@ void DrawSubmarineEncounterPicture(CSurface& surface) {
     DrawLabel(surface, CRect(10, 30, 95, 45), "潜水艦数");
     DrawWell(surface, kSubCountRect);
     DrawWell(surface, kSurfaceNameRect);
-    constexpr const char* kRows[] = {"戦艦",       "空母",   "巡洋艦", "小型艦", "水上機母艦",
-                                     "大型輸送艦", "輸送船", "油槽船", "その他"};
     for (int i = 0; i < kSurfaceRowCount; ++i) {
         const CRect value = SurfaceRow(i);
-        DrawLabel(surface, CRect(172, value.top, value.left - 2, value.bottom), kRows[i]);
+        DrawLabel(surface, CRect(172, value.top, value.left - 2, value.bottom), kShipRowNames[i]);
         DrawWell(surface, value);
     }
     DrawWell(surface, kWeatherIcon);
@@ -79,6 +82,42 @@ void DrawSubmarineEncounterPicture(CSurface& surface) {
     DrawFace(surface, CRect(kAttackLitFace, kAttackButton.Size()), "攻撃", true);
     DrawFace(surface, CRect(kEvadeLitFace, kEvadeButton.Size()), "退避", true);
     DrawFace(surface, CRect(kDetailsLitFace, kSubDetailsButton.Size()), "詳細", true);
+}
+
+void DrawAttackOrderPicture(CSurface& surface) {
+    using namespace AttackOrderLayout;
+    DrawDialogPanel(surface, kClientSize);
+    DrawWell(surface, kEmblem);
+    DrawWell(surface, kWeatherIcon);
+    // The Japanese fleet on the left, the Allied fleet on the right.
+    DrawFace(surface, kJapaneseNameButton, "日本艦隊", false);
+    DrawFace(surface, kAlliedNameButton, "連合艦隊", false);
+    DrawWell(surface, kJapaneseNameRect);
+    DrawWell(surface, kAlliedNameRect);
+    for (int i = 0; i < kRowCount; ++i) {
+        const CRect japanese = JapaneseRow(i);
+        const CRect allied = AlliedRow(i);
+        DrawLabel(surface, CRect(12, japanese.top, japanese.left - 2, japanese.bottom), kShipRowNames[i]);
+        DrawLabel(surface, CRect(171, allied.top, allied.left - 2, allied.bottom), kShipRowNames[i]);
+        DrawWell(surface, japanese);
+        DrawWell(surface, allied);
+    }
+    // The orders: fight (積極), hold back (消極), withdraw (退避).
+    constexpr const char* kOrderNames[kOrderCount] = {"積極", "消極", "退避"};
+    for (int order = 0; order < kOrderCount; ++order) {
+        DrawFace(surface, kOrderButtons[order], kOrderNames[order], false);
+        DrawFace(surface, CRect(OrderLitFace(order), kOrderFaceSize), kOrderNames[order], true);
+    }
+    // The emblem: a red sun on white.
+    const CRect emblem(kEmblemFace, kEmblem.Size());
+    FillVerticalGradient(surface, emblem, kWhite, kWhite);
+    DrawFrame(surface, emblem, kBevelDark);
+    FillEllipse(surface, emblem.left + emblem.Width() / 2.0, emblem.top + emblem.Height() / 2.0, 11, 11,
+                Rgb(200, 24, 32));
+    DrawFace(surface, CRect(kNameLitFace, kJapaneseNameButton.Size()), "艦隊情報", true);
+    // A restricted meeting: the enemy carriers strike, and the fleet can only meet them.
+    DrawFace(surface, CRect(kRestrictedFace, kOrderFaceSize), "迎え撃つ", false);
+    DrawFace(surface, CRect(kRestrictedLitFace, kOrderFaceSize), "迎え撃つ", true);
 }
 
 } // namespace assetgen

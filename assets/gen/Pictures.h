@@ -49,6 +49,7 @@ void DrawRouteListPicture(CSurface& surface);
 void DrawRouteSelectPicture(CSurface& surface);
 void DrawEntryPortPicture(CSurface& surface);
 void DrawSubmarineEncounterPicture(CSurface& surface);
+void DrawAttackOrderPicture(CSurface& surface);
 // The main map's board: the mode panels, the date panel sheet, the base symbols, the force and
 // flight markers, the blink sprite and the patrol circles.
 void DrawBoardNormal(CSurface& surface);

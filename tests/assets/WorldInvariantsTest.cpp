@@ -42,7 +42,8 @@ protected:
             CheckSaveRoundTrip(Doc(), breaks);
             break;
         case WorldInvariant::AlliedSteps:
-            // The play harness's check of a turn, not of the world.
+        case WorldInvariant::HeldMission:
+            // The play harness's checks of a turn, not of the world.
             break;
         }
         return breaks;

@@ -467,7 +467,7 @@ TEST_P(SeaEncounterInGameTest, FleetsThatMeetOnTheirWayFightItOutOnTheBattleScre
     const ScopedCheckFlag timeOfDay(GetParam().checkFlag);
     // An Allied fleet and the strongest Japanese fleet it will stand against: its firepower half
     // again is at least the Japanese, so it fights (積極), and so does the Japanese fleet, whose
-    // order the stand-in gives: an encounter battle of 19 rounds.
+    // order the player gives: an encounter battle of 19 rounds.
     CTF* japanese = nullptr;
     CTF* allied = nullptr;
     PickFleetsOfEqualStrength(japanese, allied);
@@ -501,11 +501,11 @@ TEST_P(SeaEncounterInGameTest, FleetsThatMeetOnTheirWayFightItOutOnTheBattleScre
     EXPECT_EQ(battle.rounds, kEncounterRounds);
     const int met = MeetingCell(cells, battle, kAlliedCell, 6);
     ASSERT_GT(met, 0);
-    // By day the order dialog (air strike form, then the battle's) and the carrier strike stand
-    // aside; by night the player is told of the meeting.
+    // By day the order dialog (air strike form, then the battle's, where Enter fights) and the
+    // carrier strike stand aside; by night the player is told of the meeting.
     EXPECT_EQ(battle.day, GetParam().day);
     if (battle.day) {
-        EXPECT_TRUE(StandInRan(StepStandIn::AttackOrderDialog));
+        EXPECT_EQ(player->m_dialogKinds["CAttackOrderDlg"], 2);
         EXPECT_TRUE(StandInRan(StepStandIn::EncounterAirStrike));
     } else {
         CString told;

@@ -139,17 +139,30 @@ TEST_F(MainFrameTurnStepsTest, RegularPatrolsTellEachCancelAndEndWithNoneLeft) {
     };
     CBase* seven = make("七機", 7);
     doc->m_Weather.m_anCode[CWeather::GetZoneOfObject(*seven)] = kWeatherFine;
-    make("八機", 8);
+    CBase* eight = make("八機", 8);
     NoticeRecorder notices;
     MarkerBlinkRecorder blinks(notices);
-    EXPECT_EQ(frame->RunRegularPatrols(), 0);
-    ASSERT_EQ(notices.Count(), 2u);
+    EXPECT_EQ(frame->RunRegularPatrols(), 1) << "the eight fly";
+    ASSERT_EQ(notices.Count(), 1u);
     EXPECT_EQ(notices.Notices()[0].caption, CString("七機"));
     EXPECT_EQ(blinks.BlinkingAt(0), seven) << "the base blinks while its cancel is told";
     EXPECT_EQ(notices.Notices()[0].text, CString("指定航空機８機未満、定期哨戒中止"));
-    // The eight fly as far as the game goes: the flight itself stands in.
-    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::PatrolFlight});
-    EXPECT_TRUE(TakeSteps().empty());
+    // The flight is the step's: eight aircraft took off, burning one fuel each, and what came
+    // back landed as moved.
+    app.H().PumpUntilIdle();
+    EXPECT_TRUE(GetRunStepStandIns().empty());
+    ASSERT_EQ(notices.Count(), 2u);
+    EXPECT_EQ(notices.Notices()[1].caption, CString("八機"));
+    EXPECT_EQ(blinks.BlinkingAt(1), eight);
+    const std::string result = notices.Notices()[1].text.GetString();
+    int lost = 0;
+    if (result != CString("哨戒完了！\n全機帰還").GetString())
+        lost = std::stoi(result.substr(CString("哨戒完了！\n未帰還機").GetLength()));
+    const int slot = eight->m_AirList.FindSlot(air);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(eight->m_AirList.GetCount(slot, CAirList::kNotMoved), 0);
+    EXPECT_EQ(eight->m_AirList.GetCount(slot, CAirList::kMoved), 8 - lost);
+    EXPECT_EQ(eight->GetStock(kMaterialFuel, CBase::kNotMoved), 92);
     // Once the queue is used up nothing is asked again.
     notices.Clear();
     EXPECT_EQ(frame->RunRegularPatrols(), 0);

@@ -51,7 +51,10 @@ protected:
 TEST_F(PlayHarnessTest, TwentyTurnsOfTheOpeningKeepTheWorldWhole) {
     auto app = StartProgram();
     CPlayDriver driver(app->H());
+    driver.SetRegularPatrols(CPlayDriver::kPlayRegularPatrols);
     ASSERT_TRUE(driver.StartScenario(kOpeningScenario, 7)) << driver.LastStop();
+    EXPECT_EQ(driver.RegisteredPatrols(), 2);
+    EXPECT_EQ(app->Frame()->GetTamrelDoc()->m_PatrolArray.GetSize(), 2);
     const int first = app->Frame()->GetTamrelDoc()->m_SinarioHeader.m_nTurn;
     const CPlayDriver::Outcome outcome = driver.PlayTurns(20);
     EXPECT_EQ(outcome.turnsPlayed, 20) << outcome.Describe();
