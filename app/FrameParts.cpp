@@ -9,6 +9,7 @@
 #include "land/LandMoveOrder.h"
 #include "land/ShoreBombardmentOrder.h"
 #include "maps/LargeMapFrame.h"
+#include "maps/MainMapView.h"
 #include "maps/ScaleDlg.h"
 #include "maps/SubmarineMissionOrder.h"
 #include "model/TF.h"
@@ -35,6 +36,17 @@ void RunSeaSupply(CWnd* parent, CTF* fleet) {
 }
 
 void OpenLargeMap(CMainFrame& frame, CPoint cell) { CLargeMapFrame::Open(frame, cell); }
+
+std::unique_ptr<CAirOrganize> RunFleetResponseDialog(CWnd* parent, CTF* fleet, int mission, CAirForce* raid,
+                                                     CResponseLevel* level) {
+    return RunAirOrganizeForceDialog(parent, fleet, mission, nullptr, raid, level);
+}
+
+// The map's meeting of two fleets by day: the met fleet strikes back at the moving one.
+bool LaunchEncounterAirStrike(CTF* striker, CTF* target) {
+    CMainFrame* frame = GetMainFrame();
+    return frame && frame->LaunchAirCounterAttack(striker, target) != 0;
+}
 
 } // namespace
 
@@ -66,4 +78,6 @@ void InstallFrameParts() {
     parts.alliedBombardment = &StartAlliedBombardment;
     parts.airOrganizeBaseDlg = static_cast<AirOrganizeDialogRunner>(&RunAirOrganizeBaseDialog);
     parts.airOrganizeForceDlg = static_cast<FleetAirOrganizeDialogRunner>(&RunAirOrganizeForceDialog);
+    parts.fleetResponseDlg = &RunFleetResponseDialog;
+    CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

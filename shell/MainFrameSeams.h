@@ -8,11 +8,13 @@
 
 #include "platform/Geometry.h"
 
+class CAirForce;
 class CAirOrganize;
 class CBase;
 class CBasePoint;
 class CForceOrganize;
 class CMainFrame;
+class CResponseLevel;
 class CTF;
 class CWnd;
 
@@ -69,6 +71,11 @@ using AirOrganizeDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, 
 // The same for a task force's carriers and seaplane ships.
 using FleetAirOrganizeDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, CTF* fleet, int mission,
                                                                        std::unique_ptr<CAirOrganize> reopen);
+// The air mission dialog of a task force answering the enemy, modal over the parent: an interception
+// of the raid (missions 5-8) or a counter-attack (mission 14) within the level, which the dialog
+// shows and which caps the aircraft; either may be null. OK gives the organiser; Cancel gives null.
+using FleetResponseDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, CTF* fleet, int mission,
+                                                                    CAirForce* raid, CResponseLevel* level);
 // An Allied fleet shells a Japanese base; false when no bombardment runs.
 using AlliedBombardmentStarter = bool (*)(CMainFrame& frame, CTF* fleet, CBase* base);
 
@@ -104,4 +111,6 @@ struct FrameParts {
     AirOrganizeDialogRunner airOrganizeBaseDlg = nullptr;
     // The air mission dialog of a task force, for the same commands from a fleet.
     FleetAirOrganizeDialogRunner airOrganizeForceDlg = nullptr;
+    // The same dialog of a task force answering the enemy: the counter-attack at a meeting of fleets.
+    FleetResponseDialogRunner fleetResponseDlg = nullptr;
 };

@@ -35,7 +35,6 @@ enum class StepStandIn : int {
     PatrolFlight,            // a queued patrol goes as a cancelled one; the phase-end command runs again
     AirMissionSteps,         // an air mission's steps: the action ends
     BombingBaseScreen,       // no raid on a base is shown
-    EncounterAirStrike,      // a meeting by day: no carrier strike is launched
     AlliedAirDefence,        // an Allied base or fleet under a raid, or met by day: no aircraft rise
     // The sea war.
     AttackOrderDialog,    // a meeting of two fleets: the Japanese fleet fights (order 0)
