@@ -10,6 +10,7 @@
 #include "land/LandMoveOrder.h"
 #include "land/ShoreBombardmentOrder.h"
 #include "maps/LargeMapFrame.h"
+#include "maps/MainMapView.h"
 #include "maps/ScaleDlg.h"
 #include "maps/SubmarineMissionOrder.h"
 #include "model/Base.h"
@@ -51,6 +52,15 @@ void RunCarrierLanding(CWnd* parent, CTF* fleet, CAirForce* group) {
     dlg.m_pAirForce = group;
     dlg.m_pFleet = fleet;
     dlg.DoModal();
+std::unique_ptr<CAirOrganize> RunFleetResponseDialog(CWnd* parent, CTF* fleet, int mission, CAirForce* raid,
+                                                     CResponseLevel* level) {
+    return RunAirOrganizeForceDialog(parent, fleet, mission, nullptr, raid, level);
+}
+
+// The map's meeting of two fleets by day: the met fleet strikes back at the moving one.
+bool LaunchEncounterAirStrike(CTF* striker, CTF* target) {
+    CMainFrame* frame = GetMainFrame();
+    return frame && frame->LaunchAirCounterAttack(striker, target) != 0;
 }
 
 } // namespace
@@ -85,4 +95,6 @@ void InstallFrameParts() {
     parts.airOrganizeForceDlg = static_cast<FleetAirOrganizeDialogRunner>(&RunAirOrganizeForceDialog);
     parts.airInterceptionDlg = &RunInterceptionDialog;
     parts.carrierLandingDlg = &RunCarrierLanding;
+    parts.fleetResponseDlg = &RunFleetResponseDialog;
+    CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

@@ -51,7 +51,8 @@ public:
     static constexpr int kFlightPaintTicks = 16;
 
     // The order dialog of a meeting of two fleets and the carrier strike a meeting can start,
-    // installed by their owners; until then stand-ins answer.
+    // installed by their owners. Until then a stand-in answers the order (the fleet fights) and no
+    // strike is launched.
     using AttackOrderDialogFn = int (*)(CWnd* parent, CTF* japanese, CTF* allied, int weather, int airStrike);
     using EncounterAirStrikeFn = bool (*)(CTF* striker, CTF* target);
     static AttackOrderDialogFn s_pfnAttackOrderDlg;

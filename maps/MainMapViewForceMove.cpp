@@ -116,10 +116,8 @@ int CMainMapView::MoveHost::AskSubmarineIntent(CSF* submarines, CTF* fleet, int 
 }
 
 bool CMainMapView::MoveHost::LaunchEncounterAirStrike(CTF* striker, CTF* target) {
-    if (s_pfnEncounterAirStrike) return s_pfnEncounterAirStrike(striker, target);
-    // Until carrier strikes fly from a meeting, none is launched and the fleets meet at sea.
-    RunStepStandIn(StepStandIn::EncounterAirStrike);
-    return false;
+    // Without the frame's strike installed no aircraft rise, and the fleets meet at sea.
+    return s_pfnEncounterAirStrike && s_pfnEncounterAirStrike(striker, target);
 }
 
 bool CMainMapView::MoveHost::SwitchToSeaBattle(CTF* mover, CTF* met, int outcome, int rounds, int day, int moverSide) {

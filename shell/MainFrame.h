@@ -474,6 +474,12 @@ public:
     void ConcludeAirMission();
     void EndAirMission(int mission);
     // ==== end of air missions flown ====
+    // ==== the air counter-attack at a meeting of fleets (shell/MainFrameCounterAttack.cpp) ====
+    // The own fleet, met by day by the enemy fleet, may strike back with its carrier aircraft
+    // within its counter-attack level: a Japanese fleet through its mission dialog, whose OK opens
+    // the sea battle's history entry and launches the strike. 1 when a strike group flies (its
+    // end resumes the meeting with TurnStep::AirStrikeContinue); 0 when none does.
+    int LaunchAirCounterAttack(CTF* ownFleet, CTF* enemyFleet);
 
     // ---- the history sheets "史実" of a ship class, a land-weapon type and an aircraft type
     // (shell/MainFrameDataSheets.cpp): the open sheet is restored and then shows the type;

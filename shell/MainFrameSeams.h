@@ -14,6 +14,7 @@ class CBase;
 class CBasePoint;
 class CForceOrganize;
 class CMainFrame;
+class CResponseLevel;
 class CTF;
 class CWnd;
 
@@ -78,6 +79,11 @@ using AirInterceptionDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* pare
 // A returning group lands on the ships of a Japanese fleet as the player spreads it, modal over the
 // parent.
 using CarrierLandingDialogRunner = void (*)(CWnd* parent, CTF* fleet, CAirForce* group);
+// The air mission dialog of a task force answering the enemy, modal over the parent: an interception
+// of the raid (missions 5-8) or a counter-attack (mission 14) within the level, which the dialog
+// shows and which caps the aircraft; either may be null. OK gives the organiser; Cancel gives null.
+using FleetResponseDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, CTF* fleet, int mission,
+                                                                    CAirForce* raid, CResponseLevel* level);
 // An Allied fleet shells a Japanese base; false when no bombardment runs.
 using AlliedBombardmentStarter = bool (*)(CMainFrame& frame, CTF* fleet, CBase* base);
 
@@ -117,4 +123,6 @@ struct FrameParts {
     AirInterceptionDialogRunner airInterceptionDlg = nullptr;
     // The carrier landing of a group coming home to a Japanese fleet.
     CarrierLandingDialogRunner carrierLandingDlg = nullptr;
+    // The same dialog of a task force answering the enemy: the counter-attack at a meeting of fleets.
+    FleetResponseDialogRunner fleetResponseDlg = nullptr;
 };

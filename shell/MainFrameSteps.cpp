@@ -451,6 +451,12 @@ public:
         default: return EndAction(frame);
         }
     }
+    // A counter-attack at a meeting of fleets is over: the map takes up the move it interrupted,
+    // which ends with TurnStep::MoveOver; with no move left to take up, the move is over now.
+    static void AirStrikeContinue(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
+        if (IMainMapScreen* map = frame.GetMainMapScreen(); map && map->AfterAirStrikeContinue()) return;
+        PostStep(frame, TurnStep::MoveOver);
+    }
     static void BattleEnd(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
         switch (step) {
         case TurnStep::LandBattleOver:
@@ -682,7 +688,8 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     // air missions and battles
     {TurnStep::StrikeArrival, TurnStep::Interception, &CTurnSteps::AirMissionEnd},
     {TurnStep::AirCombatOver, &CTurnSteps::AirMissionEnd},
-    {TurnStep::FleetRaidOver, TurnStep::AirStrikeContinue, &CTurnSteps::AirMissionEnd},
+    {TurnStep::FleetRaidOver, TurnStep::AirborneLandingOver, &CTurnSteps::AirMissionEnd},
+    {TurnStep::AirStrikeContinue, &CTurnSteps::AirStrikeContinue},
     {TurnStep::StrategicTargetChosen, TurnStep::StrategicTargetCancelled, &CTurnSteps::StrategicTarget},
     {TurnStep::LandBattleOver, TurnStep::SubmarineBattleOver, &CTurnSteps::BattleEnd},
     // the computer player's actions

@@ -37,7 +37,6 @@ constexpr StepStandInRow kRows[] = {
     {StepStandIn::TankProductionScreen, {TankProduction}, "戦車生産画面", Player, ScreenKind::TankProduct},
     {StepStandIn::MoveStockListDialog, {}, "定期物動一覧", Player, std::nullopt},
     {StepStandIn::BombingBaseScreen, {}, "根拠地空襲画面", Player, ScreenKind::BombingBase},
-    {StepStandIn::EncounterAirStrike, {}, "遭遇時の航空攻撃", Player, std::nullopt},
     {StepStandIn::AlliedAirDefence, {}, "連合軍の迎撃・反撃", Player, std::nullopt},
     {StepStandIn::BattleAfterWork,
      {LandBattleOver, SeaBattleOver, SubmarineBattleOver},

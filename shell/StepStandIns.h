@@ -33,7 +33,6 @@ enum class StepStandIn : int {
     MoveStockListDialog,  // the transport list command with orders registered: no list opens
     // The air war.
     BombingBaseScreen,       // no raid on a base is shown
-    EncounterAirStrike,      // a meeting by day: no carrier strike is launched
     AlliedAirDefence,        // an Allied base or fleet under a raid, or met by day: no aircraft rise
     // The sea war.
     BattleAfterWork,      // after a battle: the action ends

@@ -298,6 +298,7 @@ TEST(CounterAttackCheckTest, LevelFromRollAndShipRadarsGivesTheShareOfTheAircraf
 TEST(CounterAttackCheckTest, FlagsForceTheLevelAndTheCheckIsTraced) {
     CounterAttackWorld world(kSideAllied);
     ScopedCheckFlag dogFight(CFDOGFIGHT);
+    TraceCapture traces(TraceCapture::Keep::TextLines);
     {
         ScopedCheckFlag top(CFINTERSEPTRATE100);
         SeedAirCheckLevel(3);
@@ -306,7 +307,7 @@ TEST(CounterAttackCheckTest, FlagsForceTheLevelAndTheCheckIsTraced) {
         SeedAirCheckLevel(8);
         EXPECT_EQ(world.doc.CheckCounterAttack(*world.fleet)->m_nLevel, 1);
     }
-    TraceCapture traces(TraceCapture::Keep::TextLines);
+    traces.Clear();
     SeedAirCheckLevel(6);
     EXPECT_EQ(world.doc.CheckCounterAttack(*world.fleet)->m_nLevel, 6);
     const std::vector<std::string> expected = {"☆第一艦隊反撃度チェック", " 基本レベル6 ", " 最終レベル6"};

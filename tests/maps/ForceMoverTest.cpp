@@ -15,6 +15,7 @@
 #include "model/Class.h"
 #include "model/ClassTables.h"
 #include "model/Country.h"
+#include "model/History.h"
 #include "model/SF.h"
 #include "model/Ship.h"
 #include "model/TF.h"
@@ -48,6 +49,13 @@ public:
     std::vector<Battle> seaBattles;
     std::vector<Battle> subBattles;
     std::vector<int> attackOrderForms;
+    bool strikeLaunches = false;
+    struct Strike {
+        CTF* striker;
+        CTF* target;
+        bool operator==(const Strike&) const = default;
+    };
+    std::vector<Strike> strikes;
 
     void StopMoveTimer() override {
         calls.emplace_back("stop");
@@ -75,7 +83,12 @@ public:
         calls.emplace_back("submarine dialog");
         return subIntent;
     }
-    bool LaunchEncounterAirStrike(CTF*, CTF*) override { return false; }
+    // The carrier strikes the meeting asked for (striker, target); one launched takes the move over.
+    bool LaunchEncounterAirStrike(CTF* striker, CTF* target) override {
+        strikes.push_back({striker, target});
+        takeovers += strikeLaunches ? 1 : 0;
+        return strikeLaunches;
+    }
     bool SwitchToSeaBattle(CTF* mover, CTF* met, int outcome, int rounds, int day, int side) override {
         seaBattles.push_back({mover, met, outcome, rounds, day, side});
         takeovers += battleOpens ? 1 : 0;
@@ -492,6 +505,49 @@ TEST_F(SeaMeetingTest, WithoutABattleScreenTheMeetingIsOverAndTheMoveGoesOn) {
     EXPECT_EQ(doc.m_HistoryArray.GetOpenEntry(), nullptr);
     EXPECT_EQ(host.moveOvers, 1);
     EXPECT_EQ(japanese->GetPosition(), CPoint(110, 100));
+}
+
+TEST_F(SeaMeetingTest, ACarrierStrikeByDayHoldsTheMoveAndBackFromItTheMeetingGoesOn) {
+    ScopedCheckFlag day(CFDAYFIX);
+    host.strikeLaunches = true;
+    Meet(35, 20);
+    // The fleet met strikes at the one that moves; nothing else happens until the strike is over.
+    EXPECT_EQ(host.strikes, (std::vector<RecordingHost::Strike>{{allied, japanese}}));
+    EXPECT_TRUE(host.seaBattles.empty());
+    EXPECT_EQ(host.moveOvers, 0);
+    EXPECT_EQ(host.attackOrderForms, (std::vector<int>{1}));
+    // Back from it the two fleets meet by day: the order, then the encounter battle.
+    EXPECT_TRUE(mover.AfterAirStrikeContinue());
+    ASSERT_EQ(host.seaBattles.size(), 1u);
+    EXPECT_EQ(host.seaBattles[0].a, japanese);
+    EXPECT_EQ(host.seaBattles[0].b, allied);
+    EXPECT_EQ(host.seaBattles[0].kind, 0);
+    EXPECT_EQ(host.seaBattles[0].rounds, 19);
+    EXPECT_EQ(host.seaBattles[0].day, 1);
+    EXPECT_EQ(host.attackOrderForms, (std::vector<int>{1, 0}));
+    EXPECT_NE(doc.m_HistoryArray.GetOpenEntry(), nullptr);
+    EXPECT_EQ(host.strikes.size(), 1u) << "one strike a meeting";
+}
+
+TEST_F(SeaMeetingTest, AFleetLostToTheStrikeIsRemovedAndTheMoveEnds) {
+    ScopedCheckFlag day(CFDAYFIX);
+    host.strikeLaunches = true;
+    Meet(35, 20);
+    ASSERT_EQ(host.strikes.size(), 1u);
+    doc.m_HistoryArray.AddEntry(CHistory::kSeaBattle, allied);
+    CShipArray lost;
+    doc.m_ShipArray.CollectShipsAt(japanese, &lost);
+    doc.RemoveShips(lost);
+    notices.Clear();
+    EXPECT_TRUE(mover.AfterAirStrikeContinue());
+    EXPECT_FALSE(HasFleet(japanese));
+    EXPECT_TRUE(host.seaBattles.empty());
+    EXPECT_EQ(doc.m_HistoryArray.GetOpenEntry(), nullptr) << "the strike's entry is closed";
+    const auto lostText = NoticesCaptioned("");
+    ASSERT_EQ(lostText.size(), 1u);
+    EXPECT_EQ(lostText[0].text, CString("第一艦隊全滅！"));
+    EXPECT_EQ(host.moveOvers, 1);
+    EXPECT_FALSE(mover.AfterAirStrikeContinue()) << "no move is under way any more";
 }
 
 TEST_F(SeaMeetingTest, AFleetLostInTheBattleIsRemovedAndTheMoveEnds) {

@@ -501,12 +501,13 @@ TEST_P(SeaEncounterInGameTest, FleetsThatMeetOnTheirWayFightItOutOnTheBattleScre
     EXPECT_EQ(battle.rounds, kEncounterRounds);
     const int met = MeetingCell(cells, battle, kAlliedCell, 6);
     ASSERT_GT(met, 0);
-    // By day the order dialog (air strike form, then the battle's, where Enter fights) and the
-    // carrier strike stand aside; by night the player is told of the meeting.
+    // By day the order dialog opens (air strike form, then the battle's, where Enter fights) and the
+    // Allied fleet's carrier strike at the Japanese one stands aside; by night the player is told of
+    // the meeting.
     EXPECT_EQ(battle.day, GetParam().day);
     if (battle.day) {
         EXPECT_EQ(player->m_dialogKinds["CAttackOrderDlg"], 2);
-        EXPECT_TRUE(StandInRan(StepStandIn::EncounterAirStrike));
+        EXPECT_TRUE(StandInRan(StepStandIn::AlliedAirDefence));
     } else {
         CString told;
         told.Format(": %s、%sと遭遇", japanese->GetDisplayName().GetString(), allied->GetDisplayName().GetString());

@@ -1,0 +1,59 @@
+// The air counter-attack at a meeting of fleets: the fleet met by day strikes back at the moving
+// fleet with its carrier aircraft, within the level the computer's check gives it. The map asks
+// the frame when its move meets a fleet; the strike's end brings the move back
+// (TurnStep::AirStrikeContinue).
+#include <memory>
+#include <utility>
+
+#include "air/AirMissionCodes.h"
+#include "air/AirOrganize.h"
+#include "air/ResponseLevel.h"
+#include "document/TamrelDoc.h"
+#include "model/AirBombingInfo.h"
+#include "model/History.h"
+#include "model/ShipArray.h"
+#include "model/ShipTypeCount.h"
+#include "model/TF.h"
+#include "shell/MainFrame.h"
+#include "shell/StepStandIns.h"
+
+namespace {
+
+// The raid result of the meeting's history entry holds what each side brought to it.
+void RecordFleetTallies(CTamrelDoc& doc, CHistory& entry, CTF& japanese, CTF& allied) {
+    if (!entry.m_pAirBombing) return;
+    CShipArray ships;
+    CShipTypeCount japaneseTypes;
+    doc.m_ShipArray.CollectShipsAt(&japanese, &ships)->CountTypes(japaneseTypes);
+    entry.m_pAirBombing->SetShipCounts(kSideJapan, japaneseTypes);
+    CShipTypeCount alliedTypes;
+    doc.m_ShipArray.CollectShipsAt(&allied, &ships)->CountTypes(alliedTypes);
+    entry.m_pAirBombing->SetShipCounts(kSideAllied, alliedTypes);
+}
+
+} // namespace
+
+int CMainFrame::LaunchAirCounterAttack(CTF* ownFleet, CTF* enemyFleet) {
+    CTamrelDoc* doc = GetTamrelDoc();
+    if (!doc || !ownFleet || !enemyFleet) return 0;
+    // The level is asked for either side; it goes once the strike is organised or refused.
+    const std::unique_ptr<CResponseLevel> level = doc->CheckCounterAttack(*ownFleet);
+    if (!ownFleet->IsJapanese()) {
+        // No Allied fleet strikes back yet.
+        RunStepStandIn(StepStandIn::AlliedAirDefence);
+        return 0;
+    }
+    if (!s_parts.fleetResponseDlg) return 0;
+    std::unique_ptr<CAirOrganize> organiser =
+        s_parts.fleetResponseDlg(this, ownFleet, kAirMissionCounterAttack, nullptr, level.get());
+    if (!organiser) return 0;
+    // The organiser only read the level while the aircraft were chosen; it must not point at it
+    // once it is gone.
+    organiser->m_pCounterLevel = nullptr;
+    if (CHistory* entry = doc->m_HistoryArray.AddEntry(CHistory::kSeaBattle, enemyFleet))
+        RecordFleetTallies(*doc, *entry, *ownFleet, *enemyFleet);
+    delete std::exchange(m_pAirOrganize, organiser.release());
+    LaunchAirMission(enemyFleet);
+    // Launched when a strike group flies; a launch that flew none leaves the meeting to go on.
+    return m_pRaid ? 1 : 0;
+}
