@@ -52,6 +52,8 @@ void RunCarrierLanding(CWnd* parent, CTF* fleet, CAirForce* group) {
     dlg.m_pAirForce = group;
     dlg.m_pFleet = fleet;
     dlg.DoModal();
+}
+
 std::unique_ptr<CAirOrganize> RunFleetResponseDialog(CWnd* parent, CTF* fleet, int mission, CAirForce* raid,
                                                      CResponseLevel* level) {
     return RunAirOrganizeForceDialog(parent, fleet, mission, nullptr, raid, level);

@@ -474,6 +474,7 @@ public:
     void ConcludeAirMission();
     void EndAirMission(int mission);
     // ==== end of air missions flown ====
+
     // ==== the air counter-attack at a meeting of fleets (shell/MainFrameCounterAttack.cpp) ====
     // The own fleet, met by day by the enemy fleet, may strike back with its carrier aircraft
     // within its counter-attack level: a Japanese fleet through its mission dialog, whose OK opens
