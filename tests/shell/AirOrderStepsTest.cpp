@@ -326,10 +326,8 @@ TEST_F(AirOrderStepsTest, TheTargetLaunchesTheStrikeGroupAsThePlayersActionUntil
     EXPECT_EQ(frame->m_bStepRunning, 1) << "no order while it flies";
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 5) << "the action is not over yet";
 
-    // The map's flight ends over the target, and again back home.
-    PostStep(*frame, TurnStep::StrikeArrival);
-    app.H().PumpUntilIdle();
-    ASSERT_NE(frame->m_pRaid, nullptr) << "flying home";
+    // The map's flight ends over the target: the dialog assigned none of the base's aircraft, so
+    // nothing is left over the target and the mission ends there.
     PostStep(*frame, TurnStep::StrikeArrival);
     app.H().PumpUntilIdle();
     EXPECT_EQ(frame->m_pRaid, nullptr);
