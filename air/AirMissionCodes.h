@@ -25,6 +25,38 @@ constexpr const char* kAirMissionCodeNames[kAirMissionCodeCount] = {
     "移動", "哨戒", "爆撃・高高度", "爆撃・夜間", "爆撃・昼間", "迎撃・高高度", "迎撃・夜間", "迎撃・昼間",
     "迎撃（その他）", "偵察", "空挺", "戦略爆撃・高高度", "戦略爆撃・夜間", "戦略爆撃・昼間", "航空反撃"};
 
+// The mission of the interceptors that rise against a raid of the mission: a counter-attack is met
+// as a day raid over a fleet, anything else not named as an interception of the other kind.
+constexpr int InterceptionMissionAgainst(int raidMission, bool fromFleet) {
+    switch (raidMission) {
+    case kAirMissionHighAltitudeBombing:
+    case kAirMissionStrategicHigh: return kAirMissionInterceptHigh;
+    case kAirMissionNightBombing:
+    case kAirMissionStrategicNight: return kAirMissionInterceptNight;
+    case kAirMissionDayBombing:
+    case kAirMissionAirborne:
+    case kAirMissionStrategicDay: return kAirMissionInterceptDay;
+    case kAirMissionCounterAttack: return fromFleet ? kAirMissionInterceptDay : kAirMissionInterceptOther;
+    default: return kAirMissionInterceptOther;
+    }
+}
+
+// The caption of the messages about a mission's group; empty for the missions that have none.
+constexpr const char* AirMissionCaption(int mission) {
+    switch (mission) {
+    case kAirMissionHighAltitudeBombing: return "高高度爆撃";
+    case kAirMissionNightBombing: return "夜間爆撃";
+    case kAirMissionDayBombing: return "昼間爆撃";
+    case kAirMissionReconnaissance: return "偵察";
+    case kAirMissionAirborne: return "空挺";
+    case kAirMissionStrategicHigh:
+    case kAirMissionStrategicNight:
+    case kAirMissionStrategicDay: return "戦略爆撃";
+    case kAirMissionCounterAttack: return "航空反撃";
+    default: return "";
+    }
+}
+
 // What one slot of a raid on a base attacks.
 enum AirAttackKind : int {
     kAirAttackUnits = 0,          // 部隊

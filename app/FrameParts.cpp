@@ -16,6 +16,7 @@
 #include "maps/MainMapView.h"
 #include "maps/ScaleDlg.h"
 #include "maps/SubmarineMissionOrder.h"
+#include "model/Base.h"
 #include "model/TF.h"
 #include "naval/FleetRedeployDlg.h"
 #include "naval/ForceDialogOrders.h"
@@ -40,6 +41,14 @@ void RunSeaSupply(CWnd* parent, CTF* fleet) {
 }
 
 void OpenLargeMap(CMainFrame& frame, CPoint cell) { CLargeMapFrame::Open(frame, cell); }
+
+std::unique_ptr<CAirOrganize> RunInterceptionDialog(CWnd* parent, CBasePoint* defender, int mission, CAirForce* raid) {
+    if (auto* base = dynamic_cast<CBase*>(defender))
+        return RunAirOrganizeBaseDialog(parent, base, mission, std::unique_ptr<CAirOrganizeBase>(), raid);
+    if (auto* fleet = dynamic_cast<CTF*>(defender))
+        return RunAirOrganizeForceDialog(parent, fleet, mission, std::unique_ptr<CAirOrganizeForce>(), raid, nullptr);
+    return nullptr;
+}
 
 void RunCarrierLanding(CWnd* parent, CTF* fleet, CAirForce* group) {
     CCarrierAirDlg dlg(parent);
@@ -92,6 +101,7 @@ void InstallFrameParts() {
     parts.alliedLandAttack = &StartAlliedLandAttack;
     parts.airOrganizeBaseDlg = static_cast<AirOrganizeDialogRunner>(&RunAirOrganizeBaseDialog);
     parts.airOrganizeForceDlg = static_cast<FleetAirOrganizeDialogRunner>(&RunAirOrganizeForceDialog);
+    parts.airInterceptionDlg = &RunInterceptionDialog;
     parts.carrierLandingDlg = &RunCarrierLanding;
     parts.fleetResponseDlg = &RunFleetResponseDialog;
     CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;

@@ -312,6 +312,19 @@ public:
     // Refills the group's landing candidates and returns its origin's position.
     CPoint PrepareLandingCandidates(ILandingStrikeGroup& group) const;
 
+    // --- a strike group over its target and its mission in the open battle history entry
+    // (TamrelDocAirMission.cpp)
+
+    // The bases and fleets that may rise against the raid, the target's cell as the reference
+    // point: none when the target was lost; the target alone for a strategic raid on a US-mainland
+    // base and for a counter-attack; otherwise the main-map bases, then the fleets, of the target's
+    // side within 10 cells of it.
+    void CollectDefenders(CAirForce& raid) const;
+    // The group's aircraft in formation as engaged, or what comes home of it as surviving, in the
+    // raid result of the open history entry; nothing while no entry with a raid result is open.
+    void RecordEngagedAircraft(const CAirForce& group);
+    void RecordSurvivingAircraft(const CAirForce& group);
+
     // --- the main map's lists of the forces and bases a player may pick, and the firepower at a
     // point (TamrelDocMapLists.cpp). Each list is appended to, in array order.
 

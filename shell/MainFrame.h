@@ -21,6 +21,7 @@ class CAir;
 class CAirForce;
 class CAirListPlus;
 class CAirOrganize;
+struct AlliedAirMissionRecord;
 class CBase;
 class CBasePoint;
 class CBasePointArray;
@@ -410,8 +411,6 @@ public:
     void ChooseAirTarget(CBasePoint* target);
     // The US-mainland map's target chosen or cancelled: first from that map, then back on the main map.
     void RunStrategicTargetStep(TurnStep step, LPARAM lParam);
-    // The organiser in m_pAirOrganize flies against the target; it is gone afterwards.
-    void LaunchAirMission(CBasePoint* target);
     // The order of the mission being planned ends without a flight: the air group windows, the
     // panels, the marks and the range go, the organiser is deleted, the busy flag is cleared.
     void EndAirOperation();
@@ -429,7 +428,52 @@ public:
     CWnd* GetAirGroupWnd() const { return m_pAirGroupWnd; }
     // A new group of the aircraft the organiser has assigned, with their loadout rows.
     static std::unique_ptr<CAirListPlus> MakeAssignedGroup(const CAirOrganize& organiser);
+    // The target chosen for an airborne drop (order 2): the single drop is asked for, since no
+    // joint attack can be organised yet; false when the order stays pending.
+    bool ChooseAirborneTarget(CBasePoint* target);
     // ==== end of air mission orders ====
+
+    // ==== air missions flown: the launch, the arrival, interception and the raid screens' ends
+    // (shell/MainFrameAirMission.cpp) ====
+    // The organiser in m_pAirOrganize becomes the strike group m_pRaid against the target and
+    // flies (a counter-attack arrives at once); the organiser is gone afterwards. An organiser that
+    // builds no group ends the mission at once.
+    void LaunchAirMission(CBasePoint* target);
+    // The held group's leg on the main map, which posts TurnStep::StrikeArrival at its end; a
+    // counter-attack, a group to or from a US-mainland city, or one whose ends are gone, arrives
+    // at once unseen.
+    void FlyRaid();
+    // The held group's origin or target that the document no longer holds is forgotten; a target
+    // gone before the group got there is lost.
+    void ForgetGoneEnds();
+    // TurnStep::StrikeArrival: over the target the defenders are gathered (an Allied raid on a
+    // Japanese target is announced) and TurnStep::Interception follows; back home the mission ends.
+    void ArriveStrike();
+    // TurnStep::Interception: a group with nothing left ends its mission; otherwise the next
+    // defender rises and the air combat follows, or the mission does its work over the target.
+    void RunOverTarget();
+    // 1 when a defender's interceptors were attached to m_pRaid, 0 when none rose.
+    int OrganizeInterception();
+    // A reconnaissance flight over its target, and a raid's arrival: the target lost, or the raid
+    // screen (a screen that cannot open sends the group home unbombed).
+    void ShowArrivalOverTarget();
+    void ShowTargetNotFound();
+    // "我、目標を発見できず！！" (an Allied group: "付近を敵編隊通過せり！") about the target.
+    void TellTargetNotFound();
+    // The second deliveries of the air combat's and the raid screens' ends, and the airborne
+    // landing after a raid on a base.
+    void AfterAirCombat();
+    void AfterRaid();
+    void AfterRaidLanding();
+    void AfterAirborneDrop();
+    // TurnStep::AlliedAirMission: the computer's mission (the record is the caller's) launches.
+    void LaunchAlliedAirMission(AlliedAirMissionRecord* record);
+    // The survivors are counted and land, the group goes, and the mission ends: a counter-attack
+    // hands back to the meeting's move (TurnStep::AirStrikeContinue), any other mission closes its
+    // history entry and ends the action.
+    void ConcludeAirMission();
+    void EndAirMission(int mission);
+    // ==== end of air missions flown ====
 
     // ==== the air counter-attack at a meeting of fleets (shell/MainFrameCounterAttack.cpp) ====
     // The own fleet, met by day by the enemy fleet, may strike back with its carrier aircraft

@@ -7,10 +7,14 @@
 
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganize.h"
+#include "air/AirborneAttackPlan.h"
+#include "core/Notice.h"
 #include "core/OperationCommands.h"
 #include "core/TurnSteps.h"
 #include "model/AirListPlus.h"
+#include "document/TamrelDoc.h"
 #include "model/Base.h"
+#include "model/History.h"
 #include "model/ForceHelpers.h"
 #include "model/TF.h"
 #include "platform/View.h"
@@ -31,6 +35,11 @@ constexpr int kMissionOfAirCommand[] = {
 
 bool IsAirCommand(int command) {
     return command >= OperationCommand::AirMove && command <= OperationCommand::StrategicBombingHighAltitude;
+}
+
+// The bombing commands, whose raid opens a history entry when the target is chosen.
+bool IsBombingCommand(int command) {
+    return command >= OperationCommand::BombingDay && command <= OperationCommand::BombingHighAltitude;
 }
 
 // The air commands whose target is chosen on the main map.
@@ -98,7 +107,13 @@ bool CMainFrame::StartAirOperation(int command, CBasePoint* object) {
 }
 
 void CMainFrame::ChooseAirTarget(CBasePoint* target) {
-    if (!m_pAirOrganize || !IsMapTargetCommand(m_nPendingOrder) || !target) return;
+    CTamrelDoc* doc = GetTamrelDoc();
+    if (!m_pAirOrganize || !IsMapTargetCommand(m_nPendingOrder) || !target || !doc) return;
+    if (m_nPendingOrder == OperationCommand::Airborne) {
+        if (!ChooseAirborneTarget(target)) return;
+    } else if (IsBombingCommand(m_nPendingOrder)) {
+        doc->m_HistoryArray.AddEntry(IsBase(target) ? CHistory::kRaidOnBase : CHistory::kRaidOnFleet, target);
+    }
     CloseAirGroupWnds();
     if (IMainMapScreen* map = GetMainMapScreen()) {
         map->MarkSelected(nullptr);
@@ -107,7 +122,27 @@ void CMainFrame::ChooseAirTarget(CBasePoint* target) {
     ClearAirRange();
     ClosePointPanels();
     CloseLargeMap();
+    m_bPlayerActed = 1;
+    m_bStepRunning = 1;
     LaunchAirMission(target);
+}
+
+bool CMainFrame::ChooseAirborneTarget(CBasePoint* target) {
+    CTamrelDoc* doc = GetTamrelDoc();
+    // Troops are dropped on a base.
+    auto* base = dynamic_cast<CBase*>(target);
+    if (!base || !doc || !m_pAirOrganize) return false;
+    // No land force can join the drop yet: the single drop is all there is to ask for.
+    RunStepStandIn(StepStandIn::AirborneLandBattle, "協同攻撃・");
+    Notice question;
+    question.style = 1;
+    question.text = "単独空挺作戦を行いますか？";
+    if (ShowNotice(question) != kNoticeYes) return false;
+    auto plan = std::make_unique<AirborneAttackPlan>();
+    plan->m_pTarget = base;
+    m_pAirOrganize->m_pAttackPlan = std::move(plan);
+    doc->m_HistoryArray.AddEntry(CHistory::kLandAttack, base);
+    return true;
 }
 
 void CMainFrame::RunStrategicTargetStep(TurnStep step, LPARAM lParam) {
@@ -122,23 +157,19 @@ void CMainFrame::RunStrategicTargetStep(TurnStep step, LPARAM lParam) {
     if (IMainMapScreen* map = GetMainMapScreen()) map->MarkSelected(nullptr);
     SetDialogBusy(0);
     m_nPendingOrder = -1;
-    if (chosen && m_pAirOrganize) {
+    CTamrelDoc* doc = GetTamrelDoc();
+    if (chosen && m_pAirOrganize && doc) {
+        CBasePoint* city = m_pAirOrganize->m_pTarget;
+        doc->m_HistoryArray.AddEntry(CHistory::kRaidOnBase, city);
+        m_bPlayerActed = 1;
+        m_bStepRunning = 1;
         CloseLargeMap();
-        LaunchAirMission(m_pAirOrganize->m_pTarget);
+        LaunchAirMission(city);
         return;
     }
     // Cancelled: the organiser goes with the order.
     delete std::exchange(m_pAirOrganize, nullptr);
     RestoreLargeMap();
-}
-
-void CMainFrame::LaunchAirMission(CBasePoint*) {
-    // The strike group does not fly yet: the organiser goes, nothing is taken from the base, and
-    // the order ends as a pass.
-    RunStepStandIn(StepStandIn::AirMissionSteps);
-    delete std::exchange(m_pAirOrganize, nullptr);
-    SetDialogBusy(0);
-    m_nPendingOrder = -1;
 }
 
 void CMainFrame::EndAirOperation() {

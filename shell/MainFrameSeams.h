@@ -72,6 +72,11 @@ using AirOrganizeDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, 
 // The same for a task force's carriers and seaplane ships.
 using FleetAirOrganizeDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, CTF* fleet, int mission,
                                                                        std::unique_ptr<CAirOrganize> reopen);
+// The mission dialog of a Japanese base or task force whose aircraft may rise against the raid,
+// for the interception mission, modal over the parent; the raid's response level shows in it and
+// caps the count. OK gives the organiser; Cancel, and a defender that is neither, give null.
+using AirInterceptionDialogRunner = std::unique_ptr<CAirOrganize> (*)(CWnd* parent, CBasePoint* defender, int mission,
+                                                                      CAirForce* raid);
 // A returning group lands on the ships of a Japanese fleet as the player spreads it, modal over the
 // parent.
 using CarrierLandingDialogRunner = void (*)(CWnd* parent, CTF* fleet, CAirForce* group);
@@ -122,6 +127,8 @@ struct FrameParts {
     AirOrganizeDialogRunner airOrganizeBaseDlg = nullptr;
     // The air mission dialog of a task force, for the same commands from a fleet.
     FleetAirOrganizeDialogRunner airOrganizeForceDlg = nullptr;
+    // The mission dialog of a base or a fleet rising against a raid.
+    AirInterceptionDialogRunner airInterceptionDlg = nullptr;
     // The carrier landing of a group coming home to a Japanese fleet.
     CarrierLandingDialogRunner carrierLandingDlg = nullptr;
     // The same dialog of a task force answering the enemy: the counter-attack at a meeting of fleets.

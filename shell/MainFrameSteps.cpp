@@ -12,6 +12,7 @@
 #include "core/Notice.h"
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
+#include "document/AlliedAirMissionRecord.h"
 #include "document/AlliedBombardmentRecord.h"
 #include "document/AlliedLandAttackRecord.h"
 #include "document/RoutePhaseMove.h"
@@ -434,8 +435,28 @@ public:
         default:
             break;
         }
-        RunStepStandIn(StepStandIn::AirMissionSteps);
-        EndAction(frame);
+        // No strike group is held: nothing is in the air, and the action ends.
+        if (!frame.m_pRaid) {
+            DebugTrace(0, "航空作戦: 編隊がありません");
+            EndAction(frame);
+            return;
+        }
+        switch (step) {
+        case TurnStep::StrikeArrival: return frame.ArriveStrike();
+        case TurnStep::Interception: return frame.RunOverTarget();
+        case TurnStep::AirCombatOver: return frame.AfterAirCombat();
+        case TurnStep::FleetRaidOver:
+        case TurnStep::BaseRaidOver: return frame.AfterRaid();
+        case TurnStep::AirborneLanding: return frame.AfterAirborneDrop();
+        case TurnStep::AirborneLandingOver: return frame.AfterRaidLanding();
+        default: return EndAction(frame);
+        }
+    }
+    // A counter-attack at a meeting of fleets is over: the map takes up the move it interrupted,
+    // which ends with TurnStep::MoveOver; with no move left to take up, the move is over now.
+    static void AirStrikeContinue(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
+        if (IMainMapScreen* map = frame.GetMainMapScreen(); map && map->AfterAirStrikeContinue()) return;
+        PostStep(frame, TurnStep::MoveOver);
     }
     // A counter-attack at a meeting of fleets is over: the map takes up the move it interrupted,
     // which ends with TurnStep::MoveOver; with no move left to take up, the move is over now.
@@ -464,6 +485,8 @@ public:
         default:
             break;
         }
+        // Back on the map after the land battle of an airborne drop: the group flies home.
+        if (step == TurnStep::LandBattleOver && frame.m_pRaid) return frame.AfterRaid();
         // A battle's list of forces is the frame's to delete, even when its view is no longer there.
         if (step == TurnStep::SeaBattleOver || step == TurnStep::SubmarineBattleOver)
             delete reinterpret_cast<CBasePointArray*>(lParam);
@@ -552,6 +575,11 @@ public:
     static void AlliedAction(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         RunStepStandIn(StepStandIn::AlliedActionSteps);
         EndAlliedAction(frame);
+    }
+    // The computer's air mission launches; the record is the dispatcher's to delete.
+    static void AlliedAirMission(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
+        const std::unique_ptr<AlliedAirMissionRecord> record(reinterpret_cast<AlliedAirMissionRecord*>(lParam));
+        frame.LaunchAlliedAirMission(record.get());
     }
     static void AlliedLandMove(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) { EndAlliedAction(frame); }
     // An Allied land force attacks a Japanese base; the record is the dispatcher's to delete, its
@@ -689,7 +717,7 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     {TurnStep::AlliedSeaMove, &CTurnSteps::AlliedSeaMove},
     {TurnStep::AlliedLandBattle, &CTurnSteps::AlliedAction},
     {TurnStep::AlliedBombardment, &CTurnSteps::AlliedBombardment},
-    {TurnStep::AlliedAirMission, &CTurnSteps::AlliedAction},
+    {TurnStep::AlliedAirMission, &CTurnSteps::AlliedAirMission},
     // returns to the main map
     {TurnStep::DiplomacyClosed, &CTurnSteps::DiplomacyFromMenu},
     {TurnStep::BackToMap, &CTurnSteps::BackToMap},

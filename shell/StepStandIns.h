@@ -32,13 +32,13 @@ enum class StepStandIn : int {
     TankProductionScreen, // the patrol phase follows
     MoveStockListDialog,  // the transport list command with orders registered: no list opens
     // The air war.
-    AirMissionSteps,         // an air mission's steps: the action ends
     AlliedAirDefence,        // an Allied base or fleet under a raid, or met by day: no aircraft rise
     // The sea war.
     BattleAfterWork,      // after a battle: the action ends
     ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it
     // The land war.
     BaseOrders,       // a base's order from its panel: the player keeps the turn
+    AirborneLandBattle, // troops dropped on a base: they fly back, and no land force joins a drop
     // The Allied computer player.
     AlliedActionSteps, // an Allied action's steps: the action ends
     // Orders of the operation phase.

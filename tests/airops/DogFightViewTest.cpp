@@ -22,6 +22,7 @@
 #include "shell/StepStandIns.h"
 #include "shell/TriggerCodes.h"
 #include "tests/support/BattleScreenTest.h"
+#include "tests/support/FrameSteps.h"
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -215,10 +216,8 @@ TEST_F(DogFightViewTest, WithoutItsScreenTheCombatIsFoughtUnseenAndTheRaidGoesOn
     EXPECT_EQ(app.Frame()->m_pDogFightView, nullptr);
     EXPECT_EQ(Interceptors().m_Group.GetCount(0, CAirList::kNotMoved), 1) << "two sure shots took two zeros";
     EXPECT_EQ(Interceptors().m_Group.GetShotDown(0), 2);
-    app.H().PumpUntilIdle();
-    const std::vector<StepStandIn>& run = GetRunStepStandIns();
-    EXPECT_NE(std::find(run.begin(), run.end(), StepStandIn::AirMissionSteps), run.end())
-        << "the combat's end reached the frame's air steps";
+    EXPECT_EQ(TakeFrameSteps(app.H().Wm().Queue(), app.Frame()->m_hWnd), std::vector<TurnStep>{TurnStep::AirCombatOver})
+        << "the combat's end goes to the frame's air steps";
 }
 
 TEST_F(DogFightViewTest, SceneLetterFollowsNightMissionsAndBadWeather) {

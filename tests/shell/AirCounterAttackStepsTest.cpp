@@ -293,7 +293,6 @@ TEST_F(AirCounterAttackStepsTest, CancelAnAlliedStrikerOrNoDialogLeaveTheGameAsI
         EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr) << c.what;
         EXPECT_EQ(frame->m_pAirOrganize, nullptr) << c.what;
         EXPECT_EQ(frame->m_pRaid, nullptr) << c.what;
-        EXPECT_EQ(CountStandInRuns(StepStandIn::AirMissionSteps), 0) << c.what << ": nothing launched";
         // The level is checked for either side all the same.
         const std::vector<std::string> lines = CheckTraces(traces);
         ASSERT_FALSE(lines.empty()) << c.what;

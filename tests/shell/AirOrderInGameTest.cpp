@@ -326,7 +326,7 @@ TEST_F(AirOrderInGameTest, AStrategicBombingPicksItsCityOnTheUsMainlandMapAndLea
     EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "both dialogs opened";
     EXPECT_EQ(chosenInDialog, Doc().m_UsMainlandBaseArray.GetAtOrNull(0)) << "the first city in fine weather";
     EXPECT_TRUE(frame->IsMainMapActive()) << "back on the main map";
-    EXPECT_EQ(CountStandInRuns(StepStandIn::AirMissionSteps), 1) << "the strike left";
+    EXPECT_EQ(frame->m_pRaid, nullptr) << "the strike flew and came home";
     EXPECT_EQ(frame->m_pAirOrganize, nullptr);
     EXPECT_EQ(frame->m_nPendingOrder, -1);
     EXPECT_FALSE(frame->IsBusy());

@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "air/AirMissionCodes.h"
+#include "air/AirForce.h"
 #include "air/AirOrganize.h"
+#include "air/AirOrganizeBase.h"
 #include "core/OperationCommands.h"
 #include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AirListPlus.h"
 #include "model/AirTables.h"
+#include "model/History.h"
 #include "model/Base.h"
 #include "model/TF.h"
 #include "platform/Menu.h"
@@ -68,11 +71,11 @@ namespace {
 using air_order_steps_test::CAirOrderMap;
 using air_order_steps_test::CAirOrderUsaMap;
 
-// A mission the recording dialog builds: its aircraft are fixed, and it counts its own end.
-class AirOrderMission : public CAirOrganize {
+// A mission of the base the recording dialog builds: the aircraft it shows are fixed, none of the
+// base's own is assigned, and it counts its own end.
+class AirOrderMission : public CAirOrganizeBase {
 public:
-    AirOrderMission(CBasePoint* source, int mission, int range, int& deleted) : m_deleted(deleted) {
-        m_pSource = source;
+    AirOrderMission(CBase* source, int mission, int range, int& deleted) : CAirOrganizeBase(source), m_deleted(deleted) {
         m_nMission = mission;
         m_nRange = range;
     }
@@ -299,7 +302,7 @@ TEST_F(AirOrderStepsTest, OkShowsTheRangeAndTheGroupWhileTheTargetIsChosen) {
     EXPECT_EQ(missionsDeleted, 0);
 }
 
-TEST_F(AirOrderStepsTest, TheTargetLaunchesAndTheStandInEndsTheOrderAsAPass) {
+TEST_F(AirOrderStepsTest, TheTargetLaunchesTheStrikeGroupAsThePlayersActionUntilItComesHome) {
     AnswerOk(800);
     Order(OperationCommand::AirReconnaissance, kanoya);
     ASSERT_NE(frame->m_pAirOrganize, nullptr);
@@ -308,18 +311,34 @@ TEST_F(AirOrderStepsTest, TheTargetLaunchesAndTheStandInEndsTheOrderAsAPass) {
     EXPECT_EQ(map->m_pTarget, target) << "with an order pending the panel's object is the target";
     PostStep(*frame, TurnStep::AirTarget, reinterpret_cast<LPARAM>(target));
     app.H().PumpUntilIdle();
-    ExpectOrderGone("after the launch");
-    EXPECT_EQ(missionsDeleted, 1);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::AirMissionSteps), 1);
-    EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 5) << "nothing charged";
-    EXPECT_EQ(frame->m_bPlayerActed, 0);
-    EXPECT_EQ(frame->m_bStepRunning, 0);
+    EXPECT_EQ(frame->m_pAirOrganize, nullptr);
+    EXPECT_EQ(missionsDeleted, 1) << "the organiser went at the launch";
+    EXPECT_EQ(frame->GetAirGroupWnd(), nullptr);
+    EXPECT_EQ(RangeRadius(), -1);
+    EXPECT_EQ(map->m_pSelected, nullptr);
+    EXPECT_EQ(map->m_pTarget, nullptr);
+    EXPECT_EQ(frame->m_bDialogBusy, 0);
+    ASSERT_NE(frame->m_pRaid, nullptr) << "the group is in the air";
+    EXPECT_EQ(frame->m_pRaid->m_pSource, kanoya);
+    EXPECT_EQ(frame->m_pRaid->m_pTarget, target);
+    EXPECT_EQ(frame->m_pRaid->m_nMission, kAirMissionReconnaissance);
+    EXPECT_EQ(frame->m_bPlayerActed, 1);
+    EXPECT_EQ(frame->m_bStepRunning, 1) << "no order while it flies";
+    EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 5) << "the action is not over yet";
+
+    // The map's flight ends over the target: the dialog assigned none of the base's aircraft, so
+    // nothing is left over the target and the mission ends there.
+    PostStep(*frame, TurnStep::StrikeArrival);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(frame->m_pRaid, nullptr);
+    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 4) << "the player's action and the Allies' pass";
 }
 
 TEST_F(AirOrderStepsTest, ATargetWithoutAnAirOrderDoesNothing) {
     PostStep(*frame, TurnStep::AirTarget, reinterpret_cast<LPARAM>(target));
     app.H().PumpUntilIdle();
-    EXPECT_EQ(CountStandInRuns(StepStandIn::AirMissionSteps), 0);
+    EXPECT_EQ(frame->m_pRaid, nullptr);
     EXPECT_EQ(frame->m_nPendingOrder, -1);
 }
 
@@ -411,14 +430,20 @@ TEST_F(AirOrderStepsTest, StrategicBombingTakesItsCityFromTheUsMapAndLaunchesBac
     EXPECT_EQ(map->m_transitions, std::vector<int>{12});
     ASSERT_NE(frame->m_pAirOrganize, nullptr) << "kept until the map is back";
     EXPECT_EQ(frame->m_pAirOrganize->m_pTarget, city);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::AirMissionSteps), 0);
+    EXPECT_EQ(frame->m_pRaid, nullptr);
 
     // The map's wipe is over: it posts the step again.
     PostStep(*frame, TurnStep::StrategicTargetChosen, 0);
     app.H().PumpUntilIdle();
     ExpectOrderGone("after the strategic launch");
     EXPECT_EQ(missionsDeleted, 1);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::AirMissionSteps), 1);
+    ASSERT_NE(frame->m_pRaid, nullptr) << "the strike left";
+    EXPECT_EQ(frame->m_pRaid->m_pTarget, city);
+    EXPECT_EQ(frame->m_bPlayerActed, 1);
+    const CHistory* entry = doc->m_HistoryArray.GetOpenEntry();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_nType, CHistory::kRaidOnBase);
+    EXPECT_EQ(entry->m_pSubject, city);
 }
 
 TEST_F(AirOrderStepsTest, StrategicBombingCancelledOnTheUsMapLeavesNoOrganiser) {
@@ -432,7 +457,8 @@ TEST_F(AirOrderStepsTest, StrategicBombingCancelledOnTheUsMapLeavesNoOrganiser) 
     app.H().PumpUntilIdle();
     ExpectOrderGone("after the US-mainland map's cancel");
     EXPECT_EQ(missionsDeleted, 1);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::AirMissionSteps), 0);
+    EXPECT_EQ(frame->m_pRaid, nullptr);
+    EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr);
 }
 
 } // namespace

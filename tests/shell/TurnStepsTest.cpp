@@ -546,7 +546,7 @@ TEST_F(TurnStepsTest, AScreensEndCodeFirstStartsTheWipeAndOnTheSecondDeliveryDoe
         if (c.step == TurnStep::DiplomacyClosed) {
             EXPECT_TRUE(SkipOffered()) << "the operation phase's menu";
         } else {
-            EXPECT_TRUE(StandInRan(StepStandIn::AirMissionSteps));
+            EXPECT_TRUE(GetRunStepStandIns().empty()) << "no strike group held: nothing flies";
             EXPECT_EQ(Header().m_nCommandsLeft, 5) << "the action ended: the player is to order";
         }
     }
