@@ -458,12 +458,6 @@ public:
         if (IMainMapScreen* map = frame.GetMainMapScreen(); map && map->AfterAirStrikeContinue()) return;
         PostStep(frame, TurnStep::MoveOver);
     }
-    // A counter-attack at a meeting of fleets is over: the map takes up the move it interrupted,
-    // which ends with TurnStep::MoveOver; with no move left to take up, the move is over now.
-    static void AirStrikeContinue(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
-        if (IMainMapScreen* map = frame.GetMainMapScreen(); map && map->AfterAirStrikeContinue()) return;
-        PostStep(frame, TurnStep::MoveOver);
-    }
     static void BattleEnd(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
         switch (step) {
         case TurnStep::LandBattleOver:

@@ -23,6 +23,7 @@
 #include "naval/ShipDamageWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/TamrelApp.h"
+#include "tests/support/BaseRaidPlayer.h"
 #include "tests/support/GameInProgress.h"
 
 namespace {
@@ -105,28 +106,13 @@ protected:
         app.H().Backend().SetAutoAdvance(true);
         ASSERT_TRUE(frame->SwitchToBombingBaseView());
         ASSERT_NE(dynamic_cast<CBombingBaseView*>(frame->m_pBombingBaseView), nullptr) << "the screen is registered";
-        bool back = false;
-        for (int step = 0; step < 20000 && !back; ++step) {
-            app.H().PumpUntilIdle();
-            auto* raid = dynamic_cast<CBombingBaseView*>(frame->m_pBombingBaseView);
-            if (!raid) {
-                back = frame->GetActiveView() == frame->m_pMainMapView;
-                if (!back) app.H().AdvanceTime(50);
-                continue;
+        const bool back = PlayBaseRaidToMap(app.H(), *frame, [&](CBombingBaseView& raid) {
+            stages.push_back(raid.GetStage());
+            if (raid.GetStage() == BaseRaidStage::RaidOver) {
+                notMovedAtEnd = group->m_Group.GetTotal(CAirList::kNotMoved);
+                goneAtEnd = group->m_Group.GetShotDown(slot) + group->m_Group.GetRepelled(slot);
             }
-            if (CShipDamageWnd* window = raid->GetDamageWnd(); window && window->IsFinished()) {
-                app.H().Key(VK_RETURN);
-            } else if (raid->IsPanelShown() && !raid->IsWiping() && !raid->IsAnimating() && !raid->GetDamageWnd()) {
-                stages.push_back(raid->GetStage());
-                if (raid->GetStage() == BaseRaidStage::RaidOver) {
-                    notMovedAtEnd = group->m_Group.GetTotal(CAirList::kNotMoved);
-                    goneAtEnd = group->m_Group.GetShotDown(slot) + group->m_Group.GetRepelled(slot);
-                }
-                app.H().Key(VK_RETURN);
-            } else {
-                app.H().AdvanceTime(50);
-            }
-        }
+        });
         ASSERT_TRUE(back) << "the raid handed back to the main map";
     }
 

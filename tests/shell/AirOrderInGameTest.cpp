@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganizeBase.h"
 #include "airops/AirOrganizeBaseDlg.h"
 #include "airops/AirOrganizeBaseLayout.h"
 #include "airops/AirOrganizeBaseRules.h"
 #include "airops/BombTargetLayout.h"
+#include "airops/BombingBaseView.h"
 #include "airops/StrategicBombTargetDlg.h"
 #include "core/TurnPhases.h"
 #include "maps/CommandPopupWnd.h"
@@ -34,6 +36,7 @@
 #include "model/RefusalTexts.h"
 #include "shell/AirGroupWnd.h"
 #include "shell/StepStandIns.h"
+#include "tests/support/BaseRaidPlayer.h"
 #include "tests/support/GameInProgress.h"
 #include "tests/support/ModalStep.h"
 #include "tests/support/PlayerInput.h"
@@ -41,6 +44,23 @@
 #include "tests/support/StandInRuns.h"
 
 namespace {
+
+// The player's orders over a US city: its factory once, with the first slot that has aircraft
+// left, then the end of the raid.
+int g_factoryOrders = 0;
+BaseRaidOrder FactoryOnceOrder(CWnd*, CAirForce& group) {
+    BaseRaidOrder order;
+    if (g_factoryOrders > 0) return order;
+    for (int slot = 0; slot < CAirForce::kGroupSlots; ++slot)
+        if (group.m_Group.GetAir(slot) && group.m_Group.GetCount(slot, CAirList::kNotMoved) > 0) {
+            order.result = IDOK;
+            order.slot = slot;
+            order.kind = kAirAttackFactory;
+            ++g_factoryOrders;
+            break;
+        }
+    return order;
+}
 
 class AirOrderInGameTest : public GameInProgressTest {
 protected:
@@ -321,7 +341,15 @@ TEST_F(AirOrderInGameTest, AStrategicBombingPicksItsCityOnTheUsMainlandMapAndLea
     CCommandPopupWnd* strategic = popup->GetChild();
     ASSERT_NE(strategic, nullptr) << "the strategic sub-menu";
     app.H().Click(strategic, CPoint(47, 1 * 25 + 12));
+    // Over the city the player bombs its factory once, then ends the raid.
+    const CBombingBaseView::TargetDialogRunner previous = CBombingBaseView::s_pfnTargetDialog;
+    CBombingBaseView::s_pfnTargetDialog = &FactoryOnceOrder;
+    g_factoryOrders = 0;
+    const bool back = PlayBaseRaidToMap(app.H(), *frame);
+    CBombingBaseView::s_pfnTargetDialog = previous;
+    ASSERT_TRUE(back) << "the raid screen handed back to the main map";
     ASSERT_TRUE(RunUntilPlayerWaits());
+    EXPECT_EQ(g_factoryOrders, 1) << "the player chose the city's factory";
 
     EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "both dialogs opened";
     EXPECT_EQ(chosenInDialog, Doc().m_UsMainlandBaseArray.GetAtOrNull(0)) << "the first city in fine weather";
