@@ -1,6 +1,5 @@
 #include "airops/BaseBombTargetDlg.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "air/AirForce.h"
@@ -9,12 +8,12 @@
 #include "airops/BaseBombTargetLayout.h"
 #include "airops/BaseBombTargetRules.h"
 #include "airops/BombTargetControls.h"
+#include "airops/BombTargetFace.h"
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/Base.h"
-#include "model/DibOps.h"
 #include "model/RefusalTexts.h"
 #include "model/ShipArray.h"
 #include "model/ShipTypeCount.h"
@@ -47,8 +46,6 @@ using BombTargetControls::kText;
 constexpr COLORREF kGreyed = RGB(128, 128, 128);
 // The air type pop-up of the map's context menus.
 constexpr int kAirTypeSubMenu = 3;
-// The see-through colour of an aircraft picture.
-constexpr int kSymbolKey = 0x00FF00;
 
 constexpr DialogItem kTemplateItems[] = {
     {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 7, 50, 14}},
@@ -150,30 +147,8 @@ void CBaseBombTargetDlg::SetCount(int v) {
 }
 
 void CBaseBombTargetDlg::ComposeSlotPicture() {
-    if (m_plainFace.IsLoaded() && m_face.CopyFrom(m_plainFace)) {
-        CPicture24 frame;
-        if (frame.Load(kSlotFramePicture)) {
-            const CSize size(std::min(frame.Width(), kSlotFrame.Width()),
-                             std::min(frame.Height(), kSlotFrame.Height()));
-            // Bottom-left corners meet.
-            const CRect from(CPoint(0, frame.Height() - size.cy), size);
-            const CRect to(CPoint(kSlotFrame.left, kSlotFrame.bottom - size.cy), size);
-            CopyDibRect(frame.Header(), m_face.Header(), frame.Bits(), m_face.Bits(), from, to);
-        }
-        const CAir* type = m_pRules->GetSlotType(m_pRules->GetPlace());
-        CPicture24 symbol;
-        CString name;
-        if (type) name.Format(kSlotSymbolPicture, type->m_nPicture);
-        if (type && symbol.Load(name)) {
-            // The aircraft flies to the left, toward the target.
-            MirrorDib(symbol.Header(), symbol.Bits());
-            const CSize size(std::min(symbol.Width(), kSlotFrame.Width()),
-                             std::min(symbol.Height(), kSlotFrame.Height()));
-            CopyDibRectKeyedFrom(symbol.Header(), m_face.Header(), symbol.Bits(), m_face.Bits(), CPoint(0, 0),
-                                 CRect(kSlotFrame.TopLeft(), size), kSymbolKey);
-        }
-        m_picture.CreateFromDib(m_face.Info(), m_face.Bits());
-    }
+    ComposeAircraftFace(m_plainFace, m_face, m_picture, kSlotFrame, kSlotFramePicture, kSlotSymbolPicture,
+                        m_pRules->GetSlotType(m_pRules->GetPlace()));
     InvalidateRect(&kSlotFrame, FALSE);
     InvalidateRect(&kLoadout, FALSE);
 }

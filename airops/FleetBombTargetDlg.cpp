@@ -1,16 +1,15 @@
 #include "airops/FleetBombTargetDlg.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "air/AirForce.h"
 #include "airops/BombTargetControls.h"
+#include "airops/BombTargetFace.h"
 #include "airops/FleetBombTargetLayout.h"
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/BasePoint.h"
-#include "model/DibOps.h"
 #include "model/RefusalTexts.h"
 #include "model/ShipArray.h"
 #include "model/ShipTypeCount.h"
@@ -41,8 +40,6 @@ using BombTargetControls::kRefused;
 using BombTargetControls::kText;
 // The air type pop-up of the map's context menus.
 constexpr int kAirTypeSubMenu = 3;
-// The see-through colour of an aircraft picture.
-constexpr int kSymbolKey = 0x00FF00;
 
 constexpr DialogItem kTemplateItems[] = {
     {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 7, 50, 14}},
@@ -143,30 +140,8 @@ void CFleetBombTargetDlg::SetCount(int v) {
 }
 
 void CFleetBombTargetDlg::ComposeUnitPicture() {
-    if (m_plainFace.IsLoaded() && m_face.CopyFrom(m_plainFace)) {
-        CPicture24 frame;
-        if (frame.Load(kUnitFramePicture)) {
-            const CSize size(std::min(frame.Width(), kUnitFrame.Width()),
-                             std::min(frame.Height(), kUnitFrame.Height()));
-            // Bottom-left corners meet.
-            const CRect from(CPoint(0, frame.Height() - size.cy), size);
-            const CRect to(CPoint(kUnitFrame.left, kUnitFrame.bottom - size.cy), size);
-            CopyDibRect(frame.Header(), m_face.Header(), frame.Bits(), m_face.Bits(), from, to);
-        }
-        const CAir* type = m_pRules->GetUnitType(m_pRules->GetChosenUnit());
-        CPicture24 symbol;
-        CString name;
-        if (type) name.Format(kUnitSymbolPicture, type->m_nPicture);
-        if (type && symbol.Load(name)) {
-            // The aircraft flies to the left, toward the fleet.
-            MirrorDib(symbol.Header(), symbol.Bits());
-            const CSize size(std::min(symbol.Width(), kUnitFrame.Width()),
-                             std::min(symbol.Height(), kUnitFrame.Height()));
-            CopyDibRectKeyedFrom(symbol.Header(), m_face.Header(), symbol.Bits(), m_face.Bits(), CPoint(0, 0),
-                                 CRect(kUnitFrame.TopLeft(), size), kSymbolKey);
-        }
-        m_picture.CreateFromDib(m_face.Info(), m_face.Bits());
-    }
+    ComposeAircraftFace(m_plainFace, m_face, m_picture, kUnitFrame, kUnitFramePicture, kUnitSymbolPicture,
+                        m_pRules->GetUnitType(m_pRules->GetChosenUnit()));
     InvalidateRect(&kUnitFrame, FALSE);
     InvalidateRect(&kBombLoad, FALSE);
 }
