@@ -1,19 +1,19 @@
 #include "airops/BaseBombTargetDlg.h"
 
-#include <algorithm>
-#include <string>
+#include <optional>
 
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
 #include "air/RaidShipsInPort.h"
 #include "airops/BaseBombTargetLayout.h"
 #include "airops/BaseBombTargetRules.h"
+#include "airops/BombTargetControls.h"
+#include "airops/BombTargetFace.h"
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/Base.h"
-#include "model/DibOps.h"
 #include "model/RefusalTexts.h"
 #include "model/ShipArray.h"
 #include "model/ShipTypeCount.h"
@@ -23,11 +23,9 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "resources/ResourceIds.h"
-#include "shell/CalcWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
-#include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
@@ -43,14 +41,11 @@ using namespace BaseBombTargetLayout;
 
 namespace {
 
-constexpr COLORREF kText = RGB(255, 255, 255);
-constexpr COLORREF kRefused = RGB(255, 0, 0);
+using BombTargetControls::kRefused;
+using BombTargetControls::kText;
 constexpr COLORREF kGreyed = RGB(128, 128, 128);
-constexpr COLORREF kBack = RGB(0, 0, 0);
 // The air type pop-up of the map's context menus.
 constexpr int kAirTypeSubMenu = 3;
-// The see-through colour of an aircraft picture.
-constexpr int kSymbolKey = 0x00FF00;
 
 constexpr DialogItem kTemplateItems[] = {
     {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 7, 50, 14}},
@@ -58,9 +53,10 @@ constexpr DialogItem kTemplateItems[] = {
     {kSlotListId, WC_LISTBOX, nullptr, LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, 0, {7, 41, 100, 50}},
     {kShipKindComboId, WC_COMBOBOX, nullptr, CBS_DROPDOWNLIST | WS_TABSTOP, 0, {7, 95, 60, 80}},
 };
-constexpr DialogTemplate kTemplate{kTemplateId, {0, 0, 255, 166}, "ＭＳ ゴシック", 9, kCaption,
-                                   DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION,
-                                   0, kTemplateItems};
+constexpr DialogTemplate kTemplate{
+    kTemplateId, {0, 0, 255, 166}, "ＭＳ ゴシック",
+    9,           kCaption,         DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION,
+    0,           kTemplateItems};
 
 CTamrelDoc* GetDoc() {
     CMainFrame* frame = GetMainFrame();
@@ -75,10 +71,7 @@ void OpenDataWindow(PopupKind kind, CObject* object) {
 
 } // namespace
 
-CBaseBombTargetDlg::CBaseBombTargetDlg(CWnd* parent) : CDialog(kTemplate, parent) {
-    m_calcPos[0] = kCalcUnplaced;
-    m_calcPos[1] = 0;
-}
+CBaseBombTargetDlg::CBaseBombTargetDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
 
 CBaseBombTargetDlg::~CBaseBombTargetDlg() = default;
 
@@ -112,16 +105,9 @@ BOOL CBaseBombTargetDlg::OnInitDialog() {
                   kSlotList, this, kSlotListId);
     m_list.m_hoverMode = 1;
 
-    m_pEdit = std::make_unique<CNumberEdit>();
-    m_pEdit->CreateEx(0, WC_EDIT, "1", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, kCountEdit,
-                      this, kCountEditId);
-    m_pEdit->SetFont(&FontGothic14);
-    m_pEdit->SetMargins(2, 2);
+    m_count.Create(this, kCountEditId, kCountEdit);
 
-    m_pCombo = std::make_unique<CTabComboBox>();
-    m_pCombo->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS |
-                         CBS_NOINTEGRALHEIGHT,
-                     kShipKindCombo, this, kShipKindComboId);
+    m_pCombo = BombTargetControls::CreateShipKindCombo(this, kShipKindComboId, kShipKindCombo);
 
     FillSlotList();
     FillShipKindCombo();
@@ -147,8 +133,8 @@ void CBaseBombTargetDlg::FillShipKindCombo() {
 
 void CBaseBombTargetDlg::ShowCount() {
     const BOOL editable = m_pRules->IsCountEditable() ? TRUE : FALSE;
-    if ((m_pEdit->IsWindowEnabled() ? TRUE : FALSE) != editable) m_pEdit->EnableWindow(editable);
-    m_pEdit->SetNumberText(m_pRules->CountFieldText());
+    if ((m_count.Edit()->IsWindowEnabled() ? TRUE : FALSE) != editable) m_count.Edit()->EnableWindow(editable);
+    m_count.Edit()->SetNumberText(m_pRules->CountFieldText());
     // With nothing in port to choose from, the ship kinds are greyed.
     const BOOL choosable = m_pRules->GetMaximum() != 0 ? TRUE : FALSE;
     if ((m_pCombo->IsWindowEnabled() ? TRUE : FALSE) != choosable) m_pCombo->EnableWindow(choosable);
@@ -158,34 +144,13 @@ void CBaseBombTargetDlg::ShowCount() {
 
 void CBaseBombTargetDlg::SetCount(int v) {
     m_pRules->SetCount(v);
-    m_pEdit->SetNumberText(m_pRules->CountFieldText());
-    CloseCalculator();
+    m_count.Edit()->SetNumberText(m_pRules->CountFieldText());
+    m_count.CloseCalculator();
 }
 
 void CBaseBombTargetDlg::ComposeSlotPicture() {
-    if (m_plainFace.IsLoaded() && m_face.CopyFrom(m_plainFace)) {
-        CPicture24 frame;
-        if (frame.Load(kSlotFramePicture)) {
-            const CSize size(std::min(frame.Width(), kSlotFrame.Width()), std::min(frame.Height(), kSlotFrame.Height()));
-            // Bottom-left corners meet.
-            const CRect from(CPoint(0, frame.Height() - size.cy), size);
-            const CRect to(CPoint(kSlotFrame.left, kSlotFrame.bottom - size.cy), size);
-            CopyDibRect(frame.Header(), m_face.Header(), frame.Bits(), m_face.Bits(), from, to);
-        }
-        const CAir* type = m_pRules->GetSlotType(m_pRules->GetPlace());
-        CPicture24 symbol;
-        CString name;
-        if (type) name.Format(kSlotSymbolPicture, type->m_nPicture);
-        if (type && symbol.Load(name)) {
-            // The aircraft flies to the left, toward the target.
-            MirrorDib(symbol.Header(), symbol.Bits());
-            const CSize size(std::min(symbol.Width(), kSlotFrame.Width()),
-                             std::min(symbol.Height(), kSlotFrame.Height()));
-            CopyDibRectKeyedFrom(symbol.Header(), m_face.Header(), symbol.Bits(), m_face.Bits(), CPoint(0, 0),
-                                 CRect(kSlotFrame.TopLeft(), size), kSymbolKey);
-        }
-        m_picture.CreateFromDib(m_face.Info(), m_face.Bits());
-    }
+    ComposeAircraftFace(m_plainFace, m_face, m_picture, kSlotFrame, kSlotFramePicture, kSlotSymbolPicture,
+                        m_pRules->GetSlotType(m_pRules->GetPlace()));
     InvalidateRect(&kSlotFrame, FALSE);
     InvalidateRect(&kLoadout, FALSE);
 }
@@ -213,28 +178,6 @@ void CBaseBombTargetDlg::OnKindClicked(int kind) {
     ShowCount();
 }
 
-void CBaseBombTargetDlg::OpenCalculator() {
-    if (!m_pRules->IsCountEditable()) return;
-    if (CWnd::GetCapture() == this) ReleaseCapture();
-    if (m_pCalc) {
-        m_pEdit->Invalidate();
-        m_pCalc->SetActiveWindow();
-    } else {
-        auto calc = std::make_unique<CCalcWnd>();
-        calc->m_pSavedPos = m_calcPos;
-        if (!calc->Create(this)) return;
-        // It deletes itself when destroyed.
-        m_pCalc = calc.release();
-    }
-    m_pCalc->m_nTargetId = static_cast<int>(kCountEditId);
-    m_pEdit->SetHighlight(TRUE);
-    m_pEdit->Invalidate();
-}
-
-void CBaseBombTargetDlg::CloseCalculator() {
-    if (m_pCalc) m_pCalc->DestroyWindow();
-}
-
 void CBaseBombTargetDlg::AskToEnd() {
     CMessageDlg question(this);
     question.m_nStyle = 1;
@@ -243,7 +186,7 @@ void CBaseBombTargetDlg::AskToEnd() {
     question.m_nDefaultButton = IDNO;
     question.m_bRestoreCursor = 1;
     if (question.DoModal() != IDYES) return;
-    CloseCalculator();
+    m_count.CloseCalculator();
     m_Order = BaseBombOrder{};
     EndDialog(IDCANCEL);
 }
@@ -253,7 +196,7 @@ void CBaseBombTargetDlg::Attack() {
         ShowNotice(kAttackCaption, CString(GetRefusalText(refusal)));
         return;
     }
-    CloseCalculator();
+    m_count.CloseCalculator();
     EndDialog(IDOK);
 }
 
@@ -268,40 +211,28 @@ void CBaseBombTargetDlg::OnOK() {}
 void CBaseBombTargetDlg::OnCancel() {}
 
 void CBaseBombTargetDlg::OnDestroy() {
-    CloseCalculator();
-    m_pCalc = nullptr;
+    m_count.OnOwnerDestroyed();
     CDialog::OnDestroy();
 }
 
 LRESULT CBaseBombTargetDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == GetCloseMessage()) {
-        if (m_pCalc && reinterpret_cast<CCalcWnd*>(wParam) == m_pCalc) {
-            m_pCalc = nullptr;
-            m_pEdit->SetHighlight(FALSE);
-            m_pEdit->Invalidate();
-        }
+        m_count.OnCalculatorClosed(wParam);
         return 0;
     }
     if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
-    switch (static_cast<int>(wParam)) {
+    const int code = static_cast<int>(wParam);
+    if (const std::optional<int> count = m_count.RequestedCount(code)) {
+        SetCount(*count);
+        return 0;
+    }
+    switch (code) {
     case kTriggerListConfirmed:
         OnSlotClicked(static_cast<int>(lParam));
         break;
     case kTriggerNumberEditClicked:
-        OpenCalculator();
+        if (m_pRules->IsCountEditable()) m_count.OpenCalculator();
         break;
-    case kTriggerUseMaximum:
-        SetCount(-1);
-        break;
-    case kTriggerCalculatorEnter:
-        if (m_pCalc) SetCount(m_pCalc->m_nValue);
-        break;
-    case kTriggerNumberEditChanged: {
-        CString text;
-        m_pEdit->GetWindowText(text);
-        SetCount(CNumberText::Read(std::string(text.GetString())));
-        break;
-    }
     default:
         break;
     }
@@ -369,7 +300,7 @@ void CBaseBombTargetDlg::OnPaint() {
 void CBaseBombTargetDlg::OnMouseMove(UINT flags, CPoint point) {
     CPoint screen = point;
     ClientToScreen(&screen);
-    const bool overCalculator = m_pCalc && WindowFromPoint(screen) == m_pCalc;
+    const bool overCalculator = m_count.IsOverCalculator(screen);
     const CPoint at = overCalculator ? CPoint(-1, -1) : point;
     BOOL anyLit = FALSE;
     for (size_t k = 0; k < kKindButtons.size(); ++k) {
@@ -448,27 +379,15 @@ void CBaseBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
 }
 
 HBRUSH CBaseBombTargetDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (wnd == m_pEdit.get()) return CDialog::OnCtlColor(dc, wnd, ctlType);
-    if (ctlType == CTLCOLOR_LISTBOX) {
-        dc->SetTextColor(kText);
-        dc->SetBkColor(kBack);
-    }
-    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    if (HBRUSH brush = BombTargetControls::ControlColors(dc, wnd, m_count.Edit(), ctlType)) return brush;
+    return CDialog::OnCtlColor(dc, wnd, ctlType);
 }
 
 void CBaseBombTargetDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
     if (!measureItem) return CDialog::OnMeasureItem(id, measureItem);
-    CSize cell;
-    if (id == static_cast<int>(kSlotListId)) {
-        MeasureZeroDigit(this, &FontGothic14, cell);
-        measureItem->itemHeight = static_cast<UINT>(cell.cy + kRowExtraHeight);
+    if (BombTargetControls::MeasureItem(this, id, static_cast<int>(kSlotListId), static_cast<int>(kShipKindComboId),
+                                        kRowExtraHeight, *measureItem))
         return;
-    }
-    if (id == static_cast<int>(kShipKindComboId)) {
-        MeasureZeroDigit(this, &FontGothic12, cell);
-        measureItem->itemHeight = static_cast<UINT>(cell.cy);
-        return;
-    }
     CDialog::OnMeasureItem(id, measureItem);
 }
 
@@ -479,42 +398,18 @@ void CBaseBombTargetDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
 }
 
 void CBaseBombTargetDlg::DrawSlotRow(DRAWITEMSTRUCT& drawItem) const {
-    if (!(drawItem.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) return;
-    CDC* dc = drawItem.hDC;
-    const CRect rect = drawItem.rcItem;
-    dc->FillSolidRect(rect, kBack);
     const int place = static_cast<int>(drawItem.itemID);
-    if (m_pRules->HasPlace(place)) {
-        CFont* oldFont = dc->SelectObject(&FontGothic14);
-        dc->SetBkMode(TRANSPARENT);
-        dc->SetTextColor(kText);
-        CRect textRect = rect;
-        textRect.left += 2;
-        dc->DrawText(m_pRules->SlotRowText(place), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        dc->SelectObject(oldFont);
-    }
-    if (drawItem.itemState & ODS_SELECTED) dc->DrawFocusRect(rect);
+    const bool shown = m_pRules->HasPlace(place);
+    const CString text = shown ? m_pRules->SlotRowText(place) : CString();
+    BombTargetControls::DrawListRow(drawItem, shown ? &text : nullptr, kText);
 }
 
 void CBaseBombTargetDlg::DrawShipKindItem(DRAWITEMSTRUCT& drawItem) const {
-    CDC* dc = drawItem.hDC;
-    const CRect rect = drawItem.rcItem;
-    if (drawItem.itemAction != ODA_FOCUS) {
-        dc->FillSolidRect(rect, kBack);
-        const int shipKind = static_cast<int>(drawItem.itemID);
-        if (shipKind >= 0) {
-            CFont* oldFont = dc->SelectObject(&FontGothic12);
-            dc->SetBkMode(TRANSPARENT);
-            COLORREF color = m_pRules->GetShipKindRefusal(shipKind) ? kRefused : kText;
-            if (!m_pCombo->IsWindowEnabled()) color = kGreyed;
-            dc->SetTextColor(color);
-            CRect textRect = rect;
-            dc->DrawText(m_pRules->ShipKindText(shipKind), &textRect,
-                         DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-            dc->SelectObject(oldFont);
-        }
-    }
-    if (drawItem.itemState & ODS_FOCUS || drawItem.itemAction == ODA_FOCUS) dc->DrawFocusRect(rect);
+    const int shipKind = static_cast<int>(drawItem.itemID);
+    const CString text = shipKind >= 0 ? m_pRules->ShipKindText(shipKind) : CString();
+    COLORREF color = shipKind >= 0 && m_pRules->GetShipKindRefusal(shipKind) ? kRefused : kText;
+    if (!m_pCombo->IsWindowEnabled()) color = kGreyed;
+    BombTargetControls::DrawComboItem(drawItem, shipKind >= 0 ? &text : nullptr, color);
 }
 
 BaseBombOrder RunBaseBombTargetDialog(CWnd* parent, CAirForce& group) {

@@ -9,6 +9,7 @@
 //     if (order.result == IDOK) ... order.kind, order.slot, order.shipKind, order.count
 #include <memory>
 
+#include "airops/ShipCountField.h"
 #include "model/Picture24.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
@@ -55,9 +56,9 @@ public:
     // For tests.
     CBaseBombTargetRules* GetRules() const { return m_pRules.get(); }
     CHoverListBox& GetSlotList() { return m_list; }
-    CNumberEdit* GetCountEdit() const { return m_pEdit.get(); }
+    CNumberEdit* GetCountEdit() const { return m_count.Edit(); }
     CTabComboBox* GetShipKindCombo() const { return m_pCombo.get(); }
-    CCalcWnd* GetCalculator() const { return m_pCalc; }
+    CCalcWnd* GetCalculator() const { return m_count.GetCalculator(); }
     const CString& GetTargetName() const { return m_strTargetName; }
     const CString& GetRaidKind() const { return m_strRaidKind; }
     int GetShipsInPort() const { return m_nShipsInPort; }
@@ -86,8 +87,6 @@ private:
     void ComposeSlotPicture();
     void OnSlotClicked(int row);
     void OnKindClicked(int kind);
-    void OpenCalculator();
-    void CloseCalculator();
     void AskToEnd();
     void Attack();
     void ShowBase();
@@ -96,10 +95,8 @@ private:
 
     std::unique_ptr<CBaseBombTargetRules> m_pRules;
     CHoverListBox m_list;
-    std::unique_ptr<CNumberEdit> m_pEdit;
+    CShipCountField m_count;
     std::unique_ptr<CTabComboBox> m_pCombo;
-    CCalcWnd* m_pCalc = nullptr; // deletes itself when destroyed
-    int m_calcPos[2];
     // The face as read, the face with the slot's aircraft, and its bitmap the paint copies from.
     CPicture24 m_plainFace;
     CPicture24 m_face;

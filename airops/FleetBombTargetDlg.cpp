@@ -1,15 +1,15 @@
 #include "airops/FleetBombTargetDlg.h"
 
-#include <algorithm>
-#include <string>
+#include <optional>
 
 #include "air/AirForce.h"
-#include "core/Notice.h"
+#include "airops/BombTargetControls.h"
+#include "airops/BombTargetFace.h"
 #include "airops/FleetBombTargetLayout.h"
+#include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/BasePoint.h"
-#include "model/DibOps.h"
 #include "model/RefusalTexts.h"
 #include "model/ShipArray.h"
 #include "model/ShipTypeCount.h"
@@ -19,11 +19,9 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "resources/ResourceIds.h"
-#include "shell/CalcWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
-#include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
@@ -38,13 +36,10 @@ using namespace FleetBombTargetLayout;
 
 namespace {
 
-constexpr COLORREF kText = RGB(255, 255, 255);
-constexpr COLORREF kRefused = RGB(255, 0, 0);
-constexpr COLORREF kBack = RGB(0, 0, 0);
+using BombTargetControls::kRefused;
+using BombTargetControls::kText;
 // The air type pop-up of the map's context menus.
 constexpr int kAirTypeSubMenu = 3;
-// The see-through colour of an aircraft picture.
-constexpr int kSymbolKey = 0x00FF00;
 
 constexpr DialogItem kTemplateItems[] = {
     {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 7, 50, 14}},
@@ -53,9 +48,14 @@ constexpr DialogItem kTemplateItems[] = {
     {kCountEditId, WC_EDIT, nullptr, ES_AUTOHSCROLL | WS_TABSTOP, 0, {7, 95, 40, 12}},
     {kKindComboId, WC_COMBOBOX, nullptr, CBS_DROPDOWNLIST | WS_TABSTOP, 0, {7, 110, 60, 80}},
 };
-constexpr DialogTemplate kTemplate{kTemplateId, {0, 0, 255, 150}, "ＭＳ ゴシック", 9, "",
+constexpr DialogTemplate kTemplate{kTemplateId,
+                                   {0, 0, 255, 150},
+                                   "ＭＳ ゴシック",
+                                   9,
+                                   "",
                                    DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION,
-                                   0, kTemplateItems};
+                                   0,
+                                   kTemplateItems};
 
 CTamrelDoc* GetDoc() {
     CMainFrame* frame = GetMainFrame();
@@ -64,10 +64,7 @@ CTamrelDoc* GetDoc() {
 
 } // namespace
 
-CFleetBombTargetDlg::CFleetBombTargetDlg(CWnd* parent) : CDialog(kTemplate, parent) {
-    m_calcPos[0] = kCalcUnplaced;
-    m_calcPos[1] = 0;
-}
+CFleetBombTargetDlg::CFleetBombTargetDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
 
 CFleetBombTargetDlg::~CFleetBombTargetDlg() = default;
 
@@ -96,16 +93,9 @@ BOOL CFleetBombTargetDlg::OnInitDialog() {
                   kUnitList, this, kUnitListId);
     m_list.m_hoverMode = 1;
 
-    m_pEdit = std::make_unique<CNumberEdit>();
-    m_pEdit->CreateEx(0, WC_EDIT, "1", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, kCountEdit,
-                      this, kCountEditId);
-    m_pEdit->SetFont(&FontGothic14);
-    m_pEdit->SetMargins(2, 2);
+    m_count.Create(this, kCountEditId, kCountEdit);
 
-    m_pCombo = std::make_unique<CTabComboBox>();
-    m_pCombo->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS |
-                         CBS_NOINTEGRALHEIGHT,
-                     kKindCombo, this, kKindComboId);
+    m_pCombo = BombTargetControls::CreateShipKindCombo(this, kKindComboId, kKindCombo);
 
     FillUnitList();
     FillKindCombo();
@@ -132,10 +122,10 @@ void CFleetBombTargetDlg::FillKindCombo() {
 void CFleetBombTargetDlg::ShowMaximum() {
     if (m_pRules->GetMaximum() != 0) {
         const bool any = m_pRules->GetKind() == CFleetBombTargetRules::kKindAny;
-        m_pEdit->EnableWindow(any ? FALSE : TRUE);
-        m_pEdit->SetNumberText(m_pRules->CountFieldText());
-    } else if (m_pEdit->IsWindowEnabled()) {
-        m_pEdit->EnableWindow(FALSE);
+        m_count.Edit()->EnableWindow(any ? FALSE : TRUE);
+        m_count.Edit()->SetNumberText(m_pRules->CountFieldText());
+    } else if (m_count.Edit()->IsWindowEnabled()) {
+        m_count.Edit()->EnableWindow(FALSE);
     }
     InvalidateRect(&kCountRange, FALSE);
     InvalidateRect(&kStartButton, FALSE);
@@ -145,34 +135,13 @@ void CFleetBombTargetDlg::SetCount(int v) {
     m_pRules->SetCount(v);
     CString text;
     text.Format("%d", m_pRules->GetCount());
-    m_pEdit->SetNumberText(text);
-    CloseCalculator();
+    m_count.Edit()->SetNumberText(text);
+    m_count.CloseCalculator();
 }
 
 void CFleetBombTargetDlg::ComposeUnitPicture() {
-    if (m_plainFace.IsLoaded() && m_face.CopyFrom(m_plainFace)) {
-        CPicture24 frame;
-        if (frame.Load(kUnitFramePicture)) {
-            const CSize size(std::min(frame.Width(), kUnitFrame.Width()), std::min(frame.Height(), kUnitFrame.Height()));
-            // Bottom-left corners meet.
-            const CRect from(CPoint(0, frame.Height() - size.cy), size);
-            const CRect to(CPoint(kUnitFrame.left, kUnitFrame.bottom - size.cy), size);
-            CopyDibRect(frame.Header(), m_face.Header(), frame.Bits(), m_face.Bits(), from, to);
-        }
-        const CAir* type = m_pRules->GetUnitType(m_pRules->GetChosenUnit());
-        CPicture24 symbol;
-        CString name;
-        if (type) name.Format(kUnitSymbolPicture, type->m_nPicture);
-        if (type && symbol.Load(name)) {
-            // The aircraft flies to the left, toward the fleet.
-            MirrorDib(symbol.Header(), symbol.Bits());
-            const CSize size(std::min(symbol.Width(), kUnitFrame.Width()),
-                             std::min(symbol.Height(), kUnitFrame.Height()));
-            CopyDibRectKeyedFrom(symbol.Header(), m_face.Header(), symbol.Bits(), m_face.Bits(), CPoint(0, 0),
-                                 CRect(kUnitFrame.TopLeft(), size), kSymbolKey);
-        }
-        m_picture.CreateFromDib(m_face.Info(), m_face.Bits());
-    }
+    ComposeAircraftFace(m_plainFace, m_face, m_picture, kUnitFrame, kUnitFramePicture, kUnitSymbolPicture,
+                        m_pRules->GetUnitType(m_pRules->GetChosenUnit()));
     InvalidateRect(&kUnitFrame, FALSE);
     InvalidateRect(&kBombLoad, FALSE);
 }
@@ -199,27 +168,6 @@ void CFleetBombTargetDlg::OnUnitClicked(int row) {
     ComposeUnitPicture();
 }
 
-void CFleetBombTargetDlg::OpenCalculator() {
-    if (CWnd::GetCapture() == this) ReleaseCapture();
-    if (m_pCalc) {
-        m_pEdit->Invalidate();
-        m_pCalc->SetActiveWindow();
-    } else {
-        auto calc = std::make_unique<CCalcWnd>();
-        calc->m_pSavedPos = m_calcPos;
-        if (!calc->Create(this)) return;
-        // It deletes itself when destroyed.
-        m_pCalc = calc.release();
-    }
-    m_pCalc->m_nTargetId = static_cast<int>(kCountEditId);
-    m_pEdit->SetHighlight(TRUE);
-    m_pEdit->Invalidate();
-}
-
-void CFleetBombTargetDlg::CloseCalculator() {
-    if (m_pCalc) m_pCalc->DestroyWindow();
-}
-
 void CFleetBombTargetDlg::AskToEnd() {
     if (m_pRules->WorkingList().HasArmedAircraft()) {
         CMessageDlg question(this);
@@ -230,7 +178,7 @@ void CFleetBombTargetDlg::AskToEnd() {
         question.m_bRestoreCursor = 1;
         if (question.DoModal() != IDYES) return;
     }
-    CloseCalculator();
+    m_count.CloseCalculator();
     EndDialog(IDCANCEL);
 }
 
@@ -245,7 +193,7 @@ void CFleetBombTargetDlg::Start() {
     m_Order.kind = m_pRules->GetKind();
     m_Order.count = m_pRules->GetCount();
     m_Order.maximum = m_pRules->GetMaximum();
-    CloseCalculator();
+    m_count.CloseCalculator();
     EndDialog(IDOK);
 }
 
@@ -255,40 +203,28 @@ void CFleetBombTargetDlg::OnOK() {}
 void CFleetBombTargetDlg::OnCancel() {}
 
 void CFleetBombTargetDlg::OnDestroy() {
-    CloseCalculator();
-    m_pCalc = nullptr;
+    m_count.OnOwnerDestroyed();
     CDialog::OnDestroy();
 }
 
 LRESULT CFleetBombTargetDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == GetCloseMessage()) {
-        if (m_pCalc && reinterpret_cast<CCalcWnd*>(wParam) == m_pCalc) {
-            m_pCalc = nullptr;
-            m_pEdit->SetHighlight(FALSE);
-            m_pEdit->Invalidate();
-        }
+        m_count.OnCalculatorClosed(wParam);
         return 0;
     }
     if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
-    switch (static_cast<int>(wParam)) {
+    const int code = static_cast<int>(wParam);
+    if (const std::optional<int> count = m_count.RequestedCount(code)) {
+        SetCount(*count);
+        return 0;
+    }
+    switch (code) {
     case kTriggerListConfirmed:
         OnUnitClicked(static_cast<int>(lParam));
         break;
     case kTriggerNumberEditClicked:
-        OpenCalculator();
+        m_count.OpenCalculator();
         break;
-    case kTriggerUseMaximum:
-        SetCount(-1);
-        break;
-    case kTriggerCalculatorEnter:
-        if (m_pCalc) SetCount(m_pCalc->m_nValue);
-        break;
-    case kTriggerNumberEditChanged: {
-        CString text;
-        m_pEdit->GetWindowText(text);
-        SetCount(CNumberText::Read(std::string(text.GetString())));
-        break;
-    }
     default:
         break;
     }
@@ -337,7 +273,7 @@ void CFleetBombTargetDlg::OnPaint() {
 void CFleetBombTargetDlg::OnMouseMove(UINT flags, CPoint point) {
     CPoint screen = point;
     ClientToScreen(&screen);
-    const bool overCalculator = m_pCalc && WindowFromPoint(screen) == m_pCalc;
+    const bool overCalculator = m_count.IsOverCalculator(screen);
     const CPoint away(-1, -1);
     FollowHover(*this, m_bInfoLit, kInfoButton, overCalculator ? away : point);
     FollowHover(*this, m_bEndLit, kEndButton, overCalculator ? away : point);
@@ -398,27 +334,15 @@ void CFleetBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
 }
 
 HBRUSH CFleetBombTargetDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (wnd == m_pEdit.get()) return CDialog::OnCtlColor(dc, wnd, ctlType);
-    if (ctlType == CTLCOLOR_LISTBOX) {
-        dc->SetTextColor(kText);
-        dc->SetBkColor(kBack);
-    }
-    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    if (HBRUSH brush = BombTargetControls::ControlColors(dc, wnd, m_count.Edit(), ctlType)) return brush;
+    return CDialog::OnCtlColor(dc, wnd, ctlType);
 }
 
 void CFleetBombTargetDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
     if (!measureItem) return CDialog::OnMeasureItem(id, measureItem);
-    CSize cell;
-    if (id == static_cast<int>(kUnitListId)) {
-        MeasureZeroDigit(this, &FontGothic14, cell);
-        measureItem->itemHeight = static_cast<UINT>(cell.cy + kRowExtraHeight);
+    if (BombTargetControls::MeasureItem(this, id, static_cast<int>(kUnitListId), static_cast<int>(kKindComboId),
+                                        kRowExtraHeight, *measureItem))
         return;
-    }
-    if (id == static_cast<int>(kKindComboId)) {
-        MeasureZeroDigit(this, &FontGothic12, cell);
-        measureItem->itemHeight = static_cast<UINT>(cell.cy);
-        return;
-    }
     CDialog::OnMeasureItem(id, measureItem);
 }
 
@@ -429,39 +353,17 @@ void CFleetBombTargetDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
 }
 
 void CFleetBombTargetDlg::DrawUnitRow(DRAWITEMSTRUCT& drawItem) const {
-    if (!(drawItem.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) return;
-    CDC* dc = drawItem.hDC;
-    const CRect rect = drawItem.rcItem;
-    dc->FillSolidRect(rect, kBack);
     const int place = PlaceOfRow(static_cast<int>(drawItem.itemID));
-    if (place >= 0) {
-        CFont* oldFont = dc->SelectObject(&FontGothic14);
-        dc->SetBkMode(TRANSPARENT);
-        dc->SetTextColor(m_pRules->GetUnitRefusal(place) ? kRefused : kText);
-        CRect textRect = rect;
-        textRect.left += 2;
-        dc->DrawText(m_pRules->UnitRowText(place), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        dc->SelectObject(oldFont);
-    }
-    if (drawItem.itemState & ODS_SELECTED) dc->DrawFocusRect(rect);
+    const CString text = place >= 0 ? m_pRules->UnitRowText(place) : CString();
+    BombTargetControls::DrawListRow(drawItem, place >= 0 ? &text : nullptr,
+                                    place >= 0 && m_pRules->GetUnitRefusal(place) ? kRefused : kText);
 }
 
 void CFleetBombTargetDlg::DrawKindItem(DRAWITEMSTRUCT& drawItem) const {
-    CDC* dc = drawItem.hDC;
-    const CRect rect = drawItem.rcItem;
-    if (drawItem.itemAction != ODA_FOCUS) {
-        dc->FillSolidRect(rect, kBack);
-        const int kind = static_cast<int>(drawItem.itemID);
-        if (kind >= 0) {
-            CFont* oldFont = dc->SelectObject(&FontGothic12);
-            dc->SetBkMode(TRANSPARENT);
-            dc->SetTextColor(m_pRules->GetKindRefusal(kind) ? kRefused : kText);
-            CRect textRect = rect;
-            dc->DrawText(m_pRules->KindText(kind), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-            dc->SelectObject(oldFont);
-        }
-    }
-    if (drawItem.itemState & ODS_FOCUS || drawItem.itemAction == ODA_FOCUS) dc->DrawFocusRect(rect);
+    const int kind = static_cast<int>(drawItem.itemID);
+    const CString text = kind >= 0 ? m_pRules->KindText(kind) : CString();
+    BombTargetControls::DrawComboItem(drawItem, kind >= 0 ? &text : nullptr,
+                                      kind >= 0 && m_pRules->GetKindRefusal(kind) ? kRefused : kText);
 }
 
 int RunFleetBombTargetDialog(CWnd* parent, CAirForce* raid, FleetBombOrder& order) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "airops/FleetBombTargetRules.h"
+#include "airops/ShipCountField.h"
 #include "model/Picture24.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
@@ -49,9 +50,9 @@ public:
     // For tests.
     CFleetBombTargetRules* GetRules() const { return m_pRules.get(); }
     CHoverListBox& GetUnitList() { return m_list; }
-    CNumberEdit* GetCountEdit() const { return m_pEdit.get(); }
+    CNumberEdit* GetCountEdit() const { return m_count.Edit(); }
     CTabComboBox* GetKindCombo() const { return m_pCombo.get(); }
-    CCalcWnd* GetCalculator() const { return m_pCalc; }
+    CCalcWnd* GetCalculator() const { return m_count.GetCalculator(); }
     const CString& GetFleetName() const { return m_strFleetName; }
     const CString& GetRaidKind() const { return m_strRaidKind; }
 
@@ -80,8 +81,6 @@ private:
     void OnUnitClicked(int row);
     // The working-list place shown on the unit list's row; -1 for none.
     int PlaceOfRow(int row) const;
-    void OpenCalculator();
-    void CloseCalculator();
     void AskToEnd();
     void Start();
     void DrawUnitRow(DRAWITEMSTRUCT& drawItem) const;
@@ -89,10 +88,8 @@ private:
 
     std::unique_ptr<CFleetBombTargetRules> m_pRules;
     CHoverListBox m_list;
-    std::unique_ptr<CNumberEdit> m_pEdit;
+    CShipCountField m_count;
     std::unique_ptr<CTabComboBox> m_pCombo;
-    CCalcWnd* m_pCalc = nullptr; // deletes itself when destroyed
-    int m_calcPos[2];
     // The face as read, the face with the unit's picture, and its bitmap the paint copies from.
     CPicture24 m_plainFace;
     CPicture24 m_face;

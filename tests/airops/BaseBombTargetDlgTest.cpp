@@ -29,8 +29,8 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 #include "shell/TabComboBox.h"
+#include "tests/airops/BombRaidDialogFixture.h"
 #include "tests/platform/MenuTestSupport.h"
-#include "tests/support/DialogFixture.h"
 #include "tests/support/OpeningScenario.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
@@ -40,19 +40,11 @@ namespace {
 
 using namespace BaseBombTargetLayout;
 
-constexpr int kBbdRaidRow = 3;
-
-class BaseBombTargetDlgTest : public ModalDialogTest {
+class BaseBombTargetDlgTest : public BombRaidDialogTest {
 protected:
     void SetUp() override {
         CBaseBombTargetRules::ForgetKind();
-        WriteCodedPicture(kPicture, kPictureSize);
-        app.LinkBuiltFiles({"kvrsnr1.snr", "calc1.bmp"});
-        ASSERT_TRUE(app.Start("-qelt"));
-        frame = app.Frame();
-        doc = frame->GetTamrelDoc();
-        ASSERT_NE(doc, nullptr);
-        ASSERT_TRUE(LoadOpeningScenario(*doc));
+        ASSERT_NO_FATAL_FAILURE(StartOnOpeningScenario(kPicture, kPictureSize));
         // The Allied base with the most ships in port, and one with none.
         int most = 0;
         for (int i = 0; i < doc->m_BaseArray.GetSize(); ++i) {
@@ -70,40 +62,19 @@ protected:
         ASSERT_NE(bare, nullptr);
         shipsInPort = most;
         ASSERT_GE(shipsInPort, 2) << "the opening scenario has an Allied port with several ships";
-        raid.m_nSide = kSideJapan;
-        raid.m_nMission = kAirMissionDayBombing;
-        raid.m_pTarget = port;
-        fighter = AddType("試験戦闘機", kBombNone);
-        bomber = AddType("試験爆撃機", kBombSmall);
+        AimRaidAt(port);
+        fighter = AddType("試験戦闘機", kBombNone, 0);
+        bomber = AddType("試験爆撃機", kBombSmall, 2);
         Fly(fighter, 9);
         bomberSlot = Fly(bomber, 30);
     }
     void TearDown() override {
-        EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the dialog closed before every step was made";
-        app.Exit();
+        BombRaidDialogTest::TearDown();
         CBaseBombTargetRules::ForgetKind();
-    }
-    CAir* AddType(const char* name, int bombType) {
-        auto* type = new CAir;
-        type->m_strName = name;
-        type->m_strShortName = name;
-        type->m_missions[kBbdRaidRow] = {5, bombType, bombType == kBombNone ? 0 : 2, 600};
-        doc->m_AirArray.Add(type);
-        return type;
-    }
-    int Fly(CAir* type, int n) {
-        const int slot = raid.m_Group.FindOrAddLoadoutSlot(type, kBbdRaidRow);
-        raid.m_Group.AddCount(slot, CAirList::kNotMoved, n);
-        return slot;
     }
     BaseBombOrder Run() { return RunBaseBombTargetDialog(frame, raid); }
 
-    static std::string EditText(CBaseBombTargetDlg& dlg) { return WindowText(*dlg.GetCountEdit()); }
-    CPoint RowPoint(CBaseBombTargetDlg& dlg, int row) {
-        CRect rect;
-        dlg.GetSlotList().GetItemRect(row, &rect);
-        return CPoint(kSlotList.left + 40, kSlotList.top + rect.top + rect.Height() / 2);
-    }
+    CPoint RowPoint(CBaseBombTargetDlg& dlg, int row) { return ListRowPoint(dlg.GetSlotList(), kSlotList, row); }
     void PressButton(CBaseBombTargetDlg& dlg, const CRect& button) {
         MoveTo(dlg, button.CenterPoint());
         ClickAt(dlg, button.CenterPoint());
@@ -113,15 +84,9 @@ protected:
         return Pixel(dlg, CPoint(button.left + 3, button.top + 3)) == PictureColor(CPoint(face.x + 3, face.y + 3));
     }
 
-    CMainFrame* frame = nullptr;
-    CTamrelDoc* doc = nullptr;
     CBase* port = nullptr;
     CBase* bare = nullptr;
     int shipsInPort = 0;
-    CAirForce raid;
-    CAir* fighter = nullptr;
-    CAir* bomber = nullptr;
-    int bomberSlot = -1;
 };
 
 TEST_F(BaseBombTargetDlgTest, ASlotThePortAndAShipKindMakeTheOrder) {
@@ -134,8 +99,7 @@ TEST_F(BaseBombTargetDlgTest, ASlotThePortAndAShipKindMakeTheOrder) {
         EXPECT_EQ(dlg.GetShipsInPort(), shipsInPort);
         EXPECT_EQ(dlg.GetSlotList().GetCount(), 2);
         // The fighter carries nothing to drop in port.
-        EXPECT_EQ(dlg.GetRules()->GetKindRefusal(kAirAttackShipsInPort),
-                  CBaseBombTargetRules::kRefuseNothingToDrop);
+        EXPECT_EQ(dlg.GetRules()->GetKindRefusal(kAirAttackShipsInPort), CBaseBombTargetRules::kRefuseNothingToDrop);
         EXPECT_TRUE(ShowsFace(dlg, kKindButtons[kAirAttackShipsInPort], kKindRefusedFaces[kAirAttackShipsInPort]));
         PressButton(dlg, kKindButtons[kAirAttackShipsInPort]);
     });

@@ -1,8 +1,8 @@
 // The fleet bombing target dialog in the running program over a fleet of the opening scenario: a
 // unit without bombs is refused, "任意" leaves the number to the group, the typed number is kept
 // in range, Space asks for the maximum, Enter and Esc leave the dialog open, and start and end.
-#include "airops/BombingForceView.h"
 #include "airops/FleetBombTargetDlg.h"
+#include "airops/BombingForceView.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/TabComboBox.h"
 #include "shell/TriggerCodes.h"
+#include "tests/airops/BombRaidDialogFixture.h"
 #include "tests/platform/MenuTestSupport.h"
-#include "tests/support/DialogFixture.h"
 #include "tests/support/OpeningScenario.h"
 #include "tests/support/Printers.h"
 #include "tests/support/StandInRuns.h"
@@ -38,18 +38,10 @@ namespace {
 
 using namespace FleetBombTargetLayout;
 
-constexpr int kFbdRaidRow = 3;
-
-class FleetBombTargetDlgTest : public ModalDialogTest {
+class FleetBombTargetDlgTest : public BombRaidDialogTest {
 protected:
     void SetUp() override {
-        WriteCodedPicture(kPicture, kPictureSize);
-        app.LinkBuiltFiles({"kvrsnr1.snr", "calc1.bmp"});
-        ASSERT_TRUE(app.Start("-qelt"));
-        frame = app.Frame();
-        doc = frame->GetTamrelDoc();
-        ASSERT_NE(doc, nullptr);
-        ASSERT_TRUE(LoadOpeningScenario(*doc));
+        ASSERT_NO_FATAL_FAILURE(StartOnOpeningScenario(kPicture, kPictureSize));
         // The fleet with the most ships.
         int most = 0;
         for (int i = 0; i < doc->m_TFArray.GetSize(); ++i) {
@@ -65,59 +57,27 @@ protected:
         ASSERT_NE(fleet, nullptr);
         fleetShips = most;
         ASSERT_GE(fleetShips, 2) << "the opening scenario has a fleet of several ships";
-        raid.m_nSide = kSideJapan;
-        raid.m_nMission = kAirMissionDayBombing;
-        raid.m_pTarget = fleet;
-        fighter = AddType("試験戦闘機", kBombNone);
-        bomber = AddType("試験攻撃機", kBombTorpedo);
+        AimRaidAt(fleet);
+        fighter = AddType("試験戦闘機", kBombNone, 0);
+        bomber = AddType("試験攻撃機", kBombTorpedo, 1);
         // An emptied slot first: the dialog's rows are not the group's slots.
         raid.m_Group.FindOrAddLoadoutSlot(bomber, 0);
         Fly(fighter, 9);
         bomberSlot = Fly(bomber, 30);
     }
-    void TearDown() override {
-        EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the dialog closed before every step was made";
-        app.Exit();
-    }
-    CAir* AddType(const char* name, int bombType) {
-        auto* type = new CAir;
-        type->m_strName = name;
-        type->m_strShortName = name;
-        type->m_missions[kFbdRaidRow] = {5, bombType, bombType == kBombNone ? 0 : 1, 600};
-        doc->m_AirArray.Add(type);
-        return type;
-    }
-    int Fly(CAir* type, int n) {
-        const int slot = raid.m_Group.FindOrAddLoadoutSlot(type, kFbdRaidRow);
-        raid.m_Group.AddCount(slot, CAirList::kNotMoved, n);
-        return slot;
-    }
     int Run() { return RunFleetBombTargetDialog(frame, &raid, order); }
 
-    static std::string EditText(CFleetBombTargetDlg& dlg) { return WindowText(*dlg.GetCountEdit()); }
     // The number typed into the field, as the field reports it.
     static void Type(CFleetBombTargetDlg& dlg, const char* text) {
         dlg.GetCountEdit()->SetWindowText(text);
         dlg.SendMessage(GetTriggerMessage(), kTriggerNumberEditChanged, kCountEditId);
     }
-    CPoint RowPoint(CFleetBombTargetDlg& dlg, int row) {
-        CRect rect;
-        dlg.GetUnitList().GetItemRect(row, &rect);
-        return CPoint(kUnitList.left + 40, kUnitList.top + rect.top + rect.Height() / 2);
-    }
+    CPoint RowPoint(CFleetBombTargetDlg& dlg, int row) { return ListRowPoint(dlg.GetUnitList(), kUnitList, row); }
     // The largest number: the scenario's limit, the fleet's ships, the bomber's 30 aircraft.
-    int ExpectedMaximum() const {
-        return std::min({doc->m_SinarioHeader.GetMaxAttackCount(), fleetShips, 30});
-    }
+    int ExpectedMaximum() const { return std::min({doc->m_SinarioHeader.GetMaxAttackCount(), fleetShips, 30}); }
 
-    CMainFrame* frame = nullptr;
-    CTamrelDoc* doc = nullptr;
     CTF* fleet = nullptr;
     int fleetShips = 0;
-    CAirForce raid;
-    CAir* fighter = nullptr;
-    CAir* bomber = nullptr;
-    int bomberSlot = -1;
     FleetBombOrder order;
 };
 

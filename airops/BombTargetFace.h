@@ -1,0 +1,15 @@
+#pragma once
+// The face of a bombing target dialog with the chosen aircraft on it: the plain face, the frame
+// picture set in at the frame's bottom-left corner, and the aircraft's picture mirrored (it flies
+// left, toward the target) and keyed into the frame's top-left corner.
+#include "platform/Geometry.h"
+
+class CAir;
+class CBitmap;
+class CPicture24;
+
+// Composes face from plainFace and makes picture from it; nothing when plainFace is not loaded.
+// framePicture: the frame's file; symbolPattern: the aircraft picture's file name with %d for its
+// number; type may be null (the frame alone).
+void ComposeAircraftFace(const CPicture24& plainFace, CPicture24& face, CBitmap& picture, const CRect& frame,
+                         const char* framePicture, const char* symbolPattern, const CAir* type);
