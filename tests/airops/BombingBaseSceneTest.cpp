@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "air/AirMissionCodes.h"
@@ -136,6 +137,7 @@ constexpr CRect kBaseRaidAnimPanels[4] = {
 
 // A draw that hands out the listed values in turn, then 0.
 struct BaseRaidAnimDraws {
+    explicit BaseRaidAnimDraws(std::vector<int> drawn) : values(std::move(drawn)) {}
     std::vector<int> values;
     size_t next = 0;
     std::vector<int> bounds;
