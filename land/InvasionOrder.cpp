@@ -49,12 +49,6 @@ bool StillInGame(CMainFrame& frame, const CTamrelDoc& doc, const CBase* base, co
     return frame.GetTamrelDoc() == &doc && HoldsBase(doc, base) && HoldsBase(doc, target);
 }
 
-// The entry of a battle whose screen could not open goes again.
-void DropOpenEntry(CTamrelDoc& doc) {
-    doc.m_HistoryArray.RemoveLastEntry();
-    doc.m_HistoryArray.m_bOpen = 0;
-}
-
 // The step's action is used: the battle screen's end, or step 55 posted here, counts it.
 void MarkActed(CMainFrame& frame) {
     frame.m_bPlayerActed = 1;
@@ -72,7 +66,7 @@ bool StartBattle(CMainFrame& frame, CTamrelDoc& doc, CBasePoint* source, CBase& 
         force.release();
         return true;
     }
-    DropOpenEntry(doc);
+    doc.m_HistoryArray.DropOpenEntry();
     frame.m_bPlayerActed = 0;
     frame.m_bStepRunning = 0;
     return false;

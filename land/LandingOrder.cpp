@@ -116,8 +116,7 @@ bool RunLandingOrder(CMainFrame& frame, int command, CBasePoint* object) {
         delete attackers;
         if (backup) backup->Restore();
         fleet->m_bLandCommandDone = 0;
-        doc->m_HistoryArray.RemoveLastEntry();
-        doc->m_HistoryArray.m_bOpen = 0;
+        doc->m_HistoryArray.DropOpenEntry();
         frame.m_bStepRunning = 0;
     }
     return true;
