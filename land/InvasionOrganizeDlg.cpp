@@ -286,17 +286,9 @@ HBRUSH CInvasionOrganizeDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
 }
 
 LRESULT CInvasionOrganizeDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetCloseMessage()) {
-        m_fields.OnCalculatorClosed(wParam);
+    if (m_fields.HandleMessage(message, wParam, lParam, nullptr, [this](int id, int value) { ApplyValue(id, value); }))
         return 0;
-    }
-    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
-    int id = 0;
-    int value = 0;
-    const int code = static_cast<int>(wParam);
-    if (m_fields.OnTrigger(code, lParam, id, value)) ApplyValue(id, value);
-    m_fields.CloseCalculatorAfterRequest(code);
-    return 0;
+    return CDialog::OnRegisteredMessage(message, wParam, lParam);
 }
 
 BOOL CInvasionOrganizeDlg::OnEraseBkgnd(CDC*) {

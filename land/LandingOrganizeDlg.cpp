@@ -381,30 +381,24 @@ void CLandingOrganizeDlg::OnContextMenu(CWnd* wnd, CPoint point) {
 }
 
 LRESULT CLandingOrganizeDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetCloseMessage()) {
-        m_fields.OnCalculatorClosed(wParam);
-        return 0;
+    if (message == GetTriggerMessage()) {
+        switch (static_cast<int>(wParam)) {
+        case kTriggerListConfirmed:
+            SelectShip(static_cast<int>(lParam));
+            return 0;
+        case kTriggerListEnter:
+            Accept();
+            return 0;
+        case kTriggerEscape:
+            Cancel();
+            return 0;
+        default:
+            break;
+        }
     }
-    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
-    const int code = static_cast<int>(wParam);
-    switch (code) {
-    case kTriggerListConfirmed:
-        SelectShip(static_cast<int>(lParam));
+    if (m_fields.HandleMessage(message, wParam, lParam, nullptr, [this](int id, int value) { ApplyValue(id, value); }))
         return 0;
-    case kTriggerListEnter:
-        Accept();
-        return 0;
-    case kTriggerEscape:
-        Cancel();
-        return 0;
-    default:
-        break;
-    }
-    int id = 0;
-    int value = 0;
-    if (m_fields.OnTrigger(code, lParam, id, value)) ApplyValue(id, value);
-    m_fields.CloseCalculatorAfterRequest(code);
-    return 0;
+    return CDialog::OnRegisteredMessage(message, wParam, lParam);
 }
 
 BOOL CLandingOrganizeDlg::OnEraseBkgnd(CDC*) {

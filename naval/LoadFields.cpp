@@ -103,7 +103,7 @@ bool CLoadFields::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, Type
     const int code = static_cast<int>(wParam);
     int id = 0;
     int value = 0;
-    if (code == kTriggerNumberEditChanged) {
+    if (code == kTriggerNumberEditChanged && readTyped) {
         id = static_cast<int>(lParam);
         CNumberEdit* field = Field(id);
         if (field && field->IsWindowVisible() && field->IsWindowEnabled()) {

@@ -37,10 +37,9 @@ public:
     // 138). A request for a field that is hidden or disabled is dropped.
     bool OnTrigger(int code, LPARAM lParam, int& id, int& value);
     // A dialog's registered message for its fields: the calculator's CLOSE, or a TRIGGER code of a
-    // field or the calculator. A request comes to apply (field id, value): a typed one (140) as
-    // the visible, enabled field's text read by readTyped, the others as OnTrigger gives them;
-    // then the calculator closes after a request. False for any other message, which the dialog
-    // handles itself.
+    // field or the calculator. A request comes to apply (field id, value) as OnTrigger gives it,
+    // a typed one (140) read by readTyped when one is given; then the calculator closes after a
+    // request. False for any other message, which the dialog handles itself.
     using TypedReader = int (*)(const std::string& text);
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, TypedReader readTyped,
                        const std::function<void(int id, int value)>& apply);
