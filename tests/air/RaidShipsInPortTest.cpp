@@ -29,6 +29,7 @@ protected:
     RaidShipsInPortTest() {
         classes.m_bOwnsElements = 1;
         ships.m_bOwnsElements = 1;
+        countries.m_bOwnsElements = 1;
     }
     void SetUp() override {
         homeland = new CCountry;
