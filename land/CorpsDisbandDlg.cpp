@@ -3,6 +3,7 @@
 #include <string>
 
 #include "land/CorpsDisbandLayout.h"
+#include "land/TableCells.h"
 #include "model/Base.h"
 #include "model/Corps.h"
 #include "platform/ControlDefs.h"
@@ -47,11 +48,6 @@ CString Count(int n) {
     CString text;
     text.Format("%d", n);
     return text;
-}
-
-void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT align) {
-    CRect cell = rect;
-    dc.DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 } // namespace
@@ -185,14 +181,14 @@ void CCorpsDisbandDlg::DrawTexts(CDC& canvas) const {
         if (!type) continue;
         CString kind;
         type->GetVehicleKindName(kind);
-        DrawCell(canvas, TypeName(row), type->m_strShortName, DT_LEFT);
-        DrawCell(canvas, KindName(row), kind, DT_LEFT);
-        DrawCell(canvas, NotMoved(row), Count(copy.GetCount(row, CCorpsList::kNotMoved)), DT_RIGHT);
-        DrawCell(canvas, Moved(row), Count(copy.GetCount(row, CCorpsList::kMoved)), DT_RIGHT);
+        LandTable::DrawCellText(canvas, TypeName(row), type->m_strShortName, DT_LEFT);
+        LandTable::DrawCellText(canvas, KindName(row), kind, DT_LEFT);
+        LandTable::DrawCellText(canvas, NotMoved(row), Count(copy.GetCount(row, CCorpsList::kNotMoved)), DT_RIGHT);
+        LandTable::DrawCellText(canvas, Moved(row), Count(copy.GetCount(row, CCorpsList::kMoved)), DT_RIGHT);
     }
     CString total;
     total.Format("%5d/%5d", m_pRules->GetTotal(), m_pRules->GetCapacity());
-    DrawCell(canvas, kTotal, total, DT_CENTER);
+    LandTable::DrawCellText(canvas, kTotal, total, DT_CENTER);
     canvas.SelectObject(oldFont);
 }
 

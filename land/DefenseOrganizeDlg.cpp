@@ -4,6 +4,7 @@
 #include "land/DefenseOrganizeLayout.h"
 #include "land/DefenseOrganizeRules.h"
 #include "land/LandMoveRules.h"
+#include "land/TableCells.h"
 #include "model/Base.h"
 #include "model/Corps.h"
 #include "model/CorpsListPlus.h"
@@ -42,24 +43,6 @@ constexpr DialogTemplate kTemplate{
     kTemplateId, {0, 0, 400, 230}, "ＭＳ ゴシック",
     9,           "防御部隊編成",   DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
     0,           kTemplateItems};
-
-CString Number(int value) {
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
-void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT align) {
-    dc.FillSolidRect(rect, CDefenseOrganizeDlg::kFieldGround);
-    CRect cell = rect;
-    dc.DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-}
-
-// A data button whose row holds no type disappears into the table.
-void EraseButton(CDC& dc, const CRect& rect) {
-    dc.FillSolidRect(rect, kTableRowColor);
-    dc.FillSolidRect(CRect(rect.left, rect.top + 2, rect.right, rect.bottom - 2), CDefenseOrganizeDlg::kFieldGround);
-}
 
 CTamrelDoc* FrameDoc() {
     CMainFrame* frame = GetMainFrame();
@@ -115,7 +98,8 @@ void CDefenseOrganizeDlg::FillTexts() {
         m_leftCounts[at].Empty();
         if (!type) continue;
         m_leftNames[at] = fog ? CString(kHiddenName) : type->m_strShortName;
-        m_leftCounts[at] = fog ? CString(kHiddenCount) : Number(attack.GetCount(row, CCorpsList::kBoth));
+        m_leftCounts[at] =
+            fog ? CString(kHiddenCount) : LandTable::FormatNumber(attack.GetCount(row, CCorpsList::kBoth));
     }
     m_strBaseName = m_pBase->GetDisplayName();
     m_pBase->GetRegionName(m_facts[0]);
@@ -176,26 +160,28 @@ void CDefenseOrganizeDlg::OnPaint() {
     const CCorpsList& garrison = m_pRules->GetGarrisonCopy();
     for (int row = 0; row < kRows; ++row) {
         const size_t at = static_cast<size_t>(row);
-        DrawCell(canvas, LeftName(row), m_leftNames[at], DT_LEFT);
-        DrawCell(canvas, LeftCount(row), m_leftCounts[at], DT_RIGHT);
-        if (!attack.GetCorps(row)) EraseButton(canvas, LeftDataButton(row));
+        LandTable::FillCell(canvas, LeftName(row), m_leftNames[at], DT_LEFT);
+        LandTable::FillCell(canvas, LeftCount(row), m_leftCounts[at], DT_RIGHT);
+        if (!attack.GetCorps(row)) LandTable::EraseDataButton(canvas, LeftDataButton(row));
         const CCorps* type = m_pRules->HasRow(row) ? garrison.GetCorps(row) : nullptr;
-        DrawCell(canvas, RightName(row), type ? type->m_strShortName : CString(), DT_LEFT);
-        DrawCell(canvas, RightNotMoved(row), type ? Number(garrison.GetCount(row, CCorpsList::kNotMoved)) : CString(),
-                 DT_RIGHT);
-        DrawCell(canvas, RightMoved(row), type ? Number(garrison.GetCount(row, CCorpsList::kMoved)) : CString(),
-                 DT_RIGHT);
-        if (!type) EraseButton(canvas, RightDataButton(row));
+        LandTable::FillCell(canvas, RightName(row), type ? type->m_strShortName : CString(), DT_LEFT);
+        LandTable::FillCell(canvas, RightNotMoved(row),
+                            type ? LandTable::FormatNumber(garrison.GetCount(row, CCorpsList::kNotMoved)) : CString(),
+                            DT_RIGHT);
+        LandTable::FillCell(canvas, RightMoved(row),
+                            type ? LandTable::FormatNumber(garrison.GetCount(row, CCorpsList::kMoved)) : CString(),
+                            DT_RIGHT);
+        if (!type) LandTable::EraseDataButton(canvas, RightDataButton(row));
     }
-    DrawCell(canvas, kLeftAmmunition, kNoAmmunitionShown, DT_RIGHT);
-    DrawCell(canvas, kAmmunitionNotMoved, Number(m_pRules->GetAmmunition(0)), DT_RIGHT);
-    DrawCell(canvas, kAmmunitionMoved, Number(m_pRules->GetAmmunition(1)), DT_RIGHT);
-    DrawCell(canvas, kOriginName, m_strOriginName, DT_LEFT);
-    DrawCell(canvas, kBaseName, m_strBaseName, DT_LEFT);
+    LandTable::FillCell(canvas, kLeftAmmunition, kNoAmmunitionShown, DT_RIGHT);
+    LandTable::FillCell(canvas, kAmmunitionNotMoved, LandTable::FormatNumber(m_pRules->GetAmmunition(0)), DT_RIGHT);
+    LandTable::FillCell(canvas, kAmmunitionMoved, LandTable::FormatNumber(m_pRules->GetAmmunition(1)), DT_RIGHT);
+    LandTable::FillCell(canvas, kOriginName, m_strOriginName, DT_LEFT);
+    LandTable::FillCell(canvas, kBaseName, m_strBaseName, DT_LEFT);
     const std::array<CRect, 6> factRects{kRegion, kWeather, kTerrain, kArea, kApproach, kFortification};
     const std::array<UINT, 6> factAlign{DT_LEFT, DT_LEFT, DT_CENTER, DT_CENTER, DT_RIGHT, DT_RIGHT};
     for (size_t i = 0; i < m_facts.size(); ++i)
-        DrawCell(canvas, factRects[i], m_facts[i], factAlign[i]);
+        LandTable::FillCell(canvas, factRects[i], m_facts[i], factAlign[i]);
     canvas.SelectObject(oldFont);
 
     if (m_bOkLit) paint.Face(kOkButton, kOkLitFace);

@@ -2,6 +2,7 @@
 
 #include "document/TamrelDoc.h"
 #include "land/InvasionOrganizeLayout.h"
+#include "land/TableCells.h"
 #include "model/Base.h"
 #include "model/Corps.h"
 #include "model/CorpsListPlus.h"
@@ -32,29 +33,6 @@ constexpr COLORREF kMessageColor = RGB(255, 255, 0);
 constexpr COLORREF kLampOn = RGB(0, 255, 0);
 constexpr COLORREF kLampOff = RGB(0, 0, 0);
 constexpr COLORREF kMissingPicture = RGB(0, 0, 0);
-// A data button taken out of the picture: the table's teal edge around a black inside.
-constexpr COLORREF kErasedEdge = RGB(0x0D, 0x4F, 0x5F);
-constexpr int kErasedBorder = 2;
-
-void EraseButton(CDC& dc, const CRect& rect) {
-    dc.FillSolidRect(rect, kErasedEdge);
-    CRect inside = rect;
-    inside.DeflateRect(0, kErasedBorder);
-    dc.FillSolidRect(inside, kTextGround);
-}
-
-// White on black: the cell is cleared even where the text leaves it.
-void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT align) {
-    dc.FillSolidRect(rect, kTextGround);
-    CRect cell = rect;
-    dc.DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-}
-
-CString Number(int value) {
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
 
 // Copies a cell of a picture from the program folder into the dialog's picture.
 void PasteCell(CBitmap& picture, const char* file, const CRect& cell, CPoint at) {
@@ -308,59 +286,62 @@ void CInvasionOrganizeDlg::OnPaint() {
         if (m_pRules->HasRow(row))
             paint.Face(LeftDataButton(row), kDataPlainFace);
         else
-            EraseButton(canvas, LeftDataButton(row));
+            LandTable::EraseDataButton(canvas, LeftDataButton(row));
         if (RightRowHasButton(row))
             paint.Face(RightDataButton(row), kDataPlainFace);
         else
-            EraseButton(canvas, RightDataButton(row));
+            LandTable::EraseDataButton(canvas, RightDataButton(row));
     }
 
     CFont* oldFont = canvas.SelectObject(&FontGothic15);
     canvas.SetBkMode(OPAQUE);
     canvas.SetBkColor(kTextGround);
     canvas.SetTextColor(kTextColor);
-    DrawCell(canvas, kSourceName, m_pSource->GetDisplayName(), DT_LEFT);
-    DrawCell(canvas, kTargetName, m_pTarget->GetDisplayName(), DT_LEFT);
+    LandTable::FillCell(canvas, kSourceName, m_pSource->GetDisplayName(), DT_LEFT);
+    LandTable::FillCell(canvas, kTargetName, m_pTarget->GetDisplayName(), DT_LEFT);
 
     const CCorpsList& left = m_pRules->GetSourceCopy();
     for (int row = 0; row < kRows; ++row) {
         if (!m_pRules->HasRow(row)) continue;
-        DrawCell(canvas, LeftName(row), left.GetCorps(row)->m_strShortName, DT_LEFT);
+        LandTable::FillCell(canvas, LeftName(row), left.GetCorps(row)->m_strShortName, DT_LEFT);
         CString count;
         left.GetCountText(row, CCorpsList::kNotMoved, count);
-        DrawCell(canvas, LeftNotMoved(row), count, DT_RIGHT);
-        DrawCell(canvas, LeftMoved(row), Number(left.GetCount(row, CCorpsList::kMoved)), DT_RIGHT);
+        LandTable::FillCell(canvas, LeftNotMoved(row), count, DT_RIGHT);
+        LandTable::FillCell(canvas, LeftMoved(row), LandTable::FormatNumber(left.GetCount(row, CCorpsList::kMoved)),
+                            DT_RIGHT);
     }
-    DrawCell(canvas, kLeftAmmoNotMoved, Number(m_pRules->GetSourceAmmo(CBase::kNotMoved)), DT_RIGHT);
-    DrawCell(canvas, kLeftAmmoMoved, Number(m_pRules->GetSourceAmmo(CBase::kMoved)), DT_RIGHT);
+    LandTable::FillCell(canvas, kLeftAmmoNotMoved, LandTable::FormatNumber(m_pRules->GetSourceAmmo(CBase::kNotMoved)),
+                        DT_RIGHT);
+    LandTable::FillCell(canvas, kLeftAmmoMoved, LandTable::FormatNumber(m_pRules->GetSourceAmmo(CBase::kMoved)),
+                        DT_RIGHT);
     CString text;
     m_pSource->FormatPublicOrder(text);
-    DrawCell(canvas, kPublicOrder, text, DT_RIGHT);
+    LandTable::FillCell(canvas, kPublicOrder, text, DT_RIGHT);
     m_pRules->FormatSecurityFire(text);
-    DrawCell(canvas, kSecurityFire, text, DT_LEFT);
+    LandTable::FillCell(canvas, kSecurityFire, text, DT_LEFT);
 
     for (int row = 0; row < kRows; ++row) {
         CString name;
         CString count;
         m_pRules->GetRightRow(row, garrisonView, name, count);
         if (name.IsEmpty()) continue;
-        DrawCell(canvas, RightName(row), name, DT_LEFT);
-        DrawCell(canvas, RightCount(row), count, DT_RIGHT);
+        LandTable::FillCell(canvas, RightName(row), name, DT_LEFT);
+        LandTable::FillCell(canvas, RightCount(row), count, DT_RIGHT);
     }
     m_pRules->FormatRightAmmo(garrisonView, text);
-    DrawCell(canvas, kRightAmmo, text, DT_RIGHT);
+    LandTable::FillCell(canvas, kRightAmmo, text, DT_RIGHT);
 
     m_pTarget->GetRegionName(text);
-    DrawCell(canvas, kTargetRegion, text, DT_LEFT);
-    DrawCell(canvas, kTargetWeather, m_strWeather, DT_LEFT);
+    LandTable::FillCell(canvas, kTargetRegion, text, DT_LEFT);
+    LandTable::FillCell(canvas, kTargetWeather, m_strWeather, DT_LEFT);
     m_pTarget->GetTerrainName(text);
-    DrawCell(canvas, kTargetTerrain, text, DT_CENTER);
+    LandTable::FillCell(canvas, kTargetTerrain, text, DT_CENTER);
     m_pTarget->GetAreaName(text);
-    DrawCell(canvas, kTargetArea, text, DT_CENTER);
+    LandTable::FillCell(canvas, kTargetArea, text, DT_CENTER);
     m_pTarget->GetApproachText(m_pSource, text);
-    DrawCell(canvas, kApproach, text, DT_RIGHT);
+    LandTable::FillCell(canvas, kApproach, text, DT_RIGHT);
     m_pTarget->FormatFortification(text);
-    DrawCell(canvas, kFortification, text, DT_RIGHT);
+    LandTable::FillCell(canvas, kFortification, text, DT_RIGHT);
 
     if (m_nMessage != 0) {
         canvas.SelectObject(&FontPGothic16);

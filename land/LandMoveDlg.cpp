@@ -5,6 +5,7 @@
 #include "document/TamrelDoc.h"
 #include "land/LandMoveLayout.h"
 #include "land/LandMoveRules.h"
+#include "land/TableCells.h"
 #include "model/Base.h"
 #include "model/Corps.h"
 #include "model/Materials.h"
@@ -27,25 +28,6 @@ namespace {
 
 constexpr COLORREF kTableRowColor = RGB(13, 79, 95);
 constexpr int kMaxSecurityFire = 999;
-
-CString Number(int value) {
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
-// White on black: the cell is cleared even where the text leaves it.
-void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT align) {
-    dc.FillSolidRect(rect, CLandMoveDlg::kFieldGround);
-    CRect cell = rect;
-    dc.DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-}
-
-// A data button whose row holds no type disappears into the table.
-void EraseButton(CDC& dc, const CRect& rect) {
-    dc.FillSolidRect(rect, kTableRowColor);
-    dc.FillSolidRect(CRect(rect.left, rect.top + 2, rect.right, rect.bottom - 2), CLandMoveDlg::kFieldGround);
-}
 
 CString TotalText(const CCorpsList& units, const CBase& base) {
     CString text;
@@ -184,15 +166,16 @@ void CLandMoveDlg::OnPaint() {
                               const CRect& moved, const CRect& button) {
         const CCorps* type = units.GetCorps(row);
         if (!type) {
-            DrawCell(canvas, name, "", DT_LEFT);
-            DrawCell(canvas, notMoved, "", DT_RIGHT);
-            DrawCell(canvas, moved, "", DT_RIGHT);
-            EraseButton(canvas, button);
+            LandTable::FillCell(canvas, name, "", DT_LEFT);
+            LandTable::FillCell(canvas, notMoved, "", DT_RIGHT);
+            LandTable::FillCell(canvas, moved, "", DT_RIGHT);
+            LandTable::EraseDataButton(canvas, button);
             return;
         }
-        DrawCell(canvas, name, type->m_strShortName, DT_LEFT);
-        DrawCell(canvas, notMoved, Number(units.GetCount(row, CCorpsList::kNotMoved)), DT_RIGHT);
-        DrawCell(canvas, moved, Number(units.GetCount(row, CCorpsList::kMoved)), DT_RIGHT);
+        LandTable::FillCell(canvas, name, type->m_strShortName, DT_LEFT);
+        LandTable::FillCell(canvas, notMoved, LandTable::FormatNumber(units.GetCount(row, CCorpsList::kNotMoved)),
+                            DT_RIGHT);
+        LandTable::FillCell(canvas, moved, LandTable::FormatNumber(units.GetCount(row, CCorpsList::kMoved)), DT_RIGHT);
         paint.Face(button, kDataPlainFace);
     };
     const CCorpsList& left = m_pRules->GetSourceCopy();
@@ -204,29 +187,30 @@ void CLandMoveDlg::OnPaint() {
     const auto stockRow = [&](bool source, int material, const CRect& notMoved, const CRect& moved) {
         const int ready = source ? m_pRules->GetSourceStock(material, 0) : m_pRules->GetDestinationStock(material, 0);
         const int done = source ? m_pRules->GetSourceStock(material, 1) : m_pRules->GetDestinationStock(material, 1);
-        DrawCell(canvas, notMoved, Number(ready), DT_RIGHT);
-        DrawCell(canvas, moved, Number(done), DT_RIGHT);
+        LandTable::FillCell(canvas, notMoved, LandTable::FormatNumber(ready), DT_RIGHT);
+        LandTable::FillCell(canvas, moved, LandTable::FormatNumber(done), DT_RIGHT);
     };
     stockRow(true, kMaterialFuel, kLeftFuelNotMoved, kLeftFuelMoved);
     stockRow(true, kMaterialAmmunition, kLeftAmmoNotMoved, kLeftAmmoMoved);
     stockRow(false, kMaterialFuel, kRightFuelNotMoved, kRightFuelMoved);
     stockRow(false, kMaterialAmmunition, kRightAmmoNotMoved, kRightAmmoMoved);
-    DrawCell(canvas, kLeftTotal, TotalText(left, *m_pSource), DT_CENTER);
-    DrawCell(canvas, kRightTotal, TotalText(right, *m_pDestination), DT_CENTER);
+    LandTable::FillCell(canvas, kLeftTotal, TotalText(left, *m_pSource), DT_CENTER);
+    LandTable::FillCell(canvas, kRightTotal, TotalText(right, *m_pDestination), DT_CENTER);
 
-    DrawCell(canvas, kSourceName, m_strSourceName, DT_LEFT);
-    DrawCell(canvas, kDestinationName, m_strDestinationName, DT_LEFT);
+    LandTable::FillCell(canvas, kSourceName, m_strSourceName, DT_LEFT);
+    LandTable::FillCell(canvas, kDestinationName, m_strDestinationName, DT_LEFT);
     for (int i = 0; i < kFactCount; ++i) {
         const size_t at = static_cast<size_t>(i);
-        DrawCell(canvas, kSourceFacts[at], i == kSecurityFact ? SecurityText(left, *m_pSource) : m_sourceFacts[at],
-                 DT_LEFT);
-        DrawCell(canvas, kDestinationFacts[at],
-                 i == kSecurityFact ? SecurityText(right, *m_pDestination) : m_destinationFacts[at], DT_LEFT);
+        LandTable::FillCell(canvas, kSourceFacts[at],
+                            i == kSecurityFact ? SecurityText(left, *m_pSource) : m_sourceFacts[at], DT_LEFT);
+        LandTable::FillCell(canvas, kDestinationFacts[at],
+                            i == kSecurityFact ? SecurityText(right, *m_pDestination) : m_destinationFacts[at],
+                            DT_LEFT);
     }
     if (m_bRedRoad) canvas.SetTextColor(kLossRoadColor);
-    DrawCell(canvas, kRoadGrade, m_strRoadGrade, DT_CENTER);
+    LandTable::FillCell(canvas, kRoadGrade, m_strRoadGrade, DT_CENTER);
     canvas.SetTextColor(kTextColor);
-    DrawCell(canvas, kRailway, m_strRailway, DT_CENTER);
+    LandTable::FillCell(canvas, kRailway, m_strRailway, DT_CENTER);
     canvas.SelectObject(oldFont);
 
     if (!m_pRules->IsAnythingToMove())

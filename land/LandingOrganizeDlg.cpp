@@ -2,6 +2,7 @@
 
 #include "document/TamrelDoc.h"
 #include "land/LandingOrganizeLayout.h"
+#include "land/TableCells.h"
 #include "model/Base.h"
 #include "model/Class.h"
 #include "model/Corps.h"
@@ -38,9 +39,6 @@ constexpr COLORREF kMessageColor = RGB(255, 255, 0);
 constexpr COLORREF kLampOn = RGB(0, 255, 0);
 constexpr COLORREF kLampOff = RGB(0, 0, 0);
 constexpr COLORREF kMissingPicture = RGB(0, 0, 0);
-// A row's button taken out of the picture: the table's teal edge around a black inside.
-constexpr COLORREF kErasedEdge = RGB(0x0D, 0x4F, 0x5F);
-constexpr int kErasedBorder = 2;
 // Room above and below the digits of a ship row.
 constexpr int kRowExtraHeight = 3;
 // The cells of a ship row from its left edge: name, class, damage (centred), cargo.
@@ -69,18 +67,6 @@ constexpr DialogTemplate kTemplates[] = {
      0,
      kTemplateItems},
 };
-
-void EraseButton(CDC& dc, const CRect& rect) {
-    dc.FillSolidRect(rect, kErasedEdge);
-    CRect inside = rect;
-    inside.DeflateRect(0, kErasedBorder);
-    dc.FillSolidRect(inside, kTextGround);
-}
-
-void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT align) {
-    CRect cell = rect;
-    dc.DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-}
 
 // Pastes the cell at cellOrigin of a picture file over the dialog's picture at the point.
 void PasteCell(CBitmap& picture, const char* file, CPoint cellOrigin, CSize cell, CPoint at) {
@@ -157,8 +143,7 @@ void CLandingOrganizeDlg::PastePlates() {
     else if (m_pTarget->GetBattleAttacker())
         m_nCaptionPlate = kCaptionJoin;
     if (m_nCaptionPlate >= 0)
-        PasteCell(m_picture, kCaptionPicture, CPoint(0, kCaptionPlate.cy * m_nCaptionPlate), kCaptionPlate,
-                  kCaptionAt);
+        PasteCell(m_picture, kCaptionPicture, CPoint(0, kCaptionPlate.cy * m_nCaptionPlate), kCaptionPlate, kCaptionAt);
     if (m_pDoc)
         PasteCell(m_picture, kWeatherPicture, CPoint(kWeatherCell.cx * m_pDoc->m_Weather.AtUnit(*m_pTarget), 0),
                   kWeatherCell, kWeatherAt);
@@ -320,7 +305,8 @@ void CLandingOrganizeDlg::OnMouseMove(UINT flags, CPoint point) {
         button = kHoverCancel;
     // Over a refused row's field the message area says why.
     int message = 0;
-    if (const int id = m_fields.DisabledFieldAt(at); id != 0 && m_pRules) message = m_pRules->GetReason(id - kFirstEditId);
+    if (const int id = m_fields.DisabledFieldAt(at); id != 0 && m_pRules)
+        message = m_pRules->GetReason(id - kFirstEditId);
     if (cargo != m_nCargoHover || force != m_nForceHover || button != m_nButtonHover || message != m_nMessage) {
         m_nCargoHover = cargo;
         m_nForceHover = force;
@@ -441,7 +427,7 @@ void CLandingOrganizeDlg::DrawShipRow(CDC& dc, const CRect& rect, int row) const
     CString text;
     int x = rect.left;
     const auto cell = [&](int width, const CString& value, UINT align) {
-        DrawCell(dc, CRect(x, rect.top, x + width, rect.bottom), value, align);
+        LandTable::DrawCellText(dc, CRect(x, rect.top, x + width, rect.bottom), value, align);
         x += width;
     };
     ship->GetShipName(text);
@@ -464,23 +450,23 @@ void CLandingOrganizeDlg::OnPaint() {
     // The first two cargo slots: a unit type has its data button, a material the marker.
     for (int row = 0; row < kCargoRows; ++row) {
         if (cargo.IsSlotEmpty(row))
-            EraseButton(canvas, CargoButton(row));
+            LandTable::EraseDataButton(canvas, CargoButton(row));
         else if (cargo.GetCorps(row))
             paint.Face(CargoButton(row), kDataPlainFace);
         else
             paint.Face(CargoButton(row), kMaterialMarker);
     }
     for (int row = 0; row < kForceRows; ++row)
-        if (!ForceRowHasType(row)) EraseButton(canvas, ForceButton(row));
+        if (!ForceRowHasType(row)) LandTable::EraseDataButton(canvas, ForceButton(row));
 
     CFont* oldFont = canvas.SelectObject(&FontGothic15);
     canvas.SetBkMode(OPAQUE);
     canvas.SetBkColor(kTextGround);
     canvas.SetTextColor(kTextColor);
-    DrawCell(canvas, kFleetName, m_strFleetName, DT_LEFT);
-    DrawCell(canvas, kTargetName, m_strTargetName, DT_LEFT);
+    LandTable::DrawCellText(canvas, kFleetName, m_strFleetName, DT_LEFT);
+    LandTable::DrawCellText(canvas, kTargetName, m_strTargetName, DT_LEFT);
     for (int index = 0; index < kFactCount; ++index)
-        DrawCell(canvas, TargetFact(index), m_facts[static_cast<size_t>(index)], DT_CENTER);
+        LandTable::DrawCellText(canvas, TargetFact(index), m_facts[static_cast<size_t>(index)], DT_CENTER);
     for (int row = 0; row < kCargoRows; ++row) {
         if (cargo.IsSlotEmpty(row)) continue;
         CString name;
@@ -492,14 +478,14 @@ void CLandingOrganizeDlg::OnPaint() {
         }
         CString amount;
         cargo.FormatAmount(row, CCarryList::kNotMoved, amount);
-        DrawCell(canvas, CargoName(row), name, DT_LEFT);
-        DrawCell(canvas, CargoAmount(row), amount, DT_RIGHT);
+        LandTable::DrawCellText(canvas, CargoName(row), name, DT_LEFT);
+        LandTable::DrawCellText(canvas, CargoAmount(row), amount, DT_RIGHT);
     }
     for (int row = 0; row < kForceRows; ++row) {
-        DrawCell(canvas, ForceName(row), m_rightName[static_cast<size_t>(row)], DT_LEFT);
-        DrawCell(canvas, ForceCount(row), m_rightCount[static_cast<size_t>(row)], DT_RIGHT);
+        LandTable::DrawCellText(canvas, ForceName(row), m_rightName[static_cast<size_t>(row)], DT_LEFT);
+        LandTable::DrawCellText(canvas, ForceCount(row), m_rightCount[static_cast<size_t>(row)], DT_RIGHT);
     }
-    DrawCell(canvas, kForceAmmo, m_strRightAmmo, DT_RIGHT);
+    LandTable::DrawCellText(canvas, kForceAmmo, m_strRightAmmo, DT_RIGHT);
     if (m_nMessage != 0) {
         canvas.SelectObject(&FontPGothic16);
         canvas.SetBkMode(TRANSPARENT);

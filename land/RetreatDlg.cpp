@@ -4,6 +4,7 @@
 #include "land/CorpsDisbandDlg.h"
 #include "land/RetreatDialogTemplates.h"
 #include "land/RetreatLayout.h"
+#include "land/TableCells.h"
 #include "model/Base.h"
 #include "model/Corps.h"
 #include "model/CorpsList.h"
@@ -32,21 +33,6 @@ constexpr COLORREF kTextColor = RGB(255, 255, 255);
 constexpr COLORREF kTextGround = RGB(0, 0, 0);
 constexpr COLORREF kMessageColor = RGB(255, 255, 0);
 constexpr COLORREF kMissingPicture = RGB(0, 0, 0);
-// A data button taken out of the picture: the table's teal edge around a black inside.
-constexpr COLORREF kErasedEdge = RGB(0x0D, 0x4F, 0x5F);
-constexpr int kErasedBorder = 2;
-
-void EraseButton(CDC& dc, const CRect& rect) {
-    dc.FillSolidRect(rect, kErasedEdge);
-    CRect inside = rect;
-    inside.DeflateRect(0, kErasedBorder);
-    dc.FillSolidRect(inside, kTextGround);
-}
-
-void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT align) {
-    CRect cell = rect;
-    dc.DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-}
 
 CString Number(const char* format, int value) {
     CString text;
@@ -272,11 +258,11 @@ void CRetreatDlg::OnPaint() {
     // The data buttons of rows without a type leave the picture; a right row that shows a type has
     // its plain button.
     for (int row = 0; row < kRows; ++row) {
-        if (!m_pRules->HasRow(row)) EraseButton(canvas, LeftDataButton(row));
+        if (!m_pRules->HasRow(row)) LandTable::EraseDataButton(canvas, LeftDataButton(row));
         if (RightRowShown(row))
             paint.Face(RightDataButton(row), kDataPlainFace);
         else
-            EraseButton(canvas, RightDataButton(row));
+            LandTable::EraseDataButton(canvas, RightDataButton(row));
     }
 
     CFont* oldFont = canvas.SelectObject(&FontGothic15);
@@ -285,52 +271,55 @@ void CRetreatDlg::OnPaint() {
     canvas.SetTextColor(kTextColor);
     constexpr UINT kLeft = DT_LEFT;
     constexpr UINT kRight = DT_RIGHT;
-    DrawCell(canvas, kSourceName, m_pSource->GetDisplayName(), kLeft);
-    DrawCell(canvas, kDestinationName, m_pDestination->GetDisplayName(), kLeft);
+    LandTable::DrawCellText(canvas, kSourceName, m_pSource->GetDisplayName(), kLeft);
+    LandTable::DrawCellText(canvas, kDestinationName, m_pDestination->GetDisplayName(), kLeft);
 
     for (int row = 0; row < kRows; ++row) {
         if (!m_pRules->HasRow(row)) continue;
-        DrawCell(canvas, LeftName(row), m_pUnits->GetCorps(row)->m_strShortName, kLeft);
-        DrawCell(canvas, LeftCount(row), Number("%d", m_pRules->GetLeft(row)), kRight);
+        LandTable::DrawCellText(canvas, LeftName(row), m_pUnits->GetCorps(row)->m_strShortName, kLeft);
+        LandTable::DrawCellText(canvas, LeftCount(row), Number("%d", m_pRules->GetLeft(row)), kRight);
     }
-    DrawCell(canvas, kUnitsTotal, Number("%d", m_pRules->GetUnitsLeft()), kRight);
-    DrawCell(canvas, kAmmoTotal, Number("%d", m_nAmmo), kRight);
-    DrawCell(canvas, kFuelTotal, Number("%d", m_nFuel), kRight);
+    LandTable::DrawCellText(canvas, kUnitsTotal, Number("%d", m_pRules->GetUnitsLeft()), kRight);
+    LandTable::DrawCellText(canvas, kAmmoTotal, Number("%d", m_nAmmo), kRight);
+    LandTable::DrawCellText(canvas, kFuelTotal, Number("%d", m_nFuel), kRight);
 
     const CCorpsList& destination = m_pRules->GetDestinationCopy();
     for (int row = 0; row < kRows; ++row) {
         const CCorps* type = destination.GetCorps(row);
         if (!type) continue;
-        DrawCell(canvas, RightName(row), type->m_strShortName, kLeft);
-        DrawCell(canvas, RightNotMoved(row), Number("%d", destination.GetCount(row, CCorpsList::kNotMoved)), kRight);
-        DrawCell(canvas, RightMoved(row), Number("%d", destination.GetCount(row, CCorpsList::kMoved)), kRight);
+        LandTable::DrawCellText(canvas, RightName(row), type->m_strShortName, kLeft);
+        LandTable::DrawCellText(canvas, RightNotMoved(row),
+                                Number("%d", destination.GetCount(row, CCorpsList::kNotMoved)), kRight);
+        LandTable::DrawCellText(canvas, RightMoved(row), Number("%d", destination.GetCount(row, CCorpsList::kMoved)),
+                                kRight);
     }
     CString total;
     total.Format("%3d/%3d", m_pRules->GetDestinationTotal(), m_pRules->GetCapacity());
-    DrawCell(canvas, kDestinationTotal, total, kRight);
-    DrawCell(canvas, kDestinationAmmo, Number("%7d", m_pDestination->GetStock(kMaterialAmmunition, CBase::kMoved)),
-             kLeft);
-    DrawCell(canvas, kDestinationFuel, Number("%7d", m_pDestination->GetStock(kMaterialFuel, CBase::kMoved)), kLeft);
+    LandTable::DrawCellText(canvas, kDestinationTotal, total, kRight);
+    LandTable::DrawCellText(canvas, kDestinationAmmo,
+                            Number("%7d", m_pDestination->GetStock(kMaterialAmmunition, CBase::kMoved)), kLeft);
+    LandTable::DrawCellText(canvas, kDestinationFuel,
+                            Number("%7d", m_pDestination->GetStock(kMaterialFuel, CBase::kMoved)), kLeft);
 
     CString text;
     m_pDestination->GetRegionName(text);
-    DrawCell(canvas, kRegion, text, kLeft);
+    LandTable::DrawCellText(canvas, kRegion, text, kLeft);
     text.Empty();
     if (const CWeather* weather = Weather()) m_pDestination->GetWeatherText(*weather, text);
-    DrawCell(canvas, kWeather, text, kLeft);
+    LandTable::DrawCellText(canvas, kWeather, text, kLeft);
     m_pDestination->GetTerrainName(text);
-    DrawCell(canvas, kTerrain, text, DT_CENTER);
+    LandTable::DrawCellText(canvas, kTerrain, text, DT_CENTER);
     m_pDestination->GetAreaName(text);
-    DrawCell(canvas, kArea, text, DT_CENTER);
+    LandTable::DrawCellText(canvas, kArea, text, DT_CENTER);
     m_pDestination->GetApproachText(m_pSource, text);
-    DrawCell(canvas, kApproach, text, kRight);
+    LandTable::DrawCellText(canvas, kApproach, text, kRight);
     m_pDestination->FormatFortification(text);
-    DrawCell(canvas, kFortification, text, kRight);
+    LandTable::DrawCellText(canvas, kFortification, text, kRight);
 
     if (m_nMessage != 0) {
         canvas.SetBkMode(TRANSPARENT);
         canvas.SetTextColor(kMessageColor);
-        DrawCell(canvas, kMessageLine, GetRefusalText(m_nMessage), kLeft);
+        LandTable::DrawCellText(canvas, kMessageLine, GetRefusalText(m_nMessage), kLeft);
     }
     canvas.SelectObject(oldFont);
 

@@ -3,6 +3,7 @@
 #include "document/TamrelDoc.h"
 #include "land/RetreatDialogTemplates.h"
 #include "land/RetreatToFleetLayout.h"
+#include "land/TableCells.h"
 #include "model/Base.h"
 #include "model/Class.h"
 #include "model/Corps.h"
@@ -34,9 +35,6 @@ constexpr COLORREF kTextColor = RGB(255, 255, 255);
 constexpr COLORREF kTextGround = RGB(0, 0, 0);
 constexpr COLORREF kSelectedShip = RGB(0, 255, 0);
 constexpr COLORREF kMissingPicture = RGB(0, 0, 0);
-// A cargo row taken out of the picture: the table's teal edge around a black inside.
-constexpr COLORREF kErasedEdge = RGB(0x0D, 0x4F, 0x5F);
-constexpr int kErasedBorder = 2;
 // Room above and below the digits of a ship row.
 constexpr int kRowExtraHeight = 3;
 // The cells of a ship row from its left edge: name, class, damage (centred), cargo.
@@ -44,24 +42,6 @@ constexpr int kNameWidth = 100;
 constexpr int kClassWidth = 96;
 constexpr int kDamageWidth = 55;
 constexpr int kCargoWidth = 225;
-
-void EraseButton(CDC& dc, const CRect& rect) {
-    dc.FillSolidRect(rect, kErasedEdge);
-    CRect inside = rect;
-    inside.DeflateRect(0, kErasedBorder);
-    dc.FillSolidRect(inside, kTextGround);
-}
-
-void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT align) {
-    CRect cell = rect;
-    dc.DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-}
-
-CString Number(int value) {
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
 
 } // namespace
 
@@ -327,7 +307,7 @@ void CRetreatToFleetDlg::DrawShipRow(CDC& dc, const CRect& rect, int row) const 
     CString text;
     int x = rect.left;
     const auto cell = [&](int width, const CString& value, UINT align) {
-        DrawCell(dc, CRect(x, rect.top, x + width, rect.bottom), value, align);
+        LandTable::DrawCellText(dc, CRect(x, rect.top, x + width, rect.bottom), value, align);
         x += width;
     };
     ship->GetShipName(text);
@@ -349,11 +329,11 @@ void CRetreatToFleetDlg::OnPaint() {
     const CCarryList& cargo = m_pRules->GetCargoCopy(selected);
 
     for (int row = 0; row < kRows; ++row)
-        if (!m_pRules->HasRow(row)) EraseButton(canvas, LeftDataButton(row));
+        if (!m_pRules->HasRow(row)) LandTable::EraseDataButton(canvas, LeftDataButton(row));
     // The first two cargo slots: a unit type has its data button, a material its plate.
     for (int row = 0; row < kCargoRows; ++row) {
         if (cargo.IsSlotEmpty(row))
-            EraseButton(canvas, CargoDataButton(row));
+            LandTable::EraseDataButton(canvas, CargoDataButton(row));
         else if (cargo.GetCorps(row))
             paint.Face(CargoDataButton(row), kDataPlainFace);
         else
@@ -364,17 +344,18 @@ void CRetreatToFleetDlg::OnPaint() {
     canvas.SetBkMode(OPAQUE);
     canvas.SetBkColor(kTextGround);
     canvas.SetTextColor(kTextColor);
-    if (m_pBase) DrawCell(canvas, kBaseName, m_pBase->GetDisplayName(), DT_LEFT);
-    DrawCell(canvas, kFleetName, m_pFleet->GetDisplayName(), DT_LEFT);
+    if (m_pBase) LandTable::DrawCellText(canvas, kBaseName, m_pBase->GetDisplayName(), DT_LEFT);
+    LandTable::DrawCellText(canvas, kFleetName, m_pFleet->GetDisplayName(), DT_LEFT);
     const CCorpsListPlus& left = m_pRules->GetUnitsCopy();
     for (int row = 0; row < kRows; ++row) {
         if (!m_pRules->HasRow(row)) continue;
-        DrawCell(canvas, LeftName(row), m_pUnits->GetCorps(row)->m_strShortName, DT_LEFT);
-        DrawCell(canvas, LeftCount(row), Number(left.GetCount(row, CCorpsList::kNotMoved)), DT_RIGHT);
+        LandTable::DrawCellText(canvas, LeftName(row), m_pUnits->GetCorps(row)->m_strShortName, DT_LEFT);
+        LandTable::DrawCellText(canvas, LeftCount(row),
+                                LandTable::FormatNumber(left.GetCount(row, CCorpsList::kNotMoved)), DT_RIGHT);
     }
     CString ammo;
     left.FormatAmmo(ammo);
-    DrawCell(canvas, kAmmoLeft, ammo, DT_RIGHT);
+    LandTable::DrawCellText(canvas, kAmmoLeft, ammo, DT_RIGHT);
 
     for (int row = 0; row < kCargoRows; ++row) {
         if (cargo.IsSlotEmpty(row)) continue;
@@ -387,16 +368,16 @@ void CRetreatToFleetDlg::OnPaint() {
         }
         CString amount;
         cargo.FormatAmount(row, CCarryList::kNotMoved, amount);
-        DrawCell(canvas, CargoName(row), name, DT_LEFT);
-        DrawCell(canvas, CargoAmount(row), amount, DT_RIGHT);
+        LandTable::DrawCellText(canvas, CargoName(row), name, DT_LEFT);
+        LandTable::DrawCellText(canvas, CargoAmount(row), amount, DT_RIGHT);
     }
     if (CShip* ship = m_pRules->GetShip(selected)) {
         CString name;
         ship->GetShipName(name);
-        DrawCell(canvas, kShipName, name, DT_LEFT);
+        LandTable::DrawCellText(canvas, kShipName, name, DT_LEFT);
         CString load;
         load.Format("%5d/%5d", cargo.GetTotalWeight(), ship->m_pClass ? ship->m_pClass->m_nMaxCargo : 0);
-        DrawCell(canvas, kShipLoad, load, DT_LEFT);
+        LandTable::DrawCellText(canvas, kShipLoad, load, DT_LEFT);
     }
     canvas.SelectObject(oldFont);
 
