@@ -41,6 +41,8 @@
 #include "platform/String.h"
 
 class CAirForce;
+class CAirOrganizeBase;
+class CAirOrganizeForce;
 class CBase;
 class CBasePoint;
 class CRute;
@@ -277,6 +279,9 @@ public:
     // Within 10 cells of the object, of its side.
     CBasePointArray* GetSameSideBasesNear(const CBasePoint& object, CBasePointArray* out = nullptr) const;
     CBasePointArray* GetSameSideFleetsNear(const CBasePoint& object, CBasePointArray* out = nullptr) const;
+    // The fleets of the base's side within 3 cells of it, appended; with fairWeather only those
+    // under cloud at worst.
+    void GetNearbyFleets(const CBase& base, bool fairWeather, CBasePointArray& out) const;
     CBasePointArray* GetBasesInRange(CPoint point, int rangeKm, CBasePointArray* out = nullptr) const;
     // Where land units can join an airborne attack on the base from: its road neighbours of any
     // side, then the Japanese fleets within 48 km.
@@ -728,6 +733,18 @@ public:
     // How many of the fleet's aircraft may strike back at a fleet it met: a new counter-attack
     // level over the aircraft aboard. The weather is not asked.
     std::unique_ptr<CResponseLevel> CheckCounterAttack(CTF& fleet);
+
+    // --- the Allied interceptors rising against a raid (TamrelDocAlliedInterception.cpp)
+
+    // The Allied defender chooses its interceptors within the raid's response level and they rise
+    // at once: engaged in the open raid result and attached to the raid, which owns them. 1 when
+    // any rose. On the morning of the first attack (scenario 1, turn 2, the header's skip set) the
+    // Allies are caught unready and none rise.
+    int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender);
+    // The base's (or the fleet's) interception against the raid, limited by the raid's response
+    // level; null when nothing was assigned. A base needs an airfield of 60 or more.
+    std::unique_ptr<CAirOrganizeBase> OrganizeBaseInterceptors(CAirForce& raid, CBase& base);
+    std::unique_ptr<CAirOrganizeForce> OrganizeFleetInterceptors(CAirForce& raid, CTF& fleet);
 
     // --- the steps the Allied computer player's rules start
 

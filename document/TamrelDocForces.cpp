@@ -23,6 +23,8 @@ namespace {
 constexpr int kNearSquareCells = 6;
 // A strike group looks for landing places of its side within this many cells of its origin.
 constexpr int kSameSideNearCells = 10;
+// The fleets a base counts as nearby.
+constexpr int kNearbyFleetCells = 3;
 // Numbered Allied names: merchant ships 11000-11999, landing ships 16000-16999; numbers 1-999.
 constexpr int kMerchantNameBase = 11000;
 constexpr int kLstNameBase = 16000;
@@ -519,6 +521,11 @@ CBasePointArray* CTamrelDoc::GetSameSideFleetsNear(const CBasePoint& object, CBa
     return CollectWhere(m_TFArray, out, [&](const CTF& fleet) {
         return fleet.GetSide() == object.GetSide() && IsWithin(fleet, object, kSameSideNearCells);
     });
+}
+
+void CTamrelDoc::GetNearbyFleets(const CBase& base, bool fairWeather, CBasePointArray& out) const {
+    m_TFArray.CollectBySideWithin(base.GetSide(), base.GetPosition(), kNearbyFleetCells,
+                                  fairWeather ? &m_Weather : nullptr, out);
 }
 
 CBasePointArray* CTamrelDoc::GetBasesInRange(CPoint point, int rangeKm, CBasePointArray* out) const {

@@ -120,13 +120,12 @@ void CLandBattleRules::ReturnDefenders(bool withAmmunition) const {
 
 void CLandBattleRules::CollectNearbyFleets(bool fairWeather, bool atSeaOnly, CBasePointArray& out) const {
     if (!m_world.fleets || !m_pTarget) return;
-    for (int i = 0; i < m_world.fleets->GetSize(); ++i) {
-        CTF* fleet = m_world.fleets->GetAtOrNull(i);
-        if (!fleet || fleet->GetOwner() != kSideJapan) continue;
-        if (atSeaOnly && !fleet->IsAtSea()) continue;
-        if (PointDistance(fleet->GetPosition(), m_pTarget->GetPosition()) > kFleetReachCells) continue;
-        if (fairWeather && m_world.weather && !m_world.weather->IsNoWorseThan(*fleet, kWeatherCloudy)) continue;
-        out.Add(fleet);
+    CBasePointArray near;
+    m_world.fleets->CollectBySideWithin(kSideJapan, m_pTarget->GetPosition(), kFleetReachCells,
+                                        fairWeather ? m_world.weather : nullptr, near);
+    for (int i = 0; i < near.GetSize(); ++i) {
+        auto* fleet = static_cast<CTF*>(near.GetAtOrNull(i));
+        if (!atSeaOnly || fleet->IsAtSea()) out.Add(fleet);
     }
 }
 

@@ -260,6 +260,16 @@ void CTFArray::CollectJapaneseNear(const CBasePoint& object, CObArray& out) cons
     }
 }
 
+void CTFArray::CollectBySideWithin(int side, CPoint point, int cells, const CWeather* fairWeather,
+                                   CBasePointArray& out) const {
+    for (int i = 0; i < GetSize(); ++i) {
+        CTF* tf = At(i);
+        if (!tf || tf->GetOwner() != side || PointDistance(point, tf->GetPosition()) > cells) continue;
+        if (fairWeather && !fairWeather->IsNoWorseThan(*tf, kWeatherCloudy)) continue;
+        out.Add(tf);
+    }
+}
+
 void CTFArray::CollectJapaneseAtSeaNear(const CBasePoint& object, CObArray& out) const {
     for (int i = 0; i < GetSize(); ++i) {
         CTF* tf = At(i);

@@ -10,6 +10,8 @@
 #include "model/OwningArrays.h"
 #include "model/TF.h"
 
+class CWeather;
+
 class CTFArray : public TypedObArrayOwner<CTF> {
     DECLARE_SERIAL(CTFArray)
 public:
@@ -55,6 +57,10 @@ public:
     void CollectJapaneseAtSeaNear(const CBasePoint& object, CObArray& out) const;
     void CollectLandingCandidates(CObArray& out) const;
     void CollectAtSea(int side, CObArray& out) const;
+    // The fleets of the side within the cells of the point; with the weather given, only those
+    // whose weather is no worse than cloud.
+    void CollectBySideWithin(int side, CPoint point, int cells, const CWeather* fairWeather,
+                             CBasePointArray& out) const;
     bool IsJapaneseFleetCovering(CPoint point, int ignorePatrol) const;
     bool IsAlliedFleetNear(CPoint point) const;
 

@@ -165,8 +165,8 @@ int CMainFrame::OrganizeInterception() {
         if (!level) continue;
         raid.SetResponseLevel(level.release());
         if (defender->GetSide() != kSideJapan) {
-            // The Allied side does not organise its interceptors yet.
-            RunStepStandIn(StepStandIn::AlliedAirDefence);
+            // The computer chooses the Allied interceptors and they rise at once.
+            if (doc->OrganizeAlliedInterception(raid, *defender)) return 1;
             continue;
         }
         const AirInterceptionDialogRunner dialog = s_parts.airInterceptionDlg;

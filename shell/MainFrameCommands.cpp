@@ -10,6 +10,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/MessageDlg.h"
+#include "shell/AlliedPatrols.h"
 #include "shell/PageOpener.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -68,7 +69,7 @@ void CMainFrame::OnPhaseEnd() {
         // Each patrol flight sends this command again when it is over, so the phase ends only
         // once no patrol of either side is left to fly.
         if (RunRegularPatrols() == 1) return;
-        if (doc->LaunchAlliedPatrol() == 1) return;
+        if (LaunchAlliedPatrolFrom(*this, *doc) == 1) return;
         if (IMainMapScreen* map = GetMainMapScreen()) map->SetNavigationFlag(0);
         doc->m_PatrolArray.ClearQueue();
         PostStep(*this, TurnStep::OperationPhase);

@@ -7,6 +7,7 @@
 
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganize.h"
+#include "air/AirOrganizeForce.h"
 #include "air/ResponseLevel.h"
 #include "document/TamrelDoc.h"
 #include "model/AirBombingInfo.h"
@@ -15,7 +16,6 @@
 #include "model/ShipTypeCount.h"
 #include "model/TF.h"
 #include "shell/MainFrame.h"
-#include "shell/StepStandIns.h"
 
 namespace {
 
@@ -31,6 +31,17 @@ void RecordFleetTallies(CTamrelDoc& doc, CHistory& entry, CTF& japanese, CTF& al
     entry.m_pAirBombing->SetShipCounts(kSideAllied, alliedTypes);
 }
 
+// The Allied fleet's carrier aircraft against the fleet it met, within the level; null when the
+// strike is not worth flying.
+std::unique_ptr<CAirOrganize> PlanAlliedCounterAttack(CTamrelDoc& doc, CTF& own, CTF& enemy, CResponseLevel* level) {
+    auto organiser = std::make_unique<CAirOrganizeForce>();
+    organiser->SetFleet(&own, doc.m_ShipArray);
+    organiser->m_nMission = kAirMissionCounterAttack;
+    organiser->m_pCounterLevel = level;
+    if (!organiser->PlanCounterAttack(&enemy, level)) return nullptr;
+    return organiser;
+}
+
 } // namespace
 
 int CMainFrame::LaunchAirCounterAttack(CTF* ownFleet, CTF* enemyFleet) {
@@ -38,20 +49,24 @@ int CMainFrame::LaunchAirCounterAttack(CTF* ownFleet, CTF* enemyFleet) {
     if (!doc || !ownFleet || !enemyFleet) return 0;
     // The level is asked for either side; it goes once the strike is organised or refused.
     const std::unique_ptr<CResponseLevel> level = doc->CheckCounterAttack(*ownFleet);
-    if (!ownFleet->IsJapanese()) {
-        // No Allied fleet strikes back yet.
-        RunStepStandIn(StepStandIn::AlliedAirDefence);
-        return 0;
+    std::unique_ptr<CAirOrganize> organiser;
+    if (ownFleet->IsJapanese()) {
+        if (!s_parts.fleetResponseDlg) return 0;
+        organiser = s_parts.fleetResponseDlg(this, ownFleet, kAirMissionCounterAttack, nullptr, level.get());
+    } else {
+        // The computer plans the Allied strike at once.
+        organiser = PlanAlliedCounterAttack(*doc, *ownFleet, *enemyFleet, level.get());
     }
-    if (!s_parts.fleetResponseDlg) return 0;
-    std::unique_ptr<CAirOrganize> organiser =
-        s_parts.fleetResponseDlg(this, ownFleet, kAirMissionCounterAttack, nullptr, level.get());
     if (!organiser) return 0;
     // The organiser only read the level while the aircraft were chosen; it must not point at it
     // once it is gone.
     organiser->m_pCounterLevel = nullptr;
-    if (CHistory* entry = doc->m_HistoryArray.AddEntry(CHistory::kSeaBattle, enemyFleet))
-        RecordFleetTallies(*doc, *entry, *ownFleet, *enemyFleet);
+    if (CHistory* entry = doc->m_HistoryArray.AddEntry(CHistory::kSeaBattle, enemyFleet)) {
+        if (ownFleet->IsJapanese())
+            RecordFleetTallies(*doc, *entry, *ownFleet, *enemyFleet);
+        else
+            RecordFleetTallies(*doc, *entry, *enemyFleet, *ownFleet);
+    }
     delete std::exchange(m_pAirOrganize, organiser.release());
     LaunchAirMission(enemyFleet);
     // Launched when a strike group flies; a launch that flew none leaves the meeting to go on.

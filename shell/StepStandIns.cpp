@@ -36,7 +36,6 @@ constexpr StepStandInRow kRows[] = {
      ScreenKind::AirProduct},
     {StepStandIn::TankProductionScreen, {TankProduction}, "戦車生産画面", Player, ScreenKind::TankProduct},
     {StepStandIn::MoveStockListDialog, {}, "定期物動一覧", Player, std::nullopt},
-    {StepStandIn::AlliedAirDefence, {}, "連合軍の迎撃・反撃", Player, std::nullopt},
     {StepStandIn::BattleAfterWork,
      {LandBattleOver, SeaBattleOver, SubmarineBattleOver},
      "戦闘の後処理",

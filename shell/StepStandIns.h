@@ -31,8 +31,6 @@ enum class StepStandIn : int {
     AirProductionScreen,  // each of its two steps goes on to the next
     TankProductionScreen, // the patrol phase follows
     MoveStockListDialog,  // the transport list command with orders registered: no list opens
-    // The air war.
-    AlliedAirDefence,        // an Allied base or fleet under a raid, or met by day: no aircraft rise
     // The sea war.
     BattleAfterWork,      // after a battle: the action ends
     ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it

@@ -1,7 +1,8 @@
 // The frame's air counter-attack at a meeting of fleets, with a scripted mission dialog: a
 // Japanese fleet met by an Allied one opens the dialog with the counter-attack and its level; OK
 // opens the sea battle's history entry with both fleets' ships and launches; Cancel changes
-// nothing; an Allied fleet does not strike back yet. Step 69 takes the interrupted move up again.
+// nothing; an Allied fleet without carrier bombers does not strike back. Step 69 takes the
+// interrupted move up again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -259,7 +260,6 @@ TEST_F(AirCounterAttackStepsTest, AJapaneseFleetsOkOpensTheSeaBattleEntryWithBot
     EXPECT_EQ(g_counterOrganisersDeleted, 1);
     EXPECT_FALSE(g_counterOrganiserHeldLevel);
     EXPECT_EQ(result, frame->m_pRaid ? 1 : 0) << "launched exactly when a strike group flies";
-    EXPECT_EQ(CountStandInRuns(StepStandIn::AlliedAirDefence), 0);
 }
 
 TEST_F(AirCounterAttackStepsTest, CancelAnAlliedStrikerOrNoDialogLeaveTheGameAsItWas) {
@@ -268,11 +268,10 @@ TEST_F(AirCounterAttackStepsTest, CancelAnAlliedStrikerOrNoDialogLeaveTheGameAsI
         bool alliedStrikes;
         bool dialogInstalled;
         int dialogs;
-        int alliedRows;
     } cases[] = {
-        {"the player's Cancel", false, true, 1, 0},
-        {"an Allied fleet does not strike back yet", true, true, 0, 1},
-        {"no dialog installed", false, false, 0, 0},
+        {"the player's Cancel", false, true, 1},
+        {"an Allied fleet with no carrier bomber does not strike back", true, true, 0},
+        {"no dialog installed", false, false, 0},
     };
     for (const auto& c : cases) {
         g_counterDialogCalls.clear();
@@ -288,7 +287,6 @@ TEST_F(AirCounterAttackStepsTest, CancelAnAlliedStrikerOrNoDialogLeaveTheGameAsI
 
         EXPECT_EQ(result, 0) << c.what;
         EXPECT_EQ(static_cast<int>(g_counterDialogCalls.size()), c.dialogs) << c.what;
-        EXPECT_EQ(CountStandInRuns(StepStandIn::AlliedAirDefence), c.alliedRows) << c.what;
         EXPECT_EQ(doc->m_HistoryArray.GetSize(), entriesBefore) << c.what;
         EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr) << c.what;
         EXPECT_EQ(frame->m_pAirOrganize, nullptr) << c.what;
@@ -303,8 +301,8 @@ TEST_F(AirCounterAttackStepsTest, CancelAnAlliedStrikerOrNoDialogLeaveTheGameAsI
 
 TEST_F(AirCounterAttackStepsTest, TheMapsMeetingReachesTheFrameThroughWhatTheProgramInstalls) {
     ASSERT_NE(CMainMapView::s_pfnEncounterAirStrike, nullptr);
-    EXPECT_FALSE(CMainMapView::s_pfnEncounterAirStrike(allied, japanese));
-    EXPECT_EQ(CountStandInRuns(StepStandIn::AlliedAirDefence), 1);
+    EXPECT_FALSE(CMainMapView::s_pfnEncounterAirStrike(allied, japanese)) << "no carrier bomber aboard";
+    EXPECT_TRUE(g_counterDialogCalls.empty()) << "the computer plans the Allied strike";
     EXPECT_FALSE(CMainMapView::s_pfnEncounterAirStrike(japanese, allied)) << "the player cancels";
     ASSERT_EQ(g_counterDialogCalls.size(), 1u);
     EXPECT_EQ(g_counterDialogCalls[0].fleet, japanese);

@@ -17,9 +17,12 @@
 
 #include "core/CheckFlags.h"
 #include "core/TurnPhases.h"
+#include "airops/BombingForceView.h"
 #include "document/TamrelDoc.h"
 #include "maps/MainMapView.h"
+#include "model/Air.h"
 #include "model/AirBombingInfo.h"
+#include "model/AirList.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/Class.h"
@@ -60,6 +63,7 @@ constexpr int kCauseTorpedoed = 3;
 constexpr int kCauseShelled = 5;
 constexpr int kCauseDepthCharged = 6;
 constexpr int kCauseSubmarineTorpedo = 9;
+constexpr int kEncounterCarrierBomberKind = 6; // 艦上爆撃機
 
 // The player at every box and dialog the program waits in: the phase's end is confirmed, every
 // other box takes its default button, every dialog its Enter, except the submarine encounter,
@@ -167,6 +171,18 @@ std::vector<ShipRecord> RecordShips(CTamrelDoc& doc, CBasePoint* force) {
     return ships;
 }
 
+// Ready carrier bombers aboard the fleet's ships that can fly them.
+int CarrierBombersAboard(CTamrelDoc& doc, CTF* fleet) {
+    int ready = 0;
+    for (const ShipRecord& record : RecordShips(doc, fleet)) {
+        const CAirList* air = record.ship->m_pAirList.get();
+        for (int slot = 0; air && record.ship->CanOperateAircraft() && slot < CAirList::kMaxSlots; ++slot)
+            if (const CAir* type = air->GetAir(slot); type && type->m_nKind == kEncounterCarrierBomberKind)
+                ready += air->GetCount(slot, CAirList::kNotMoved);
+    }
+    return ready;
+}
+
 // The seed the meetings draw from, one under which every meeting below sinks what it means to.
 constexpr unsigned kMeetingSeed = 5;
 
@@ -262,6 +278,10 @@ protected:
                 PlaySubmarineBattle(*sub);
                 continue;
             }
+            if (auto* raid = dynamic_cast<CBombingForceView*>(frame->m_pBombingForceView)) {
+                PlayFleetRaid(*raid);
+                continue;
+            }
             m_pLastScreen = nullptr;
             if (frame->IsBusy()) {
                 app.H().AdvanceTime(50);
@@ -323,6 +343,21 @@ protected:
         } else {
             app.H().AdvanceTime(50);
         }
+    }
+
+    // One thing the player does while an air raid on a fleet is shown: close a settled hit window
+    // or go on from a panel; otherwise the animation runs on.
+    void PlayFleetRaid(CBombingForceView& view) {
+        if (&view != m_pLastScreen) {
+            m_pLastScreen = &view;
+            ++fleetRaids;
+        }
+        if (CShipDamageWnd* window = view.GetDamageWnd(); window && window->IsFinished())
+            app.H().Key(VK_RETURN);
+        else if (view.IsPanelShown() && !view.IsWiping() && !view.IsAnimating() && !view.GetDamageWnd())
+            app.H().Key(VK_RETURN);
+        else
+            app.H().AdvanceTime(50);
     }
 
     // What a battle left of two forces' ships, recorded before it.
@@ -445,6 +480,7 @@ protected:
     CTamrelDoc* doc = nullptr;
     std::unique_ptr<ModalPlayer> player;
     std::vector<BattleSeen> battles;
+    int fleetRaids = 0; // air raid screens on a fleet
     const CView* m_pLastScreen = nullptr;
     int m_skipBitmap = OptionAnimationSkipBitmap;
     int m_skipDamage = OptionAnimationSkipShipDamage;
@@ -502,12 +538,13 @@ TEST_P(SeaEncounterInGameTest, FleetsThatMeetOnTheirWayFightItOutOnTheBattleScre
     const int met = MeetingCell(cells, battle, kAlliedCell, 6);
     ASSERT_GT(met, 0);
     // By day the order dialog (air strike form, then the battle's, where Enter fights) comes, and
-    // the Allied fleet's carrier strike at the Japanese one stands aside; by night the player is
+    // the Allied fleet, with no carrier bombers to strike first, does not; by night the player is
     // told of the meeting.
     EXPECT_EQ(battle.day, GetParam().day);
     if (battle.day) {
         EXPECT_EQ(player->m_dialogKinds["CAttackOrderDlg"], 2);
-        EXPECT_TRUE(StandInRan(StepStandIn::AlliedAirDefence));
+        EXPECT_EQ(CarrierBombersAboard(*doc, allied), 0);
+        EXPECT_EQ(fleetRaids, 0);
     } else {
         CString told;
         told.Format(": %s、%sと遭遇", japanese->GetDisplayName().GetString(), allied->GetDisplayName().GetString());
@@ -539,6 +576,60 @@ TEST_P(SeaEncounterInGameTest, FleetsThatMeetOnTheirWayFightItOutOnTheBattleScre
         for (int kind = 0; kind < CAirBombingInfo::kShipKindCount; ++kind)
             EXPECT_EQ(entry->m_pAirBombing->m_nShipCounts[side][kind], expected.m_nShipCounts[side][kind])
                 << side << "/" << kind;
+}
+
+TEST_F(EncounterInGameTest, AnAlliedCarrierFleetMetByDayStrikesBackWithItsAircraftAndTheMoveGoesOn) {
+    StartInOperationPhase();
+    if (HasFatalFailure()) return;
+    const ScopedCheckFlag day(CFDAYFIX);
+    // The Allied fleet with the most carrier bombers, and the Japanese fleet with the fewest
+    // anti-aircraft guns: its guns cannot keep the strike off.
+    CTF* allied = nullptr;
+    CTF* japanese = nullptr;
+    int bombers = 0;
+    int guns = 0;
+    for (int i = 0; i < doc->m_TFArray.GetSize(); ++i) {
+        CTF* fleet = doc->m_TFArray.GetAtOrNull(i);
+        if (!fleet || RecordShips(*doc, fleet).empty()) continue;
+        if (fleet->IsAllied() && CarrierBombersAboard(*doc, fleet) > bombers) {
+            bombers = CarrierBombersAboard(*doc, fleet);
+            allied = fleet;
+        }
+        CShipArray ships;
+        doc->m_ShipArray.CollectShipsAt(fleet, &ships);
+        if (fleet->IsJapanese() && (!japanese || ships.CountHighAngleGuns() < guns)) {
+            guns = ships.CountHighAngleGuns();
+            japanese = fleet;
+        }
+    }
+    ASSERT_NE(allied, nullptr) << "scenario 1 has an Allied carrier fleet";
+    ASSERT_GT(bombers, 10) << "enough bombers for a strike";
+    ASSERT_NE(japanese, nullptr);
+    const CRute route = PlotOpenWaterRoute(*doc);
+    ASSERT_GT(route.GetCount(), 0);
+    const std::vector<CPoint> cells = RouteCells(route);
+    constexpr int kCarrierCell = 30;
+    PutOnRoute(*japanese, route);
+    LieAt(*allied, cells[kCarrierCell]);
+    const int entriesBefore = doc->m_HistoryArray.GetSize();
+
+    ASSERT_TRUE(PlayRoutePhase()) << "phase " << doc->m_SinarioHeader.m_nPhase;
+
+    // The carriers' strike flew straight at the fleet (no flight on the map) and its raid was
+    // played on the raid screen.
+    EXPECT_GE(fleetRaids, 1) << "the strike's raid screen";
+    EXPECT_LT(CarrierBombersAboard(*doc, allied), bombers) << "the bombers took off";
+    // The meeting's entry: a sea battle that counts the Allied aircraft engaged and each side's
+    // ships.
+    ASSERT_GT(doc->m_HistoryArray.GetSize(), entriesBefore);
+    const CHistory* entry = doc->m_HistoryArray.GetAtOrNull(entriesBefore);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_nType, CHistory::kSeaBattle);
+    ASSERT_NE(entry->m_pAirBombing, nullptr);
+    EXPECT_GT(entry->m_pAirBombing->m_nAlliedEngaged, 10);
+    EXPECT_TRUE(entry->m_pAirBombing->HasShipCounts());
+    // Step 69 took the move up again and the phase went on to its end.
+    ExpectBackOnTheMap();
 }
 
 INSTANTIATE_TEST_SUITE_P(Meetings, SeaEncounterInGameTest, ::testing::ValuesIn(kTimesOfDay),

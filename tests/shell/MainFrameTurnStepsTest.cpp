@@ -12,6 +12,8 @@
 #include "document/AlliedTurnDriver.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
+#include "model/AirList.h"
+#include "model/AirTables.h"
 #include "model/Base.h"
 #include "model/CarryList.h"
 #include "model/Class.h"
@@ -213,6 +215,50 @@ TEST_F(MainFrameTurnStepsTest, ThePatrolPhaseEndFliesThePlayersPatrolsBeforeTheA
     EXPECT_EQ(services.launched, std::vector<std::string>{CString("ﾇｰﾒｱ").GetString()})
         << "then the Allies launch theirs, and the phase waits for it";
     EXPECT_TRUE(TakeSteps().empty());
+}
+
+TEST_F(MainFrameTurnStepsTest, WithNoServicesInstalledTheFramesOwnLauncherFliesTheAlliedPatrol) {
+    // Twenty flying boats at an Allied harbour: eight fly the patrol and land again as moved.
+    auto type = std::make_unique<CAir>();
+    type->m_strName = "PBY";
+    type->m_strShortName = "PBY";
+    type->m_nNationality = kAirNationUsa;
+    type->m_nKind = kAirKindFlyingBoat;
+    type->m_nRole = kAirRoleBomber;
+    type->m_nTakeoffClass = 3;
+    type->m_bPby = 1;
+    type->m_missions[2].m_nMobility = 1;
+    type->m_missions[2].m_nRange = 2000;
+    type->m_missions[kMissionRecon].m_nMobility = 1;
+    type->m_missions[kMissionRecon].m_nRange = 2000;
+    CAir* pby = type.get();
+    doc->m_AirArray.Add(type.release());
+    auto allied = std::make_unique<CBase>();
+    allied->m_strName = "ﾇｰﾒｱ";
+    allied->m_ptPosition = CPoint(600, 400);
+    allied->m_nPortSize = 1;
+    allied->m_nAirfield = 60;
+    allied->SetOwner(kSideAllied);
+    allied->m_AirList.AddCount(allied->m_AirList.FindOrAddSlot(pby), CAirList::kNotMoved, 20);
+    doc->m_Weather.m_anCode[CWeather::GetZoneOfObject(*allied)] = kWeatherFine;
+    CBase* noumea = allied.get();
+    doc->m_BaseArray.Add(allied.release());
+    doc->m_SinarioHeader.m_nPhase = TurnPhase::Patrol;
+    ASSERT_EQ(doc->m_pAlliedTurnServices, nullptr);
+    NoticeRecorder notices;
+
+    frame->SendMessage(WM_COMMAND, ID_PHASE_END, 0);
+    EXPECT_EQ(doc->m_pAlliedTurnServices, nullptr) << "lent only while the document asks";
+    app.H().PumpUntilIdle();
+
+    const int slot = noumea->m_AirList.FindSlot(pby);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(noumea->m_AirList.GetCount(slot, CAirList::kNotMoved), 12) << "eight took off";
+    const int back = noumea->m_AirList.GetCount(slot, CAirList::kMoved);
+    EXPECT_GE(back, 1);
+    EXPECT_LE(back, 8);
+    // 2000 km of reconnaissance range: a 1200 km circle, 75 cells.
+    EXPECT_EQ(noumea->m_nPatrolRadius, 75);
 }
 
 TEST_F(MainFrameTurnStepsTest, FuelAtSeaSinksTheDryShipsAndRemovesAFleetLeftEmpty) {

@@ -97,7 +97,6 @@ TEST(StepStandInRunTest, EachRowIsRecordedAndReportedAsItsRowSays) {
     } cases[] = {
         {StepStandIn::TurnStatistics, nullptr, "ターン統計は未実装です", nullptr},
         {StepStandIn::MoveStockListDialog, nullptr, "定期物動一覧は未実装です", nullptr},
-        {StepStandIn::AlliedAirDefence, nullptr, "連合軍の迎撃・反撃は未実装です", nullptr},
         {StepStandIn::ShipRemovedBroadcast, nullptr, nullptr, nullptr},
         {StepStandIn::StepWithoutHandler, "ステップ200", nullptr, "ステップ200の処理は未実装です"},
         {StepStandIn::ScreenWithoutView, "タイトル", "タイトルの画面は未実装です", nullptr},
