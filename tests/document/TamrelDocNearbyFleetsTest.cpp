@@ -40,7 +40,7 @@ struct NearbyFleetsWorld {
 
 TEST(TamrelDocNearbyFleetsTest, TheBasesSideWithinThreeCellsAppendedInArrayOrder) {
     NearbyFleetsWorld world;
-    CTF* threeAway = world.AddFleetAt(kSideJapan, CPoint(303, 202));
+    CTF* threeAway = world.AddFleetAt(kSideJapan, CPoint(302, 202)); // 2.8 cells: rounds to three
     world.AddFleetAt(kSideJapan, CPoint(304, 200));  // four cells: too far
     world.AddFleetAt(kSideAllied, CPoint(301, 200)); // the other side
     CTF* alongside = world.AddFleetAt(kSideJapan, CPoint(300, 200));

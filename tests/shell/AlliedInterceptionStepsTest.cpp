@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "air/AirForce.h"
@@ -35,6 +36,8 @@ class AlliedInterceptionStepsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(app.Start());
+        // Level 10, set once the program has read its settings: no limit to the interceptors.
+        m_fullLevel.emplace(CFINTERSEPTRATE100);
         frame = app.Frame();
         doc = frame->GetTamrelDoc();
         ASSERT_NE(doc, nullptr);
@@ -47,6 +50,7 @@ protected:
     }
     void TearDown() override {
         delete std::exchange(frame->m_pRaid, nullptr);
+        m_fullLevel.reset();
         app.Exit();
     }
 
@@ -93,8 +97,7 @@ protected:
     CBase* japaneseBase = nullptr;
     CAir* bomber = nullptr;
     CHistory* entry = nullptr;
-    // Level 10: no limit to the interceptors.
-    const ScopedCheckFlag m_fullLevel{CFINTERSEPTRATE100};
+    std::optional<ScopedCheckFlag> m_fullLevel;
 };
 
 TEST_F(AlliedInterceptionStepsTest, AnAlliedBaseSendsItsFightersUpUnlessItsAirfieldOrTheSurpriseKeepsThemDown) {
