@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kAirOperationChannel = 21;
-constexpr int kAirKindCarrierFighter = 0;
 
 } // namespace
 

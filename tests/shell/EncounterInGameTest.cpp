@@ -23,6 +23,7 @@
 #include "model/Air.h"
 #include "model/AirBombingInfo.h"
 #include "model/AirList.h"
+#include "model/AirTables.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/Class.h"
@@ -63,7 +64,6 @@ constexpr int kCauseTorpedoed = 3;
 constexpr int kCauseShelled = 5;
 constexpr int kCauseDepthCharged = 6;
 constexpr int kCauseSubmarineTorpedo = 9;
-constexpr int kEncounterCarrierBomberKind = 6; // 艦上爆撃機
 
 // The player at every box and dialog the program waits in: the phase's end is confirmed, every
 // other box takes its default button, every dialog its Enter, except the submarine encounter,
@@ -177,7 +177,7 @@ int CarrierBombersAboard(CTamrelDoc& doc, CTF* fleet) {
     for (const ShipRecord& record : RecordShips(doc, fleet)) {
         const CAirList* air = record.ship->m_pAirList.get();
         for (int slot = 0; air && record.ship->CanOperateAircraft() && slot < CAirList::kMaxSlots; ++slot)
-            if (const CAir* type = air->GetAir(slot); type && type->m_nKind == kEncounterCarrierBomberKind)
+            if (const CAir* type = air->GetAir(slot); type && type->m_nKind == kAirKindCarrierBomber)
                 ready += air->GetCount(slot, CAirList::kNotMoved);
     }
     return ready;
