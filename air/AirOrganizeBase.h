@@ -107,6 +107,29 @@ public:
     // owns it. Null without a base.
     CAirForce* CreateAirForce();
 
+    // --- the computer's bombing from a base (AirOrganizeBaseBombing.cpp): each routine picks the
+    // reach, the target, the bombers and escorts (at most four types; a fifth ends the assignment)
+    // and their loadout rows, traced while CFUSAAIROPERATION is on; true when the strike should fly.
+    // Mission 4 with target class 1: a Japanese fleet at sea.
+    bool OrganizeFleetBombing(const AirPlanningWorld& world, const BomberKeyTypes& keys);
+    // Mission 4 with target class 2: a Japanese base.
+    bool OrganizeTacticalBombing(const AirPlanningWorld& world, const BomberKeyTypes& keys);
+    // Target class 0, the distance set to the base's distance from Tokyo: the factory base the
+    // chooser picks; the mission becomes the chosen high-altitude or night bombing.
+    bool OrganizeStrategicBombing(IStrategicTargetChooser& chooser, const BomberKeyTypes& keys);
+    // The same from a western US-mainland base, with its long-range bombers alone and no escort;
+    // the mission becomes strategic bombing (11-13).
+    bool OrganizeWesternStrategicBombing(IStrategicTargetChooser& chooser);
+    // Bomber-role types of the copy able to fly from this airfield, with their 爆撃１ range.
+    void CollectBombers(CBomberList& list) const;
+    // Fighter-role types of the copy with ready aircraft, none below an airfield of 60.
+    void CollectFighters(CBomberList& list) const;
+    // Heavy bombers whose strategic reach covers the distance from Tokyo.
+    void CollectStrategicBombers(CBomberList& list, const BomberKeyTypes& keys) const;
+    void CollectWesternBombers(CBomberList& list) const;
+    // One line per slot with a type: ready, moved, assigned and loadout row.
+    void TraceOrganisation(int channel, int indent) const;
+
     // --- the computer's interception, scouting and transfer missions (traced while CFUSAAIROPERATION
     // is on); each returns true when the mission should fly
     // Up to the response level's maximum of the base's fighters, newest model first, land fighters
@@ -138,28 +161,6 @@ public:
     // Every ready C47 on the airborne row with the paratroops they lift, as far as the target base
     // has room for more than committed units; troops points to them (the organiser keeps them).
     bool OrganizeAirborne(CCorpsList*& troops, int committed);
-    // --- the computer's bombing from a base (AirOrganizeBaseBombing.cpp): each routine picks the
-    // reach, the target, the bombers and escorts (at most four types; a fifth ends the assignment)
-    // and their loadout rows, traced while CFUSAAIROPERATION is on; true when the strike should fly.
-    // Mission 4 with target class 1: a Japanese fleet at sea.
-    bool OrganizeFleetBombing(const AirPlanningWorld& world, const BomberKeyTypes& keys);
-    // Mission 4 with target class 2: a Japanese base.
-    bool OrganizeTacticalBombing(const AirPlanningWorld& world, const BomberKeyTypes& keys);
-    // Target class 0, the distance set to the base's distance from Tokyo: the factory base the
-    // chooser picks; the mission becomes the chosen high-altitude or night bombing.
-    bool OrganizeStrategicBombing(IStrategicTargetChooser& chooser, const BomberKeyTypes& keys);
-    // The same from a western US-mainland base, with its long-range bombers alone and no escort;
-    // the mission becomes strategic bombing (11-13).
-    bool OrganizeWesternStrategicBombing(IStrategicTargetChooser& chooser);
-    // Bomber-role types of the copy able to fly from this airfield, with their 爆撃１ range.
-    void CollectBombers(CBomberList& list) const;
-    // Fighter-role types of the copy with ready aircraft, none below an airfield of 60.
-    void CollectFighters(CBomberList& list) const;
-    // Heavy bombers whose strategic reach covers the distance from Tokyo.
-    void CollectStrategicBombers(CBomberList& list, const BomberKeyTypes& keys) const;
-    void CollectWesternBombers(CBomberList& list) const;
-    // One line per slot with a type: ready, moved, assigned and loadout row.
-    void TraceOrganisation(int channel, int indent) const;
 
 private:
     static bool IsSlot(int slot) { return slot >= 0 && slot < kSlots; }
