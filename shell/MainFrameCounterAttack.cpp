@@ -8,6 +8,7 @@
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganize.h"
 #include "air/AirOrganizeForce.h"
+#include "air/AirPlanningWorld.h"
 #include "air/ResponseLevel.h"
 #include "document/TamrelDoc.h"
 #include "model/AirBombingInfo.h"
@@ -38,7 +39,8 @@ std::unique_ptr<CAirOrganize> PlanAlliedCounterAttack(CTamrelDoc& doc, CTF& own,
     organiser->SetFleet(&own, doc.m_ShipArray);
     organiser->m_nMission = kAirMissionCounterAttack;
     organiser->m_pCounterLevel = level;
-    if (!organiser->PlanCounterAttack(&enemy, level)) return nullptr;
+    const AirPlanningWorld world{doc.m_BaseArray, doc.m_ShipArray, doc.m_TFArray, doc.m_Weather, doc.m_SinarioHeader};
+    if (!organiser->PlanCounterAttack(&enemy, level, world, doc.GetBomberKeyTypes())) return nullptr;
     return organiser;
 }
 
