@@ -1,0 +1,260 @@
+// A carrier fleet's strike on an Allied fleet in the whole program, headless, from scenario 1: in
+// the first operation phase the player orders a day raid from a Japanese carrier fleet in its
+// mission dialog and picks the largest Allied fleet, brought within reach, as the target. The
+// group flies across the main map, nobody rises against it, the raid screen plays with every attack
+// ordered in the target dialog, the group flies home and the survivors come down on the carriers
+// through the landing dialog. The mission's history entry counts what flew and what came home, and
+// the carriers hold exactly what was left aboard and what landed; the Allied fleet is short of the
+// ships the entry lists as sunk, and the strike and the Allies' answer used one command.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "air/AirForce.h"
+#include "airops/AirOrganizeForceDlg.h"
+#include "airops/AirOrganizeForceLayout.h"
+#include "airops/AirOrganizeForceRules.h"
+#include "airops/BombingForceView.h"
+#include "airops/CarrierAirDlg.h"
+#include "airops/CarrierAirLayout.h"
+#include "airops/FleetBombTargetDlg.h"
+#include "airops/FleetBombTargetLayout.h"
+#include "core/OperationCommands.h"
+#include "core/TurnPhases.h"
+#include "document/TamrelDoc.h"
+#include "maps/MainMapView.h"
+#include "model/Air.h"
+#include "model/AirBombingInfo.h"
+#include "model/AirTables.h"
+#include "model/DeadShipArray.h"
+#include "model/History.h"
+#include "model/Ship.h"
+#include "model/ShipArray.h"
+#include "model/TF.h"
+#include "naval/ShipDamageWnd.h"
+#include "shell/MainFrame.h"
+#include "shell/NumberEdit.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TabComboBox.h"
+#include "shell/TamrelApp.h"
+#include "shell/TriggerCodes.h"
+#include "tests/support/CarrierFleet.h"
+#include "tests/support/GameInProgress.h"
+#include "tests/support/ModalStep.h"
+#include "tests/support/NoticeRecorder.h"
+#include "tests/support/PlayerInput.h"
+#include "tests/support/PopupCommand.h"
+
+namespace {
+
+// Every attack of the raid ordered in the target dialog itself: any kind of ship, one at a time.
+CHeadlessHarness* g_carrierRaidHarness = nullptr;
+int g_carrierRaidOrders = 0;
+int CarrierRaidOrders(CWnd* parent, CAirForce& group, FleetRaidOrder& order) {
+    AddModalStep<CFleetBombTargetDlg>(*g_carrierRaidHarness, [](CFleetBombTargetDlg& dlg) {
+        dlg.GetKindCombo()->SetCurSel(CFleetBombTargetRules::kKindUnspecified);
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(FleetBombTargetLayout::kKindComboId, CBN_SELCHANGE), 0);
+        dlg.GetCountEdit()->SetWindowText("1");
+        dlg.SendMessage(GetTriggerMessage(), kTriggerNumberEditChanged, FleetBombTargetLayout::kCountEditId);
+        const CPoint start = FleetBombTargetLayout::kStartButton.CenterPoint();
+        g_carrierRaidHarness->MoveMouse(&dlg, start);
+        ClickScreenPoint(g_carrierRaidHarness->Backend(), g_carrierRaidHarness->ToScreen(&dlg, start));
+    });
+    const int answer = RunFleetBombTargetDialog(parent, &group, order);
+    if (answer == IDOK) ++g_carrierRaidOrders;
+    return answer;
+}
+
+// Aircraft of every ship lying at the fleet, in formation or not.
+int AircraftAboard(CTamrelDoc& doc, CTF* fleet) {
+    CShipArray ships;
+    doc.m_ShipArray.CollectShipsAt(fleet, &ships);
+    int total = 0;
+    for (int i = 0; i < ships.GetSize(); ++i)
+        if (const CShip* ship = ships.GetAtOrNull(i); ship && ship->m_pAirList)
+            total += ship->m_pAirList->GetTotal(CAirList::kBoth);
+    return total;
+}
+
+// What is left of a fleet: its ships and their upper and lower damage steps together.
+struct FleetHull {
+    int ships = 0;
+    int steps = 0;
+};
+FleetHull HullOf(CTamrelDoc& doc, CTF* fleet) {
+    CShipArray ships;
+    doc.m_ShipArray.CollectShipsAt(fleet, &ships);
+    FleetHull hull;
+    for (int i = 0; i < ships.GetSize(); ++i)
+        if (const CShip* ship = ships.GetAtOrNull(i)) {
+            ++hull.ships;
+            hull.steps += ship->m_nUpperSteps + ship->m_nLowerSteps;
+        }
+    return hull;
+}
+
+class CarrierRaidInGameTest : public GameInProgressTest {
+protected:
+    ~CarrierRaidInGameTest() override {
+        CBombingForceView::s_pfnTargetDialog = m_previousRunner;
+        OptionAnimationSkipEffect = m_skipEffect;
+        OptionAnimationSkipShipDamage = m_skipDamage;
+    }
+
+    // The fleet's mission dialog: the carrier's slots that carry bombs ask for count each, OK.
+    void OrderBombers(CShip* carrier, int count) {
+        AddModalStep<CAirOrganizeForceDlg>(app.H(), [this, carrier, count](CAirOrganizeForceDlg& dlg) {
+            CAirOrganizeForceRules* rules = dlg.GetRules();
+            ASSERT_NE(rules, nullptr);
+            int row = -1;
+            for (int i = 0; i < rules->Organiser().GetShipCount(); ++i)
+                if (rules->Organiser().GetShip(i) == carrier) row = i;
+            ASSERT_GE(row, 0) << "the carrier is listed";
+            dlg.GetShipList().SetCurSel(row);
+            dlg.SendMessage(WM_COMMAND, MAKEWPARAM(AirOrganizeForceLayout::kShipListId, LBN_SELCHANGE), 0);
+            for (int slot = 0; slot < CAirOrganizeForce::kShipSlots; ++slot) {
+                const CAir* type = rules->Organiser().GetSlotAir(row, slot);
+                if (type && type->m_nRole == kAirRoleBomber) rules->SetAssigned(slot, count);
+            }
+            m_ordered = rules->Organiser().m_nAssignedTotal;
+            dlg.Invalidate(FALSE);
+            CPoint at = AirOrganizeForceLayout::kOkButton.CenterPoint();
+            dlg.ClientToScreen(&at);
+            ClickScreenPoint(app.H().Backend(), at);
+        });
+    }
+    // The landing dialog: the survivors spread over the carriers type by type, then OK.
+    void LandOnCarriers() {
+        AddModalStep<CCarrierAirDlg>(app.H(), [this](CCarrierAirDlg& dlg) {
+            ++m_landings;
+            for (const int button : {CarrierAirLayout::kButtonFillByType, CarrierAirLayout::kButtonOk}) {
+                CPoint at = CarrierAirLayout::kButtons[static_cast<size_t>(button)].CenterPoint();
+                dlg.ClientToScreen(&at);
+                ClickScreenPoint(app.H().Backend(), at);
+            }
+        });
+    }
+    // The raid screen played: every panel continued, every hit window closed.
+    bool PlayRaidScreen() {
+        CMainFrame* frame = app.Frame();
+        for (int step = 0; step < 20000; ++step) {
+            app.H().PumpUntilIdle();
+            auto* raid = dynamic_cast<CBombingForceView*>(frame->m_pBombingForceView);
+            if (!raid) return frame->GetActiveView() == frame->m_pMainMapView;
+            if (CShipDamageWnd* window = raid->GetDamageWnd(); window && window->IsFinished())
+                app.H().Key(VK_RETURN);
+            else if (raid->IsPanelShown() && !raid->IsWiping() && !raid->IsAnimating() && !raid->GetDamageWnd())
+                app.H().Key(VK_RETURN);
+            else
+                app.H().AdvanceTime(50);
+        }
+        return false;
+    }
+    // Time passes until the condition holds.
+    template <class Condition> bool RunUntil(Condition done) {
+        for (int step = 0; step < 20000; ++step) {
+            app.H().PumpUntilIdle();
+            if (done()) return true;
+            app.H().AdvanceTime(50);
+        }
+        return false;
+    }
+
+    int m_ordered = 0;
+    int m_landings = 0;
+
+private:
+    CBombingForceView::TargetDialogRunner m_previousRunner = CBombingForceView::s_pfnTargetDialog;
+    int m_skipEffect = OptionAnimationSkipEffect;
+    int m_skipDamage = OptionAnimationSkipShipDamage;
+};
+
+TEST_F(CarrierRaidInGameTest, ACarrierFleetsDayRaidFliesStrikesTheAlliedFleetAndLandsOnItsCarriers) {
+    ASSERT_TRUE(StartOpeningGame());
+    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
+    const CarrierFleet found = FindCarrierFleet(Doc(), 4);
+    ASSERT_NE(found.fleet, nullptr) << "scenario 1 has a Japanese fleet with a working carrier";
+    CTamrelDoc& doc = Doc();
+    CMainFrame* frame = app.Frame();
+    // The dialogs and boxes are answered here, not by the player who ends every phase.
+    driver.reset();
+    NoticeRecorder told;
+    g_carrierRaidHarness = &app.H();
+    g_carrierRaidOrders = 0;
+    CBombingForceView::s_pfnTargetDialog = &CarrierRaidOrders;
+    OptionAnimationSkipEffect = 1;
+    OptionAnimationSkipShipDamage = 1;
+    // The target is always found on the way.
+    doc.m_SinarioHeader.m_bTargetLostCheck = 0;
+
+    // The Allied fleet with the most ships, eight cells east of the carriers.
+    CTF* allied = nullptr;
+    int most = 0;
+    for (int i = 0; i < doc.m_TFArray.GetSize(); ++i) {
+        CTF* force = doc.m_TFArray.GetAtOrNull(i);
+        if (!force || !force->IsAllied()) continue;
+        CShipArray ships;
+        doc.m_ShipArray.CollectShipsAt(force, &ships);
+        if (ships.GetSize() > most) {
+            most = ships.GetSize();
+            allied = force;
+        }
+    }
+    ASSERT_NE(allied, nullptr);
+    allied->m_ptPosition = found.fleet->GetPosition() + CPoint(8, 0);
+    const int aboardBefore = AircraftAboard(doc, found.fleet);
+    const FleetHull hullBefore = HullOf(doc, allied);
+    ASSERT_GT(hullBefore.ships, 0);
+    const int commandsBefore = doc.m_SinarioHeader.m_nCommandsLeft;
+
+    OrderBombers(found.carrier, 6);
+    OrderFromPopup(app, OperationCommand::BombingDay, found.fleet);
+    ASSERT_NE(frame->m_pAirOrganize, nullptr) << "the mission waits for its target";
+    ASSERT_GT(m_ordered, 0) << "the carrier has bombers";
+    const int historyBefore = doc.m_HistoryArray.GetSize();
+
+    PostStep(*frame, TurnStep::AirTarget, reinterpret_cast<LPARAM>(allied));
+    app.H().PumpUntilIdle();
+    CAirForce* raid = frame->m_pRaid;
+    ASSERT_NE(raid, nullptr) << "the group took off";
+    EXPECT_EQ(raid->m_pTarget, allied);
+    EXPECT_EQ(frame->m_pBombingForceView, nullptr) << "the group is on its way across the map";
+    ASSERT_EQ(doc.m_HistoryArray.GetSize(), historyBefore + 1);
+    const CHistory* entry = doc.m_HistoryArray.GetAtOrNull(historyBefore);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_nType, CHistory::kRaidOnFleet);
+    const int flew = raid->m_Group.GetTotal(CAirList::kNotMoved);
+    EXPECT_EQ(flew + raid->m_Breakdowns.GetTotal(CAirList::kNotMoved), m_ordered);
+    EXPECT_EQ(entry->m_pAirBombing->m_nJapanEngaged, flew);
+
+    // The flight out, tick by tick, until the raid screen opens.
+    ASSERT_TRUE(RunUntil([&] { return frame->m_pBombingForceView != nullptr; })) << "the raid screen opened";
+    ASSERT_TRUE(PlayRaidScreen()) << "the raid handed back to the main map";
+    EXPECT_GT(g_carrierRaidOrders, 0) << "the attacks were ordered in the target dialog";
+    ASSERT_EQ(frame->m_pRaid, raid);
+    CAirList survivors;
+    raid->CollectSurvivors(survivors);
+    const int cameHome = survivors.GetTotal(CAirList::kNotMoved);
+    ASSERT_GT(cameHome, 0) << "some of the group comes home to land";
+    LandOnCarriers();
+
+    // The flight home and the landing.
+    ASSERT_TRUE(RunUntil([&] { return frame->m_pRaid == nullptr && !frame->IsBusy(); })) << "the mission ended";
+    EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the landing dialog opened";
+    EXPECT_EQ(m_landings, 1);
+    EXPECT_EQ(doc.m_HistoryArray.GetOpenEntry(), nullptr) << "the entry closed";
+    EXPECT_EQ(entry->m_pAirBombing->m_nJapanRemaining, cameHome);
+    EXPECT_EQ(AircraftAboard(doc, found.fleet), aboardBefore - flew + cameHome) << "what stayed aboard and what landed";
+    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    ASSERT_NE(entry->m_pDeadShips, nullptr);
+    const FleetHull hullAfter = HullOf(doc, allied);
+    EXPECT_EQ(hullAfter.ships, hullBefore.ships - entry->m_pDeadShips->GetSize())
+        << "the ships the entry counts as sunk are gone from the fleet";
+    EXPECT_LT(hullAfter.steps, hullBefore.steps) << "the bombs hit the Allied fleet";
+
+    // The Allies answer, and the player's strike and their answer used one command.
+    ASSERT_TRUE(RunUntilPlayerWaits());
+    EXPECT_EQ(doc.m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1);
+}
+
+} // namespace
