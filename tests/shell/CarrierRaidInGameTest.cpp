@@ -243,6 +243,7 @@ TEST_F(CarrierRaidInGameTest, ACarrierFleetsDayRaidFliesStrikesTheAlliedFleetAnd
     EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the landing dialog opened";
     EXPECT_EQ(m_landings, 1);
     EXPECT_EQ(doc.m_HistoryArray.GetOpenEntry(), nullptr) << "the entry closed";
+    ASSERT_EQ(doc.m_HistoryArray.GetSize(), historyBefore + 1) << "the entry is kept: a ship went down";
     EXPECT_EQ(entry->m_pAirBombing->m_nJapanRemaining, cameHome);
     EXPECT_EQ(AircraftAboard(doc, found.fleet), aboardBefore - flew + cameHome) << "what stayed aboard and what landed";
     EXPECT_EQ(frame->m_nPendingOrder, -1);
