@@ -316,6 +316,7 @@ TEST_F(CarrierRaidInGameTest, AFleetMetByDayIsStruckByTheCarriersItMetAndSailsOn
     ASSERT_NE(found.fleet, nullptr);
     CTamrelDoc& doc = Doc();
     CMainFrame* frame = app.Frame();
+    // The dialogs are answered here; the notices (the sighting, the meeting) take their defaults.
     driver.reset();
     NoticeRecorder told;
     g_carrierRaidHarness = &app.H();
