@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganizeBase.h"
 #include "airops/BombingBaseView.h"
@@ -29,9 +30,13 @@
 #include "land/LandBattleLayout.h"
 #include "land/LandBattleRoundWnd.h"
 #include "land/LandBattleView.h"
+#include "land/LandingOrganizeDlg.h"
+#include "land/LandingOrganizeLayout.h"
 #include "model/Air.h"
 #include "model/AirArray.h"
 #include "model/AirTables.h"
+#include "model/CarryList.h"
+#include "model/Class.h"
 #include "model/Corps.h"
 #include "model/CorpsArray.h"
 #include "model/CorpsTables.h"
@@ -39,6 +44,10 @@
 #include "model/HistoryArray.h"
 #include "model/LandBattleCommands.h"
 #include "model/Materials.h"
+#include "model/Ship.h"
+#include "model/ShipArray.h"
+#include "model/TF.h"
+#include "model/TFArray.h"
 #include "model/Weather.h"
 #include "naval/ShipDamageWnd.h"
 #include "shell/MainFrameSeams.h"
@@ -113,7 +122,12 @@ protected:
                     break;
                 }
         }
-        if (!source) return false;
+        return source && Equip();
+    }
+
+    // The source gets transports and paratroops, fuel and ammunition to fly and march with.
+    bool Equip() {
+        CTamrelDoc& doc = Doc();
         for (int i = 0; i < doc.m_AirArray.GetSize() && !transport; ++i)
             if (CAir* type = doc.m_AirArray.GetAtOrNull(i); type && type->m_nKind == kAirKindTransport) transport = type;
         for (int i = 0; i < doc.m_CorpsArray.GetSize() && !paratroops; ++i)
@@ -131,6 +145,40 @@ protected:
         source->m_CorpsList.AddCount(troopSlot, CCorpsList::kNotMoved, kParatroops);
         infantryRow = FirstRowOfKind(*source, kCorpsKindAttack);
         infantry = source->m_CorpsList.GetCorps(infantryRow);
+        return true;
+    }
+
+    // The drop on Wake from the first Japanese base with infantry, a Japanese fleet off Wake with a
+    // transport carrying 20 infantry and 400 rounds.
+    bool ReachDropOnWake() {
+        if (!StartOpeningGame() || !EndPhasesUntil(TurnPhase::Operation)) return false;
+        RecordNoticesAndSkipAnimations();
+        CTamrelDoc& doc = Doc();
+        for (int& code : doc.m_Weather.m_anCode)
+            code = kWeatherFine;
+        target = FindBase("ｳｪｰｸ");
+        if (!target || target->GetSide() != kSideAllied) return false;
+        for (int i = 0; i < doc.m_BaseArray.GetSize() && !source; ++i) {
+            CBase* base = doc.m_BaseArray.GetAtOrNull(i);
+            if (base && base->GetSide() == kSideJapan && FirstRowOfKind(*base, kCorpsKindAttack) >= 0) source = base;
+        }
+        if (!source || !Equip()) return false;
+        for (int i = 0; i < doc.m_TFArray.GetSize() && !fleet; ++i)
+            if (CTF* f = doc.m_TFArray.GetAtOrNull(i); f && f->GetSide() == kSideJapan) fleet = f;
+        for (int i = 0; i < doc.m_ShipArray.GetSize() && !ship; ++i) {
+            CShip* s = doc.m_ShipArray.GetAtOrNull(i);
+            if (s && s->m_nAllegiance == kSideJapan && s->m_pCargo && s->m_pCargo->m_nSlotCount >= 2 && s->m_pClass &&
+                s->m_pClass->m_nType == kShipTypeTransport)
+                ship = s;
+        }
+        if (!fleet || !ship) return false;
+        fleet->SetPortBase(nullptr);
+        fleet->SetPosition(target->GetOffshorePoint());
+        fleet->m_bLandCommandDone = 0;
+        ship->m_pLocation = fleet;
+        ship->m_pCargo->Clear();
+        ship->m_pCargo->AddAmount(ship->m_pCargo->FindOrAddCorps(infantry), CCarryList::kNotMoved, 20);
+        ship->m_pCargo->AddAmount(ship->m_pCargo->FindOrAddMaterial(kMaterialAmmunition), CCarryList::kNotMoved, 400);
         return true;
     }
 
@@ -155,8 +203,8 @@ protected:
         app.H().Backend().InjectButton(0, false, at);
     }
 
-    // The joint-attack picker waiting now: the source is offered and picked.
-    void PickSource() {
+    // The joint-attack picker waiting now: the place is offered and picked.
+    void PickOrigin(CBasePoint& origin) {
         auto* picker = dynamic_cast<CBaseSelectDlg*>(CWnd::GetActiveWindow());
         ASSERT_NE(picker, nullptr) << "the base picker";
         ++pickersSeen;
@@ -167,9 +215,9 @@ protected:
         for (int i = 0; i < picker->GetList().GetCount() && row < 0; ++i) {
             CString name;
             picker->GetList().GetText(i, name);
-            if (name == source->GetDisplayName()) row = i;
+            if (name == origin.GetDisplayName()) row = i;
         }
-        ASSERT_GE(row, 0) << "the neighbour is offered";
+        ASSERT_GE(row, 0) << "the place is offered";
         EXPECT_EQ(picker->GetReason(row), 0);
         CRect item;
         picker->GetList().GetItemRect(row, &item);
@@ -265,6 +313,8 @@ protected:
 
     CBase* source = nullptr;
     CBase* target = nullptr;
+    CTF* fleet = nullptr;
+    CShip* ship = nullptr;
     CAir* transport = nullptr;
     CCorps* paratroops = nullptr;
     CCorps* infantry = nullptr;
@@ -289,7 +339,7 @@ TEST_F(AirborneJointAttackInGameTest, ADropJoinedFromANeighbourBaseIsFoughtInThe
 
     driver.reset();
     notices->Answer(IDYES); // "協同攻撃を行いますか？"
-    app.H().AddStep([this] { PickSource(); });
+    app.H().AddStep([this] { PickOrigin(*source); });
     app.H().AddStep([this] { AnswerInvasion(true); });
     driver.emplace(app.H());
     OrderDropOnTarget();
@@ -335,7 +385,7 @@ TEST_F(AirborneJointAttackInGameTest, CancelInTheDialogReturnsToThePickerAndItsC
 
     driver.reset();
     notices->Answer(IDYES);
-    app.H().AddStep([this] { PickSource(); });
+    app.H().AddStep([this] { PickOrigin(*source); });
     app.H().AddStep([this] { AnswerInvasion(false); });
     app.H().AddStep([this] { CancelPicker(); });
     driver.emplace(app.H());
@@ -353,6 +403,47 @@ TEST_F(AirborneJointAttackInGameTest, CancelInTheDialogReturnsToThePickerAndItsC
     frame.EndAirOperation();
     EXPECT_EQ(frame.m_pAirOrganize, nullptr);
     EXPECT_TRUE(SavedGame() == before) << "the saved game changed";
+}
+
+TEST_F(AirborneJointAttackInGameTest, ADropJoinedByALandingFromAFleetPutsItsTroopsAshoreWhenTheBattleOpens) {
+    ASSERT_TRUE(ReachDropOnWake()) << "scenario 1 has Wake, a Japanese fleet and a transport";
+    const ScopedCheckFlag noReveal(NOEFFECT);
+    const int commandsBefore = Doc().m_SinarioHeader.m_nCommandsLeft;
+    ReadyTheDrop();
+
+    driver.reset();
+    notices->Answer(IDYES); // "協同攻撃を行いますか？"
+    app.H().AddStep([this] { PickOrigin(*fleet); });
+    bool sawLanding = false;
+    app.H().AddStep([this, &sawLanding] {
+        auto* dialog = dynamic_cast<CLandingOrganizeDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(dialog, nullptr) << "the landing dialog";
+        sawLanding = true;
+        InjectClick(*dialog, LandingOrganizeLayout::kTakeAllButton.CenterPoint());
+        InjectClick(*dialog, LandingOrganizeLayout::kOkButton.CenterPoint());
+    });
+    driver.emplace(app.H());
+    OrderDropOnTarget();
+    EXPECT_TRUE(sawLanding);
+    ASSERT_NE(app.Frame()->m_pRaid, nullptr) << "the group is off";
+    ASSERT_NE(app.Frame()->m_pRaid->m_pLandingPlan, nullptr) << "the landing ships fly with the group";
+    EXPECT_EQ(ship->m_pCargo->GetAmount(ship->m_pCargo->FindCorps(infantry), CCarryList::kNotMoved), 20)
+        << "still aboard until the drop";
+
+    CLandBattleView* view = FlyAndDrop();
+    ASSERT_TRUE(OnScreen(view)) << "the land battle after the drop";
+    EXPECT_EQ(view->Rules().m_pSource, fleet);
+    EXPECT_EQ(view->Rules().m_pTarget, target);
+    const CCorpsListBattle& attacker = view->Rules().m_Attacker;
+    EXPECT_GT(attacker.GetCount(attacker.FindType(paratroops), CCorpsList::kNotMoved), 0);
+    EXPECT_GT(attacker.GetCount(attacker.FindType(infantry), CCorpsList::kBoth), 0) << "the landed infantry";
+    EXPECT_LT(ship->m_pCargo->FindCorps(infantry), 0) << "all 20 went ashore";
+    EXPECT_EQ(fleet->m_bLandCommandDone, 1);
+
+    Fight(view);
+    ASSERT_TRUE(RunUntilPlayerWaits());
+    EXPECT_EQ(app.Frame()->m_pRaid, nullptr);
+    EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -137,6 +138,8 @@ protected:
         m_previousMap = RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CAirborneOrderMap));
         m_previousBattle = RegisterScreenView(ScreenKind::LandBattle, RUNTIME_CLASS(CAirborneBattleScreen));
         ASSERT_TRUE(app.Start());
+        // The program installed its message boxes: the questions come here from now on.
+        told.emplace();
         frame = app.Frame();
         doc = frame->GetTamrelDoc();
         m_previousJoint = CMainFrame::s_parts.airborneJointAttack;
@@ -165,6 +168,7 @@ protected:
         CMainFrame::s_parts.airborneDefenceDlg = m_previousDefence;
         delete frame->m_pRaid;
         frame->m_pRaid = nullptr;
+        told.reset();
         app.Exit();
         RegisterScreenView(ScreenKind::MainMap, m_previousMap);
         RegisterScreenView(ScreenKind::LandBattle, m_previousBattle);
@@ -234,7 +238,7 @@ protected:
     CCorps infantry;      // outlives the game's lists
     CCorps paratroopType; // the same
     AppStart app;
-    NoticeRecorder told;
+    std::optional<NoticeRecorder> told;
     CMainFrame* frame = nullptr;
     CTamrelDoc* doc = nullptr;
     CAirborneOrderMap* map = nullptr;
@@ -278,13 +282,13 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
         }
         g_jointAnswers = c.runnerPlans;
         g_jointCalls.clear();
-        told.Clear();
-        told.Answer(c.answer);
+        told->Clear();
+        told->Answer(c.answer);
         const int entriesBefore = LandAttackEntries();
         PendAirborneOrder();
         CAirOrganize* organiser = frame->m_pAirOrganize;
         ChooseTarget();
-        EXPECT_EQ(told.Questions(), std::vector<std::string>{c.question});
+        EXPECT_EQ(told->Questions(), std::vector<std::string>{c.question});
         ASSERT_EQ(g_jointCalls.size(), c.runnerCalled ? 1u : 0u);
         if (c.runnerCalled) {
             EXPECT_EQ(g_jointCalls[0].organiser, organiser);
@@ -295,7 +299,7 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
         if (c.launched) {
             ASSERT_NE(frame->m_pRaid, nullptr);
             EXPECT_EQ(frame->m_pAirOrganize, nullptr);
-            EXPECT_EQ(frame->m_nPendingOrder, -1);
+            EXPECT_EQ(frame->m_bDialogBusy, 0) << "the map is free while the group flies";
             EXPECT_EQ(frame->m_bPlayerActed, 1);
             const AirborneAttackPlan* plan = frame->m_pRaid->m_pAttackPlan.get();
             ASSERT_NE(plan, nullptr) << "the group carries the plan";
