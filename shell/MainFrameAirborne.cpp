@@ -118,7 +118,8 @@ void CMainFrame::AfterAirborneDrop() {
     }
     m_bStepRunning = 1;
     CView* raidScreen = m_pBombingBaseView;
-    if (target && SwitchToLandBattleView(origin, target, attackers.get(), defence.get(), raid.m_pAirborneTroops.get())) {
+    if (target &&
+        SwitchToLandBattleView(origin, target, attackers.get(), defence.get(), raid.m_pAirborneTroops.get())) {
         // The battle screen owns both forces; the raid screen it replaced is done with.
         attackers.release();
         defence.release();

@@ -129,7 +129,8 @@ protected:
     bool Equip() {
         CTamrelDoc& doc = Doc();
         for (int i = 0; i < doc.m_AirArray.GetSize() && !transport; ++i)
-            if (CAir* type = doc.m_AirArray.GetAtOrNull(i); type && type->m_nKind == kAirKindTransport) transport = type;
+            if (CAir* type = doc.m_AirArray.GetAtOrNull(i); type && type->m_nKind == kAirKindTransport)
+                transport = type;
         for (int i = 0; i < doc.m_CorpsArray.GetSize() && !paratroops; ++i)
             if (CCorps* type = doc.m_CorpsArray.GetAtOrNull(i); type && type->m_nKind == kCorpsKindAirborne)
                 paratroops = type;

@@ -73,8 +73,8 @@ public:
                    CCorpsList* airborne) override {
         m_attackers.reset(attackers);
         m_defenders.reset(defenders);
-        g_airborneBattles.push_back(
-            {source, target, attackers, defenders, airborne, airborne ? airborne->GetCount(0, CCorpsList::kNotMoved) : -1});
+        g_airborneBattles.push_back({source, target, attackers, defenders, airborne,
+                                     airborne ? airborne->GetCount(0, CCorpsList::kNotMoved) : -1});
     }
 
 private:
@@ -211,7 +211,8 @@ protected:
     int LandAttackEntries() const {
         int n = 0;
         for (int i = 0; i < doc->m_HistoryArray.GetSize(); ++i)
-            if (const CHistory* entry = doc->m_HistoryArray.GetAtOrNull(i); entry && entry->m_nType == CHistory::kLandAttack)
+            if (const CHistory* entry = doc->m_HistoryArray.GetAtOrNull(i);
+                entry && entry->m_nType == CHistory::kLandAttack)
                 ++n;
         return n;
     }
@@ -258,8 +259,8 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
     const struct {
         const char* name;
         bool neighbours;
-        int answer;        // to the one question
-        bool runnerPlans;  // the joint attack organised
+        int answer;       // to the one question
+        bool runnerPlans; // the joint attack organised
         const char* question;
         bool launched;
         bool runnerCalled;
@@ -327,7 +328,8 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
         frame->m_bStepRunning = 0;
         frame->SetDialogBusy(0);
         if (home->m_CorpsList.GetCount(0, CCorpsList::kNotMoved) != 40)
-            home->m_CorpsList.AddCount(0, CCorpsList::kNotMoved, 40 - home->m_CorpsList.GetCount(0, CCorpsList::kNotMoved));
+            home->m_CorpsList.AddCount(0, CCorpsList::kNotMoved,
+                                       40 - home->m_CorpsList.GetCount(0, CCorpsList::kNotMoved));
         if (c.neighbours) {
             target->m_pNeighbour[0] = nullptr;
             doc->m_TFArray.RemoveAt(doc->m_TFArray.GetSize() - 1);
