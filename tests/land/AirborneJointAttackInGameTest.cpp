@@ -4,8 +4,10 @@
 // player answers "協同攻撃を行いますか？" with Yes, picks the same base in "協同攻撃元選択" and
 // sends infantry and ammunition in the invasion force dialog. The group flies, drops its troops
 // over the base, and the land battle opens with the paratroops that landed and the marching
-// units, fought to its end; the mission costs one command. Cancel in the dialog brings the picker
-// back, and Cancel there leaves the order pending and the saved game byte for byte as it was.
+// units, fought to its end; the mission costs one command. A drop on Wake joined by a fleet's
+// landing puts the transport's troops ashore only when the battle opens. Cancel in the dialog
+// brings the picker back, and Cancel there leaves the order pending and the saved game byte for
+// byte as it was; a target gone while the dialog was open ends the order without effect.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -445,6 +447,36 @@ TEST_F(AirborneJointAttackInGameTest, ADropJoinedByALandingFromAFleetPutsItsTroo
     ASSERT_TRUE(RunUntilPlayerWaits());
     EXPECT_EQ(app.Frame()->m_pRaid, nullptr);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1);
+}
+
+TEST_F(AirborneJointAttackInGameTest, ATargetGoneWhileTheDialogWasOpenEndsTheOrderWithoutEffect) {
+    ASSERT_TRUE(ReachDrop());
+    ReadyTheDrop();
+    const std::string before = SavedGame();
+    ASSERT_FALSE(before.empty());
+
+    driver.reset();
+    notices->Answer(IDYES);
+    app.H().AddStep([this] { PickOrigin(*source); });
+    int goneIndex = -1;
+    app.H().AddStep([this, &goneIndex] {
+        // The target leaves the game while the player fills the dialog, then presses OK.
+        goneIndex = Doc().m_BaseArray.IndexOfObject(target);
+        ASSERT_GE(goneIndex, 0);
+        Doc().m_BaseArray.RemoveAt(goneIndex);
+        AnswerInvasion(true);
+    });
+    driver.emplace(app.H());
+    OrderDropOnTarget();
+    ASSERT_GE(goneIndex, 0);
+    Doc().m_BaseArray.InsertAt(goneIndex, target);
+    CMainFrame& frame = *app.Frame();
+    EXPECT_EQ(pickersSeen, 1) << "no picker again";
+    EXPECT_EQ(frame.m_pRaid, nullptr) << "nothing launched";
+    EXPECT_EQ(frame.m_pAirOrganize, nullptr) << "the order ended";
+    EXPECT_EQ(frame.m_nPendingOrder, -1);
+    EXPECT_FALSE(frame.IsBusy());
+    EXPECT_TRUE(SavedGame() == before) << "the saved game changed";
 }
 
 } // namespace
