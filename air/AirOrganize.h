@@ -7,6 +7,7 @@
 #include "model/AirMissionTargets.h"
 #include "model/CarryList.h"
 #include "model/CorpsList.h"
+#include "model/LandingPlan.h"
 #include "platform/Geometry.h"
 #include "platform/Object.h"
 #include "platform/String.h"
@@ -85,6 +86,8 @@ public:
     std::unique_ptr<AirborneAttackPlan> m_pAttackPlan;
     std::unique_ptr<CCorpsList> m_pAirborneTroops;
     std::unique_ptr<CCarryList> m_pCargo;
+    // The landing ships of an airborne drop joined by a landing from a fleet; null otherwise.
+    std::unique_ptr<LandingPlan> m_pLandingPlan;
 
 protected:
     // Missions 5-8, whose size the raid's response level caps.

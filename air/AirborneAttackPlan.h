@@ -1,14 +1,13 @@
 #pragma once
-// An airborne drop that opens a land attack: the land units that attack, the cell the ground
-// attack comes from and the base attacked. The organiser holds it until launch, the strike group
-// after; either deletes it with its units.
+// An airborne drop that opens a land attack: the land units that attack, where they come from and
+// the base attacked. The organiser holds it until launch, the strike group after; either deletes it
+// with its units.
 #include <memory>
 
-#include "model/BasePoint.h"
-#include "model/CorpsList.h"
-#include "platform/Geometry.h"
+#include "model/CorpsListPlus.h"
 
 class CBase;
+class CBasePoint;
 
 struct AirborneAttackPlan {
     AirborneAttackPlan() = default;
@@ -16,7 +15,9 @@ struct AirborneAttackPlan {
     AirborneAttackPlan(const AirborneAttackPlan&) = delete;
     AirborneAttackPlan& operator=(const AirborneAttackPlan&) = delete;
 
-    std::unique_ptr<CCorpsList> m_pCorps; // may be null
-    CPoint m_ptFrom{kNotPlaced, kNotPlaced};
-    CBase* m_pTarget = nullptr; // not owned
+    // The units that march from a base next to the target, with their ammunition; still in that
+    // base's garrison until the battle opens. Null for a drop alone or a landing from a fleet.
+    std::unique_ptr<CCorpsListPlus> m_pCorps;
+    CBasePoint* m_pOrigin = nullptr; // not owned: the base or the fleet the land units come from
+    CBase* m_pTarget = nullptr;      // not owned
 };

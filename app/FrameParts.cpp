@@ -7,6 +7,7 @@
 #include "airops/PatrolListDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/TurnInfoDlg.h"
+#include "land/AirborneJointAttack.h"
 #include "land/AlliedLandAttack.h"
 #include "land/InvasionOrder.h"
 #include "land/LandMoveOrder.h"
@@ -104,5 +105,7 @@ void InstallFrameParts() {
     parts.airInterceptionDlg = &RunInterceptionDialog;
     parts.carrierLandingDlg = &RunCarrierLanding;
     parts.fleetResponseDlg = &RunFleetResponseDialog;
+    parts.airborneJointAttack = &RunAirborneJointAttack;
+    parts.airborneDefenceDlg = &RunAirborneDefence;
     CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

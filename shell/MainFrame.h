@@ -428,10 +428,21 @@ public:
     CWnd* GetAirGroupWnd() const { return m_pAirGroupWnd; }
     // A new group of the aircraft the organiser has assigned, with their loadout rows.
     static std::unique_ptr<CAirListPlus> MakeAssignedGroup(const CAirOrganize& organiser);
-    // The target chosen for an airborne drop (order 2): the single drop is asked for, since no
-    // joint attack can be organised yet; false when the order stays pending.
-    bool ChooseAirborneTarget(CBasePoint* target);
     // ==== end of air mission orders ====
+
+    // ==== an airborne drop's land attack (shell/MainFrameAirborne.cpp) ====
+    // The target chosen for an airborne drop (order 2): with places a land attack could come from,
+    // "協同攻撃を行いますか？" and, on Yes, the joint attack organised (s_parts.airborneJointAttack);
+    // without, "単独空挺作戦を行いますか？". The history's land-attack entry opens on the target
+    // and true launches; false leaves the order pending (the picker cancelled: the target's mark
+    // cleared).
+    bool ChooseAirborneTarget(CBasePoint* target);
+    // TurnStep::AirborneLanding: the land battle opens on the target with the paratroops that
+    // landed and the units that joined them (a fleet's landing ships put theirs ashore); against
+    // an Allied drop the player organises the defence first. A battle that cannot open sends the
+    // landed troops home with the group.
+    void AfterAirborneDrop();
+    // ==== end of the airborne land attack ====
 
     // ==== air missions flown: the launch, the arrival, interception and the raid screens' ends
     // (shell/MainFrameAirMission.cpp) ====
@@ -465,7 +476,6 @@ public:
     void AfterAirCombat();
     void AfterRaid();
     void AfterRaidLanding();
-    void AfterAirborneDrop();
     // TurnStep::AlliedAirMission: the computer's mission (the record is the caller's) launches.
     void LaunchAlliedAirMission(AlliedAirMissionRecord* record);
     // The survivors are counted and land, the group goes, and the mission ends: a counter-attack

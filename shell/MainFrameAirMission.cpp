@@ -70,6 +70,7 @@ void CMainFrame::LaunchAirMission(CBasePoint* target) {
     group->m_pAttackPlan = std::move(organiser->m_pAttackPlan);
     group->m_pAirborneTroops = std::move(organiser->m_pAirborneTroops);
     group->m_pCargo = std::move(organiser->m_pCargo);
+    group->m_pLandingPlan = std::move(organiser->m_pLandingPlan);
     organiser.reset();
     group->TakeLoadFromSource();
     group->m_pTarget = target;
@@ -246,24 +247,6 @@ void CMainFrame::AfterRaidLanding() {
     delete std::exchange(m_pRaid, nullptr);
     m_nPendingOrder = -1;
     NextOperationStep();
-}
-
-void CMainFrame::AfterAirborneDrop() {
-    if (!m_pRaid) return;
-    // The troops on the ground cannot fight the base yet: they fly back with the rest.
-    RunStepStandIn(StepStandIn::AirborneLandBattle);
-    if (CCorpsList* troops = m_pRaid->m_pAirborneTroops.get()) {
-        const int landed = troops->GetCount(0, CCorpsList::kNotMoved);
-        troops->SubCount(0, CCorpsList::kNotMoved, landed);
-        troops->AddCount(0, CCorpsList::kMoved, landed);
-    }
-    // The raid screen is still up: its return brings the map back, and the map's follow-up
-    // step sends the group home as after any raid on a base.
-    if (m_pBombingBaseView && GetActiveView() == m_pBombingBaseView) {
-        ReturnFromBombingBaseView(TurnStep::BaseRaidOver);
-        return;
-    }
-    AfterRaid();
 }
 
 void CMainFrame::LaunchAlliedAirMission(AlliedAirMissionRecord* record) {

@@ -7,7 +7,6 @@
 
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganize.h"
-#include "air/AirborneAttackPlan.h"
 #include "core/Notice.h"
 #include "core/OperationCommands.h"
 #include "core/TurnSteps.h"
@@ -125,24 +124,6 @@ void CMainFrame::ChooseAirTarget(CBasePoint* target) {
     m_bPlayerActed = 1;
     m_bStepRunning = 1;
     LaunchAirMission(target);
-}
-
-bool CMainFrame::ChooseAirborneTarget(CBasePoint* target) {
-    CTamrelDoc* doc = GetTamrelDoc();
-    // Troops are dropped on a base.
-    auto* base = dynamic_cast<CBase*>(target);
-    if (!base || !doc || !m_pAirOrganize) return false;
-    // No land force can join the drop yet: the single drop is all there is to ask for.
-    RunStepStandIn(StepStandIn::AirborneLandBattle, "協同攻撃・");
-    Notice question;
-    question.style = 1;
-    question.text = "単独空挺作戦を行いますか？";
-    if (ShowNotice(question) != kNoticeYes) return false;
-    auto plan = std::make_unique<AirborneAttackPlan>();
-    plan->m_pTarget = base;
-    m_pAirOrganize->m_pAttackPlan = std::move(plan);
-    doc->m_HistoryArray.AddEntry(CHistory::kLandAttack, base);
-    return true;
 }
 
 void CMainFrame::RunStrategicTargetStep(TurnStep step, LPARAM lParam) {

@@ -12,6 +12,8 @@ class CAirForce;
 class CAirOrganize;
 class CBase;
 class CBasePoint;
+class CBasePointArray;
+class CCorpsList;
 class CCorpsListPlus;
 class CForceOrganize;
 class CMainFrame;
@@ -91,6 +93,17 @@ using AlliedBombardmentStarter = bool (*)(CMainFrame& frame, CTF* fleet, CBase* 
 // the starter's. False when no battle opens.
 using AlliedLandAttackStarter = bool (*)(CMainFrame& frame, bool landing, CCorpsListPlus* force, CBasePoint* origin,
                                          CBase* target);
+// The land attack that joins an airborne drop on the target: the player picks where it comes from
+// among the candidates (a base next to the target or a fleet near it) and organises it, the picker
+// coming back after a Cancel in the dialog. OK gives the organiser the attack's plan (and, from a
+// fleet, the landing ships) and true; Cancel of the picker gives false and leaves the organiser as
+// it was.
+using AirborneJointAttackRunner = bool (*)(CMainFrame& frame, CAirOrganize& organiser, CBase* target,
+                                           CBasePointArray& candidates);
+// The defence of a Japanese base where Allied paratroops landed, with the land force that joins
+// them from its origin (either may be null): the defence the player organises, null for none.
+using AirborneDefenceRunner = std::unique_ptr<CCorpsListPlus> (*)(CMainFrame& frame, CBasePoint* origin, CBase* target,
+                                                                  CCorpsList* attackers, CCorpsList* paratroops);
 
 // The screen folders' parts that the frame's steps and commands open, installed at start-up.
 struct FrameParts {
@@ -133,4 +146,7 @@ struct FrameParts {
     CarrierLandingDialogRunner carrierLandingDlg = nullptr;
     // The same dialog of a task force answering the enemy: the counter-attack at a meeting of fleets.
     FleetResponseDialogRunner fleetResponseDlg = nullptr;
+    // The land attack joining a Japanese airborne drop, and the defence against an Allied one.
+    AirborneJointAttackRunner airborneJointAttack = nullptr;
+    AirborneDefenceRunner airborneDefenceDlg = nullptr;
 };

@@ -43,7 +43,6 @@ constexpr StepStandInRow kRows[] = {
      std::nullopt},
     {StepStandIn::ShipRemovedBroadcast, {}, "艦船喪失の通知", Quiet, std::nullopt},
     {StepStandIn::BaseOrders, {PanelMaterialMove, PanelConstruction}, "基地命令", Player, std::nullopt},
-    {StepStandIn::AirborneLandBattle, {AirborneLanding, AirTarget}, "空挺作戦の地上戦", Player, std::nullopt},
     {StepStandIn::AlliedActionSteps,
      {AlliedLandBattle},
      "連合軍の攻撃",

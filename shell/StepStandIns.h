@@ -36,7 +36,6 @@ enum class StepStandIn : int {
     ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it
     // The land war.
     BaseOrders,       // a base's order from its panel: the player keeps the turn
-    AirborneLandBattle, // troops dropped on a base: they fly back, and no land force joins a drop
     // The Allied computer player.
     AlliedActionSteps, // an Allied action's steps: the action ends
     // Orders of the operation phase.

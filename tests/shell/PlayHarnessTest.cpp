@@ -11,6 +11,10 @@
 #include "app/PlayDriver.h"
 #include "document/GameFile.h"
 #include "document/TamrelDoc.h"
+#include "shell/MainFrame.h"
+#include "air/Patrol.h"
+#include "air/PatrolArray.h"
+#include "model/Base.h"
 #include "model/Ship.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/GameInProgress.h"
@@ -61,6 +65,46 @@ TEST_F(PlayHarnessTest, TwentyTurnsOfTheOpeningKeepTheWorldWhole) {
     EXPECT_TRUE(outcome.stopReason.empty()) << outcome.Describe();
     EXPECT_TRUE(outcome.AllWhole()) << outcome.Describe();
     EXPECT_EQ(app->Frame()->GetTamrelDoc()->m_SinarioHeader.m_nTurn, first + 20);
+    app->Exit();
+}
+
+// The two regular patrols registered at the start go out every turn of the twenty: each is told
+// flown with what came home, or called off with its reason (bad weather keeps aircraft on the
+// ground), and no turn ends with a strike group or an air organiser held.
+TEST_F(PlayHarnessTest, TheRegisteredPatrolsGoOutEveryTurnOfTheTwenty) {
+    auto app = StartProgram();
+    CPlayDriver driver(app->H());
+    driver.SetRegularPatrols(CPlayDriver::kPlayRegularPatrols);
+    ASSERT_TRUE(driver.StartScenario(kOpeningScenario, 5)) << driver.LastStop();
+    ASSERT_EQ(driver.RegisteredPatrols(), 2);
+    CMainFrame* frame = app->Frame();
+    const CPatrolArray& patrols = frame->GetTamrelDoc()->m_PatrolArray;
+    ASSERT_EQ(patrols.GetSize(), 2);
+    std::vector<std::string> bases;
+    for (int i = 0; i < patrols.GetSize(); ++i)
+        bases.emplace_back(patrols.GetAtOrNull(i)->m_pBase->GetDisplayName().GetString());
+    std::sort(bases.begin(), bases.end());
+    int flights = 0;
+    for (int turn = 0; turn < 20; ++turn) {
+        SCOPED_TRACE(turn);
+        const size_t before = driver.AnsweredBoxes().size();
+        const CPlayDriver::Outcome outcome = driver.PlayTurns(1);
+        ASSERT_EQ(outcome.turnsPlayed, 1) << outcome.Describe();
+        EXPECT_TRUE(outcome.AllWhole()) << outcome.Describe();
+        // "base: text -> answer": a flight's report or a called-off patrol's reason.
+        std::vector<std::string> wentOut;
+        for (size_t i = before; i < driver.AnsweredBoxes().size(); ++i) {
+            const std::string& box = driver.AnsweredBoxes()[i];
+            const bool flown = box.find(": 哨戒完了！") != std::string::npos;
+            if (flown || box.find("定期哨戒中止") != std::string::npos) wentOut.push_back(box.substr(0, box.find(": ")));
+            flights += flown ? 1 : 0;
+        }
+        std::sort(wentOut.begin(), wentOut.end());
+        EXPECT_EQ(wentOut, bases) << "each patrol once";
+        EXPECT_EQ(frame->m_pRaid, nullptr);
+        EXPECT_EQ(frame->m_pAirOrganize, nullptr);
+    }
+    EXPECT_GT(flights, 20) << "the patrols flew in most turns";
     app->Exit();
 }
 
