@@ -269,10 +269,13 @@ TEST_F(AirMissionStepsTest, ADayRaidFliesOutRaidsTheBaseFliesHomeLandsAndEndsThe
     const CAirBombingInfo& result = *doc->m_HistoryArray.GetOpenEntry()->m_pAirBombing;
     EXPECT_EQ(result.m_nJapanEngaged, 9);
 
-    // Over マニラ: its own side rises (the Allies do not organise interceptors yet), then the raid.
+    // Over マニラ: its own side is asked, but マニラ holds only bombers and the fleet no carrier, so
+    // no fighter rises; then the raid.
     const std::vector<TurnStep> over = Post(TurnStep::StrikeArrival);
     EXPECT_TRUE(Has(over, TurnStep::Interception));
-    EXPECT_GE(CountStandInRuns(StepStandIn::AlliedAirDefence), 1) << "マニラ and the fleet may intercept";
+    EXPECT_NE(raid->m_pResponseLevel, nullptr) << "a defender was checked";
+    EXPECT_EQ(raid->m_pInterceptors, nullptr);
+    EXPECT_EQ(Ready(manila, b17), 12);
     CMissionScreen* screen = Screen(frame->m_pBombingBaseView);
     ASSERT_NE(screen, nullptr) << "the raid on a base";
     EXPECT_EQ(screen->m_pForce, raid);
@@ -316,7 +319,8 @@ TEST_F(AirMissionStepsTest, AStrategicRaidOnAUsMainlandCityNeverFliesOnTheMapAnd
     Launch(Mission(kanoya, kAirMissionStrategicDay, betty, 4, kMissionBomb1), city);
     ASSERT_NE(frame->m_pRaid, nullptr);
     EXPECT_EQ(frame->m_pRaid->m_ptTarget, CAirForce::kNoTargetPoint);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::AlliedAirDefence), 1) << "the city alone";
+    EXPECT_NE(frame->m_pRaid->m_pResponseLevel, nullptr) << "the city was checked";
+    EXPECT_EQ(frame->m_pRaid->m_pInterceptors, nullptr) << "a city with no fighter sends none up";
     ASSERT_NE(Screen(frame->m_pBombingBaseView), nullptr);
     EndScreen(TurnStep::BaseRaidOver);
     EXPECT_EQ(map->Count("AnimateAirForce"), 0);
@@ -521,7 +525,6 @@ TEST_F(AirMissionStepsTest, AnAirborneDropBringsItsLandedTroopsBackAndTheRaidTha
     Post(TurnStep::StrikeArrival);
     ASSERT_NE(Screen(frame->m_pBombingBaseView), nullptr);
     Post(TurnStep::AirborneLanding);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::AirborneLandBattle), 1);
     EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView) << "the raid screen gave way to the map";
     ASSERT_NE(frame->m_pRaid, nullptr);
     EXPECT_EQ(map->m_flights.back().outbound, 1) << "not home before the map's wipe is over";
