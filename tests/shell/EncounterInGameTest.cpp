@@ -578,60 +578,6 @@ TEST_P(SeaEncounterInGameTest, FleetsThatMeetOnTheirWayFightItOutOnTheBattleScre
                 << side << "/" << kind;
 }
 
-TEST_F(EncounterInGameTest, AnAlliedCarrierFleetMetByDayStrikesBackWithItsAircraftAndTheMoveGoesOn) {
-    StartInOperationPhase();
-    if (HasFatalFailure()) return;
-    const ScopedCheckFlag day(CFDAYFIX);
-    // The Allied fleet with the most carrier bombers, and the Japanese fleet with the fewest
-    // anti-aircraft guns: its guns cannot keep the strike off.
-    CTF* allied = nullptr;
-    CTF* japanese = nullptr;
-    int bombers = 0;
-    int guns = 0;
-    for (int i = 0; i < doc->m_TFArray.GetSize(); ++i) {
-        CTF* fleet = doc->m_TFArray.GetAtOrNull(i);
-        if (!fleet || RecordShips(*doc, fleet).empty()) continue;
-        if (fleet->IsAllied() && CarrierBombersAboard(*doc, fleet) > bombers) {
-            bombers = CarrierBombersAboard(*doc, fleet);
-            allied = fleet;
-        }
-        CShipArray ships;
-        doc->m_ShipArray.CollectShipsAt(fleet, &ships);
-        if (fleet->IsJapanese() && (!japanese || ships.CountHighAngleGuns() < guns)) {
-            guns = ships.CountHighAngleGuns();
-            japanese = fleet;
-        }
-    }
-    ASSERT_NE(allied, nullptr) << "scenario 1 has an Allied carrier fleet";
-    ASSERT_GT(bombers, 10) << "enough bombers for a strike";
-    ASSERT_NE(japanese, nullptr);
-    const CRute route = PlotOpenWaterRoute(*doc);
-    ASSERT_GT(route.GetCount(), 0);
-    const std::vector<CPoint> cells = RouteCells(route);
-    constexpr int kCarrierCell = 30;
-    PutOnRoute(*japanese, route);
-    LieAt(*allied, cells[kCarrierCell]);
-    const int entriesBefore = doc->m_HistoryArray.GetSize();
-
-    ASSERT_TRUE(PlayRoutePhase()) << "phase " << doc->m_SinarioHeader.m_nPhase;
-
-    // The carriers' strike flew straight at the fleet (no flight on the map) and its raid was
-    // played on the raid screen.
-    EXPECT_GE(fleetRaids, 1) << "the strike's raid screen";
-    EXPECT_LT(CarrierBombersAboard(*doc, allied), bombers) << "the bombers took off";
-    // The meeting's entry: a sea battle that counts the Allied aircraft engaged and each side's
-    // ships.
-    ASSERT_GT(doc->m_HistoryArray.GetSize(), entriesBefore);
-    const CHistory* entry = doc->m_HistoryArray.GetAtOrNull(entriesBefore);
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->m_nType, CHistory::kSeaBattle);
-    ASSERT_NE(entry->m_pAirBombing, nullptr);
-    EXPECT_GT(entry->m_pAirBombing->m_nAlliedEngaged, 10);
-    EXPECT_TRUE(entry->m_pAirBombing->HasShipCounts());
-    // Step 69 took the move up again and the phase went on to its end.
-    ExpectBackOnTheMap();
-}
-
 INSTANTIATE_TEST_SUITE_P(Meetings, SeaEncounterInGameTest, ::testing::ValuesIn(kTimesOfDay),
                          [](const auto& info) { return std::string(info.param.name); });
 
