@@ -171,18 +171,6 @@ std::vector<ShipRecord> RecordShips(CTamrelDoc& doc, CBasePoint* force) {
     return ships;
 }
 
-// Ready carrier bombers aboard the fleet's ships that can fly them.
-int CarrierBombersAboard(CTamrelDoc& doc, CTF* fleet) {
-    int ready = 0;
-    for (const ShipRecord& record : RecordShips(doc, fleet)) {
-        const CAirList* air = record.ship->m_pAirList.get();
-        for (int slot = 0; air && record.ship->CanOperateAircraft() && slot < CAirList::kMaxSlots; ++slot)
-            if (const CAir* type = air->GetAir(slot); type && type->m_nKind == kAirKindCarrierBomber)
-                ready += air->GetCount(slot, CAirList::kNotMoved);
-    }
-    return ready;
-}
-
 // The seed the meetings draw from, one under which every meeting below sinks what it means to.
 constexpr unsigned kMeetingSeed = 5;
 
@@ -538,13 +526,12 @@ TEST_P(SeaEncounterInGameTest, FleetsThatMeetOnTheirWayFightItOutOnTheBattleScre
     const int met = MeetingCell(cells, battle, kAlliedCell, 6);
     ASSERT_GT(met, 0);
     // By day the order dialog (air strike form, then the battle's, where Enter fights) comes, and
-    // the Allied fleet, with no carrier bombers to strike first, does not; by night the player is
-    // told of the meeting.
+    // the Allied fleet met strikes first with its carrier aircraft (one raid on the Japanese
+    // fleet); by night the player is told of the meeting.
     EXPECT_EQ(battle.day, GetParam().day);
     if (battle.day) {
         EXPECT_EQ(player->m_dialogKinds["CAttackOrderDlg"], 2);
-        EXPECT_EQ(CarrierBombersAboard(*doc, allied), 0);
-        EXPECT_EQ(fleetRaids, 0);
+        EXPECT_EQ(fleetRaids, 1);
     } else {
         CString told;
         told.Format(": %s、%sと遭遇", japanese->GetDisplayName().GetString(), allied->GetDisplayName().GetString());
