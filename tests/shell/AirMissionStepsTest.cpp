@@ -509,7 +509,8 @@ TEST_F(AirMissionStepsTest, AnAlliedAirMissionOpensItsEntryAndLaunchesAsTheCompu
 }
 
 TEST_F(AirMissionStepsTest, AnAirborneDropBringsItsLandedTroopsBackAndTheRaidThatLostAllLandsAtOnce) {
-    // The drop: 7 landed, 3 flew back; the land battle cannot be fought yet.
+    // The drop: 7 landed, 3 flew back; this fixture has no land battle screen, so the landed troops
+    // fly back with the group.
     Launch(Mission(kanoya, kAirMissionAirborne, betty, 2, kMissionAirborne), manila);
     ASSERT_NE(frame->m_pRaid, nullptr);
     frame->m_pRaid->m_pAirborneTroops = std::make_unique<CCorpsList>();
@@ -521,7 +522,6 @@ TEST_F(AirMissionStepsTest, AnAirborneDropBringsItsLandedTroopsBackAndTheRaidTha
     Post(TurnStep::StrikeArrival);
     ASSERT_NE(Screen(frame->m_pBombingBaseView), nullptr);
     Post(TurnStep::AirborneLanding);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::AirborneLandBattle), 1);
     EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView) << "the raid screen gave way to the map";
     ASSERT_NE(frame->m_pRaid, nullptr);
     EXPECT_EQ(map->m_flights.back().outbound, 1) << "not home before the map's wipe is over";
