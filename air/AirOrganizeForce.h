@@ -83,12 +83,34 @@ public:
     // loadout row.
     void TraceAssignment(int channel, int indent) const;
 
+    // --- the computer's missions from the fleet (traced on channel 21 while CFUSAAIROPERATION is
+    // on). Each works on fresh copies of the ships' air groups, counts only ships that can still
+    // operate aircraft, keeps every ship within its fuel and ends with Recompute.
+
+    // Missions 5-8, set by the caller: the carrier fighters (night fighters alone for mission 6)
+    // rise on the interception row up to the response level's maximum, no limit without a level.
+    // The caller keeps the organiser when the assigned total is above 0.
+    void PlanInterception();
+    // Mission 1, set by the caller: the first slot of each battleship and cruiser flies on the
+    // reconnaissance row until eight are found. True when the group holds exactly eight.
+    bool PlanPatrol();
+
 private:
     static bool IsShipSlot(int ship, int slot) {
         return ship >= 0 && ship < kMaxShips && slot >= 0 && slot < kShipSlots;
     }
     // The ships whose entries the arrays hold: the first 60.
     int UsedShips() const;
+
+    // --- the computer's missions from the fleet
+    // Whether the ship takes part in them: it carries an air group and can still operate it.
+    bool IsFlyingShip(int ship) const;
+    // Of n aircraft of the slot, how many the ship's fuel carries on top of what its other slots
+    // fly; never below 0.
+    int CapByFuel(int ship, int slot, int n) const;
+    // Assigns up to n of the slot on the loadout row, as far as the ship's fuel carries them on
+    // top of what it already flies; returns how many.
+    int AssignWithinFuel(int ship, int slot, int n, int row);
 
     CShipArray m_ships; // not owning
     std::array<CAirList, kMaxShips> m_shipAir;
