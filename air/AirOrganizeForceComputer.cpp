@@ -1,22 +1,35 @@
-// The computer's own missions from a task force that need no target: the interceptors that rise
-// against a raid and the patrol of the battleships' and cruisers' seaplanes.
+// The computer's own missions from a task force that carry no bombs: the interceptors that rise
+// against a raid, the patrol of the battleships' and cruisers' seaplanes, and their scouting.
 #include <algorithm>
 
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganizeForce.h"
+#include "air/AirPlanningWorld.h"
+#include "air/BomberList.h"
 #include "air/ResponseLevel.h"
 #include "core/CheckFlags.h"
 #include "core/FlaggedTrace.h"
 #include "model/Air.h"
 #include "model/AirTables.h"
+#include "model/AppHelpers.h"
+#include "model/BaseArray.h"
+#include "model/Class.h"
 #include "model/ClassTables.h"
 #include "model/Ship.h"
 #include "model/ShipCategory.h"
+#include "model/SinarioHeader.h"
 
 namespace {
 
 constexpr int kAirOperationChannel = 21;
-constexpr int kAirKindCarrierFighter = 0;
+// A scouting flight takes one to three aircraft.
+constexpr int kMostScouts = 3;
+
+// The seaplanes of battleships and cruisers patrol and scout.
+bool IsBattleshipOrCruiser(const CShip& ship) {
+    const int category = CategoryOf(ship);
+    return category == kShipCategoryBattleship || category == kShipCategoryCruiser;
+}
 
 } // namespace
 
@@ -45,6 +58,17 @@ int CAirOrganizeForce::AssignWithinFuel(int ship, int slot, int n, int row) {
     m_assigned[ship][slot] = n;
     m_loadout[ship][slot] = row;
     return n;
+}
+
+int CAirOrganizeForce::FindShipSlot(int ship, const CAir* type) const {
+    for (int j = 0; j < kShipSlots; ++j)
+        if (type && GetSlotAir(ship, j) == type) return j;
+    return -1;
+}
+
+void CAirOrganizeForce::TraceOrganised() const {
+    FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s編成後データ", 4, "");
+    if (CheckFlags[CFUSAAIROPERATION]) TraceAssignment(kAirOperationChannel, 6);
 }
 
 void CAirOrganizeForce::PlanInterception() {
@@ -79,17 +103,77 @@ bool CAirOrganizeForce::PlanPatrol() {
     const int ships = UsedShips();
     for (int i = 0; i < ships && budget > 0; ++i) {
         if (!IsFlyingShip(i)) continue;
-        const int category = CategoryOf(*GetShip(i));
-        if (category != kShipCategoryBattleship && category != kShipCategoryCruiser) continue;
-        if (!GetSlotAir(i, 0)) continue;
+        if (!IsBattleshipOrCruiser(*GetShip(i)) || !GetSlotAir(i, 0)) continue;
         const int ready = m_shipAir[i].GetCount(0, CAirList::kNotMoved);
         if (ready <= 0) continue;
         budget -= AssignWithinFuel(i, 0, std::min(ready, budget), kMissionRecon);
     }
-    FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s編成後データ", 4, "");
-    if (CheckFlags[CFUSAAIROPERATION]) TraceAssignment(kAirOperationChannel, 6);
+    TraceOrganised();
     Recompute();
     const int total = m_airGroup.GetTotal(CAirList::kNotMoved);
     FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s総機数%d", 4, "", total);
     return total == kPatrolAircraft;
+}
+
+void CAirOrganizeForce::CollectScoutPlanes(CBomberList& list) const {
+    const int ships = UsedShips();
+    for (int i = 0; i < ships; ++i) {
+        if (!IsFlyingShip(i)) continue;
+        const CShip& ship = *GetShip(i);
+        if (!IsBattleshipOrCruiser(ship) || ship.m_pClass->m_nNationality == kClassNationDutch) continue;
+        for (int j = 0; j < kShipSlots; ++j) {
+            CAir* type = GetSlotAir(i, j);
+            if (!type) break;
+            const int ready = m_shipAir[i].GetCount(j, CAirList::kNotMoved);
+            if (ready > 0) list.Add(type, ready, type->GetMission(kMissionRecon).m_nRange);
+        }
+    }
+}
+
+void CAirOrganizeForce::AssignScouts(const CBomberList& list) {
+    int budget = RandomBelow(kMostScouts) + 1;
+    const int ships = UsedShips();
+    for (int e = 0; e < list.GetSize() && budget > 0; ++e) {
+        const CAir* type = list.GetType(e);
+        if (!type || list.GetRange(e) < m_nDistance) continue;
+        for (int i = 0; i < ships && budget > 0; ++i) {
+            if (!IsFlyingShip(i)) continue;
+            const int j = FindShipSlot(i, type);
+            if (j < 0) continue;
+            budget -= AssignWithinFuel(i, j, std::min(m_shipAir[i].GetCount(j, CAirList::kNotMoved), budget),
+                                       kMissionRecon);
+        }
+    }
+}
+
+bool CAirOrganizeForce::PlanReconnaissance(const AirPlanningWorld& world) {
+    CopyShipLists();
+    RecomputeFuel();
+    CBomberList list;
+    CollectScoutPlanes(list);
+    FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s爆撃機リスト", 4, "");
+    if (CheckFlags[CFUSAAIROPERATION]) list.Trace(kAirOperationChannel, 6);
+    if (list.GetTotal() == 0) return false;
+    list.SortByRange();
+    FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s距離ソート後", 4, "");
+    if (CheckFlags[CFUSAAIROPERATION]) list.Trace(kAirOperationChannel, 6);
+    const int range = list.GetRangeForThree();
+    if (range == -1) return false;
+    m_nDistance = range;
+    FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s航続%dで設定", 4, "", range);
+    CBasePoint* target = PickReconTarget(range, world);
+    if (!target || !m_pSource) return false;
+    m_pTarget = target;
+    m_nDistance = PointDistance(m_pSource->GetPosition(), target->GetPosition()) * CBaseArray::kCellKm;
+    FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s目標は%s", 4, "", target->GetName().GetString());
+    if (world.header.IsRecentReconTarget(target)) {
+        FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s前に偵察しているからやめ", 4, "");
+        return false;
+    }
+    AssignScouts(list);
+    TraceOrganised();
+    Recompute();
+    const int total = m_airGroup.GetTotal(CAirList::kNotMoved);
+    FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s総機数%d", 4, "", total);
+    return total > 0;
 }

@@ -33,8 +33,8 @@ protected:
 
     CAir* wildcat = NewType({.name = "F4F"});
     CAir* nightFighter = NewType({.name = "F6F-N", .night = true});
-    CAir* landFighter = NewType({.name = "P40", .kind = kPlanLandFighter});
-    CAir* dauntless = NewType({.name = "SBD", .kind = kPlanCarrierBomber, .role = kAirRoleBomber});
+    CAir* landFighter = NewType({.name = "P40", .kind = kAirKindLandFighter});
+    CAir* dauntless = NewType({.name = "SBD", .kind = kAirKindCarrierBomber, .role = kAirRoleBomber});
     CShip* carrierA = nullptr;
     CShip* carrierB = nullptr;
 };
@@ -104,8 +104,8 @@ class ForceDefenceBareTest : public TaskForceAirPlan {};
 
 TEST_F(ForceDefenceBareTest, NoCarrierFighterMeansNothingRises) {
     CShip* carrier = NewShip(kPlanShipCarrier);
-    Embark(carrier, NewType({.name = "TBF", .kind = kPlanCarrierBomber, .role = kAirRoleBomber}), 18);
-    Embark(carrier, NewType({.name = "P39", .kind = kPlanLandFighter}), 6);
+    Embark(carrier, NewType({.name = "TBF", .kind = kAirKindCarrierBomber, .role = kAirRoleBomber}), 18);
+    Embark(carrier, NewType({.name = "P39", .kind = kAirKindLandFighter}), 6);
     Open(kAirMissionInterceptDay);
     org.m_pResponseLevel = Level(4000);
     org.PlanInterception();
@@ -145,8 +145,8 @@ protected:
         Embark(NewShip(kPlanShipCruiser), seagull, 0);              // none ready
     }
 
-    CAir* kingfisher = NewType({.name = "OS2U", .kind = kPlanSeaplane});
-    CAir* seagull = NewType({.name = "SOC", .kind = kPlanSeaplane});
+    CAir* kingfisher = NewType({.name = "OS2U", .kind = kAirKindSeaplane});
+    CAir* seagull = NewType({.name = "SOC", .kind = kAirKindSeaplane});
 };
 
 TEST_F(ForcePatrolTest, SevenSeaplanesAreNoPatrol) {
@@ -187,7 +187,7 @@ TEST_F(ForceDefenceBareTest, AFifthSeaplaneTypeLeavesThePatrolShort) {
     const char* names[] = {"OS2U", "SOC", "Walrus", "Seafox", "SO3C"};
     const int counts[] = {1, 1, 1, 1, 4};
     for (int i = 0; i < 5; ++i)
-        Embark(NewShip(kPlanShipCruiser), NewType({.name = names[i], .kind = kPlanSeaplane}), counts[i]);
+        Embark(NewShip(kPlanShipCruiser), NewType({.name = names[i], .kind = kAirKindSeaplane}), counts[i]);
     Open(kAirMissionPatrol);
     EXPECT_FALSE(org.PlanPatrol());
     EXPECT_EQ(org.m_nAssignedTotal, 8);
@@ -196,7 +196,7 @@ TEST_F(ForceDefenceBareTest, AFifthSeaplaneTypeLeavesThePatrolShort) {
 
 TEST_F(ForceDefenceBareTest, APatrolSeaplaneFliesOnlyAsFarAsItsShipsFuel) {
     CShip* cruiser = NewShip(kPlanShipCruiser);
-    Embark(cruiser, NewType({.name = "OS2U", .kind = kPlanSeaplane, .fuel = 30}), 8);
+    Embark(cruiser, NewType({.name = "OS2U", .kind = kAirKindSeaplane, .fuel = 30}), 8);
     cruiser->m_nFuel = 200;
     Open(kAirMissionPatrol);
     EXPECT_FALSE(org.PlanPatrol());

@@ -29,11 +29,8 @@ constexpr int kPlanShipCruiser = 7;     // 重巡
 constexpr int kPlanShipDestroyer = 16;  // 駆逐艦
 constexpr int kPlanShipTender = 14;     // 水上機母艦
 
-// Aircraft kinds the planning picks by.
-constexpr int kPlanCarrierFighter = 0;
-constexpr int kPlanLandFighter = 1;
-constexpr int kPlanSeaplane = 3;
-constexpr int kPlanCarrierBomber = 6;
+// A high-angle gun for the target ships' armament.
+constexpr int kPlanHighAngleGun = 15; // 12.7cm高角砲
 
 class TaskForceAirPlan : public ::testing::Test {
 protected:
@@ -41,15 +38,21 @@ protected:
         own.SetOwner(kSideAllied);
         own.SetPosition({10, 10});
         fleets.Add(&own);
+        enemy.SetOwner(kSideJapan);
+        enemy.SetPosition({30, 10}); // 320 km east
+        enemy.m_bDetected = 1;
+        fleets.Add(&enemy);
     }
 
     struct TypeSpec {
         const char* name = "F4F";
-        int kind = kPlanCarrierFighter;
+        int kind = kAirKindCarrierFighter;
         int role = kAirRoleFighter;
         int fuel = 10;
         int range = 600; // every row that flies
         bool night = false;
+        int bomb = kBombNone; // on the bombing rows
+        int secondRange = -1; // the second bombing row's range when it differs
     };
     CAir* NewType(const TypeSpec& spec) {
         types.push_back(std::make_unique<CAir>());
@@ -64,7 +67,38 @@ protected:
             row.m_nMobility = 5;
             row.m_nRange = spec.range;
         }
+        type->m_missions[kMissionBomb1].m_nBombType = spec.bomb;
+        type->m_missions[kMissionBomb2].m_nBombType = spec.bomb;
+        if (spec.secondRange >= 0) type->m_missions[kMissionBomb2].m_nRange = spec.secondRange;
         return type;
+    }
+    // A Japanese ship in the enemy fleet: its steps, deck armour and high-angle guns.
+    CShip* NewTargetShip(int shipType, int steps, int deckArmour, int guns) {
+        CShip* ship = NewShip(shipType, &enemy);
+        CClass* shipClass = classes.back().get();
+        shipClass->m_nUpperSteps = steps;
+        shipClass->m_nDeckArmour = deckArmour;
+        shipClass->m_nWeapon[0] = kPlanHighAngleGun;
+        shipClass->m_nCount[0] = guns;
+        ship->m_nUpperSteps = steps;
+        ship->m_nWeaponUses[0] = 1;
+        ship->DeleteAirList();
+        return ship;
+    }
+    // A Japanese base at the point with its airfield and fighters.
+    CBase* NewBase(CPoint at, int airfield, int fighters) {
+        heldBases.push_back(std::make_unique<CBase>());
+        CBase* base = heldBases.back().get();
+        base->SetOwner(kSideJapan);
+        base->SetPosition(at);
+        base->m_nAirfield = airfield;
+        base->m_strName = "ﾗﾊﾞｳﾙ";
+        if (fighters > 0) {
+            CAir* zero = NewType({.name = "零戦"});
+            base->m_AirList.AddCount(base->m_AirList.FindOrAddSlot(zero), CAirList::kNotMoved, fighters);
+        }
+        bases.Add(base);
+        return base;
     }
     // A ship of the type at the point (the own fleet by default) with an air group of five slots
     // and plenty of fuel; damaged leaves it 1 of its 4 upper steps.
@@ -109,6 +143,7 @@ protected:
     AirPlanningWorld World() const { return {bases, all, fleets, weather, header}; }
 
     CTF own;
+    CTF enemy;
     CShipArray all;
     CTFArray fleets;
     CBaseArray bases;
@@ -118,5 +153,6 @@ protected:
     std::vector<std::unique_ptr<CAir>> types;
     std::vector<std::unique_ptr<CClass>> classes;
     std::vector<std::unique_ptr<CShip>> ships;
+    std::vector<std::unique_ptr<CBase>> heldBases;
     CAirOrganizeForce org;
 };
