@@ -12,6 +12,8 @@
 
 class CAir;
 class CAirForce;
+class CBomberList;
+struct BomberKeyTypes;
 class CShip;
 class CTF;
 
@@ -83,12 +85,76 @@ public:
     // loadout row.
     void TraceAssignment(int channel, int indent) const;
 
+    // --- the computer's missions from the fleet (traced on channel 21 while CFUSAAIROPERATION is
+    // on). Each works on fresh copies of the ships' air groups, counts only ships that can still
+    // operate aircraft, keeps every ship within its fuel and ends with Recompute.
+
+    // Missions 5-8, set by the caller: the carrier fighters (night fighters alone for mission 6)
+    // rise on the interception row up to the response level's maximum, no limit without a level.
+    // The caller keeps the organiser when the assigned total is above 0.
+    void PlanInterception();
+    // Mission 1, set by the caller: the first slot of each battleship and cruiser flies on the
+    // reconnaissance row until eight are found. True when the group holds exactly eight.
+    bool PlanPatrol();
+    // Mission 4, set by the caller: the carrier bombers against a spotted Japanese fleet within
+    // the range ten of them reach, torpedo bombers alone against armoured decks, a bomber a
+    // quarter of the target's steps, fighter escorts when the target has carriers. True when more
+    // than ten fly and the target's flak would kill fewer than 70 % of them.
+    bool PlanFleetStrike(const AirPlanningWorld& world, const BomberKeyTypes& keys);
+    // Mission 4 against a Japanese base within the range ten carrier bombers reach: 80 bombers
+    // against a weak target, all against a strong one, escorts against a defended field. True
+    // when more than ten fly, the flak kills fewer than half, the target is no decoy and the
+    // bombs would do some good.
+    bool PlanBaseStrike(const AirPlanningWorld& world, const BomberKeyTypes& keys);
+    // Mission 14, set by the caller: the carrier bombers and their escorts against the fleet, at
+    // any range, within the level's maximum (none without a level). True when more than ten fly
+    // and they are at least 40 % of the target's high-angle guns.
+    bool PlanCounterAttack(CTF* target, CResponseLevel* level, const AirPlanningWorld& world,
+                           const BomberKeyTypes& keys);
+    // Mission 9, set by the caller: one to three scouts of the battleships and cruisers (not the
+    // Dutch) toward a Japanese base or fleet within the range three of them reach, unless it was
+    // scouted of late. True when any flies.
+    bool PlanReconnaissance(const AirPlanningWorld& world);
+
 private:
     static bool IsShipSlot(int ship, int slot) {
         return ship >= 0 && ship < kMaxShips && slot >= 0 && slot < kShipSlots;
     }
     // The ships whose entries the arrays hold: the first 60.
     int UsedShips() const;
+
+    // --- the computer's missions from the fleet
+    // Whether the ship takes part in them: it carries an air group and can still operate it.
+    bool IsFlyingShip(int ship) const;
+    // Of n aircraft of the slot, how many the ship's fuel carries on top of what its other slots
+    // fly; never below 0.
+    int CapByFuel(int ship, int slot, int n) const;
+    // Assigns up to n of the slot on the loadout row, as far as the ship's fuel carries them on
+    // top of what it already flies; returns how many.
+    int AssignWithinFuel(int ship, int slot, int n, int row);
+    // The slot 0-4 of the ship's working list that holds the type; -1 when none does.
+    int FindShipSlot(int ship, const CAir* type) const;
+    // Up to budget ready aircraft of the slot on the first bombing row, added to the strike's slot
+    // of their type; nothing when the strike has no room for the type. Returns how many.
+    int TakeForStrike(int ship, int slot, int budget, CAirList& strike);
+    // Every ship slot that holds the type (assigned or not) flies it on the row.
+    void SetLoadoutOfType(const CAir* type, int row);
+    void CollectCarrierBombers(CBomberList& list) const;
+    // Fleet targets: a quarter of the target's steps (within maximum; -1 none), list order, only
+    // types reaching the distance and, with allHeavy, carrying torpedoes. A type the strike has no
+    // room for ends it.
+    void AssignBombers(const CBomberList& list, CAirList& strike, int maximum, bool allHeavy);
+    // Fighters as many as the strike (twice as many against a base), within maximum.
+    void AssignEscorts(CAirList& strike, int maximum);
+    void SetFleetStrikeLoadouts(const CAirList& strike);
+    // Base targets: 80 bombers against a weak one, 10,000 against a strong one. A type the strike
+    // has no room for is passed over.
+    void AssignBaseBombers(const CBomberList& list, CAirList& strike);
+    void SetBaseStrikeLoadouts(const CAirList& strike);
+    void CollectScoutPlanes(CBomberList& list) const;
+    void AssignScouts(const CBomberList& list);
+    // The dump of the assignment after its heading, while the planning is traced.
+    void TraceOrganised() const;
 
     CShipArray m_ships; // not owning
     std::array<CAirList, kMaxShips> m_shipAir;
