@@ -14,7 +14,13 @@ constexpr const char* kAirNationNames[] = {"日本海軍", "日本陸軍", "米�
 
 constexpr const char* kAirKindNames[] = {"艦上戦闘機", "陸上戦闘機", "双発戦闘機", "水上機",     "偵察機", "重爆撃機",
                                          "艦上爆撃機", "軽爆撃機",   "飛行艇",     "輸送飛行艇", "輸送機"};
+constexpr int kAirKindCarrierFighter = 0;
+constexpr int kAirKindLandFighter = 1;
+constexpr int kAirKindTwinFighter = 2;
+constexpr int kAirKindSeaplane = 3;
 constexpr int kAirKindHeavyBomber = 5;
+constexpr int kAirKindCarrierBomber = 6;
+constexpr int kAirKindLightBomber = 7;
 constexpr int kAirKindFlyingBoat = 8;
 constexpr int kAirKindTransportFlyingBoat = 9;
 constexpr int kAirKindTransport = 10;
