@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "air/AirReturnRules.h"
+#include "air/BomberKeyTypes.h"
 #include "air/PatrolArray.h"
 #include "air/ResponseLevel.h"
 #include "core/TurnSteps.h"
@@ -47,9 +48,14 @@ class CRute;
 class CTF;
 struct ProductionTrace;
 
-// The bases the rules know by name.
-enum class KeyBase : int { SanDiego, SanFrancisco };
-inline constexpr int kKeyBaseCount = 2;
+// The bases the rules know by name: the two west-coast ports among the US-mainland bases, Tokyo
+// among the main bases.
+enum class KeyBase : int { SanDiego, SanFrancisco, Tokyo };
+inline constexpr int kKeyBaseCount = 3;
+// The aircraft types the rules know by short name: the long-range heavy bomber and the light
+// bombers that count half in a bombing force.
+enum class KeyAir : int { B29, Blenheim, Mosquito4, Mosquito6 };
+inline constexpr int kKeyAirCount = 4;
 
 // Which ground picture a map slot holds.
 constexpr int kMapModeNone = -1;
@@ -90,12 +96,17 @@ public:
     // as the reference values of the player's scenario editor.
     void SnapshotMasterData();
 
-    // --- the bases the rules know by name, found once after every load (TamrelDocKeyBases.cpp)
+    // --- the bases and aircraft types the rules know by name, found once after every load (TamrelDocKeyBases.cpp)
 
-    // Looks each up among the US-mainland bases by its display name.
+    // Looks each base up by its display name (the ports among the US-mainland bases, Tokyo among the
+    // main bases) and each aircraft type by its short name.
     void ResolveKeyBases();
     // Null when the game has no such base.
     CBase* GetKeyBase(KeyBase key) const;
+    // Null when the game has no such type.
+    CAir* GetKeyAir(KeyAir key) const;
+    // The key types as the computer's bombing organisation takes them.
+    BomberKeyTypes GetBomberKeyTypes() const;
 
     // --- saved games and scenario files: a load that fails leaves the game as it was and
     // returns 0, and damage, when given, receives the text for a damaged record (a missing file
@@ -918,8 +929,10 @@ public:
     CClassArray m_ClassSnapshot;
 
 private:
-    // Indices into the US-mainland bases by KeyBase; -1 none.
-    int m_nKeyBaseIndex[kKeyBaseCount] = {-1, -1};
+    // Indices by KeyBase into the array the key's base lives in; -1 none.
+    int m_nKeyBaseIndex[kKeyBaseCount] = {-1, -1, -1};
+    // Indices into the aircraft types by KeyAir; -1 none.
+    int m_nKeyAirIndex[kKeyAirCount] = {-1, -1, -1, -1};
     // Sets the mode and loads the file into the slot, reusing its blocks when it holds a picture.
     void SelectPicture(int& mode, int wanted, const char* file, CPicture24& picture);
     void DrawWeatherSymbols();
