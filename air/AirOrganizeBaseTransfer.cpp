@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kAirOperationChannel = 21;
 constexpr int kTransferTraceIndent = 2;
+constexpr int kTransferListIndent = 4;
 // A transfer of fewer aircraft is not worth the flight.
 constexpr int kMinimumTransfer = 20;
 // The flying boats a base always keeps: PBYs, and Sunderlands on a transfer.
@@ -102,6 +103,7 @@ bool CAirOrganizeBase::OrganizeAircraftMove() {
         fieldRoom -= n;
     }
     TraceTransfer("編成後データ");
+    if (CheckFlags[CFUSAAIROPERATION]) TraceOrganisation(kAirOperationChannel, kTransferListIndent);
     RecountAssigned();
     return m_nAssignedTotal >= kMinimumTransfer;
 }

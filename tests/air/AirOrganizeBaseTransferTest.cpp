@@ -193,7 +193,7 @@ TEST_F(AircraftTransferTest, PbysLeaveOnlyBeyondTheTwelveTheBaseKeeps) {
         EXPECT_EQ(org.OrganizePbyMove(c.needed), c.expected != 0) << c.ready << "/" << c.moved << "/" << c.needed;
         EXPECT_EQ(org.GetAssigned(slot), c.expected) << c.ready << "/" << c.moved << "/" << c.needed;
         EXPECT_EQ(org.m_nAssignedTotal, c.expected);
-        if (c.expected != 0) EXPECT_EQ(org.GetLoadout(slot), kMissionMove);
+        if (c.expected != 0) { EXPECT_EQ(org.GetLoadout(slot), kMissionMove); }
     }
     CBase without;
     Park(without, Type(kAirRoleBomber), 40);
@@ -262,7 +262,7 @@ TEST_F(AircraftTransferTest, C47MoveRefusals) {
         EXPECT_EQ(org.OrganizeC47Move(to), c.flies) << c.what;
         EXPECT_EQ(org.m_pCargo != nullptr, c.flies) << c.what;
         // Refused: the garrison keeps its paratroops.
-        if (!c.flies) EXPECT_EQ(from.m_CorpsList.GetTotal(CCorpsList::kBoth), c.paratroopsAtSource) << c.what;
+        if (!c.flies) { EXPECT_EQ(from.m_CorpsList.GetTotal(CCorpsList::kBoth), c.paratroopsAtSource) << c.what; }
     }
 }
 
