@@ -130,6 +130,38 @@ public:
     // One line per slot with a type: ready, moved, assigned and loadout row.
     void TraceOrganisation(int channel, int indent) const;
 
+    // --- the computer's interception, scouting and transfer missions (traced while CFUSAAIROPERATION
+    // is on); each returns true when the mission should fly
+    // Up to the response level's maximum of the base's fighters, newest model first, land fighters
+    // before carrier fighters before twin-engine fighters, on at most four types; a night
+    // interception takes night fighters only. Never from an airfield below 60.
+    bool OrganizeComputerInterception();
+    // Eight aircraft of the base's best patrol type on the reconnaissance row: PBYs, Sunderlands
+    // and ship-borne seaplanes first, then the longest reach.
+    bool OrganizeComputerPatrol();
+    // Adds every type fit for a patrol with eight ready, with its 爆撃１ range.
+    void CollectPatrolAircraft(CBomberList& list) const;
+    // One to three bombers scout a Japanese base or fleet not scouted lately, within the reach of
+    // the third aircraft of the longest-ranged types.
+    bool OrganizeReconnaissance(const AirPlanningWorld& world);
+    // Adds the ready light and heavy bombers in service the field can fly, with their
+    // reconnaissance range.
+    void CollectReconAircraft(CBomberList& list) const;
+    // One to three aircraft, drawn at random, of the listed types that reach m_nDistance, in list
+    // order; group mirrors the types taken and ends the assignment when it is full.
+    void AssignRecon(const CBomberList& list, CAirList& group);
+    // To the target base, m_nDistance away: the aircraft the base can spare beyond its reserves, as
+    // far as the destination's field has room for them; at least 20 or nothing.
+    bool OrganizeAircraftMove();
+    // Up to needed of the base's PBYs; the base keeps 12.
+    bool OrganizePbyMove(int needed);
+    // Every ready C47 to the destination, carrying the airborne units of the garrison they can lift;
+    // those units leave the garrison into the organiser's cargo.
+    bool OrganizeC47Move(CBase& destination);
+    // Every ready C47 on the airborne row with the paratroops they lift, as far as the target base
+    // has room for more than committed units; troops points to them (the organiser keeps them).
+    bool OrganizeAirborne(CCorpsList*& troops, int committed);
+
 private:
     static bool IsSlot(int slot) { return slot >= 0 && slot < kSlots; }
     int CountAssignedSlots() const;
