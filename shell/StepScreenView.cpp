@@ -78,7 +78,6 @@ void CStepScreenView::OnDraw(CDC* dc) {
         if (button.hover && button.enabled) canvas.Face(button.drawn, button.face);
     }
     DrawScreen(canvas.Canvas(), picture);
-    canvas.Canvas().SelectObject(&FontGothic16);
     DrawLine(canvas.Canvas(), GetRefusalText(m_nNotice), m_noticeLine, kStepScreenNotice);
     if (old) picture.SelectObject(old);
 }

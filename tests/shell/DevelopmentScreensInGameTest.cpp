@@ -52,4 +52,23 @@ TEST_F(DevelopmentScreensInGameTest, ResearchPriorityChosenOnTheScreenSpendsThre
     EXPECT_EQ(view->GetPriorityGroup(), chosen);
 }
 
+// The player who ends every phase ends the research screen too, each turn, and the research of
+// the group without priority goes on by 2 points a turn.
+TEST_F(DevelopmentScreensInGameTest, ThePlayDriverEndsTheResearchScreenOfEveryTurn) {
+    ASSERT_TRUE(StartOpeningGame());
+    CTamrelDoc& doc = Doc();
+    const int group = 2;
+    const int item = doc.m_Technology.FindCurrentItem(group);
+    ASSERT_LT(item, 6);
+    const int before = doc.m_Technology.m_Research[group][item].m_nRemaining;
+    ASSERT_GT(before, 6) << "the item goes on for three turns";
+    ASSERT_NE(doc.m_SinarioHeader.m_nResearchPriority, group);
+    const int endedBefore = driver->StepScreensEnded();
+
+    const CPlayDriver::Outcome outcome = driver->PlayTurns(3);
+    ASSERT_EQ(outcome.turnsPlayed, 3) << outcome.Describe();
+    EXPECT_EQ(driver->StepScreensEnded() - endedBefore, 3);
+    EXPECT_EQ(doc.m_Technology.m_Research[group][item].m_nRemaining, before - 6);
+}
+
 } // namespace
