@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
+#include "assets/gen/GenTables.h"
 #include "assets/gen/Paint.h"
 #include "assets/gen/Silhouettes.h"
 #include "model/ClassTables.h"
@@ -34,39 +33,6 @@ struct ClassRow {
     int type = 0;
     int lowerSteps = 0;
 };
-
-// A table as the scenario builder reads it: tab-separated UTF-8, '#' lines and empty lines
-// skipped, a header row naming the columns.
-std::vector<std::map<std::string, std::string>> ReadTable(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::vector<std::map<std::string, std::string>> rows;
-    std::vector<std::string> header;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> cells;
-        std::stringstream cellsOf(line);
-        std::string cell;
-        while (std::getline(cellsOf, cell, '\t'))
-            cells.push_back(cell);
-        if (header.empty()) {
-            header = cells;
-            continue;
-        }
-        std::map<std::string, std::string> row;
-        for (size_t i = 0; i < header.size() && i < cells.size(); ++i)
-            row[header[i]] = cells[i];
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-int IntOf(const std::map<std::string, std::string>& row, const char* column) {
-    const auto it = row.find(column);
-    return it == row.end() ? 0 : std::atoi(it->second.c_str());
-}
 
 std::vector<ClassRow> g_classes;
 std::deque<std::string> g_names;
@@ -167,12 +133,12 @@ template <bool Surfaced> struct Drawer {
 
 void SetClassTableFolder(const std::string& folder) {
     std::map<int, int> hullSteps;
-    for (const auto& hull : ReadTable(folder + "/hulls.tsv"))
+    for (const auto& hull : ReadGenTable(folder + "/hulls.tsv"))
         hullSteps[IntOf(hull, "hull")] = IntOf(hull, "lower_steps");
     // The names stay: a manifest read before may still point at them.
     g_classes.clear();
     g_entries.clear();
-    for (const auto& row : ReadTable(folder + "/classes.tsv")) {
+    for (const auto& row : ReadGenTable(folder + "/classes.tsv")) {
         ClassRow shipClass;
         const auto name = row.find("name");
         if (name == row.end() || !Utf8ToCp932(name->second, shipClass.name)) shipClass.name = "?";

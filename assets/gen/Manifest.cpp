@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "assets/gen/AirDevelopmentPictures.h"
 #include "assets/gen/AirOrderPictures.h"
 #include "assets/gen/AirOrganizePictures.h"
 #include "assets/gen/FleetAirOrganizePictures.h"
@@ -35,6 +36,7 @@
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
 #include "assets/gen/SupplyDialogPictures.h"
+#include "assets/gen/TechnologyDevelopmentPictures.h"
 #include "document/PhaseStepRules.h"
 #include "naval/FleetRedeployLayout.h"
 #include "naval/ForceReorganizeLayout.h"
@@ -458,13 +460,17 @@ constexpr PictureList kPictureLists[] = {
     BaseBombPictures,
     BaseRaidPictures,
     LandingOrganizePictures,
+    TechnologyDevelopmentPictures,
+    AirDevelopmentPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
-    // The fixed list, then the other lists; the class pictures join once their table has been read.
+    // The fixed list, then the other lists; the class and aircraft pictures join once
+    // their tables have been read.
     static std::vector<PictureEntry> all;
     const std::span<const PictureEntry> classes = ClassPictures();
-    size_t size = std::size(kPictures) + classes.size();
+    const std::span<const PictureEntry> airSymbols = AirSymbolPictures();
+    size_t size = std::size(kPictures) + classes.size() + airSymbols.size();
     for (PictureList list : kPictureLists)
         size += list().size();
     if (all.size() != size) {
@@ -474,6 +480,7 @@ std::span<const PictureEntry> PictureManifest() {
             all.insert(all.end(), part.begin(), part.end());
         }
         all.insert(all.end(), classes.begin(), classes.end());
+        all.insert(all.end(), airSymbols.begin(), airSymbols.end());
     }
     return all;
 }
