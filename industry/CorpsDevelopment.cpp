@@ -1,0 +1,3 @@
+#include "industry/CorpsDevelopment.h"
+
+template class CDevelopmentLines<CorpsDevelopmentTraits>;
