@@ -11,6 +11,8 @@
 #include "assets/gen/BombardmentPictures.h"
 #include "assets/gen/CarrierAirPictures.h"
 #include "assets/gen/ClassPictures.h"
+#include "assets/gen/CorpsSymbolPictures.h"
+#include "assets/gen/DevelopmentPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/DisbandPictures.h"
 #include "assets/gen/DogFightPictures.h"
@@ -458,13 +460,16 @@ constexpr PictureList kPictureLists[] = {
     BaseBombPictures,
     BaseRaidPictures,
     LandingOrganizePictures,
+    DevelopmentPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
-    // The fixed list, then the other lists; the class pictures join once their table has been read.
+    // The fixed list, then the other lists; the class pictures and the land
+    // weapons' symbols join once their tables have been read.
     static std::vector<PictureEntry> all;
     const std::span<const PictureEntry> classes = ClassPictures();
-    size_t size = std::size(kPictures) + classes.size();
+    const std::span<const PictureEntry> corps = CorpsSymbolPictures();
+    size_t size = std::size(kPictures) + classes.size() + corps.size();
     for (PictureList list : kPictureLists)
         size += list().size();
     if (all.size() != size) {
@@ -474,6 +479,7 @@ std::span<const PictureEntry> PictureManifest() {
             all.insert(all.end(), part.begin(), part.end());
         }
         all.insert(all.end(), classes.begin(), classes.end());
+        all.insert(all.end(), corps.begin(), corps.end());
     }
     return all;
 }
