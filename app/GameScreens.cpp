@@ -6,6 +6,8 @@
 #include "airops/DogFightView.h"
 #include "app/FrameParts.h"
 #include "editors/OptionView.h"
+#include "factory/ClassDevelopmentView.h"
+#include "factory/TankDevelopmentView.h"
 #include "info/InfoFrameKinds.h"
 #include "land/AttackOrderDlg.h"
 #include "land/LandBattleView.h"
@@ -51,6 +53,8 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::BombingForce, RUNTIME_CLASS(CBombingForceView));
     RegisterScreenView(ScreenKind::BombingBase, RUNTIME_CLASS(CBombingBaseView));
     CBombingBaseView::s_pfnTargetDialog = &RunBaseRaidTargetDialog;
+    RegisterScreenView(ScreenKind::TankDevelopment, RUNTIME_CLASS(CTankDevelopmentView));
+    RegisterScreenView(ScreenKind::ClassDevelopment, RUNTIME_CLASS(CClassDevelopmentView));
 }
 
 void InstallGamePopups() {

@@ -3,6 +3,7 @@
 #include "platform/Sjis.h"
 
 template class CDevelopmentLines<ClassDevelopmentTraits>;
+template class CDevelopmentLinesOf<ClassDevelopmentTraits>;
 
 void GetClassDevelopmentTitle(const CClass& shipClass, CString& title) {
     title = shipClass.m_strName;

@@ -5,6 +5,9 @@
 #include "model/Class.h"
 #include "model/ClassArray.h"
 
+// The name the development announcements give a class: "型" follows unless it ends in 艦 or 潜.
+void GetClassDevelopmentTitle(const CClass& shipClass, CString& title);
+
 struct ClassDevelopmentTraits {
     using Item = CClass;
     using Array = CClassArray;
@@ -21,6 +24,9 @@ struct ClassDevelopmentTraits {
     static int& Status(CClass& c) { return c.m_nDevelopmentStatus; }
     static int Status(const CClass& c) { return c.m_nDevelopmentStatus; }
     static int Spend(CClass& c, int points) { return c.SpendDevelopmentPoints(points); }
+    static CString Name(const CClass& c) { return c.m_strName; }
+    static void Title(const CClass& c, CString& title) { GetClassDevelopmentTitle(c, title); }
+    static int Picture(const CClass& c) { return c.m_nPicture; }
     // A successor not yet begun begins; one already under way keeps its status.
     static void StartNext(CClass& c) {
         if (c.m_nDevelopmentStatus == kClassStatusUndeveloped) c.m_nDevelopmentStatus = kClassStatusInDevelopment;
@@ -29,6 +35,4 @@ struct ClassDevelopmentTraits {
 
 using CClassDevelopment = CDevelopmentLines<ClassDevelopmentTraits>;
 extern template class CDevelopmentLines<ClassDevelopmentTraits>;
-
-// The name the development announcements give a class: "型" follows unless it ends in 艦 or 潜.
-void GetClassDevelopmentTitle(const CClass& shipClass, CString& title);
+extern template class CDevelopmentLinesOf<ClassDevelopmentTraits>;

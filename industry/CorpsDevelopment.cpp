@@ -1,3 +1,4 @@
 #include "industry/CorpsDevelopment.h"
 
 template class CDevelopmentLines<CorpsDevelopmentTraits>;
+template class CDevelopmentLinesOf<CorpsDevelopmentTraits>;

@@ -21,8 +21,12 @@ struct CorpsDevelopmentTraits {
     static int& Status(CCorps& t) { return t.m_nDevelopmentStatus; }
     static int Status(const CCorps& t) { return t.m_nDevelopmentStatus; }
     static int Spend(CCorps& t, int points) { return t.ConsumeDevelopmentPoints(points); }
+    static CString Name(const CCorps& t) { return t.m_strShortName; }
+    static void Title(const CCorps& t, CString& title) { title = t.m_strShortName; }
+    static int Picture(const CCorps& t) { return t.m_nPicture; }
     static void StartNext(CCorps& t) { t.m_nDevelopmentStatus = kCorpsStatusInDevelopment; }
 };
 
 using CCorpsDevelopment = CDevelopmentLines<CorpsDevelopmentTraits>;
 extern template class CDevelopmentLines<CorpsDevelopmentTraits>;
+extern template class CDevelopmentLinesOf<CorpsDevelopmentTraits>;

@@ -5,7 +5,10 @@
 // reports what the player is told. The speeds come from the caller's roll, drawn in the order the
 // lines need them, so a seeded game draws the same numbers whatever shows the screen.
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include "platform/String.h"
 
 // The speed of a development line from a draw of RandomBelow(100): 10 % slow, 80 % steady, 10 % fast.
 int DevelopmentSpeedFromDraw(int draw);
@@ -24,6 +27,7 @@ struct DevelopmentAnnouncement {
 };
 
 // Traits gives: Item, Array; FindInDevelopment(array, category), FindNext(array, item);
+// Name(item) (lines and questions), Title(item, text) (announcements), Picture(item) (the symbol);
 // Remaining/Cost/Status(item) as references; Spend(item, points) -> points not used;
 // StartNext(item); kStatusPrototype, kStatusFinished, kStatusCancelled; kSurplusChains (a surplus
 // goes on finishing successors in the same turn, announced each, rather than being given once).
@@ -89,8 +93,9 @@ public:
         return true;
     }
 
-    // Ends the turn: every line spends its points, in line order; returns what is announced.
-    std::vector<Announcement> Advance(const Roll& roll) {
+    // Ends the turn: every line spends its points, in line order; returns what is announced. Each
+    // announcement also goes to announce at once, the line already showing its new state.
+    std::vector<Announcement> Advance(const Roll& roll, const std::function<void(const Announcement&)>& announce = {}) {
         std::vector<Announcement> news;
         for (int line = 0; line < kDevelopmentLineCount; ++line) {
             Item* item = m_line[line].item;
@@ -106,6 +111,7 @@ public:
                     m_line[line].item = next;
                     Reroll(line, roll);
                     news.push_back({DevelopmentNews::Finished, line, item, next});
+                    if (announce) announce(news.back());
                     if (!Traits::kSurplusChains || !next || surplus == 0) break;
                     item = next;
                     points = surplus;
@@ -115,6 +121,7 @@ public:
                     Traits::Status(*item) = Traits::kStatusPrototype;
                     Reroll(line, roll);
                     news.push_back({DevelopmentNews::Prototype, line, item, nullptr});
+                    if (announce) announce(news.back());
                 }
                 break;
             }
@@ -140,4 +147,81 @@ private:
     Array& m_items;
     int& m_priority;
     Line m_line[kDevelopmentLineCount];
+};
+
+// What a development screen shows and asks of its lines, whatever they develop: names, symbols and
+// announcements by value, so one view serves ship classes and land weapons alike.
+struct DevelopmentNewsItem {
+    DevelopmentNews kind;
+    int line;
+    CString title;
+    int picture;
+    bool hasNext;
+    CString nextTitle;
+    int nextPicture;
+};
+
+class IDevelopmentLines {
+public:
+    using Roll = std::function<int()>;
+    virtual ~IDevelopmentLines() = default;
+    virtual void Setup(const Roll& roll) = 0;
+    virtual bool HasItem(int line) const = 0;
+    virtual CString GetName(int line) const = 0;
+    virtual int GetPicture(int line) const = 0;
+    virtual bool IsPrototypeDone(int line) const = 0;
+    virtual bool HasNext(int line) const = 0;
+    virtual CString GetNextName(int line) const = 0;
+    virtual int GetSpeed(int line) const = 0;
+    virtual int GetPriority() const = 0;
+    virtual bool SetPriority(int line) = 0;
+    virtual int EstimatePrototypeTurn(int line, int currentTurn) const = 0;
+    virtual int EstimateCompletionTurn(int line, int currentTurn) const = 0;
+    virtual bool Stop(int line, const Roll& roll) = 0;
+    // Each announcement goes to announce as it happens.
+    virtual std::vector<DevelopmentNewsItem> Advance(const Roll& roll,
+                                                     const std::function<void(const DevelopmentNewsItem&)>& announce) = 0;
+};
+
+template <class Traits>
+class CDevelopmentLinesOf : public IDevelopmentLines {
+public:
+    using Lines = CDevelopmentLines<Traits>;
+    CDevelopmentLinesOf(typename Traits::Array& items, int& priority) : m_lines(items, priority) {}
+
+    void Setup(const Roll& roll) override { m_lines.Setup(roll); }
+    bool HasItem(int line) const override { return m_lines.GetItem(line) != nullptr; }
+    CString GetName(int line) const override { return HasItem(line) ? Traits::Name(*m_lines.GetItem(line)) : CString(); }
+    int GetPicture(int line) const override { return HasItem(line) ? Traits::Picture(*m_lines.GetItem(line)) : -1; }
+    bool IsPrototypeDone(int line) const override {
+        return HasItem(line) && Traits::Status(*m_lines.GetItem(line)) == Traits::kStatusPrototype;
+    }
+    bool HasNext(int line) const override { return m_lines.GetNext(line) != nullptr; }
+    CString GetNextName(int line) const override { return HasNext(line) ? Traits::Name(*m_lines.GetNext(line)) : CString(); }
+    int GetSpeed(int line) const override { return m_lines.GetSpeed(line); }
+    int GetPriority() const override { return m_lines.GetPriority(); }
+    bool SetPriority(int line) override { return m_lines.SetPriority(line); }
+    int EstimatePrototypeTurn(int line, int turn) const override { return m_lines.EstimatePrototypeTurn(line, turn); }
+    int EstimateCompletionTurn(int line, int turn) const override { return m_lines.EstimateCompletionTurn(line, turn); }
+    bool Stop(int line, const Roll& roll) override { return m_lines.Stop(line, roll); }
+    std::vector<DevelopmentNewsItem> Advance(const Roll& roll,
+                                             const std::function<void(const DevelopmentNewsItem&)>& announce) override {
+        std::vector<DevelopmentNewsItem> out;
+        m_lines.Advance(roll, [&](const typename Lines::Announcement& news) {
+            DevelopmentNewsItem item{news.kind, news.line, {}, Traits::Picture(*news.item), news.next != nullptr, {}, -1};
+            Traits::Title(*news.item, item.title);
+            if (news.next) {
+                Traits::Title(*news.next, item.nextTitle);
+                item.nextPicture = Traits::Picture(*news.next);
+            }
+            out.push_back(item);
+            if (announce) announce(out.back());
+        });
+        return out;
+    }
+
+    const Lines& GetLines() const { return m_lines; }
+
+private:
+    Lines m_lines;
 };

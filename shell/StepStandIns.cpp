@@ -22,8 +22,6 @@ constexpr StepStandInRow kRows[] = {
      "航空機開発画面",
      Player,
      ScreenKind::AirDevelopment},
-    {StepStandIn::TankDevelopmentScreen, {TankDevelopment}, "戦車開発画面", Player, ScreenKind::TankDevelopment},
-    {StepStandIn::ClassDevelopmentScreen, {ClassDevelopment}, "艦型開発画面", Player, ScreenKind::ClassDevelopment},
     {StepStandIn::TurnStatistics, {Mining}, "ターン統計", Player, std::nullopt},
     {StepStandIn::MiningScreen, {Mining}, "採掘画面", Player, ScreenKind::MineProduct},
     {StepStandIn::ProcessingScreen, {Processing}, "加工画面", Player, ScreenKind::MakeProduct},

@@ -20,8 +20,6 @@ enum class StepStandIn : int {
     // Development.
     TechnologyScreen,       // the air development steps follow
     AirDevelopmentScreen,   // each of its two steps goes on to the next
-    TankDevelopmentScreen,  // the class development step follows
-    ClassDevelopmentScreen, // the mining step follows
     // Industry and production.
     TurnStatistics,       // no record is pushed
     MiningScreen,         // the processing step follows
