@@ -6,6 +6,7 @@
 #include "airops/DogFightView.h"
 #include "app/FrameParts.h"
 #include "editors/OptionView.h"
+#include "factory/TechnologyDevelopmentView.h"
 #include "info/InfoFrameKinds.h"
 #include "land/AttackOrderDlg.h"
 #include "land/LandBattleView.h"
@@ -51,6 +52,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::BombingForce, RUNTIME_CLASS(CBombingForceView));
     RegisterScreenView(ScreenKind::BombingBase, RUNTIME_CLASS(CBombingBaseView));
     CBombingBaseView::s_pfnTargetDialog = &RunBaseRaidTargetDialog;
+    RegisterScreenView(ScreenKind::TechnologyDevelopment, RUNTIME_CLASS(CTechnologyDevelopmentView));
 }
 
 void InstallGamePopups() {

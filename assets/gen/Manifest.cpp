@@ -35,6 +35,7 @@
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
 #include "assets/gen/SupplyDialogPictures.h"
+#include "assets/gen/TechnologyDevelopmentPictures.h"
 #include "document/PhaseStepRules.h"
 #include "naval/FleetRedeployLayout.h"
 #include "naval/ForceReorganizeLayout.h"
@@ -458,6 +459,7 @@ constexpr PictureList kPictureLists[] = {
     BaseBombPictures,
     BaseRaidPictures,
     LandingOrganizePictures,
+    TechnologyDevelopmentPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
