@@ -8,6 +8,7 @@
 #include "editors/OptionView.h"
 #include "factory/ClassDevelopmentView.h"
 #include "factory/TankDevelopmentView.h"
+#include "factory/TechnologyDevelopmentView.h"
 #include "info/InfoFrameKinds.h"
 #include "land/AttackOrderDlg.h"
 #include "land/LandBattleView.h"
@@ -55,6 +56,7 @@ void RegisterGameScreenViews() {
     CBombingBaseView::s_pfnTargetDialog = &RunBaseRaidTargetDialog;
     RegisterScreenView(ScreenKind::TankDevelopment, RUNTIME_CLASS(CTankDevelopmentView));
     RegisterScreenView(ScreenKind::ClassDevelopment, RUNTIME_CLASS(CClassDevelopmentView));
+    RegisterScreenView(ScreenKind::TechnologyDevelopment, RUNTIME_CLASS(CTechnologyDevelopmentView));
 }
 
 void InstallGamePopups() {

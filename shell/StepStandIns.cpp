@@ -16,7 +16,6 @@ using enum TurnStep;
 constexpr StepStandInRow kRows[] = {
     {StepStandIn::TurnEventScreen, {TurnStart}, "ターンイベント画面", Player, ScreenKind::Event},
     {StepStandIn::DiplomacyScreen, {Diplomacy}, "外交画面", Player, ScreenKind::Diplomacy},
-    {StepStandIn::TechnologyScreen, {TechnologyDevelopment}, "技術開発画面", Player, ScreenKind::TechnologyDevelopment},
     {StepStandIn::AirDevelopmentScreen,
      {AirDevelopmentFirst, AirDevelopmentSecond},
      "航空機開発画面",

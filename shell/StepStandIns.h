@@ -18,7 +18,6 @@ enum class StepStandIn : int {
     TurnEventScreen, // the turn starts: the diplomacy step follows
     DiplomacyScreen, // the technology step follows
     // Development.
-    TechnologyScreen,       // the air development steps follow
     AirDevelopmentScreen,   // each of its two steps goes on to the next
     // Industry and production.
     TurnStatistics,       // no record is pushed

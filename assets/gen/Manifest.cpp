@@ -37,6 +37,7 @@
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
 #include "assets/gen/SupplyDialogPictures.h"
+#include "assets/gen/TechnologyDevelopmentPictures.h"
 #include "document/PhaseStepRules.h"
 #include "naval/FleetRedeployLayout.h"
 #include "naval/ForceReorganizeLayout.h"
@@ -461,6 +462,7 @@ constexpr PictureList kPictureLists[] = {
     BaseRaidPictures,
     LandingOrganizePictures,
     DevelopmentPictures,
+    TechnologyDevelopmentPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
