@@ -4,13 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 #include "assets/gen/Paint.h"
+#include "assets/gen/TableRows.h"
 #include "assets/gen/Silhouettes.h"
 #include "factory/DevelopmentLinesLayout.h"
 #include "model/ClassTables.h"
@@ -36,39 +35,6 @@ struct ClassRow {
     int lowerSteps = 0;
     int category = kClassDevelopmentNone; // development line, 0-2 on the development screen
 };
-
-// A table as the scenario builder reads it: tab-separated UTF-8, '#' lines and empty lines
-// skipped, a header row naming the columns.
-std::vector<std::map<std::string, std::string>> ReadTable(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::vector<std::map<std::string, std::string>> rows;
-    std::vector<std::string> header;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> cells;
-        std::stringstream cellsOf(line);
-        std::string cell;
-        while (std::getline(cellsOf, cell, '\t'))
-            cells.push_back(cell);
-        if (header.empty()) {
-            header = cells;
-            continue;
-        }
-        std::map<std::string, std::string> row;
-        for (size_t i = 0; i < header.size() && i < cells.size(); ++i)
-            row[header[i]] = cells[i];
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-int IntOf(const std::map<std::string, std::string>& row, const char* column) {
-    const auto it = row.find(column);
-    return it == row.end() ? 0 : std::atoi(it->second.c_str());
-}
 
 std::vector<ClassRow> g_classes;
 std::deque<std::string> g_names;

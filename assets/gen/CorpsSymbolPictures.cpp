@@ -1,14 +1,11 @@
 #include "assets/gen/CorpsSymbolPictures.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <vector>
 
 #include "assets/gen/Paint.h"
+#include "assets/gen/TableRows.h"
 #include "factory/DevelopmentLinesLayout.h"
 #include "model/CorpsTables.h"
 #include "platform/Sjis.h"
@@ -74,52 +71,21 @@ struct SymbolDrawer {
     void operator()(CSurface& s) const { DrawCorpsSymbol(s, g_symbols[at]); }
 };
 
-// Tab-separated UTF-8 with '#' comments and a header row.
-std::vector<std::vector<std::string>> ReadRows(const std::string& path, std::vector<std::string>& header) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> cells;
-        std::stringstream cellsOf(line);
-        std::string cell;
-        while (std::getline(cellsOf, cell, '\t'))
-            cells.push_back(cell);
-        if (header.empty())
-            header = cells;
-        else
-            rows.push_back(std::move(cells));
-    }
-    return rows;
-}
-
 } // namespace
 
 void SetCorpsTableFolder(const std::string& folder) {
-    std::vector<std::string> header;
-    const auto rows = ReadRows(folder + "/corps.tsv", header);
-    auto column = [&](const char* name) {
-        for (size_t i = 0; i < header.size(); ++i)
-            if (header[i] == name) return static_cast<int>(i);
-        throw std::runtime_error(std::string("corps.tsv has no column ") + name);
-    };
-    const int nation = column("nation"), category = column("category"), shortName = column("short_name");
-    auto cell = [](const std::vector<std::string>& row, int at) {
-        return at < static_cast<int>(row.size()) ? row[static_cast<size_t>(at)] : std::string();
-    };
+    const std::vector<TableRow> rows = ReadTable(folder + "/corps.tsv");
     // The names stay: a manifest read before may still point at them.
     g_symbols.clear();
     g_entries.clear();
     for (size_t i = 0; i < rows.size(); ++i) {
-        const int line = std::atoi(cell(rows[i], category).c_str());
-        if (std::atoi(cell(rows[i], nation).c_str()) != kCorpsNationJapan || line < 0 || line > 2) continue;
+        const int line = IntOf(rows[i], "category");
+        if (IntOf(rows[i], "nation") != kCorpsNationJapan || line < 0 || line > 2) continue;
         CorpsSymbol symbol;
         symbol.index = static_cast<int>(i);
         symbol.line = line;
-        if (!Utf8ToCp932(cell(rows[i], shortName), symbol.name)) symbol.name = "?";
+        const auto name = rows[i].find("short_name");
+        if (name == rows[i].end() || !Utf8ToCp932(name->second, symbol.name)) symbol.name = "?";
         g_symbols.push_back(symbol);
     }
     for (size_t at = 0; at < g_symbols.size(); ++at) {
