@@ -7,6 +7,8 @@
 #include "app/FrameParts.h"
 #include "editors/OptionView.h"
 #include "factory/AirDevelopmentView.h"
+#include "factory/ClassDevelopmentView.h"
+#include "factory/TankDevelopmentView.h"
 #include "factory/TechnologyDevelopmentView.h"
 #include "info/InfoFrameKinds.h"
 #include "land/AttackOrderDlg.h"
@@ -55,6 +57,8 @@ void RegisterGameScreenViews() {
     CBombingBaseView::s_pfnTargetDialog = &RunBaseRaidTargetDialog;
     RegisterScreenView(ScreenKind::TechnologyDevelopment, RUNTIME_CLASS(CTechnologyDevelopmentView));
     RegisterScreenView(ScreenKind::AirDevelopment, RUNTIME_CLASS(CAirDevelopmentView));
+    RegisterScreenView(ScreenKind::TankDevelopment, RUNTIME_CLASS(CTankDevelopmentView));
+    RegisterScreenView(ScreenKind::ClassDevelopment, RUNTIME_CLASS(CClassDevelopmentView));
 }
 
 void InstallGamePopups() {

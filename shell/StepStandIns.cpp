@@ -16,8 +16,6 @@ using enum TurnStep;
 constexpr StepStandInRow kRows[] = {
     {StepStandIn::TurnEventScreen, {TurnStart}, "ターンイベント画面", Player, ScreenKind::Event},
     {StepStandIn::DiplomacyScreen, {Diplomacy}, "外交画面", Player, ScreenKind::Diplomacy},
-    {StepStandIn::TankDevelopmentScreen, {TankDevelopment}, "戦車開発画面", Player, ScreenKind::TankDevelopment},
-    {StepStandIn::ClassDevelopmentScreen, {ClassDevelopment}, "艦型開発画面", Player, ScreenKind::ClassDevelopment},
     {StepStandIn::TurnStatistics, {Mining}, "ターン統計", Player, std::nullopt},
     {StepStandIn::MiningScreen, {Mining}, "採掘画面", Player, ScreenKind::MineProduct},
     {StepStandIn::ProcessingScreen, {Processing}, "加工画面", Player, ScreenKind::MakeProduct},

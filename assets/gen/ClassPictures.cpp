@@ -11,6 +11,7 @@
 #include "assets/gen/GenTables.h"
 #include "assets/gen/Paint.h"
 #include "assets/gen/Silhouettes.h"
+#include "factory/DevelopmentLinesLayout.h"
 #include "model/ClassTables.h"
 #include "naval/ShipDamageLayout.h"
 #include "platform/Sjis.h"
@@ -32,6 +33,7 @@ struct ClassRow {
     int nation = 0;
     int type = 0;
     int lowerSteps = 0;
+    int category = kClassDevelopmentNone; // development line, 0-2 on the development screen
 };
 
 std::vector<ClassRow> g_classes;
@@ -124,6 +126,44 @@ void DrawClassPicture(CSurface& s, const ClassRow& row, bool surfaced) {
                         DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
+// The development screen's symbol: the side view at a third of its length (a small boat no
+// shorter than 60 pixels), the name above it.
+void DrawClassSymbol(CSurface& s, const ClassRow& row) {
+    s.Fill(s.Bounds(), kKeyGreen);
+    const double length = std::clamp(LengthOf(row) / 3, 60.0, s.Width() - 10.0);
+    const double x = (s.Width() - length) / 2;
+    const double waterline = s.Height() - 8;
+    const int role = row.type >= 0 && row.type < kShipTypeCount ? kShipTypes[row.type].roleCategory : 0;
+    switch (role) {
+    case kShipCategoryCarrier:
+        DrawCarrierProfile(s, x, waterline, length, kSilhouette);
+        break;
+    case kShipCategoryBattleship:
+    case kShipCategoryCruiser:
+        DrawBattleshipProfile(s, x, waterline, length, kSilhouette);
+        break;
+    case kShipCategorySmall:
+        DrawDestroyerProfile(s, x, waterline, length, kSilhouette);
+        break;
+    case kShipCategorySubmarine:
+        DrawSubmarineProfile(s, x, waterline, length, true);
+        break;
+    default:
+        DrawMerchantProfile(s, x, waterline, length, kSilhouette);
+        break;
+    }
+    TextStyle style;
+    style.height = 12;
+    style.color = kWhite;
+    DrawOutlinedCaption(s, CRect(3, 1, s.Width() - 3, 15), row.name, style, kNearBlack, 1,
+                        DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+}
+
+struct SymbolDrawer {
+    size_t classIndex;
+    void operator()(CSurface& s) const { DrawClassSymbol(s, g_classes[classIndex]); }
+};
+
 template <bool Surfaced> struct Drawer {
     size_t classIndex;
     void operator()(CSurface& s) const { DrawClassPicture(s, g_classes[classIndex], Surfaced); }
@@ -145,6 +185,8 @@ void SetClassTableFolder(const std::string& folder) {
         shipClass.nation = IntOf(row, "nation");
         shipClass.type = IntOf(row, "type");
         shipClass.lowerSteps = hullSteps[IntOf(row, "hull")];
+        const auto category = row.find("category");
+        if (category != row.end() && !category->second.empty()) shipClass.category = std::atoi(category->second.c_str());
         g_classes.push_back(shipClass);
     }
     for (size_t i = 0; i < g_classes.size(); ++i) {
@@ -158,6 +200,14 @@ void SetClassTableFolder(const std::string& folder) {
                           ClassPictureNumber(static_cast<int>(i)));
             g_names.emplace_back(name);
             g_entries.push_back({g_names.back().c_str(), kSeaSize, Drawer<true>{i}, {}, true});
+        }
+        // Only the classes of Japan's development lines show on the development screen.
+        if (g_classes[i].nation == kClassNationJapan && g_classes[i].category >= 0 &&
+            g_classes[i].category < kClassDevelopmentNone) {
+            std::snprintf(name, sizeof name, DevelopmentLinesLayout::kClassSymbol,
+                          ClassPictureNumber(static_cast<int>(i)));
+            g_names.emplace_back(name);
+            g_entries.push_back({g_names.back().c_str(), DevelopmentLinesLayout::kSymbolSize, SymbolDrawer{i}, {}, true});
         }
     }
 }

@@ -12,6 +12,8 @@
 #include "assets/gen/BombardmentPictures.h"
 #include "assets/gen/CarrierAirPictures.h"
 #include "assets/gen/ClassPictures.h"
+#include "assets/gen/CorpsSymbolPictures.h"
+#include "assets/gen/DevelopmentPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/DisbandPictures.h"
 #include "assets/gen/DogFightPictures.h"
@@ -462,15 +464,17 @@ constexpr PictureList kPictureLists[] = {
     LandingOrganizePictures,
     TechnologyDevelopmentPictures,
     AirDevelopmentPictures,
+    DevelopmentPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
-    // The fixed list, then the other lists; the class and aircraft pictures join once
-    // their tables have been read.
+    // The fixed list, then the other lists; the class and aircraft pictures and the land
+    // weapons' symbols join once their tables have been read.
     static std::vector<PictureEntry> all;
     const std::span<const PictureEntry> classes = ClassPictures();
     const std::span<const PictureEntry> airSymbols = AirSymbolPictures();
-    size_t size = std::size(kPictures) + classes.size() + airSymbols.size();
+    const std::span<const PictureEntry> corps = CorpsSymbolPictures();
+    size_t size = std::size(kPictures) + classes.size() + airSymbols.size() + corps.size();
     for (PictureList list : kPictureLists)
         size += list().size();
     if (all.size() != size) {
@@ -481,6 +485,7 @@ std::span<const PictureEntry> PictureManifest() {
         }
         all.insert(all.end(), classes.begin(), classes.end());
         all.insert(all.end(), airSymbols.begin(), airSymbols.end());
+        all.insert(all.end(), corps.begin(), corps.end());
     }
     return all;
 }
