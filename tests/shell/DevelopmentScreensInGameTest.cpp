@@ -67,7 +67,8 @@ TEST_F(DevelopmentScreensInGameTest, ThePlayDriverEndsTheResearchScreenOfEveryTu
 
     const CPlayDriver::Outcome outcome = driver->PlayTurns(3);
     ASSERT_EQ(outcome.turnsPlayed, 3) << outcome.Describe();
-    EXPECT_EQ(driver->StepScreensEnded() - endedBefore, 3);
+    // Five step screens a turn: research, navy and army aircraft, land weapons, ship classes.
+    EXPECT_EQ(driver->StepScreensEnded() - endedBefore, 15);
     EXPECT_EQ(doc.m_Technology.m_Research[group][item].m_nRemaining, before - 6);
 }
 
