@@ -46,28 +46,11 @@ void LoadSymbol(const CAir* type, CPicture24& picture) {
     picture.Load(kNoSymbolPicture);
 }
 
-void DrawPicture(CDC& dc, const CPicture24& picture, CPoint at) {
-    if (!picture.IsLoaded()) return;
-    CBitmap bitmap;
-    if (!bitmap.CreateFromDib(picture.Info(), picture.Bits())) return;
-    CDC source;
-    source.CreateCompatibleDC(&dc);
-    CBitmap* old = source.SelectObject(&bitmap);
-    dc.BitBlt(at.x, at.y, picture.Width(), picture.Height(), &source, 0, 0, SRCCOPY);
-    source.SelectObject(old);
-}
-
 } // namespace
 
 CAirDevelopmentView::CAirDevelopmentView() = default;
 
 CAirDevelopmentView::~CAirDevelopmentView() = default;
-
-CTamrelDoc* CAirDevelopmentView::Doc() const {
-    if (auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument())) return doc;
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
-}
 
 int CAirDevelopmentView::RowOf(int category) const {
     if (!m_rows || !m_rows->IsServiceCategory(category)) return -1;

@@ -48,7 +48,6 @@ protected:
     void OnTrigger(int code, LPARAM lParam) override;
 
 private:
-    CTamrelDoc* Doc() const;
     // The rows again from the types (new speeds drawn), their pictures with them.
     void InitRows();
     void DrawRowPicture(int category);

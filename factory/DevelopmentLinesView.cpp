@@ -37,28 +37,11 @@ void FaceAt(CDC& canvas, CDC& picture, const CRect& face, const CRect& at) {
                   face.left, face.top, SRCCOPY);
 }
 
-void DrawPicture(CDC& dc, const CPicture24& picture, CPoint at) {
-    if (!picture.IsLoaded()) return;
-    CBitmap bitmap;
-    if (!bitmap.CreateFromDib(picture.Info(), picture.Bits())) return;
-    CDC source;
-    source.CreateCompatibleDC(&dc);
-    CBitmap* old = source.SelectObject(&bitmap);
-    dc.BitBlt(at.x, at.y, picture.Width(), picture.Height(), &source, 0, 0, SRCCOPY);
-    source.SelectObject(old);
-}
-
 } // namespace
 
 CDevelopmentLinesView::CDevelopmentLinesView(const DevelopmentScreenTexts& texts) : m_texts(texts) {}
 
 CDevelopmentLinesView::~CDevelopmentLinesView() = default;
-
-CTamrelDoc* CDevelopmentLinesView::Doc() const {
-    if (auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument())) return doc;
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
-}
 
 int CDevelopmentLinesView::CurrentTurn() const {
     const CTamrelDoc* doc = Doc();

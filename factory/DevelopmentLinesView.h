@@ -66,7 +66,6 @@ protected:
     void PaintContent(int contentId, CDC& dc, CFont& font, const CRect& rect) override;
 
 private:
-    CTamrelDoc* Doc() const;
     int CurrentTurn() const;
     void DrawLineSymbol(int line);
     void UpdateDataButtons();

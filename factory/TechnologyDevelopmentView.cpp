@@ -32,12 +32,6 @@ CTechnologyDevelopmentView::CTechnologyDevelopmentView() = default;
 
 CTechnologyDevelopmentView::~CTechnologyDevelopmentView() = default;
 
-CTamrelDoc* CTechnologyDevelopmentView::Doc() const {
-    if (auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument())) return doc;
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
-}
-
 void CTechnologyDevelopmentView::OnInitialUpdate() {
     CStepScreenView::OnInitialUpdate();
     m_nPriorityButton = AddButton(kPriorityHit, kPriorityFace);

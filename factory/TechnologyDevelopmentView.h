@@ -41,7 +41,6 @@ protected:
     void PaintContent(int contentId, CDC& dc, CFont& font, const CRect& rect) override;
 
 private:
-    CTamrelDoc* Doc() const;
     void ComposePictures();
     void LoadItemPictures();
     void UpdateEstimates();

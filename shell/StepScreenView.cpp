@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/CheckFlags.h"
+#include "document/TamrelDoc.h"
 #include "model/DibOps.h"
 #include "model/RefusalTexts.h"
 #include "platform/Cursor.h"
 #include "platform/PaintDC.h"
 #include "platform/WinApp.h"
+#include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
@@ -83,6 +85,23 @@ void CStepScreenView::OnDraw(CDC* dc) {
 }
 
 void CStepScreenView::DrawScreen(CDC&, CDC&) {}
+
+CTamrelDoc* CStepScreenView::Doc() const {
+    if (auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument())) return doc;
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetTamrelDoc() : nullptr;
+}
+
+void CStepScreenView::DrawPicture(CDC& dc, const CPicture24& picture, CPoint at) {
+    if (!picture.IsLoaded()) return;
+    CBitmap bitmap;
+    if (!bitmap.CreateFromDib(picture.Info(), picture.Bits())) return;
+    CDC source;
+    source.CreateCompatibleDC(&dc);
+    CBitmap* old = source.SelectObject(&bitmap);
+    dc.BitBlt(at.x, at.y, picture.Width(), picture.Height(), &source, 0, 0, SRCCOPY);
+    source.SelectObject(old);
+}
 
 void CStepScreenView::DrawLine(CDC& dc, const CString& text, const CRect& rect, COLORREF color, UINT align) {
     CFont* oldFont = dc.SelectObject(&FontGothic16);

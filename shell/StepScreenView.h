@@ -22,6 +22,8 @@
 #include "shell/StepScreenButtons.h"
 
 class CFont;
+class CPicture24;
+class CTamrelDoc;
 struct MessageContentRecord;
 
 // The visible area of a step screen; the picture's strip starts below it.
@@ -101,6 +103,10 @@ protected:
     // TRIGGER codes other than the tick and the box's content.
     virtual void OnTrigger(int code, LPARAM lParam);
 
+    // The game the screen shows: the view's document, else the main frame's.
+    CTamrelDoc* Doc() const;
+    // The picture copied with its top left at the point; nothing when none is held.
+    static void DrawPicture(CDC& dc, const CPicture24& picture, CPoint at);
     // Texts: one line, vertically centred, transparent.
     static void DrawLine(CDC& dc, const CString& text, const CRect& rect, COLORREF color, UINT align = DT_LEFT);
     static void InvertRectangle(CDC& dc, const CRect& rect);
