@@ -471,6 +471,9 @@ TEST_F(AirMissionStepsTest, TheAirborneOrderAsksForASingleDropAndYesLaunchesItWi
             EXPECT_NE(frame->m_pAirOrganize, nullptr) << "the order stays pending";
             EXPECT_EQ(frame->m_nPendingOrder, OperationCommand::Airborne);
             EXPECT_EQ(frame->m_pRaid, nullptr);
+            // The next case gives the frame an order of its own.
+            delete frame->m_pAirOrganize;
+            frame->m_pAirOrganize = nullptr;
             continue;
         }
         ASSERT_NE(frame->m_pRaid, nullptr);
