@@ -140,8 +140,8 @@ void CAirOrganizeForce::AssignScouts(const CBomberList& list) {
             if (!IsFlyingShip(i)) continue;
             const int j = FindShipSlot(i, type);
             if (j < 0) continue;
-            budget -= AssignWithinFuel(i, j, std::min(m_shipAir[i].GetCount(j, CAirList::kNotMoved), budget),
-                                       kMissionRecon);
+            budget -=
+                AssignWithinFuel(i, j, std::min(m_shipAir[i].GetCount(j, CAirList::kNotMoved), budget), kMissionRecon);
         }
     }
 }

@@ -149,7 +149,8 @@ void CAirOrganizeForce::SetFleetStrikeLoadouts(const CAirList& strike) {
         if (!type) continue;
         const AirMissionRow& second = type->GetMission(kMissionBomb2);
         // Torpedo bombers keep their torpedoes; bombers take the second load when it reaches.
-        const bool secondLoad = second.m_nMobility != 0 && type->GetMission(kMissionBomb1).m_nBombType != kBombTorpedo &&
+        const bool secondLoad = second.m_nMobility != 0 &&
+                                type->GetMission(kMissionBomb1).m_nBombType != kBombTorpedo &&
                                 second.m_nRange >= m_nDistance;
         SetLoadoutOfType(type, secondLoad ? kMissionBomb2 : kMissionBomb1);
     }
@@ -237,8 +238,8 @@ bool CAirOrganizeForce::PlanBaseStrike(const AirPlanningWorld& world, const Bomb
     if (!target) return false;
     m_pTarget = target;
     m_nDistance = DistanceKm(*m_pSource, *target);
-    FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s目標%s ｱﾀｯｸﾚﾍﾞﾙ%d", 4, "",
-                 target->GetName().GetString(), m_nTargetStrength);
+    FlaggedTrace(CFUSAAIROPERATION, kAirOperationChannel, "%*s目標%s ｱﾀｯｸﾚﾍﾞﾙ%d", 4, "", target->GetName().GetString(),
+                 m_nTargetStrength);
     m_nMission = kAirMissionDayBombing;
     CAirList strike(kStrikeTypes);
     AssignBaseBombers(list, strike);

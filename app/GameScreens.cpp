@@ -6,6 +6,10 @@
 #include "airops/DogFightView.h"
 #include "app/FrameParts.h"
 #include "editors/OptionView.h"
+#include "factory/AirDevelopmentView.h"
+#include "factory/ClassDevelopmentView.h"
+#include "factory/TankDevelopmentView.h"
+#include "factory/TechnologyDevelopmentView.h"
 #include "info/InfoFrameKinds.h"
 #include "land/AttackOrderDlg.h"
 #include "land/LandBattleView.h"
@@ -51,6 +55,10 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::BombingForce, RUNTIME_CLASS(CBombingForceView));
     RegisterScreenView(ScreenKind::BombingBase, RUNTIME_CLASS(CBombingBaseView));
     CBombingBaseView::s_pfnTargetDialog = &RunBaseRaidTargetDialog;
+    RegisterScreenView(ScreenKind::TechnologyDevelopment, RUNTIME_CLASS(CTechnologyDevelopmentView));
+    RegisterScreenView(ScreenKind::AirDevelopment, RUNTIME_CLASS(CAirDevelopmentView));
+    RegisterScreenView(ScreenKind::TankDevelopment, RUNTIME_CLASS(CTankDevelopmentView));
+    RegisterScreenView(ScreenKind::ClassDevelopment, RUNTIME_CLASS(CClassDevelopmentView));
 }
 
 void InstallGamePopups() {

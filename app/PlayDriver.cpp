@@ -22,6 +22,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/StepScreenView.h"
 #include "shell/StepStandIns.h"
 
 namespace {
@@ -176,6 +177,29 @@ bool CPlayDriver::ContinueBattle() {
     return true;
 }
 
+CStepScreenView* CPlayDriver::KeptScreen() const {
+    CMainFrame* frame = Frame();
+    auto* screen = dynamic_cast<CStepScreenView*>(frame ? frame->GetActiveView() : nullptr);
+    if (!m_pKeptScreen || !screen || !screen->WaitsForEnd() || !screen->IsKindOf(m_pKeptScreen)) return nullptr;
+    return screen;
+}
+
+bool CPlayDriver::EndStepScreen() {
+    CMainFrame* frame = Frame();
+    auto* screen = dynamic_cast<CStepScreenView*>(frame ? frame->GetActiveView() : nullptr);
+    if (!screen || !screen->WaitsForEnd()) return false;
+    // The player's keys go to the screen, as after a click into it.
+    if (CWnd::GetFocus() != screen) screen->SetFocus();
+    // The screen may be gone once the key has been handled.
+    const HWND ended = screen->GetSafeHwnd();
+    m_harness.Key(VK_ESCAPE);
+    // A screen that still waits after its Esc is not progress: the wait counts towards a stall.
+    if (ended == m_hLastEndedScreen) return false;
+    m_hLastEndedScreen = ended;
+    ++m_nStepScreensEnded;
+    return true;
+}
+
 bool CPlayDriver::RunUntilPlayerWaits() {
     // Virtual time spent waiting with nothing for the player to do counts towards a stall, and so
     // does a battle that takes more of the player's continues than any battle can. Each continue
@@ -198,7 +222,7 @@ bool CPlayDriver::RunUntilPlayerWaits() {
             m_lastStop = DescribeEnding();
             return false;
         }
-        if (!frame->IsBusy()) return true;
+        if (!frame->IsBusy() || KeptScreen()) return true;
         // The settings screen of a new game waits for its bottom button, which it has put under the
         // pointer by the end of its wipe, and the special-mission screen for the OK of each message,
         // which it puts under the pointer; a click before then is ignored.
@@ -211,6 +235,10 @@ bool CPlayDriver::RunUntilPlayerWaits() {
         }
         if (ContinueBattle()) {
             ++continues;
+            step = -1;
+            continue;
+        }
+        if (EndStepScreen()) {
             step = -1;
             continue;
         }
@@ -240,6 +268,23 @@ bool CPlayDriver::StartScenario(int number, unsigned int seed) {
     if (!RunUntilPlayerWaits()) return false;
     if (CTamrelDoc* doc = Doc()) m_nRegisteredPatrols = RegisterPlayPatrols(*doc, m_nRegularPatrols);
     return true;
+}
+
+CStepScreenView* CPlayDriver::PlayUntilStepScreen(const CRuntimeClass* screenClass, int turns) {
+    CTamrelDoc* doc = Doc();
+    if (!doc || !screenClass) return nullptr;
+    const int lastTurn = doc->m_SinarioHeader.m_nTurn + turns;
+    m_pKeptScreen = screenClass;
+    CStepScreenView* found = nullptr;
+    for (int commands = 0; commands < kMaxCommandsPerTurn * turns; ++commands) {
+        if (!RunUntilPlayerWaits()) break;
+        found = KeptScreen();
+        doc = Doc();
+        if (found || !doc || doc->m_SinarioHeader.m_nTurn > lastTurn) break;
+        Frame()->PostMessage(WM_COMMAND, ID_PHASE_END, 0);
+    }
+    m_pKeptScreen = nullptr;
+    return found;
 }
 
 CPlayDriver::Outcome CPlayDriver::PlayTurns(int turns) {

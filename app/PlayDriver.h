@@ -29,7 +29,9 @@
 
 class CHeadlessHarness;
 class CMainFrame;
+class CStepScreenView;
 class CTamrelDoc;
+struct CRuntimeClass;
 
 class CPlayDriver {
 public:
@@ -69,6 +71,10 @@ public:
     int RegisteredPatrols() const { return m_nRegisteredPatrols; }
     // Plays turns until the count is reached, the scenario ends or the play stalls.
     Outcome PlayTurns(int turns);
+    // Plays on as PlayTurns does until a step screen of the class (research, development,
+    // production) waits for the player, and leaves it to the caller, who plays it and ends it;
+    // every other step screen is ended as ever. Null when the play stops or the turns pass first.
+    CStepScreenView* PlayUntilStepScreen(const CRuntimeClass* screenClass, int turns = 2);
 
     // Whether the world is checked after each turn (on unless a benchmark times the turns alone).
     void SetCheckWorld(bool check) { m_bCheckWorld = check; }
@@ -77,6 +83,8 @@ public:
     const std::vector<std::string>& AnsweredBoxes() const { return m_answered; }
     // How often the player went on in a battle screen.
     int BattleContinues() const { return m_nBattleContinues; }
+    // How many step screens the player ended.
+    int StepScreensEnded() const { return m_nStepScreensEnded; }
     const std::string& LastStop() const { return m_lastStop; }
 
     // The regular patrols "--play-turns" starts with.
@@ -109,6 +117,11 @@ private:
     // A battle screen waiting for the player (its continue button up with nothing moving, or a
     // settled hit window) gets Enter; false when none waits.
     bool ContinueBattle();
+    // A step screen (research, development, production) shown and listening gets Esc, its end, as
+    // from the player's keyboard; false when none waits.
+    bool EndStepScreen();
+    // The step screen of the class PlayUntilStepScreen looks for, when it is up and waits.
+    CStepScreenView* KeptScreen() const;
     // One modal wait: answers the active box or dialog, then offers itself for the next wait.
     void AnswerModal();
     void OfferAnswer();
@@ -130,4 +143,7 @@ private:
     int m_nEntersToLastDialog = 0;
     int m_nModalWaitSteps = 0;
     int m_nBattleContinues = 0;
+    int m_nStepScreensEnded = 0;
+    HWND m_hLastEndedScreen = nullptr;
+    const CRuntimeClass* m_pKeptScreen = nullptr;
 };

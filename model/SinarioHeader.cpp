@@ -182,8 +182,8 @@ void CSinarioHeader::ResetDefaults() {
     m_nCommandsPerTurn = kDefaultCommandsPerTurn;
     std::fill(std::begin(m_anAircrewSkill), std::end(m_anAircrewSkill), 0);
 
-    m_nScreenReserved1 = -1;
-    m_nScreenReserved2 = -1;
+    m_nNavyAirPriority = -1;
+    m_nArmyAirPriority = -1;
     m_nTankDevelopmentPriority = -1;
     m_nClassDevelopmentPriority = -1;
     m_nResearchPriority = -1;
@@ -329,7 +329,7 @@ void CSinarioHeader::SerializeStore(CArchive& ar) {
     StoreAll(ar, m_anAircrewSkill);
     for (int value :
          {m_nAttuFallTurn, m_nBattleAreaIndex, m_nBattleAreaTurn, m_anSurpriseThreshold[0], m_anSurpriseThreshold[1],
-          m_nScreenReserved1, m_nScreenReserved2, m_nSyntheticOilAid, m_nUsCivicLevel})
+          m_nNavyAirPriority, m_nArmyAirPriority, m_nSyntheticOilAid, m_nUsCivicLevel})
         Store(ar, value);
     StoreDWordList(ar, m_aVersion2Values);
     StoreAll(ar, m_anHitRateLevel);
@@ -478,7 +478,7 @@ void CSinarioHeader::SerializeLoad(CArchive& ar) {
     ar >> t.m_nBattleAreaIndex;
     t.m_nBattleAreaTurn = CheckLoadedTurn(ar, LoadInt(ar));
     ar >> t.m_anSurpriseThreshold[0] >> t.m_anSurpriseThreshold[1];
-    ar >> t.m_nScreenReserved1 >> t.m_nScreenReserved2 >> t.m_nSyntheticOilAid >> t.m_nUsCivicLevel;
+    ar >> t.m_nNavyAirPriority >> t.m_nArmyAirPriority >> t.m_nSyntheticOilAid >> t.m_nUsCivicLevel;
 
     t.m_aVersion2Values.RemoveAll();
     if (version >= kVersionReservedWords) {

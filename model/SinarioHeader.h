@@ -129,8 +129,8 @@ public:
     int m_anAircrewSkill[kAircrewSkillCount];
 
     // --- remembered screen state and scenario values
-    int m_nScreenReserved1; // carried from the first version; nothing reads them
-    int m_nScreenReserved2;
+    int m_nNavyAirPriority; // the aircraft development category in priority, by service; -1 none
+    int m_nArmyAirPriority;
     int m_nTankDevelopmentPriority; // the item last chosen on each development screen; -1 none
     int m_nClassDevelopmentPriority;
     int m_nResearchPriority;

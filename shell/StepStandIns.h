@@ -17,11 +17,6 @@ enum class StepStandIn : int {
     // The turn's opening screens.
     TurnEventScreen, // the turn starts: the diplomacy step follows
     DiplomacyScreen, // the technology step follows
-    // Development.
-    TechnologyScreen,       // the air development steps follow
-    AirDevelopmentScreen,   // each of its two steps goes on to the next
-    TankDevelopmentScreen,  // the class development step follows
-    ClassDevelopmentScreen, // the mining step follows
     // Industry and production.
     TurnStatistics,       // no record is pushed
     MiningScreen,         // the processing step follows

@@ -77,13 +77,14 @@ void DrawBaseBombPicture(CSurface& surface) {
 }
 
 // Sky over a dark frame, the aircraft picture drawn over it.
-void DrawSlotFrame(CSurface& surface) {
-    const CRect all(CPoint(0, 0), kSlotFrameSize);
-    FillVerticalGradient(surface, all, kSkyTop, kSkyBottom);
-    DrawBevel(surface, all, kBevelDark, kBevelLight);
-}
+void DrawSlotFrame(CSurface& surface) { DrawAircraftFrame(surface, CRect(CPoint(0, 0), kSlotFrameSize)); }
 
 } // namespace
+
+void DrawAircraftFrame(CSurface& surface, const CRect& rect) {
+    FillVerticalGradient(surface, rect, kSkyTop, kSkyBottom);
+    DrawBevel(surface, rect, kBevelDark, kBevelLight);
+}
 
 std::span<const PictureEntry> BaseBombPictures() {
     static const std::array<PictureEntry, 2> entries{{

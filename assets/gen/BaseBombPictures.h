@@ -10,5 +10,8 @@
 namespace assetgen {
 
 std::span<const PictureEntry> BaseBombPictures();
+// The aircraft frame ("airdev3.bmp") drawn over the rectangle: a sky with a bevel. The aircraft
+// development screen's graphic areas are the same frame.
+void DrawAircraftFrame(CSurface& surface, const CRect& rect);
 
 } // namespace assetgen

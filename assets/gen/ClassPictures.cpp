@@ -4,14 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
+#include "assets/gen/GenTables.h"
 #include "assets/gen/Paint.h"
 #include "assets/gen/Silhouettes.h"
+#include "factory/DevelopmentLinesLayout.h"
 #include "model/ClassTables.h"
 #include "naval/ShipDamageLayout.h"
 #include "platform/Sjis.h"
@@ -33,40 +33,8 @@ struct ClassRow {
     int nation = 0;
     int type = 0;
     int lowerSteps = 0;
+    int category = kClassDevelopmentNone; // development line, 0-2 on the development screen
 };
-
-// A table as the scenario builder reads it: tab-separated UTF-8, '#' lines and empty lines
-// skipped, a header row naming the columns.
-std::vector<std::map<std::string, std::string>> ReadTable(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::vector<std::map<std::string, std::string>> rows;
-    std::vector<std::string> header;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> cells;
-        std::stringstream cellsOf(line);
-        std::string cell;
-        while (std::getline(cellsOf, cell, '\t'))
-            cells.push_back(cell);
-        if (header.empty()) {
-            header = cells;
-            continue;
-        }
-        std::map<std::string, std::string> row;
-        for (size_t i = 0; i < header.size() && i < cells.size(); ++i)
-            row[header[i]] = cells[i];
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-int IntOf(const std::map<std::string, std::string>& row, const char* column) {
-    const auto it = row.find(column);
-    return it == row.end() ? 0 : std::atoi(it->second.c_str());
-}
 
 std::vector<ClassRow> g_classes;
 std::deque<std::string> g_names;
@@ -158,6 +126,44 @@ void DrawClassPicture(CSurface& s, const ClassRow& row, bool surfaced) {
                         DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
+// The development screen's symbol: the side view at a third of its length (a small boat no
+// shorter than 60 pixels), the name above it.
+void DrawClassSymbol(CSurface& s, const ClassRow& row) {
+    s.Fill(s.Bounds(), kKeyGreen);
+    const double length = std::clamp(LengthOf(row) / 3, 60.0, s.Width() - 10.0);
+    const double x = (s.Width() - length) / 2;
+    const double waterline = s.Height() - 8;
+    const int role = row.type >= 0 && row.type < kShipTypeCount ? kShipTypes[row.type].roleCategory : 0;
+    switch (role) {
+    case kShipCategoryCarrier:
+        DrawCarrierProfile(s, x, waterline, length, kSilhouette);
+        break;
+    case kShipCategoryBattleship:
+    case kShipCategoryCruiser:
+        DrawBattleshipProfile(s, x, waterline, length, kSilhouette);
+        break;
+    case kShipCategorySmall:
+        DrawDestroyerProfile(s, x, waterline, length, kSilhouette);
+        break;
+    case kShipCategorySubmarine:
+        DrawSubmarineProfile(s, x, waterline, length, true);
+        break;
+    default:
+        DrawMerchantProfile(s, x, waterline, length, kSilhouette);
+        break;
+    }
+    TextStyle style;
+    style.height = 12;
+    style.color = kWhite;
+    DrawOutlinedCaption(s, CRect(3, 1, s.Width() - 3, 15), row.name, style, kNearBlack, 1,
+                        DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+}
+
+struct SymbolDrawer {
+    size_t classIndex;
+    void operator()(CSurface& s) const { DrawClassSymbol(s, g_classes[classIndex]); }
+};
+
 template <bool Surfaced> struct Drawer {
     size_t classIndex;
     void operator()(CSurface& s) const { DrawClassPicture(s, g_classes[classIndex], Surfaced); }
@@ -167,18 +173,20 @@ template <bool Surfaced> struct Drawer {
 
 void SetClassTableFolder(const std::string& folder) {
     std::map<int, int> hullSteps;
-    for (const auto& hull : ReadTable(folder + "/hulls.tsv"))
+    for (const auto& hull : ReadGenTable(folder + "/hulls.tsv"))
         hullSteps[IntOf(hull, "hull")] = IntOf(hull, "lower_steps");
     // The names stay: a manifest read before may still point at them.
     g_classes.clear();
     g_entries.clear();
-    for (const auto& row : ReadTable(folder + "/classes.tsv")) {
+    for (const auto& row : ReadGenTable(folder + "/classes.tsv")) {
         ClassRow shipClass;
         const auto name = row.find("name");
         if (name == row.end() || !Utf8ToCp932(name->second, shipClass.name)) shipClass.name = "?";
         shipClass.nation = IntOf(row, "nation");
         shipClass.type = IntOf(row, "type");
         shipClass.lowerSteps = hullSteps[IntOf(row, "hull")];
+        const auto category = row.find("category");
+        if (category != row.end() && !category->second.empty()) shipClass.category = std::atoi(category->second.c_str());
         g_classes.push_back(shipClass);
     }
     for (size_t i = 0; i < g_classes.size(); ++i) {
@@ -192,6 +200,14 @@ void SetClassTableFolder(const std::string& folder) {
                           ClassPictureNumber(static_cast<int>(i)));
             g_names.emplace_back(name);
             g_entries.push_back({g_names.back().c_str(), kSeaSize, Drawer<true>{i}, {}, true});
+        }
+        // Only the classes of Japan's development lines show on the development screen.
+        if (g_classes[i].nation == kClassNationJapan && g_classes[i].category >= 0 &&
+            g_classes[i].category < kClassDevelopmentNone) {
+            std::snprintf(name, sizeof name, DevelopmentLinesLayout::kClassSymbol,
+                          ClassPictureNumber(static_cast<int>(i)));
+            g_names.emplace_back(name);
+            g_entries.push_back({g_names.back().c_str(), DevelopmentLinesLayout::kSymbolSize, SymbolDrawer{i}, {}, true});
         }
     }
 }

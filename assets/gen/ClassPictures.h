@@ -3,7 +3,8 @@
 // class's hull is heavy, in the outline of its type, labelled with the class's name, type and
 // navy. A submarine class also gets "cls%da.bmp", the boat on the surface as aircraft see it;
 // its own picture shows it submerged. The hit window lays them over its sea and the data sheet
-// over its background.
+// over its background. Each Japanese class of a development line also gets its development
+// screen's symbol, "clssym%d.bmp" under the same number: a small side view with the name.
 #include <span>
 #include <string>
 

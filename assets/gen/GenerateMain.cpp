@@ -1,11 +1,14 @@
 // Draws every picture of the manifest into the program folder given as the first argument; with a
-// second, the folder of the scenario tables, the ship classes' pictures too.
+// second, the folder of the scenario tables, the ship classes' and the aircraft types' pictures
+// and the land weapons' symbols too.
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "assets/gen/AirDevelopmentPictures.h"
 #include "assets/gen/BmpWriter.h"
 #include "assets/gen/ClassPictures.h"
+#include "assets/gen/CorpsSymbolPictures.h"
 #include "assets/gen/Manifest.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +20,8 @@ int main(int argc, char** argv) {
     if (argc == 3) {
         try {
             assetgen::SetClassTableFolder(argv[2]);
+            assetgen::SetAirTableFolder(argv[2]);
+            assetgen::SetCorpsTableFolder(argv[2]);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());
             return 1;

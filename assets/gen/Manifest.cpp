@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "assets/gen/AirDevelopmentPictures.h"
 #include "assets/gen/AirOrderPictures.h"
 #include "assets/gen/AirOrganizePictures.h"
 #include "assets/gen/FleetAirOrganizePictures.h"
@@ -11,6 +12,8 @@
 #include "assets/gen/BombardmentPictures.h"
 #include "assets/gen/CarrierAirPictures.h"
 #include "assets/gen/ClassPictures.h"
+#include "assets/gen/CorpsSymbolPictures.h"
+#include "assets/gen/DevelopmentPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/DisbandPictures.h"
 #include "assets/gen/DogFightPictures.h"
@@ -35,6 +38,7 @@
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
 #include "assets/gen/SupplyDialogPictures.h"
+#include "assets/gen/TechnologyDevelopmentPictures.h"
 #include "document/PhaseStepRules.h"
 #include "naval/FleetRedeployLayout.h"
 #include "naval/ForceReorganizeLayout.h"
@@ -458,13 +462,19 @@ constexpr PictureList kPictureLists[] = {
     BaseBombPictures,
     BaseRaidPictures,
     LandingOrganizePictures,
+    TechnologyDevelopmentPictures,
+    AirDevelopmentPictures,
+    DevelopmentPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
-    // The fixed list, then the other lists; the class pictures join once their table has been read.
+    // The fixed list, then the other lists; the class and aircraft pictures and the land
+    // weapons' symbols join once their tables have been read.
     static std::vector<PictureEntry> all;
     const std::span<const PictureEntry> classes = ClassPictures();
-    size_t size = std::size(kPictures) + classes.size();
+    const std::span<const PictureEntry> airSymbols = AirSymbolPictures();
+    const std::span<const PictureEntry> corps = CorpsSymbolPictures();
+    size_t size = std::size(kPictures) + classes.size() + airSymbols.size() + corps.size();
     for (PictureList list : kPictureLists)
         size += list().size();
     if (all.size() != size) {
@@ -474,6 +484,8 @@ std::span<const PictureEntry> PictureManifest() {
             all.insert(all.end(), part.begin(), part.end());
         }
         all.insert(all.end(), classes.begin(), classes.end());
+        all.insert(all.end(), airSymbols.begin(), airSymbols.end());
+        all.insert(all.end(), corps.begin(), corps.end());
     }
     return all;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/gen/CorpsSymbolPictures.h"
 #include "model/CorpsArray.h"
 
 namespace {
@@ -29,6 +30,8 @@ CCorpsRows::CCorpsRows(const CTable& table) {
         CCorps type;
         // The history window finds a type's text as the section of its index in "takhis.txt".
         type.m_nHistory = row;
+        // The symbol the generator draws from this row.
+        type.m_nPicture = assetgen::CorpsPictureNumber(row);
         type.m_strShortName = table.GetText(row, "short_name", kMaxShortNameBytes);
         type.m_strName = table.GetText(row, "name", kMaxNameBytes);
         type.m_nKind = table.GetInt(row, "kind", 0, LastCode(kCorpsKindNames));

@@ -48,11 +48,11 @@ struct InterceptionCase {
 
 TEST_F(ForceInterceptionTest, CarrierFightersRiseUpToTheLevelAndNightFightersAloneAtNight) {
     const InterceptionCase cases[] = {
-        {kAirMissionInterceptDay, 10, 10, 0},     // the first slot fills the level
-        {kAirMissionInterceptDay, 4000, 19, 4},   // every carrier fighter of both working carriers
-        {kAirMissionInterceptNight, 4000, 0, 4},  // night-flying types only
-        {kAirMissionInterceptHigh, 14, 12, 2},    // the second slot takes what the level leaves
-        {kAirMissionInterceptOther, 20, 16, 4},   // the second carrier adds 4 to the F4F group
+        {kAirMissionInterceptDay, 10, 10, 0},    // the first slot fills the level
+        {kAirMissionInterceptDay, 4000, 19, 4},  // every carrier fighter of both working carriers
+        {kAirMissionInterceptNight, 4000, 0, 4}, // night-flying types only
+        {kAirMissionInterceptHigh, 14, 12, 2},   // the second slot takes what the level leaves
+        {kAirMissionInterceptOther, 20, 16, 4},  // the second carrier adds 4 to the F4F group
     };
     for (const InterceptionCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "mission " << c.mission << " maximum " << c.maximum);
@@ -140,9 +140,9 @@ protected:
         Embark(battleship, kingfisher, 3);
         Embark(battleship, seagull, 6); // second slot: never
         Embark(NewShip(kPlanShipCruiser), seagull, 4);
-        Embark(NewShip(kPlanShipTender), kingfisher, 12);          // not a battleship or cruiser
+        Embark(NewShip(kPlanShipTender), kingfisher, 12);             // not a battleship or cruiser
         Embark(NewShip(kPlanShipCruiser, nullptr, true), seagull, 9); // wrecked
-        Embark(NewShip(kPlanShipCruiser), seagull, 0);              // none ready
+        Embark(NewShip(kPlanShipCruiser), seagull, 0);                // none ready
     }
 
     CAir* kingfisher = NewType({.name = "OS2U", .kind = kAirKindSeaplane});

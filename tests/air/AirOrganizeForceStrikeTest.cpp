@@ -49,12 +49,10 @@ protected:
         return planned;
     }
 
-    CAir* dauntless = NewType({.name = "SBD",
-                               .kind = kAirKindCarrierBomber,
-                               .role = kAirRoleBomber,
-                               .bomb = kBombSmall,
-                               .secondRange = 300});
-    CAir* avenger = NewType({.name = "TBF", .kind = kAirKindCarrierBomber, .role = kAirRoleBomber, .bomb = kBombTorpedo});
+    CAir* dauntless = NewType(
+        {.name = "SBD", .kind = kAirKindCarrierBomber, .role = kAirRoleBomber, .bomb = kBombSmall, .secondRange = 300});
+    CAir* avenger =
+        NewType({.name = "TBF", .kind = kAirKindCarrierBomber, .role = kAirRoleBomber, .bomb = kBombTorpedo});
     CAir* wildcat = NewType({.name = "F4F"});
     CShip* carrier = nullptr;
     std::vector<CShip*> targets;
@@ -157,8 +155,8 @@ protected:
         CShip* second = NewShip(kPlanShipCarrier);
         const char* names[] = {"SB2U", "SBD", "SB2C", "TBD", "TBF"};
         for (int i = 0; i < 5; ++i) {
-            bombers.push_back(
-                NewType({.name = names[i], .kind = kAirKindCarrierBomber, .role = kAirRoleBomber, .range = 900 - 50 * i}));
+            bombers.push_back(NewType(
+                {.name = names[i], .kind = kAirKindCarrierBomber, .role = kAirRoleBomber, .range = 900 - 50 * i}));
             Embark(i < 4 ? first : second, bombers.back(), 4);
         }
         Embark(first, NewType({.name = "F4F"}), 30);
@@ -209,11 +207,8 @@ protected:
         Embark(first, wildcat, 30);
         Embark(NewShip(kPlanShipCarrier), dauntless, 50);
     }
-    CAir* dauntless = NewType({.name = "SBD",
-                               .kind = kAirKindCarrierBomber,
-                               .role = kAirRoleBomber,
-                               .bomb = kBombSmall,
-                               .secondRange = 300});
+    CAir* dauntless = NewType(
+        {.name = "SBD", .kind = kAirKindCarrierBomber, .role = kAirRoleBomber, .bomb = kBombSmall, .secondRange = 300});
     CAir* wildcat = NewType({.name = "F4F"});
     CShip* first = nullptr;
     BomberKeyTypes keys;

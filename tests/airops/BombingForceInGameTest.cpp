@@ -21,6 +21,7 @@
 #include "model/Air.h"
 #include "model/AirBombingInfo.h"
 #include "model/AirTables.h"
+#include "model/AppHelpers.h"
 #include "model/DeadShip.h"
 #include "model/DeadShipArray.h"
 #include "model/History.h"
@@ -148,6 +149,9 @@ TEST_F(BombingForceInGameTest, ARaidOnAnAlliedFleetIsPlayedToItsEndAndItsResultS
     OptionAnimationSkipEffect = 0;
     OptionAnimationSkipShipDamage = 0;
     app.H().Backend().SetAutoAdvance(true);
+    // The raid plays from a fixed random state, whatever the turn's screens drew before it; from
+    // this one its torpedoes sink a ship.
+    SeedRandom(2);
     ASSERT_TRUE(frame->SwitchToBombingForceView());
     auto* view = dynamic_cast<CBombingForceView*>(frame->m_pBombingForceView);
     ASSERT_NE(view, nullptr) << "the raid screen is registered and open";

@@ -1,7 +1,8 @@
 // The ship classes' pictures, read where the hit window reads them: every class of the table has
 // its own under the number the scenario builder gives it, the ship's size on the green key with
 // its label, and every submarine class its surfaced view beside the submerged one. The same
-// class in every scenario file carries that number.
+// class in every scenario file carries that number. The development screens' symbols of Japan's
+// classes and land weapons in a development line are there under the same numbers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +12,14 @@
 #include <string>
 
 #include "assets/scenario/ClassRows.h"
+#include "assets/scenario/CorpsRows.h"
 #include "assets/scenario/HullRows.h"
 #include "model/AppHelpers.h"
 #include "model/BitmapFile.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
+#include "factory/DevelopmentLinesLayout.h"
+#include "model/Corps.h"
 #include "naval/ShipDamageLayout.h"
 #include "tests/assets/AssetFiles.h"
 #include "tests/assets/ScenarioFiles.h"
@@ -113,6 +117,41 @@ TEST(ClassPicturesTest, EveryClassHasItsOwnLabelledPicture) {
         EXPECT_FALSE(surfaced.SameAs(picture)) << "on the surface, not submerged";
     }
     EXPECT_GT(submarines, 0);
+}
+
+// A symbol fills the screen's 203 x 50 symbol area: the key around a vehicle or ship, the name on top.
+void ExpectSymbol(const std::string& name) {
+    SCOPED_TRACE(name);
+    Picture picture(name);
+    ASSERT_TRUE(picture.Loaded());
+    EXPECT_EQ(picture.Size(), DevelopmentLinesLayout::kSymbolSize);
+    const Counts counts = picture.Count();
+    EXPECT_GT(counts.key, 203 * 50 / 3) << "the backdrop shows around it";
+    EXPECT_GT(counts.label, 20) << "the name";
+    EXPECT_GT(counts.ship, 150) << "a silhouette under the name";
+}
+
+TEST(ClassPicturesTest, EveryJapaneseClassAndLandWeaponInADevelopmentLineHasItsSymbol) {
+    const CHullRows hulls(ReadScenarioTable("hulls.tsv"));
+    const CClassRows classes(ReadScenarioTable("classes.tsv"), hulls.GetSpecs());
+    int shown = 0;
+    for (int i = 0; i < classes.GetCount(); ++i) {
+        const CClass& shipClass = classes.GetClass(i);
+        if (shipClass.m_nNationality != kClassNationJapan || shipClass.m_nDevelopmentCategory >= kClassDevelopmentNone)
+            continue;
+        ++shown;
+        ExpectSymbol(NameOf(DevelopmentLinesLayout::kClassSymbol, shipClass.m_nPicture));
+    }
+    EXPECT_GT(shown, 20);
+    const CCorpsRows corps(ReadScenarioTable("corps.tsv"));
+    shown = 0;
+    for (int i = 0; i < corps.GetCount(); ++i) {
+        const CCorps& type = corps.GetType(i);
+        if (type.m_nNationality != kCorpsNationJapan || type.m_nDevelopmentCategory > 2) continue;
+        ++shown;
+        ExpectSymbol(NameOf(DevelopmentLinesLayout::kTankSymbol, type.m_nPicture));
+    }
+    EXPECT_GT(shown, 5);
 }
 
 // A larger hull makes a longer ship: the largest battleship's picture holds more ship than a

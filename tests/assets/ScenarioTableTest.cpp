@@ -380,8 +380,9 @@ TEST(ScenarioCorpsRowsTest, RowsBecomeTypesInArrayOrder) {
     const int wanted[] = {7, 3, 10, 11, -1, 0, 29, 15, 12, 1, 1, 16, 85, 3, 2, 40, 7, 40, 0, 1};
     EXPECT_TRUE(std::equal(std::begin(fields), std::end(fields), std::begin(wanted)));
     // Fields no column brings keep the values of a new type.
-    EXPECT_EQ(vehicle.m_nPicture, -1);
     EXPECT_EQ(vehicle.m_nTotalProduction, 0);
+    // The symbol the generator draws for row 1 is "tnksym2.bmp" (number 0 is left free).
+    EXPECT_EQ(vehicle.m_nPicture, 2);
     // The history text is the section of the type's own row.
     EXPECT_EQ(vehicle.m_nHistory, 1);
 }

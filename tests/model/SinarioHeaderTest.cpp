@@ -520,8 +520,8 @@ std::vector<Slot> RecordLayout() {
     num(1, "battle area index", &Header::m_nBattleAreaIndex, 0);
     num(1, "battle-area decision turn", &Header::m_nBattleAreaTurn, 0);
     each(1, "opening-surprise threshold", &Header::m_anSurpriseThreshold, 2, 0);
-    num(1, "first unread screen-state int", &Header::m_nScreenReserved1, 0);
-    num(1, "second unread screen-state int", &Header::m_nScreenReserved2, 0);
+    num(1, "navy aircraft development priority", &Header::m_nNavyAirPriority, 0);
+    num(1, "army aircraft development priority", &Header::m_nArmyAirPriority, 0);
     num(1, "synthetic-oil level", &Header::m_nSyntheticOilAid, 0);
     num(1, "US public opinion", &Header::m_nUsCivicLevel, 0);
     slots.push_back({.since = 2,

@@ -475,6 +475,9 @@ TEST_F(AirMissionStepsTest, TheAirborneOrderAsksForASingleDropAndYesLaunchesItWi
             EXPECT_NE(frame->m_pAirOrganize, nullptr) << "the order stays pending";
             EXPECT_EQ(frame->m_nPendingOrder, OperationCommand::Airborne);
             EXPECT_EQ(frame->m_pRaid, nullptr);
+            // The next case gives the frame an order of its own.
+            delete frame->m_pAirOrganize;
+            frame->m_pAirOrganize = nullptr;
             continue;
         }
         ASSERT_NE(frame->m_pRaid, nullptr);
@@ -513,7 +516,8 @@ TEST_F(AirMissionStepsTest, AnAlliedAirMissionOpensItsEntryAndLaunchesAsTheCompu
 }
 
 TEST_F(AirMissionStepsTest, AnAirborneDropBringsItsLandedTroopsBackAndTheRaidThatLostAllLandsAtOnce) {
-    // The drop: 7 landed, 3 flew back; the land battle cannot be fought yet.
+    // The drop: 7 landed, 3 flew back; this fixture has no land battle screen, so the landed troops
+    // fly back with the group.
     Launch(Mission(kanoya, kAirMissionAirborne, betty, 2, kMissionAirborne), manila);
     ASSERT_NE(frame->m_pRaid, nullptr);
     frame->m_pRaid->m_pAirborneTroops = std::make_unique<CCorpsList>();

@@ -316,7 +316,9 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
             EXPECT_EQ(organiser->m_pAttackPlan, nullptr);
             EXPECT_EQ(LandAttackEntries(), entriesBefore);
             EXPECT_EQ(home->m_CorpsList.GetCount(0, CCorpsList::kNotMoved), 40);
-            if (c.runnerCalled) EXPECT_EQ(map->m_pTarget, nullptr) << "the cancelled picker clears the target's mark";
+            if (c.runnerCalled) {
+                EXPECT_EQ(map->m_pTarget, nullptr) << "the cancelled picker clears the target's mark";
+            }
         }
         // Clean up for the next case.
         delete frame->m_pRaid;

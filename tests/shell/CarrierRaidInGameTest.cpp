@@ -32,6 +32,7 @@
 #include "model/Air.h"
 #include "model/AirBombingInfo.h"
 #include "model/AirTables.h"
+#include "model/AppHelpers.h"
 #include "model/DeadShipArray.h"
 #include "model/History.h"
 #include "model/Ship.h"
@@ -103,6 +104,8 @@ FleetHull HullOf(CTamrelDoc& doc, CTF* fleet) {
         }
     return hull;
 }
+
+constexpr unsigned kCarrierMeetingSeed = 2;
 
 class CarrierRaidInGameTest : public GameInProgressTest {
 protected:
@@ -362,6 +365,8 @@ TEST_F(CarrierRaidInGameTest, AFleetMetByDayIsStruckByTheCarriersItMetAndSailsOn
     m_watched = allied;
     OrderBombers(found.carrier, 6);
     allied->BeginMove();
+    // The meeting draws from a seed of its own, whatever the turns before drew.
+    SeedRandom(kCarrierMeetingSeed);
     PostStep(*frame, TurnStep::AlliedSeaMove, reinterpret_cast<LPARAM>(allied));
 
     // The move, the meeting and the strike: the raid screen opens.

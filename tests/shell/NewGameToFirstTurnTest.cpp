@@ -32,6 +32,7 @@
 #include "politics/SinarioSelectView.h"
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
+#include "shell/StepScreenView.h"
 #include "shell/MessageDlg.h"
 #include "shell/StepStandIns.h"
 #include "tests/support/GameInProgress.h"
@@ -247,6 +248,14 @@ TEST(NewGameOnADisplayTest, TheNewGameCommandLeadsIntoTheFirstTurnOfScenarioOneI
 
         PostClick(settings, OptionLayout::kBottomButton.CenterPoint());
         app.H().PumpUntilIdle();
+        // The turn's step screens (research, development) wait for the player, who ends each
+        // with Esc.
+        for (int screen = 0; screen < 20; ++screen) {
+            auto* step = dynamic_cast<CStepScreenView*>(frame->GetActiveView());
+            if (!step) break;
+            step->PostMessage(WM_CHAR, 27, 0);
+            app.H().PumpUntilIdle();
+        }
         const CSinarioHeader& header = frame->GetTamrelDoc()->m_SinarioHeader;
         EXPECT_EQ(header.m_nSinarioNumber, 1);
         EXPECT_EQ(header.m_nTurn, header.m_nFirstTurn);

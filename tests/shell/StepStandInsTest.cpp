@@ -58,8 +58,8 @@ TEST_F(GameScreensRegistered, EveryScreenWithoutAViewHasExactlyOneRowAndNoOtherS
             EXPECT_EQ(rows, 1) << "screen " << k << " has no view";
         }
     }
-    // 34 screens, 15 of them with a view.
-    EXPECT_EQ(withoutView, 19);
+    // 34 screens, 19 of them with a view.
+    EXPECT_EQ(withoutView, 15);
 }
 
 TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheScreen) {
@@ -132,26 +132,25 @@ TEST(StepStandInRunTest, EachTextIsToldOnceATurnAndAgainTheNextTurn) {
     for (int action = 0; action < 4; ++action)
         RunStepStandIn(StepStandIn::AlliedActionSteps);
     RunStepStandIn(StepStandIn::AirProductionScreen, "海軍");
-    RunStepStandIn(StepStandIn::AirProductionScreen, "陸軍");
     RunStepStandIn(StepStandIn::AirProductionScreen, "海軍");
-    RunScreenStandIn(ScreenKind::AirDevelopment, "陸軍");
-    RunScreenStandIn(ScreenKind::AirDevelopment, "陸軍");
+    RunScreenStandIn(ScreenKind::AirProduct, "陸軍");
+    RunScreenStandIn(ScreenKind::AirProduct, "陸軍");
     RunStepStandIn(StepStandIn::StepWithoutHandler, "ステップ200");
     RunStepStandIn(StepStandIn::StepWithoutHandler, "ステップ200");
     const std::vector<CString> firstTurn = {"連合軍の攻撃は未実装です", "海軍航空機生産画面は未実装です",
-                                            "陸軍航空機生産画面は未実装です", "陸軍航空機開発画面は未実装です"};
+                                            "陸軍航空機生産画面は未実装です"};
     std::vector<CString> told;
     for (const auto& notice : notices.Notices())
         told.push_back(notice.text);
     EXPECT_EQ(told, firstTurn);
-    EXPECT_EQ(GetRunStepStandIns().size(), 11u) << "every run is recorded";
+    EXPECT_EQ(GetRunStepStandIns().size(), 10u) << "every run is recorded";
     EXPECT_EQ(traces.Lines(kStandInTraceChannel).size(), 2u) << "the developer's trace has every run";
 
     StartStandInTurn();
     RunStepStandIn(StepStandIn::AlliedActionSteps);
     RunStepStandIn(StepStandIn::AlliedActionSteps);
-    ASSERT_EQ(notices.Count(), 5u) << "told again the next turn, once";
-    EXPECT_EQ(notices.Notices()[4].text, CString("連合軍の攻撃は未実装です"));
+    ASSERT_EQ(notices.Count(), 4u) << "told again the next turn, once";
+    EXPECT_EQ(notices.Notices()[3].text, CString("連合軍の攻撃は未実装です"));
     ClearRunStepStandIns();
 }
 

@@ -23,6 +23,7 @@
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/ScreenViewRegistry.h"
+#include "shell/StepScreenView.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BuiltFileLinks.h"
 
@@ -83,11 +84,18 @@ protected:
         return true;
     }
 
-    // Moves the virtual clock on until the frame waits for the player.
+    // Moves the virtual clock on until the frame waits for the player; a step screen of the turn
+    // (research, development) that waits for its end gets Esc, as the player ends it.
     bool RunUntilPlayerWaits() {
         for (int step = 0; step < 2000; ++step) {
             app.H().PumpUntilIdle();
             if (!app.Frame()->IsBusy()) return true;
+            if (auto* screen = dynamic_cast<CStepScreenView*>(app.Frame()->GetActiveView());
+                screen && screen->WaitsForEnd()) {
+                screen->SetFocus();
+                app.H().Key(VK_ESCAPE);
+                continue;
+            }
             app.H().AdvanceTime(50);
         }
         return false;

@@ -23,11 +23,11 @@
 #include "model/Weather.h"
 
 // Ship types by what the planning asks of them.
-constexpr int kPlanShipCarrier = 1;     // 空母
-constexpr int kPlanShipBattleship = 4;  // 戦艦
-constexpr int kPlanShipCruiser = 7;     // 重巡
-constexpr int kPlanShipDestroyer = 16;  // 駆逐艦
-constexpr int kPlanShipTender = 14;     // 水上機母艦
+constexpr int kPlanShipCarrier = 1;    // 空母
+constexpr int kPlanShipBattleship = 4; // 戦艦
+constexpr int kPlanShipCruiser = 7;    // 重巡
+constexpr int kPlanShipDestroyer = 16; // 駆逐艦
+constexpr int kPlanShipTender = 14;    // 水上機母艦
 
 // A high-angle gun for the target ships' armament.
 constexpr int kPlanHighAngleGun = 15; // 12.7cm高角砲

@@ -1,0 +1,4 @@
+#include "industry/CorpsDevelopment.h"
+
+template class CDevelopmentLines<CorpsDevelopmentTraits>;
+template class CDevelopmentLinesOf<CorpsDevelopmentTraits>;

@@ -1,0 +1,225 @@
+#include "shell/StepScreenView.h"
+
+#include <algorithm>
+
+#include "core/CheckFlags.h"
+#include "document/TamrelDoc.h"
+#include "model/DibOps.h"
+#include "model/RefusalTexts.h"
+#include "platform/Cursor.h"
+#include "platform/PaintDC.h"
+#include "platform/WinApp.h"
+#include "shell/MainFrame.h"
+#include "shell/MessageDlg.h"
+#include "shell/PictureDialog.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TamrelApp.h"
+#include "shell/WindowHelpers.h"
+
+IMPLEMENT_DYNAMIC(CStepScreenView, CView)
+
+namespace {
+
+constexpr UINT kEscapeChar = 27;
+
+} // namespace
+
+CStepScreenView::CStepScreenView() = default;
+
+CStepScreenView::~CStepScreenView() = default;
+
+bool CStepScreenView::LoadBackground(const char* fileName, CSize atLeast) {
+    const bool loaded = m_background.Load(fileName, atLeast);
+    if (!loaded) m_background.CreateBlank(atLeast);
+    BackgroundChanged();
+    return loaded;
+}
+
+void CStepScreenView::BackgroundChanged() {
+    m_screen.DeleteObject();
+    if (m_background.IsLoaded()) m_screen.CreateFromDib(m_background.Info(), m_background.Bits());
+}
+
+void CStepScreenView::CopyWithinBackground(const CRect& from, const CRect& to) {
+    if (!m_background.Holds(from) || !m_background.Holds(to)) return;
+    CopyDibRectWithin(m_background.Header(), m_background.Bits(), from, to);
+}
+
+void CStepScreenView::StartReveal() {
+    if (CheckFlags[NOEFFECT] || !m_wipe.Start(*this, CScreenWipe::kOpeningTag)) {
+        CRect client;
+        GetClientRect(&client);
+        m_wipe.ShowAll(client);
+        Invalidate(FALSE);
+        RefreshHover();
+    }
+}
+
+BOOL CStepScreenView::OnEraseBkgnd(CDC*) {
+    // The picture covers the view; during the reveal the screen before stays below the band.
+    return TRUE;
+}
+
+void CStepScreenView::OnDraw(CDC* dc) {
+    CRect client;
+    GetClientRect(&client);
+    const CRect& revealed = m_wipe.GetRevealed();
+    const int bottom = IsRevealing() ? std::min(revealed.bottom, client.bottom) : client.bottom;
+    const CSize shown(client.Width(), bottom - client.top);
+    if (shown.cx <= 0 || shown.cy <= 0) return;
+    if (IsRevealing()) m_wipe.ResetTickCount();
+    CPictureCanvas canvas(*dc, m_screen, shown, RGB(0, 0, 0));
+    CDC picture;
+    picture.CreateCompatibleDC(dc);
+    CBitmap* old = m_screen.GetSafeHandle() ? picture.SelectObject(&m_screen) : nullptr;
+    // Below the picture's visible part lies the strip, never shown.
+    if (shown.cy > kStepScreenStripTop)
+        canvas.Canvas().FillSolidRect(CRect(0, kStepScreenStripTop, shown.cx, shown.cy), RGB(0, 0, 0));
+    for (int i = 0; i < m_buttons.GetCount(); ++i) {
+        const StepButton& button = m_buttons[i];
+        if (button.hover && button.enabled) canvas.Face(button.drawn, button.face);
+    }
+    DrawScreen(canvas.Canvas(), picture);
+    DrawLine(canvas.Canvas(), GetRefusalText(m_nNotice), m_noticeLine, kStepScreenNotice);
+    if (old) picture.SelectObject(old);
+}
+
+void CStepScreenView::DrawScreen(CDC&, CDC&) {}
+
+CTamrelDoc* CStepScreenView::Doc() const {
+    if (auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument())) return doc;
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetTamrelDoc() : nullptr;
+}
+
+void CStepScreenView::DrawPicture(CDC& dc, const CPicture24& picture, CPoint at) {
+    if (!picture.IsLoaded()) return;
+    CBitmap bitmap;
+    if (!bitmap.CreateFromDib(picture.Info(), picture.Bits())) return;
+    CDC source;
+    source.CreateCompatibleDC(&dc);
+    CBitmap* old = source.SelectObject(&bitmap);
+    dc.BitBlt(at.x, at.y, picture.Width(), picture.Height(), &source, 0, 0, SRCCOPY);
+    source.SelectObject(old);
+}
+
+void CStepScreenView::DrawLine(CDC& dc, const CString& text, const CRect& rect, COLORREF color, UINT align) {
+    CFont* oldFont = dc.SelectObject(&FontGothic16);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(color);
+    CRect place = rect;
+    dc.DrawText(text, &place, align | DT_VCENTER | DT_SINGLELINE);
+    dc.SelectObject(oldFont);
+}
+
+void CStepScreenView::InvertRectangle(CDC& dc, const CRect& rect) {
+    dc.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), nullptr, 0, 0, DSTINVERT);
+}
+
+void CStepScreenView::SetNotice(int code) {
+    if (code == m_nNotice) return;
+    m_nNotice = code;
+    InvalidateRect(&m_noticeLine, FALSE);
+}
+
+void CStepScreenView::InvalidateRects(const std::vector<CRect>& rects) {
+    for (const CRect& rect : rects)
+        InvalidateRect(&rect, FALSE);
+}
+
+void CStepScreenView::UpdateHover(CPoint point) {
+    InvalidateRects(m_buttons.Follow(point));
+    SetNotice(m_buttons.NoticeAt(point));
+}
+
+void CStepScreenView::RefreshHover() {
+    if (!AcceptsInput()) return;
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    UpdateHover(cursor);
+}
+
+void CStepScreenView::BeginEnd() {
+    m_bBusy = TRUE;
+    InvalidateRects(m_buttons.ClearHover());
+    UpdateWindow();
+}
+
+void CStepScreenView::PostNextStep(TurnStep step) {
+    // Stopping the timer drops the queued TRIGGERs, so it goes before the step is posted.
+    if (m_wipe.IsRunning()) {
+        CRect client;
+        GetClientRect(&client);
+        m_wipe.ShowAll(client);
+    }
+    if (CWnd* main = AfxGetMainWnd()) ::PostStep(*main, step);
+}
+
+int CStepScreenView::ShowAnnouncement(const char* caption, int contentId) {
+    CMessageDlg box(this);
+    box.m_strCaption = caption;
+    box.m_nStyle = 0;
+    box.m_nDefaultButton = IDOK;
+    box.m_bRestoreCursor = 1;
+    box.m_bOwnerContent = 1;
+    box.m_pContentOwner = this;
+    box.m_nContentId = contentId;
+    return static_cast<int>(box.DoModal());
+}
+
+CSize CStepScreenView::MeasureContent(int, CDC&, CFont&) { return CSize(0, 0); }
+
+void CStepScreenView::PaintContent(int, CDC&, CFont&, const CRect&) {}
+
+void CStepScreenView::OnTrigger(int, LPARAM) {}
+
+void CStepScreenView::AnswerContent(MessageContentRecord& record) {
+    CFont& font = record.font ? *record.font : FontGothic16;
+    if (record.phase == 0) {
+        CClientDC dc(record.dialog ? static_cast<CWnd*>(record.dialog) : this);
+        const CSize size = MeasureContent(record.contentId, dc, font);
+        record.rect = CRect(0, 0, size.cx, size.cy);
+        return;
+    }
+    CDC* dc = record.drawDC ? record.drawDC : record.paintDC;
+    if (dc) PaintContent(record.contentId, *dc, font, record.rect);
+}
+
+void CStepScreenView::OnMouseMove(UINT flags, CPoint point) {
+    if (!AcceptsInput()) return;
+    UpdateHover(point);
+    CView::OnMouseMove(flags, point);
+}
+
+void CStepScreenView::OnLButtonDown(UINT, CPoint point) {
+    if (!AcceptsInput()) return;
+    OnClick(m_buttons.Clicked(), point);
+}
+
+void CStepScreenView::OnChar(UINT nChar, UINT repeatCount, UINT flags) {
+    if (nChar != kEscapeChar) return CView::OnChar(nChar, repeatCount, flags);
+    if (AcceptsInput()) EndStep();
+}
+
+void CStepScreenView::OnContextMenu(CWnd* wnd, CPoint point) {
+    if (!AcceptsInput()) return;
+    if (CancelMode()) return;
+    if (RightClickClosesFrame(*this, point)) return;
+    CView::OnContextMenu(wnd, point);
+}
+
+LRESULT CStepScreenView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != GetTriggerMessage()) return CView::OnRegisteredMessage(message, wParam, lParam);
+    switch (static_cast<int>(wParam)) {
+    case kTriggerAnimationTick:
+        if (m_wipe.OnTick(*this, lParam) == CScreenWipe::TickResult::Finished) RefreshHover();
+        return 0;
+    case kTriggerMessageBoxContent:
+        if (lParam) AnswerContent(*reinterpret_cast<MessageContentRecord*>(lParam));
+        return 0;
+    default:
+        OnTrigger(static_cast<int>(wParam), lParam);
+        return 0;
+    }
+}

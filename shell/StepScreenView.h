@@ -1,0 +1,131 @@
+#pragma once
+// What the full-screen step screens of the turn share (research, development, production,
+// mining, shipyard): one background picture of the program folder, 800 pixels wide, whose
+// visible part is the top 519 rows and whose strip below holds the lit faces of the buttons and
+// the screen's other images; painted buttons with hover flags; the notice line in yellow; the
+// opening reveal (skipped under NOEFFECT); the busy flag once the step has ended; Esc as the end;
+// the developer's right-click close; and the announcement box whose content the screen measures
+// and paints itself.
+//
+// A screen derives from it, builds its picture and buttons in OnInitialUpdate, then calls
+// StartReveal. Input reaches the screen only while AcceptsInput. When the player ends the step,
+// the screen calls BeginEnd, applies its rules (announcing with ShowAnnouncement) and hands on
+// with PostNextStep, which stops the reveal's timer first: stopping a timer drops every queued
+// TRIGGER, the posted step with it.
+#include "core/TurnSteps.h"
+#include "model/Picture24.h"
+#include "platform/DC.h"
+#include "platform/GdiObjects.h"
+#include "platform/Geometry.h"
+#include "platform/View.h"
+#include "shell/ScreenWipe.h"
+#include "shell/StepScreenButtons.h"
+
+class CFont;
+class CPicture24;
+class CTamrelDoc;
+struct MessageContentRecord;
+
+// The visible area of a step screen; the picture's strip starts below it.
+inline constexpr int kStepScreenWidth = 800;
+inline constexpr int kStepScreenStripTop = 519;
+// The notice line most step screens keep at the bottom of the visible area.
+inline constexpr CRect kStepScreenNoticeLine(2, 500, 702, 519);
+inline constexpr COLORREF kStepScreenText = RGB(255, 255, 255);
+inline constexpr COLORREF kStepScreenNotice = RGB(255, 255, 0);
+
+class CStepScreenView : public CView {
+    DECLARE_DYNAMIC(CStepScreenView)
+public:
+    CStepScreenView();
+    ~CStepScreenView() override;
+
+    void OnDraw(CDC* dc) override;
+
+    // The step has ended: every input is ignored from here on.
+    BOOL IsBusy() const { return m_bBusy; }
+    BOOL IsRevealing() const { return m_wipe.IsRunning() ? TRUE : FALSE; }
+    BOOL AcceptsInput() const { return !m_bBusy && !m_wipe.IsRunning(); }
+    // Nothing stands between the player and the end of the step: the screen is shown and listens.
+    // The play driver ends such a screen with Esc, as a player would.
+    BOOL WaitsForEnd() const { return AcceptsInput(); }
+    int GetNoticeCode() const { return m_nNotice; }
+    const CStepScreenButtons& Buttons() const { return m_buttons; }
+    const CPicture24& Background() const { return m_background; }
+
+protected:
+    // ---- for the screen's set-up
+    // Reads the background; a missing or unreadable file leaves a black picture of atLeast, so
+    // the screen still works. False then.
+    bool LoadBackground(const char* fileName, CSize atLeast);
+    // The composed background, to copy pictures into; call BackgroundChanged after.
+    CPicture24& ComposeBackground() { return m_background; }
+    void BackgroundChanged();
+    // Copies a rectangle of the background's strip over the screen (composition).
+    void CopyWithinBackground(const CRect& from, const CRect& to);
+    int AddButton(const CRect& rect, CPoint face, int refusal = 0) { return m_buttons.Add(rect, face, refusal); }
+    StepButton& Button(int index) { return m_buttons[index]; }
+    void SetNoticeLine(const CRect& line) { m_noticeLine = line; }
+    // Shows everything at once under NOEFFECT (or without a timer), else starts the reveal; the
+    // hover follows the pointer once the screen is shown.
+    void StartReveal();
+
+    // ---- while the screen runs
+    // The notice line's refusal code; a change repaints the line.
+    void SetNotice(int code);
+    // Hover at the pointer's present place.
+    void RefreshHover();
+    void InvalidateRects(const std::vector<CRect>& rects);
+    // The step ends: busy, the buttons unlit, repainted at once.
+    void BeginEnd();
+    // The timer stopped, then the step posted to the main frame.
+    void PostNextStep(TurnStep step);
+    // The program's box with one OK button (the cursor put on it and back afterwards), whose
+    // content this screen measures and paints (MeasureContent, PaintContent) for the content id.
+    int ShowAnnouncement(const char* caption, int contentId);
+
+    // ---- what the screen does
+    // The picture is drawn; the screen adds its texts and marks (the lit faces and the notice
+    // line follow).
+    virtual void DrawScreen(CDC& canvas, CDC& picture);
+    // The mouse moved (input accepted): by default the buttons follow and the notice is that of
+    // the button under the mouse.
+    virtual void UpdateHover(CPoint point);
+    // A left click (input accepted) with the button it acts on, or -1.
+    virtual void OnClick(int button, CPoint point) = 0;
+    // Esc (input accepted).
+    virtual void EndStep() = 0;
+    // A right click (input accepted): true when it only left a mode of the screen.
+    virtual bool CancelMode() { return false; }
+    // The announcement box's content: its size (from 0,0), then its painting at rect.
+    virtual CSize MeasureContent(int contentId, CDC& dc, CFont& font);
+    virtual void PaintContent(int contentId, CDC& dc, CFont& font, const CRect& rect);
+    // TRIGGER codes other than the tick and the box's content.
+    virtual void OnTrigger(int code, LPARAM lParam);
+
+    // The game the screen shows: the view's document, else the main frame's.
+    CTamrelDoc* Doc() const;
+    // The picture copied with its top left at the point; nothing when none is held.
+    static void DrawPicture(CDC& dc, const CPicture24& picture, CPoint at);
+    // Texts: one line, vertically centred, transparent.
+    static void DrawLine(CDC& dc, const CString& text, const CRect& rect, COLORREF color, UINT align = DT_LEFT);
+    static void InvertRectangle(CDC& dc, const CRect& rect);
+
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnChar(UINT nChar, UINT repeatCount, UINT flags) override;
+    void OnContextMenu(CWnd* wnd, CPoint point) override;
+    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void AnswerContent(MessageContentRecord& record);
+
+    CPicture24 m_background;
+    CBitmap m_screen; // the background converted for drawing
+    CStepScreenButtons m_buttons;
+    CScreenWipe m_wipe;
+    CRect m_noticeLine = kStepScreenNoticeLine;
+    int m_nNotice = 0;
+    BOOL m_bBusy = FALSE;
+};
