@@ -26,7 +26,6 @@
 constexpr int kPlanShipCarrier = 1;    // 空母
 constexpr int kPlanShipBattleship = 4; // 戦艦
 constexpr int kPlanShipCruiser = 7;    // 重巡
-constexpr int kPlanShipDestroyer = 16; // 駆逐艦
 constexpr int kPlanShipTender = 14;    // 水上機母艦
 
 // A high-angle gun for the target ships' armament.
