@@ -13,8 +13,7 @@
 #include "document/ScenarioHead.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
-#include "naval/SSBattleView.h"
-#include "naval/SeaBattleView.h"
+#include "naval/BattleScreenView.h"
 #include "naval/ShipDamageWnd.h"
 #include "platform/Cursor.h"
 #include "platform/Dialog.h"
@@ -158,19 +157,15 @@ std::string CPlayDriver::DescribeEnding() const {
 
 bool CPlayDriver::ContinueBattle() {
     CMainFrame* frame = Frame();
-    CView* active = frame ? frame->GetActiveView() : nullptr;
+    // Every battle screen (at sea, under the sea, an air raid on a fleet or a base) waits for the
+    // player's Enter at a settled hit window or at its panel.
+    auto* battle = dynamic_cast<CBattleScreenView*>(frame ? frame->GetActiveView() : nullptr);
+    if (!battle) return false;
     bool waits = false;
-    if (auto* sea = dynamic_cast<CSeaBattleView*>(active)) {
-        if (CShipDamageWnd* hit = sea->GetDamageWnd())
-            waits = hit->IsFinished();
-        else
-            waits = sea->IsPanelShown() && !sea->IsWiping() && !sea->IsApproaching() && !sea->GetExplosionWnd();
-    } else if (auto* sub = dynamic_cast<CSSBattleView*>(active)) {
-        if (CShipDamageWnd* hit = sub->GetDamageWnd())
-            waits = hit->IsFinished();
-        else
-            waits = sub->IsPanelShown() && !sub->IsWiping() && !sub->GetExplosionWnd();
-    }
+    if (CShipDamageWnd* hit = battle->GetDamageWnd())
+        waits = hit->IsFinished();
+    else
+        waits = battle->IsPanelShown() && !battle->IsWiping() && !battle->IsApproaching() && !battle->GetExplosionWnd();
     if (!waits) return false;
     ++m_nBattleContinues;
     m_harness.Key(VK_RETURN);

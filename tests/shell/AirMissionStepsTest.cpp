@@ -122,9 +122,9 @@ protected:
         g_missionInterceptCalls.clear();
         g_missionInterceptAnswer = nullptr;
         ClearRunStepStandIns();
-        Type(zero, "零戦", kAirNationNavy, kAirRoleFighter);
-        Type(betty, "一式陸攻", kAirNationNavy, kAirRoleBomber);
-        Type(b17, "B-17", kAirNationUsa, kAirRoleBomber);
+        Type(zero, "零戦", kAirNationNavy, kAirRoleFighter, kAirKindCarrierFighter);
+        Type(betty, "一式陸攻", kAirNationNavy, kAirRoleBomber, kAirKindLightBomber);
+        Type(b17, "B-17", kAirNationUsa, kAirRoleBomber, kAirKindHeavyBomber);
         kanoya = AddBase("鹿屋", {300, 200}, kSideJapan);
         manila = AddBase("マニラ", {306, 208}, kSideAllied);
         Station(kanoya, zero, 20);
@@ -154,11 +154,12 @@ protected:
         ClearRunStepStandIns();
     }
 
-    static void Type(CAir& type, const char* name, int nation, int role) {
+    static void Type(CAir& type, const char* name, int nation, int role, int kind) {
         type.m_strName = name;
         type.m_strShortName = name;
         type.m_nNationality = nation;
         type.m_nRole = role;
+        type.m_nKind = kind;
     }
     CBase* AddBase(const char* name, CPoint at, int side) {
         auto* base = new CBase;

@@ -842,11 +842,18 @@ TEST_F(EncounterInGameTest, ThePlayDriverFightsAMeetingThroughAndTheTurnEndsWith
     EXPECT_TRUE(outcome.AllWhole()) << outcome.Describe();
     EXPECT_EQ(doc->m_SinarioHeader.m_nTurn, turn + 1);
     EXPECT_GT(driver->BattleContinues(), 0) << "the battle was fought on its screen";
-    // Every order was given: no target dialog was cancelled for want of an answer.
+    // Every order was given: no target dialog was cancelled for want of an answer. The one dialog
+    // the player cancels is the organisation of his fighters against the Allied carriers' raid on
+    // his fleet: he chooses none, so its OK stays disabled.
     const auto& answered = driver->AnsweredBoxes();
-    EXPECT_EQ(std::count_if(answered.begin(), answered.end(),
-                            [](const std::string& a) { return a.find(" -> cancelled") != std::string::npos; }),
-              0);
+    std::string cancelled;
+    int raidsTold = 0;
+    for (const std::string& a : answered) {
+        if (a.find(" -> cancelled") != std::string::npos && a != "編成 -> cancelled") cancelled += "\n " + a;
+        raidsTold += a.find("上空に敵機来襲！") != std::string::npos;
+    }
+    EXPECT_EQ(cancelled, "");
+    EXPECT_EQ(raidsTold, 1) << "the Allied fleet met strikes first by day";
     EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr);
     bool seaBattle = false;
     for (int i = entriesBefore; i < doc->m_HistoryArray.GetSize(); ++i)
