@@ -161,6 +161,8 @@ protected:
             code = kWeatherFine;
         target = FindBase("ｳｪｰｸ");
         if (!target || target->GetSide() != kSideAllied) return false;
+        // Wake's aircraft are away: no fighter rises against the drop.
+        target->m_AirList.Clear();
         for (int i = 0; i < doc.m_BaseArray.GetSize() && !source; ++i) {
             CBase* base = doc.m_BaseArray.GetAtOrNull(i);
             if (base && base->GetSide() == kSideJapan && FirstRowOfKind(*base, kCorpsKindAttack) >= 0) source = base;

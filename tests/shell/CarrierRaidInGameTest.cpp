@@ -1,7 +1,8 @@
 // Carrier strikes on Allied fleets in the whole program, headless, from scenario 1. A day raid: in
 // the first operation phase the player orders a day raid from a Japanese carrier fleet in its
 // mission dialog and picks the largest Allied fleet, brought within reach, as the target. The
-// group flies across the main map, nobody rises against it, the raid screen plays with every attack
+// group flies across the main map, nobody rises against it (the Allied carriers have flown their
+// aircraft off), the raid screen plays with every attack
 // ordered in the target dialog, the group flies home and the survivors come down on the carriers
 // through the landing dialog. The mission's history entry counts what flew and what came home, and
 // the carriers hold exactly what was left aboard and what landed; the Allied fleet is short of the
@@ -86,6 +87,21 @@ int AircraftAboard(CTamrelDoc& doc, CTF* fleet) {
         if (const CShip* ship = ships.GetAtOrNull(i); ship && ship->m_pAirList)
             total += ship->m_pAirList->GetTotal(CAirList::kBoth);
     return total;
+}
+
+// The fleet's carriers have flown their aircraft off: no fighter rises against a raid, no bomber
+// strikes first. The seaplanes of its cruisers and battleships stay.
+void FlyCarrierAircraftOff(CTamrelDoc& doc, CTF* fleet) {
+    CShipArray ships;
+    doc.m_ShipArray.CollectShipsAt(fleet, &ships);
+    for (int i = 0; i < ships.GetSize(); ++i) {
+        CShip* ship = ships.GetAtOrNull(i);
+        if (!ship || !ship->m_pAirList) continue;
+        for (int slot = 0; slot < CAirList::kMaxSlots; ++slot)
+            if (const CAir* type = ship->m_pAirList->GetAir(slot); type && type->m_nKind != kAirKindSeaplane)
+                for (const int half : {CAirList::kNotMoved, CAirList::kMoved})
+                    ship->m_pAirList->AddCount(slot, half, -ship->m_pAirList->GetCount(slot, half));
+    }
 }
 
 // What is left of a fleet: its ships and their upper and lower damage steps together.
@@ -248,6 +264,7 @@ TEST_F(CarrierRaidInGameTest, ACarrierFleetsDayRaidFliesStrikesTheAlliedFleetAnd
     // The Allied fleet with the most ships, eight cells east of the carriers.
     CTF* allied = LargestAlliedFleet();
     ASSERT_NE(allied, nullptr);
+    FlyCarrierAircraftOff(doc, allied);
     allied->m_ptPosition = found.fleet->GetPosition() + CPoint(8, 0);
     const int aboardBefore = AircraftAboard(doc, found.fleet);
     const FleetHull hullBefore = HullOf(doc, allied);
@@ -337,6 +354,7 @@ TEST_F(CarrierRaidInGameTest, AFleetMetByDayIsStruckByTheCarriersItMetAndSailsOn
     const std::vector<CPoint> cells = RouteCells(route);
     CTF* allied = WeakerAlliedFleet(found.fleet);
     ASSERT_NE(allied, nullptr) << "scenario 1 has an Allied fleet weaker than the carriers'";
+    FlyCarrierAircraftOff(doc, allied);
     found.fleet->m_pPortBase = nullptr;
     found.fleet->m_ptPosition = cells[20];
     allied->m_Move.SetRoute(route);
