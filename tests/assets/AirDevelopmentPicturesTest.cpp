@@ -11,47 +11,13 @@
 
 #include "assets/scenario/AirRows.h"
 #include "factory/AirDevelopmentLayout.h"
-#include "model/AppHelpers.h"
-#include "model/BitmapFile.h"
 #include "tests/assets/AssetFiles.h"
+#include "tests/assets/GamePicture.h"
 #include "tests/assets/ScenarioFiles.h"
 
 namespace {
 
 using namespace AirDevelopmentLayout;
-
-class AirDevPicture {
-public:
-    explicit AirDevPicture(const std::string& name) {
-        m_loaded = LoadBitmapFile(&m_header, &m_bits, GameFilePath(name).c_str()) == 1 && m_header->biBitCount == 24;
-    }
-    ~AirDevPicture() {
-        FreeAndNull(&m_header);
-        FreeAndNull(&m_bits);
-    }
-    AirDevPicture(const AirDevPicture&) = delete;
-    AirDevPicture& operator=(const AirDevPicture&) = delete;
-
-    bool Loaded() const { return m_loaded; }
-    CSize Size() const { return CSize(m_header->biWidth, m_header->biHeight); }
-    std::uint32_t Pixel(int x, int y) const {
-        const int rowBytes = (m_header->biWidth * 3 + 3) / 4 * 4;
-        const BYTE* p = m_bits + static_cast<size_t>(m_header->biHeight - 1 - y) * rowBytes + 3 * x;
-        return (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
-    }
-    int CountIn(const CRect& rect, bool (*test)(std::uint32_t)) const {
-        int count = 0;
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                count += test(Pixel(x, y));
-        return count;
-    }
-
-private:
-    bool m_loaded = false;
-    BITMAPINFOHEADER* m_header = nullptr;
-    BYTE* m_bits = nullptr;
-};
 
 bool AirDevIsKey(std::uint32_t pixel) { return pixel == static_cast<std::uint32_t>(kKeyColor); }
 bool AirDevIsArt(std::uint32_t pixel) { return pixel != static_cast<std::uint32_t>(kKeyColor) && pixel != 0xFFFFFF; }
@@ -62,7 +28,7 @@ bool AirDevIsLit(std::uint32_t pixel) { return pixel > 0x101010; }
 // white label below.
 void ExpectSymbol(const std::string& name) {
     SCOPED_TRACE(name);
-    AirDevPicture picture(name);
+    GamePicture picture(name);
     ASSERT_TRUE(picture.Loaded());
     const CSize size = picture.Size();
     EXPECT_LE(size.cx, kGraphicSize.cx);
@@ -95,7 +61,7 @@ TEST(AirDevelopmentPicturesTest, KindsDrawDifferentAircraft) {
     const auto artOf = [&](int index) {
         char name[32];
         std::snprintf(name, sizeof name, kSymbolPattern, rows.GetType(index).m_nPicture);
-        AirDevPicture picture(name);
+        GamePicture picture(name);
         EXPECT_TRUE(picture.Loaded()) << name;
         return picture.Loaded() ? picture.CountIn(CRect(0, 0, kSymbolSize.cx, kSymbolSize.cy - 16), AirDevIsArt) : 0;
     };
@@ -108,7 +74,7 @@ TEST(AirDevelopmentPicturesTest, KindsDrawDifferentAircraft) {
 TEST(AirDevelopmentPicturesTest, BackgroundsAndTheEmptyGraphicArea) {
     for (const char* name : {kNavyPicture, kArmyPicture}) {
         SCOPED_TRACE(name);
-        AirDevPicture picture(name);
+        GamePicture picture(name);
         ASSERT_TRUE(picture.Loaded());
         EXPECT_GE(picture.Size().cx, kPictureSize.cx);
         EXPECT_GE(picture.Size().cy, kPictureSize.cy);
@@ -119,11 +85,11 @@ TEST(AirDevelopmentPicturesTest, BackgroundsAndTheEmptyGraphicArea) {
         for (const CRect& face : faces)
             EXPECT_GT(picture.CountIn(face, AirDevIsLit), face.Width() * face.Height() / 2) << face.left;
     }
-    AirDevPicture blank(kBlankGraphicPicture);
+    GamePicture blank(kBlankGraphicPicture);
     ASSERT_TRUE(blank.Loaded());
     EXPECT_EQ(blank.Size(), kGraphicSize);
     // The background's graphic areas are what the empty area puts back.
-    AirDevPicture navy(kNavyPicture);
+    GamePicture navy(kNavyPicture);
     ASSERT_TRUE(navy.Loaded());
     for (const CPoint at : {CPoint(10, 10), CPoint(100, 25), CPoint(190, 40)})
         EXPECT_EQ(navy.Pixel(kGraphicArea.left + at.x, kGraphicArea.top + 62 * 3 + at.y), blank.Pixel(at.x, at.y));

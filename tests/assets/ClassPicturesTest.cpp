@@ -14,14 +14,13 @@
 #include "assets/scenario/ClassRows.h"
 #include "assets/scenario/CorpsRows.h"
 #include "assets/scenario/HullRows.h"
-#include "model/AppHelpers.h"
-#include "model/BitmapFile.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
 #include "factory/DevelopmentLinesLayout.h"
 #include "model/Corps.h"
 #include "naval/ShipDamageLayout.h"
 #include "tests/assets/AssetFiles.h"
+#include "tests/assets/GamePicture.h"
 #include "tests/assets/ScenarioFiles.h"
 
 namespace {
@@ -36,52 +35,23 @@ struct Counts {
     int key = 0;
 };
 
-class Picture {
-public:
-    explicit Picture(const std::string& name) {
-        m_loaded = LoadBitmapFile(&m_header, &m_bits, GameFilePath(name).c_str()) == 1 && m_header->biBitCount == 24;
-    }
-    ~Picture() {
-        FreeAndNull(&m_header);
-        FreeAndNull(&m_bits);
-    }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
+// What a class picture is made of: its key, its label band's white and the ship below the band.
+Counts CountParts(const GamePicture& picture) {
+    const CSize size = picture.Size();
+    Counts counts;
+    counts.key = picture.CountIn(CRect(0, 0, size.cx, size.cy), [](std::uint32_t p) { return p == kKey; });
+    counts.label = picture.CountIn(CRect(0, 0, size.cx, 20), [](std::uint32_t p) { return p == 0xFFFFFF; });
+    counts.ship = picture.CountIn(CRect(0, 20, size.cx, size.cy), [](std::uint32_t p) { return p != kKey; });
+    return counts;
+}
 
-    bool Loaded() const { return m_loaded; }
-    CSize Size() const { return CSize(m_header->biWidth, m_header->biHeight); }
-    std::uint32_t Pixel(int x, int y) const {
-        const int rowBytes = (m_header->biWidth * 3 + 3) / 4 * 4;
-        const BYTE* p = m_bits + static_cast<size_t>(m_header->biHeight - 1 - y) * rowBytes + 3 * x;
-        return (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
-    }
-    Counts Count() const {
-        Counts counts;
-        for (int y = 0; y < Size().cy; ++y) {
-            for (int x = 0; x < Size().cx; ++x) {
-                const std::uint32_t pixel = Pixel(x, y);
-                if (pixel == kKey)
-                    ++counts.key;
-                else if (y < 20)
-                    counts.label += pixel == 0xFFFFFF;
-                else
-                    ++counts.ship;
-            }
-        }
-        return counts;
-    }
-    bool SameAs(const Picture& other) const {
-        for (int y = 0; y < Size().cy; ++y)
-            for (int x = 0; x < Size().cx; ++x)
-                if (Pixel(x, y) != other.Pixel(x, y)) return false;
-        return true;
-    }
-
-private:
-    bool m_loaded = false;
-    BITMAPINFOHEADER* m_header = nullptr;
-    BYTE* m_bits = nullptr;
-};
+bool SamePictures(const GamePicture& one, const GamePicture& other) {
+    if (one.Size() != other.Size()) return false;
+    for (int y = 0; y < one.Size().cy; ++y)
+        for (int x = 0; x < one.Size().cx; ++x)
+            if (one.Pixel(x, y) != other.Pixel(x, y)) return false;
+    return true;
+}
 
 std::string NameOf(const char* pattern, int number) {
     char name[32];
@@ -102,19 +72,19 @@ TEST(ClassPicturesTest, EveryClassHasItsOwnLabelledPicture) {
         EXPECT_GT(shipClass.m_nPicture, 0);
         EXPECT_TRUE(numbers.insert(shipClass.m_nPicture).second)
             << "two classes share picture " << shipClass.m_nPicture;
-        Picture picture(NameOf(kClassPicture, shipClass.m_nPicture));
+        GamePicture picture(NameOf(kClassPicture, shipClass.m_nPicture));
         ASSERT_TRUE(picture.Loaded());
         EXPECT_EQ(picture.Size(), kSeaSize);
-        const Counts counts = picture.Count();
+        const Counts counts = CountParts(picture);
         EXPECT_GT(counts.key, kSeaSize.cx * kSeaSize.cy / 2) << "the sea shows around the ship";
         EXPECT_GT(counts.ship, 400) << "a ship to hit";
         EXPECT_GT(counts.label, 20) << "the class's name";
         if (shipClass.GetRoleCategory() != kShipCategorySubmarine) continue;
         ++submarines;
-        Picture surfaced(NameOf(kSurfacedClassPicture, shipClass.m_nPicture));
+        GamePicture surfaced(NameOf(kSurfacedClassPicture, shipClass.m_nPicture));
         ASSERT_TRUE(surfaced.Loaded());
         EXPECT_EQ(surfaced.Size(), kSeaSize);
-        EXPECT_FALSE(surfaced.SameAs(picture)) << "on the surface, not submerged";
+        EXPECT_FALSE(SamePictures(surfaced, picture)) << "on the surface, not submerged";
     }
     EXPECT_GT(submarines, 0);
 }
@@ -122,10 +92,10 @@ TEST(ClassPicturesTest, EveryClassHasItsOwnLabelledPicture) {
 // A symbol fills the screen's 203 x 50 symbol area: the key around a vehicle or ship, the name on top.
 void ExpectSymbol(const std::string& name) {
     SCOPED_TRACE(name);
-    Picture picture(name);
+    GamePicture picture(name);
     ASSERT_TRUE(picture.Loaded());
     EXPECT_EQ(picture.Size(), DevelopmentLinesLayout::kSymbolSize);
-    const Counts counts = picture.Count();
+    const Counts counts = CountParts(picture);
     EXPECT_GT(counts.key, 203 * 50 / 3) << "the backdrop shows around it";
     EXPECT_GT(counts.label, 20) << "the name";
     EXPECT_GT(counts.ship, 150) << "a silhouette under the name";
@@ -169,7 +139,7 @@ TEST(ClassPicturesTest, HeavierHullsDrawLongerShips) {
     ASSERT_GE(battleship, 0);
     ASSERT_GE(destroyer, 0);
     const auto width = [&](int index) {
-        Picture picture(NameOf(kClassPicture, rows.GetClass(index).m_nPicture));
+        GamePicture picture(NameOf(kClassPicture, rows.GetClass(index).m_nPicture));
         int left = kSeaSize.cx, right = 0;
         for (int y = 20; y < kSeaSize.cy; ++y)
             for (int x = 0; x < kSeaSize.cx; ++x)

@@ -35,6 +35,16 @@ public:
         const BYTE* p = m_bits + static_cast<size_t>(m_header->biHeight - 1 - at.y) * rowBytes + 3 * at.x;
         return (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
     }
+    std::uint32_t Pixel(int x, int y) const { return Pixel(CPoint(x, y)); }
+    // Pixels of rect for which test holds.
+    template <typename Test>
+    int CountIn(const CRect& rect, Test test) const {
+        int count = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                count += test(Pixel(x, y)) ? 1 : 0;
+        return count;
+    }
     // Pixels of rect that differ from the same-sized part at other.
     int Differences(const CRect& rect, CPoint other) const {
         int count = 0;
