@@ -25,6 +25,7 @@
 #include "shell/WindowHelpers.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/DevelopmentItems.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -94,28 +95,10 @@ protected:
         RegisterScreenView(ScreenKind::TankDevelopment, m_previousTank);
     }
     CClass* AddClass(const char* name, int line, int order, int remaining, int cost, int status, int picture) {
-        auto c = std::make_unique<CClass>();
-        c->m_strName = name;
-        c->m_nDevelopmentCategory = line;
-        c->m_nDevelopmentOrder = order;
-        c->m_nDevelopmentRemaining = remaining;
-        c->m_nDevelopmentCost = cost;
-        c->m_nDevelopmentStatus = status;
-        c->m_nPicture = picture;
-        doc->m_ClassArray.Add(c.get());
-        return c.release();
+        return AddDevelopmentClass(doc->m_ClassArray, {name, line, order, remaining, cost, status, picture});
     }
     CCorps* AddTank(const char* name, int line, int order, int points, int cost, int status, int picture) {
-        auto t = std::make_unique<CCorps>();
-        t->m_strShortName = name;
-        t->m_nDevelopmentCategory = line;
-        t->m_nDevelopmentOrder = order;
-        t->m_nDevelopmentPoints = points;
-        t->m_nDevelopmentCost = cost;
-        t->m_nDevelopmentStatus = status;
-        t->m_nPicture = picture;
-        doc->m_CorpsArray.Add(t.get());
-        return t.release();
+        return AddDevelopmentTank(doc->m_CorpsArray, {name, line, order, points, cost, status, picture});
     }
     template <class View> View* Open() {
         if constexpr (std::is_same_v<View, CClassDevelopmentView>)

@@ -5,6 +5,7 @@
 
 #include "industry/ClassDevelopment.h"
 #include "industry/CorpsDevelopment.h"
+#include "tests/support/DevelopmentItems.h"
 
 namespace {
 
@@ -31,15 +32,7 @@ protected:
     ClassDevLinesTest() { m_classes.m_bOwnsElements = 1; }
 
     CClass* AddClass(const char* name, int line, int order, int remaining, int cost, int status) {
-        auto c = std::make_unique<CClass>();
-        c->m_strName = name;
-        c->m_nDevelopmentCategory = line;
-        c->m_nDevelopmentOrder = order;
-        c->m_nDevelopmentRemaining = remaining;
-        c->m_nDevelopmentCost = cost;
-        c->m_nDevelopmentStatus = status;
-        m_classes.Add(c.get());
-        return c.release();
+        return AddDevelopmentClass(m_classes, {name, line, order, remaining, cost, status});
     }
 
     CClassArray m_classes;
@@ -189,15 +182,7 @@ protected:
     CorpsDevLinesTest() { m_types.m_bOwnsElements = 1; }
 
     CCorps* AddType(const char* name, int line, int order, int points, int cost, int status) {
-        auto t = std::make_unique<CCorps>();
-        t->m_strShortName = name;
-        t->m_nDevelopmentCategory = line;
-        t->m_nDevelopmentOrder = order;
-        t->m_nDevelopmentPoints = points;
-        t->m_nDevelopmentCost = cost;
-        t->m_nDevelopmentStatus = status;
-        m_types.Add(t.get());
-        return t.release();
+        return AddDevelopmentTank(m_types, {name, line, order, points, cost, status});
     }
 
     CCorpsArray m_types;
