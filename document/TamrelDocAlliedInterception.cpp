@@ -18,19 +18,11 @@ constexpr int kSurpriseTurn = 2; // the third period of December 1941
 // Below this airfield no Allied base sends interceptors up.
 constexpr int kMinInterceptionAirfield = 60;
 
-// The Allied defender's interception against a raid of the mission. An air counter-attack is met
-// as a day raid by a fleet and as anything else by a base; an airborne drop as anything else.
-int AlliedInterceptionMission(int raidMission, bool fromFleet) {
-    switch (raidMission) {
-    case kAirMissionHighAltitudeBombing:
-    case kAirMissionStrategicHigh: return kAirMissionInterceptHigh;
-    case kAirMissionNightBombing:
-    case kAirMissionStrategicNight: return kAirMissionInterceptNight;
-    case kAirMissionDayBombing:
-    case kAirMissionStrategicDay: return kAirMissionInterceptDay;
-    case kAirMissionCounterAttack: return fromFleet ? kAirMissionInterceptDay : kAirMissionInterceptOther;
-    default: return kAirMissionInterceptOther;
-    }
+// The Allied defender's interception against a raid of the mission: the Japanese defender's,
+// except that an airborne drop is met as anything else, not as a day raid.
+constexpr int AlliedInterceptionMission(int raidMission, bool fromFleet) {
+    return raidMission == kAirMissionAirborne ? kAirMissionInterceptOther
+                                              : InterceptionMissionAgainst(raidMission, fromFleet);
 }
 
 } // namespace

@@ -77,10 +77,10 @@ protected:
         return type;
     }
     // A Japanese day raid of thirty on the target, over it now, with its history entry open.
-    CAirForce& RaidOn(CBasePoint* target) {
+    CAirForce& RaidOn(CBasePoint* target, int mission = kAirMissionDayBombing) {
         auto* raid = new CAirForce;
         raid->m_nSide = kSideJapan;
-        raid->m_nMission = kAirMissionDayBombing;
+        raid->m_nMission = mission;
         raid->m_pSource = japaneseBase;
         raid->m_pTarget = target;
         raid->m_Group.AddCount(raid->m_Group.FindOrAddLoadoutSlot(bomber, 2), CAirList::kNotMoved, kInterceptRaidSize);
@@ -143,6 +143,35 @@ TEST_F(AlliedInterceptionStepsTest, AnAlliedBaseSendsItsFightersUpUnlessItsAirfi
             ASSERT_NE(entry->m_pAirBombing, nullptr);
             EXPECT_EQ(entry->m_pAirBombing->m_nAlliedEngaged, c.risen) << c.what;
         }
+        doc->m_HistoryArray.CloseEntry();
+    }
+}
+
+TEST_F(AlliedInterceptionStepsTest, TheBasesFightersRiseOnTheInterceptionThatAnswersTheRaidsMission) {
+    const struct {
+        int raid;
+        int interception;
+    } cases[] = {
+        {kAirMissionHighAltitudeBombing, kAirMissionInterceptHigh},
+        {kAirMissionStrategicNight, kAirMissionInterceptNight},
+        {kAirMissionStrategicDay, kAirMissionInterceptDay},
+        {kAirMissionCounterAttack, kAirMissionInterceptOther},
+        {kAirMissionAirborne, kAirMissionInterceptOther}, // not as a day raid
+        {kAirMissionReconnaissance, kAirMissionInterceptOther},
+    };
+    doc->m_SinarioHeader.m_nTurn = 5;
+    int x = 100;
+    for (const auto& c : cases) {
+        x += 40;
+        CBase* port = AddBase("ﾀﾞｰｳｨﾝ", kSideAllied, CPoint(x, 100), 100);
+        CAir* fighter = AddType(kInterceptLandFighterKind, kAirRoleFighter);
+        fighter->m_bNightFlight = 1;
+        port->m_AirList.AddCount(port->m_AirList.FindOrAddSlot(fighter), CAirList::kNotMoved, 6);
+        CAirForce& raid = RaidOn(port, c.raid);
+
+        ASSERT_EQ(frame->OrganizeInterception(), 1) << c.raid;
+        ASSERT_NE(raid.m_pInterceptors, nullptr) << c.raid;
+        EXPECT_EQ(raid.m_pInterceptors->m_nMission, c.interception) << c.raid;
         doc->m_HistoryArray.CloseEntry();
     }
 }
