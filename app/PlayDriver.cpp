@@ -14,7 +14,6 @@
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "naval/BattleScreenView.h"
-#include "naval/ShipDamageWnd.h"
 #include "platform/Cursor.h"
 #include "platform/Dialog.h"
 #include "platform/HeadlessHarness.h"
@@ -160,13 +159,7 @@ bool CPlayDriver::ContinueBattle() {
     // Every battle screen (at sea, under the sea, an air raid on a fleet or a base) waits for the
     // player's Enter at a settled hit window or at its panel.
     auto* battle = dynamic_cast<CBattleScreenView*>(frame ? frame->GetActiveView() : nullptr);
-    if (!battle) return false;
-    bool waits = false;
-    if (CShipDamageWnd* hit = battle->GetDamageWnd())
-        waits = hit->IsFinished();
-    else
-        waits = battle->IsPanelShown() && !battle->IsWiping() && !battle->IsApproaching() && !battle->GetExplosionWnd();
-    if (!waits) return false;
+    if (!battle || !battle->WaitsForContinue()) return false;
     ++m_nBattleContinues;
     m_harness.Key(VK_RETURN);
     return true;

@@ -125,6 +125,11 @@ bool CBattleScreenView::IsIdle() const {
     return !m_bEnded && !IsWiping() && !m_pApproach && !m_pExplosion && !m_pDamage;
 }
 
+bool CBattleScreenView::WaitsForContinue() const {
+    if (m_pDamage) return m_pDamage->IsFinished();
+    return IsPanelShown() && !IsWiping() && !m_pApproach && !m_pExplosion;
+}
+
 bool CBattleScreenView::EndOnce() {
     if (m_bEnded) return false;
     m_bEnded = 1;

@@ -35,6 +35,9 @@ public:
     bool IsContinueLit() const { return m_panel.IsContinueLit(); }
     CExplosionWnd* GetExplosionWnd() const { return m_pExplosion.get(); }
     CShipDamageWnd* GetDamageWnd() const { return m_pDamage.get(); }
+    // The screen waits for the player's continue: its hit window has settled, or its panel is up
+    // with nothing moving.
+    bool WaitsForContinue() const;
 
     // The continue button, as a click or Enter would press it: the panel goes and the screen
     // takes its next step.

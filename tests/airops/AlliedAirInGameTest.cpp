@@ -26,7 +26,6 @@
 #include "model/TF.h"
 #include "model/TurnDate.h"
 #include "model/Weather.h"
-#include "naval/ShipDamageWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
 #include "tests/support/GameInProgress.h"
@@ -135,9 +134,7 @@ protected:
             if (auto* raid = dynamic_cast<CBombingBaseView*>(frame->m_pBombingBaseView)) {
                 if (raid != lastScreen) ++seen.raidScreens;
                 lastScreen = raid;
-                if (CShipDamageWnd* window = raid->GetDamageWnd(); window && window->IsFinished())
-                    app.H().Key(VK_RETURN);
-                else if (raid->IsPanelShown() && !raid->IsWiping() && !raid->IsAnimating() && !raid->GetDamageWnd())
+                if (raid->WaitsForContinue())
                     app.H().Key(VK_RETURN);
                 else
                     app.H().AdvanceTime(50);

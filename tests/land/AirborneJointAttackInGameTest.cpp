@@ -51,7 +51,6 @@
 #include "model/TF.h"
 #include "model/TFArray.h"
 #include "model/Weather.h"
-#include "naval/ShipDamageWnd.h"
 #include "shell/MainFrameSeams.h"
 #include "tests/support/LandBattleGame.h"
 #include "tests/support/PlayerInput.h"
@@ -281,11 +280,7 @@ protected:
             auto* raid = dynamic_cast<CBombingBaseView*>(frame.m_pBombingBaseView);
             if (raid && frame.GetActiveView() == raid) {
                 raidSeen = true;
-                if (CShipDamageWnd* window = raid->GetDamageWnd(); window && window->IsFinished()) {
-                    app.H().Key(VK_RETURN);
-                    continue;
-                }
-                if (raid->IsPanelShown() && !raid->IsWiping() && !raid->IsAnimating() && !raid->GetDamageWnd()) {
+                if (raid->WaitsForContinue()) {
                     app.H().Key(VK_RETURN);
                     continue;
                 }

@@ -42,7 +42,6 @@
 #include "model/ShipTypeCount.h"
 #include "model/TF.h"
 #include "model/Weather.h"
-#include "naval/ShipDamageWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/RegisteredMessages.h"
@@ -173,9 +172,7 @@ protected:
             app.H().PumpUntilIdle();
             auto* raid = dynamic_cast<CBombingForceView*>(frame->m_pBombingForceView);
             if (!raid) return frame->GetActiveView() == frame->m_pMainMapView;
-            if (CShipDamageWnd* window = raid->GetDamageWnd(); window && window->IsFinished())
-                app.H().Key(VK_RETURN);
-            else if (raid->IsPanelShown() && !raid->IsWiping() && !raid->IsAnimating() && !raid->GetDamageWnd())
+            if (raid->WaitsForContinue())
                 app.H().Key(VK_RETURN);
             else
                 app.H().AdvanceTime(50);

@@ -340,9 +340,7 @@ protected:
             m_pLastScreen = &view;
             ++fleetRaids;
         }
-        if (CShipDamageWnd* window = view.GetDamageWnd(); window && window->IsFinished())
-            app.H().Key(VK_RETURN);
-        else if (view.IsPanelShown() && !view.IsWiping() && !view.IsAnimating() && !view.GetDamageWnd())
+        if (view.WaitsForContinue())
             app.H().Key(VK_RETURN);
         else
             app.H().AdvanceTime(50);

@@ -29,7 +29,6 @@
 #include "naval/BombardTarget.h"
 #include "naval/BombardmentDlg.h"
 #include "naval/LandCannonView.h"
-#include "naval/ShipDamageWnd.h"
 #include "platform/View.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenInputs.h"
@@ -173,11 +172,7 @@ protected:
             auto* view = dynamic_cast<CLandCannonView*>(frame->GetActiveView());
             if (view) {
                 sawScreen = true;
-                const CShipDamageWnd* hit = view->GetDamageWnd();
-                const bool waits = hit ? hit->IsFinished()
-                                       : view->IsPanelShown() && !view->IsWiping() && !view->IsApproaching() &&
-                                             !view->GetExplosionWnd();
-                if (waits) {
+                if (view->WaitsForContinue()) {
                     ++continues;
                     app.H().Key(VK_RETURN);
                     continue;

@@ -22,10 +22,8 @@ inline bool PlayBaseRaidToMap(CHeadlessHarness& h, CMainFrame& frame,
             h.AdvanceTime(50);
             continue;
         }
-        if (CShipDamageWnd* window = raid->GetDamageWnd(); window && window->IsFinished()) {
-            h.Key(VK_RETURN);
-        } else if (raid->IsPanelShown() && !raid->IsWiping() && !raid->IsAnimating() && !raid->GetDamageWnd()) {
-            if (onPanel) onPanel(*raid);
+        if (raid->WaitsForContinue()) {
+            if (onPanel && !raid->GetDamageWnd()) onPanel(*raid);
             h.Key(VK_RETURN);
         } else {
             h.AdvanceTime(50);
