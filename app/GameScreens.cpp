@@ -9,6 +9,7 @@
 #include "factory/AirDevelopmentView.h"
 #include "factory/ClassDevelopmentView.h"
 #include "factory/TankDevelopmentView.h"
+#include "factory/TankProductView.h"
 #include "factory/TechnologyDevelopmentView.h"
 #include "info/InfoFrameKinds.h"
 #include "land/AttackOrderDlg.h"
@@ -59,6 +60,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::AirDevelopment, RUNTIME_CLASS(CAirDevelopmentView));
     RegisterScreenView(ScreenKind::TankDevelopment, RUNTIME_CLASS(CTankDevelopmentView));
     RegisterScreenView(ScreenKind::ClassDevelopment, RUNTIME_CLASS(CClassDevelopmentView));
+    RegisterScreenView(ScreenKind::TankProduct, RUNTIME_CLASS(CTankProductView));
 }
 
 void InstallGamePopups() {

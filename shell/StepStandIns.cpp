@@ -26,7 +26,6 @@ constexpr StepStandInRow kRows[] = {
      "航空機生産画面",
      Player,
      ScreenKind::AirProduct},
-    {StepStandIn::TankProductionScreen, {TankProduction}, "戦車生産画面", Player, ScreenKind::TankProduct},
     {StepStandIn::MoveStockListDialog, {}, "定期物動一覧", Player, std::nullopt},
     {StepStandIn::BattleAfterWork,
      {LandBattleOver, SeaBattleOver, SubmarineBattleOver},

@@ -24,7 +24,6 @@ enum class StepStandIn : int {
     MobilisationScreen,   // the shipyard step follows
     ShipyardScreen,       // the aircraft production steps follow
     AirProductionScreen,  // each of its two steps goes on to the next
-    TankProductionScreen, // the patrol phase follows
     MoveStockListDialog,  // the transport list command with orders registered: no list opens
     // The sea war.
     BattleAfterWork,      // after a battle: the action ends

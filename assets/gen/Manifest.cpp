@@ -38,6 +38,7 @@
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
 #include "assets/gen/SupplyDialogPictures.h"
+#include "assets/gen/TankProductPictures.h"
 #include "assets/gen/TechnologyDevelopmentPictures.h"
 #include "document/PhaseStepRules.h"
 #include "naval/FleetRedeployLayout.h"
@@ -465,6 +466,7 @@ constexpr PictureList kPictureLists[] = {
     TechnologyDevelopmentPictures,
     AirDevelopmentPictures,
     DevelopmentPictures,
+    TankProductPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
