@@ -14,6 +14,7 @@
 #include "factory/TankProductDlg.h"
 #include "factory/TankProductLayout.h"
 #include "factory/TankProductView.h"
+#include "land/CorpsDisbandDlg.h"
 #include "model/Base.h"
 #include "model/BaseTables.h"
 #include "model/Corps.h"
@@ -26,6 +27,7 @@
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/ScreenViewRegistry.h"
+#include "shell/StepStandIns.h"
 #include "shell/TabComboBox.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/FrameSteps.h"
@@ -244,6 +246,43 @@ TEST_F(TankProductViewTest, TheExtensionRaisesTheScaleAndEndsThePhase) {
     EXPECT_EQ(std::string(notices.Notices()[0].text), "工場生産力999に向上\n増築を行ったので生産フェイズを終了します");
     EXPECT_TRUE(view->IsBusy());
     EXPECT_EQ(FrameSteps(), std::vector<TurnStep>{TurnStep::PatrolPhase});
+}
+
+// The disband dialog opens on the factory; what it disbands leaves the rows and the marks.
+TEST_F(TankProductViewTest, TheDisbandButtonOpensTheDialogOnTheFactory) {
+    ScopedCheckFlag noEffect(NOEFFECT);
+    CTankProductView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CBase* disbanded = nullptr;
+    AddModalStep<CCorpsDisbandDlg>(app.H(), [this, &disbanded](CCorpsDisbandDlg& dlg) {
+        disbanded = dlg.m_pBase;
+        dlg.GetDlgItem(1000)->SetFocus();
+        app.H().Backend().InjectText(" ");
+        app.H().PumpUntilIdle();
+        app.H().Key(VK_RETURN);
+    });
+    SendClick(view, kDisbandButton.CenterPoint());
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(disbanded, factory);
+    EXPECT_EQ(factory->m_CorpsList.FindType(guard), -1);
+    EXPECT_STREQ(view->GetRowText(0, 0), "");
+    EXPECT_EQ(std::string(view->GetGarrisonLine()), "    0/  270");
+    EXPECT_TRUE(view->WaitsForEnd());
+}
+
+// A row's data button asks for the land-force data window, which the game does not have yet.
+TEST_F(TankProductViewTest, ARowButtonAsksForTheTypesData) {
+    ScopedCheckFlag noEffect(NOEFFECT);
+    NoticeRecorder notices;
+    CTankProductView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ClearRunStepStandIns();
+    SendClick(view, RowButton(0).CenterPoint());
+    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::UnitDataFrames});
+    EXPECT_EQ(view->GetHoveredRow(), -1);
+    ClearRunStepStandIns();
+    SendClick(view, RowButton(1).CenterPoint());
+    EXPECT_TRUE(GetRunStepStandIns().empty()) << "an empty row";
 }
 
 TEST_F(TankProductViewTest, TheKindFilterListsOnlyItsCategory) {
