@@ -244,7 +244,9 @@ TEST_F(TankProductionTest, TheExtensionIsRefusedByTheFirstRuleThatApplies) {
         fresh.AddType("chiha", 1, 0);
         CTankProduction phase(fresh.Game());
         phase.FillTypes(-1);
-        if (c.produced) ASSERT_TRUE(phase.Order(0, 1));
+        if (c.produced) {
+            ASSERT_TRUE(phase.Order(0, 1));
+        }
         EXPECT_EQ(phase.UpdateExtensionState(), c.expected);
         EXPECT_EQ(phase.IsExtensionOpen(), c.expected == 0);
     }
