@@ -15,6 +15,7 @@
 #include "assets/gen/CorpsSymbolPictures.h"
 #include "assets/gen/DevelopmentPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
+#include "assets/gen/ConstructionDutyPictures.h"
 #include "assets/gen/DisbandPictures.h"
 #include "assets/gen/DogFightPictures.h"
 #include "assets/gen/FleetBombPictures.h"
@@ -465,6 +466,7 @@ constexpr PictureList kPictureLists[] = {
     TechnologyDevelopmentPictures,
     AirDevelopmentPictures,
     DevelopmentPictures,
+    ConstructionDutyPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
