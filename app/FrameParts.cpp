@@ -5,6 +5,9 @@
 #include "airops/AirOrganizeForceDlg.h"
 #include "airops/CarrierAirDlg.h"
 #include "airops/PatrolListDlg.h"
+#include "factory/AllBaseConstructionDlg.h"
+#include "factory/RailwayListDlg.h"
+#include "factory/RailwayTaskDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/TurnInfoDlg.h"
 #include "land/AirborneJointAttack.h"
@@ -107,5 +110,8 @@ void InstallFrameParts() {
     parts.fleetResponseDlg = &RunFleetResponseDialog;
     parts.airborneJointAttack = &RunAirborneJointAttack;
     parts.airborneDefenceDlg = &RunAirborneDefence;
+    parts.railwayTaskDlg = &CRailwayTaskDlg::RunForBase;
+    parts.allBaseConstructionDlg = &RunModal<CAllBaseConstructionDlg>;
+    parts.railwayListDlg = &RunModal<CRailwayListDlg>;
     CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/DebugTrace.h"
 #include "core/Notice.h"
 #include "industry/RailSections.h"
 #include "model/Base.h"
@@ -48,8 +49,21 @@ void CTrainArray::FixupPointers(CArchive& ar, const IPointIndex& points) {
         m_nBuildBase1Index = GetMainBaseIndexOf(points, m_pBuildBase1);
         m_nBuildBase2Index = GetMainBaseIndexOf(points, m_pBuildBase2);
     } else {
+        DropRailwaysWithoutBothEnds();
         m_pBuildBase1 = GetMainBaseAt(points, m_nBuildBase1Index);
         m_pBuildBase2 = GetMainBaseAt(points, m_nBuildBase2Index);
+    }
+}
+
+void CTrainArray::DropRailwaysWithoutBothEnds() {
+    for (int i = GetSize() - 1; i >= 0; --i) {
+        CTrain* railway = GetAtOrNull(i);
+        if (railway && railway->m_pBase1 && railway->m_pBase2) continue;
+        CString line;
+        line.Format("鉄道 %d: 根拠地番号 %d, %d が範囲外のため削除", i, railway ? railway->m_nBase1Index : -1,
+                    railway ? railway->m_nBase2Index : -1);
+        DebugTrace(kLoadTraceChannel, line);
+        RemoveOwnedElementAt(i);
     }
 }
 
@@ -107,8 +121,8 @@ int CTrainArray::OnBaseCaptured(CBase* base) {
 
 void CTrainArray::AddRailway(CBase* a, CBase* b) {
     if (!a || !b) return;
+    // A pair the section table does not know still gets its railway, without a picture.
     const int section = FindRailSection(NameOf(a), NameOf(b));
-    if (section < 0) return;
     auto railway = std::make_unique<CTrain>();
     railway->m_pBase1 = a;
     railway->m_pBase2 = b;

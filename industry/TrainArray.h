@@ -14,6 +14,7 @@ public:
     static constexpr int kRailwayDuty = 3; // the bases' construction duty while they lay a line
     static constexpr int kNoDuty = 0;
     static constexpr int kComplete = 100; // the progress of a finished line
+    static constexpr int kLoadTraceChannel = 0; // railways dropped at load
 
     CTrainArray() = default;
     ~CTrainArray() override;
@@ -33,7 +34,8 @@ public:
     void CancelConstruction();
     // 1 when the base was an end of the line: the player is told and the line is cancelled.
     int OnBaseCaptured(CBase* base);
-    // Appends the railway when the section table knows the pair.
+    // Appends the railway of the pair: with its section row, or with section -1 (listed, not drawn)
+    // when the section table does not know the pair.
     void AddRailway(CBase* a, CBase* b);
     // From m_nEnumPos on; callers set it to 0 first.
     CTrain* NextDrawableRailway();
@@ -47,5 +49,8 @@ public:
     int m_nBuildBase2Index = -1;
 
 protected:
+    // After loading: a railway whose saved end was no main-map base joins nothing; it goes, with a
+    // trace line, so that no reader meets a missing end.
+    void DropRailwaysWithoutBothEnds();
     void RunDeleteOperation() override { Clear(); }
 };

@@ -569,6 +569,11 @@ protected:
     // ID_REGULAR_PATROL_LIST "定期哨戒一覧": the regular-patrol list, modal, always offered
     // (shell/MainFrameDialogCommands.cpp).
     afx_msg void OnRegularPatrolList();
+    // ID_ALL_CONSTRUCTION_DUTY "全設営任務設定(&C)": one duty replaced by another on every Japanese base, modal,
+    // the frame busy meanwhile; ID_RAILWAY_LIST "鉄道一覧": the railways and the line under construction,
+    // modal. Both offered while the frame is not busy (shell/MainFrameDialogCommands.cpp).
+    afx_msg void OnAllConstructionDuty();
+    afx_msg void OnRailwayList();
     // ID_HISTORY_SETTINGS "戦闘履歴設定(&H)": the battle-history settings, modal, at any time; an open battle-history
     // window pages the log again afterwards (shell/MainFrameDialogCommands.cpp).
     afx_msg void ShowHistorySettings();

@@ -1,6 +1,6 @@
 // The main frame's menu commands that open a modal dialog of a screen folder: the turn
-// information, the armament table, the regular-patrol list, the battle-history settings and the
-// simple scale.
+// information, the armament table, the regular-patrol list, the battle-history settings, the
+// simple scale, the duty replaced on every base and the railway list.
 #include "shell/MainFrame.h"
 
 void CMainFrame::OnTurnInfo() {
@@ -21,4 +21,16 @@ void CMainFrame::ShowHistorySettings() {
 
 void CMainFrame::OnSimpleScale() {
     if (s_parts.scaleDlg) s_parts.scaleDlg(this);
+}
+
+void CMainFrame::OnAllConstructionDuty() {
+    if (IsBusy() || !s_parts.allBaseConstructionDlg) return;
+    SetDialogBusy(1);
+    s_parts.allBaseConstructionDlg(this);
+    SetDialogBusy(0);
+}
+
+void CMainFrame::OnRailwayList() {
+    if (IsBusy() || !s_parts.railwayListDlg) return;
+    s_parts.railwayListDlg(this);
 }

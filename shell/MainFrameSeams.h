@@ -149,4 +149,9 @@ struct FrameParts {
     // The land attack joining a Japanese airborne drop, and the defence against an Allied one.
     AirborneJointAttackRunner airborneJointAttack = nullptr;
     AirborneDefenceRunner airborneDefenceDlg = nullptr;
+    // A base's construction duty from its panel; the menu's duty replaced on every base and the
+    // railway list.
+    BaseDialogRunner railwayTaskDlg = nullptr;
+    ModalDialogRunner allBaseConstructionDlg = nullptr;
+    ModalDialogRunner railwayListDlg = nullptr;
 };

@@ -501,6 +501,11 @@ public:
         // The order is not given: the player keeps the turn.
         RunStepStandIn(StepStandIn::BaseOrders);
     }
+    // The base's construction duty; OK sets it, or starts or gives up a railway.
+    static void ConstructionDuty(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
+        auto* base = dynamic_cast<CBase*>(reinterpret_cast<CBasePoint*>(lParam));
+        if (base && CMainFrame::s_parts.railwayTaskDlg) CMainFrame::s_parts.railwayTaskDlg(&frame, *base);
+    }
     // The order of the base's aircraft types; OK gives the base the new order.
     static void AirOrder(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         auto* base = dynamic_cast<CBase*>(reinterpret_cast<CBasePoint*>(lParam));
@@ -687,7 +692,8 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     {TurnStep::AlliedPatrol, TurnStep::RegularPatrol, &CTurnSteps::PatrolFlight},
     // the operation phase: the player's orders and the command counter
     {TurnStep::PanelPatrol, &CTurnSteps::PanelPatrol},
-    {TurnStep::PanelMaterialMove, TurnStep::PanelConstruction, &CTurnSteps::BaseOrders},
+    {TurnStep::PanelMaterialMove, &CTurnSteps::BaseOrders},
+    {TurnStep::PanelConstruction, &CTurnSteps::ConstructionDuty},
     {TurnStep::PanelOrderChange, &CTurnSteps::AirOrder},
     {TurnStep::ScaleStart, TurnStep::ScaleEnd, &CTurnSteps::LineScale},
     {TurnStep::OperationCommand, &CTurnSteps::OperationCommand},

@@ -33,7 +33,7 @@ constexpr StepStandInRow kRows[] = {
      Player,
      std::nullopt},
     {StepStandIn::ShipRemovedBroadcast, {}, "艦船喪失の通知", Quiet, std::nullopt},
-    {StepStandIn::BaseOrders, {PanelMaterialMove, PanelConstruction}, "基地命令", Player, std::nullopt},
+    {StepStandIn::BaseOrders, {PanelMaterialMove}, "基地命令", Player, std::nullopt},
     {StepStandIn::AlliedActionSteps,
      {AlliedLandBattle},
      "連合軍の攻撃",

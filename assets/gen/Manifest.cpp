@@ -15,6 +15,7 @@
 #include "assets/gen/CorpsSymbolPictures.h"
 #include "assets/gen/DevelopmentPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
+#include "assets/gen/ConstructionDutyPictures.h"
 #include "assets/gen/DisbandPictures.h"
 #include "assets/gen/DogFightPictures.h"
 #include "assets/gen/FleetBombPictures.h"
@@ -467,6 +468,7 @@ constexpr PictureList kPictureLists[] = {
     AirDevelopmentPictures,
     DevelopmentPictures,
     TankProductPictures,
+    ConstructionDutyPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

@@ -17,6 +17,7 @@
 #include "model/Materials.h"
 #include "model/Rute.h"
 #include "model/TurnDate.h"
+#include "tests/model/RecordBytes.h"
 #include "tests/support/ProgramFolderTest.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/NoticeRecorder.h"
@@ -683,6 +684,36 @@ TEST_F(ConstructionPhaseTest, AFinishedLineIsLaidAndAnnounced) {
         EXPECT_EQ(world.doc.m_TrainArray.GetSize(), 1) << c.what;
         EXPECT_EQ(m_told.Count(), 1u) << c.what;
     }
+}
+
+// A line between two bases that no section of the map joins (牡丹江 - ﾗﾊﾞｳﾙ) is finished all the
+// same: the railway has no section, keeps its two ends through a save and load, and joins them.
+TEST_F(ConstructionPhaseTest, AFinishedLineWithoutASectionIsLaidAndKeptThroughASave) {
+    RailWorld world(1, true);
+    world.second->SetName("ﾗﾊﾞｳﾙ");
+    world.Prepare(world.first, kWeatherFine, 90, 50, 10000);
+    world.Prepare(world.second, kWeatherFine, 90, 50, 10000);
+    world.doc.m_TrainArray.m_nBuildProgress = 95;
+    world.doc.AdvanceRailwayConstruction();
+    ASSERT_EQ(m_told.Count(), 1u);
+    EXPECT_EQ(m_told.Notices()[0].text, "牡丹江＜＝＞ﾗﾊﾞｳﾙ間の鉄道が完成しました");
+    ASSERT_EQ(world.doc.m_TrainArray.GetSize(), 1);
+    EXPECT_EQ(world.doc.m_TrainArray.GetAtOrNull(0)->m_nSection, -1);
+
+    const RecordBytes bytes = WriteRecord([&](CArchive& ar) {
+        world.doc.m_TrainArray.FixupPointers(ar, world.doc);
+        world.doc.m_TrainArray.Serialize(ar);
+    });
+    CTrainArray back;
+    back.m_bOwnsElements = 1;
+    ReadRecord(bytes, [&](CArchive& ar) {
+        back.Serialize(ar);
+        back.FixupPointers(ar, world.doc);
+    });
+    ASSERT_EQ(back.GetSize(), 1);
+    EXPECT_EQ(back.GetAtOrNull(0)->m_nSection, -1);
+    EXPECT_TRUE(back.HasRailway(world.second, world.first));
+    EXPECT_EQ(back.m_pBuildBase1, nullptr);
 }
 
 // A stock in debt gives no work: the line never goes back and no steel comes out of it.

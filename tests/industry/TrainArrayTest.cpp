@@ -13,6 +13,7 @@
 #include "tests/model/RecordBytes.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/PointList.h"
+#include "tests/support/TraceCapture.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -39,7 +40,6 @@ TEST_F(TrainArrayTest, RailwaysJoinTheirBasesInEitherOrder) {
     EXPECT_FALSE(m_trains.HasRailway(B(0), B(1)));
     m_trains.AddRailway(B(0), B(1)); // ﾗｴ - ﾎﾟｰﾄﾓﾚｽﾋﾞｰ is the last row
     m_trains.AddRailway(B(2), B(3)); // the table lists 東安 first
-    m_trains.AddRailway(B(0), B(4)); // no section: nothing is laid
     ASSERT_EQ(m_trains.GetSize(), 2);
     EXPECT_EQ(m_trains.GetAtOrNull(0)->m_nSection, 41);
     EXPECT_EQ(m_trains.GetAtOrNull(1)->m_nSection, 7);
@@ -51,6 +51,16 @@ TEST_F(TrainArrayTest, RailwaysJoinTheirBasesInEitherOrder) {
     EXPECT_EQ(text, CString("有り"));
     m_trains.FormatRailwayText(B(4), B(0), text);
     EXPECT_EQ(text, CString("無し"));
+}
+
+// A pair the section table does not know (ﾗｴ - ﾄﾗｯｸ) is joined all the same, without a picture.
+TEST_F(TrainArrayTest, APairWithoutASectionRowIsJoinedButNotDrawn) {
+    m_trains.AddRailway(B(0), B(4));
+    ASSERT_EQ(m_trains.GetSize(), 1);
+    EXPECT_EQ(m_trains.GetAtOrNull(0)->m_nSection, -1);
+    EXPECT_TRUE(m_trains.HasRailway(B(4), B(0)));
+    m_trains.m_nEnumPos = 0;
+    EXPECT_EQ(m_trains.NextDrawableRailway(), nullptr);
 }
 
 TEST_F(TrainArrayTest, SectionPicturesStandOneUnderAnother) {
@@ -121,10 +131,10 @@ TEST_F(TrainArrayTest, RecordRoundTripThroughTheLinkPass) {
     EXPECT_EQ(back.NextDrawableRailway(), nullptr);
 }
 
-TEST_F(TrainArrayTest, VersionOneRailwayHasNoSectionAndBadIndicesNoBase) {
-    // Array: version, count 1; railway version 1 with bases 0 and 999; no line; progress 0.
+TEST_F(TrainArrayTest, VersionOneRailwayHasNoSectionButJoinsItsBases) {
+    // Array: version, count 1; railway version 1 with bases 0 and 1; no line; progress 0.
     const RecordBytes bytes = WriteRecord([](CArchive& ar) {
-        for (int v : {1, 1, 1, 0, 999, -1, -1, 0})
+        for (int v : {1, 1, 1, 0, 1, -1, -1, 0})
             ar << std::int32_t{v};
     });
     CTrainArray back;
@@ -135,10 +145,44 @@ TEST_F(TrainArrayTest, VersionOneRailwayHasNoSectionAndBadIndicesNoBase) {
     });
     ASSERT_EQ(back.GetSize(), 1);
     EXPECT_EQ(back.GetAtOrNull(0)->m_nSection, -1);
-    EXPECT_EQ(back.GetAtOrNull(0)->m_pBase1, B(0));
-    EXPECT_EQ(back.GetAtOrNull(0)->m_pBase2, nullptr);
+    EXPECT_TRUE(back.HasRailway(B(1), B(0)));
     back.m_nEnumPos = 0;
     EXPECT_EQ(back.NextDrawableRailway(), nullptr);
+}
+
+// A saved end that names no main-map base (past the last one, below -1, or none) leaves a railway
+// that joins nothing: it is dropped at load with a trace line, the good railways around it stay.
+TEST_F(TrainArrayTest, ARailwayWithAnEndOutOfRangeIsDroppedAtLoad) {
+    const struct {
+        int end1, end2;
+    } bad[] = {{0, 999}, {185, 1}, {-1, 2}, {3, -7}};
+    for (const auto& c : bad) {
+        // Array: version, count 3; railways (version 2): 0-1 section 41, the bad one, 2-3 section 7.
+        const RecordBytes bytes = WriteRecord([&](CArchive& ar) {
+            for (int v : {1, 3, 2, 0, 1, 41, 2, c.end1, c.end2, -1, 2, 2, 3, 7, -1, -1, 0})
+                ar << std::int32_t{v};
+        });
+        CTrainArray back;
+        back.m_bOwnsElements = 1;
+        TraceCapture traces(TraceCapture::Keep::TextLines);
+        ReadRecord(bytes, [&](CArchive& ar) {
+            back.Serialize(ar);
+            back.FixupPointers(ar, m_world);
+        });
+        const std::string label = std::to_string(c.end1) + " " + std::to_string(c.end2);
+        ASSERT_EQ(back.GetSize(), 2) << label;
+        EXPECT_TRUE(back.HasRailway(B(0), B(1))) << label;
+        EXPECT_TRUE(back.HasRailway(B(3), B(2))) << label;
+        for (int i = 0; i < back.GetSize(); ++i) {
+            EXPECT_NE(back.GetAtOrNull(i)->m_pBase1, nullptr) << label;
+            EXPECT_NE(back.GetAtOrNull(i)->m_pBase2, nullptr) << label;
+        }
+        const std::vector<std::string> lines = traces.Lines(CTrainArray::kLoadTraceChannel);
+        ASSERT_EQ(lines.size(), 1u) << label;
+        CString expected;
+        expected.Format("鉄道 1: 根拠地番号 %d, %d が範囲外のため削除", c.end1, c.end2);
+        EXPECT_EQ(lines[0], expected.GetString()) << label;
+    }
 }
 
 // The line under construction as a file holds it: its two ends and its progress. A value no game
