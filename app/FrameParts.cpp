@@ -5,6 +5,7 @@
 #include "airops/AirOrganizeForceDlg.h"
 #include "airops/CarrierAirDlg.h"
 #include "airops/PatrolListDlg.h"
+#include "factory/DockyardListDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/TurnInfoDlg.h"
 #include "land/AirborneJointAttack.h"
@@ -107,5 +108,6 @@ void InstallFrameParts() {
     parts.fleetResponseDlg = &RunFleetResponseDialog;
     parts.airborneJointAttack = &RunAirborneJointAttack;
     parts.airborneDefenceDlg = &RunAirborneDefence;
+    parts.dockListDlg = &RunModal<CDockyardListDlg>;
     CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

@@ -569,6 +569,9 @@ protected:
     // ID_REGULAR_PATROL_LIST "定期哨戒一覧": the regular-patrol list, modal, always offered
     // (shell/MainFrameDialogCommands.cpp).
     afx_msg void OnRegularPatrolList();
+    // ID_DOCK_LIST "ドック一覧": the yards Japan holds and their docks, modal, always offered
+    // (shell/MainFrameMenuCommands.cpp).
+    afx_msg void OnDockList();
     // ID_HISTORY_SETTINGS "戦闘履歴設定(&H)": the battle-history settings, modal, at any time; an open battle-history
     // window pages the log again afterwards (shell/MainFrameDialogCommands.cpp).
     afx_msg void ShowHistorySettings();

@@ -149,4 +149,6 @@ struct FrameParts {
     // The land attack joining a Japanese airborne drop, and the defence against an Allied one.
     AirborneJointAttackRunner airborneJointAttack = nullptr;
     AirborneDefenceRunner airborneDefenceDlg = nullptr;
+    // The menu's dock list.
+    ModalDialogRunner dockListDlg = nullptr;
 };
