@@ -3,10 +3,9 @@
 #include <array>
 
 #include "core/CheckFlags.h"
+#include "document/DockTable.h"
 #include "factory/DockDialogsLayout.h"
 #include "info/ShipRenameDlg.h"
-#include "model/AirList.h"
-#include "model/CarryList.h"
 #include "model/Class.h"
 #include "model/ClassArray.h"
 #include "model/Picture24.h"
@@ -95,13 +94,7 @@ void CClassSelectDlg::ChooseRow(int row) {
     name.m_pClass = chosen;
     // Without a name there is no ship, and the player chooses again.
     if (name.DoModal() != IDOK) return;
-    auto ship = std::make_unique<CShip>();
-    ship->m_pClass = chosen;
-    ship->m_nNameId = name.m_nNameId;
-    ship->m_strOwnName = name.m_strName;
-    if (chosen->m_nMaxAircraftTypes > 0) ship->m_pAirList = std::make_unique<CAirList>(chosen->m_nMaxAircraftTypes);
-    if (chosen->m_nMaxCargoKinds > 0) ship->m_pCargo = std::make_unique<CCarryList>(chosen->m_nMaxCargoKinds);
-    m_pNewShip = std::move(ship);
+    m_pNewShip = MakeNewConstruction(chosen, name.m_nNameId, name.m_strName);
     EndDialog(IDOK);
 }
 

@@ -1,6 +1,7 @@
 #include "factory/DockAssistDlg.h"
 
 #include "core/Notice.h"
+#include "document/DockRows.h"
 #include "factory/DockDialogsLayout.h"
 #include "model/Picture24.h"
 #include "model/RefusalTexts.h"
@@ -38,18 +39,17 @@ CDockAssistDlg::CDockAssistDlg(CWnd* parent)
 CDockAssistDlg::~CDockAssistDlg() = default;
 
 CShip* CDockAssistDlg::ShipIn(int dock) const {
-    return m_pTable && dock >= 0 && dock < CShipArray::kDockCount ? (*m_pTable)[static_cast<size_t>(dock)] : nullptr;
+    return m_pTable && dock >= 0 && dock < DockTable::kDocks ? m_pTable->ships[dock] : nullptr;
 }
 
 bool CDockAssistDlg::IsAssisting(int dock) const {
-    return m_pAssisting && dock >= 0 && dock < CShipArray::kDockCount && (*m_pAssisting)[static_cast<size_t>(dock)];
+    return m_pTable && dock >= 0 && dock < DockTable::kDocks && m_pTable->assisting[dock];
 }
 
 BOOL CDockAssistDlg::OnInitDialog() {
     CPictureListDlg::OnInitDialog();
     SetWindowText(m_nMode == kAssistRelease ? "支援解除ドック選択" : "支援要請ドック選択");
-    if (m_pTable && m_pDockCount && m_pAssisting)
-        m_rows = ListAssistDocks(m_nMode, *m_pTable, *m_pDockCount, *m_pAssisting, m_nDock);
+    if (m_pTable) m_rows = ListAssistDocks(*m_pTable, m_nDock, m_nMode);
     for (size_t row = 0; row < m_rows.size(); ++row)
         m_list.AddString(" ");
     if (!m_rows.empty()) m_list.SetCurSel(0);
@@ -58,13 +58,13 @@ BOOL CDockAssistDlg::OnInitDialog() {
 
 void CDockAssistDlg::ChooseRow(int row) {
     if (row < 0 || row >= static_cast<int>(m_rows.size())) return;
-    const AssistDockRow& chosen = m_rows[static_cast<size_t>(row)];
+    const AssistChoice& chosen = m_rows[static_cast<size_t>(row)];
     if (chosen.refusal != kRefusalAllowed) {
         ShowNotice("支援不可", GetRefusalText(chosen.refusal));
         return;
     }
-    const CShip* ship = ShipIn(chosen.dock);
-    if (m_nMode == kAssistRequest && ship && !ship->m_bWorkStopped) {
+    if (m_nMode == kAssistRequest && AssistNeedsStopQuestion(*m_pTable, chosen.dock)) {
+        const CShip* ship = ShipIn(chosen.dock);
         Notice question;
         question.style = 1;
         CString name;
@@ -87,7 +87,7 @@ void CDockAssistDlg::DrawRow(CDC& dc, const CRect& rect, int row, bool selected)
         dc.FillSolidRect(rect, kItemBack);
         return;
     }
-    const AssistDockRow& entry = m_rows[static_cast<size_t>(row)];
+    const AssistChoice& entry = m_rows[static_cast<size_t>(row)];
     const bool refused = entry.refusal != kRefusalAllowed;
     // A refused dock reads red, and white on red when selected; the others white, green selected.
     dc.FillSolidRect(rect, refused && selected ? kRefusedText : kItemBack);

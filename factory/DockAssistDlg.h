@@ -7,12 +7,12 @@
 //
 //     CDockAssistDlg dlg(this);
 //     dlg.m_nMode = kAssistRequest;
-//     dlg.m_pTable = &table; dlg.m_pDockCount = &count; dlg.m_pAssisting = &flags;
+//     dlg.m_pTable = &table;                  // the yard's, with its dock count and assist flags
 //     dlg.m_nDock = dock;
 //     if (dlg.DoModal() == IDOK) helper = dlg.m_nDock;
 #include <vector>
 
-#include "industry/DockDialogRules.h"
+#include "document/DockChoices.h"
 #include "shell/PictureListDlg.h"
 
 class CDockAssistDlg : public CPictureListDlg {
@@ -21,12 +21,10 @@ public:
     explicit CDockAssistDlg(CWnd* parent = nullptr);
     ~CDockAssistDlg() override;
 
-    // Set by the caller (the yard's tables, not owned); m_nDock is the ship's dock in, the chosen
+    // Set by the caller (the yard's table, not owned); m_nDock is the ship's dock in, the chosen
     // dock out.
     int m_nMode = kAssistRequest;
     const DockTable* m_pTable = nullptr;
-    const int* m_pDockCount = nullptr;
-    const DockFlags* m_pAssisting = nullptr;
     int m_nDock = -1;
 
     BOOL OnInitDialog() override;
@@ -34,7 +32,7 @@ public:
     void ChooseRow(int row) override;
 
     // For tests.
-    const std::vector<AssistDockRow>& GetRows() const { return m_rows; }
+    const std::vector<AssistChoice>& GetRows() const { return m_rows; }
 
 protected:
     void OnPaint() override;
@@ -46,6 +44,6 @@ private:
     CShip* ShipIn(int dock) const;
     bool IsAssisting(int dock) const;
 
-    std::vector<AssistDockRow> m_rows;
+    std::vector<AssistChoice> m_rows;
     BOOL m_bCloseLit = FALSE;
 };

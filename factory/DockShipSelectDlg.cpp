@@ -80,13 +80,12 @@ BOOL CDockShipSelectDlg::OnInitDialog() {
     CTamrelDoc* doc = Document();
     if (doc && m_pYard) {
         CShipArray port;
-        doc->m_ShipArray.CollectShipsAtBase(m_pYard, &port);
-        port.KeepAfloatOnly();
+        CollectPortShips(*doc, *m_pYard, port);
         for (int i = 0; i < port.GetSize(); ++i) {
             CShip* ship = port.GetAtOrNull(i);
             if (!ship) continue;
             m_ships.push_back(ship);
-            m_refusals.push_back(RefusePortShip(m_nMode, *ship, m_pYard->m_nFactory, doc->m_ClassArray));
+            m_refusals.push_back(GetPortShipRefusal(*doc, *ship, m_pYard->m_nFactory, m_nMode));
             m_list.AddString(" ");
         }
     }
@@ -99,11 +98,11 @@ void CDockShipSelectDlg::ChooseRow(int row) {
     CShip* ship = GetRowShip(row);
     if (!ship) return;
     if (const int refusal = GetRowRefusal(row); refusal != kRefusalAllowed) {
-        const int mode = m_nMode >= kPortChoiceRefit && m_nMode <= kPortChoiceScrap ? m_nMode : kPortChoiceScrap;
+        const int mode = m_nMode >= kPortShipRefit && m_nMode <= kPortShipScrap ? m_nMode : kPortShipScrap;
         ShowNotice(kModeCaptions[mode], GetRefusalText(refusal));
         return;
     }
-    if (m_nMode == kPortChoiceRefit) {
+    if (m_nMode == kPortShipRefit) {
         CTamrelDoc* doc = Document();
         if (!doc) return;
         CClassArray classes;
@@ -116,21 +115,13 @@ void CDockShipSelectDlg::ChooseRow(int row) {
         CClass* newClass = classes.GetAtOrNull(choice.m_nChosen);
         // The ship may have gone while the class was chosen.
         if (!newClass || GetRowShip(row) != ship) return;
-        EnterDock(*ship, kDockWorkRefit, newClass);
-    } else if (m_nMode == kPortChoiceRepair) {
-        EnterDock(*ship, kDockWorkRepair, nullptr);
+        EnterDock(*ship, m_nDock, kDockWorkRefit);
+        ship->Refit(newClass);
+    } else if (m_nMode == kPortShipRepair) {
+        EnterDock(*ship, m_nDock, kDockWorkRepair);
     }
     m_pShip = ship;
     EndDialog(IDOK);
-}
-
-void CDockShipSelectDlg::EnterDock(CShip& ship, int work, CClass* newClass) {
-    ship.m_nDockWork = work;
-    if (IsForce(ship.m_pLocation)) ship.m_pLocation = ship.GetPortBase();
-    ship.m_nState = kShipStateInDock;
-    ship.m_nDockNumber = m_nDock;
-    ship.UnloadToBase();
-    if (newClass) ship.Refit(newClass);
 }
 
 void CDockShipSelectDlg::OnPaint() {

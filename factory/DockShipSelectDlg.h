@@ -7,11 +7,11 @@
 // (DockDialogsLayout.h).
 //
 //     CDockShipSelectDlg dlg(this);
-//     dlg.m_pYard = yard; dlg.m_nDock = dock; dlg.m_nMode = kPortChoiceRepair;
+//     dlg.m_pYard = yard; dlg.m_nDock = dock; dlg.m_nMode = kPortShipRepair;
 //     if (dlg.DoModal() == IDOK) ship = dlg.m_pShip;
 #include <vector>
 
-#include "industry/DockDialogRules.h"
+#include "document/DockChoices.h"
 #include "model/ObjectChangedNotice.h"
 #include "shell/PictureListDlg.h"
 
@@ -29,7 +29,7 @@ public:
     // Set by the caller.
     CBase* m_pYard = nullptr;
     int m_nDock = 0;
-    int m_nMode = kPortChoiceRefit;
+    int m_nMode = kPortShipRefit;
     // The result on IDOK.
     CShip* m_pShip = nullptr;
 
@@ -52,8 +52,6 @@ private:
     CTamrelDoc* Document() const;
     // A removed ship leaves its row.
     void OnObjectChanged(int kind, CObject* object);
-    // The ship leaves the port for the dock, refitted to newClass when one is given.
-    void EnterDock(CShip& ship, int work, CClass* newClass);
 
     std::vector<CShip*> m_ships;
     std::vector<int> m_refusals;

@@ -64,29 +64,19 @@ BOOL CDockyardDlg::OnInitDialog() {
 }
 
 void CDockyardDlg::LoadYard() {
-    m_table.fill(nullptr);
-    m_nDockCount = 0;
+    m_table = DockTable{};
     if (!m_pYard) return;
-    m_nDockCount = DockCountOf(*m_pYard);
     CMainFrame* frame = GetMainFrame();
-    if (CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr) doc->GetDockedShips(m_pYard, m_table.data());
+    if (CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr) LoadDockTable(*doc, *m_pYard, m_table);
     FormatRows();
     m_strTitle = m_pYard->GetDisplayName();
 }
 
-void CDockyardDlg::FormatRows() {
-    m_assisting = ComputeDockAssistFlags(m_table);
-    m_rows = MakeDockRows(m_table, m_nDockCount, m_assisting);
-}
+void CDockyardDlg::FormatRows() { m_rows = MakeDockRows(m_table); }
 
 void CDockyardDlg::ForgetShip(CObject* ship) {
-    bool found = false;
-    for (CShip*& docked : m_table) {
-        if (!ship || docked != ship) continue;
-        docked = nullptr;
-        found = true;
-    }
-    if (!found) return;
+    // The pointer is only compared: the ship may be on its way out.
+    if (!ForgetDockedShip(m_table, reinterpret_cast<const CShip*>(ship))) return;
     FormatRows();
     if (m_nHoverCell >= 0 && !m_rows[static_cast<size_t>(m_nHoverCell)].ship) m_nHoverCell = -1;
     if (GetSafeHwnd()) Invalidate(FALSE);

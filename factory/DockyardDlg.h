@@ -10,7 +10,7 @@
 //     dlg.DoModal();
 #include <array>
 
-#include "industry/DockDialogRules.h"
+#include "document/DockRows.h"
 #include "model/ObjectChangedNotice.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
@@ -32,8 +32,7 @@ public:
 
     // For tests.
     const DockTable& GetTable() const { return m_table; }
-    const DockFlags& GetAssisting() const { return m_assisting; }
-    int GetDockCount() const { return m_nDockCount; }
+    int GetDockCount() const { return m_table.count; }
     const DockRow& GetRow(int dock) const { return m_rows[static_cast<size_t>(dock)]; }
     int GetHoverCell() const { return m_nHoverCell; }
     BOOL IsCloseLit() const { return m_bCloseLit; }
@@ -53,10 +52,9 @@ private:
     void SetHoverCell(int dock);
 
     CBitmap m_picture;
-    DockTable m_table{};
-    int m_nDockCount = 0;
-    DockFlags m_assisting{};
-    std::array<DockRow, CShipArray::kDockCount> m_rows{};
+    // The ships, the dock count and the assist flags.
+    DockTable m_table;
+    std::array<DockRow, DockTable::kDocks> m_rows{};
     int m_nHoverCell = -1;
     BOOL m_bCloseLit = FALSE;
     CString m_strTitle;

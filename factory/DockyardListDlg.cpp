@@ -6,7 +6,7 @@
 #include "factory/DockDialogsLayout.h"
 #include "factory/DockyardDlg.h"
 #include "model/Base.h"
-#include "industry/DockDialogRules.h"
+#include "document/DockRows.h"
 #include "model/Picture24.h"
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "document/DockChoices.h"
+#include "document/DockTable.h"
 #include "document/TamrelDoc.h"
 #include "factory/ClassSelectDlg.h"
 #include "factory/DockAssistDlg.h"
@@ -210,12 +212,12 @@ TEST_F(DockDialogsTest, AnAssistRequestRefusesBusyDocksAndAsksBeforeStoppingAWor
     CShip* assisted = AddShip(fubuki, "初雪", kShipStateInDock, 0, 0);
     CShip* working = AddShip(fubuki, "深雪", kShipStateInDock, 0, 0);
     assisted->m_nEmergencyWork = 2;
-    DockTable table{};
-    table[0] = asking;
-    table[1] = assisted;
-    table[3] = working;
-    const DockFlags assisting = ComputeDockAssistFlags(table);
-    const int dockCount = 4;
+    DockTable table;
+    table.ships[0] = asking;
+    table.ships[1] = assisted;
+    table.ships[3] = working;
+    table.count = 4;
+    ComputeAssistFlags(table);
     NoticeRecorder notices;
     Step<CDockAssistDlg>([&](CDockAssistDlg& dlg) {
         EXPECT_EQ(WindowText(dlg), "支援要請ドック選択");
@@ -240,8 +242,6 @@ TEST_F(DockDialogsTest, AnAssistRequestRefusesBusyDocksAndAsksBeforeStoppingAWor
     CDockAssistDlg dlg(frame);
     dlg.m_nMode = kAssistRequest;
     dlg.m_pTable = &table;
-    dlg.m_pDockCount = &dockCount;
-    dlg.m_pAssisting = &assisting;
     dlg.m_nDock = 0;
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_nDock, 3);
@@ -253,8 +253,6 @@ TEST_F(DockDialogsTest, AnAssistRequestRefusesBusyDocksAndAsksBeforeStoppingAWor
     Step<CDockAssistDlg>([&](CDockAssistDlg& again) { again.ChooseRow(2); });
     CDockAssistDlg again(frame);
     again.m_pTable = &table;
-    again.m_pDockCount = &dockCount;
-    again.m_pAssisting = &assisting;
     again.m_nDock = 0;
     ASSERT_EQ(again.DoModal(), IDOK);
     EXPECT_EQ(again.m_nDock, 3);
@@ -269,8 +267,6 @@ TEST_F(DockDialogsTest, AnAssistRequestRefusesBusyDocksAndAsksBeforeStoppingAWor
     CDockAssistDlg release(frame);
     release.m_nMode = kAssistRelease;
     release.m_pTable = &table;
-    release.m_pDockCount = &dockCount;
-    release.m_pAssisting = &assisting;
     release.m_nDock = 1;
     ASSERT_EQ(release.DoModal(), IDOK);
     EXPECT_EQ(release.m_nDock, 2);
@@ -292,7 +288,7 @@ TEST_F(DockDialogsTest, ARepairRefusesWhatTheYardCannotTakeSurvivesARemovedShipA
         ASSERT_EQ(dlg.GetRowCount(), 3);
         EXPECT_EQ(dlg.GetRowShip(0), damaged);
         EXPECT_EQ(dlg.GetRowRefusal(0), 0);
-        EXPECT_EQ(dlg.GetRowRefusal(1), kRefusalYardTakesNot);
+        EXPECT_EQ(dlg.GetRowRefusal(1), kRefusalClassNotDocked);
         EXPECT_EQ(dlg.GetRowRefusal(2), kRefusalUndamaged);
         EXPECT_GT(PixelsOf(dlg.GetList(), RowRect(dlg.GetList(), 1), kDockDlgRed), 0) << "refused in red";
         dlg.ChooseRow(1);
@@ -314,7 +310,7 @@ TEST_F(DockDialogsTest, ARepairRefusesWhatTheYardCannotTakeSurvivesARemovedShipA
     CDockShipSelectDlg dlg(frame);
     dlg.m_pYard = kure;
     dlg.m_nDock = 3;
-    dlg.m_nMode = kPortChoiceRepair;
+    dlg.m_nMode = kPortShipRepair;
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_pShip, damaged);
     EXPECT_EQ(damaged->m_nState, kShipStateInDock);
@@ -346,7 +342,7 @@ TEST_F(DockDialogsTest, ARefitFromThePortGoesThroughTheClassChoiceAndScrappingOn
     CDockShipSelectDlg dlg(frame);
     dlg.m_pYard = kure;
     dlg.m_nDock = 1;
-    dlg.m_nMode = kPortChoiceRefit;
+    dlg.m_nMode = kPortShipRefit;
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_pShip, ship);
     EXPECT_EQ(ship->m_pClass, fubukiRefit);
@@ -362,7 +358,7 @@ TEST_F(DockDialogsTest, ARefitFromThePortGoesThroughTheClassChoiceAndScrappingOn
     CDockShipSelectDlg scrap(frame);
     scrap.m_pYard = kure;
     scrap.m_nDock = 2;
-    scrap.m_nMode = kPortChoiceScrap;
+    scrap.m_nMode = kPortShipScrap;
     ASSERT_EQ(scrap.DoModal(), IDOK);
     EXPECT_EQ(scrap.m_pShip, old);
     EXPECT_EQ(old->m_nState, kShipStateNotMoved) << "the caller scraps";

@@ -8,7 +8,7 @@
 #include "factory/DockDialogsLayout.h"
 #include "factory/DockyardDlg.h"
 #include "factory/DockyardListDlg.h"
-#include "industry/DockDialogRules.h"
+#include "document/DockTable.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
 #include "model/Ship.h"
@@ -68,7 +68,7 @@ TEST_F(DockListInGameTest, TheMenuListsJapansYardsAndShowsADockedShipUntilItIsRe
         for (int row = 0; row < yards.GetSize(); ++row) {
             CBase* yard = yards.GetAtOrNull(row);
             ASSERT_NE(yard, nullptr);
-            EXPECT_TRUE(yard->m_nFactory == kFactoryShipyard || yard->m_nFactory == kFactoryNavalArsenal) << row;
+            EXPECT_TRUE(yard->m_nFactory == kFactoryCivilShipyard || yard->m_nFactory == kFactoryNavalArsenal) << row;
             EXPECT_EQ(yard->GetOwner(), kSideJapan) << row;
             if (yard == kure) kureRow = row;
         }
