@@ -84,7 +84,7 @@ TEST_F(DockListInGameTest, TheMenuListsJapansYardsAndShowsADockedShipUntilItIsRe
         docks.GetWindowText(caption);
         EXPECT_EQ(docks.m_pYard, kure);
         EXPECT_EQ(docks.GetDockCount(), kure->m_nFactoryScale / 100);
-        EXPECT_EQ(docks.GetTable()[1], ship);
+        EXPECT_EQ(docks.GetTable().ships[1], ship);
         EXPECT_EQ(std::string(docks.GetRow(1).texts[0].GetString()), "修理:未工事");
         EXPECT_EQ(std::string(docks.GetRow(0).texts[0].GetString()), "未使用");
         for (int dock = docks.GetDockCount(); dock < kDockRows; ++dock)
@@ -96,7 +96,7 @@ TEST_F(DockListInGameTest, TheMenuListsJapansYardsAndShowsADockedShipUntilItIsRe
         EXPECT_EQ(docks.GetHoverCell(), 1);
         // The ship leaves the game: its dock is empty at once.
         Doc().RemoveShip(ship);
-        EXPECT_EQ(docks.GetTable()[1], nullptr);
+        EXPECT_EQ(docks.GetTable().ships[1], nullptr);
         EXPECT_EQ(docks.GetRow(1).ship, nullptr);
         EXPECT_EQ(std::string(docks.GetRow(1).texts[0].GetString()), "未使用");
         EXPECT_EQ(docks.GetHoverCell(), -1);
