@@ -6,6 +6,7 @@
 #include "airops/CarrierAirDlg.h"
 #include "airops/PatrolListDlg.h"
 #include "factory/AllBaseConstructionDlg.h"
+#include "factory/DockyardListDlg.h"
 #include "factory/RailwayListDlg.h"
 #include "factory/RailwayTaskDlg.h"
 #include "info/ArmamentListDlg.h"
@@ -113,5 +114,6 @@ void InstallFrameParts() {
     parts.railwayTaskDlg = &CRailwayTaskDlg::RunForBase;
     parts.allBaseConstructionDlg = &RunModal<CAllBaseConstructionDlg>;
     parts.railwayListDlg = &RunModal<CRailwayListDlg>;
+    parts.dockListDlg = &RunModal<CDockyardListDlg>;
     CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

@@ -574,6 +574,9 @@ protected:
     // modal. Both offered while the frame is not busy (shell/MainFrameDialogCommands.cpp).
     afx_msg void OnAllConstructionDuty();
     afx_msg void OnRailwayList();
+    // ID_DOCK_LIST "ドック一覧": the yards Japan holds and their docks, modal, always offered
+    // (shell/MainFrameMenuCommands.cpp).
+    afx_msg void OnDockList();
     // ID_HISTORY_SETTINGS "戦闘履歴設定(&H)": the battle-history settings, modal, at any time; an open battle-history
     // window pages the log again afterwards (shell/MainFrameDialogCommands.cpp).
     afx_msg void ShowHistorySettings();

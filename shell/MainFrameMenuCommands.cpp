@@ -180,6 +180,12 @@ void CMainFrame::OnRouteList() {
 
 void CMainFrame::OnUpdateRouteList(CCmdUI* cmdUI) { cmdUI->Enable(!IsBusy() && s_pfnRouteListDlg); }
 
+// ---- the dock list
+
+void CMainFrame::OnDockList() {
+    if (s_parts.dockListDlg) s_parts.dockListDlg(this);
+}
+
 // ---- help
 
 void CMainFrame::OnAdvice() { OpenPageOrTell(MakeAppPath(kAdvicePage).GetString(), "アドバイスのページ"); }

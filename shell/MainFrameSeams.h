@@ -154,4 +154,6 @@ struct FrameParts {
     BaseDialogRunner railwayTaskDlg = nullptr;
     ModalDialogRunner allBaseConstructionDlg = nullptr;
     ModalDialogRunner railwayListDlg = nullptr;
+    // The menu's dock list.
+    ModalDialogRunner dockListDlg = nullptr;
 };

@@ -18,6 +18,9 @@ constexpr int kRowExtraHeight = 5;
 CPictureListDlg::CPictureListDlg(UINT templateId, const Look& look, CWnd* parent)
     : CDialog(templateId, parent), m_look(look) {}
 
+CPictureListDlg::CPictureListDlg(const DialogTemplate& dialog, const Look& look, CWnd* parent)
+    : CDialog(dialog, parent), m_look(look) {}
+
 CPictureListDlg::~CPictureListDlg() = default;
 
 BOOL CPictureListDlg::OnInitDialog() {

@@ -32,7 +32,11 @@ protected:
     };
 
     CPictureListDlg(UINT templateId, const Look& look, CWnd* parent);
+    // The same on a template the dialog carries itself.
+    CPictureListDlg(const DialogTemplate& dialog, const Look& look, CWnd* parent);
 
+    // A look that depends on what the caller set after construction, before OnInitDialog.
+    void SetLook(const Look& look) { m_look = look; }
     // A right click (screen point) inside the client area while the developer flag allows it.
     bool IsClosingRightClick(CPoint point);
     // One row: the list's text in white, the selected row green.

@@ -14,6 +14,7 @@
 #include "assets/gen/ClassPictures.h"
 #include "assets/gen/CorpsSymbolPictures.h"
 #include "assets/gen/DevelopmentPictures.h"
+#include "assets/gen/DockDialogPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/ConstructionDutyPictures.h"
 #include "assets/gen/DisbandPictures.h"
@@ -469,6 +470,7 @@ constexpr PictureList kPictureLists[] = {
     DevelopmentPictures,
     TankProductPictures,
     ConstructionDutyPictures,
+    DockDialogPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

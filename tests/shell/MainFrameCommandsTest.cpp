@@ -399,12 +399,14 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     // The route list's dialog, likewise.
     const auto routeList = CMainFrame::s_pfnRouteListDlg;
     CMainFrame::s_pfnRouteListDlg = nullptr;
-    for (UINT id : {32844u, 32860u, 32861u, 32863u, 32867u})
+    for (UINT id : {32844u, 32861u, 32863u, 32867u})
         EXPECT_FALSE(Enabled(id)) << id;
-    // The regular-patrol list is offered at any time, busy or not.
+    // The regular-patrol list and the dock list are offered at any time, busy or not.
     EXPECT_TRUE(Enabled(ID_REGULAR_PATROL_LIST));
+    EXPECT_TRUE(Enabled(ID_DOCK_LIST));
     frame->m_bStepRunning = 1;
     EXPECT_TRUE(Enabled(ID_REGULAR_PATROL_LIST));
+    EXPECT_TRUE(Enabled(ID_DOCK_LIST));
     frame->m_bStepRunning = 0;
     // The route list is offered once its dialog is in the program, and not while busy.
     CMainFrame::s_pfnRouteListDlg = [](CWnd*) {};

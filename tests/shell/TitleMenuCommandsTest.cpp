@@ -106,7 +106,7 @@ const std::vector<std::pair<UINT, Offer>> kDeveloperTitle = {
     {ID_MATERIAL_OVERVIEW, E::WithHandler},
     {ID_REGULAR_TRANSPORT_LIST, E::Greyed},
     {ID_REGULAR_PATROL_LIST, E::WithHandler},
-    {ID_DOCK_LIST, E::Greyed},
+    {ID_DOCK_LIST, E::WithHandler},
     {ID_ROUTE_LIST, E::Greyed},
     {ID_ARMAMENT_LIST, E::WithHandler},
     {ID_RAILWAY_LIST, E::Greyed},
