@@ -31,6 +31,7 @@
 #include "assets/gen/PortLoadPictures.h"
 #include "assets/gen/RetreatPictures.h"
 #include "assets/gen/LandingOrganizePictures.h"
+#include "assets/gen/MobilisationPictures.h"
 #include "assets/gen/SeaBattlePictures.h"
 #include "assets/gen/SSBattlePictures.h"
 #include "assets/gen/SSOperationPictures.h"
@@ -465,6 +466,7 @@ constexpr PictureList kPictureLists[] = {
     TechnologyDevelopmentPictures,
     AirDevelopmentPictures,
     DevelopmentPictures,
+    MobilisationPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
