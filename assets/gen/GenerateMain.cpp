@@ -1,6 +1,6 @@
 // Draws every picture of the manifest into the program folder given as the first argument; with a
 // second, the folder of the scenario tables, the ship classes' and the aircraft types' pictures
-// and the land weapons' symbols too.
+// and the land weapons' symbols too, and the home cities' names on the mobilisation pictures.
 #include <cstdio>
 #include <exception>
 #include <string>
