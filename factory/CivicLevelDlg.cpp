@@ -126,11 +126,11 @@ void CCivicLevelDlg::OnLButtonDown(UINT flags, CPoint point) {
         return;
     }
     if (m_nHoveredRow >= 0) {
-        if (m_session.RaiseOne(m_nHoveredRow)) Invalidate(FALSE);
+        if (m_session.RaiseOneBase(m_nHoveredRow)) Invalidate(FALSE);
         return;
     }
     if (m_bRaiseAllLit) {
-        if (m_session.RaiseAll()) Invalidate(FALSE);
+        if (m_session.RaiseAllBases()) Invalidate(FALSE);
         return;
     }
     if (m_bResetLit) return Reset();
@@ -140,11 +140,11 @@ void CCivicLevelDlg::OnLButtonDown(UINT flags, CPoint point) {
 
 void CCivicLevelDlg::OnLButtonDblClk(UINT flags, CPoint point) {
     if (m_nHoveredRowButton < 0 && m_nHoveredRow >= 0) {
-        if (m_session.RaiseOne(m_nHoveredRow)) Invalidate(FALSE);
+        if (m_session.RaiseOneBase(m_nHoveredRow)) Invalidate(FALSE);
         return;
     }
     if (m_bRaiseAllLit) {
-        if (m_session.RaiseAll()) Invalidate(FALSE);
+        if (m_session.RaiseAllBases()) Invalidate(FALSE);
         return;
     }
     CDialog::OnLButtonDblClk(flags, point);

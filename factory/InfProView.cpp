@@ -178,16 +178,18 @@ void CInfProView::UpdateHover(CPoint point) {
 }
 
 void CInfProView::OnClick(int button, CPoint) {
-    if (button == m_nEndButton) return EndStep();
+    if (button == m_nEndButton) return EndMobilisation();
     if (button == m_nResetButton) ResetChoices();
 }
 
 void CInfProView::OnTrigger(int code, LPARAM) {
     // Esc in a choice box.
-    if (code == kTriggerEscape && AcceptsInput()) EndStep();
+    if (code == kTriggerEscape && AcceptsInput()) EndMobilisation();
 }
 
-void CInfProView::EndStep() {
+void CInfProView::EndStep() { EndMobilisation(); }
+
+void CInfProView::EndMobilisation() {
     // A refused batch holds the step.
     if (!m_session.CanEnd()) return;
     BeginEnd();
@@ -197,7 +199,7 @@ void CInfProView::EndStep() {
         CBaseArray home;
         doc->GetHomeBases(&home);
         const CMobilisationSession::Outcome outcome =
-            m_session.Execute(doc->m_HistoryArray, doc->m_SinarioHeader.m_bProductionRecording != 0, home);
+            m_session.ExecuteMobilisation(doc->m_HistoryArray, doc->m_SinarioHeader.m_bProductionRecording != 0, home);
         if (outcome.raises > 0) {
             CCivicLevelDlg dialog(this);
             dialog.m_nRaises = outcome.raises;

@@ -51,6 +51,8 @@ private:
     void CreateChoiceBoxes();
     void OnChoiceChange(int row);
     void ResetChoices();
+    // Esc or the end button: nothing while a refused batch is chosen.
+    void EndMobilisation();
     void UpdateEndButton();
     void UpdateFigures();
     int RowOfControl(int id) const;

@@ -59,14 +59,14 @@ void CCivicRaiseSession::FormatLevel(int row, CString& text) const {
         text = "--";
 }
 
-bool CCivicRaiseSession::RaiseOne(int row) {
+bool CCivicRaiseSession::RaiseOneBase(int row) {
     if (m_nLeft <= 0 || !IsOwned(row) || m_rows[row].level >= kMaxLevel) return false;
     m_rows[row].level = std::min(m_rows[row].level + kOneBaseRaise, kMaxLevel);
     --m_nLeft;
     return true;
 }
 
-bool CCivicRaiseSession::RaiseAll() {
+bool CCivicRaiseSession::RaiseAllBases() {
     if (m_nLeft <= 0) return false;
     for (int row = 0; row < kRowCount; ++row)
         if (IsOwned(row)) m_rows[row].level = std::min(m_rows[row].level + 1, kMaxLevel);

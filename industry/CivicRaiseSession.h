@@ -32,9 +32,9 @@ public:
     void FormatRaises(CString& text) const { text.Format("%d回", m_nLeft); }
 
     // False, nothing changed, without a raise left, on a base not held by Japan or already at 100.
-    bool RaiseOne(int row);
+    bool RaiseOneBase(int row);
     // False without a raise left.
-    bool RaiseAll();
+    bool RaiseAllBases();
     // The working levels read again from the bases, every raise given back.
     void Reset();
     // The working levels written into the bases.

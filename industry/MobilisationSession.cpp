@@ -183,7 +183,7 @@ int CMobilisationSession::MobiliseUnit(CBase& base, CCorps& type, CHistoryArray&
     return n;
 }
 
-CMobilisationSession::Outcome CMobilisationSession::Execute(CHistoryArray& history, bool record,
+CMobilisationSession::Outcome CMobilisationSession::ExecuteMobilisation(CHistoryArray& history, bool record,
                                                             CBaseArray& homeBases) const {
     Outcome outcome;
     for (int r = 0; r < kRowCount; ++r) {

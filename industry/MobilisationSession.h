@@ -3,7 +3,7 @@
 // (five rows, a batch of one of five infantry kinds each) and per home medium city (eight rows, a
 // batch of security troops each), every item with the refusal code fixed when the rows are made,
 // the totals, the iron each row would use, and the mobilisation itself when the player ends the
-// step. Nothing reaches the bases before Execute.
+// step. Nothing reaches the bases before ExecuteMobilisation.
 #include "platform/String.h"
 
 class CBase;
@@ -72,7 +72,7 @@ public:
     // Raises the chosen batches, closes the open history entry and lowers the civic level of the
     // Japanese-held bases of homeBases (which loses the others) by the security batches.
     // record: the scenario's production-record flag.
-    Outcome Execute(CHistoryArray& history, bool record, CBaseArray& homeBases) const;
+    Outcome ExecuteMobilisation(CHistoryArray& history, bool record, CBaseArray& homeBases) const;
 
     // One batch of the type joins the base's garrison as moved units, cut to the free room; the
     // iron comes from the moved half first. Returns the units raised.

@@ -113,7 +113,11 @@ TEST_F(InfProViewTest, ARefusedBatchHoldsTheEndUntilTheRowIsBackOnNoBatch) {
     EXPECT_FALSE(view->IsBusy()) << "Esc with a refused batch chosen does nothing";
     EXPECT_TRUE(TakeFrameSteps(app.H().Wm().Queue(), frame->m_hWnd).empty());
 
-    Choose(view, 0, 0);
+    // The reset button puts every row back on "動員なし".
+    app.H().MoveMouse(view, kResetButton.CenterPoint());
+    app.H().Click(view, kResetButton.CenterPoint());
+    EXPECT_EQ(view->GetChoiceBox(0)->GetCurSel(), 0);
+    EXPECT_EQ(view->Session().GetChoice(0), 0);
     EXPECT_TRUE(view->IsEndEnabled());
     EXPECT_EQ(view->GetTotalText(CMobilisationSession::kTotalCount), CString("+1"));
     int raises = -1;

@@ -38,12 +38,12 @@ TEST_F(CivicRaiseSessionTest, OneRaiseAddsNineteenCappedAtAHundred) {
     CBase* base = Home(4, 85);
     Home(4, 100);
     session.Open(list, 2);
-    EXPECT_TRUE(session.RaiseOne(0));
+    EXPECT_TRUE(session.RaiseOneBase(0));
     EXPECT_EQ(session.GetLevel(0), 100);
     EXPECT_EQ(session.GetRaisesLeft(), 1);
     EXPECT_EQ(base->m_nPublicOrder, 85) << "nothing reaches the base before the end";
-    EXPECT_FALSE(session.RaiseOne(0)) << "now at 100";
-    EXPECT_FALSE(session.RaiseOne(1));
+    EXPECT_FALSE(session.RaiseOneBase(0)) << "now at 100";
+    EXPECT_FALSE(session.RaiseOneBase(1));
     EXPECT_EQ(session.GetRaisesLeft(), 1) << "a base at 100 takes no raise";
     session.Apply();
     EXPECT_EQ(base->m_nPublicOrder, 100);
@@ -52,7 +52,7 @@ TEST_F(CivicRaiseSessionTest, OneRaiseAddsNineteenCappedAtAHundred) {
 TEST_F(CivicRaiseSessionTest, RaiseAllAddsOneToEveryJapaneseBase) {
     FullRegion(50);
     session.Open(list, 3);
-    EXPECT_TRUE(session.RaiseAll());
+    EXPECT_TRUE(session.RaiseAllBases());
     for (int row = 0; row < CCivicRaiseSession::kRowCount; ++row)
         EXPECT_EQ(session.GetLevel(row), 51) << row;
     EXPECT_EQ(session.GetRaisesLeft(), 2);
@@ -65,8 +65,8 @@ TEST_F(CivicRaiseSessionTest, BasesOfOtherSidesAreShownButNeverRaised) {
     Home(4, 40, kSideAllied);
     Home(4, 40);
     session.Open(list, 5);
-    EXPECT_FALSE(session.RaiseOne(0));
-    EXPECT_TRUE(session.RaiseAll());
+    EXPECT_FALSE(session.RaiseOneBase(0));
+    EXPECT_TRUE(session.RaiseAllBases());
     EXPECT_EQ(session.GetLevel(0), 40);
     EXPECT_EQ(session.GetLevel(1), 41);
     CString text;
@@ -81,9 +81,9 @@ TEST_F(CivicRaiseSessionTest, BasesOfOtherSidesAreShownButNeverRaised) {
 TEST_F(CivicRaiseSessionTest, NoRaiseLeftChangesNothing) {
     Home(4, 10);
     session.Open(list, 1);
-    EXPECT_TRUE(session.RaiseOne(0));
-    EXPECT_FALSE(session.RaiseOne(0));
-    EXPECT_FALSE(session.RaiseAll());
+    EXPECT_TRUE(session.RaiseOneBase(0));
+    EXPECT_FALSE(session.RaiseOneBase(0));
+    EXPECT_FALSE(session.RaiseAllBases());
     EXPECT_EQ(session.GetLevel(0), 29);
     EXPECT_EQ(session.GetRaisesLeft(), 0);
 }
@@ -91,8 +91,8 @@ TEST_F(CivicRaiseSessionTest, NoRaiseLeftChangesNothing) {
 TEST_F(CivicRaiseSessionTest, ResetRestoresTheLevelsAndTheRaises) {
     FullRegion(60);
     session.Open(list, 3);
-    session.RaiseOne(4);
-    session.RaiseAll();
+    session.RaiseOneBase(4);
+    session.RaiseAllBases();
     EXPECT_EQ(session.GetLevel(4), 80);
     session.Reset();
     EXPECT_EQ(session.GetLevel(4), 60);
@@ -116,7 +116,7 @@ TEST_F(CivicRaiseSessionTest, EachSettlementSizeFillsItsOwnRows) {
     EXPECT_EQ(session.GetBase(CCivicRaiseSession::kLargeRows + 1), nullptr);
     EXPECT_EQ(session.GetBase(CCivicRaiseSession::kLargeRows + CCivicRaiseSession::kMediumRows), small);
     EXPECT_NE(session.GetBase(CCivicRaiseSession::kRowCount - 1), nullptr);
-    EXPECT_TRUE(session.RaiseAll());
+    EXPECT_TRUE(session.RaiseAllBases());
     session.Apply();
     EXPECT_EQ(bases.back()->m_nPublicOrder, 70) << "a city without a row is left alone";
     EXPECT_EQ(small->m_nPublicOrder, 71);

@@ -101,7 +101,7 @@ TEST_F(MobilisationSessionTest, ACityThatCannotMobiliseShowsOnlyItsRefusalAndCou
         EXPECT_TRUE(session.CanEnd()) << "item 0 never blocks the end";
         EXPECT_EQ(session.GetCivicChange(), 1);
         CBaseArray home;
-        EXPECT_EQ(session.Execute(history, false, home).raises, 1);
+        EXPECT_EQ(session.ExecuteMobilisation(history, false, home).raises, 1);
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(MobilisationSessionTest, TheProductionRecordTalliesEveryTypeInOneEntry) {
     session.Choose(1, 2);
     session.Choose(kMobilFirstMedium, 1);
     CBaseArray home;
-    session.Execute(history, true, home);
+    session.ExecuteMobilisation(history, true, home);
     ASSERT_EQ(history.GetSize(), 1);
     const CHistory* entry = history.GetAtOrNull(0);
     EXPECT_EQ(entry->m_nType, CHistory::kMobilisation);
@@ -237,7 +237,7 @@ TEST_F(MobilisationSessionTest, SecurityBatchesLowerEveryJapaneseHomeBaseAndIdle
     home.CopyFrom(large);
     for (CBase* base : {first, second, &village, &lost})
         home.Add(base);
-    const CMobilisationSession::Outcome outcome = session.Execute(history, false, home);
+    const CMobilisationSession::Outcome outcome = session.ExecuteMobilisation(history, false, home);
     EXPECT_EQ(outcome.raises, 3);
     EXPECT_EQ(outcome.securityBatches, 2);
     for (int i = 0; i < large.GetSize(); ++i)
@@ -258,7 +258,7 @@ TEST_F(MobilisationSessionTest, CitiesBeyondTheRowsAreLeftOut) {
         EXPECT_NE(session.GetBase(row), nullptr) << row;
     EXPECT_EQ(session.GetBase(CMobilisationSession::kRowCount), nullptr);
     CBaseArray home;
-    EXPECT_EQ(session.Execute(history, false, home).raises, 5) << "the sixth large city has no row";
+    EXPECT_EQ(session.ExecuteMobilisation(history, false, home).raises, 5) << "the sixth large city has no row";
 }
 
 } // namespace
