@@ -8,6 +8,7 @@
 #include "editors/OptionView.h"
 #include "factory/AirDevelopmentView.h"
 #include "factory/ClassDevelopmentView.h"
+#include "factory/InfProView.h"
 #include "factory/TankDevelopmentView.h"
 #include "factory/TankProductView.h"
 #include "factory/TechnologyDevelopmentView.h"
@@ -61,6 +62,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::TankDevelopment, RUNTIME_CLASS(CTankDevelopmentView));
     RegisterScreenView(ScreenKind::ClassDevelopment, RUNTIME_CLASS(CClassDevelopmentView));
     RegisterScreenView(ScreenKind::TankProduct, RUNTIME_CLASS(CTankProductView));
+    RegisterScreenView(ScreenKind::InfPro, RUNTIME_CLASS(CInfProView));
 }
 
 void InstallGamePopups() {

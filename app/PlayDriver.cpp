@@ -36,6 +36,8 @@ constexpr KnownQuestion kKnownQuestions[] = {
     {"作戦フェイズを終了しますか？", IDYES},
     {"シナリオエディターを使用しますか？", IDNO},
     {"シナリオの最終ターンが終了しました。", IDNO},
+    // Raises left unspent are given up: the player who ends every step spends none.
+    {"民度上昇回数にはまだ残りがあります。", IDYES},
 };
 
 int AnswerFor(const CMessageDlg& box) {

@@ -210,6 +210,10 @@ constexpr DialogItem kLoadingItems[] = {
 constexpr DialogTemplate kLoadingDlg{
     IDD_LOADING, {0, 0, 385, 260}, "ＭＳ ゴシック", 9, "揚搭", kPictureDialogStyle, 0, kLoadingItems};
 
+// The civic-level raises: the picture replaces the buttons and sets the size.
+constexpr DialogTemplate kCivicLevelDlg{
+    IDD_CIVIC_LEVEL, {0, 0, 322, 289}, "ＭＳ ゴシック", 9, "民度上昇", kPictureDialogStyle, 0, kPictureDialogItems};
+
 } // namespace
 
 void RegisterAppResources() {
@@ -240,5 +244,6 @@ void RegisterAppResources() {
     RegisterDialogTemplate(kMoveModeDlg);
     RegisterDialogTemplate(kRouteSelectDlg);
     RegisterDialogTemplate(kRouteListDlg);
+    RegisterDialogTemplate(kCivicLevelDlg);
     RegisterMenus();
 }

@@ -102,6 +102,10 @@ inline constexpr UINT IDC_ROUTE_LIST = 1340;
 inline constexpr UINT IDD_LOADING = 193;
 inline constexpr UINT IDC_LOADING_SHIP_LIST = 1341;
 
+// The civic-level raises after the mobilisation: its OK and Cancel buttons give way to the painted
+// ones at set-up.
+inline constexpr UINT IDD_CIVIC_LEVEL = 180;
+
 // The menu and context-menu commands. The battle-history window's page commands run on from its
 // first page; its bar shares numbers with the main bars, as the two never show together.
 inline constexpr UINT ID_HELP_ABOUT = 57664;

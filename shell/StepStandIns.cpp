@@ -19,7 +19,6 @@ constexpr StepStandInRow kRows[] = {
     {StepStandIn::TurnStatistics, {Mining}, "ターン統計", Player, std::nullopt},
     {StepStandIn::MiningScreen, {Mining}, "採掘画面", Player, ScreenKind::MineProduct},
     {StepStandIn::ProcessingScreen, {Processing}, "加工画面", Player, ScreenKind::MakeProduct},
-    {StepStandIn::MobilisationScreen, {Mobilisation}, "動員画面", Player, ScreenKind::InfPro},
     {StepStandIn::ShipyardScreen, {Shipyard}, "造船画面", Player, ScreenKind::ShipBuild},
     {StepStandIn::AirProductionScreen,
      {NavyAirProduction, ArmyAirProduction},

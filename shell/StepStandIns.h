@@ -21,7 +21,6 @@ enum class StepStandIn : int {
     TurnStatistics,       // no record is pushed
     MiningScreen,         // the processing step follows
     ProcessingScreen,     // the mobilisation step follows
-    MobilisationScreen,   // the shipyard step follows
     ShipyardScreen,       // the aircraft production steps follow
     AirProductionScreen,  // each of its two steps goes on to the next
     MoveStockListDialog,  // the transport list command with orders registered: no list opens

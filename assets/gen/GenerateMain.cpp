@@ -1,6 +1,6 @@
 // Draws every picture of the manifest into the program folder given as the first argument; with a
 // second, the folder of the scenario tables, the ship classes' and the aircraft types' pictures
-// and the land weapons' symbols too.
+// and the land weapons' symbols too, and the home cities' names on the mobilisation pictures.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -10,6 +10,7 @@
 #include "assets/gen/ClassPictures.h"
 #include "assets/gen/CorpsSymbolPictures.h"
 #include "assets/gen/Manifest.h"
+#include "assets/gen/MobilisationPictures.h"
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
             assetgen::SetClassTableFolder(argv[2]);
             assetgen::SetAirTableFolder(argv[2]);
             assetgen::SetCorpsTableFolder(argv[2]);
+            assetgen::SetHomeCityTableFolder(argv[2]);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());
             return 1;

@@ -33,6 +33,7 @@
 #include "assets/gen/PortLoadPictures.h"
 #include "assets/gen/RetreatPictures.h"
 #include "assets/gen/LandingOrganizePictures.h"
+#include "assets/gen/MobilisationPictures.h"
 #include "assets/gen/SeaBattlePictures.h"
 #include "assets/gen/SSBattlePictures.h"
 #include "assets/gen/SSOperationPictures.h"
@@ -471,6 +472,7 @@ constexpr PictureList kPictureLists[] = {
     TankProductPictures,
     ConstructionDutyPictures,
     DockDialogPictures,
+    MobilisationPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

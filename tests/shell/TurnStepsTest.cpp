@@ -137,6 +137,11 @@ protected:
     }
     CSinarioHeader& Header() { return doc->m_SinarioHeader; }
     bool StandInRan(StepStandIn id) const { return CountStandInRuns(id) > 0; }
+    // No screen is registered here: a step that shows the mobilisation screen is told it lacks one.
+    bool MobilisationScreenAsked() const {
+        const std::vector<std::string> notices = m_told->Texts();
+        return std::find(notices.begin(), notices.end(), "動員の画面は未実装です") != notices.end();
+    }
     // The Allied turns taken: each in which nothing starts ends with the unused routes.
     int AlliedTurns() const { return m_allies->Count("routes"); }
     bool SkipOffered() {
@@ -190,7 +195,7 @@ TEST_F(TurnStepsTest, ATurnRunsFromItsStartToThePatrolPhaseThroughEveryScreenSte
     for (size_t i = 0; i < ran.size() && i < phases.size(); ++i)
         EXPECT_EQ(ran[i].phaseAfter, phases[i]) << "step " << StepCode(ran[i].step);
     EXPECT_TRUE(m_drained) << "the patrol phase waits for the player";
-    EXPECT_FALSE(StandInRan(StepStandIn::MobilisationScreen));
+    EXPECT_FALSE(MobilisationScreenAsked()) << "no mobilisation in the second period";
     const std::vector<std::string> notices = m_told->Texts();
     EXPECT_NE(std::find(notices.begin(), notices.end(), "哨戒フェイズ"), notices.end()) << "the phase's notice";
 }
@@ -252,11 +257,13 @@ TEST_F(TurnStepsTest, MobilisationOnlyInTheFirstPeriodOfAMonth) {
     } cases[] = {{0, true}, {1, false}, {9, false}, {10, true}, {11, false}};
     for (const auto& c : cases) {
         ClearRunStepStandIns();
+        StartStandInTurn();
+        m_told->Clear();
         Header().m_nTurn = c.turn;
         const std::vector<Ran> ran = Run(TurnStep::Mobilisation);
         ASSERT_GE(ran.size(), 2u);
         EXPECT_EQ(ran[1].step, TurnStep::Shipyard) << "turn " << c.turn;
-        EXPECT_EQ(StandInRan(StepStandIn::MobilisationScreen), c.mobilises) << "turn " << c.turn;
+        EXPECT_EQ(MobilisationScreenAsked(), c.mobilises) << "turn " << c.turn;
     }
 }
 
