@@ -7,6 +7,7 @@
 #include "app/FrameParts.h"
 #include "editors/OptionView.h"
 #include "factory/AirDevelopmentView.h"
+#include "factory/AirProductView.h"
 #include "factory/ClassDevelopmentView.h"
 #include "factory/TankDevelopmentView.h"
 #include "factory/TechnologyDevelopmentView.h"
@@ -59,6 +60,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::AirDevelopment, RUNTIME_CLASS(CAirDevelopmentView));
     RegisterScreenView(ScreenKind::TankDevelopment, RUNTIME_CLASS(CTankDevelopmentView));
     RegisterScreenView(ScreenKind::ClassDevelopment, RUNTIME_CLASS(CClassDevelopmentView));
+    RegisterScreenView(ScreenKind::AirProduct, RUNTIME_CLASS(CAirProductView));
 }
 
 void InstallGamePopups() {

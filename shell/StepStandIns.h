@@ -23,7 +23,6 @@ enum class StepStandIn : int {
     ProcessingScreen,     // the mobilisation step follows
     MobilisationScreen,   // the shipyard step follows
     ShipyardScreen,       // the aircraft production steps follow
-    AirProductionScreen,  // each of its two steps goes on to the next
     TankProductionScreen, // the patrol phase follows
     MoveStockListDialog,  // the transport list command with orders registered: no list opens
     // The sea war.
