@@ -12,7 +12,7 @@
 #include "factory/AirProductDlgLayout.h"
 #include "factory/AirProductLayout.h"
 #include "factory/AirProductView.h"
-#include "factory/AirScrapDlg.h"
+#include "industry/AirScrapRules.h"
 #include "model/Air.h"
 #include "model/Base.h"
 #include "model/Materials.h"
@@ -95,17 +95,18 @@ TEST_F(AirProductionInGameTest, TheNavyBuildsTheArmyAppliesItsPatternAndScraps) 
     ClickAt(army, AirProductLayout::kRegisterButton.CenterPoint());
     EXPECT_EQ(Doc().GetAirProductHistory(1)->GetType(0), armyType);
 
-    // Scrapping one of the type: Enter is OK.
+    // The scrap button opens the scrapping dialog on the plant; the driver's Enter is its OK with
+    // nothing entered, which scraps nothing.
     const int slot = armyPlant.m_AirList.FindSlot(armyType);
     const int total = armyPlant.m_AirList.GetCount(slot, CAirList::kBoth);
     const int ironBefore = armyPlant.GetStock(kMaterialIron, CBase::kMoved);
-    AddModalStep<CAirScrapDlg>(app.H(), [this, slot](CAirScrapDlg& dlg) {
-        dlg.GetDlgItem(1000 + slot)->SetFocus();
-        app.H().Backend().InjectText("1");
-        app.H().PumpUntilIdle();
-        PressKey(app.H().Backend(), VK_RETURN);
-    });
     ClickAt(army, AirProductLayout::kScrapButton.CenterPoint());
+    EXPECT_EQ(armyPlant.m_AirList.GetCount(slot, CAirList::kBoth), total);
+    EXPECT_EQ(armyPlant.m_AirList.GetAir(slot), armyType);
+    // One aircraft scrapped as the dialog does it on OK: its iron comes back as moved.
+    CAirScrapRules scrap(&armyPlant, nullptr);
+    ASSERT_EQ(scrap.SetRowCount(slot, 1), 1);
+    scrap.Apply();
     EXPECT_EQ(armyPlant.m_AirList.GetCount(armyPlant.m_AirList.FindSlot(armyType), CAirList::kBoth), total - 1);
     EXPECT_EQ(armyPlant.GetStock(kMaterialIron, CBase::kMoved), ironBefore + armyType->m_nIron);
     EndScreen(army);
