@@ -58,8 +58,8 @@ TEST_F(GameScreensRegistered, EveryScreenWithoutAViewHasExactlyOneRowAndNoOtherS
             EXPECT_EQ(rows, 1) << "screen " << k << " has no view";
         }
     }
-    // 34 screens, 19 of them with a view.
-    EXPECT_EQ(withoutView, 15);
+    // 34 screens, 20 of them with a view.
+    EXPECT_EQ(withoutView, 14);
 }
 
 TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheScreen) {
