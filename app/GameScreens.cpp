@@ -7,6 +7,7 @@
 #include "app/FrameParts.h"
 #include "editors/OptionView.h"
 #include "factory/AirDevelopmentView.h"
+#include "factory/AirProductView.h"
 #include "factory/ClassDevelopmentView.h"
 #include "factory/InfProView.h"
 #include "factory/TankDevelopmentView.h"
@@ -63,6 +64,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::ClassDevelopment, RUNTIME_CLASS(CClassDevelopmentView));
     RegisterScreenView(ScreenKind::TankProduct, RUNTIME_CLASS(CTankProductView));
     RegisterScreenView(ScreenKind::InfPro, RUNTIME_CLASS(CInfProView));
+    RegisterScreenView(ScreenKind::AirProduct, RUNTIME_CLASS(CAirProductView));
 }
 
 void InstallGamePopups() {

@@ -49,6 +49,11 @@ public:
     // After a request (138, 139 or 140) the calculator has done its work and closes.
     void CloseCalculatorAfterRequest(int code);
     CCalcWnd* GetCalculator() const { return m_pCalc; }
+    // Where the calculator opens next (screen, its top left), for fields that remember the place.
+    void PlaceCalculator(CPoint screen) {
+        m_calcPos[0] = screen.x;
+        m_calcPos[1] = screen.y;
+    }
     // The screen point lies on the open calculator.
     bool IsOverCalculator(CPoint screen) const;
     // "最大" for a maximum request that took something, else the number.

@@ -273,7 +273,7 @@ public:
             return;
         }
         Header(doc).m_nPhase = navy ? TurnPhase::NavyAircraft : TurnPhase::ArmyAircraft;
-        RunStepStandIn(StepStandIn::AirProductionScreen, ServiceName(navy));
+        RunScreenStandIn(ScreenKind::AirProduct, ServiceName(navy));
         PostStep(frame, next);
     }
     static void TankProduction(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {

@@ -22,7 +22,6 @@ enum class StepStandIn : int {
     MiningScreen,         // the processing step follows
     ProcessingScreen,     // the mobilisation step follows
     ShipyardScreen,       // the aircraft production steps follow
-    AirProductionScreen,  // each of its two steps goes on to the next
     MoveStockListDialog,  // the transport list command with orders registered: no list opens
     // The sea war.
     BattleAfterWork,      // after a battle: the action ends

@@ -15,6 +15,7 @@
 #include "assets/gen/CorpsSymbolPictures.h"
 #include "assets/gen/DevelopmentPictures.h"
 #include "assets/gen/DockDialogPictures.h"
+#include "assets/gen/AirProductionPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/ConstructionDutyPictures.h"
 #include "assets/gen/DisbandPictures.h"
@@ -473,6 +474,7 @@ constexpr PictureList kPictureLists[] = {
     ConstructionDutyPictures,
     DockDialogPictures,
     MobilisationPictures,
+    AirProductionPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

@@ -67,10 +67,9 @@ TEST_F(OpeningTurnsInGameTest, ThreeTurnsTellEachMissingPieceOnceATurnAndTakeOne
         const std::map<std::string, int> told = StandInNotices(boxes);
         for (const auto& [text, count] : told)
             EXPECT_EQ(count, 1) << "turn " << turn << ": " << text;
-        // The navy's and the army's aircraft screens are told apart, each once.
-        for (const char* screen : {"海軍航空機生産画面", "陸軍航空機生産画面"})
-            EXPECT_EQ(told.count(std::string("お知らせ: ") + screen + kStandInEnd + " -> 1"), 1u)
-                << "turn " << turn << ": " << screen;
+        // The navy's and the army's aircraft production screens are the game's own: neither is told.
+        for (const auto& [text, count] : told)
+            EXPECT_EQ(text.find("航空機生産画面"), std::string::npos) << "turn " << turn << ": " << text;
     }
 }
 

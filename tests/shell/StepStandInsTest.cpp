@@ -58,8 +58,8 @@ TEST_F(GameScreensRegistered, EveryScreenWithoutAViewHasExactlyOneRowAndNoOtherS
             EXPECT_EQ(rows, 1) << "screen " << k << " has no view";
         }
     }
-    // 34 screens, 21 of them with a view.
-    EXPECT_EQ(withoutView, 13);
+    // 34 screens, 22 of them with a view.
+    EXPECT_EQ(withoutView, 12);
 }
 
 TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheScreen) {
@@ -131,14 +131,14 @@ TEST(StepStandInRunTest, EachTextIsToldOnceATurnAndAgainTheNextTurn) {
     StartStandInTurn();
     for (int action = 0; action < 4; ++action)
         RunStepStandIn(StepStandIn::AlliedActionSteps);
-    RunStepStandIn(StepStandIn::AirProductionScreen, "海軍");
-    RunStepStandIn(StepStandIn::AirProductionScreen, "海軍");
-    RunScreenStandIn(ScreenKind::AirProduct, "陸軍");
-    RunScreenStandIn(ScreenKind::AirProduct, "陸軍");
+    RunStepStandIn(StepStandIn::ScenarioEditorScreen, "海軍");
+    RunStepStandIn(StepStandIn::ScenarioEditorScreen, "海軍");
+    RunScreenStandIn(ScreenKind::ManualEdit, "陸軍");
+    RunScreenStandIn(ScreenKind::ManualEdit, "陸軍");
     RunStepStandIn(StepStandIn::StepWithoutHandler, "ステップ200");
     RunStepStandIn(StepStandIn::StepWithoutHandler, "ステップ200");
-    const std::vector<CString> firstTurn = {"連合軍の攻撃は未実装です", "海軍航空機生産画面は未実装です",
-                                            "陸軍航空機生産画面は未実装です"};
+    const std::vector<CString> firstTurn = {"連合軍の攻撃は未実装です", "海軍シナリオエディター画面は未実装です",
+                                            "陸軍シナリオエディター画面は未実装です"};
     std::vector<CString> told;
     for (const auto& notice : notices.Notices())
         told.push_back(notice.text);

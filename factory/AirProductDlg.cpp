@@ -1,0 +1,183 @@
+#include "factory/AirProductDlg.h"
+
+#include <algorithm>
+#include <string>
+
+#include "factory/AirProductDlgLayout.h"
+#include "model/Air.h"
+#include "model/Picture24.h"
+#include "platform/ControlDefs.h"
+#include "platform/DC.h"
+#include "platform/PaintDC.h"
+#include "platform/ResourceTypes.h"
+#include "shell/NumberEdit.h"
+#include "shell/NumberText.h"
+#include "shell/PictureDialog.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TamrelApp.h"
+#include "shell/TriggerCodes.h"
+#include "shell/WindowHelpers.h"
+
+IMPLEMENT_DYNAMIC(CAirProductDlg, CDialog)
+
+using namespace AirProductDlgLayout;
+
+namespace {
+
+constexpr COLORREF kTextColor = RGB(255, 255, 255);
+constexpr COLORREF kTextGround = RGB(0, 0, 0);
+constexpr const char* kMaximumText = "最大";
+
+constexpr DialogItem kTemplateItems[] = {
+    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 7, 50, 14}},
+    {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, {7, 24, 50, 14}},
+};
+constexpr DialogTemplate kTemplate{
+    kTemplateId, {0, 0, 194, 130}, "ＭＳ ゴシック",
+    9,           kCaption,         DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+    0,           kTemplateItems};
+
+int ReadTypedCount(const std::string& text) { return text == kMaximumText ? CLoadFields::kMaximum : CNumberText::Read(text); }
+
+void DrawOpaque(CDC& dc, const CString& text, const CRect& rect, UINT align) {
+    CRect r = rect;
+    dc.FillSolidRect(r, kTextGround);
+    dc.DrawText(text, &r, align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+} // namespace
+
+CAirProductDlg::CAirProductDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
+
+CAirProductDlg::~CAirProductDlg() = default;
+
+BOOL CAirProductDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    ModifyStyle(0, WS_CLIPCHILDREN);
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
+    m_fields.Create(this, kCountEditId, kCountEdit);
+    if (CNumberEdit* field = m_fields.Field(static_cast<int>(kCountEditId))) field->SetFont(&FontGothic14);
+    m_nCount = 0;
+    return TRUE;
+}
+
+int CAirProductDlg::Have(int row) const {
+    switch (row) {
+    case 0: return m_nManHours;
+    case 1: return m_nIron;
+    default: return m_nAluminium;
+    }
+}
+
+int CAirProductDlg::Cost(int row) const {
+    if (!m_pType) return 0;
+    switch (row) {
+    case 0: return m_pType->m_nManHours;
+    case 1: return m_pType->m_nIron;
+    default: return m_pType->m_nAluminium;
+    }
+}
+
+CString CAirProductDlg::GetFigure(int row, int column) const {
+    const int need = GetEffectiveCount() * Cost(row);
+    const int values[3] = {Have(row), need, Have(row) - need};
+    CString text;
+    text.Format("%d", values[std::clamp(column, 0, 2)]);
+    return text;
+}
+
+void CAirProductDlg::SetCount(int value) {
+    CNumberEdit* field = m_fields.Field(static_cast<int>(kCountEditId));
+    if (value == kMaximum) {
+        m_nCount = kMaximum;
+        if (field) field->SetNumberText(kMaximumText);
+    } else {
+        m_nCount = std::clamp(value, 0, std::max(0, m_nMaximum));
+        if (field) field->SetNumberText(CNumberText::Format(m_nCount).c_str());
+    }
+    if (!IsOkEnabled()) m_bOkLit = FALSE;
+    Invalidate(FALSE);
+}
+
+void CAirProductDlg::OnOK() {
+    if (IsOkEnabled()) EndDialog(IDOK);
+}
+
+void CAirProductDlg::OnCancel() { EndDialog(IDCANCEL); }
+
+void CAirProductDlg::OnDestroy() {
+    m_fields.CloseCalculator();
+    CDialog::OnDestroy();
+}
+
+LRESULT CAirProductDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == GetTriggerMessage() && static_cast<int>(wParam) == kTriggerNumberEditClicked &&
+        !m_fields.GetCalculator()) {
+        // The calculator opens beside the dialog's top right.
+        CRect window;
+        GetWindowRect(&window);
+        m_fields.PlaceCalculator(CPoint(window.right, window.top));
+    }
+    if (m_fields.HandleMessage(message, wParam, lParam, ReadTypedCount, [&](int, int value) { SetCount(value); }))
+        return 0;
+    return CDialog::OnRegisteredMessage(message, wParam, lParam);
+}
+
+void CAirProductDlg::OnMouseMove(UINT flags, CPoint point) {
+    if (IsOkEnabled()) FollowHover(*this, m_bOkLit, kOkButton, point);
+    FollowHover(*this, m_bCancelLit, kCancelButton, point);
+    CDialog::OnMouseMove(flags, point);
+}
+
+void CAirProductDlg::OnLButtonDown(UINT flags, CPoint point) {
+    if (m_bOkLit && kOkButton.PtInRect(point)) {
+        OnOK();
+        return;
+    }
+    if (m_bCancelLit && kCancelButton.PtInRect(point)) {
+        OnCancel();
+        return;
+    }
+    CDialog::OnLButtonDown(flags, point);
+}
+
+void CAirProductDlg::OnContextMenu(CWnd* wnd, CPoint point) {
+    if (RightClickCloses(*this, point)) {
+        OnCancel();
+        return;
+    }
+    CDialog::OnContextMenu(wnd, point);
+}
+
+BOOL CAirProductDlg::OnEraseBkgnd(CDC*) {
+    // OnPaint covers the whole client area in one copy.
+    return TRUE;
+}
+
+HBRUSH CAirProductDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
+    if (HBRUSH brush = CLoadFields::UnlitFieldColors(dc, wnd, ctlType, kTextColor, kTextGround)) return brush;
+    return CDialog::OnCtlColor(dc, wnd, ctlType);
+}
+
+void CAirProductDlg::OnPaint() {
+    CPaintDC dc(this);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
+    CDC& canvas = paint.Canvas();
+    CFont* oldFont = canvas.SelectObject(&FontGothic14);
+    canvas.SetBkMode(OPAQUE);
+    canvas.SetBkColor(kTextGround);
+    canvas.SetTextColor(kTextColor);
+    if (m_pType) DrawOpaque(canvas, m_pType->m_strShortName, kName, DT_LEFT);
+    for (int row = 0; row < kFigureRows; ++row)
+        for (int column = 0; column < 3; ++column)
+            DrawOpaque(canvas, GetFigure(row, column), Figure(row, column), DT_RIGHT);
+    CString maximum;
+    maximum.Format("最大%d機まで生産可", m_nMaximum);
+    DrawOpaque(canvas, maximum, kMaximumLine, DT_LEFT);
+    canvas.SelectObject(oldFont);
+    if (!IsOkEnabled())
+        paint.Face(kOkButton, kOkDisabledFace);
+    else if (m_bOkLit)
+        paint.Face(kOkButton, kOkLitFace);
+    if (m_bCancelLit) paint.Face(kCancelButton, kCancelLitFace);
+}

@@ -1,0 +1,177 @@
+#include "factory/AirScrapDlg.h"
+
+#include <string>
+
+#include "factory/AirScrapLayout.h"
+#include "model/Air.h"
+#include "model/Picture24.h"
+#include "platform/ControlDefs.h"
+#include "platform/DC.h"
+#include "platform/PaintDC.h"
+#include "platform/ResourceTypes.h"
+#include "shell/NumberEdit.h"
+#include "shell/NumberText.h"
+#include "shell/PictureDialog.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TamrelApp.h"
+#include "shell/WindowHelpers.h"
+
+IMPLEMENT_DYNAMIC(CAirScrapDlg, CDialog)
+
+using namespace AirScrapLayout;
+
+namespace {
+
+constexpr COLORREF kTextColor = RGB(255, 255, 255);
+constexpr COLORREF kTextGround = RGB(0, 0, 0);
+constexpr const char* kMaximumText = "最大";
+
+constexpr DialogItem kTemplateItems[] = {
+    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 7, 50, 14}},
+    {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, {7, 24, 50, 14}},
+};
+constexpr DialogTemplate kTemplate{
+    kTemplateId, {0, 0, 272, 166}, "ＭＳ ゴシック",
+    9,           kCaption,         DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+    0,           kTemplateItems};
+
+int RowOfId(int id) {
+    const int row = id - static_cast<int>(kFirstEditId);
+    return row >= 0 && row < kRows ? row : -1;
+}
+
+int ReadTypedCount(const std::string& text) {
+    return text == kMaximumText ? CAirScrapRules::kMaximum : CNumberText::Read(text);
+}
+
+void DrawOpaque(CDC& dc, const CString& text, const CRect& rect, UINT align) {
+    CRect r = rect;
+    dc.FillSolidRect(r, kTextGround);
+    dc.DrawText(text, &r, align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+} // namespace
+
+CAirScrapDlg::CAirScrapDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
+
+CAirScrapDlg::~CAirScrapDlg() = default;
+
+BOOL CAirScrapDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    ModifyStyle(0, WS_CLIPCHILDREN);
+    SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
+    m_pRules = std::make_unique<CAirScrapRules>(m_pBase, m_pShip);
+    for (int row = 0; row < kRows; ++row) {
+        const UINT id = kFirstEditId + static_cast<UINT>(row);
+        m_fields.Create(this, id, Edit(row));
+        CNumberEdit* field = m_fields.Field(static_cast<int>(id));
+        if (!field) continue;
+        field->SetFont(&FontGothic14);
+        if (!m_pRules->HasType(row)) field->ShowWindow(SW_HIDE);
+    }
+    return TRUE;
+}
+
+void CAirScrapDlg::ApplyRequest(int id, int value) {
+    const int row = RowOfId(id);
+    if (!m_pRules || row < 0) return;
+    const int taken = m_pRules->SetRowCount(row, value);
+    if (CNumberEdit* field = m_fields.Field(id))
+        field->SetNumberText(value == CAirScrapRules::kMaximum && taken > 0 ? kMaximumText
+                                                                             : CNumberText::Format(taken).c_str());
+    if (!m_pRules->CanConfirm()) m_bOkLit = FALSE;
+    Invalidate(FALSE);
+}
+
+void CAirScrapDlg::OnOK() {
+    if (m_pRules) m_pRules->Apply();
+    EndDialog(IDOK);
+}
+
+void CAirScrapDlg::OnCancel() { EndDialog(IDCANCEL); }
+
+void CAirScrapDlg::OnDestroy() {
+    m_fields.CloseCalculator();
+    CDialog::OnDestroy();
+}
+
+LRESULT CAirScrapDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_fields.HandleMessage(message, wParam, lParam, ReadTypedCount,
+                               [&](int id, int value) { ApplyRequest(id, value); }))
+        return 0;
+    return CDialog::OnRegisteredMessage(message, wParam, lParam);
+}
+
+void CAirScrapDlg::OnMouseMove(UINT flags, CPoint point) {
+    FollowHover(*this, m_bCancelLit, kCancelButton, point);
+    FollowHover(*this, m_bOkLit, kOkButton, point);
+    CDialog::OnMouseMove(flags, point);
+}
+
+void CAirScrapDlg::OnLButtonDown(UINT flags, CPoint point) {
+    if (m_bCancelLit && kCancelButton.PtInRect(point)) {
+        OnCancel();
+        return;
+    }
+    if (m_bOkLit && kOkButton.PtInRect(point)) {
+        if (m_pRules && m_pRules->CanConfirm()) OnOK();
+        return;
+    }
+    CDialog::OnLButtonDown(flags, point);
+}
+
+void CAirScrapDlg::OnContextMenu(CWnd* wnd, CPoint point) {
+    if (RightClickCloses(*this, point)) {
+        OnCancel();
+        return;
+    }
+    CDialog::OnContextMenu(wnd, point);
+}
+
+BOOL CAirScrapDlg::OnEraseBkgnd(CDC*) {
+    // OnPaint covers the whole client area in one copy.
+    return TRUE;
+}
+
+HBRUSH CAirScrapDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
+    if (HBRUSH brush = CLoadFields::UnlitFieldColors(dc, wnd, ctlType, kTextColor, kTextGround)) return brush;
+    return CDialog::OnCtlColor(dc, wnd, ctlType);
+}
+
+void CAirScrapDlg::DrawTexts(CDC& canvas) const {
+    if (!m_pRules) return;
+    const CAirList& list = m_pRules->GetWorkingList();
+    CFont* oldFont = canvas.SelectObject(&FontGothic14);
+    canvas.SetBkMode(OPAQUE);
+    canvas.SetBkColor(kTextGround);
+    canvas.SetTextColor(kTextColor);
+    for (int row = 0; row < kRows; ++row) {
+        const CAir* type = list.GetAir(row);
+        if (!type) continue;
+        CString kind, notMoved, moved;
+        type->GetTypeName(kind);
+        list.FormatCount(row, CAirList::kNotMoved, notMoved);
+        list.FormatCount(row, CAirList::kMoved, moved);
+        DrawOpaque(canvas, type->m_strShortName, TypeName(row), DT_LEFT);
+        DrawOpaque(canvas, kind, KindName(row), DT_LEFT);
+        DrawOpaque(canvas, notMoved, NotMoved(row), DT_RIGHT);
+        DrawOpaque(canvas, moved, Moved(row), DT_RIGHT);
+    }
+    DrawOpaque(canvas, m_pRules->GetCountLine(), kCountLine, DT_CENTER);
+    canvas.SelectObject(oldFont);
+}
+
+void CAirScrapDlg::OnPaint() {
+    CPaintDC dc(this);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
+    CDC& canvas = paint.Canvas();
+    // A row without a type has no count cell: it is blacked out like the rest of the empty row.
+    for (int row = 0; row < kRows; ++row)
+        if (!m_pRules || !m_pRules->HasType(row)) canvas.FillSolidRect(Cell(row), kTextGround);
+    DrawTexts(canvas);
+    if (m_bCancelLit) paint.Face(kCancelButton, kCancelLitFace);
+    if (!m_pRules || !m_pRules->CanConfirm())
+        paint.Face(kOkButton, kOkDisabledFace);
+    else if (m_bOkLit)
+        paint.Face(kOkButton, kOkLitFace);
+}
