@@ -8,6 +8,8 @@
 #include "editors/OptionView.h"
 #include "factory/AirDevelopmentView.h"
 #include "factory/ClassDevelopmentView.h"
+#include "factory/MakeProductView.h"
+#include "factory/MineProductView.h"
 #include "factory/TankDevelopmentView.h"
 #include "factory/TechnologyDevelopmentView.h"
 #include "info/InfoFrameKinds.h"
@@ -59,6 +61,8 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::AirDevelopment, RUNTIME_CLASS(CAirDevelopmentView));
     RegisterScreenView(ScreenKind::TankDevelopment, RUNTIME_CLASS(CTankDevelopmentView));
     RegisterScreenView(ScreenKind::ClassDevelopment, RUNTIME_CLASS(CClassDevelopmentView));
+    RegisterScreenView(ScreenKind::MineProduct, RUNTIME_CLASS(CMineProductView));
+    RegisterScreenView(ScreenKind::MakeProduct, RUNTIME_CLASS(CMakeProductView));
 }
 
 void InstallGamePopups() {

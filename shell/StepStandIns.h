@@ -18,9 +18,6 @@ enum class StepStandIn : int {
     TurnEventScreen, // the turn starts: the diplomacy step follows
     DiplomacyScreen, // the technology step follows
     // Industry and production.
-    TurnStatistics,       // no record is pushed
-    MiningScreen,         // the processing step follows
-    ProcessingScreen,     // the mobilisation step follows
     MobilisationScreen,   // the shipyard step follows
     ShipyardScreen,       // the aircraft production steps follow
     AirProductionScreen,  // each of its two steps goes on to the next

@@ -14,6 +14,7 @@
 #include "assets/gen/ClassPictures.h"
 #include "assets/gen/CorpsSymbolPictures.h"
 #include "assets/gen/DevelopmentPictures.h"
+#include "assets/gen/ProductionPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/DisbandPictures.h"
 #include "assets/gen/DogFightPictures.h"
@@ -465,6 +466,7 @@ constexpr PictureList kPictureLists[] = {
     TechnologyDevelopmentPictures,
     AirDevelopmentPictures,
     DevelopmentPictures,
+    ProductionPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
