@@ -14,8 +14,7 @@ void CTamrelDoc::RecordTurnStatistics() {
 
 namespace {
 
-template <class TTest>
-CBaseArray* CollectJapaneseMainBases(CTamrelDoc& doc, CBaseArray* out, TTest&& test) {
+template <class TTest> CBaseArray* CollectJapaneseMainBases(CTamrelDoc& doc, CBaseArray* out, TTest&& test) {
     if (!out) out = new CBaseArray;
     for (int i = 0; i < CBase::kMainBaseCount; ++i) {
         CBase* base = doc.GetBase(i);
@@ -27,9 +26,8 @@ CBaseArray* CollectJapaneseMainBases(CTamrelDoc& doc, CBaseArray* out, TTest&& t
 } // namespace
 
 CBaseArray* CTamrelDoc::CollectMiningBases(CBaseArray* out) {
-    return CollectJapaneseMainBases(*this, out, [](const CBase& base) {
-        return base.m_nResource >= 0 && base.m_nResource < kMaterialCount;
-    });
+    return CollectJapaneseMainBases(
+        *this, out, [](const CBase& base) { return base.m_nResource >= 0 && base.m_nResource < kMaterialCount; });
 }
 
 CBaseArray* CTamrelDoc::CollectFactoryBases(CBaseArray* out) {

@@ -94,9 +94,7 @@ void CProductionListView::EndStep() {
     if (IsBusy()) return;
     BeginEnd();
     ApplyStep();
-    if (m_pList) {
-        m_pList->ShowWindow(SW_HIDE);
-    }
+    if (m_pList) { m_pList->ShowWindow(SW_HIDE); }
     PostNextStep(NextStep());
 }
 

@@ -17,9 +17,9 @@
 #include "model/SinarioHeader.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
+#include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/TriggerCodes.h"
-#include "shell/RegisteredMessages.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/ModalStep.h"
@@ -176,8 +176,7 @@ TEST_F(MakeProductViewTest, WithoutAFactoryTheListIsEmptyAndTheStepEnds) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetRowCount(), 0);
     EXPECT_EQ(view->GetChart().size(), 4u);
-    view->GetList()->SendMessage(WM_CHAR, 27, 0);
-    app.H().PumpUntilIdle();
+    view->SendMessage(GetTriggerMessage(), kTriggerEscape, 0);
     EXPECT_EQ(FrameSteps(), std::vector<TurnStep>{TurnStep::Mobilisation});
 }
 

@@ -15,6 +15,8 @@
 #include "model/Report.h"
 #include "model/SinarioHeader.h"
 #include "shell/MainFrame.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/TriggerCodes.h"
 #include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/FrameSteps.h"
@@ -60,6 +62,8 @@ protected:
         app.H().PumpUntilIdle();
         return dynamic_cast<CMineProductView*>(frame->GetActiveView());
     }
+    // Esc in the list as the list reports it to the view; sent, so the step posted waits to be seen.
+    static void EscInList(CWnd* view) { view->SendMessage(GetTriggerMessage(), kTriggerEscape, 0); }
     std::vector<TurnStep> FrameSteps() { return TakeFrameSteps(app.H().Wm().Queue(), frame->m_hWnd, true); }
 
     AppStart app;
@@ -105,8 +109,7 @@ TEST_F(MineProductViewTest, EscInTheListEndsTheStepOnceAndAddsTheOutputs) {
     oil->AddStock(kMaterialCrudeOil, CBase::kNotMoved, 7);
     CMineProductView* view = Open();
     ASSERT_NE(view, nullptr);
-    view->GetList()->SendMessage(WM_CHAR, 27, 0);
-    app.H().PumpUntilIdle();
+    EscInList(view);
     EXPECT_TRUE(view->IsBusy());
     EXPECT_FALSE(view->GetList()->IsWindowVisible());
     EXPECT_EQ(FrameSteps(), std::vector<TurnStep>{TurnStep::Processing});
@@ -116,10 +119,9 @@ TEST_F(MineProductViewTest, EscInTheListEndsTheStepOnceAndAddsTheOutputs) {
 
     // Esc again, in the view or the list, and the end button: nothing more.
     view->SendMessage(WM_CHAR, 27, 0);
-    view->GetList()->SendMessage(WM_CHAR, 27, 0);
+    EscInList(view);
     view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(kEndButton.CenterPoint().x, kEndButton.CenterPoint().y));
-    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON,
-                      MAKELPARAM(kEndButton.CenterPoint().x, kEndButton.CenterPoint().y));
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kEndButton.CenterPoint().x, kEndButton.CenterPoint().y));
     app.H().PumpUntilIdle();
     EXPECT_TRUE(FrameSteps().empty());
     EXPECT_EQ(ore->GetStock(kMaterialIronOre, CBase::kMoved), 15) << "added once";
@@ -151,8 +153,7 @@ TEST_F(MineProductViewTest, WithoutAMiningBaseTheListIsEmptyAndTheStepStillEnds)
     EXPECT_EQ(view->GetBases().GetSize(), 0);
     EXPECT_EQ(view->GetList()->GetCount(), 0);
     EXPECT_TRUE(view->GetChart()[0].empty()) << "no record yet";
-    view->GetList()->SendMessage(WM_CHAR, 27, 0);
-    app.H().PumpUntilIdle();
+    EscInList(view);
     EXPECT_EQ(FrameSteps(), std::vector<TurnStep>{TurnStep::Processing});
 }
 

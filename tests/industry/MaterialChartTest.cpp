@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <vector>
 
 #include "model/Report.h"
@@ -37,8 +39,8 @@ TEST(MaterialChartTest, TheFirstTurnIsOnePointOnEachBaseline) {
     const struct {
         MaterialChart::Series series;
         int y;
-    } cases[] = {{MaterialChart::kCrudeOil, 363}, {MaterialChart::kIronOre, 373}, {MaterialChart::kBauxite, 383},
-                 {MaterialChart::kIron, 358},     {MaterialChart::kAluminium, 368}, {MaterialChart::kFuel, 378},
+    } cases[] = {{MaterialChart::kCrudeOil, 363},  {MaterialChart::kIronOre, 373},   {MaterialChart::kBauxite, 383},
+                 {MaterialChart::kIron, 358},      {MaterialChart::kAluminium, 368}, {MaterialChart::kFuel, 378},
                  {MaterialChart::kAmmunition, 388}};
     for (const auto& c : cases)
         EXPECT_EQ(ChartTestPoints(report, c.series), std::vector<CPoint>{CPoint(19, c.y)}) << c.series.material;
@@ -64,12 +66,12 @@ TEST(MaterialChartTest, ARisingStockRisesAndTruncatesTowardsZero) {
         int newer;
         int y;
     } cases[] = {
-        {101000, 362},   // 43 × 1,000 / 40,000 = 1.075 up: 1
-        {99000, 364},    // 1.075 down: 1
-        {100930, 363},   // 0.99975 up: none
-        {200000, 289},   // 107.5 up: above the plot's top
-        {INT_MAX, 289},  // the largest total
-        {0, 457},        // 107.5 down
+        {101000, 362},  // 43 × 1,000 / 40,000 = 1.075 up: 1
+        {99000, 364},   // 1.075 down: 1
+        {100930, 363},  // 0.99975 up: none
+        {200000, 289},  // 107.5 up: above the plot's top
+        {INT_MAX, 289}, // the largest total
+        {0, 457},       // 107.5 down
     };
     for (const auto& c : cases) {
         const std::vector<CPoint> points =
@@ -91,14 +93,16 @@ TEST(MaterialChartTest, TheOldestKeptRecordIsTheBaseline) {
     EXPECT_EQ(points[2], CPoint(89, 289));
 }
 
+// Record 3 has no crude oil: its series ends there, the iron ore's goes on to record 4.
 TEST(MaterialChartTest, AnEmptyValueEndsTheSeries) {
-    CReport report = ChartTestReport({100, 200, 300});
-    int gap[CReport::kValueCount] = {-1, 7, 7, 7, 7, 7, 7};
-    report.PushTurnRecord(gap);
-    int later[CReport::kValueCount] = {400, 400, 400, 400, 400, 400, 400};
-    report.PushTurnRecord(later);
-    EXPECT_EQ(ChartTestPoints(report, MaterialChart::kCrudeOil).size(), 3u);
-    EXPECT_EQ(ChartTestPoints(report, MaterialChart::kIronOre).size(), 5u);
+    int records[CReport::kTableSize];
+    std::fill(std::begin(records), std::end(records), CReport::kEmpty);
+    for (int i = 0; i < 5; ++i)
+        for (int k = 0; k < CReport::kValueCount; ++k)
+            records[i * CReport::kValueCount + k] = 100 * (i + 1);
+    records[3 * CReport::kValueCount + 0] = CReport::kEmpty;
+    EXPECT_EQ(Points(records, MaterialChart::kCrudeOil).size(), 3u);
+    EXPECT_EQ(Points(records, MaterialChart::kIronOre).size(), 5u);
 }
 
 } // namespace

@@ -10,12 +10,10 @@
 
 namespace {
 
-CBase MiningTestBase(int civic, int scale, int resource = kMaterialCrudeOil) {
-    CBase base;
+void MiningTestBase(CBase& base, int civic, int scale, int resource = kMaterialCrudeOil) {
     base.m_nPublicOrder = civic;
     base.m_nMiningScale = scale;
     base.m_nResource = resource;
-    return base;
 }
 
 TEST(MiningRulesTest, OutputIsCivicLevelTimesScaleInHundredths) {
@@ -24,17 +22,24 @@ TEST(MiningRulesTest, OutputIsCivicLevelTimesScaleInHundredths) {
     } cases[] = {
         {50, 30, 15}, {0, 30, 0}, {100, 7, 7}, {33, 10, 3}, {99, 1, 0}, {100, 0, 0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(MiningOutput(MiningTestBase(c.civic, c.scale)), c.output) << c.civic << " x " << c.scale;
+    for (const auto& c : cases) {
+        CBase base;
+        MiningTestBase(base, c.civic, c.scale);
+        EXPECT_EQ(MiningOutput(base), c.output) << c.civic << " x " << c.scale;
+    }
 }
 
 TEST(MiningRulesTest, TheEndAddsEachOutputToTheMovedHalfOfItsResource) {
-    CBase oil = MiningTestBase(50, 30, kMaterialCrudeOil);
+    CBase oil;
+    MiningTestBase(oil, 50, 30, kMaterialCrudeOil);
     oil.AddStock(kMaterialCrudeOil, CBase::kNotMoved, 100);
     oil.AddStock(kMaterialCrudeOil, CBase::kMoved, 4);
-    CBase ore = MiningTestBase(80, 25, kMaterialIronOre);
-    CBase idle = MiningTestBase(0, 90, kMaterialBauxite);
-    CBase full = MiningTestBase(100, 40, kMaterialBauxite);
+    CBase ore;
+    MiningTestBase(ore, 80, 25, kMaterialIronOre);
+    CBase idle;
+    MiningTestBase(idle, 0, 90, kMaterialBauxite);
+    CBase full;
+    MiningTestBase(full, 100, 40, kMaterialBauxite);
     full.AddStock(kMaterialBauxite, CBase::kMoved, CBase::kMaxStock - 10);
     CBaseArray bases;
     for (CBase* base : {&oil, &ore, &idle, &full})

@@ -22,12 +22,10 @@ constexpr int kAmmunitionWorks = 6;
 constexpr int kSyntheticOilPlant = 7;
 constexpr int kTankWorks = 8;
 
-CBase ProcessingTestFactory(int factory, int scale, int civic) {
-    CBase base;
+void ProcessingTestFactory(CBase& base, int factory, int scale, int civic) {
     base.m_nFactory = factory;
     base.m_nFactoryScale = scale;
     base.m_nPublicOrder = civic;
-    return base;
 }
 
 // Runs the end of the step over the one factory.
@@ -42,9 +40,10 @@ TEST(ProcessingRulesTest, OnlyTheFiveProcessingFactoriesAreListed) {
     const struct {
         int factory;
         bool processes;
-    } cases[] = {{kSteelworks, true},      {kRefinery, true},  {kOilRefinery, true}, {kShipyard, false},
-                 {4, false},               {5, false},         {kAmmunitionWorks, true}, {kSyntheticOilPlant, true},
-                 {kTankWorks, false},      {-1, false},        {14, false}};
+    } cases[] = {
+        {kSteelworks, true}, {kRefinery, true},        {kOilRefinery, true},       {kShipyard, false},  {4, false},
+        {5, false},          {kAmmunitionWorks, true}, {kSyntheticOilPlant, true}, {kTankWorks, false}, {-1, false},
+        {14, false}};
     for (const auto& c : cases)
         EXPECT_EQ(IsProcessingFactory(c.factory), c.processes) << c.factory;
 }
@@ -69,7 +68,8 @@ TEST(ProcessingRulesTest, TheFirstReasonAgainstAnExtensionWins) {
         {"500 iron for 500", kAmmunitionWorks, 100, 90, 0, 500, 1, 0},
     };
     for (const auto& c : cases) {
-        CBase base = ProcessingTestFactory(c.factory, c.scale, c.civic);
+        CBase base;
+        ProcessingTestFactory(base, c.factory, c.scale, c.civic);
         base.AddStock(kMaterialIron, CBase::kNotMoved, c.ironNotMoved);
         base.AddStock(kMaterialIron, CBase::kMoved, c.ironMoved);
         EXPECT_EQ(ExtensionCode(base, c.period), c.code) << c.what;
@@ -78,7 +78,8 @@ TEST(ProcessingRulesTest, TheFirstReasonAgainstAnExtensionWins) {
 
 // Capacity 80 units, but 1,000 ore are 25 units of 40: 50 iron, and every ore used.
 TEST(ProcessingRulesTest, ASteelworksIsLimitedByItsOre) {
-    CBase base = ProcessingTestFactory(kSteelworks, 100, 80);
+    CBase base;
+    ProcessingTestFactory(base, kSteelworks, 100, 80);
     base.AddStock(kMaterialIronOre, CBase::kNotMoved, 1000);
     const ProcessingRow row = MakeProcessingRow(base, 3, 0);
     EXPECT_EQ(row.capacity, 80);
@@ -95,7 +96,8 @@ TEST(ProcessingRulesTest, ASteelworksIsLimitedByItsOre) {
 
 // 20 units of 40 ore: 300 from the moved half, the other 500 from the not-moved half.
 TEST(ProcessingRulesTest, TheInputComesFromTheMovedHalfFirst) {
-    CBase base = ProcessingTestFactory(kSteelworks, 100, 20);
+    CBase base;
+    ProcessingTestFactory(base, kSteelworks, 100, 20);
     base.AddStock(kMaterialIronOre, CBase::kNotMoved, 900);
     base.AddStock(kMaterialIronOre, CBase::kMoved, 300);
     ProcessingTestApply(base, false);
@@ -105,11 +107,10 @@ TEST(ProcessingRulesTest, TheInputComesFromTheMovedHalfFirst) {
 }
 
 TEST(ProcessingRulesTest, SyntheticOilGrowsWithItsAidsAndUsesNothing) {
-    const struct {
-        int aids, fuel;
-    } cases[] = {{0, 50}, {5, 100}, {1, 60}};
+    const struct { int aids, fuel; } cases[] = {{0, 50}, {5, 100}, {1, 60}};
     for (const auto& c : cases) {
-        CBase base = ProcessingTestFactory(kSyntheticOilPlant, 100, 100);
+        CBase base;
+        ProcessingTestFactory(base, kSyntheticOilPlant, 100, 100);
         base.AddStock(kMaterialCrudeOil, CBase::kNotMoved, 77);
         const ProcessingRow row = MakeProcessingRow(base, 1, c.aids);
         EXPECT_EQ(row.output, c.fuel) << c.aids;
@@ -122,7 +123,8 @@ TEST(ProcessingRulesTest, SyntheticOilGrowsWithItsAidsAndUsesNothing) {
 
 // Three iron make one round of two: one iron is left.
 TEST(ProcessingRulesTest, AnAmmunitionWorksUsesWholeUnitsOfIron) {
-    CBase base = ProcessingTestFactory(kAmmunitionWorks, 100, 100);
+    CBase base;
+    ProcessingTestFactory(base, kAmmunitionWorks, 100, 100);
     base.AddStock(kMaterialIron, CBase::kNotMoved, 3);
     ProcessingTestApply(base, false);
     EXPECT_EQ(base.GetStock(kMaterialAmmunition, CBase::kMoved), 1);
@@ -130,7 +132,8 @@ TEST(ProcessingRulesTest, AnAmmunitionWorksUsesWholeUnitsOfIron) {
 }
 
 TEST(ProcessingRulesTest, AMarkedFactoryIsExtendedAndMakesNothing) {
-    CBase base = ProcessingTestFactory(kSteelworks, 100, 95);
+    CBase base;
+    ProcessingTestFactory(base, kSteelworks, 100, 95);
     base.AddStock(kMaterialIron, CBase::kNotMoved, 700);
     base.AddStock(kMaterialIronOre, CBase::kNotMoved, 4000);
     ProcessingTestApply(base, true);
@@ -145,7 +148,8 @@ TEST(ProcessingRulesTest, AnExtensionStopsAtTheLargestScale) {
         int factory, scale, after;
     } cases[] = {{kSteelworks, 990, 999}, {kAmmunitionWorks, 960, 990}, {kSyntheticOilPlant, 995, 999}};
     for (const auto& c : cases) {
-        CBase base = ProcessingTestFactory(c.factory, c.scale, 90);
+        CBase base;
+        ProcessingTestFactory(base, c.factory, c.scale, 90);
         base.AddStock(kMaterialIron, CBase::kMoved, 1000);
         ProcessingTestApply(base, true);
         EXPECT_EQ(base.m_nFactoryScale, c.after) << c.factory;
@@ -154,9 +158,12 @@ TEST(ProcessingRulesTest, AnExtensionStopsAtTheLargestScale) {
 
 // Only the marked factory of a list is extended; a marks list shorter than the list marks nothing more.
 TEST(ProcessingRulesTest, MarksGoWithTheirRows) {
-    CBase first = ProcessingTestFactory(kOilRefinery, 100, 100);
-    CBase second = ProcessingTestFactory(kOilRefinery, 100, 100);
-    CBase third = ProcessingTestFactory(kOilRefinery, 100, 100);
+    CBase first;
+    ProcessingTestFactory(first, kOilRefinery, 100, 100);
+    CBase second;
+    ProcessingTestFactory(second, kOilRefinery, 100, 100);
+    CBase third;
+    ProcessingTestFactory(third, kOilRefinery, 100, 100);
     for (CBase* base : {&first, &second, &third}) {
         base->AddStock(kMaterialIron, CBase::kMoved, 700);
         base->AddStock(kMaterialCrudeOil, CBase::kNotMoved, 100);
