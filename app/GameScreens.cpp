@@ -10,6 +10,8 @@
 #include "factory/AirProductView.h"
 #include "factory/ClassDevelopmentView.h"
 #include "factory/InfProView.h"
+#include "factory/MakeProductView.h"
+#include "factory/MineProductView.h"
 #include "factory/TankDevelopmentView.h"
 #include "factory/TankProductView.h"
 #include "factory/TechnologyDevelopmentView.h"
@@ -65,6 +67,8 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::TankProduct, RUNTIME_CLASS(CTankProductView));
     RegisterScreenView(ScreenKind::InfPro, RUNTIME_CLASS(CInfProView));
     RegisterScreenView(ScreenKind::AirProduct, RUNTIME_CLASS(CAirProductView));
+    RegisterScreenView(ScreenKind::MineProduct, RUNTIME_CLASS(CMineProductView));
+    RegisterScreenView(ScreenKind::MakeProduct, RUNTIME_CLASS(CMakeProductView));
 }
 
 void InstallGamePopups() {

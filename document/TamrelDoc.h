@@ -424,6 +424,16 @@ public:
     // this order.
     void RunAlliedArmyMobilization();
 
+    // --- the player's statistics, mining and processing steps (TamrelDocProduction.cpp)
+    // The player's material totals of this turn appended to the report: its newest record.
+    void RecordTurnStatistics();
+    // The Japanese main bases with a mined resource, in base order, appended to out (a new array
+    // when null; the caller owns it). The array does not own the bases.
+    CBaseArray* CollectMiningBases(CBaseArray* out);
+    // The Japanese main bases whose factory processes (製鉄所, 精錬所, 精油所, 弾薬工場,
+    // 人造精油所), in base order; as above.
+    CBaseArray* CollectFactoryBases(CBaseArray* out);
+
     // --- the Allied turn-start production (TamrelDocAlliedProduction.cpp)
 
     // What the production tells the turn-event screen. It points into the game and owns nothing.

@@ -78,7 +78,7 @@ void CInfProView::CreateChoiceBoxes() {
     }
 }
 
-void CInfProView::OnShown() {
+void CInfProView::OnRevealed() {
     if (IsBusy()) return;
     for (auto& box : m_apChoice)
         if (box) box->ShowWindow(SW_SHOW);

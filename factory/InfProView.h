@@ -39,7 +39,7 @@ protected:
     void OnClick(int button, CPoint point) override;
     void EndStep() override;
     void OnTrigger(int code, LPARAM lParam) override;
-    void OnShown() override;
+    void OnRevealed() override;
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnSetFocus(CWnd* oldWnd) override;

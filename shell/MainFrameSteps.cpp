@@ -229,14 +229,17 @@ public:
                [&] { frame.SwitchToClassDevelopmentView(); });
     }
     static void Mining(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
-        RunStepStandIn(StepStandIn::TurnStatistics);
+        // Recorded every turn, the skipped mining screen too: the charts read the records.
+        doc.RecordTurnStatistics();
         Header(doc).m_nPhase = TurnPhase::Statistics;
         if (Skipped(frame, CFMINEPRODUCTSKIP, TurnStep::Processing)) return;
+        Header(doc).m_nPhase = TurnPhase::Mining;
         Screen(frame, ScreenKind::MineProduct, TurnStep::Processing,
                [&] { frame.SwitchToMineProductView(); });
     }
-    static void Processing(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
+    static void Processing(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         if (Skipped(frame, CFMAKEPRODUCTSKIP, TurnStep::Mobilisation)) return;
+        Header(doc).m_nPhase = TurnPhase::Processing;
         Screen(frame, ScreenKind::MakeProduct, TurnStep::Mobilisation,
                [&] { frame.SwitchToMakeProductView(); });
     }

@@ -51,7 +51,7 @@ void CStepScreenView::StartReveal() {
         GetClientRect(&client);
         m_wipe.ShowAll(client);
         Invalidate(FALSE);
-        OnShown();
+        OnRevealed();
         RefreshHover();
     }
 }
@@ -215,7 +215,7 @@ LRESULT CStepScreenView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM
     switch (static_cast<int>(wParam)) {
     case kTriggerAnimationTick:
         if (m_wipe.OnTick(*this, lParam) == CScreenWipe::TickResult::Finished) {
-            OnShown();
+            OnRevealed();
             RefreshHover();
         }
         return 0;

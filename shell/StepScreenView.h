@@ -102,9 +102,8 @@ protected:
     virtual void PaintContent(int contentId, CDC& dc, CFont& font, const CRect& rect);
     // TRIGGER codes other than the tick and the box's content.
     virtual void OnTrigger(int code, LPARAM lParam);
-    // The whole picture is shown (the reveal ended or was skipped): the screen's own controls
-    // may appear.
-    virtual void OnShown() {}
+    // The whole screen is shown: the reveal has ended, or there was none.
+    virtual void OnRevealed() {}
 
     // The game the screen shows: the view's document, else the main frame's.
     CTamrelDoc* Doc() const;

@@ -16,9 +16,6 @@ using enum TurnStep;
 constexpr StepStandInRow kRows[] = {
     {StepStandIn::TurnEventScreen, {TurnStart}, "ターンイベント画面", Player, ScreenKind::Event},
     {StepStandIn::DiplomacyScreen, {Diplomacy}, "外交画面", Player, ScreenKind::Diplomacy},
-    {StepStandIn::TurnStatistics, {Mining}, "ターン統計", Player, std::nullopt},
-    {StepStandIn::MiningScreen, {Mining}, "採掘画面", Player, ScreenKind::MineProduct},
-    {StepStandIn::ProcessingScreen, {Processing}, "加工画面", Player, ScreenKind::MakeProduct},
     {StepStandIn::ShipyardScreen, {Shipyard}, "造船画面", Player, ScreenKind::ShipBuild},
     {StepStandIn::MoveStockListDialog, {}, "定期物動一覧", Player, std::nullopt},
     {StepStandIn::BattleAfterWork,

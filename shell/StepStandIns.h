@@ -18,9 +18,6 @@ enum class StepStandIn : int {
     TurnEventScreen, // the turn starts: the diplomacy step follows
     DiplomacyScreen, // the technology step follows
     // Industry and production.
-    TurnStatistics,       // no record is pushed
-    MiningScreen,         // the processing step follows
-    ProcessingScreen,     // the mobilisation step follows
     ShipyardScreen,       // the aircraft production steps follow
     MoveStockListDialog,  // the transport list command with orders registered: no list opens
     // The sea war.

@@ -16,6 +16,7 @@
 #include "assets/gen/DevelopmentPictures.h"
 #include "assets/gen/DockDialogPictures.h"
 #include "assets/gen/AirProductionPictures.h"
+#include "assets/gen/ProductionPictures.h"
 #include "assets/gen/CommandPopupPictures.h"
 #include "assets/gen/ConstructionDutyPictures.h"
 #include "assets/gen/DisbandPictures.h"
@@ -475,6 +476,7 @@ constexpr PictureList kPictureLists[] = {
     DockDialogPictures,
     MobilisationPictures,
     AirProductionPictures,
+    ProductionPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

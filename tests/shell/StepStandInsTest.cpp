@@ -58,8 +58,8 @@ TEST_F(GameScreensRegistered, EveryScreenWithoutAViewHasExactlyOneRowAndNoOtherS
             EXPECT_EQ(rows, 1) << "screen " << k << " has no view";
         }
     }
-    // 34 screens, 22 of them with a view.
-    EXPECT_EQ(withoutView, 12);
+    // 34 screens, 24 of them with a view.
+    EXPECT_EQ(withoutView, 10);
 }
 
 TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheScreen) {
@@ -95,7 +95,7 @@ TEST(StepStandInRunTest, EachRowIsRecordedAndReportedAsItsRowSays) {
         const char* notice; // null: none
         const char* trace;  // null: none
     } cases[] = {
-        {StepStandIn::TurnStatistics, nullptr, "ターン統計は未実装です", nullptr},
+        {StepStandIn::UnitDataFrames, nullptr, "情報画面は未実装です", nullptr},
         {StepStandIn::MoveStockListDialog, nullptr, "定期物動一覧は未実装です", nullptr},
         {StepStandIn::ShipRemovedBroadcast, nullptr, nullptr, nullptr},
         {StepStandIn::StepWithoutHandler, "ステップ200", nullptr, "ステップ200の処理は未実装です"},
@@ -158,10 +158,10 @@ TEST(StepStandInRunTest, TheRowsRunAreKeptInOrderUntilCleared) {
     NoticeRecorder notices;
     ClearRunStepStandIns();
     RunStepStandIn(StepStandIn::ShipRemovedBroadcast);
-    RunStepStandIn(StepStandIn::TurnStatistics);
+    RunStepStandIn(StepStandIn::UnitDataFrames);
     RunStepStandIn(StepStandIn::ShipRemovedBroadcast);
     EXPECT_EQ(GetRunStepStandIns(), (std::vector<StepStandIn>{StepStandIn::ShipRemovedBroadcast,
-                                                              StepStandIn::TurnStatistics,
+                                                              StepStandIn::UnitDataFrames,
                                                               StepStandIn::ShipRemovedBroadcast}));
     ClearRunStepStandIns();
     EXPECT_TRUE(GetRunStepStandIns().empty());

@@ -18,6 +18,7 @@
 #include "editors/OptionView.h"
 #include "model/AppHelpers.h"
 #include "model/BasePointArray.h"
+#include "model/Report.h"
 #include "platform/Cursor.h"
 #include "platform/Menu.h"
 #include "platform/View.h"
@@ -184,10 +185,10 @@ TEST_F(TurnStepsTest, ATurnRunsFromItsStartToThePatrolPhaseThroughEveryScreenSte
                                      AirDevelopmentSecond,
                                      TankDevelopment,
                                      ClassDevelopment,
-                                     Statistics,
-                                     Statistics,
-                                     Statistics,
-                                     Statistics,
+                                     Mining,
+                                     Processing,
+                                     Processing,
+                                     Processing,
                                      NavyAircraft,
                                      ArmyAircraft,
                                      TankProduction,
@@ -248,6 +249,25 @@ TEST_F(TurnStepsTest, TheStartDialogsSetTheCommandsATurnAndAskAboutTheEditorBefo
             if (notice.style == 1) { EXPECT_EQ(notice.caption, CString("シナリオエディター")) << "the question is titled"; }
     }
     m_told->AnswerQuestions(kNoticeNo);
+}
+
+// The mining step records the turn's totals first, its skip flag on or off; the skipped screen
+// leaves the statistics phase.
+TEST_F(TurnStepsTest, TheMiningStepRecordsTheTotalsEvenWhenItsScreenIsSkipped) {
+    for (const int skip : {1, 0}) {
+        doc->m_Report = CReport();
+        CheckFlags[CFMINEPRODUCTSKIP] = skip;
+        Header().m_nPhase = TurnPhase::ClassDevelopment;
+        const std::vector<Ran> ran = Run(TurnStep::Mining, 0, 1);
+        CheckFlags[CFMINEPRODUCTSKIP] = 0;
+        ASSERT_EQ(ran.size(), 1u) << skip;
+        EXPECT_EQ(ran[0].phaseAfter, skip ? TurnPhase::Statistics : TurnPhase::Mining) << skip;
+        int records[CReport::kTableSize];
+        doc->m_Report.GetRecords(records);
+        EXPECT_NE(records[0], CReport::kEmpty) << skip;
+        EXPECT_EQ(records[CReport::kValueCount], CReport::kEmpty) << skip << ": one record";
+        Drain();
+    }
 }
 
 TEST_F(TurnStepsTest, MobilisationOnlyInTheFirstPeriodOfAMonth) {
