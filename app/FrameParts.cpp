@@ -5,6 +5,8 @@
 #include "airops/AirOrganizeForceDlg.h"
 #include "airops/CarrierAirDlg.h"
 #include "airops/PatrolListDlg.h"
+#include "factory/MaterialMoveOrder.h"
+#include "factory/MoveStockListDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/TurnInfoDlg.h"
 #include "land/AirborneJointAttack.h"
@@ -107,5 +109,7 @@ void InstallFrameParts() {
     parts.fleetResponseDlg = &RunFleetResponseDialog;
     parts.airborneJointAttack = &RunAirborneJointAttack;
     parts.airborneDefenceDlg = &RunAirborneDefence;
+    parts.materialMoveOrder = &RunMaterialMoveOrder;
+    CMainFrame::s_pfnMoveStockListDlg = &CMoveStockListDlg::Run;
     CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

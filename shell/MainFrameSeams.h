@@ -149,4 +149,7 @@ struct FrameParts {
     // The land attack joining a Japanese airborne drop, and the defence against an Allied one.
     AirborneJointAttackRunner airborneJointAttack = nullptr;
     AirborneDefenceRunner airborneDefenceDlg = nullptr;
+    // A base's material move from its panel: the neighbour picked, then the move or the regular
+    // transport registered.
+    BaseDialogRunner materialMoveOrder = nullptr;
 };

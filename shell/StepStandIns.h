@@ -25,7 +25,6 @@ enum class StepStandIn : int {
     ShipyardScreen,       // the aircraft production steps follow
     AirProductionScreen,  // each of its two steps goes on to the next
     TankProductionScreen, // the patrol phase follows
-    MoveStockListDialog,  // the transport list command with orders registered: no list opens
     // The sea war.
     BattleAfterWork,      // after a battle: the action ends
     ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it

@@ -26,6 +26,7 @@
 #include "assets/gen/FleetRaidPictures.h"
 #include "assets/gen/BaseRaidPictures.h"
 #include "assets/gen/PatrolListPictures.h"
+#include "assets/gen/MaterialMovePictures.h"
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
 #include "assets/gen/PortLoadPictures.h"
@@ -465,6 +466,7 @@ constexpr PictureList kPictureLists[] = {
     TechnologyDevelopmentPictures,
     AirDevelopmentPictures,
     DevelopmentPictures,
+    MaterialMovePictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
