@@ -9,6 +9,8 @@
 #include "factory/DockyardListDlg.h"
 #include "factory/RailwayListDlg.h"
 #include "factory/RailwayTaskDlg.h"
+#include "factory/MaterialMoveOrder.h"
+#include "factory/MoveStockListDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/TurnInfoDlg.h"
 #include "land/AirborneJointAttack.h"
@@ -115,5 +117,7 @@ void InstallFrameParts() {
     parts.allBaseConstructionDlg = &RunModal<CAllBaseConstructionDlg>;
     parts.railwayListDlg = &RunModal<CRailwayListDlg>;
     parts.dockListDlg = &RunModal<CDockyardListDlg>;
+    parts.materialMoveOrder = &RunMaterialMoveOrder;
+    CMainFrame::s_pfnMoveStockListDlg = &CMoveStockListDlg::Run;
     CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

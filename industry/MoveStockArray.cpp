@@ -50,11 +50,8 @@ void CMoveStockArray::SortByBases(const IPointIndex& points) {
 
 void CMoveStockArray::RemoveByBase(const CBase* base) {
     if (!base) return;
-    for (int i = 0; i < GetSize(); ++i) {
+    for (int i = GetSize() - 1; i >= 0; --i) {
         const CMoveStock* order = GetAtOrNull(i);
-        if (order && (order->m_pSource == base || order->m_pDest == base)) {
-            RemoveOwnedElementAt(i);
-            return;
-        }
+        if (order && (order->m_pSource == base || order->m_pDest == base)) RemoveOwnedElementAt(i);
     }
 }

@@ -21,6 +21,7 @@ public:
     void ExecuteAll();
     // By 1000 × source index + destination index; orders without a source stay at the end.
     void SortByBases(const IPointIndex& points);
-    // The first order from or to the base.
+    // Every order from or to the base: a base that changed hands must not keep feeding or
+    // draining the other side's stocks.
     void RemoveByBase(const CBase* base);
 };

@@ -157,8 +157,7 @@ void CMainFrame::OnMoveStockList() {
         dlg.DoModal();
         return;
     }
-    // Without the list dialog the list's stand-in runs.
-    if (!s_pfnMoveStockListDlg) return RunStepStandIn(StepStandIn::MoveStockListDialog);
+    if (!s_pfnMoveStockListDlg) return;
     ClosePointPanels();
     ClearSelectedMark(*this);
     EnableWindow(FALSE);

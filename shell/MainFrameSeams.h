@@ -156,4 +156,7 @@ struct FrameParts {
     ModalDialogRunner railwayListDlg = nullptr;
     // The menu's dock list.
     ModalDialogRunner dockListDlg = nullptr;
+    // A base's material move from its panel: the neighbour picked, then the move or the regular
+    // transport registered.
+    BaseDialogRunner materialMoveOrder = nullptr;
 };

@@ -500,14 +500,24 @@ public:
     static void PanelPatrol(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         frame.OrderPanelPatrol(reinterpret_cast<CBasePoint*>(lParam));
     }
-    static void BaseOrders(CMainFrame&, CTamrelDoc&, TurnStep, LPARAM) {
-        // The order is not given: the player keeps the turn.
-        RunStepStandIn(StepStandIn::BaseOrders);
-    }
     // The base's construction duty; OK sets it, or starts or gives up a railway.
     static void ConstructionDuty(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         auto* base = dynamic_cast<CBase*>(reinterpret_cast<CBasePoint*>(lParam));
         if (base && CMainFrame::s_parts.railwayTaskDlg) CMainFrame::s_parts.railwayTaskDlg(&frame, *base);
+    }
+    // Materials moved by rail from the base to a neighbour, now or as a regular transport; the
+    // frame is busy meanwhile and the map's marks go afterwards.
+    static void MaterialMove(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
+        auto* base = dynamic_cast<CBase*>(reinterpret_cast<CBasePoint*>(lParam));
+        if (!base || !CMainFrame::s_parts.materialMoveOrder) return;
+        frame.ClosePointPanels();
+        frame.SetDialogBusy(1);
+        CMainFrame::s_parts.materialMoveOrder(&frame, *base);
+        frame.SetDialogBusy(0);
+        if (IMainMapScreen* map = frame.GetMainMapScreen()) {
+            map->MarkSelected(nullptr);
+            map->MarkTarget(nullptr);
+        }
     }
     // The order of the base's aircraft types; OK gives the base the new order.
     static void AirOrder(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
@@ -695,7 +705,7 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     {TurnStep::AlliedPatrol, TurnStep::RegularPatrol, &CTurnSteps::PatrolFlight},
     // the operation phase: the player's orders and the command counter
     {TurnStep::PanelPatrol, &CTurnSteps::PanelPatrol},
-    {TurnStep::PanelMaterialMove, &CTurnSteps::BaseOrders},
+    {TurnStep::PanelMaterialMove, &CTurnSteps::MaterialMove},
     {TurnStep::PanelConstruction, &CTurnSteps::ConstructionDuty},
     {TurnStep::PanelOrderChange, &CTurnSteps::AirOrder},
     {TurnStep::ScaleStart, TurnStep::ScaleEnd, &CTurnSteps::LineScale},

@@ -19,12 +19,9 @@ enum class StepStandIn : int {
     DiplomacyScreen, // the technology step follows
     // Industry and production.
     ShipyardScreen,       // the aircraft production steps follow
-    MoveStockListDialog,  // the transport list command with orders registered: no list opens
     // The sea war.
     BattleAfterWork,      // after a battle: the action ends
     ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it
-    // The land war.
-    BaseOrders,       // a base's order from its panel: the player keeps the turn
     // The Allied computer player.
     AlliedActionSteps, // an Allied action's steps: the action ends
     // Orders of the operation phase.

@@ -30,6 +30,7 @@
 #include "assets/gen/FleetRaidPictures.h"
 #include "assets/gen/BaseRaidPictures.h"
 #include "assets/gen/PatrolListPictures.h"
+#include "assets/gen/MaterialMovePictures.h"
 #include "assets/gen/Pictures.h"
 #include "assets/gen/PointPanelPictures.h"
 #include "assets/gen/PortLoadPictures.h"
@@ -477,6 +478,7 @@ constexpr PictureList kPictureLists[] = {
     MobilisationPictures,
     AirProductionPictures,
     ProductionPictures,
+    MaterialMovePictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

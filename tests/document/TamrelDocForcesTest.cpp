@@ -840,15 +840,25 @@ TEST_F(ForcesTest, ACaptureRemovesTheLosersEmptyForcesAndTransportsThroughTheDoc
     AddShip(elsewhere, kShipStateNotMoved, kSideAllied);
     CTF* own = AddFleet({-1, -1}, kSideJapan, japanese);
     doc.m_SinarioHeader.m_aLostConvoys[0].m_pTarget = inPort;
-    auto order = std::make_unique<CMoveStock>();
-    order->m_pSource = allied;
-    doc.AddMoveStock(order.release());
+    // Three orders from or to the base, and one between two other bases that stays.
+    const auto addOrder = [&](CBase* from, CBase* to) {
+        auto order = std::make_unique<CMoveStock>();
+        order->m_pSource = from;
+        order->m_pDest = to;
+        doc.AddMoveStock(order.release());
+    };
+    addOrder(allied, japanese);
+    addOrder(japanese, japanese);
+    addOrder(japanese, allied);
+    addOrder(allied, nullptr);
     doc.m_PatrolArray.Add(allied, nullptr);
 
     allied->Capture(kSideJapan, true, true, true, doc);
 
     EXPECT_EQ(Listed(doc.m_TFArray), (std::vector<const CObject*>{elsewhere, own}));
-    EXPECT_EQ(doc.m_MoveStockArray.GetSize(), 0);
+    ASSERT_EQ(doc.m_MoveStockArray.GetSize(), 1);
+    EXPECT_EQ(doc.m_MoveStockArray.GetAtOrNull(0)->m_pSource, japanese);
+    EXPECT_EQ(doc.m_MoveStockArray.GetAtOrNull(0)->m_pDest, japanese);
     EXPECT_EQ(doc.m_PatrolArray.GetSize(), 0);
     EXPECT_EQ(allied->m_nMorale, doc.m_SinarioHeader.GetBaseMorale(kSideJapan));
     ExpectNothingPointsAt(doc, inPort);

@@ -85,13 +85,17 @@ TEST_F(MoveStockTest, SortByBasesAndRemoveByBase) {
         amounts.push_back(m_orders.GetAtOrNull(i)->m_nAmount[kIron]);
     EXPECT_EQ(amounts, (std::vector<int>{3, 2, 1, 4}));
 
-    // 3→40 and 12→5: a base that is the source of one and the destination of another loses
-    // only the first of the two.
+    // 3→7, 3→40, 12→5, none→9: base 12 is the source of one order and the destination of
+    // another, and a third runs 12→12; all three go, the others keep their order.
     Order(40, 12, 5);
+    Order(12, 12, 6);
     m_orders.RemoveByBase(B(12));
-    ASSERT_EQ(m_orders.GetSize(), 4);
-    EXPECT_EQ(m_orders.GetAtOrNull(2)->m_nAmount[kIron], 4);
-    EXPECT_EQ(m_orders.GetAtOrNull(3)->m_nAmount[kIron], 5);
+    std::vector<int> left;
+    for (int i = 0; i < m_orders.GetSize(); ++i)
+        left.push_back(m_orders.GetAtOrNull(i)->m_nAmount[kIron]);
+    EXPECT_EQ(left, (std::vector<int>{3, 2, 4}));
+    m_orders.RemoveByBase(B(30)); // in no order: nothing goes
+    EXPECT_EQ(m_orders.GetSize(), 3);
 }
 
 TEST_F(MoveStockTest, RecordRoundTripAndAmountTexts) {

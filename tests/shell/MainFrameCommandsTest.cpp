@@ -687,18 +687,17 @@ TEST_F(MainFrameCommandsTest, TheTransportListWithoutOrdersSaysSo) {
     EXPECT_EQ(m_defaultButton, IDOK);
     EXPECT_EQ(frame->m_bDialogBusy, 0);
 
-    // With orders and no list dialog the list's stand-in runs and the frame is left as it was.
+    // With orders and no list dialog installed nothing opens and the frame is left as it was.
     doc->AddMoveStock(new CMoveStock);
     {
         NoticeRecorder notices;
-        ClearRunStepStandIns();
+        const MoveStockListDialogRunner installed = CMainFrame::s_pfnMoveStockListDlg;
+        CMainFrame::s_pfnMoveStockListDlg = nullptr;
         Command(ID_REGULAR_TRANSPORT_LIST);
-        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::MoveStockListDialog});
-        ASSERT_EQ(notices.Count(), 1u);
-        EXPECT_EQ(notices.Notices()[0].text, CString("定期物動一覧は未実装です"));
+        CMainFrame::s_pfnMoveStockListDlg = installed;
+        EXPECT_EQ(notices.Count(), 0u);
         EXPECT_EQ(frame->m_bDialogBusy, 0);
         EXPECT_TRUE(frame->IsWindowEnabled());
-        ClearRunStepStandIns();
     }
 
     // With orders the dialog runs with the frame disabled and marked busy.

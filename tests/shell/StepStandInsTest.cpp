@@ -96,7 +96,6 @@ TEST(StepStandInRunTest, EachRowIsRecordedAndReportedAsItsRowSays) {
         const char* trace;  // null: none
     } cases[] = {
         {StepStandIn::UnitDataFrames, nullptr, "情報画面は未実装です", nullptr},
-        {StepStandIn::MoveStockListDialog, nullptr, "定期物動一覧は未実装です", nullptr},
         {StepStandIn::ShipRemovedBroadcast, nullptr, nullptr, nullptr},
         {StepStandIn::StepWithoutHandler, "ステップ200", nullptr, "ステップ200の処理は未実装です"},
         {StepStandIn::ScreenWithoutView, "タイトル", "タイトルの画面は未実装です", nullptr},

@@ -1,0 +1,41 @@
+#include "factory/MaterialMoveOrder.h"
+
+#include "document/TamrelDoc.h"
+#include "factory/MaterialMoveDlg.h"
+#include "land/BaseSelectDlg.h"
+#include "model/Base.h"
+#include "model/BasePointArray.h"
+#include "shell/MainFrame.h"
+#include "shell/MainMapScreen.h"
+
+namespace {
+
+// The neighbour the player picks; null when cancelled or when the base has none.
+CBase* AskMaterialDestination(CWnd* parent, CTamrelDoc* doc, CBase& base) {
+    CBasePointArray neighbours;
+    base.GetNeighbours(&neighbours);
+    if (neighbours.GetSize() == 0) return nullptr;
+    CBaseSelectDlg picker(parent);
+    picker.m_pOrigin = &base;
+    picker.m_pCandidates = &neighbours;
+    picker.m_nMode = BaseSelectMode::kMaterialTransport;
+    picker.m_pDoc = doc;
+    if (picker.DoModal() != IDOK) return nullptr;
+    return dynamic_cast<CBase*>(picker.m_pChosen);
+}
+
+} // namespace
+
+bool RunMaterialMoveOrder(CWnd* parent, CBase& base) {
+    CMainFrame* frame = GetMainFrame();
+    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    if (frame)
+        if (IMainMapScreen* map = frame->GetMainMapScreen()) map->MarkSelected(&base);
+    CBase* destination = AskMaterialDestination(parent, doc, base);
+    if (!destination) return false;
+    CMaterialMoveDlg dialog(parent);
+    dialog.m_pSource = &base;
+    dialog.m_pDest = destination;
+    dialog.m_pDoc = doc;
+    return dialog.DoModal() == IDOK;
+}
