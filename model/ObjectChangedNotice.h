@@ -11,6 +11,8 @@ constexpr int kObjectChangedShipRemoving = 0;
 constexpr int kObjectChangedForceRemoving = 1;
 constexpr int kObjectChangedBase = 2;
 constexpr int kObjectChangedLandUnits = 4;
+// A ship left its force for the force's port (it went into a dock).
+constexpr int kObjectChangedShipLeftForce = 3;
 
 using ObjectChangedHandler = void (*)(int kind, CObject* object, int extra);
 // Installs the receiver (null: nobody); returns the previous one.
