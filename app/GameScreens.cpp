@@ -8,6 +8,7 @@
 #include "editors/OptionView.h"
 #include "factory/AirDevelopmentView.h"
 #include "factory/ClassDevelopmentView.h"
+#include "factory/ShipBuildView.h"
 #include "factory/TankDevelopmentView.h"
 #include "factory/TechnologyDevelopmentView.h"
 #include "info/InfoFrameKinds.h"
@@ -59,6 +60,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::AirDevelopment, RUNTIME_CLASS(CAirDevelopmentView));
     RegisterScreenView(ScreenKind::TankDevelopment, RUNTIME_CLASS(CTankDevelopmentView));
     RegisterScreenView(ScreenKind::ClassDevelopment, RUNTIME_CLASS(CClassDevelopmentView));
+    RegisterScreenView(ScreenKind::ShipBuild, RUNTIME_CLASS(CShipBuildView));
 }
 
 void InstallGamePopups() {

@@ -52,6 +52,7 @@ void CStepScreenView::StartReveal() {
         m_wipe.ShowAll(client);
         Invalidate(FALSE);
         RefreshHover();
+        OnRevealed();
     }
 }
 
@@ -213,7 +214,10 @@ LRESULT CStepScreenView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM
     if (message != GetTriggerMessage()) return CView::OnRegisteredMessage(message, wParam, lParam);
     switch (static_cast<int>(wParam)) {
     case kTriggerAnimationTick:
-        if (m_wipe.OnTick(*this, lParam) == CScreenWipe::TickResult::Finished) RefreshHover();
+        if (m_wipe.OnTick(*this, lParam) == CScreenWipe::TickResult::Finished) {
+            RefreshHover();
+            OnRevealed();
+        }
         return 0;
     case kTriggerMessageBoxContent:
         if (lParam) AnswerContent(*reinterpret_cast<MessageContentRecord*>(lParam));

@@ -102,6 +102,8 @@ protected:
     virtual void PaintContent(int contentId, CDC& dc, CFont& font, const CRect& rect);
     // TRIGGER codes other than the tick and the box's content.
     virtual void OnTrigger(int code, LPARAM lParam);
+    // The screen is shown whole: at once under NOEFFECT, else when the reveal ends.
+    virtual void OnRevealed() {}
 
     // The game the screen shows: the view's document, else the main frame's.
     CTamrelDoc* Doc() const;

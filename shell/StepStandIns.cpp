@@ -20,7 +20,6 @@ constexpr StepStandInRow kRows[] = {
     {StepStandIn::MiningScreen, {Mining}, "採掘画面", Player, ScreenKind::MineProduct},
     {StepStandIn::ProcessingScreen, {Processing}, "加工画面", Player, ScreenKind::MakeProduct},
     {StepStandIn::MobilisationScreen, {Mobilisation}, "動員画面", Player, ScreenKind::InfPro},
-    {StepStandIn::ShipyardScreen, {Shipyard}, "造船画面", Player, ScreenKind::ShipBuild},
     {StepStandIn::AirProductionScreen,
      {NavyAirProduction, ArmyAirProduction},
      "航空機生産画面",

@@ -22,7 +22,6 @@ enum class StepStandIn : int {
     MiningScreen,         // the processing step follows
     ProcessingScreen,     // the mobilisation step follows
     MobilisationScreen,   // the shipyard step follows
-    ShipyardScreen,       // the aircraft production steps follow
     AirProductionScreen,  // each of its two steps goes on to the next
     TankProductionScreen, // the patrol phase follows
     MoveStockListDialog,  // the transport list command with orders registered: no list opens
