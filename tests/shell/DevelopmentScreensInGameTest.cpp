@@ -67,8 +67,9 @@ TEST_F(DevelopmentScreensInGameTest, ThePlayDriverEndsTheResearchScreenOfEveryTu
 
     const CPlayDriver::Outcome outcome = driver->PlayTurns(3);
     ASSERT_EQ(outcome.turnsPlayed, 3) << outcome.Describe();
-    // Five step screens a turn: research, navy and army aircraft, land weapons, ship classes.
-    EXPECT_EQ(driver->StepScreensEnded() - endedBefore, 15);
+    // Six step screens a turn: research, navy and army aircraft, land weapons, ship classes, the
+    // shipyard.
+    EXPECT_EQ(driver->StepScreensEnded() - endedBefore, 18);
     EXPECT_EQ(doc.m_Technology.m_Research[group][item].m_nRemaining, before - 6);
 }
 
