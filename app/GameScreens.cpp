@@ -12,6 +12,7 @@
 #include "factory/InfProView.h"
 #include "factory/MakeProductView.h"
 #include "factory/MineProductView.h"
+#include "factory/ShipBuildView.h"
 #include "factory/TankDevelopmentView.h"
 #include "factory/TankProductView.h"
 #include "factory/TechnologyDevelopmentView.h"
@@ -69,6 +70,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::AirProduct, RUNTIME_CLASS(CAirProductView));
     RegisterScreenView(ScreenKind::MineProduct, RUNTIME_CLASS(CMineProductView));
     RegisterScreenView(ScreenKind::MakeProduct, RUNTIME_CLASS(CMakeProductView));
+    RegisterScreenView(ScreenKind::ShipBuild, RUNTIME_CLASS(CShipBuildView));
 }
 
 void InstallGamePopups() {

@@ -965,7 +965,10 @@ void CShip::UnloadToBase() {
     ClearWeaponUses();
 }
 
-void CShip::FormatDockWork(CString& text) const { text = TextOf(kDockWorkTexts, m_nDockWork); }
+void CShip::FormatDockWork(CString& text) const {
+    text = m_nDockWork < 0 ? "----" : TextOf(kDockWorkTexts, m_nDockWork);
+    if (m_nEmergencyWork >= 0) text += ":緊急";
+}
 
 CBase* CShip::GetPortBase() const {
     if (!m_pLocation) return nullptr;

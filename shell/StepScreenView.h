@@ -102,7 +102,7 @@ protected:
     virtual void PaintContent(int contentId, CDC& dc, CFont& font, const CRect& rect);
     // TRIGGER codes other than the tick and the box's content.
     virtual void OnTrigger(int code, LPARAM lParam);
-    // The whole screen is shown: the reveal has ended, or there was none.
+    // The whole screen is shown: the reveal has ended, or there was none (NOEFFECT).
     virtual void OnRevealed() {}
 
     // The game the screen shows: the view's document, else the main frame's.

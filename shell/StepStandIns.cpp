@@ -16,7 +16,6 @@ using enum TurnStep;
 constexpr StepStandInRow kRows[] = {
     {StepStandIn::TurnEventScreen, {TurnStart}, "ターンイベント画面", Player, ScreenKind::Event},
     {StepStandIn::DiplomacyScreen, {Diplomacy}, "外交画面", Player, ScreenKind::Diplomacy},
-    {StepStandIn::ShipyardScreen, {Shipyard}, "造船画面", Player, ScreenKind::ShipBuild},
     {StepStandIn::BattleAfterWork,
      {LandBattleOver, SeaBattleOver, SubmarineBattleOver},
      "戦闘の後処理",

@@ -17,8 +17,6 @@ enum class StepStandIn : int {
     // The turn's opening screens.
     TurnEventScreen, // the turn starts: the diplomacy step follows
     DiplomacyScreen, // the technology step follows
-    // Industry and production.
-    ShipyardScreen,       // the aircraft production steps follow
     // The sea war.
     BattleAfterWork,      // after a battle: the action ends
     ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it

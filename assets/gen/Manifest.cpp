@@ -40,6 +40,7 @@
 #include "assets/gen/SeaBattlePictures.h"
 #include "assets/gen/SSBattlePictures.h"
 #include "assets/gen/SSOperationPictures.h"
+#include "assets/gen/ShipBuildPictures.h"
 #include "assets/gen/ShipSymbolPictures.h"
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
@@ -479,6 +480,7 @@ constexpr PictureList kPictureLists[] = {
     AirProductionPictures,
     ProductionPictures,
     MaterialMovePictures,
+    ShipBuildPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

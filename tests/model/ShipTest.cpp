@@ -947,6 +947,13 @@ TEST_F(ShipTest, StateAndSideTexts) {
     ship.m_nDockWork = kDockWorkEmergencyLifted;
     ship.FormatDockWork(text);
     EXPECT_EQ(text, "緊急工事解除");
+    ship.m_nDockWork = -1;
+    ship.FormatDockWork(text);
+    EXPECT_EQ(text, "----");
+    ship.m_nDockWork = kDockWorkRepair;
+    ship.m_nEmergencyWork = 2;
+    ship.FormatDockWork(text);
+    EXPECT_EQ(text, "修理:緊急");
 }
 
 class PortedForce : public CBasePoint {

@@ -58,8 +58,8 @@ TEST_F(GameScreensRegistered, EveryScreenWithoutAViewHasExactlyOneRowAndNoOtherS
             EXPECT_EQ(rows, 1) << "screen " << k << " has no view";
         }
     }
-    // 34 screens, 24 of them with a view.
-    EXPECT_EQ(withoutView, 10);
+    // 34 screens, 25 of them with a view.
+    EXPECT_EQ(withoutView, 9);
 }
 
 TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheScreen) {
