@@ -19,7 +19,6 @@ constexpr int kRecordEveryNewShip = 0;
 constexpr int kRecordLargeNewShips = 1;
 constexpr int kExtensionPeriodFirst = 1;
 constexpr int kExtensionPeriodSecond = 6;
-constexpr int kExtensionCivicLevel = 90;
 // Steps a turn of breaking up, and the rate of a ship with an assist dock.
 constexpr int kScrapStepsPerTurn = 2;
 constexpr int kAssistedRate = 2;
@@ -259,7 +258,7 @@ int CShipBuildWork::GetExtensionRefusal(int yardIndex, int period) const {
     if (!yard) return kRefusalCodeError;
     if (IsExtensionSet(yardIndex)) return kRefusalExtensionSet;
     if (period != kExtensionPeriodFirst && period != kExtensionPeriodSecond) return kRefusalExtensionPeriod;
-    if (yard->GetStock(kMaterialIron, CBase::kBoth) < yard->GetExtensionIron()) return kRefusalExtensionIron;
+    if (yard->GetStock(kMaterialIron, CBase::kBoth) < yard->GetExtensionIron()) return kRefusalExtensionIron700;
     if (yard->m_nFactoryScale >= CBase::kMaxFactoryScale) return kRefusalExtensionAtMost;
     if (yard->m_nPublicOrder < kExtensionCivicLevel) return kRefusalExtensionCivic;
     return 0;

@@ -6,19 +6,16 @@
 #include <vector>
 
 #include "document/DockTable.h"
+#include "industry/FactoryExtension.h"
 
 class CBase;
 class CShip;
 class CTamrelDoc;
 
-// Refusal codes of the shipyard screen.
-constexpr int kRefusalExtensionPeriod = 36;   // "工場増築は各月の第１・第６ターンしかできません"
-constexpr int kRefusalExtensionAtMost = 39;   // "これ以上工場の増築はできません"
+// Refusal codes of the shipyard screen, besides the extension's own.
 constexpr int kRefusalAlliedTerritory = 64;   // "連合国領です"
 constexpr int kRefusalExtensionSet = 65;      // "工場増築は設定されています。（…）"
 constexpr int kRefusalExtensionNotSet = 66;   // "工場の増築は設定されていません"
-constexpr int kRefusalExtensionIron = 68;     // "工場増築には鉄が７００必要です"
-constexpr int kRefusalExtensionCivic = 78;    // "民度／治安度が９０未満なので工場の増築はできません"
 constexpr int kRefusalDemilitarised = 273;    // "非武装根拠地です"
 
 // What the dock work dialog returns with OK: the order (a dock work code 0-8), its ship and the

@@ -4,21 +4,12 @@
 // step that extends the marked factories and lets the others produce.
 #include <vector>
 
+#include "industry/FactoryExtension.h"
 #include "platform/String.h"
 
 class CBase;
 class CBaseArray;
 
-// Why a factory may not be extended; 0 when it may.
-inline constexpr int kRefusalExtensionPeriod = 36;    // only in periods 1 and 6
-inline constexpr int kRefusalExtensionAtMost = 39;    // the scale is at its largest
-inline constexpr int kRefusalExtensionIron700 = 68;   // iron short, for a 700 cost
-inline constexpr int kRefusalExtensionIron500 = 77;   // iron short, for a 500 cost
-inline constexpr int kRefusalExtensionCivic = 78;     // civic level below 90
-inline constexpr int kRefusalExtensionIron1000 = 206; // iron short, for a 1000 cost
-
-// The civic level an extension needs at least.
-inline constexpr int kExtensionCivicLevel = 90;
 
 // 製鉄所, 精錬所, 精油所, 弾薬工場 and 人造精油所: the factories of the processing step.
 bool IsProcessingFactory(int factory);

@@ -15,6 +15,8 @@ using namespace ProductionLayout;
 constexpr std::uint32_t kWell = Rgb(0, 0, 0);
 constexpr std::uint32_t kLabel = Rgb(200, 230, 236);
 constexpr std::uint32_t kGrid = Rgb(40, 60, 80);
+// The chart's green series in the legend, a step off the transparent key so the picture keeps none.
+constexpr std::uint32_t kLegendGreen = Rgb(0, 254, 0);
 
 struct Legend {
     const char* name;
@@ -39,7 +41,7 @@ ProductionScreen MiningScreen() {
             kMiningColumnGap,
             {std::begin(kMiningColumns), std::end(kMiningColumns)},
             {"地域", "基地", "資源", "規模", "民度", "産出量"},
-            {{"原油", Rgb(255, 0, 0)}, {"鉄鉱石", Rgb(0, 0, 255)}, {"ボーキサイト", Rgb(0, 255, 0)}},
+            {{"原油", Rgb(255, 0, 0)}, {"鉄鉱石", Rgb(0, 0, 255)}, {"ボーキサイト", kLegendGreen}},
             false};
 }
 
@@ -50,7 +52,7 @@ ProductionScreen ProcessingScreen() {
             kProcessingColumnGap,
             {std::begin(kProcessingColumns), std::end(kProcessingColumns)},
             {"地域", "基地", "工場", "規模", "民度", "能力", nullptr, "原料", "生産", "鉄", "増築"},
-            {{"鉄", Rgb(0, 255, 0)}, {"アルミ", Rgb(255, 255, 0)}, {"燃料", Rgb(255, 0, 0)}, {"弾薬", Rgb(0, 0, 255)}},
+            {{"鉄", kLegendGreen}, {"アルミ", Rgb(255, 255, 0)}, {"燃料", Rgb(255, 0, 0)}, {"弾薬", Rgb(0, 0, 255)}},
             true};
 }
 

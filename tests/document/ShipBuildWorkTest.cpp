@@ -195,7 +195,7 @@ TEST_F(ShipBuildWorkTest, ExtensionRefusalsInTheirOrder) {
         int scale;
         int civic;
         int refusal;
-    } cases[] = {{2, 0, 999, 0, kRefusalExtensionPeriod},  {1, 699, 999, 0, kRefusalExtensionIron},
+    } cases[] = {{2, 0, 999, 0, kRefusalExtensionPeriod},  {1, 699, 999, 0, kRefusalExtensionIron700},
                  {6, 700, 999, 0, kRefusalExtensionAtMost}, {1, 700, 950, 89, kRefusalExtensionCivic},
                  {1, 700, 950, 90, 0}};
     for (const Case& c : cases) {

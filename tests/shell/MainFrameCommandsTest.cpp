@@ -386,7 +386,7 @@ TEST_F(MainFrameCommandsTest, SaveLoadAndSettingsAreOfferedByScreenPhaseAndBusyS
 TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy) {
     Start();
     OpenMap(TurnPhase::Operation);
-    for (UINT id : {32843u, 32845u, 32857u}) {
+    for (UINT id : {32843u, 32845u, 32857u, 32863u}) {
         frame->m_bStepRunning = 0;
         EXPECT_TRUE(Enabled(id)) << id;
         frame->m_bStepRunning = 1;
@@ -399,7 +399,7 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     // The route list's dialog, likewise.
     const auto routeList = CMainFrame::s_pfnRouteListDlg;
     CMainFrame::s_pfnRouteListDlg = nullptr;
-    for (UINT id : {32844u, 32861u, 32863u, 32867u})
+    for (UINT id : {32844u, 32861u, 32867u})
         EXPECT_FALSE(Enabled(id)) << id;
     // The regular-patrol list and the dock list are offered at any time, busy or not.
     EXPECT_TRUE(Enabled(ID_REGULAR_PATROL_LIST));
