@@ -15,10 +15,6 @@ constexpr std::uint32_t kMoveWell = Rgb(0, 0, 0);
 constexpr std::uint32_t kMoveHead = Rgb(200, 230, 236);
 constexpr std::uint32_t kMoveDisabled = Rgb(70, 84, 90);
 
-CRect Shifted(const CRect& rect, int dx, int dy) {
-    return CRect(rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy);
-}
-
 // A button face, its lit face below the face and, when given, its disabled face.
 void DrawMoveButton(CSurface& surface, const CRect& at, CPoint litFace, const char* caption) {
     DrawPanelButton(surface, at, caption, false, nullptr, 13);
