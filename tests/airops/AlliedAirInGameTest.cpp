@@ -114,6 +114,9 @@ protected:
                                 kAlliedAirRaidSize);
         delete frame->m_pRaid;
         frame->m_pRaid = group;
+        // Every entry is kept when it closes, however few aircraft it counts, so the raid's
+        // tallies can be read after the mission.
+        Doc().m_HistoryArray.SetContext(nullptr, &Doc().m_BaseArray);
         entry = Doc().m_HistoryArray.AddEntry(CHistory::kRaidOnBase, target);
         CBombingBaseView::s_pfnTargetDialog = &NoAlliedAirRaidOrder;
         OptionAnimationSkipEffect = 1;

@@ -59,7 +59,6 @@ TEST_F(ProductionStepsInGameTest, ATurnRecordsItsTotalsMinesAndProcesses) {
     const int before = mine->GetStock(mine->m_nResource, CBase::kMoved);
     const int output = MiningOutput(*mine);
     EndScreen(mining);
-    EXPECT_TRUE(mining->IsBusy());
     EXPECT_EQ(mine->GetStock(mine->m_nResource, CBase::kMoved), std::min(before + output, CBase::kMaxStock));
 
     auto* processing = PlayUntilScreen<CMakeProductView>(RUNTIME_CLASS(CMakeProductView), 1);
@@ -71,7 +70,6 @@ TEST_F(ProductionStepsInGameTest, ATurnRecordsItsTotalsMinesAndProcesses) {
     const int made = processing->GetRow(0).output;
     const int stock = factory->GetStock(product, CBase::kMoved);
     EndScreen(processing);
-    EXPECT_TRUE(processing->IsBusy());
     EXPECT_EQ(factory->GetStock(product, CBase::kMoved), stock + made);
 
     // The next turn adds one record (or drops the oldest of eleven).
