@@ -176,12 +176,14 @@ void CAirProductSession::RegisterPattern() { m_saved.CopyFrom(m_working); }
 
 std::array<CString, CAirProductSession::kRows> CAirProductSession::GetPatternLines() const {
     std::array<CString, kRows> lines;
-    for (int i = 0; i < m_saved.GetEntryCount() && i < kRows; ++i) {
+    const std::size_t shown = static_cast<std::size_t>(std::clamp(m_saved.GetEntryCount(), 0, kRows));
+    for (std::size_t row = 0; row < shown; ++row) {
+        const int i = static_cast<int>(row);
         const int count = m_saved.GetCount(i);
         if (count == kMaximum)
-            lines[i].Format("%-12s 最大", m_saved.GetType(i)->m_strShortName.GetString());
+            lines[row].Format("%-12s 最大", m_saved.GetType(i)->m_strShortName.GetString());
         else
-            lines[i].Format("%-12s%3d機", m_saved.GetType(i)->m_strShortName.GetString(), count);
+            lines[row].Format("%-12s%3d機", m_saved.GetType(i)->m_strShortName.GetString(), count);
     }
     return lines;
 }
