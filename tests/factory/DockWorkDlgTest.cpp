@@ -289,6 +289,7 @@ TEST_F(DockWorkDlgTest, RepairStopAndResumeOfADockedShipCloseWithTheirOrder) {
         {"a refit turns into a repair", 'R', kDockWorkRepair, kDockWorkRepair, 0},
         {"stop", 'S', kDockWorkNone, kDockWorkRepair, 1},
         {"resume", 'C', kDockWorkResumed, kDockWorkRepair, 0},
+        {"scrapping is left to the screen", 'B', kDockWorkScrap, kDockWorkRepair, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,6 +303,35 @@ TEST_F(DockWorkDlgTest, RepairStopAndResumeOfADockedShipCloseWithTheirOrder) {
         EXPECT_EQ(ship->m_nDockWork, c.dockWork);
         EXPECT_EQ(ship->m_bWorkStopped, c.stopped);
     }
+}
+
+TEST_F(DockWorkDlgTest, ARefitOfADockedShipTakesTheChosenSisterClassAtOnce) {
+    CClass* sister = AddClass("改妙高", kWorkCruiserType, 0, 18);
+    CShip* ship = Dock(0, cruiser, "那智", 20, 10, kDockWorkRepair);
+    DockTable table = Table();
+    Step<CDockWorkDlg>([&](CDockWorkDlg&) { Press('M'); });
+    Step<CClassSelectDlg>([&](CClassSelectDlg& choice) {
+        EXPECT_EQ(choice.m_nMode, CClassSelectDlg::kRefit);
+        EXPECT_EQ(choice.m_pShip, ship);
+        choice.EndDialog(IDCANCEL);
+    });
+    // A cancelled choice changes nothing and leaves the dialog open.
+    Step<CDockWorkDlg>([&](CDockWorkDlg& dlg) {
+        EXPECT_EQ(ship->m_pClass, cruiser);
+        EXPECT_EQ(ship->m_nDockWork, kDockWorkRepair);
+        dlg.PressButton(kDockButtonRefit);
+    });
+    Step<CClassSelectDlg>([&](CClassSelectDlg& choice) {
+        ASSERT_EQ(choice.GetList().GetCount(), 1);
+        EXPECT_EQ(choice.GetRowClass(0), sister);
+        choice.ChooseRow(0);
+    });
+    DockOrder order;
+    ASSERT_EQ(Run(table, 0, order), IDOK);
+    EXPECT_EQ(order.order, kDockWorkRefit);
+    EXPECT_EQ(order.ship, ship);
+    EXPECT_EQ(ship->m_pClass, sister);
+    EXPECT_EQ(ship->m_nDockWork, kDockWorkRefit);
 }
 
 TEST_F(DockWorkDlgTest, UndockReturnsTheAssistDockToRelease) {
