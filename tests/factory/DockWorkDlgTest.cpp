@@ -466,4 +466,21 @@ TEST_F(DockWorkDlgTest, RepairOfAnEmptyDockTakesTheShipChosenFromThePort) {
     EXPECT_EQ(damaged->m_nDockWork, kDockWorkRepair);
 }
 
+TEST_F(DockWorkDlgTest, ScrappingFromAnEmptyDockNamesThePortShipAndLeavesItAfloat) {
+    CShip* old = AddShip(destroyer, "旧型", 6, 4);
+    DockTable table = Table();
+    Step<CDockWorkDlg>([&](CDockWorkDlg&) { Press('B'); });
+    Step<CDockShipSelectDlg>([&](CDockShipSelectDlg& port) {
+        EXPECT_EQ(port.m_nMode, kPortShipScrap);
+        ASSERT_EQ(port.GetRowCount(), 1);
+        port.ChooseRow(0);
+    });
+    DockOrder order;
+    ASSERT_EQ(Run(table, 3, order), IDOK);
+    EXPECT_EQ(order.order, kDockWorkScrap);
+    EXPECT_EQ(order.ship, old);
+    EXPECT_TRUE(old->IsAfloat()) << "the screen's order takes it in";
+    EXPECT_EQ(table.ships[3], nullptr);
+}
+
 } // namespace dock_work_dlg_test
