@@ -12,6 +12,7 @@
 #include "factory/InfProView.h"
 #include "factory/MakeProductView.h"
 #include "factory/MineProductView.h"
+#include "factory/DockWorkDlg.h"
 #include "factory/ShipBuildView.h"
 #include "factory/TankDevelopmentView.h"
 #include "factory/TankProductView.h"
@@ -71,6 +72,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::MineProduct, RUNTIME_CLASS(CMineProductView));
     RegisterScreenView(ScreenKind::MakeProduct, RUNTIME_CLASS(CMakeProductView));
     RegisterScreenView(ScreenKind::ShipBuild, RUNTIME_CLASS(CShipBuildView));
+    CShipBuildView::s_pfnDockWorkDialog = &CDockWorkDlg::Run;
 }
 
 void InstallGamePopups() {

@@ -4,6 +4,7 @@
 
 #include "assets/gen/Paint.h"
 #include "factory/DockDialogsLayout.h"
+#include "factory/DockWorkLayout.h"
 
 namespace assetgen {
 
@@ -124,10 +125,56 @@ void DrawYardPicture(CSurface& surface) {
     surface.Fill(CRect(cell.left + 28, cell.top + 4, cell.left + 38, cell.top + 9), kWhite);
 }
 
+// The work buttons' lit faces and, for the eight work buttons, the refused ones, as the generator
+// checks them.
+constexpr std::array<CRect, DockWorkLayout::kButtonCount + 2 * DockWorkLayout::kCloseButton> WorkFaceCells() {
+    using namespace DockWorkLayout;
+    std::array<CRect, kButtonCount + 2 * kCloseButton> cells{};
+    size_t i = 0;
+    for (int button = 0; button < kButtonCount; ++button) {
+        cells[i++] = CRect(FacePoint(button, kFaceLit), kButtonSize);
+        if (button == kCloseButton) continue;
+        cells[i++] = CRect(FacePoint(button, kFaceRefused), kButtonSize);
+        cells[i++] = CRect(FacePoint(button, kFaceRefusedLit), kButtonSize);
+    }
+    return cells;
+}
+constexpr auto kWorkFaceCells = WorkFaceCells();
+
+constexpr std::uint32_t kRefusedFace = Rgb(60, 64, 70);
+constexpr std::uint32_t kRefusedLitFace = Rgb(110, 50, 50);
+constexpr std::uint32_t kRefusedCaption = Rgb(150, 150, 150);
+
+void DrawRefusedButton(CSurface& surface, const CRect& rect, const char* text, bool lit) {
+    surface.Fill(rect, lit ? kRefusedLitFace : kRefusedFace);
+    DrawBevel(surface, rect, kBevelDark, kBevelDark);
+    DrawFittedCaption(surface, CRect(rect.left + 3, rect.top, rect.right - 3, rect.bottom), text, 13,
+                      lit ? kWhite : kRefusedCaption, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void DrawWorkPicture(CSurface& surface) {
+    using namespace DockWorkLayout;
+    DrawDialogPanel(surface, kClientSize);
+    DrawSunkenWell(surface, kTitle, kWell);
+    DrawHead(surface, CRect(12, kShipName.top, kShipName.left - 4, kShipName.bottom), "艦名", DT_RIGHT);
+    DrawSunkenWell(surface, kShipName, kWell);
+    DrawHead(surface, CRect(12, kWorkText.top, kWorkText.left - 4, kWorkText.bottom), "工事", DT_RIGHT);
+    DrawSunkenWell(surface, kWorkText, kWell);
+    for (int button = 0; button < kButtonCount; ++button) {
+        const char* text = kButtonTexts[static_cast<size_t>(button)];
+        const CRect at = kButtons[static_cast<size_t>(button)];
+        DrawPanelButton(surface, at, text, false, nullptr, 13);
+        DrawPanelButton(surface, CRect(FacePoint(button, kFaceLit), kButtonSize), text, true, nullptr, 13);
+        if (button == kCloseButton) continue;
+        DrawRefusedButton(surface, CRect(FacePoint(button, kFaceRefused), kButtonSize), text, false);
+        DrawRefusedButton(surface, CRect(FacePoint(button, kFaceRefusedLit), kButtonSize), text, true);
+    }
+}
+
 } // namespace
 
 std::span<const PictureEntry> DockDialogPictures() {
-    static const std::array<PictureEntry, 6> entries{{
+    static const std::array<PictureEntry, 7> entries{{
         {ClassSelectLayout::kRefitPicture, ClassSelectLayout::kPictureSize,
          [](CSurface& surface) { DrawClassPicture(surface, true); }, ClassSelectLayout::kFaceCells},
         {ClassSelectLayout::kNewPicture, ClassSelectLayout::kPictureSize,
@@ -138,6 +185,7 @@ std::span<const PictureEntry> DockDialogPictures() {
         {DockyardListLayout::kPicture, DockyardListLayout::kPictureSize, DrawYardListPicture,
          DockyardListLayout::kFaceCells},
         {DockyardLayout::kPicture, DockyardLayout::kPictureSize, DrawYardPicture, DockyardLayout::kFaceCells},
+        {DockWorkLayout::kPicture, DockWorkLayout::kPictureSize, DrawWorkPicture, kWorkFaceCells},
     }};
     return entries;
 }
