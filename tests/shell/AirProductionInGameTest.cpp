@@ -1,8 +1,8 @@
 // The two aircraft production screens in a game of scenario 1, as the player meets them: at the
 // navy's plant the player builds as many of a listed type as fit and registers that as the navy's
 // pattern; at the army's plant the player registers a production and builds it again with the
-// pattern button the next turn, and scraps aircraft of the plant in the scrapping dialog; in a first period of a month the
-// factory is extended instead of producing.
+// pattern button the next turn, and scraps aircraft of the plant in the scrapping dialog; in a first
+// period of a month the factory is extended instead of producing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
