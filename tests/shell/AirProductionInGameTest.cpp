@@ -1,8 +1,8 @@
 // The two aircraft production screens in a game of scenario 1, as the player meets them: at the
 // navy's plant the player builds as many of a listed type as fit and registers that as the navy's
 // pattern; at the army's plant the player registers a production and builds it again with the
-// pattern button the next turn, and scraps aircraft of the plant; in a first period of a month the
-// factory is extended instead of producing.
+// pattern button the next turn, and scraps aircraft of the plant in the scrapping dialog; in a first
+// period of a month the factory is extended instead of producing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,8 @@
 #include "factory/AirProductDlgLayout.h"
 #include "factory/AirProductLayout.h"
 #include "factory/AirProductView.h"
-#include "industry/AirScrapRules.h"
+#include "factory/AirScrapDlg.h"
+#include "factory/AirScrapLayout.h"
 #include "model/Air.h"
 #include "model/Base.h"
 #include "model/Materials.h"
@@ -50,6 +51,29 @@ protected:
             EXPECT_EQ(dlg.GetCount(), CAirProductDlg::kMaximum);
             PressKey(app.H().Backend(), VK_RETURN);
         });
+    }
+    // The scrap button, answered by the player: the count typed into the slot's row, then OK
+    // clicked. The driver's Enter would close the dialog first, so it stands aside meanwhile.
+    void ScrapInDialog(CAirProductView* view, CBase& plant, int slot, const char* count) {
+        driver.reset();
+        AddModalStep<CAirScrapDlg>(app.H(), [&, slot, count](CAirScrapDlg& dlg) {
+            EXPECT_EQ(dlg.m_pBase, &plant);
+            CWnd* field = dlg.GetDlgItem(AirScrapLayout::kFirstEditId + static_cast<UINT>(slot));
+            ASSERT_NE(field, nullptr);
+            ASSERT_TRUE(field->IsWindowVisible());
+            field->SetFocus();
+            app.H().Backend().InjectText(count);
+            app.H().PumpUntilIdle();
+            CString text;
+            field->GetWindowText(text);
+            EXPECT_EQ(text, CString(count));
+            const CPoint ok = AirScrapLayout::kOkButton.CenterPoint();
+            app.H().MoveMouse(&dlg, ok);
+            ClickScreenPoint(app.H().Backend(), app.H().ToScreen(&dlg, ok));
+        });
+        ClickAt(view, AirProductLayout::kScrapButton.CenterPoint());
+        EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the dialog closed before the player answered it";
+        driver.emplace(app.H());
     }
     static int Period(const CTamrelDoc& doc) {
         CTurnDate date{};
@@ -95,20 +119,21 @@ TEST_F(AirProductionInGameTest, TheNavyBuildsTheArmyAppliesItsPatternAndScraps) 
     ClickAt(army, AirProductLayout::kRegisterButton.CenterPoint());
     EXPECT_EQ(Doc().GetAirProductHistory(1)->GetType(0), armyType);
 
-    // The scrap button opens the scrapping dialog on the plant; the driver's Enter is its OK with
-    // nothing entered, which scraps nothing.
+    // The scrap button opens the scrapping dialog on the plant: the player types 2 into the type's
+    // row and clicks OK; two aircraft go and their iron and aluminium come back as moved.
     const int slot = armyPlant.m_AirList.FindSlot(armyType);
+    ASSERT_GE(slot, 0);
+    ASSERT_LT(slot, AirScrapLayout::kRows);
     const int total = armyPlant.m_AirList.GetCount(slot, CAirList::kBoth);
+    ASSERT_GE(total, 3) << "the maximum built more than two";
     const int ironBefore = armyPlant.GetStock(kMaterialIron, CBase::kMoved);
-    ClickAt(army, AirProductLayout::kScrapButton.CenterPoint());
-    EXPECT_EQ(armyPlant.m_AirList.GetCount(slot, CAirList::kBoth), total);
+    const int aluminiumBefore = armyPlant.GetStock(kMaterialAluminium, CBase::kMoved);
+    ScrapInDialog(army, armyPlant, slot, "2");
     EXPECT_EQ(armyPlant.m_AirList.GetAir(slot), armyType);
-    // One aircraft scrapped as the dialog does it on OK: its iron comes back as moved.
-    CAirScrapRules scrap(&armyPlant, nullptr);
-    ASSERT_EQ(scrap.SetRowCount(slot, 1), 1);
-    scrap.Apply();
-    EXPECT_EQ(armyPlant.m_AirList.GetCount(armyPlant.m_AirList.FindSlot(armyType), CAirList::kBoth), total - 1);
-    EXPECT_EQ(armyPlant.GetStock(kMaterialIron, CBase::kMoved), ironBefore + armyType->m_nIron);
+    EXPECT_EQ(armyPlant.m_AirList.GetCount(slot, CAirList::kBoth), total - 2);
+    EXPECT_EQ(armyPlant.GetStock(kMaterialIron, CBase::kMoved), ironBefore + 2 * armyType->m_nIron);
+    EXPECT_EQ(armyPlant.GetStock(kMaterialAluminium, CBase::kMoved), aluminiumBefore + 2 * armyType->m_nAluminium);
+    EXPECT_EQ(app.Frame()->GetActiveView(), army) << "the screen waits on after the dialog";
     EndScreen(army);
 
     // The next turn the army's pattern is built again with one click.
