@@ -317,7 +317,7 @@ void CAirProductView::EndStep() {
     if (m_pSession) m_pSession->EndPhase();
     if (m_list.GetSafeHwnd()) m_list.ShowWindow(SW_HIDE);
     if (m_filter.GetSafeHwnd()) m_filter.ShowWindow(SW_HIDE);
-    PostNextStep(m_nArmy ? TurnStep::TankProduction : TurnStep::ArmyAirProduction);
+    PostNextStepAfterWipe(m_nArmy ? TurnStep::TankProduction : TurnStep::ArmyAirProduction);
 }
 
 void CAirProductView::OnTrigger(int code, LPARAM lParam) {
@@ -420,11 +420,6 @@ void CAirProductView::DrawFilterItem(DRAWITEMSTRUCT& item) {
         dc->DrawText(text, &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         dc->SelectObject(oldFont);
     }
-}
-
-HBRUSH CAirProductView::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    CStepScreenView::OnCtlColor(dc, wnd, ctlType);
-    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
 }
 
 void CAirProductView::OnSetFocus(CWnd* oldWnd) {

@@ -50,7 +50,6 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
     void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
     void OnSetFocus(CWnd* oldWnd) override;
 
 private:

@@ -206,7 +206,7 @@ void CInfProView::EndMobilisation() {
             dialog.DoModal();
         }
     }
-    PostNextStep(TurnStep::Shipyard);
+    PostNextStepAfterWipe(TurnStep::Shipyard);
 }
 
 void CInfProView::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {

@@ -95,7 +95,7 @@ void CProductionListView::EndStep() {
     BeginEnd();
     ApplyStep();
     if (m_pList) { m_pList->ShowWindow(SW_HIDE); }
-    PostNextStep(NextStep());
+    PostNextStepAfterWipe(NextStep());
 }
 
 void CProductionListView::OnTrigger(int code, LPARAM) {

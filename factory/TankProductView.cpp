@@ -508,7 +508,3 @@ void CTankProductView::DrawFilterItem(DRAWITEMSTRUCT& drawItem) {
     dc->SelectObject(oldFont);
 }
 
-HBRUSH CTankProductView::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    CStepScreenView::OnCtlColor(dc, wnd, ctlType);
-    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-}

@@ -59,7 +59,6 @@ protected:
     void OnSetFocus(CWnd* oldWnd) override;
     void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
     void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
 
 private:
     void CreateControls();

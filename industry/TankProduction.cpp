@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "industry/ProductionCapacity.h"
 #include "model/Base.h"
 #include "model/Corps.h"
 #include "model/CorpsArray.h"
@@ -29,10 +30,8 @@ CTankProduction::CTankProduction(const TankProductionGame& game) : m_game(game) 
     m_nManHours = GetCapacity() / kManHourDivisor;
 }
 
-int CTankProduction::Capacity(int scale, int civicLevel) { return scale * civicLevel / 100; }
-
 int CTankProduction::GetCapacity() const {
-    return Capacity(m_game.factory.m_nFactoryScale, m_game.factory.m_nPublicOrder);
+    return FactoryCapacity(m_game.factory);
 }
 
 int CTankProduction::GetIron() const { return std::max(0, m_game.factory.GetStock(kIron, CBase::kNotMoved)); }

@@ -47,7 +47,6 @@ public:
     explicit CTankProduction(const TankProductionGame& game);
 
     // factory scale × civic level / 100
-    static int Capacity(int scale, int civicLevel);
     int GetCapacity() const;
     int GetManHoursLeft() const { return m_nManHours; }
     // The base's unmoved iron; a negative half counts as none.

@@ -16,6 +16,8 @@ public:
     // The timer's tag of the first wipe of a screen, and of the wipe back in when a screen returns.
     static constexpr int kOpeningTag = 100;
     static constexpr int kReturnTag = 101;
+    // The closing wipe, which turns a screen black before it hands on.
+    static constexpr int kClosingTag = 102;
 
     CScreenWipe();
     ~CScreenWipe();

@@ -61,9 +61,22 @@ BOOL CStepScreenView::OnEraseBkgnd(CDC*) {
     return TRUE;
 }
 
+HBRUSH CStepScreenView::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
+    CView::OnCtlColor(dc, wnd, ctlType);
+    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+}
+
 void CStepScreenView::OnDraw(CDC* dc) {
     CRect client;
     GetClientRect(&client);
+    if (m_bClosing) {
+        // The band grows black over the screen; once it has reached the bottom all is black.
+        CRect band = m_wipe.IsRunning() ? m_wipe.GetRevealed() : client;
+        band.IntersectRect(band, client);
+        if (m_wipe.IsRunning()) m_wipe.ResetTickCount();
+        if (!band.IsRectEmpty()) dc->FillSolidRect(band, RGB(0, 0, 0));
+        return;
+    }
     const CRect& revealed = m_wipe.GetRevealed();
     const int bottom = IsRevealing() ? std::min(revealed.bottom, client.bottom) : client.bottom;
     const CSize shown(client.Width(), bottom - client.top);
@@ -157,6 +170,21 @@ void CStepScreenView::PostNextStep(TurnStep step) {
     if (CWnd* main = AfxGetMainWnd()) ::PostStep(*main, step);
 }
 
+void CStepScreenView::PostNextStepAfterWipe(TurnStep step) {
+    if (m_bClosing) return;
+    if (m_wipe.IsRunning()) {
+        CRect client;
+        GetClientRect(&client);
+        m_wipe.ShowAll(client);
+    }
+    m_bClosing = TRUE;
+    m_closingStep = step;
+    if (CheckFlags[NOEFFECT] || !m_wipe.Start(*this, CScreenWipe::kClosingTag)) {
+        Invalidate(FALSE);
+        PostNextStep(step);
+    }
+}
+
 int CStepScreenView::ShowAnnouncement(const char* caption, int contentId) {
     CMessageDlg box(this);
     box.m_strCaption = caption;
@@ -215,6 +243,10 @@ LRESULT CStepScreenView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM
     switch (static_cast<int>(wParam)) {
     case kTriggerAnimationTick:
         if (m_wipe.OnTick(*this, lParam) == CScreenWipe::TickResult::Finished) {
+            if (m_bClosing) {
+                PostNextStep(m_closingStep);
+                return 0;
+            }
             OnRevealed();
             RefreshHover();
         }

@@ -11,7 +11,8 @@
 // StartReveal. Input reaches the screen only while AcceptsInput. When the player ends the step,
 // the screen calls BeginEnd, applies its rules (announcing with ShowAnnouncement) and hands on
 // with PostNextStep, which stops the reveal's timer first: stopping a timer drops every queued
-// TRIGGER, the posted step with it.
+// TRIGGER, the posted step with it. A screen that closes with the black wipe hands on with
+// PostNextStepAfterWipe instead.
 #include "core/TurnSteps.h"
 #include "model/Picture24.h"
 #include "platform/DC.h"
@@ -44,7 +45,9 @@ public:
 
     // The step has ended: every input is ignored from here on.
     BOOL IsBusy() const { return m_bBusy; }
-    BOOL IsRevealing() const { return m_wipe.IsRunning() ? TRUE : FALSE; }
+    BOOL IsRevealing() const { return m_wipe.IsRunning() && !m_bClosing ? TRUE : FALSE; }
+    // The closing wipe has begun (or the step went on at once without one).
+    BOOL IsClosing() const { return m_bClosing; }
     BOOL AcceptsInput() const { return !m_bBusy && !m_wipe.IsRunning(); }
     // Nothing stands between the player and the end of the step: the screen is shown and listens.
     // The play driver ends such a screen with Esc, as a player would.
@@ -80,6 +83,9 @@ protected:
     void BeginEnd();
     // The timer stopped, then the step posted to the main frame.
     void PostNextStep(TurnStep step);
+    // The screen turns black from the top down with the reveal's timing, then the step is posted;
+    // at once under NOEFFECT, or when no timer can run.
+    void PostNextStepAfterWipe(TurnStep step);
     // The program's box with one OK button (the cursor put on it and back afterwards), whose
     // content this screen measures and paints (MeasureContent, PaintContent) for the content id.
     int ShowAnnouncement(const char* caption, int contentId);
@@ -114,6 +120,8 @@ protected:
     static void InvertRectangle(CDC& dc, const CRect& rect);
 
     BOOL OnEraseBkgnd(CDC* dc) override;
+    // The screens' controls keep the default colours on the black brush.
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnChar(UINT nChar, UINT repeatCount, UINT flags) override;
@@ -130,4 +138,6 @@ private:
     CRect m_noticeLine = kStepScreenNoticeLine;
     int m_nNotice = 0;
     BOOL m_bBusy = FALSE;
+    BOOL m_bClosing = FALSE;
+    TurnStep m_closingStep{};
 };

@@ -82,7 +82,9 @@ TEST_F(TankProductionTest, CapacityAndManHoursComeFromScaleAndCivicLevel) {
     CTankProduction phase(Game());
     EXPECT_EQ(phase.GetCapacity(), 760);
     EXPECT_EQ(phase.GetManHoursLeft(), 38);
-    EXPECT_EQ(CTankProduction::Capacity(999, 89), 889);
+    m_factory.m_nFactoryScale = 999;
+    m_factory.m_nPublicOrder = 89;
+    EXPECT_EQ(CTankProduction(Game()).GetCapacity(), 889);
     m_factory.m_nPublicOrder = 0;
     EXPECT_EQ(CTankProduction(Game()).GetManHoursLeft(), 0);
 }

@@ -59,6 +59,7 @@ public:
     int m_nCancels = 0;
     int m_nAnnouncement = 0;
     bool m_bHoldStep = false;
+    bool m_bWipeClose = false;
 
 protected:
     void OnClick(int button, CPoint) override {
@@ -79,7 +80,10 @@ protected:
         BeginEnd();
         m_nAnnouncement = ShowAnnouncement("開発終了", 7);
         // A test that lets the program run on keeps the screen.
-        if (!m_bHoldStep) PostNextStep(TurnStep::Processing);
+        if (m_bWipeClose)
+            PostNextStepAfterWipe(TurnStep::Processing);
+        else if (!m_bHoldStep)
+            PostNextStep(TurnStep::Processing);
     }
     bool CancelMode() override {
         if (!m_bMode) return false;
@@ -102,6 +106,8 @@ protected:
     void SetUp() override {
         app.folder.WriteFile(kKitPicture, MakeBmp24(800, 569, KitPictureColor));
         m_previous = RegisterScreenView(ScreenKind::MineProduct, RUNTIME_CLASS(CKitTestScreen));
+        // The step after the kit screen opens another one, so a test may let the program run on.
+        m_previousNext = RegisterScreenView(ScreenKind::MakeProduct, RUNTIME_CLASS(CKitTestScreen));
         ASSERT_TRUE(app.Start());
         frame = app.Frame();
     }
@@ -109,6 +115,7 @@ protected:
         if (HasFailure()) SaveTestCanvas(app.H());
         app.Exit();
         RegisterScreenView(ScreenKind::MineProduct, m_previous);
+        RegisterScreenView(ScreenKind::MakeProduct, m_previousNext);
     }
     CKitTestScreen* Open() {
         frame->SwitchToMineProductView();
@@ -133,6 +140,7 @@ protected:
     AppStart app;
     CMainFrame* frame = nullptr;
     const CRuntimeClass* m_previous = nullptr;
+    const CRuntimeClass* m_previousNext = nullptr;
 };
 
 TEST_F(StepScreenViewTest, UnderNoEffectTheScreenIsDrawnAndAnswersAtOnce) {
@@ -207,6 +215,47 @@ TEST_F(StepScreenViewTest, TheEndPostsTheNextStepToTheMainFrame) {
     ScopedCheckFlag noEffect(NOEFFECT);
     CKitTestScreen* view = Open();
     ASSERT_NE(view, nullptr);
+    AddModalStep<CMessageDlg>(app.H(), [](CMessageDlg& box) { box.EndDialog(IDOK); });
+    view->SendMessage(WM_CHAR, 27, 0);
+    EXPECT_EQ(FrameSteps(), std::vector<TurnStep>{TurnStep::Processing});
+}
+
+TEST_F(StepScreenViewTest, TheClosingWipeBlackensFromTheTopAndOnlyThenHandsOn) {
+    ScopedCheckFlag effect(NOEFFECT, 0);
+    CKitTestScreen* view = Open();
+    ASSERT_NE(view, nullptr);
+    for (int tick = 0; tick < 200 && view->IsRevealing(); ++tick)
+        app.H().AdvanceTime(10);
+    ASSERT_TRUE(view->WaitsForEnd());
+    view->m_bWipeClose = true;
+    AddModalStep<CMessageDlg>(app.H(), [](CMessageDlg& box) { box.EndDialog(IDOK); });
+    SendClick(view, kKitEndButton.CenterPoint());
+    ASSERT_TRUE(view->IsClosing());
+    EXPECT_TRUE(FrameSteps().empty());
+
+    // Three ticks of 10 ms blacken 30 rows; the rest still shows the screen, and nothing is posted.
+    app.H().AdvanceTime(30);
+    EXPECT_EQ(Pixel(view, CPoint(10, 25)), 0u);
+    EXPECT_EQ(Pixel(view, CPoint(10, 35)), kKitScreenColor);
+    EXPECT_EQ(frame->GetActiveView(), view);
+    EXPECT_EQ(frame->m_pMakeProductView, nullptr);
+    // A second end while the wipe runs changes nothing.
+    view->SendMessage(WM_CHAR, 27, 0);
+    EXPECT_EQ(view->m_nEnds, 1);
+
+    // 600 rows take 60 ticks: the step is handed on once the bottom is reached, and its screen opens.
+    for (int tick = 0; tick < 100 && frame->m_pMakeProductView == nullptr; ++tick)
+        app.H().AdvanceTime(10);
+    ASSERT_NE(frame->m_pMakeProductView, nullptr);
+    EXPECT_EQ(frame->GetActiveView(), frame->m_pMakeProductView);
+    EXPECT_EQ(frame->m_pMineProductView, nullptr);
+}
+
+TEST_F(StepScreenViewTest, UnderNoEffectTheClosingWipeIsSkipped) {
+    ScopedCheckFlag noEffect(NOEFFECT);
+    CKitTestScreen* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->m_bWipeClose = true;
     AddModalStep<CMessageDlg>(app.H(), [](CMessageDlg& box) { box.EndDialog(IDOK); });
     view->SendMessage(WM_CHAR, 27, 0);
     EXPECT_EQ(FrameSteps(), std::vector<TurnStep>{TurnStep::Processing});

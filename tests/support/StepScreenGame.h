@@ -26,14 +26,26 @@ protected:
     template <class TScreen> TScreen* PlayUntilScreen(const CRuntimeClass* screenClass, int turns = 2) {
         return dynamic_cast<TScreen*>(driver->PlayUntilStepScreen(screenClass, turns));
     }
-    // The player points at the screen's place and clicks there.
+    // The player points at the screen's place and clicks there; a click that ended the step is
+    // followed until the screen has handed on.
     void ClickAt(CWnd* view, CPoint client) {
         app.H().MoveMouse(view, client);
         app.H().Click(view, client);
+        WaitWhileClosing(view);
     }
-    // Esc, the end of the step, from the player's keyboard.
+    // Esc, the end of the step, from the player's keyboard; the closing wipe runs to its end.
     void EndScreen(CWnd* view) {
         view->SetFocus();
         app.H().Key(VK_ESCAPE);
+        WaitWhileClosing(view);
+    }
+    // While the screen is still shown and turns black, the clock moves on; the screen is not read
+    // once another has taken its place.
+    void WaitWhileClosing(CWnd* view) {
+        for (int tick = 0; tick < 200 && app.Frame()->GetActiveView() == view; ++tick) {
+            auto* screen = dynamic_cast<CStepScreenView*>(view);
+            if (!screen || !screen->IsClosing()) return;
+            app.H().AdvanceTime(10);
+        }
     }
 };
