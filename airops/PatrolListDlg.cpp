@@ -13,6 +13,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
+#include "shell/OwnerDrawnList.h"
 #include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNAMIC(CPatrolListDlg, CDialog)
@@ -121,32 +122,17 @@ void CPatrolListDlg::OnContextMenu(CWnd* wnd, CPoint point) {
 }
 
 HBRUSH CPatrolListDlg::OnCtlColor(CDC* dc, CWnd*, UINT ctlType) {
-    if (ctlType == CTLCOLOR_LISTBOX) {
-        dc->SetTextColor(kItemText);
-        dc->SetBkColor(kItemBack);
-    }
-    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    return BlackControlBrush(dc, ctlType, kItemText, kItemBack);
 }
 
 void CPatrolListDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
     if (id != static_cast<int>(kListId) || !measureItem) return CDialog::OnMeasureItem(id, measureItem);
-    CSize cell;
-    MeasureZeroDigit(this, &FontGothic12, cell);
-    measureItem->itemHeight = static_cast<UINT>(cell.cy + kRowExtraHeight);
+    MeasureOwnerDrawnRow(this, &FontGothic12, kRowExtraHeight, *measureItem);
 }
 
 void CPatrolListDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
     if (id != static_cast<int>(kListId) || !drawItem) return CDialog::OnDrawItem(id, drawItem);
-    CDC* dc = drawItem->hDC;
-    const CRect rect = drawItem->rcItem;
-    const bool focus = (drawItem->itemState & ODS_FOCUS) != 0;
-    // Only the focus moved: the focus rectangle is toggled over the row as it stands.
-    if (drawItem->itemAction == ODA_FOCUS) {
-        dc->DrawFocusRect(rect);
-        return;
-    }
-    DrawRow(*dc, rect, static_cast<int>(drawItem->itemID));
-    if (focus) dc->DrawFocusRect(rect);
+    DrawOwnerDrawnItem(*drawItem, [this](CDC& dc, const CRect& rect, int row) { DrawRow(dc, rect, row); });
 }
 
 void CPatrolListDlg::DrawRow(CDC& dc, const CRect& rect, int row) const {

@@ -47,7 +47,9 @@ bool IsMode(int mode) { return mode == CClassSelectDlg::kRefit || mode == CClass
 } // namespace
 
 CClassSelectDlg::CClassSelectDlg(CWnd* parent)
-    : CPictureListDlg(kTemplate, {kNewPicture, kClientSize, kNewList, kListId, &FontGothic12}, parent) {}
+    : CPictureListDlg(kTemplate, {kNewPicture, kClientSize, kNewList, kListId, &FontGothic12}, parent) {
+    SetCloseButton(kCloseButton);
+}
 
 CClassSelectDlg::~CClassSelectDlg() = default;
 
@@ -101,7 +103,7 @@ void CClassSelectDlg::ChooseRow(int row) {
 void CClassSelectDlg::OnPaint() {
     CPaintDC dc(this);
     CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
-    if (m_bCloseLit) paint.Face(kCloseButton, kCloseLitFace);
+    if (IsCloseLit()) paint.Face(kCloseButton, kCloseLitFace);
     if (m_nMode != kRefit) return;
     CDC& canvas = paint.Canvas();
     CFont* oldFont = canvas.SelectObject(&FontGothic12);
@@ -125,36 +127,9 @@ void CClassSelectDlg::DrawRow(CDC& dc, const CRect& rect, int row, bool selected
     DrawRowText(dc, CRect(rect.left + kClassLeft, rect.top, rect.right, rect.bottom), shipClass->m_strName, colour);
 }
 
-void CClassSelectDlg::OnMouseMove(UINT flags, CPoint point) {
-    FollowHover(*this, m_bCloseLit, kCloseButton, point);
-    HoldMouseWhileLit(*this, m_bCloseLit);
-    CPictureListDlg::OnMouseMove(flags, point);
-}
-
-void CClassSelectDlg::OnLButtonDown(UINT flags, CPoint point) {
-    if (m_bCloseLit) {
-        m_bCloseLit = FALSE;
-        HoldMouseWhileLit(*this, FALSE);
-        EndDialog(IDCANCEL);
-        return;
-    }
-    CPictureListDlg::OnLButtonDown(flags, point);
-}
 
 void CClassSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    int row = -1;
-    if (point == CPoint(-1, -1)) {
-        row = m_list.GetCurSel();
-        CRect rect;
-        if (row >= 0 && m_list.GetItemRect(row, &rect) != LB_ERR) {
-            point = rect.CenterPoint();
-            m_list.ClientToScreen(&point);
-        }
-    } else {
-        CPoint inList = point;
-        m_list.ScreenToClient(&inList);
-        row = m_list.HitTestItem(inList);
-    }
+    const int row = RowAtMenuPoint(point);
     if (CClass* shipClass = GetRowClass(row)) {
         m_pContextClass = shipClass;
         CMenu menu;

@@ -44,18 +44,14 @@ public:
 
     // For tests.
     CClass* GetRowClass(int row) const;
-    BOOL IsCloseLit() const { return m_bCloseLit; }
 
 protected:
     void OnPaint() override;
-    void OnMouseMove(UINT flags, CPoint point) override;
-    void OnLButtonDown(UINT flags, CPoint point) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
     void DrawRow(CDC& dc, const CRect& rect, int row, bool selected) override;
 
 private:
     CClass* m_pContextClass = nullptr;
-    BOOL m_bCloseLit = FALSE;
     CString m_strTypeName;
     CString m_strClassName;
 };

@@ -34,7 +34,9 @@ constexpr COLORREF kRefusedText = RGB(255, 0, 0);
 } // namespace
 
 CDockAssistDlg::CDockAssistDlg(CWnd* parent)
-    : CPictureListDlg(kTemplate, {kPicture, kClientSize, kList, kListId, &FontGothic12}, parent) {}
+    : CPictureListDlg(kTemplate, {kPicture, kClientSize, kList, kListId, &FontGothic12}, parent) {
+    SetCloseButton(kCloseButton);
+}
 
 CDockAssistDlg::~CDockAssistDlg() = default;
 
@@ -79,7 +81,7 @@ void CDockAssistDlg::ChooseRow(int row) {
 void CDockAssistDlg::OnPaint() {
     CPaintDC dc(this);
     CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
-    if (m_bCloseLit) paint.Face(kCloseButton, kCloseLitFace);
+    if (IsCloseLit()) paint.Face(kCloseButton, kCloseLitFace);
 }
 
 void CDockAssistDlg::DrawRow(CDC& dc, const CRect& rect, int row, bool selected) {
@@ -110,18 +112,3 @@ void CDockAssistDlg::DrawRow(CDC& dc, const CRect& rect, int row, bool selected)
     DrawRowText(dc, CRect(left, rect.top, left + kShipWidth, rect.bottom), name, colour);
 }
 
-void CDockAssistDlg::OnMouseMove(UINT flags, CPoint point) {
-    FollowHover(*this, m_bCloseLit, kCloseButton, point);
-    HoldMouseWhileLit(*this, m_bCloseLit);
-    CPictureListDlg::OnMouseMove(flags, point);
-}
-
-void CDockAssistDlg::OnLButtonDown(UINT flags, CPoint point) {
-    if (m_bCloseLit) {
-        m_bCloseLit = FALSE;
-        HoldMouseWhileLit(*this, FALSE);
-        EndDialog(IDCANCEL);
-        return;
-    }
-    CPictureListDlg::OnLButtonDown(flags, point);
-}

@@ -36,8 +36,6 @@ public:
 
 protected:
     void OnPaint() override;
-    void OnMouseMove(UINT flags, CPoint point) override;
-    void OnLButtonDown(UINT flags, CPoint point) override;
     void DrawRow(CDC& dc, const CRect& rect, int row, bool selected) override;
 
 private:
@@ -45,5 +43,4 @@ private:
     bool IsAssisting(int dock) const;
 
     std::vector<AssistChoice> m_rows;
-    BOOL m_bCloseLit = FALSE;
 };

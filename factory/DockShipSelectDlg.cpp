@@ -48,7 +48,9 @@ constexpr const char* kModeCaptions[] = {"改装", "修理", "解体"};
 
 CDockShipSelectDlg::CDockShipSelectDlg(CWnd* parent)
     : CPictureListDlg(kTemplate, {kPicture, kClientSize, kList, kListId, &FontGothic12}, parent),
-      m_watch([this](int kind, CObject* object, int) { OnObjectChanged(kind, object); }) {}
+      m_watch([this](int kind, CObject* object, int) { OnObjectChanged(kind, object); }) {
+    SetCloseButton(kCloseButton);
+}
 
 CDockShipSelectDlg::~CDockShipSelectDlg() = default;
 
@@ -127,7 +129,7 @@ void CDockShipSelectDlg::ChooseRow(int row) {
 void CDockShipSelectDlg::OnPaint() {
     CPaintDC dc(this);
     CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
-    if (m_bCloseLit) paint.Face(kCloseButton, kCloseLitFace);
+    if (IsCloseLit()) paint.Face(kCloseButton, kCloseLitFace);
 }
 
 void CDockShipSelectDlg::DrawRow(CDC& dc, const CRect& rect, int row, bool selected) {
@@ -158,36 +160,9 @@ void CDockShipSelectDlg::DrawRow(CDC& dc, const CRect& rect, int row, bool selec
     dc.SelectObject(oldFont);
 }
 
-void CDockShipSelectDlg::OnMouseMove(UINT flags, CPoint point) {
-    FollowHover(*this, m_bCloseLit, kCloseButton, point);
-    HoldMouseWhileLit(*this, m_bCloseLit);
-    CPictureListDlg::OnMouseMove(flags, point);
-}
-
-void CDockShipSelectDlg::OnLButtonDown(UINT flags, CPoint point) {
-    if (m_bCloseLit) {
-        m_bCloseLit = FALSE;
-        HoldMouseWhileLit(*this, FALSE);
-        EndDialog(IDCANCEL);
-        return;
-    }
-    CPictureListDlg::OnLButtonDown(flags, point);
-}
 
 void CDockShipSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    int row = -1;
-    if (point == CPoint(-1, -1)) {
-        row = m_list.GetCurSel();
-        CRect rect;
-        if (row >= 0 && m_list.GetItemRect(row, &rect) != LB_ERR) {
-            point = rect.CenterPoint();
-            m_list.ClientToScreen(&point);
-        }
-    } else {
-        CPoint inList = point;
-        m_list.ScreenToClient(&inList);
-        row = m_list.HitTestItem(inList);
-    }
+    const int row = RowAtMenuPoint(point);
     if (CShip* ship = GetRowShip(row)) {
         m_pContextShip = ship;
         CMenu menu;

@@ -43,8 +43,6 @@ public:
 
 protected:
     void OnPaint() override;
-    void OnMouseMove(UINT flags, CPoint point) override;
-    void OnLButtonDown(UINT flags, CPoint point) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
     void DrawRow(CDC& dc, const CRect& rect, int row, bool selected) override;
 
@@ -56,6 +54,5 @@ private:
     std::vector<CShip*> m_ships;
     std::vector<int> m_refusals;
     CShip* m_pContextShip = nullptr;
-    BOOL m_bCloseLit = FALSE;
     CObjectChangedWatch m_watch;
 };

@@ -37,7 +37,9 @@ constexpr DialogTemplate kTemplate{
 } // namespace
 
 CDockyardListDlg::CDockyardListDlg(CWnd* parent)
-    : CPictureListDlg(kTemplate, {kPicture, kClientSize, kList, kListId, &FontGothic12}, parent) {}
+    : CPictureListDlg(kTemplate, {kPicture, kClientSize, kList, kListId, &FontGothic12}, parent) {
+    SetCloseButton(kCloseButton);
+}
 
 CDockyardListDlg::~CDockyardListDlg() = default;
 
@@ -94,21 +96,6 @@ void CDockyardListDlg::DrawRow(CDC& dc, const CRect& rect, int row, bool selecte
 void CDockyardListDlg::OnPaint() {
     CPaintDC dc(this);
     CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
-    if (m_bCloseLit) paint.Face(kCloseButton, kCloseLitFace);
+    if (IsCloseLit()) paint.Face(kCloseButton, kCloseLitFace);
 }
 
-void CDockyardListDlg::OnMouseMove(UINT flags, CPoint point) {
-    FollowHover(*this, m_bCloseLit, kCloseButton, point);
-    HoldMouseWhileLit(*this, m_bCloseLit);
-    CPictureListDlg::OnMouseMove(flags, point);
-}
-
-void CDockyardListDlg::OnLButtonDown(UINT flags, CPoint point) {
-    if (m_bCloseLit) {
-        m_bCloseLit = FALSE;
-        HoldMouseWhileLit(*this, FALSE);
-        EndDialog(IDCANCEL);
-        return;
-    }
-    CPictureListDlg::OnLButtonDown(flags, point);
-}

@@ -27,13 +27,10 @@ public:
 
 protected:
     void OnPaint() override;
-    void OnMouseMove(UINT flags, CPoint point) override;
-    void OnLButtonDown(UINT flags, CPoint point) override;
     void DrawRow(CDC& dc, const CRect& rect, int row, bool selected) override;
     LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     CDockyardDlg* m_pOpenYard = nullptr;
     CBaseArray m_yards; // not owning
-    BOOL m_bCloseLit = FALSE;
 };

@@ -20,6 +20,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
+#include "shell/OwnerDrawnList.h"
 #include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNAMIC(CMoveStockListDlg, CDialog)
@@ -267,31 +268,17 @@ void CMoveStockListDlg::OnContextMenu(CWnd* wnd, CPoint point) {
 }
 
 HBRUSH CMoveStockListDlg::OnCtlColor(CDC* dc, CWnd*, UINT ctlType) {
-    if (ctlType == CTLCOLOR_LISTBOX) {
-        dc->SetTextColor(kOtherText);
-        dc->SetBkColor(kRowGround);
-    }
-    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    return BlackControlBrush(dc, ctlType, kOtherText, kRowGround);
 }
 
 void CMoveStockListDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
     if (id != static_cast<int>(kListId) || !measureItem) return CDialog::OnMeasureItem(id, measureItem);
-    CSize cell;
-    MeasureZeroDigit(this, &FontGothic12, cell);
-    measureItem->itemHeight = static_cast<UINT>(cell.cy + kRowExtraHeight);
+    MeasureOwnerDrawnRow(this, &FontGothic12, kRowExtraHeight, *measureItem);
 }
 
 void CMoveStockListDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
     if (id != static_cast<int>(kListId) || !drawItem) return CDialog::OnDrawItem(id, drawItem);
-    CDC* dc = drawItem->hDC;
-    const CRect rect = drawItem->rcItem;
-    const bool focus = (drawItem->itemState & ODS_FOCUS) != 0;
-    if (drawItem->itemAction == ODA_FOCUS) {
-        dc->DrawFocusRect(rect);
-        return;
-    }
-    DrawRow(*dc, rect, static_cast<int>(drawItem->itemID));
-    if (focus) dc->DrawFocusRect(rect);
+    DrawOwnerDrawnItem(*drawItem, [this](CDC& dc, const CRect& rect, int row) { DrawRow(dc, rect, row); });
 }
 
 void CMoveStockListDlg::DrawRow(CDC& dc, const CRect& rect, int row) const {

@@ -4,6 +4,7 @@
 #include "platform/DC.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/OwnerDrawnList.h"
 #include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNAMIC(CPictureListDlg, CDialog)
@@ -58,6 +59,41 @@ bool CPictureListDlg::IsClosingRightClick(CPoint point) {
     return CheckFlags[RIGHTCLICK] && point != CPoint(-1, -1) && rect.PtInRect(client);
 }
 
+int CPictureListDlg::RowAtMenuPoint(CPoint& point) {
+    int row = -1;
+    if (point == CPoint(-1, -1)) {
+        row = m_list.GetCurSel();
+        CRect rect;
+        if (row >= 0 && m_list.GetItemRect(row, &rect) != LB_ERR) {
+            point = rect.CenterPoint();
+            m_list.ClientToScreen(&point);
+        }
+    } else {
+        CPoint inList = point;
+        m_list.ScreenToClient(&inList);
+        row = m_list.HitTestItem(inList);
+    }
+    return row;
+}
+
+void CPictureListDlg::OnMouseMove(UINT flags, CPoint point) {
+    if (!m_closeButton.IsRectEmpty()) {
+        FollowHover(*this, m_bCloseLit, m_closeButton, point);
+        HoldMouseWhileLit(*this, m_bCloseLit);
+    }
+    CDialog::OnMouseMove(flags, point);
+}
+
+void CPictureListDlg::OnLButtonDown(UINT flags, CPoint point) {
+    if (m_bCloseLit) {
+        m_bCloseLit = FALSE;
+        HoldMouseWhileLit(*this, FALSE);
+        EndDialog(IDCANCEL);
+        return;
+    }
+    CDialog::OnLButtonDown(flags, point);
+}
+
 void CPictureListDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     if (IsClosingRightClick(point)) {
         PostMessage(WM_CLOSE);
@@ -67,18 +103,12 @@ void CPictureListDlg::OnContextMenu(CWnd* wnd, CPoint point) {
 }
 
 HBRUSH CPictureListDlg::OnCtlColor(CDC* dc, CWnd*, UINT ctlType) {
-    if (ctlType == CTLCOLOR_LISTBOX) {
-        dc->SetTextColor(kItemText);
-        dc->SetBkColor(kItemBack);
-    }
-    return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    return BlackControlBrush(dc, ctlType, kItemText, kItemBack);
 }
 
 void CPictureListDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
     if (id != static_cast<int>(m_look.listId) || !measureItem) return CDialog::OnMeasureItem(id, measureItem);
-    CSize cell;
-    MeasureZeroDigit(this, m_look.font, cell);
-    measureItem->itemHeight = static_cast<UINT>(cell.cy + kRowExtraHeight);
+    MeasureOwnerDrawnRow(this, m_look.font, kRowExtraHeight, *measureItem);
 }
 
 void CPictureListDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {

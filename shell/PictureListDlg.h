@@ -20,6 +20,7 @@ public:
 
     // For tests.
     CHoverListBox& GetList() { return m_list; }
+    BOOL IsCloseLit() const { return m_bCloseLit; }
 
 protected:
     // The picture, the part of it shown, the list's well in it, the list's id and its font.
@@ -37,6 +38,12 @@ protected:
 
     // A look that depends on what the caller set after construction, before OnInitDialog.
     void SetLook(const Look& look) { m_look = look; }
+    // A painted close button: lit under the mouse (which is held while it is), a click on it
+    // cancels. The dialog paints its lit face.
+    void SetCloseButton(const CRect& rect) { m_closeButton = rect; }
+    // The row a context menu at the screen point is for: the row under it, or for the keyboard's
+    // menu (-1, -1) the selected row, whose centre then becomes the point. -1 for none.
+    int RowAtMenuPoint(CPoint& point);
     // A right click (screen point) inside the client area while the developer flag allows it.
     bool IsClosingRightClick(CPoint point);
     // One row: the list's text in white, the selected row green.
@@ -46,6 +53,8 @@ protected:
 
     void OnOK() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
     // A closing right click closes the dialog as Esc does.
     void OnContextMenu(CWnd* wnd, CPoint point) override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
@@ -62,4 +71,6 @@ protected:
 
 private:
     Look m_look;
+    CRect m_closeButton;
+    BOOL m_bCloseLit = FALSE;
 };
