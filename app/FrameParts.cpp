@@ -5,16 +5,20 @@
 #include "airops/AirOrganizeForceDlg.h"
 #include "airops/CarrierAirDlg.h"
 #include "airops/PatrolListDlg.h"
+#include "factory/AirScrapDlg.h"
 #include "factory/AllBaseConstructionDlg.h"
+#include "factory/DockyardDlg.h"
 #include "factory/DockyardListDlg.h"
 #include "factory/RailwayListDlg.h"
 #include "factory/RailwayTaskDlg.h"
 #include "factory/MaterialMoveOrder.h"
 #include "factory/MoveStockListDlg.h"
 #include "info/ArmamentListDlg.h"
+#include "info/BaseDataView.h"
 #include "info/TurnInfoDlg.h"
 #include "land/AirborneJointAttack.h"
 #include "land/AlliedLandAttack.h"
+#include "land/CorpsDisbandDlg.h"
 #include "land/InvasionOrder.h"
 #include "land/LandMoveOrder.h"
 #include "land/LandingOrder.h"
@@ -75,6 +79,27 @@ bool LaunchEncounterAirStrike(CTF* striker, CTF* target) {
     return frame && frame->LaunchAirCounterAttack(striker, target) != 0;
 }
 
+// The base data sheet's dialogs over the base: true after OK.
+bool RunAirScrap(CWnd* parent, CBase& base) {
+    CAirScrapDlg dlg(parent);
+    dlg.m_pBase = &base;
+    return dlg.DoModal() == IDOK;
+}
+
+bool RunCorpsDisband(CWnd* parent, CBase& base) {
+    CCorpsDisbandDlg dlg(parent);
+    dlg.m_pBase = &base;
+    return dlg.DoModal() == IDOK;
+}
+
+bool RunDockyard(CWnd* parent, CBase& base) {
+    CDockyardDlg dlg(parent);
+    dlg.m_pYard = &base;
+    dlg.DoModal();
+    // It only shows the docks.
+    return false;
+}
+
 } // namespace
 
 void InstallForceDialogs() {
@@ -118,6 +143,9 @@ void InstallFrameParts() {
     parts.railwayListDlg = &RunModal<CRailwayListDlg>;
     parts.dockListDlg = &RunModal<CDockyardListDlg>;
     parts.materialMoveOrder = &RunMaterialMoveOrder;
+    CBaseDataView::s_pfnAirScrapDlg = &RunAirScrap;
+    CBaseDataView::s_pfnCorpsDisbandDlg = &RunCorpsDisband;
+    CBaseDataView::s_pfnDockyardDlg = &RunDockyard;
     CMainFrame::s_pfnMoveStockListDlg = &CMoveStockListDlg::Run;
     CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

@@ -10,10 +10,10 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/PictureDialog.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNAMIC(CCivicLevelDlg, CDialog)
@@ -121,8 +121,7 @@ void CCivicLevelDlg::OnMouseMove(UINT flags, CPoint point) {
 
 void CCivicLevelDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_nHoveredRowButton >= 0 && m_session.GetBase(m_nHoveredRowButton)) {
-        // The base's data window is not in the game yet.
-        RunStepStandIn(StepStandIn::UnitDataFrames, m_session.GetBase(m_nHoveredRowButton)->GetName().GetString());
+        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, m_session.GetBase(m_nHoveredRowButton));
         return;
     }
     if (m_nHoveredRow >= 0) {

@@ -13,7 +13,8 @@
 #include "platform/GdiObjects.h"
 #include "platform/Menu.h"
 #include "resources/ResourceIds.h"
-#include "shell/StepStandIns.h"
+#include "shell/DataSheetOpeners.h"
+#include "shell/MainFrame.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
 #include "shell/WindowHelpers.h"
@@ -149,8 +150,8 @@ void CProductionListView::OnContextMenu(CWnd* wnd, CPoint point) {
     popup->ModifyMenu(ID_SHOW_BASE, MF_BYCOMMAND | MF_STRING, ID_SHOW_BASE, base->GetDisplayName() + "の表示(&I)");
     if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
     const UINT command = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
-    // The base's data sheet is not built yet: the stand-in records the request and says so.
-    if (command == ID_SHOW_BASE) RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (command == ID_SHOW_BASE)
+        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, base);
     if (command == ID_CLOSE_MENU)
         if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
 }

@@ -1,10 +1,12 @@
 #include "info/InfoFrameKinds.h"
 
 #include "info/AirSpecView.h"
+#include "info/BaseDataView.h"
 #include "info/ClassSpecView.h"
 #include "info/InfoFrameClasses.h"
 #include "info/TankSpecView.h"
 #include "model/Air.h"
+#include "model/Base.h"
 #include "model/Class.h"
 #include "model/Corps.h"
 
@@ -53,6 +55,7 @@ template <typename View, typename Object, Object* View::*member, void (View::*se
 using AirHooks = SpecHooks<CAirSpecView, CAir, &CAirSpecView::m_pAir, &CAirSpecView::SetAir>;
 using ClassHooks = SpecHooks<CClassSpecView, CClass, &CClassSpecView::m_pClass, &CClassSpecView::SetClass>;
 using TankHooks = SpecHooks<CTankSpecView, CCorps, &CTankSpecView::m_pCorps, &CTankSpecView::SetCorps>;
+using BaseHooks = SpecHooks<CBaseDataView, CBase, &CBaseDataView::m_pBase, &CBaseDataView::SetBase>;
 
 } // namespace
 
@@ -74,4 +77,5 @@ void InstallInfoFrames() {
     InstallInfoView(PopupKind::AirSpec, RUNTIME_CLASS(CAirSpecView), &AirHooks::Prepare, &AirHooks::Show);
     InstallInfoView(PopupKind::ClassSpec, RUNTIME_CLASS(CClassSpecView), &ClassHooks::Prepare, &ClassHooks::Show);
     InstallInfoView(PopupKind::TankSpec, RUNTIME_CLASS(CTankSpecView), &TankHooks::Prepare, &TankHooks::Show);
+    InstallInfoView(PopupKind::BaseData, RUNTIME_CLASS(CBaseDataView), &BaseHooks::Prepare, &BaseHooks::Show);
 }

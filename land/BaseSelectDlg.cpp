@@ -14,10 +14,10 @@
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -186,8 +186,8 @@ void CBaseSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
             const UINT command =
                 popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
             m_pMenuCandidate = nullptr;
-            // The data windows are not built yet: the stand-in records the request and says so.
-            if (command == ID_SHOW_BASE) RunStepStandIn(StepStandIn::UnitDataFrames);
+            if (command == ID_SHOW_BASE)
+                if (CMainFrame* frame = GetMainFrame()) ShowUnitData(*frame, candidate);
             if (command == ID_CLOSE_MENU) OnCancel();
             return;
         }

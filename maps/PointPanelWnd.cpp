@@ -14,10 +14,10 @@
 #include "platform/FrameLayout.h"
 #include "platform/PaintDC.h"
 #include "platform/WinApp.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
 namespace {
@@ -448,8 +448,8 @@ void CPointPanelWnd::PressButton(PanelButton button) {
         CloseCommandPopup();
         if (g_hooks.showUnitData)
             g_hooks.showUnitData(object);
-        else
-            RunStepStandIn(StepStandIn::UnitDataFrames);
+        else if (CMainFrame* frame = GetMainFrame())
+            ShowUnitData(*frame, object);
         return;
     case PanelButton::Sea:
     case PanelButton::Air:

@@ -4,6 +4,7 @@
 #include "platform/ResourceTypes.h"
 #include "platform/WinTypes.h"
 #include "resources/Menus.h"
+#include "resources/InfoDialogIds.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -104,6 +105,15 @@ constexpr DialogTemplate kArmamentListDlg{
     IDD_ARMAMENT_LIST, {0, 0, 380, 260}, "ＭＳ ゴシック", 9, "武装一覧", kPictureDialogStyle, 0, kPictureDialogItems};
 constexpr DialogTemplate kClimateInfoDlg{
     IDD_CLIMATE_INFO, {0, 0, 95, 200}, "ＭＳ ゴシック", 9, nullptr, kPictureDialogStyle, 0, kPictureDialogItems};
+// A base's roads: no caption; the picture sets the size.
+constexpr DialogTemplate kBaseRoadDlg{IDD_BASE_ROAD,
+                                      {0, 0, 187, 93},
+                                      "ＭＳ ゴシック",
+                                      9,
+                                      nullptr,
+                                      DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP,
+                                      0,
+                                      kPictureDialogItems};
 
 // The operation commands a turn: the picture replaces the buttons and sets the size.
 constexpr DialogTemplate kCommandCountDlg{IDD_COMMAND_COUNT,
@@ -227,6 +237,7 @@ void RegisterAppResources() {
     RegisterDialogTemplate(kTurnInfoDlg);
     RegisterDialogTemplate(kArmamentListDlg);
     RegisterDialogTemplate(kClimateInfoDlg);
+    RegisterDialogTemplate(kBaseRoadDlg);
     RegisterDialogTemplate(kShipRenameDlg);
     RegisterDialogTemplate(kSaveInfoDlg);
     RegisterDialogTemplate(kShipClassChoiceDlg);

@@ -1,10 +1,13 @@
 // The history sheets of the main frame: one frame per kind of type, opened on a type or handed the
 // next one.
 #include "model/Air.h"
+#include "model/Base.h"
 #include "model/Class.h"
 #include "model/Corps.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
+#include "shell/StepStandIns.h"
 
 namespace {
 
@@ -21,3 +24,14 @@ void CMainFrame::ShowClassSpec(CClass* shipClass) { ShowDataSheet(*this, PopupKi
 void CMainFrame::ShowTankSpec(CCorps* corps) { ShowDataSheet(*this, PopupKind::TankSpec, corps); }
 
 void CMainFrame::ShowAirSpec(CAir* air) { ShowDataSheet(*this, PopupKind::AirSpec, air); }
+
+void ShowBaseData(CMainFrame& frame, CBase* base) {
+    if (!base) return;
+    if (!CPopupFrameKinds::OpenOrActivate(frame, PopupKind::BaseData, base)) RunStepStandIn(StepStandIn::UnitDataFrames);
+}
+
+void ShowUnitData(CMainFrame& frame, CBasePoint* object) {
+    if (!object) return;
+    if (auto* base = dynamic_cast<CBase*>(object)) return ShowBaseData(frame, base);
+    RunStepStandIn(StepStandIn::UnitDataFrames);
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/gen/AirDevelopmentPictures.h"
+#include "assets/gen/BaseDataPictures.h"
 #include "assets/gen/AirOrderPictures.h"
 #include "assets/gen/AirOrganizePictures.h"
 #include "assets/gen/FleetAirOrganizePictures.h"
@@ -481,6 +482,7 @@ constexpr PictureList kPictureLists[] = {
     ProductionPictures,
     MaterialMovePictures,
     ShipBuildPictures,
+    BaseDataPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

@@ -1,0 +1,13 @@
+#pragma once
+// The base data sheet's picture: the sheet with its captions and value wells, the buttons in
+// their normal state, and below it the lit and greyed faces, the owner badges, the region flag
+// and the row buttons; and the road dialog's picture with its column heads and lit close button.
+#include <span>
+
+#include "assets/gen/Manifest.h"
+
+namespace assetgen {
+
+std::span<const PictureEntry> BaseDataPictures();
+
+} // namespace assetgen
