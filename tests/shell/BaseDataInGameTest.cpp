@@ -1,0 +1,70 @@
+// The base data sheet in a game of scenario 1: Kure's sheet opens from the map's point panel,
+// shows Kure as a Japanese base the player sees in full, and steps to its neighbours by index and
+// back with the keys.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/TurnPhases.h"
+#include "core/TurnSteps.h"
+#include "info/BaseDataView.h"
+#include "maps/PanelCommandRules.h"
+#include "maps/PointPanelWnd.h"
+#include "model/BasePointArray.h"
+#include "shell/MapSelectionCommands.h"
+#include "tests/support/GameInProgress.h"
+
+namespace {
+
+class BaseDataInGameTest : public GameInProgressTest {
+protected:
+    CBaseDataView* BaseSheet() const {
+        CFrameWnd* sheet = app.Frame()->m_pBaseDataFrame;
+        return sheet ? dynamic_cast<CBaseDataView*>(sheet->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
+    }
+};
+
+TEST_F(BaseDataInGameTest, KuresSheetOpensFromThePanelAndStepsToItsNeighbours) {
+    ASSERT_TRUE(StartOpeningGame());
+    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
+    CMainFrame* frame = app.Frame();
+    CTamrelDoc& doc = Doc();
+    CBase* kure = FindBase("呉");
+    ASSERT_NE(kure, nullptr);
+    const int index = doc.GetBaseIndex(kure);
+    ASSERT_GT(index, 0);
+    ASSERT_LT(index, 184);
+
+    MapSelectionCommands::MapClickSelect(*frame, kure->GetPosition());
+    auto* panel = dynamic_cast<CPointPanelWnd*>(frame->m_pPointPanel);
+    ASSERT_NE(panel, nullptr);
+    const int row = panel->GetObjects()->IndexOfObject(kure);
+    ASSERT_GE(row, 0);
+    SendStep(*panel, TurnStep::SwitchObject, row);
+    ASSERT_EQ(panel->GetSelectedObject(), kure);
+    panel->PressButton(PanelButton::Details);
+    app.H().PumpUntilIdle();
+    CBaseDataView* sheet = BaseSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->m_pBase, kure);
+    EXPECT_EQ(std::string(sheet->GetSheet().title.GetString()), "呉");
+    EXPECT_EQ(std::string(sheet->GetSheet().owner.GetString()), "日本");
+    // Japan's own base hides nothing.
+    EXPECT_NE(std::string(sheet->GetSheet().factoryScale.GetString()), "???");
+    EXPECT_NE(std::string(sheet->GetSheet().stocks[0][0].GetString()), "-------");
+    EXPECT_TRUE(sheet->GetSheet().enabled[BaseDataLayout::kShipsInPort]) << "the fleet lies at Kure";
+
+    sheet->SendMessage(WM_KEYDOWN, 0x21, 0);
+    EXPECT_EQ(doc.GetBaseIndex(sheet->m_pBase), index + 1);
+    sheet->SendMessage(WM_KEYDOWN, 0x22, 0);
+    sheet->SendMessage(WM_KEYDOWN, 0x22, 0);
+    EXPECT_EQ(doc.GetBaseIndex(sheet->m_pBase), index - 1);
+    sheet->SendMessage(WM_KEYDOWN, 0x27, 0);
+    EXPECT_EQ(sheet->m_pBase, kure);
+
+    frame->m_pBaseDataFrame->SendMessage(WM_CLOSE);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(frame->m_pBaseDataFrame, nullptr);
+}
+
+} // namespace
