@@ -7,6 +7,6 @@ class CMainFrame;
 
 // The base data sheet "根拠地データ"; nothing for null.
 void ShowBaseData(CMainFrame& frame, CBase* base);
-// A base's sheet; nothing for null. A fleet's and a submarine force's sheets are not there yet:
-// the player is told so.
+// A base's, a fleet's or a submarine force's sheet; nothing for null. When the sheet is not
+// there the player is told so.
 void ShowUnitData(CMainFrame& frame, CBasePoint* object);

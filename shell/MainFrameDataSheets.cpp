@@ -1,9 +1,11 @@
-// The history sheets of the main frame: one frame per kind of type, opened on a type or handed the
-// next one.
+// The history sheets and the data sheets of the main frame: one frame per kind, opened on an
+// object or handed the next one.
 #include "model/Air.h"
 #include "model/Base.h"
 #include "model/Class.h"
 #include "model/Corps.h"
+#include "model/SF.h"
+#include "model/TF.h"
 #include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
@@ -11,10 +13,10 @@
 
 namespace {
 
-void ShowDataSheet(CMainFrame& mainFrame, PopupKind kind, CObject* object) {
+CFrameWnd* ShowDataSheet(CMainFrame& mainFrame, PopupKind kind, CObject* object) {
     // Restored before it is handed the type, so the text is laid out at the size it is shown in.
     if (CFrameWnd* open = mainFrame.*CPopupFrameKinds::Info(kind).slot) open->ActivateFrame(SW_RESTORE);
-    CPopupFrameKinds::OpenOrActivate(mainFrame, kind, object);
+    return CPopupFrameKinds::OpenOrActivate(mainFrame, kind, object);
 }
 
 } // namespace
@@ -33,5 +35,16 @@ void ShowBaseData(CMainFrame& frame, CBase* base) {
 void ShowUnitData(CMainFrame& frame, CBasePoint* object) {
     if (!object) return;
     if (auto* base = dynamic_cast<CBase*>(object)) return ShowBaseData(frame, base);
-    RunStepStandIn(StepStandIn::UnitDataFrames);
+    BOOL shown = FALSE;
+    if (IsTF(object)) shown = frame.ShowFleetInfo(static_cast<CTF*>(object));
+    if (IsSF(object)) shown = frame.ShowSubForceInfo(static_cast<CSF*>(object));
+    if (!shown) RunStepStandIn(StepStandIn::UnitDataFrames);
+}
+
+BOOL CMainFrame::ShowFleetInfo(CTF* fleet) {
+    return fleet && ShowDataSheet(*this, PopupKind::TFData, fleet) ? TRUE : FALSE;
+}
+
+BOOL CMainFrame::ShowSubForceInfo(CSF* force) {
+    return force && ShowDataSheet(*this, PopupKind::SFData, force) ? TRUE : FALSE;
 }
