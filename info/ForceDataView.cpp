@@ -77,8 +77,9 @@ void CForceDataView::OnInitialUpdate() {
     CView::OnInitialUpdate();
     m_picture.Load(kPicture);
     if (m_pForce) m_bFleet = IsTF(m_pForce) ? TRUE : FALSE;
-    if (!m_bFleet && m_picture.Is24Bit()) FillDibRect(m_picture.Header(), m_picture.Bits(), kBattleTimeArea, kSubmarinePaint);
-    m_pShipList = new CHoverListBox;
+    if (!m_bFleet && m_picture.Is24Bit())
+        FillDibRect(m_picture.Header(), m_picture.Bits(), kBattleTimeArea, kSubmarinePaint);
+    m_pShipList = std::make_unique<CHoverListBox>();
     m_pShipList->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS |
                             LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT,
                         kShipList, this, kShipListId);
@@ -281,7 +282,11 @@ void CForceDataView::OnLButtonDown(UINT flags, CPoint point) {
     OnMouseMove(flags, point);
     if (m_hover[Close]) return CloseFrame();
     if (m_hover[Port]) return PressPort();
-    if (m_hover[DayNight] || m_hover[Previous] || m_hover[Next]) return PressRepeatable();
+    if (m_hover[DayNight] || m_hover[Previous] || m_hover[Next]) {
+        PressRepeatable();
+        StartRepeat(kRepeatMs);
+        return;
+    }
     if (m_hover[Rename] && IsButtonUsable(Rename)) return PressRename();
     if (m_hover[Map] && IsButtonUsable(Map)) {
         ClearHover(Map);
@@ -294,8 +299,45 @@ void CForceDataView::OnLButtonDown(UINT flags, CPoint point) {
 void CForceDataView::OnLButtonDblClk(UINT flags, CPoint point) {
     // Fast clicks all count: the second one of a pair steps again.
     OnMouseMove(flags, point);
-    if (m_hover[DayNight] || m_hover[Previous] || m_hover[Next]) return PressRepeatable();
+    if (m_hover[DayNight] || m_hover[Previous] || m_hover[Next]) {
+        PressRepeatable();
+        StartRepeat(kFastRepeatMs);
+        return;
+    }
     CView::OnLButtonDblClk(flags, point);
+}
+
+void CForceDataView::OnLButtonUp(UINT flags, CPoint point) {
+    StopRepeat();
+    CView::OnLButtonUp(flags, point);
+}
+
+void CForceDataView::StartRepeat(UINT elapseMs) {
+    StopRepeat();
+    const int button = m_hover[Previous] ? Previous : m_hover[Next] ? Next : -1;
+    if (button < 0 || !IsButtonUsable(button)) return;
+    m_nRepeatButton = button;
+    // The pointer is followed outside the sheet too, so leaving it ends the repeat.
+    SetCapture();
+    SetTimer(kRepeatTimer, elapseMs);
+}
+
+void CForceDataView::StopRepeat() {
+    if (m_nRepeatButton < 0) return;
+    m_nRepeatButton = -1;
+    KillTimer(kRepeatTimer);
+    if (GetCapture() == this) ReleaseCapture();
+}
+
+void CForceDataView::OnTimer(UINT_PTR idEvent) {
+    if (idEvent != kRepeatTimer) return CView::OnTimer(idEvent);
+    const int button = m_nRepeatButton;
+    // Left or no longer usable: the repeat ends.
+    if (button < 0 || !m_hover[static_cast<std::size_t>(button)] || !IsButtonUsable(button)) return StopRepeat();
+    if (button == Previous)
+        ShowPreviousForce();
+    else
+        ShowNextForce();
 }
 
 void CForceDataView::PressRepeatable() {
@@ -390,8 +432,8 @@ LRESULT CForceDataView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM 
         break;
     case kTriggerListRefresh:
         if (frame && m_pForce)
-            CPopupFrameKinds::OpenOrActivate(*frame, m_bFleet ? PopupKind::TaskForceEdit : PopupKind::SubMarineForceEdit,
-                                             m_pForce);
+            CPopupFrameKinds::OpenOrActivate(
+                *frame, m_bFleet ? PopupKind::TaskForceEdit : PopupKind::SubMarineForceEdit, m_pForce);
         break;
     case kTriggerEscape:
         CloseFrame();
@@ -424,6 +466,7 @@ void CForceDataView::OnForceRemoved(CBasePoint* force) {
     if (!force || force != m_pForce) return;
     // The sheet lets go of the force at once and goes with its frame; nothing here runs after.
     m_pForce = nullptr;
+    StopRepeat();
     if (CFrameWnd* frame = GetParentFrame()) frame->DestroyWindow();
 }
 

@@ -6,6 +6,7 @@
 // force through the main frame's object-changed broadcast: it closes when its force goes and
 // drops the row of a ship that goes.
 #include <array>
+#include <memory>
 
 #include "info/ForceDataLayout.h"
 #include "info/ForceSheet.h"
@@ -23,6 +24,11 @@ class CForceDataView : public CView, public IObjectChangedListener, public IRefr
     DECLARE_DYNCREATE(CForceDataView)
 public:
     static constexpr UINT kShipListId = 1000;
+    // Holding the previous or next button steps again every 500 ms; after a double click every
+    // 150 ms.
+    static constexpr UINT_PTR kRepeatTimer = 1;
+    static constexpr UINT kRepeatMs = 500;
+    static constexpr UINT kFastRepeatMs = 150;
 
     CForceDataView();
     ~CForceDataView() override;
@@ -47,7 +53,7 @@ public:
 
     // What the sheet shows, for tests.
     const CForceSheet& GetSheet() const { return m_sheet; }
-    CHoverListBox* GetShipList() const { return m_pShipList; }
+    CHoverListBox* GetShipList() const { return m_pShipList.get(); }
     // The button may be used now (the busy state included).
     bool IsButtonUsable(int button) const;
     bool IsButtonHovered(int button) const { return m_hover[static_cast<std::size_t>(button)]; }
@@ -60,6 +66,8 @@ protected:
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnTimer(UINT_PTR idEvent) override;
     void OnChar(UINT nChar, UINT repeatCount, UINT flags) override;
     void OnSetFocus(CWnd* oldWnd) override;
     BOOL OnEraseBkgnd(CDC* dc) override;
@@ -82,9 +90,13 @@ private:
     void PressRename();
     void SelectForceOnMap();
     void CloseFrame();
+    // The stepping button held: repeats on the timer until the button is let go or left.
+    void StartRepeat(UINT elapseMs);
+    void StopRepeat();
 
     CPicture24 m_picture;
-    CHoverListBox* m_pShipList = nullptr;
+    std::unique_ptr<CHoverListBox> m_pShipList;
     CForceSheet m_sheet;
     std::array<bool, ForceDataLayout::kButtonCount> m_hover{};
+    int m_nRepeatButton = -1;
 };

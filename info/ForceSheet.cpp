@@ -144,8 +144,7 @@ void CForceSheet::GetRowTexts(int row, std::array<CString, 6>& texts) const {
     }
 }
 
-CBasePoint* CForceSheet::Stepped(const CTamrelDoc& doc, const CBasePoint* shown, bool fleet, bool dataFree,
-                                 int step) {
+CBasePoint* CForceSheet::Stepped(const CTamrelDoc& doc, const CBasePoint* shown, bool fleet, bool dataFree, int step) {
     CObArray forces;
     CObArray enemies;
     if (fleet) {

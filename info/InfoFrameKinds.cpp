@@ -8,8 +8,8 @@
 #include "info/TankSpecView.h"
 #include "model/Air.h"
 #include "model/Base.h"
-#include "model/Class.h"
 #include "model/BasePoint.h"
+#include "model/Class.h"
 #include "model/Corps.h"
 
 namespace {

@@ -131,8 +131,8 @@ void CSubmarineEncounterDlg::OnLButtonDown(UINT flags, CPoint point) {
         InvalidateRect(&kSubDetailsButton, FALSE);
         InvalidateRect(&kSurfaceDetailsButton, FALSE);
         CMainFrame* frame = GetMainFrame();
-        const BOOL shown = frame && (submarines ? frame->ShowSubForceInfo(m_pSubForce)
-                                                : frame->ShowFleetInfo(m_pSurfaceForce));
+        const BOOL shown =
+            frame && (submarines ? frame->ShowSubForceInfo(m_pSubForce) : frame->ShowFleetInfo(m_pSurfaceForce));
         if (!shown) RunStepStandIn(StepStandIn::UnitDataFrames);
         return;
     }

@@ -34,8 +34,8 @@ void CMainFrame::NotifyObjectChanged(int kind, CObject* object, int /*extra*/) {
     if (kind == kObjectChangedShipRemoving) {
         // The base sheet's lists and the dock list hear of a ship that goes as a TRIGGER message.
         if (m_pBaseDataFrame && m_pBaseDataFrame->GetSafeHwnd())
-            m_pBaseDataFrame->SendMessageToDescendants(trigger, kTriggerObjectChanged,
-                                                       reinterpret_cast<LPARAM>(object), TRUE);
+            m_pBaseDataFrame->SendMessageToDescendants(trigger, kTriggerObjectChanged, reinterpret_cast<LPARAM>(object),
+                                                       TRUE);
         if (m_pDockListDlg && m_pDockListDlg->GetSafeHwnd())
             m_pDockListDlg->SendMessage(trigger, kTriggerObjectChanged, reinterpret_cast<LPARAM>(object));
     }

@@ -29,8 +29,9 @@ void DrawFieldLabel(CSurface& surface, const CRect& field, int width, const char
     DrawWell(surface, field);
 }
 
-constexpr std::array<const char*, kAircraftRows> kAircraftNames{"艦戦", "艦爆", "水上機", "偵察機", "陸戦", "双戦", "軽爆"};
-constexpr std::array<const char*, kShipCountCells> kCountNames{"戦艦", "空母",  "巡洋艦",   "小型艦", "潜水艦",
+constexpr std::array<const char*, kAircraftRows> kAircraftNames{"艦戦", "艦爆", "水上機", "偵察機",
+                                                                "陸戦", "双戦", "軽爆"};
+constexpr std::array<const char*, kShipCountCells> kCountNames{"戦艦", "空母",   "巡洋艦", "小型艦", "潜水艦",
                                                                "水母", "大輸送", "輸送船", "ﾀﾝｶｰ",   "その他"};
 
 // The face of a button at a place: normal, lit under the pointer, or greyed.

@@ -172,6 +172,7 @@ TEST_F(ForceDataViewTest, DataFreeShowsAnEnemyFleetAndStepsThroughBothSides) {
     const CPoint at(toggle.left + 5, toggle.top + 5);
     view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
     view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
     EXPECT_NE(enemy->IsDayBattle(), day);
 }
 
@@ -188,9 +189,8 @@ TEST_F(ForceDataViewTest, StepsWrapAndAForceOutsideTheListGoesToAnEnd) {
         CTF* expected;
     };
     const Case cases[] = {
-        {own.front(), 1, own[1]},           {own.back(), 1, own.front()},
-        {own.front(), -1, own.back()},      {own[1], -1, own.front()},
-        {enemies.front(), 1, own.front()},  {enemies.front(), -1, own.back()},
+        {own.front(), 1, own[1]},  {own.back(), 1, own.front()},      {own.front(), -1, own.back()},
+        {own[1], -1, own.front()}, {enemies.front(), 1, own.front()}, {enemies.front(), -1, own.back()},
         {nullptr, -1, own.back()},
     };
     for (const Case& c : cases)
@@ -203,6 +203,7 @@ TEST_F(ForceDataViewTest, StepsWrapAndAForceOutsideTheListGoesToAnEnd) {
     const CRect next = ForceDataLayout::kButtons[ForceDataLayout::Next].rect;
     view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(next.left + 5, next.top + 5));
     view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(next.left + 5, next.top + 5));
+    view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(next.left + 5, next.top + 5));
     EXPECT_EQ(view->m_pForce, own.front());
     EXPECT_EQ(view->GetSheet().Texts().name, own.front()->GetDisplayName());
     // A double click counts as a second press: two steps back.
@@ -210,8 +211,42 @@ TEST_F(ForceDataViewTest, StepsWrapAndAForceOutsideTheListGoesToAnEnd) {
     const LPARAM at = MAKELPARAM(previous.left + 5, previous.top + 5);
     view->SendMessage(WM_MOUSEMOVE, 0, at);
     view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    view->SendMessage(WM_LBUTTONUP, 0, at);
     view->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    view->SendMessage(WM_LBUTTONUP, 0, at);
     EXPECT_EQ(view->m_pForce, own[own.size() - 2]);
+}
+
+// Held, the next button steps again every 500 ms; after a double click every 150 ms; let go, it
+// stops.
+TEST_F(ForceDataViewTest, AHeldStepButtonRepeats) {
+    const std::vector<CTF*> own = Fleets(kSideJapan);
+    ASSERT_GE(own.size(), 4u);
+    CForceDataView* view = OpenFleetSheet(own[0]);
+    ASSERT_NE(view, nullptr);
+    app.H().PumpUntilIdle();
+    const CRect next = ForceDataLayout::kButtons[ForceDataLayout::Next].rect;
+    const LPARAM at = MAKELPARAM(next.left + 5, next.top + 5);
+    view->SendMessage(WM_MOUSEMOVE, 0, at);
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    EXPECT_EQ(view->m_pForce, own[1]);
+    app.H().AdvanceTime(499);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(view->m_pForce, own[1]) << "not before 500 ms";
+    app.H().AdvanceTime(1);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(view->m_pForce, own[2]);
+    view->SendMessage(WM_LBUTTONUP, 0, at);
+    app.H().AdvanceTime(1000);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(view->m_pForce, own[2]) << "let go, it stops";
+
+    view->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    EXPECT_EQ(view->m_pForce, own[3]);
+    app.H().AdvanceTime(150);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(view->m_pForce, CForceSheet::Stepped(*doc, own[3], true, false, 1));
+    view->SendMessage(WM_LBUTTONUP, 0, at);
 }
 
 TEST_F(ForceDataViewTest, AFleetInPortAtACountryHidesItsPortAndCannotGoToTheMap) {

@@ -109,6 +109,7 @@ TEST_F(ForceDataInGameTest, TheSheetOfAFleetFormedAtKureFollowsItFromThePanel) {
     EXPECT_EQ(sheet->GetSheet().Texts().name, made->GetDisplayName());
     ASSERT_TRUE(RunUntilPlayerWaits());
     ASSERT_EQ(made->GetPortBase(), yokosuka);
+    frame->SetActiveWindow();
     frame->m_pTFDataFrame->ActivateFrame(SW_RESTORE);
     app.H().PumpUntilIdle();
     EXPECT_EQ(sheet->GetSheet().Texts().location, CString("横須賀"));

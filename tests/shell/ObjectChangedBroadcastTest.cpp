@@ -58,7 +58,9 @@ class CListeningFrame : public CPopupFrame {
 };
 IMPLEMENT_DYNCREATE(CListeningFrame, CPopupFrame)
 
-void PrepareListeningSheet(CView* view, int, CObject* object) { static_cast<CListeningSheet*>(view)->m_pShown = object; }
+void PrepareListeningSheet(CView* view, int, CObject* object) {
+    static_cast<CListeningSheet*>(view)->m_pShown = object;
+}
 
 constexpr PopupFrameClasses kListeningClasses{RUNTIME_CLASS(CListeningFrame), RUNTIME_CLASS(CListeningSheet),
                                               &PrepareListeningSheet, nullptr};
