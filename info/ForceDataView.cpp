@@ -3,6 +3,7 @@
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "info/InfoViewHelpers.h"
+#include "model/Base.h"
 #include "model/BasePoint.h"
 #include "model/DibOps.h"
 #include "model/ObjectChangedNotice.h"
@@ -10,6 +11,7 @@
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
 #include "platform/GdiObjects.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/HoverListBox.h"
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
@@ -359,8 +361,7 @@ void CForceDataView::PressPort() {
     if (!frame || !m_pForce) return;
     CBasePoint* port = m_pForce->GetPortBase();
     // A country has no sheet.
-    if (!IsBase(port)) return;
-    if (!frame->ShowUnitData(port)) RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (IsBase(port)) ShowBaseData(*frame, static_cast<CBase*>(port));
 }
 
 void CForceDataView::PressRename() {
