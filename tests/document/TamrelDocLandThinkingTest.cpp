@@ -116,7 +116,9 @@ TEST_F(LandThinkWorld, CautionWantsATenthMoreFireThanRashness) {
     }
 }
 
-// Over a grade 3 road and worse the vehicles stay home; over grade 2 they go.
+// Over a grade 3 road and worse the vehicles stay home; over grade 2 they go. The road brings the
+// guards 5 (grade 2 and 3) or 10 (grade 4): factor 33, 660 to beat by a tenth; 70 attack units
+// bring 840.
 TEST_F(LandThinkWorld, OverABadRoadOnlyTroopsAttack) {
     struct Case {
         int grade, tanksSent;
@@ -125,11 +127,11 @@ TEST_F(LandThinkWorld, OverABadRoadOnlyTroopsAttack) {
     for (const Case& c : cases) {
         steps.Clear();
         Link(*source, *target, 0, c.grade);
-        Garrison(*source, {{attack, 60, 0}, {tankA, 5, 0}});
+        Garrison(*source, {{attack, 70, 0}, {tankA, 5, 0}});
         Garrison(*target, {{guard, 20, 0}});
         ASSERT_EQ(doc.ThinkLandAttack(nullptr), 1) << "grade " << c.grade;
         EXPECT_EQ(Ordered(tankA), c.tanksSent) << "grade " << c.grade;
-        EXPECT_EQ(Ordered(attack), 60) << "grade " << c.grade;
+        EXPECT_EQ(Ordered(attack), 70) << "grade " << c.grade;
     }
 }
 
@@ -275,6 +277,7 @@ TEST_F(LandThinkFleetWorld, OnlyAnUndamagedBattleshipWithTwoMainGunUsesShells) {
     }
     ASSERT_EQ(steps.posts.size(), 0u);
     fleet->m_bLandCommandDone = 0;
+    battleship->InitFromClass();
     battleship->m_nWeaponUses[0] = 2;
     ASSERT_EQ(doc.ThinkBombardment(fleet), 1);
     const BombardmentOrder* order = steps.OrderOf<BombardmentOrder>(0);
