@@ -4,6 +4,7 @@
 
 #include "document/RoutePhaseMove.h"
 #include "shell/MainFrame.h"
+#include "shell/PostedOrders.h"
 #include "shell/RegisteredMessages.h"
 
 namespace {
@@ -35,6 +36,16 @@ int CAlliedComputerPlayer::ThinkSea(CTF* fleet) {
     return doc ? m_check.Check("ThinkSea", [&] { return doc->ThinkSea(fleet); }) : 0;
 }
 
+int CAlliedComputerPlayer::ThinkLandBattle(CTF* fleet) {
+    CTamrelDoc* doc = Document();
+    return doc ? m_check.Check("ThinkLandBattle", [&] { return doc->ThinkLandBattle(fleet); }) : 0;
+}
+
+int CAlliedComputerPlayer::ThinkLandMove() {
+    CTamrelDoc* doc = Document();
+    return doc ? m_check.Check("ThinkLandMove", [&] { return doc->ThinkLandMove(); }) : 0;
+}
+
 int CAlliedComputerPlayer::MoveUnmovedRoutes() {
     CTamrelDoc* doc = Document();
     return doc ? m_check.Check("MoveUnmovedRoutes", [&] { return doc->MoveUnmovedRoutes(); }) : 0;
@@ -43,6 +54,11 @@ int CAlliedComputerPlayer::MoveUnmovedRoutes() {
 void CAlliedComputerPlayer::PostAlliedStep(TurnStep step, CBasePoint* force) {
     m_check.Posted();
     PostStep(m_frame, step, reinterpret_cast<LPARAM>(force));
+}
+
+void CAlliedComputerPlayer::PostAlliedOrder(TurnStep step, std::unique_ptr<AlliedOrder> order) {
+    m_check.Posted();
+    PostOrderStep(m_frame, step, std::move(order));
 }
 
 bool CAlliedComputerPlayer::PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet) {

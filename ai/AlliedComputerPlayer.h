@@ -15,18 +15,20 @@ public:
     CAlliedComputerPlayer(const CAlliedComputerPlayer&) = delete;
     CAlliedComputerPlayer& operator=(const CAlliedComputerPlayer&) = delete;
 
-    // The land, air and PBY thinking belong to the land-and-air rules, still to come: until then
-    // the Allies start no such action (0).
+    // The air and PBY thinking belong to the air rules, still to come: until then the Allies start
+    // no such action (0).
     int DeployPby() override { return 0; }
-    int ThinkLandBattle(CTF*) override { return 0; }
+    int ThinkLandBattle(CTF* fleet) override;
     int ThinkAirOperation(CTF*) override { return 0; }
     int ThinkAirMove() override { return 0; }
-    int ThinkLandMove() override { return 0; }
+    int ThinkLandMove() override;
     int ThinkSea(CTF* fleet) override;
     int MoveUnmovedRoutes() override;
 
     // The step goes to the main frame with the force as lParam.
     void PostAlliedStep(TurnStep step, CBasePoint* force) override;
+    // The step goes with its order, which the frame holds until the step's handler takes it.
+    void PostAlliedOrder(TurnStep step, std::unique_ptr<AlliedOrder> order) override;
 
     // The route phase's plan for one Allied fleet: true when its move was posted.
     bool PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet);

@@ -144,6 +144,7 @@ void InstallFrameParts() {
     parts.landingOrder = &RunLandingOrder;
     parts.alliedBombardment = &StartAlliedBombardment;
     parts.alliedLandAttack = &StartAlliedLandAttack;
+    parts.alliedBattleResume = &ResumeAlliedLandBattle;
     parts.airOrganizeBaseDlg = static_cast<AirOrganizeDialogRunner>(&RunAirOrganizeBaseDialog);
     parts.airOrganizeForceDlg = static_cast<FleetAirOrganizeDialogRunner>(&RunAirOrganizeForceDialog);
     parts.airInterceptionDlg = &RunInterceptionDialog;

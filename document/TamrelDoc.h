@@ -8,6 +8,7 @@
 #include "air/BomberKeyTypes.h"
 #include "air/PatrolArray.h"
 #include "air/ResponseLevel.h"
+#include "document/AlliedOrder.h"
 #include "core/TurnSteps.h"
 #include "industry/AirProductHistory.h"
 #include "industry/MoveStockArray.h"
@@ -775,11 +776,41 @@ public:
     class IAlliedStepPoster {
     public:
         virtual void PostAlliedStep(TurnStep step, CBasePoint* force) = 0;
+        // The step with the order that goes with it: from here on the order is the step's.
+        virtual void PostAlliedOrder(TurnStep step, std::unique_ptr<AlliedOrder> order) = 0;
 
     protected:
         ~IAlliedStepPoster() = default;
     };
     IAlliedStepPoster* m_pAlliedStepPoster = nullptr; // not owned
+
+    // --- the Allied land thinking (TamrelDocLandThinking.cpp). Traces go to channel 9 under
+    // CFUSALANDOPERATION. Each decision takes the fleet of the driver's per-fleet pass, or null for
+    // the whole side, and returns 1 once it has posted the step that starts its action, else 0.
+
+    // The four land decisions in the order of one of four patterns drawn at random.
+    int ThinkLandBattle(CTF* fleet);
+    // An Allied base attacks a Japanese road neighbour with what it can spare (whole side only).
+    int ThinkLandAttack(CTF* fleet);
+
+    // --- landings and shore bombardments of the Allied fleets (TamrelDocLandingThinking.cpp)
+
+    // The units a fleet carries land on a Japanese base within 50 km.
+    int ThinkLanding(CTF* fleet);
+    // A fleet with a ready battleship shells the first Japanese base within 50 km.
+    int ThinkBombardment(CTF* fleet);
+
+    // --- the Allied garrison resumes a battle carried over (TamrelDocContinueBattle.cpp)
+
+    // Whole side only: at a base where the player's attack was carried over, when the garrison is
+    // the stronger side.
+    int ThinkContinueBattle(CTF* fleet);
+
+    // --- Allied land units move forward (TamrelDocLandMove.cpp)
+
+    // Units go from an Allied base to one of its land-advance bases, while the source keeps enough
+    // to hold against its most threatening Japanese neighbour. The move is made at once.
+    int ThinkLandMove();
 
     // --- the return and landing of air groups (TamrelDocAirReturn.cpp)
 

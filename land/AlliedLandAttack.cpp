@@ -39,3 +39,19 @@ bool StartAlliedLandAttack(CMainFrame& frame, bool landing, CCorpsListPlus* forc
     frame.m_bStepRunning = 0;
     return false;
 }
+
+bool ResumeAlliedLandBattle(CMainFrame& frame, CBase* base) {
+    CTamrelDoc* doc = frame.GetTamrelDoc();
+    if (!doc || !base || !doc->IsLiveObject(base) || !base->GetBattleAttacker()) return false;
+    if (IMainMapScreen* map = frame.GetMainMapScreen()) map->BlinkMarker(base);
+    ShowNotice("", base->GetDisplayName() + "より入電、戦闘再開せり！");
+    if (IMainMapScreen* map = frame.GetMainMapScreen()) map->BlinkMarker(nullptr);
+    doc->m_HistoryArray.AddEntry(CHistory::kLandAttack, base);
+    // The battle's end counts the command as the Allies' action.
+    frame.m_bPlayerActed = 0;
+    frame.m_bStepRunning = 1;
+    if (frame.SwitchToLandBattleView(nullptr, base, nullptr, nullptr, nullptr)) return true;
+    doc->m_HistoryArray.DropOpenEntry();
+    frame.m_bStepRunning = 0;
+    return false;
+}

@@ -75,7 +75,8 @@ bool RunShoreBombardmentOrder(CMainFrame& frame, int command, CBasePoint* object
 
 bool StartAlliedBombardment(CMainFrame& frame, CTF* fleet, CBase* base) {
     CTamrelDoc* doc = frame.GetTamrelDoc();
-    if (!doc || !fleet || !base) return false;
+    // An order that outlived its fleet or its base (sunk or taken since it was posted) shells nothing.
+    if (!doc || !fleet || !base || !doc->IsLiveObject(fleet) || !doc->IsLiveObject(base)) return false;
     IMainMapScreen* map = frame.GetMainMapScreen();
     if (map) map->BlinkMarker(base);
     ShowNotice("", base->GetDisplayName() + "より入電、敵艦隊艦砲射撃開始せり！");

@@ -5,6 +5,7 @@
 #include "platform/TimerService.h"
 #include "platform/WindowManager.h"
 #include "platform/Wnd.h"
+#include "shell/PostedOrders.h"
 #include "shell/RegisteredMessages.h"
 
 CAnimationTimer::CAnimationTimer(HWND target) : m_hTarget(target) {}
@@ -41,6 +42,7 @@ void CAnimationTimer::Stop() {
     // A tick already queued would otherwise arrive after the owner has moved on; with it goes
     // every other queued step, whoever posted it.
     RemoveQueuedMessages(GetTriggerMessage());
+    DropPostedOrders();
 }
 
 void CAnimationTimer::TimerProc(HWND target, UINT id) {

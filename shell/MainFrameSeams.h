@@ -93,6 +93,8 @@ using AlliedBombardmentStarter = bool (*)(CMainFrame& frame, CTF* fleet, CBase* 
 // the starter's. False when no battle opens.
 using AlliedLandAttackStarter = bool (*)(CMainFrame& frame, bool landing, CCorpsListPlus* force, CBasePoint* origin,
                                          CBase* target);
+// The Allied garrison resumes the land battle carried over at the base; false when no battle opens.
+using AlliedBattleResumer = bool (*)(CMainFrame& frame, CBase* base);
 // The land attack that joins an airborne drop on the target: the player picks where it comes from
 // among the candidates (a base next to the target or a fleet near it) and organises it, the picker
 // coming back after a Cancel in the dialog. OK gives the organiser the attack's plan (and, from a
@@ -135,6 +137,7 @@ struct FrameParts {
     OperationOrderRunner landingOrder = nullptr;
     AlliedBombardmentStarter alliedBombardment = nullptr;
     AlliedLandAttackStarter alliedLandAttack = nullptr;
+    AlliedBattleResumer alliedBattleResume = nullptr;
     // The air mission dialog of a base, for the air commands of the operation pop-up and for
     // "編成に戻る".
     AirOrganizeDialogRunner airOrganizeBaseDlg = nullptr;

@@ -13,8 +13,8 @@
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
 #include "document/AlliedAirMissionRecord.h"
-#include "document/AlliedBombardmentRecord.h"
-#include "document/AlliedLandAttackRecord.h"
+#include "document/BombardmentOrder.h"
+#include "document/LandAttackOrder.h"
 #include "document/RoutePhaseMove.h"
 #include "document/ScenarioEnd.h"
 #include "document/ScenarioHead.h"
@@ -30,6 +30,7 @@
 #include "shell/LargeMapHost.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/PostedOrders.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/StepStandIns.h"
@@ -584,32 +585,31 @@ public:
         else if (phase == TurnPhase::RouteNavigation)
             PostStep(frame, TurnStep::RouteMove);
     }
-    static void AlliedAction(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
-        RunStepStandIn(StepStandIn::AlliedActionSteps);
-        EndAlliedAction(frame);
-    }
     // The computer's air mission launches; the record is the dispatcher's to delete.
     static void AlliedAirMission(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         const std::unique_ptr<AlliedAirMissionRecord> record(reinterpret_cast<AlliedAirMissionRecord*>(lParam));
         frame.LaunchAlliedAirMission(record.get());
     }
+    // The Allied units moved already: the operation phase goes on.
     static void AlliedLandMove(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) { EndAlliedAction(frame); }
-    // An Allied land force attacks a Japanese base; the record is the dispatcher's to delete, its
-    // force the attack's.
+    // An Allied land force attacks a Japanese base; the order is this step's, its units the attack's.
     static void AlliedLandAttack(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
-        const std::unique_ptr<AlliedLandAttackRecord> record(reinterpret_cast<AlliedLandAttackRecord*>(lParam));
+        const std::unique_ptr<LandAttackOrder> order = TakePostedOrder<LandAttackOrder>(lParam);
         const AlliedLandAttackStarter start = CMainFrame::s_parts.alliedLandAttack;
-        if (!record) return EndAlliedAction(frame);
-        if (!start) delete record->force;
-        if (!start ||
-            !start(frame, step == TurnStep::AlliedLanding, record->force, record->origin, record->target))
+        if (!order || !start ||
+            !start(frame, step == TurnStep::AlliedLanding, order->units.release(), order->source, order->target))
             EndAlliedAction(frame);
     }
-    // An Allied fleet shells a Japanese base; the record is the dispatcher's to delete.
+    // The Allied garrison resumes the battle carried over at the base in lParam.
+    static void AlliedLandBattle(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
+        const AlliedBattleResumer resume = CMainFrame::s_parts.alliedBattleResume;
+        if (!resume || !resume(frame, reinterpret_cast<CBase*>(lParam))) EndAlliedAction(frame);
+    }
+    // An Allied fleet shells a Japanese base; the order is this step's.
     static void AlliedBombardment(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
-        const std::unique_ptr<AlliedBombardmentRecord> record(reinterpret_cast<AlliedBombardmentRecord*>(lParam));
+        const std::unique_ptr<BombardmentOrder> order = TakePostedOrder<BombardmentOrder>(lParam);
         const AlliedBombardmentStarter start = CMainFrame::s_parts.alliedBombardment;
-        if (!record || !start || !start(frame, record->fleet, record->base)) EndAlliedAction(frame);
+        if (!order || !start || !start(frame, order->fleet, order->target)) EndAlliedAction(frame);
     }
     static void AlliedSeaMove(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM lParam) {
         frame.m_bPlayerActed = 0;
@@ -728,7 +728,7 @@ const CTurnSteps::Row CTurnSteps::kTable[] = {
     {TurnStep::AlliedInvasion, TurnStep::AlliedLanding, &CTurnSteps::AlliedLandAttack},
     {TurnStep::AlliedLandMove, &CTurnSteps::AlliedLandMove},
     {TurnStep::AlliedSeaMove, &CTurnSteps::AlliedSeaMove},
-    {TurnStep::AlliedLandBattle, &CTurnSteps::AlliedAction},
+    {TurnStep::AlliedLandBattle, &CTurnSteps::AlliedLandBattle},
     {TurnStep::AlliedBombardment, &CTurnSteps::AlliedBombardment},
     {TurnStep::AlliedAirMission, &CTurnSteps::AlliedAirMission},
     // returns to the main map

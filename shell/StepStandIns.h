@@ -20,8 +20,6 @@ enum class StepStandIn : int {
     // The sea war.
     BattleAfterWork,      // after a battle: the action ends
     ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it
-    // The Allied computer player.
-    AlliedActionSteps, // an Allied action's steps: the action ends
     // Orders of the operation phase.
     OperationOrders, // a command of the pop-up other than the force commands: the order ends as a pass
     // The information windows.

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/CheckFlags.h"
-#include "document/AlliedLandAttackRecord.h"
+#include "document/LandAttackOrder.h"
 #include "land/DefenseOrganizeDlg.h"
 #include "land/DefenseOrganizeLayout.h"
 #include "land/DefenseOrganizeRules.h"
@@ -28,6 +28,7 @@
 #include "model/LandBattleCommands.h"
 #include "model/LandBattleInfo.h"
 #include "model/Materials.h"
+#include "shell/PostedOrders.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "tests/support/GameInProgress.h"
@@ -321,8 +322,11 @@ TEST_F(LandBattleInGameTest, AnAlliedInvasionMeetsTheDefenceThePlayerOrganises) 
         app.H().Backend().InjectKey(VK_RETURN, false);
     });
     driver.emplace(app.H());
-    PostStep(*app.Frame(), TurnStep::AlliedInvasion,
-             reinterpret_cast<LPARAM>(new AlliedLandAttackRecord{force, allied, japanese}));
+    auto order = std::make_unique<LandAttackOrder>();
+    order->units.reset(force);
+    order->source = allied;
+    order->target = japanese;
+    PostOrderStep(*app.Frame(), TurnStep::AlliedInvasion, std::move(order));
     // The Allies' step keeps the frame busy while their battle is on the screen.
     for (int step = 0; step < 200 && !OnScreen(dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView)); ++step) {
         app.H().PumpUntilIdle();

@@ -506,7 +506,7 @@ TEST_F(AirMissionStepsTest, AnAlliedAirMissionOpensItsEntryAndLaunchesAsTheCompu
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->m_nType, CHistory::kAlliedRaidOnBase);
     EXPECT_EQ(entry->m_pAirBombing->m_nAlliedEngaged, 5);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::AlliedActionSteps), 0);
+    EXPECT_EQ(CountStandInRuns(StepStandIn::StepWithoutHandler), 0);
 
     // A record without a mission ends the computer's action at once.
     delete frame->m_pRaid;

@@ -73,6 +73,9 @@ public:
         if (force) Look(*force, true);
         GetInstalledAlliedComputerPlayer()->PostAlliedStep(step, force);
     }
+    void PostAlliedOrder(TurnStep step, std::unique_ptr<AlliedOrder> order) override {
+        GetInstalledAlliedComputerPlayer()->PostAlliedOrder(step, std::move(order));
+    }
     // The end of a turn: every Allied force at sea, and the fleets gone since they were formed.
     void LookAtSea() {
         std::set<const void*> fleets;

@@ -76,6 +76,7 @@ TEST(AlliedStepCheckTest, TheSameMismatchAgainIsCountedOnItsFirstLine) {
 class SwallowedAlliedSteps : public CTamrelDoc::IAlliedStepPoster {
 public:
     void PostAlliedStep(TurnStep, CBasePoint*) override { ++swallowed; }
+    void PostAlliedOrder(TurnStep, std::unique_ptr<AlliedOrder>) override { ++swallowed; }
     int swallowed = 0;
 };
 

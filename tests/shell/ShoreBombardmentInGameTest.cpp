@@ -13,7 +13,7 @@
 
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
-#include "document/AlliedBombardmentRecord.h"
+#include "document/BombardmentOrder.h"
 #include "land/BaseSelectDlg.h"
 #include "land/BaseSelectLayout.h"
 #include "maps/CommandPopupWnd.h"
@@ -30,6 +30,7 @@
 #include "naval/BombardmentDlg.h"
 #include "naval/LandCannonView.h"
 #include "platform/View.h"
+#include "shell/PostedOrders.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenInputs.h"
 #include "shell/StepStandIns.h"
@@ -306,10 +307,10 @@ TEST_F(ShoreBombardmentInGameTest, AnAlliedBombardmentTellsThePlayerAndLeavesThe
     allied->m_bLandCommandDone = 1; // the planner marks it
     const size_t boxesBefore = driver->AnsweredBoxes().size();
 
-    auto record = std::make_unique<AlliedBombardmentRecord>();
-    record->fleet = allied;
-    record->base = kushiro;
-    PostStep(*app.Frame(), TurnStep::AlliedBombardment, reinterpret_cast<LPARAM>(record.release()));
+    auto order = std::make_unique<BombardmentOrder>();
+    order->fleet = allied;
+    order->target = kushiro;
+    PostOrderStep(*app.Frame(), TurnStep::AlliedBombardment, std::move(order));
     ASSERT_TRUE(RunUntilPlayerWaits());
     const std::vector<std::string>& boxes = driver->AnsweredBoxes();
     ASSERT_GT(boxes.size(), boxesBefore);
@@ -422,10 +423,10 @@ TEST_F(ShoreBombardmentInGameTest, AnAlliedBombardmentRunsOnTheScreenToItsEnd) {
     allied->m_bLandCommandDone = 1;
     Doc().m_Weather.m_anCode[CWeather::GetZone(kushiro->GetPosition())] = kWeatherFine;
 
-    auto record = std::make_unique<AlliedBombardmentRecord>();
-    record->fleet = allied;
-    record->base = kushiro;
-    PostStep(*app.Frame(), TurnStep::AlliedBombardment, reinterpret_cast<LPARAM>(record.release()));
+    auto order = std::make_unique<BombardmentOrder>();
+    order->fleet = allied;
+    order->target = kushiro;
+    PostOrderStep(*app.Frame(), TurnStep::AlliedBombardment, std::move(order));
     int continues = 0;
     ASSERT_TRUE(GoThroughTheScreen(continues)) << "the bombardment screen";
     EXPECT_GT(continues, 0);

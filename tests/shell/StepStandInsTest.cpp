@@ -129,14 +129,14 @@ TEST(StepStandInRunTest, EachTextIsToldOnceATurnAndAgainTheNextTurn) {
     ClearRunStepStandIns();
     StartStandInTurn();
     for (int action = 0; action < 4; ++action)
-        RunStepStandIn(StepStandIn::AlliedActionSteps);
+        RunStepStandIn(StepStandIn::OperationOrders);
     RunStepStandIn(StepStandIn::ScenarioEditorScreen, "海軍");
     RunStepStandIn(StepStandIn::ScenarioEditorScreen, "海軍");
     RunScreenStandIn(ScreenKind::ManualEdit, "陸軍");
     RunScreenStandIn(ScreenKind::ManualEdit, "陸軍");
     RunStepStandIn(StepStandIn::StepWithoutHandler, "ステップ200");
     RunStepStandIn(StepStandIn::StepWithoutHandler, "ステップ200");
-    const std::vector<CString> firstTurn = {"連合軍の攻撃は未実装です", "海軍シナリオエディター画面は未実装です",
+    const std::vector<CString> firstTurn = {"作戦命令は未実装です", "海軍シナリオエディター画面は未実装です",
                                             "陸軍シナリオエディター画面は未実装です"};
     std::vector<CString> told;
     for (const auto& notice : notices.Notices())
@@ -146,10 +146,10 @@ TEST(StepStandInRunTest, EachTextIsToldOnceATurnAndAgainTheNextTurn) {
     EXPECT_EQ(traces.Lines(kStandInTraceChannel).size(), 2u) << "the developer's trace has every run";
 
     StartStandInTurn();
-    RunStepStandIn(StepStandIn::AlliedActionSteps);
-    RunStepStandIn(StepStandIn::AlliedActionSteps);
+    RunStepStandIn(StepStandIn::OperationOrders);
+    RunStepStandIn(StepStandIn::OperationOrders);
     ASSERT_EQ(notices.Count(), 4u) << "told again the next turn, once";
-    EXPECT_EQ(notices.Notices()[3].text, CString("連合軍の攻撃は未実装です"));
+    EXPECT_EQ(notices.Notices()[3].text, CString("作戦命令は未実装です"));
     ClearRunStepStandIns();
 }
 

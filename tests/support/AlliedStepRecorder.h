@@ -6,6 +6,7 @@
 //     doc.ThinkSea(nullptr);
 //     ASSERT_EQ(steps.posts.size(), 1u);
 //     EXPECT_EQ(steps.posts[0].step, TurnStep::AlliedSeaMove);
+#include <memory>
 #include <vector>
 
 #include "core/TurnSteps.h"
@@ -16,6 +17,8 @@ public:
     struct Post {
         TurnStep step;
         CBasePoint* force;
+        // The order posted with the step, kept here in place of the step's handler.
+        std::shared_ptr<AlliedOrder> order;
     };
 
     explicit AlliedStepRecorder(CTamrelDoc& doc) : m_doc(doc), m_previous(doc.m_pAlliedStepPoster) {
@@ -25,7 +28,14 @@ public:
     AlliedStepRecorder(const AlliedStepRecorder&) = delete;
     AlliedStepRecorder& operator=(const AlliedStepRecorder&) = delete;
 
-    void PostAlliedStep(TurnStep step, CBasePoint* force) override { posts.push_back(Post{step, force}); }
+    void PostAlliedStep(TurnStep step, CBasePoint* force) override { posts.push_back(Post{step, force, nullptr}); }
+    void PostAlliedOrder(TurnStep step, std::unique_ptr<AlliedOrder> order) override {
+        posts.push_back(Post{step, nullptr, std::shared_ptr<AlliedOrder>(std::move(order))});
+    }
+    // The order of post i as the type the step carries; null when it carries another.
+    template <class Order> Order* OrderOf(size_t i) const {
+        return i < posts.size() ? dynamic_cast<Order*>(posts[i].order.get()) : nullptr;
+    }
 
     // True when exactly that one step was posted.
     bool PostedOnce(TurnStep step, const CBasePoint* force) const {
