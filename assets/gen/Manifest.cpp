@@ -21,6 +21,7 @@
 #include "assets/gen/ConstructionDutyPictures.h"
 #include "assets/gen/DisbandPictures.h"
 #include "assets/gen/DogFightPictures.h"
+#include "assets/gen/EventPictures.h"
 #include "assets/gen/FleetBombPictures.h"
 #include "assets/gen/BaseBombPictures.h"
 #include "assets/gen/LandBattlePictures.h"
@@ -481,6 +482,7 @@ constexpr PictureList kPictureLists[] = {
     ProductionPictures,
     MaterialMovePictures,
     ShipBuildPictures,
+    EventPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
