@@ -66,8 +66,10 @@ void CEventView::OnRevealed() {
 void CEventView::ShowTurnStart() {
     CTamrelDoc* doc = Doc();
     if (!doc) return;
+    CTurnDate turn;
+    turn.SetTurn(doc->m_SinarioHeader.m_nTurn);
     CString date;
-    FormatTurn(doc->m_SinarioHeader.m_nTurn, date);
+    turn.Format(date);
     ShowNotice(doc->m_SinarioHeader.m_strSinarioName, date + "開始");
     // The box may have ended the screen (a game loaded in its place).
     if (m_bFinished) return;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ protected:
     void SetUp() override {
         m_previous = RegisterScreenView(ScreenKind::Event, RUNTIME_CLASS(CEventView));
         ASSERT_TRUE(app.Start());
+        // The whole screen at once: no wipe to wait for.
+        noEffect.emplace(NOEFFECT);
         frame = app.Frame();
         doc = frame->GetTamrelDoc();
         ASSERT_NE(doc, nullptr);
@@ -43,6 +46,7 @@ protected:
     }
     void TearDown() override {
         if (HasFailure()) app.H().SaveCanvasPng(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        noEffect.reset();
         app.Exit();
         RegisterScreenView(ScreenKind::Event, m_previous);
     }
@@ -80,7 +84,7 @@ protected:
     AppStart app;
     CMainFrame* frame = nullptr;
     CTamrelDoc* doc = nullptr;
-    ScopedCheckFlag noEffect{NOEFFECT};
+    std::optional<ScopedCheckFlag> noEffect;
     const CRuntimeClass* m_previous = nullptr;
 };
 
