@@ -28,6 +28,7 @@
 #include "naval/SSBattleView.h"
 #include "naval/SSOperationView.h"
 #include "naval/SeaBattleView.h"
+#include "politics/EventView.h"
 #include "politics/HistoryFrame.h"
 #include "politics/SinarioInfoView.h"
 #include "politics/SinarioSelectView.h"
@@ -73,6 +74,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::MakeProduct, RUNTIME_CLASS(CMakeProductView));
     RegisterScreenView(ScreenKind::ShipBuild, RUNTIME_CLASS(CShipBuildView));
     CShipBuildView::s_pfnDockWorkDialog = &CDockWorkDlg::Run;
+    RegisterScreenView(ScreenKind::Event, RUNTIME_CLASS(CEventView));
 }
 
 void InstallGamePopups() {

@@ -6,6 +6,7 @@
 
 #include "core/Notice.h"
 #include "document/FileMagic.h"
+#include "document/GermanyDispatch.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/LoadedRange.h"
@@ -28,8 +29,6 @@ constexpr int kVersionHistory = 6;
 
 // Germany gives up on 1945 April period 9; a force still on its way there has nowhere to go.
 constexpr CTurnDate kGermanSurrender{1945, 4, 9};
-// The country of the Germany dispatch.
-constexpr int kGermanyCountryIndex = 7;
 
 constexpr const char* kDeleteFailedText = "ファイルの削除に失敗しました";
 
@@ -116,24 +115,7 @@ void LinkLoaded(CTamrelDoc& doc, CArchive& ar) {
 void ApplyGermanSurrender(CTamrelDoc& doc) {
     CSinarioHeader& header = doc.m_SinarioHeader;
     if (header.m_bGermanSovietPeace || !IsTurnOnOrAfterDate(header.m_nTurn, kGermanSurrender)) return;
-    header.m_aUboatList.RemoveAll();
-    CCountry* germany = doc.m_CountryArray.GetAtOrNull(kGermanyCountryIndex);
-    // Without the country no force can lie there; a null port would be every force at sea.
-    if (!germany) return;
-    for (int i = 0; i < doc.m_SFArray.GetSize(); ++i) {
-        CSF* force = doc.m_SFArray.GetAtOrNull(i);
-        if (!force || force->m_pPortBase != germany) continue;
-        if (force->m_nMissionState == kMissionOutbound) {
-            CShipArray ships;
-            doc.m_ShipArray.CollectShipsAt(force, &ships);
-            doc.RemoveShips(ships);
-            doc.RemoveForce(force);
-            --i;
-        } else if (force->m_nMissionState == kMissionAction) {
-            force->m_nMissionState = kMissionReturn;
-            force->m_nMissionTurns = 1;
-        }
-    }
+    EndGermanyDispatch(doc);
 }
 
 // Every load runs these, so games saved by older versions of the game meet today's rules. Each

@@ -455,6 +455,9 @@ public:
     void RunAlliedTurnStartProduction(AlliedTurnNews& news);
     // The bazooka and the technologies and new types due this turn.
     void CompleteAlliedTechnologies(AlliedTurnNews& news);
+    // The production part of it, after the technologies: refits to the dated reinforcements; the
+    // new US ships the intelligence learned of go to completed.
+    void RunAlliedProduction(CShipArray& completed);
     // Per cent, from the merchants of the fleets based at the coastal-shipping and the Indian
     // Ocean countries.
     int GetUsShippingFactor() const;

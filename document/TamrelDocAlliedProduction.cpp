@@ -36,8 +36,12 @@ void CTamrelDoc::RunAlliedTurnStartProduction(AlliedTurnNews& news) {
     news.previousBattleArea = m_SinarioHeader.m_pBattleArea;
     news.battleAreaDecided = DecideBattleArea();
     CompleteAlliedTechnologies(news);
+    RunAlliedProduction(news.ships);
+}
+
+void CTamrelDoc::RunAlliedProduction(CShipArray& completed) {
     RunTurnStartShipSteps();
-    RunAlliedShipConstruction(news.ships);
+    RunAlliedShipConstruction(completed);
     RunAlliedAirProduction();
     RunAlliedAirDeployment();
     RunAlliedArmyMobilization();

@@ -188,8 +188,8 @@ public:
         doc.ComputeIntelligenceRate();
         h.m_nPhase = TurnPhase::TurnStart;
         TurnStepMenu(frame);
-        // The event screen runs the Allied production and reports on it; while the screen stands
-        // in, the production runs here and its news is dropped.
+        // The event screen runs the Allied production and reports on it; a program without the
+        // screen runs the production here and drops its news.
         if (!HasScreen(ScreenKind::Event)) {
             CTamrelDoc::AlliedTurnNews news;
             doc.RunAlliedTurnStartProduction(news);

@@ -14,7 +14,6 @@ using enum StandInReport;
 using enum TurnStep;
 
 constexpr StepStandInRow kRows[] = {
-    {StepStandIn::TurnEventScreen, {TurnStart}, "ターンイベント画面", Player, ScreenKind::Event},
     {StepStandIn::DiplomacyScreen, {Diplomacy}, "外交画面", Player, ScreenKind::Diplomacy},
     {StepStandIn::BattleAfterWork,
      {LandBattleOver, SeaBattleOver, SubmarineBattleOver},

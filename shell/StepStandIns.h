@@ -15,7 +15,6 @@
 
 enum class StepStandIn : int {
     // The turn's opening screens.
-    TurnEventScreen, // the turn starts: the diplomacy step follows
     DiplomacyScreen, // the technology step follows
     // The sea war.
     BattleAfterWork,      // after a battle: the action ends

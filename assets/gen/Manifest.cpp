@@ -22,6 +22,7 @@
 #include "assets/gen/ConstructionDutyPictures.h"
 #include "assets/gen/DisbandPictures.h"
 #include "assets/gen/DogFightPictures.h"
+#include "assets/gen/EventPictures.h"
 #include "assets/gen/FleetBombPictures.h"
 #include "assets/gen/BaseBombPictures.h"
 #include "assets/gen/LandBattlePictures.h"
@@ -485,6 +486,7 @@ constexpr PictureList kPictureLists[] = {
     ShipBuildPictures,
     BaseDataPictures,
     ForceDataPictures,
+    EventPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

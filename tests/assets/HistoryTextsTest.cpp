@@ -111,7 +111,8 @@ TEST_P(HistoryTextsTest, IsShiftJisWithCrLfAndHasAClosedNonEmptySectionPerType) 
 INSTANTIATE_TEST_SUITE_P(TypeTables, HistoryTextsTest,
                          ::testing::Values(HistoryFile{"airhis.txt", "air.tsv"}, HistoryFile{"takhis.txt", "corps.tsv"},
                                            HistoryFile{"clshis.txt", "classes.tsv"},
-                                           HistoryFile{"endinf.txt", "../texts/endings.tsv"}),
+                                           HistoryFile{"endinf.txt", "../texts/endings.tsv"},
+                                           HistoryFile{"eurnews.txt", "../texts/eurnews.tsv"}),
                          [](const ::testing::TestParamInfo<HistoryFile>& info) {
                              return std::string(info.param.m_pszText).substr(0, 6);
                          });

@@ -18,8 +18,8 @@ namespace {
 constexpr const char* kPhaseEndQuestion = "フェイズ終了: 作戦フェイズを終了しますか？";
 constexpr const char* kStandInEnd = "は未実装です";
 
-// The notice that opens every turn while the turn's event screen is missing.
-constexpr const char* kTurnOpens = "お知らせ: ターンイベント画面は未実装です";
+// The end of the box that opens every turn on the event screen ("<scenario>: <date>開始").
+constexpr const char* kTurnOpens = "ターン開始";
 
 class OpeningTurnsInGameTest : public GameInProgressTest {
 protected:
@@ -57,7 +57,7 @@ TEST_F(OpeningTurnsInGameTest, ThreeTurnsTellEachMissingPieceOnceATurnAndTakeOne
     // only opened.
     std::vector<std::vector<std::string>> turns;
     for (const std::string& box : BoxesSinceMark()) {
-        if (box.starts_with(kTurnOpens)) turns.emplace_back();
+        if (box.find(kTurnOpens) != std::string::npos) turns.emplace_back();
         if (!turns.empty()) turns.back().push_back(box);
     }
     ASSERT_EQ(turns.size(), 4u);

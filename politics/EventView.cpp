@@ -1,0 +1,474 @@
+#include "politics/EventView.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/CheckFlags.h"
+#include "core/Notice.h"
+#include "industry/Technology.h"
+#include "info/HistoryTextReader.h"
+#include "model/Air.h"
+#include "model/Class.h"
+#include "model/Corps.h"
+#include "model/DibOps.h"
+#include "model/PointRectHelpers.h"
+#include "model/Ship.h"
+#include "model/TurnDate.h"
+#include "platform/Cursor.h"
+#include "platform/DC.h"
+#include "platform/WinApp.h"
+#include "politics/EventLayout.h"
+#include "politics/TurnEventRules.h"
+#include "shell/MainFrame.h"
+#include "shell/TamrelApp.h"
+
+IMPLEMENT_DYNCREATE(CEventView, CStepScreenView)
+
+using namespace EventLayout;
+
+namespace {
+
+// The European war's dispatches, one section each, the historical ones first.
+constexpr const char* kDispatchTexts = "eurnews.txt";
+constexpr int kKey = 0x00FF00;
+constexpr int kWindowFill = 0x000000;
+constexpr int kWindowFrame = 0xFFFFFF;
+// The OK face of the shared button sheet.
+constexpr int kOkFace = 1;
+
+CString Formatted(const char* format, const CString& value) {
+    CString text;
+    text.Format(format, static_cast<const char*>(value));
+    return text;
+}
+
+} // namespace
+
+CEventView::CEventView() = default;
+
+CEventView::~CEventView() = default;
+
+void CEventView::OnInitialUpdate() {
+    CStepScreenView::OnInitialUpdate();
+    SetNoticeLine(CRect());
+    ReloadBackground();
+    StartReveal();
+}
+
+void CEventView::ReloadBackground() { LoadBackground(kBackgroundPicture, kBackgroundSize); }
+
+void CEventView::OnRevealed() {
+    if (m_bStarted) return;
+    m_bStarted = true;
+    ShowTurnStart();
+}
+
+void CEventView::ShowTurnStart() {
+    CTamrelDoc* doc = Doc();
+    if (!doc) return;
+    CTurnDate turn;
+    turn.SetTurn(doc->m_SinarioHeader.m_nTurn);
+    CString date;
+    turn.Format(date);
+    ShowNotice(doc->m_SinarioHeader.m_strSinarioName, date + "開始");
+    // The box may have ended the screen (a game loaded in its place).
+    if (m_bFinished) return;
+    RunChain(kStepRumour);
+}
+
+// --- the chain
+
+void CEventView::RunChain(int step) {
+    while (step != kStepFinished) {
+        if (!RunStep(step)) {
+            step = step == kStepEnd ? kStepFinished : step + 1;
+            continue;
+        }
+        if (!m_bPassing) return;
+        step = LeavePage();
+    }
+    Finish();
+}
+
+bool CEventView::RunStep(int step) {
+    switch (step) {
+    case kStepRumour:
+        return ShowIntelligenceRumour();
+    case kStepTechnology:
+        return ShowAlliedTechnology();
+    case kStepAircraft:
+        return ShowNewAircraft();
+    case kStepLandWeapons:
+        return ShowNewLandWeapon();
+    case kStepProduction:
+        RunAlliedProduction();
+        return false;
+    case kStepShips:
+        return ShowNewShip();
+    case kStepEurope:
+        return ShowEuropeDispatch();
+    case kStepUboat:
+        return ShowUboatArrival();
+    case kStepEnd:
+        return ShowNoEvent();
+    default:
+        if (step >= kStepFirstStatement && step < kStepUboat) return ShowStatement(step - kStepFirstStatement);
+        return false;
+    }
+}
+
+int CEventView::LeavePage() {
+    const int page = m_nPage;
+    HideMessageWindow();
+    m_lines.Clear();
+    if (page != kPageRumour && page != kPageTechnology) ReloadBackground();
+    Invalidate(FALSE);
+    switch (page) {
+    case kPageRumour:
+        return kStepTechnology;
+    case kPageTechnology:
+    case kPageAircraft:
+        return kStepAircraft;
+    case kPageLandWeapon:
+        return kStepLandWeapons;
+    case kPageShip:
+        return kStepShips;
+    case kPageEurope:
+        return kStepFirstStatement;
+    case kPageUboat:
+        if (CTamrelDoc* doc = Doc(); doc && doc->m_SinarioHeader.m_nUboatAid == TurnEvents::kAidSubmarine)
+            TurnEvents::OfferSubmarineDevelopment(*doc);
+        return kStepEnd;
+    case kPageNoEvent:
+        return kStepFinished;
+    default:
+        return kStepFirstStatement + (page - kPageFirstStatement) + 1;
+    }
+}
+
+void CEventView::Finish() {
+    if (m_bFinished) return;
+    m_bFinished = true;
+    BeginEnd();
+    PostNextStep(TurnStep::Diplomacy);
+}
+
+bool CEventView::ShowIntelligenceRumour() {
+    CTamrelDoc* doc = Doc();
+    if (!doc || m_bDecided) return false;
+    m_bDecided = true;
+    const CBasePoint* previous = doc->m_SinarioHeader.m_pBattleArea;
+    const int decided = doc->DecideBattleArea();
+    const CString text = TurnEvents::DrawIntelligenceRumour(*doc, previous, decided);
+    if (text.IsEmpty()) return false;
+    m_bEventShown = TRUE;
+    m_lines.AddWrapped(text);
+    m_nPage = kPageRumour;
+    ShowMessageWindow(TextWindow(kReportTop));
+    return true;
+}
+
+bool CEventView::ShowAlliedTechnology() {
+    CTamrelDoc* doc = Doc();
+    if (!doc || m_bTechnologies) return false;
+    m_bTechnologies = true;
+    doc->CompleteAlliedTechnologies(m_news);
+    const int count = m_news.technologyGroups.GetSize();
+    if (count == 0 && !m_news.bazookaReported) return false;
+    m_bEventShown = TRUE;
+    AddIntelligenceHeader();
+    for (int i = 0; i < count; ++i) {
+        const char* name = CTechnology::GetAlliedItemName(static_cast<int>(m_news.technologyGroups.GetAt(i)),
+                                                          static_cast<int>(m_news.technologyItems.GetAt(i)));
+        m_lines.AddLine(Formatted("連合軍は%sの開発に", name ? name : ""));
+        m_lines.AddLine("成功した模様です");
+    }
+    if (m_news.bazookaReported) {
+        m_lines.AddLine("連合軍はバズーカ砲の開発に");
+        m_lines.AddLine("成功した模様です");
+    }
+    m_nPage = kPageTechnology;
+    ShowMessageWindow(kTechnologyWindow);
+    return true;
+}
+
+bool CEventView::ShowNewAircraft() {
+    if (m_nAircraftShown >= m_news.aircraftTypes.GetSize()) return false;
+    auto* type = static_cast<CAir*>(m_news.aircraftTypes.GetAt(m_nAircraftShown++));
+    if (!type) return ShowNewAircraft();
+    m_bEventShown = TRUE;
+    DrawTypePicture("air", type->m_nPicture, kAircraftBackdrop);
+    AddIntelligenceHeader();
+    CString nation, kind;
+    type->GetCountryName(nation);
+    type->GetTypeName(kind);
+    CString line;
+    line.Format("%sは新型%s", static_cast<const char*>(nation), static_cast<const char*>(kind));
+    m_lines.AddLine(line);
+    m_lines.AddLine(Formatted("%sの配備を開始した模様です", type->m_strName));
+    m_nPage = kPageAircraft;
+    ShowMessageWindow(kTypeWindow);
+    return true;
+}
+
+bool CEventView::ShowNewLandWeapon() {
+    if (m_nLandWeaponsShown >= m_news.landWeaponTypes.GetSize()) return false;
+    auto* type = static_cast<CCorps*>(m_news.landWeaponTypes.GetAt(m_nLandWeaponsShown++));
+    if (!type) return ShowNewLandWeapon();
+    m_bEventShown = TRUE;
+    DrawTypePicture("land", type->m_nPicture, kLandWeaponBackdrop);
+    AddIntelligenceHeader();
+    CString nation, kind;
+    type->GetNationName(nation);
+    type->GetVehicleKindName(kind);
+    CString line;
+    line.Format("%sは新型%s", static_cast<const char*>(nation), static_cast<const char*>(kind));
+    m_lines.AddLine(line);
+    m_lines.AddLine(Formatted("%sの配備を開始した模様です", type->m_strName));
+    m_nPage = kPageLandWeapon;
+    ShowMessageWindow(kTypeWindow);
+    return true;
+}
+
+void CEventView::RunAlliedProduction() {
+    CTamrelDoc* doc = Doc();
+    if (!doc || m_nProductionRuns > 0) return;
+    ++m_nProductionRuns;
+    doc->RunAlliedProduction(m_news.ships);
+}
+
+bool CEventView::ShowNewShip() {
+    if (m_nShipsShown >= m_news.ships.GetSize()) return false;
+    CShip* ship = m_news.ships.GetAtOrNull(m_nShipsShown++);
+    if (!ship || !ship->m_pClass) return ShowNewShip();
+    m_bEventShown = TRUE;
+    DrawTypePicture("cls", ship->m_pClass->m_nPicture, kShipBackdrop);
+    AddIntelligenceHeader();
+    CString name;
+    ship->GetNameWithType(name);
+    CString line;
+    line.Format("米軍は%s型%sを", static_cast<const char*>(ship->m_pClass->m_strName),
+                static_cast<const char*>(name));
+    m_lines.AddLine(line);
+    m_lines.AddLine("完成させた模様です");
+    m_nPage = kPageShip;
+    ShowMessageWindow(kTypeWindow);
+    return true;
+}
+
+bool CEventView::ShowEuropeDispatch() {
+    CTamrelDoc* doc = Doc();
+    if (!doc) return false;
+    CSinarioHeader& h = doc->m_SinarioHeader;
+    const int dispatch = h.GetEuropeanEventIndex();
+    if (dispatch < 0) return false;
+    TurnEvents::ApplyEuropeanWarDates(*doc);
+    m_bEventShown = TRUE;
+
+    CString name;
+    name.Format("eurmap%d.bmp", TurnEvents::EuropeanDispatchMap(dispatch));
+    CPicture24 map;
+    if (!map.Load(name)) map.CreateBlank(kEuropeanMapSize);
+    DrawPagePicture(map, kMapAt, true);
+    const EuropeanMarker marker = CSinarioHeader::GetEuropeanMarker(dispatch);
+    int markerY = 0;
+    if (marker.x != 0 || marker.y != 0) {
+        CPicture24 mark;
+        if (mark.Load(kMarkerPicture)) DrawPagePicture(mark, CPoint(marker.x, marker.y + kMarkerShift), true);
+        markerY = marker.y + kMarkerShift;
+    }
+    for (const CString& line : ReadHistorySectionFile(kDispatchTexts, dispatch))
+        m_lines.AddWrapped(line);
+    CRect window = TextWindow(kDispatchTop);
+    if (markerY != 0) {
+        // Away from the marker: in the half of the screen it does not lie in.
+        const int middle = kBackgroundSize.cy / 2;
+        const CRect half = markerY < middle ? CRect(0, middle, kBackgroundSize.cx, kBackgroundSize.cy)
+                                            : CRect(0, 0, kBackgroundSize.cx, middle);
+        CenterRectVertically(half, window);
+    }
+    m_nPage = kPageEurope;
+    ShowMessageWindow(window);
+    return true;
+}
+
+bool CEventView::ShowStatement(int statement) {
+    CTamrelDoc* doc = Doc();
+    if (!doc || !TurnEvents::IsUsStatementDue(*doc, statement)) return false;
+    m_bEventShown = TRUE;
+    const CString text = TurnEvents::MakeUsStatement(*doc, statement);
+    CPicture24 president;
+    if (!president.Load(kStatementPicture)) president.CreateBlank(kStatementPictureSize);
+    DrawPagePicture(president, CPoint(kPictureCentre - president.Width() / 2, kStatementPictureTop), false);
+    m_lines.AddWrapped(text);
+    m_nPage = kPageFirstStatement + statement;
+    ShowMessageWindow(TextWindow(kReportTop));
+    return true;
+}
+
+bool CEventView::ShowUboatArrival() {
+    CTamrelDoc* doc = Doc();
+    if (!doc) return false;
+    const int item = TurnEvents::ReceiveUboat(*doc);
+    if (item == TurnEvents::kAidNone) return false;
+    m_bEventShown = TRUE;
+    m_lines.AddLine("Ｕボートが到着しました。");
+    m_lines.AddLine(TurnEvents::UboatAidLine(item));
+    CPicture24 uboat;
+    if (!uboat.Load(kUboatPicture)) uboat.CreateBlank(kUboatPictureSize);
+    DrawPagePicture(uboat, CPoint(kPictureCentre - uboat.Width() / 2, kUboatPictureTop), false);
+    m_nPage = kPageUboat;
+    ShowMessageWindow(kTypeWindow);
+    return true;
+}
+
+bool CEventView::ShowNoEvent() {
+    if (m_bEventShown || m_bPassing) return false;
+    m_lines.AddLine("現在、イベントなし");
+    m_nPage = kPageNoEvent;
+    ShowMessageWindow(kNoEventWindow);
+    return true;
+}
+
+void CEventView::AddIntelligenceHeader() {
+    if (m_bHeaderShown) return;
+    m_bHeaderShown = TRUE;
+    CTamrelDoc* doc = Doc();
+    CString line;
+    line.Format("情報部より報告(連絡確率%d%%)", doc ? doc->m_SinarioHeader.m_nIntelligenceRate : 0);
+    m_lines.AddLine(line);
+}
+
+// --- the message window and the pictures
+
+CRect CEventView::TextWindow(int top) const {
+    return CRect(0, top, kTextWindowWidth, top + kLineHeight * m_lines.GetSize() + kTextWindowMargin);
+}
+
+void CEventView::ShowMessageWindow(CRect rect) {
+    if (m_bPassing) return;
+    CenterRectHorizontally(CRect(CPoint(0, 0), kBackgroundSize), rect);
+    CPicture24& background = ComposeBackground();
+    rect.IntersectRect(rect, CRect(CPoint(0, 0), kBackgroundSize));
+    if (m_rectWindow != rect) HideMessageWindow();
+    if (!rect.IsRectEmpty() && background.Holds(rect)) {
+        m_saved.CreateBlank(rect.Size());
+        CopyDibRect(background.Header(), m_saved.Header(), background.Bits(), m_saved.Bits(), rect,
+                    CRect(CPoint(0, 0), rect.Size()));
+        FillDibRect(background.Header(), background.Bits(), rect, kWindowFill);
+        FrameDibRect(background.Header(), background.Bits(), rect, kWindowFrame);
+        BackgroundChanged();
+    }
+    m_rectWindow = rect;
+    const int left = rect.left + (rect.Width() - kOkSize.cx) / 2;
+    const int bottom = rect.bottom - kOkBottomGap;
+    m_rectOk = CRect(left, bottom - kOkSize.cy, left + kOkSize.cx, bottom);
+    m_bOkVisible = TRUE;
+    m_bOkLit = FALSE;
+    Invalidate(FALSE);
+    CPoint centre = m_rectOk.CenterPoint();
+    ClientToScreen(&centre);
+    ::SetCursorPos(centre.x, centre.y);
+    RefreshHover();
+}
+
+void CEventView::HideMessageWindow() {
+    if (!m_rectWindow.IsRectEmpty() && m_saved.IsLoaded()) {
+        CPicture24& background = ComposeBackground();
+        if (background.Holds(m_rectWindow))
+            CopyDibRect(m_saved.Header(), background.Header(), m_saved.Bits(), background.Bits(),
+                        CRect(CPoint(0, 0), m_rectWindow.Size()), m_rectWindow);
+        BackgroundChanged();
+        InvalidateRect(&m_rectWindow, FALSE);
+    }
+    m_saved.Free();
+    m_rectWindow.SetRectEmpty();
+    m_bOkVisible = FALSE;
+    m_bOkLit = FALSE;
+}
+
+void CEventView::DrawPagePicture(const CPicture24& picture, CPoint at, bool keyed) {
+    if (m_bPassing || !picture.IsLoaded()) return;
+    CPicture24& background = ComposeBackground();
+    const CRect place(at, CSize(picture.Width(), picture.Height()));
+    CRect shown;
+    shown.IntersectRect(place, CRect(CPoint(0, 0), kBackgroundSize));
+    if (shown.IsRectEmpty() || !background.Holds(shown)) return;
+    const CRect from(shown.left - at.x, shown.top - at.y, shown.right - at.x, shown.bottom - at.y);
+    if (keyed)
+        CopyDibRectKeyed(picture.Header(), background.Header(), picture.Bits(), background.Bits(), from, shown, kKey);
+    else
+        CopyDibRect(picture.Header(), background.Header(), picture.Bits(), background.Bits(), from, shown);
+    BackgroundChanged();
+}
+
+void CEventView::DrawTypePicture(const char* family, int number, const char* backdrop) {
+    if (m_bPassing) return;
+    CString name;
+    name.Format("%s%d.bmp", family, number);
+    CPicture24 picture;
+    if (!picture.Load(name)) {
+        name.Format("%s0.bmp", family);
+        picture.Load(name);
+    }
+    if (!picture.IsLoaded()) return;
+    CPicture24 back;
+    if (back.Load(backdrop)) {
+        const CRect all(0, 0, std::min(picture.Width(), back.Width()), std::min(picture.Height(), back.Height()));
+        CopyDibRectIntoKey(back.Header(), picture.Header(), back.Bits(), picture.Bits(), all, all, kKey);
+    }
+    DrawPagePicture(picture, CPoint(kPictureCentre - picture.Width() / 2, kTypePictureTop), false);
+}
+
+// --- drawing and input
+
+void CEventView::DrawScreen(CDC& canvas, CDC&) {
+    if (m_rectWindow.IsRectEmpty()) return;
+    CFont* oldFont = canvas.SelectObject(&FontGothic16);
+    canvas.SetBkMode(TRANSPARENT);
+    canvas.SetTextColor(RGB(255, 255, 255));
+    for (int i = 0; i < m_lines.GetSize(); ++i) {
+        const CString* line = m_lines.GetAt(i);
+        if (line)
+            canvas.TextOut(m_rectWindow.left + kTextInset, m_rectWindow.top + kTextInset + kLineHeight * i, *line);
+    }
+    canvas.SelectObject(oldFont);
+    if (!m_bOkVisible) return;
+    CTamrelDoc* doc = Doc();
+    BITMAPINFOHEADER* header = nullptr;
+    BYTE* bits = nullptr;
+    if (doc) doc->GetButtonImage(&header, &bits);
+    if (!header || !bits) return;
+    const CPoint source =
+        m_bOkLit ? SpriteSheetLayouts.buttonFaceLit[kOkFace] : SpriteSheetLayouts.buttonFaceNormal[kOkFace];
+    const int sheetHeight = std::abs(header->biHeight);
+    canvas.SetDIBitsToDevice(m_rectOk.left, m_rectOk.top, kOkSize.cx, kOkSize.cy, source.x,
+                             sheetHeight - source.y - kOkSize.cy, 0, sheetHeight, bits,
+                             reinterpret_cast<const BITMAPINFO*>(header), DIB_RGB_COLORS);
+}
+
+void CEventView::UpdateHover(CPoint point) {
+    if (!m_bOkVisible) return;
+    const BOOL lit = m_rectOk.PtInRect(point) ? TRUE : FALSE;
+    if (lit == m_bOkLit) return;
+    m_bOkLit = lit;
+    InvalidateRect(&m_rectOk, FALSE);
+}
+
+void CEventView::OnClick(int, CPoint point) {
+    if (!m_bOkVisible || !m_bOkLit || !m_rectOk.PtInRect(point)) return;
+    m_bOkLit = FALSE;
+    InvalidateRect(&m_rectOk, FALSE);
+    RunChain(LeavePage());
+}
+
+void CEventView::EndStep() {
+    if (m_bFinished || !m_bStarted) return;
+    // Through to the end: the page shown is left, the rest of the chain runs without pages.
+    m_bPassing = true;
+    if (!m_rectWindow.IsRectEmpty()) {
+        RunChain(LeavePage());
+        return;
+    }
+    RunChain(kStepRumour);
+}
