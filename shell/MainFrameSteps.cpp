@@ -399,10 +399,7 @@ public:
         PostStep(frame, TurnStep::Ending, result);
     }
     static void Ending(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
-        if (HasScreen(ScreenKind::Ending))
-            frame.SwitchToEndingView(static_cast<int>(lParam));
-        else
-            RunScreenStandIn(ScreenKind::Ending);
+        frame.SwitchToEndingView(static_cast<int>(lParam));
     }
 
     // ---- returns to the main map
