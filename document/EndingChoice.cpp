@@ -5,7 +5,6 @@
 #include "document/ScenarioEnd.h"
 #include "model/Base.h"
 #include "model/BaseArray.h"
-#include "model/BaseTables.h"
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
 

@@ -53,6 +53,8 @@ protected:
         ASSERT_NE(frame, nullptr);
         doc = frame->GetTamrelDoc();
         ASSERT_NE(doc, nullptr);
+        // The start reads the check flags: no wipe unless a test asks for it.
+        CheckFlags[NOEFFECT] = 1;
     }
     void TearDown() override {
         m_notices.reset();
@@ -75,7 +77,7 @@ protected:
 
     AppStart m_app;
     std::unique_ptr<NoticeRecorder> m_notices;
-    ScopedCheckFlag m_noEffect{NOEFFECT, 1};
+    ScopedCheckFlag m_noEffect{NOEFFECT, 0};
     CMainFrame* frame = nullptr;
     CTamrelDoc* doc = nullptr;
 
