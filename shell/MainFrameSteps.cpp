@@ -400,6 +400,9 @@ public:
     }
     static void Ending(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         frame.SwitchToEndingView(static_cast<int>(lParam));
+        // The game is over: the title's menu, to start a new scenario or load a game.
+        frame.SetTitleMenu();
+        frame.DrawMenuBar();
     }
 
     // ---- returns to the main map

@@ -1,6 +1,6 @@
 // A game of scenario 1 played to its end: once to the scenario's last turn, once to a defeat the
 // test sets up by handing 東京 to the Allies. Each ends on the ending screen with its ending, and
-// the player leaves it through the menu's new scenario, back to the title.
+// the player leaves it through the title's menu: a new scenario, and a new game.
 #include <gtest/gtest.h>
 
 #include "document/EndingChoice.h"
@@ -8,7 +8,6 @@
 #include "model/BasePoint.h"
 #include "politics/EndingView.h"
 #include "politics/SinarioSelectView.h"
-#include "shell/RegisteredMessages.h"
 #include "tests/support/GameInProgress.h"
 
 namespace {
@@ -17,9 +16,9 @@ class EndingInGameTest : public GameInProgressTest {
 protected:
     CEndingView* ShownEnding() { return dynamic_cast<CEndingView*>(app.Frame()->GetActiveView()); }
 
-    // The wipe runs out and the text comes; then the player takes a new scenario from the menu
-    // and goes back from the selection, which lands on the title.
-    void LeaveForTheTitle(CEndingView* view, int section) {
+    // The wipe runs out and the text comes; then the player takes a new scenario from the title's
+    // menu, which the ending leaves enabled, and starts a new game from the selection.
+    void LeaveForANewGame(CEndingView* view, int section) {
         app.H().AdvanceTime(1000);
         ASSERT_NE(view->GetTextWindow(), nullptr);
         EXPECT_EQ(view->GetTextWindow()->GetSection(), section);
@@ -28,14 +27,14 @@ protected:
         app.H().PumpUntilIdle();
         app.H().AdvanceTime(1000);
         ASSERT_NE(dynamic_cast<CSinarioSelectView*>(app.Frame()->GetActiveView()), nullptr);
-        PostStep(*app.Frame(), TurnStep::LeaveScenarioScreens);
-        app.H().PumpUntilIdle();
-        EXPECT_TRUE(app.Frame()->IsTitleActive());
+        ASSERT_TRUE(driver->StartScenario(kOpeningScenario, 9)) << driver->LastStop();
         EXPECT_EQ(app.Frame()->m_pEndingView, nullptr) << "the ending screen is gone";
+        EXPECT_TRUE(app.Frame()->IsMainMapActive());
+        EXPECT_EQ(Doc().m_SinarioHeader.m_nTurn, Doc().m_SinarioHeader.m_nFirstTurn);
     }
 };
 
-TEST_F(EndingInGameTest, ScenarioPlayedToItsLastTurnEndsLostAndGoesBackToTheTitle) {
+TEST_F(EndingInGameTest, ScenarioPlayedToItsLastTurnEndsLostAndStartsANewGame) {
     ASSERT_TRUE(StartOpeningGame());
     // The first turn is the last: no 45 more bases in one turn.
     Doc().m_SinarioHeader.m_nLastTurn = Doc().m_SinarioHeader.m_nTurn;
@@ -47,10 +46,10 @@ TEST_F(EndingInGameTest, ScenarioPlayedToItsLastTurnEndsLostAndGoesBackToTheTitl
     EXPECT_EQ(view->GetEndingKind(), EndingKind::kLastTurn);
     EXPECT_EQ(view->GetEndingNumber(), 2);
     EXPECT_EQ(view->GetPictureNumber(), EndingPicture::kLost);
-    LeaveForTheTitle(view, 1);
+    LeaveForANewGame(view, 1);
 }
 
-TEST_F(EndingInGameTest, TokyoLostInTheFirstTurnEndsInDefeatAndGoesBackToTheTitle) {
+TEST_F(EndingInGameTest, TokyoLostInTheFirstTurnEndsInDefeatAndStartsANewGame) {
     ASSERT_TRUE(StartOpeningGame());
     CBase* tokyo = FindBase("東京");
     ASSERT_NE(tokyo, nullptr);
@@ -64,7 +63,7 @@ TEST_F(EndingInGameTest, TokyoLostInTheFirstTurnEndsInDefeatAndGoesBackToTheTitl
     // December 1941 lies before July 1945.
     EXPECT_EQ(view->GetEndingNumber(), 17);
     EXPECT_EQ(view->GetPictureNumber(), EndingPicture::kDefeat);
-    LeaveForTheTitle(view, 16);
+    LeaveForANewGame(view, 16);
 }
 
 } // namespace
