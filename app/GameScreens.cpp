@@ -29,6 +29,7 @@
 #include "naval/SSOperationView.h"
 #include "naval/SeaBattleView.h"
 #include "politics/EventView.h"
+#include "politics/EndingView.h"
 #include "politics/HistoryFrame.h"
 #include "politics/SinarioInfoView.h"
 #include "politics/SinarioSelectView.h"
@@ -73,6 +74,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::MineProduct, RUNTIME_CLASS(CMineProductView));
     RegisterScreenView(ScreenKind::MakeProduct, RUNTIME_CLASS(CMakeProductView));
     RegisterScreenView(ScreenKind::ShipBuild, RUNTIME_CLASS(CShipBuildView));
+    RegisterScreenView(ScreenKind::Ending, RUNTIME_CLASS(CEndingView));
     CShipBuildView::s_pfnDockWorkDialog = &CDockWorkDlg::Run;
     RegisterScreenView(ScreenKind::Event, RUNTIME_CLASS(CEventView));
 }

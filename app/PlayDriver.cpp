@@ -14,6 +14,7 @@
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "naval/BattleScreenView.h"
+#include "politics/EndingView.h"
 #include "platform/Cursor.h"
 #include "platform/Dialog.h"
 #include "platform/HeadlessHarness.h"
@@ -21,7 +22,6 @@
 #include "shell/MessageDlg.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepScreenView.h"
-#include "shell/StepStandIns.h"
 
 namespace {
 
@@ -54,11 +54,6 @@ std::vector<std::string> TakeAlliedStepMismatches() {
     return player ? player->StepCheck().TakeMismatches() : std::vector<std::string>{};
 }
 
-int CountEndingRuns() {
-    const std::vector<StepStandIn>& run = GetRunStepStandIns();
-    return static_cast<int>(std::count(run.begin(), run.end(), StepStandIn::EndingScreen));
-}
-
 } // namespace
 
 std::string CPlayDriver::Outcome::Describe() const {
@@ -76,7 +71,7 @@ bool CPlayDriver::Outcome::AllWhole() const {
     return true;
 }
 
-CPlayDriver::CPlayDriver(CHeadlessHarness& harness) : m_harness(harness), m_nEndingsBefore(CountEndingRuns()) {
+CPlayDriver::CPlayDriver(CHeadlessHarness& harness) : m_harness(harness) {
     OfferAnswer();
 }
 
@@ -137,22 +132,24 @@ void CPlayDriver::AnswerModal() {
 
 bool CPlayDriver::ScenarioEnded() const {
     CMainFrame* frame = Frame();
-    if (frame && frame->m_pEndingView && frame->GetActiveView() == frame->m_pEndingView) return true;
-    return CountEndingRuns() > m_nEndingsBefore;
+    // The ending screen closes the game: nothing is played after it.
+    return frame && frame->m_pEndingView && frame->GetActiveView() == frame->m_pEndingView;
 }
 
 std::string CPlayDriver::DescribeEnding() const {
     CTamrelDoc* doc = Doc();
     const int turn = doc->m_SinarioHeader.m_nTurn;
+    auto* screen = dynamic_cast<const CEndingView*>(Frame()->m_pEndingView);
+    const std::string ending = screen ? " (ending " + std::to_string(screen->GetEndingNumber()) + ")" : "";
     switch (doc->CheckScenarioEnd()) {
     case ScenarioEnd::kLastTurn:
-        return "its last turn, " + std::to_string(turn) + ", was played";
+        return "its last turn, " + std::to_string(turn) + ", was played" + ending;
     case ScenarioEnd::kTokyoLost:
-        return "Tokyo was lost in turn " + std::to_string(turn);
+        return "Tokyo was lost in turn " + std::to_string(turn) + ending;
     case ScenarioEnd::kIndustryBroken:
-        return "the home industry broke down in turn " + std::to_string(turn);
+        return "the home industry broke down in turn " + std::to_string(turn) + ending;
     default:
-        return "it reached an ending in turn " + std::to_string(turn);
+        return "it reached an ending in turn " + std::to_string(turn) + ending;
     }
 }
 

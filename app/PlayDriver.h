@@ -131,8 +131,6 @@ private:
     std::string m_lastStop;
     // The last stop was the game's end, not a fault.
     bool m_bEnded = false;
-    // The ending's stand-in runs before the driver began.
-    int m_nEndingsBefore = 0;
     // Shared with the offered answer, which may outlive the driver in the back end's queue.
     std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
     bool m_bCheckWorld = true;

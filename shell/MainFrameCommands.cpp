@@ -161,7 +161,11 @@ void CMainFrame::OnDataDelete() { OpenDataFileScreen(*this, kDataDelete); }
 
 void CMainFrame::OnUpdateDataSave(CCmdUI* cmdUI) { cmdUI->Enable(CanUseSavesOnMap(*this)); }
 
-void CMainFrame::OnUpdateDataLoad(CCmdUI* cmdUI) { cmdUI->Enable(IsTitleActive() || CanUseSavesOnMap(*this)); }
+void CMainFrame::OnUpdateDataLoad(CCmdUI* cmdUI) {
+    // After the ending screen the player starts anew or loads a game, as from the title.
+    const BOOL ending = m_pEndingView && GetActiveView() == m_pEndingView;
+    cmdUI->Enable(IsTitleActive() || ending || CanUseSavesOnMap(*this));
+}
 
 // ---- turn end and the scenario settings
 

@@ -400,10 +400,10 @@ public:
         PostStep(frame, TurnStep::Ending, result);
     }
     static void Ending(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
-        if (HasScreen(ScreenKind::Ending))
-            frame.SwitchToEndingView(static_cast<int>(lParam));
-        else
-            RunScreenStandIn(ScreenKind::Ending);
+        frame.SwitchToEndingView(static_cast<int>(lParam));
+        // The game is over: the title's menu, to start a new scenario or load a game.
+        frame.SetTitleMenu();
+        frame.DrawMenuBar();
     }
 
     // ---- returns to the main map

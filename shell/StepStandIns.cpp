@@ -49,7 +49,6 @@ constexpr StepStandInRow kRows[] = {
      "シナリオエディター（根拠地）画面",
      Player,
      ScreenKind::ManualBaseEdit},
-    {StepStandIn::EndingScreen, {Ending}, "エンディング画面", Player, ScreenKind::Ending},
     {StepStandIn::ScreenWithoutView, {}, "の画面", Player, std::nullopt},
     {StepStandIn::StepWithoutHandler, {}, "の処理", Trace, std::nullopt},
 };

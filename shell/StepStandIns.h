@@ -30,8 +30,6 @@ enum class StepStandIn : int {
     ScenarioEditorClassScreen, // back to the hub
     ScenarioEditorShipScreen,  // back to the hub
     ScenarioEditorBaseScreen,  // back to the hub
-    // The end of the game.
-    EndingScreen, // the game stays where the last turn left it
     // Faults of the program, not pieces to come; each names what it lacks before its piece.
     ScreenWithoutView,  // a screen the program has but did not register: the switch does nothing
     StepWithoutHandler, // a step code that no handler takes: dropped, and traced for the developer

@@ -44,6 +44,7 @@
 #include "assets/gen/SSBattlePictures.h"
 #include "assets/gen/SSOperationPictures.h"
 #include "assets/gen/ShipBuildPictures.h"
+#include "assets/gen/EndingPictures.h"
 #include "assets/gen/ShipSymbolPictures.h"
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
@@ -487,6 +488,7 @@ constexpr PictureList kPictureLists[] = {
     BaseDataPictures,
     ForceDataPictures,
     EventPictures,
+    EndingPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

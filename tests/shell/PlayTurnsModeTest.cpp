@@ -62,8 +62,8 @@ TEST_F(PlayTurnsModeTest, AScenarioThatCannotStartIsToldWithExitTwo) {
     EXPECT_EQ(run.output.rfind("scenario 2 did not start", 0), 0u) << run.output;
 }
 
-// Scenario 1 with its last turn moved to its second: the game ends after two turns, told apart
-// from a play that broke off.
+// Scenario 1 with its last turn moved to its second: the game ends after two turns, lost (ending 2),
+// told apart from a play that broke off.
 TEST_F(PlayTurnsModeTest, AGameThatReachesItsLastTurnSaysSoWithExitThree) {
     {
         CTamrelDoc doc;
@@ -76,7 +76,8 @@ TEST_F(PlayTurnsModeTest, AGameThatReachesItsLastTurnSaysSoWithExitThree) {
     }
     const ProgramRun run = Play("--play-turns 5 --seed 7 --scenario 1");
     EXPECT_EQ(run.exitCode, 3) << run.output;
-    EXPECT_EQ(run.output, "turn 0: whole\nturn 1: whole\nthe game ended after 2 turns: its last turn, 1, was played\n");
+    EXPECT_EQ(run.output,
+              "turn 0: whole\nturn 1: whole\nthe game ended after 2 turns: its last turn, 1, was played (ending 2)\n");
 }
 
 // A scenario whose file holds no world yet is not started, and the line says why.
