@@ -1,5 +1,6 @@
 #include "info/InfoFrameKinds.h"
 
+#include "info/AirDataView.h"
 #include "info/AirSpecView.h"
 #include "info/ClassSpecView.h"
 #include "info/InfoFrameClasses.h"
@@ -53,6 +54,7 @@ template <typename View, typename Object, Object* View::*member, void (View::*se
 using AirHooks = SpecHooks<CAirSpecView, CAir, &CAirSpecView::m_pAir, &CAirSpecView::SetAir>;
 using ClassHooks = SpecHooks<CClassSpecView, CClass, &CClassSpecView::m_pClass, &CClassSpecView::SetClass>;
 using TankHooks = SpecHooks<CTankSpecView, CCorps, &CTankSpecView::m_pCorps, &CTankSpecView::SetCorps>;
+using AirDataHooks = SpecHooks<CAirDataView, CAir, &CAirDataView::m_pAir, &CAirDataView::SetAir>;
 
 } // namespace
 
@@ -74,4 +76,5 @@ void InstallInfoFrames() {
     InstallInfoView(PopupKind::AirSpec, RUNTIME_CLASS(CAirSpecView), &AirHooks::Prepare, &AirHooks::Show);
     InstallInfoView(PopupKind::ClassSpec, RUNTIME_CLASS(CClassSpecView), &ClassHooks::Prepare, &ClassHooks::Show);
     InstallInfoView(PopupKind::TankSpec, RUNTIME_CLASS(CTankSpecView), &TankHooks::Prepare, &TankHooks::Show);
+    InstallInfoView(PopupKind::AirData, RUNTIME_CLASS(CAirDataView), &AirDataHooks::Prepare, &AirDataHooks::Show);
 }

@@ -5,6 +5,7 @@
 #include "model/Corps.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
+#include "shell/StepStandIns.h"
 
 namespace {
 
@@ -14,6 +15,12 @@ void ShowDataSheet(CMainFrame& mainFrame, PopupKind kind, CObject* object) {
     CPopupFrameKinds::OpenOrActivate(mainFrame, kind, object);
 }
 
+// The data sheets and lists: handed the object while open, then restored.
+void ShowObjectWindow(CMainFrame& mainFrame, PopupKind kind, CObject* object) {
+    if (!CPopupFrameKinds::OpenOrActivate(mainFrame, kind, object))
+        RunStepStandIn(StepStandIn::UnitDataFrames, CPopupFrameKinds::Info(kind).title);
+}
+
 } // namespace
 
 void CMainFrame::ShowClassSpec(CClass* shipClass) { ShowDataSheet(*this, PopupKind::ClassSpec, shipClass); }
@@ -21,3 +28,7 @@ void CMainFrame::ShowClassSpec(CClass* shipClass) { ShowDataSheet(*this, PopupKi
 void CMainFrame::ShowTankSpec(CCorps* corps) { ShowDataSheet(*this, PopupKind::TankSpec, corps); }
 
 void CMainFrame::ShowAirSpec(CAir* air) { ShowDataSheet(*this, PopupKind::AirSpec, air); }
+
+void CMainFrame::ShowAirData(CAir* air) { ShowObjectWindow(*this, PopupKind::AirData, air); }
+
+void CMainFrame::ShowAirPositionList(CAir* air) { ShowObjectWindow(*this, PopupKind::AirPositionList, air); }
