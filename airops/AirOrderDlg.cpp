@@ -10,7 +10,6 @@
 #include "platform/ResourceTypes.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -140,8 +139,7 @@ void CAirOrderDlg::FollowMovedType(const CRect& button) {
 
 void CAirOrderDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_nHoverData >= 0) {
-        // The aircraft data sheets are not there yet.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowAirData(m_order.GetList().GetAir(m_nHoverData));
         return;
     }
     if (m_nHoverUp >= 0 && m_order.MoveUp(m_nHoverUp)) {

@@ -315,11 +315,16 @@ void CCarrierAirDlg::OnMouseMove(UINT flags, CPoint point) {
 void CCarrierAirDlg::OnLButtonDown(UINT flags, CPoint point) {
     m_fields.CloseCalculator();
     if (m_nReturnDataHover >= 0 || m_nShipDataHover >= 0) {
+        CAir* type = nullptr;
+        if (m_nReturnDataHover >= 0) {
+            type = m_pRules->GetReturningType(m_nReturnDataHover);
+        } else if (const CAirList* working = m_pRules->GetShipAir(m_nSelected)) {
+            type = working->GetAir(m_nShipDataHover);
+        }
         m_nReturnDataHover = -1;
         m_nShipDataHover = -1;
         Invalidate(FALSE);
-        // The aircraft data window is not part of the program yet.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowAirData(type);
         return;
     }
     if (m_nButtonHover >= 0) {

@@ -322,15 +322,15 @@ void CFleetBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         m_list.ScreenToClient(&inList);
         row = m_list.HitTestItem(inList);
     }
-    const CAir* type = m_pRules->GetUnitType(PlaceOfRow(row));
+    CAir* type = m_pRules->GetUnitType(PlaceOfRow(row));
     if (!type) return;
     CMenu menu;
     CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kAirTypeSubMenu) : nullptr;
     if (!popup) return;
     popup->ModifyMenu(ID_SHOW_AIR, MF_BYCOMMAND | MF_STRING, ID_SHOW_AIR, type->m_strName + "の表示(&I)");
     const UINT command = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
-    // The aircraft data window is not part of the program yet.
-    if (command == ID_SHOW_AIR) RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (command != ID_SHOW_AIR) return;
+    if (CMainFrame* frame = GetMainFrame()) frame->ShowAirData(type);
 }
 
 HBRUSH CFleetBombTargetDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {

@@ -14,10 +14,10 @@
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
 #include "platform/WindowDefs.h"
+#include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
 #include "shell/WindowHelpers.h"
@@ -231,8 +231,9 @@ void CAirProductView::OnClick(int button, CPoint) {
         return;
     }
     if (m_nHoveredRow >= 0 && m_pSession) {
-        if (const CAir* type = m_pSession->GetRows()[m_nHoveredRow].m_pType)
-            RunStepStandIn(StepStandIn::UnitDataFrames, type->m_strShortName.GetString());
+        CAir* type = m_pSession->GetRows()[m_nHoveredRow].m_pType;
+        CMainFrame* frame = GetMainFrame();
+        if (type && frame) frame->ShowAirData(type);
     }
     if (button == m_nRegisterButton)
         RegisterPattern();

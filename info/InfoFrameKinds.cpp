@@ -1,5 +1,6 @@
 #include "info/InfoFrameKinds.h"
 
+#include "info/AirDataView.h"
 #include "info/AirSpecView.h"
 #include "info/BaseDataView.h"
 #include "info/ClassSpecView.h"
@@ -69,6 +70,7 @@ void PrepareForceData(CView* view, int setting, CObject* object) {
 void ShowForceData(CView* view, CObject* object) {
     if (auto* sheet = dynamic_cast<CForceDataView*>(view)) sheet->SetForce(dynamic_cast<CBasePoint*>(object));
 }
+using AirDataHooks = SpecHooks<CAirDataView, CAir, &CAirDataView::m_pAir, &CAirDataView::SetAir>;
 
 } // namespace
 
@@ -93,4 +95,5 @@ void InstallInfoFrames() {
     InstallInfoView(PopupKind::BaseData, RUNTIME_CLASS(CBaseDataView), &BaseHooks::Prepare, &BaseHooks::Show);
     InstallInfoView(PopupKind::TFData, RUNTIME_CLASS(CForceDataView), &PrepareForceData, &ShowForceData);
     InstallInfoView(PopupKind::SFData, RUNTIME_CLASS(CForceDataView), &PrepareForceData, &ShowForceData);
+    InstallInfoView(PopupKind::AirData, RUNTIME_CLASS(CAirDataView), &AirDataHooks::Prepare, &AirDataHooks::Show);
 }

@@ -8,9 +8,9 @@
 #include "naval/AirLoadLayout.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
+#include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/PictureDialog.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNAMIC(CAirLoadDlg, CPortLoadDlg)
@@ -206,12 +206,13 @@ void CAirLoadDlg::OnLButtonDown(UINT flags, CPoint point) {
         return;
     }
     if (m_nHoverBase >= 0 || m_nHoverShip >= 0) {
+        const int id = m_nHoverBase >= 0 ? kBaseId + m_nHoverBase : kShipId + m_nHoverShip;
+        CAir* type = m_pRules ? m_pRules->GetRowType(id) : nullptr;
         InvalidateInfo(kBaseInfo, m_nHoverBase);
         InvalidateInfo(kShipInfo, m_nHoverShip);
         m_nHoverBase = m_nHoverShip = -1;
         ReleaseMouse();
-        // The aircraft data window is not built yet: the stand-in records the request and says so.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowAirData(type);
         return;
     }
     CPortLoadDlg::OnLButtonDown(flags, point);

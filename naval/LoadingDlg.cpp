@@ -261,8 +261,13 @@ void CLoadingDlg::ClickHovered() {
         changed = true;
     }
     if (changed) return RefreshAll();
-    if (m_nHoveredAirRow >= 0 || m_nHoveredCorpsRow >= 0) {
-        // The data windows of a type are not there yet.
+    if (m_nHoveredAirRow >= 0) {
+        CMainFrame* frame = GetMainFrame();
+        if (frame) frame->ShowAirData(session.GetBase().m_AirList.GetAir(m_nHoveredAirRow));
+        return;
+    }
+    if (m_nHoveredCorpsRow >= 0) {
+        // The land-weapon data window is not there yet.
         RunStepStandIn(StepStandIn::UnitDataFrames);
         return;
     }

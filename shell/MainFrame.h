@@ -513,6 +513,12 @@ public:
     // not installed).
     BOOL ShowFleetInfo(CTF* fleet);
     BOOL ShowSubForceInfo(CSF* force);
+    // The data sheet "航空機データ" of an aircraft type: the open sheet shows the type and is
+    // restored; otherwise a new sheet opens on it. Without the sheet installed the player is told
+    // that the window is not there.
+    void ShowAirData(CAir* air);
+    // The places that hold the type ("航空機所在地"), told the same way while the list is missing.
+    void ShowAirPositionList(CAir* air);
 
     // ---- music and sound effects
     void PlaySoundEffect(int index) { m_sound.PlaySoundEffect(index); }

@@ -19,6 +19,12 @@ CFrameWnd* ShowDataSheet(CMainFrame& mainFrame, PopupKind kind, CObject* object)
     return CPopupFrameKinds::OpenOrActivate(mainFrame, kind, object);
 }
 
+// The data sheets and lists: handed the object while open, then restored.
+void ShowObjectWindow(CMainFrame& mainFrame, PopupKind kind, CObject* object) {
+    if (!CPopupFrameKinds::OpenOrActivate(mainFrame, kind, object))
+        RunStepStandIn(StepStandIn::UnitDataFrames, CPopupFrameKinds::Info(kind).title);
+}
+
 } // namespace
 
 void CMainFrame::ShowClassSpec(CClass* shipClass) { ShowDataSheet(*this, PopupKind::ClassSpec, shipClass); }
@@ -48,3 +54,6 @@ BOOL CMainFrame::ShowFleetInfo(CTF* fleet) {
 BOOL CMainFrame::ShowSubForceInfo(CSF* force) {
     return force && ShowDataSheet(*this, PopupKind::SFData, force) ? TRUE : FALSE;
 }
+void CMainFrame::ShowAirData(CAir* air) { ShowObjectWindow(*this, PopupKind::AirData, air); }
+
+void CMainFrame::ShowAirPositionList(CAir* air) { ShowObjectWindow(*this, PopupKind::AirPositionList, air); }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "assets/gen/AirDataPictures.h"
 #include "assets/gen/AirDevelopmentPictures.h"
 #include "assets/gen/BmpWriter.h"
 #include "assets/gen/ClassPictures.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
             assetgen::SetClassTableFolder(argv[2]);
             assetgen::SetAirTableFolder(argv[2]);
             assetgen::SetCorpsTableFolder(argv[2]);
+            assetgen::SetAirPictureTableFolder(argv[2]);
             assetgen::SetHomeCityTableFolder(argv[2]);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "assets/gen/AirDataPictures.h"
 #include "assets/gen/AirDevelopmentPictures.h"
 #include "assets/gen/BaseDataPictures.h"
 #include "assets/gen/AirOrderPictures.h"
@@ -489,6 +490,7 @@ constexpr PictureList kPictureLists[] = {
     ForceDataPictures,
     EventPictures,
     EndingPictures,
+    AirDataPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
@@ -498,7 +500,8 @@ std::span<const PictureEntry> PictureManifest() {
     const std::span<const PictureEntry> classes = ClassPictures();
     const std::span<const PictureEntry> airSymbols = AirSymbolPictures();
     const std::span<const PictureEntry> corps = CorpsSymbolPictures();
-    size_t size = std::size(kPictures) + classes.size() + airSymbols.size() + corps.size();
+    const std::span<const PictureEntry> airTypes = AirTypePictures();
+    size_t size = std::size(kPictures) + classes.size() + airSymbols.size() + corps.size() + airTypes.size();
     for (PictureList list : kPictureLists)
         size += list().size();
     if (all.size() != size) {
@@ -510,6 +513,7 @@ std::span<const PictureEntry> PictureManifest() {
         all.insert(all.end(), classes.begin(), classes.end());
         all.insert(all.end(), airSymbols.begin(), airSymbols.end());
         all.insert(all.end(), corps.begin(), corps.end());
+        all.insert(all.end(), airTypes.begin(), airTypes.end());
     }
     return all;
 }

@@ -12,6 +12,7 @@
 #include "airops/CarrierAirDlg.h"
 #include "airops/CarrierAirLayout.h"
 #include "airops/CarrierLandingRules.h"
+#include "info/AirDataView.h"
 #include "model/Air.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
@@ -19,6 +20,7 @@
 #include "model/ShipArray.h"
 #include "model/TF.h"
 #include "model/TFArray.h"
+#include "platform/FrameWnd.h"
 #include "platform/Menu.h"
 #include "platform/PopupMenuWnd.h"
 #include "shell/MessageDlg.h"
@@ -136,6 +138,25 @@ TEST_F(CarrierAirDlgTest, TypedCountsLandAsMovedAndOkCommitsThem) {
     EXPECT_EQ(Run(), IDOK);
     EXPECT_EQ(carrier->m_pAirList->GetCount(carrierSlot, CAirList::kNotMoved), ready);
     EXPECT_EQ(carrier->m_pAirList->GetCount(carrierSlot, CAirList::kMoved), moved + 5);
+}
+
+// A returning row's data button opens the aircraft sheet on the row's type beside the dialog.
+TEST_F(CarrierAirDlgTest, AReturningRowsDataButtonOpensTheAircraftSheetOnItsType) {
+    ClearRunStepStandIns();
+    AddModalStep<CCarrierAirDlg>(app.H(), [&](CCarrierAirDlg& dlg) {
+        using namespace CarrierAirLayout;
+        ClickNowIn(dlg, DataButtonCell(kReturnData, ReturningRowTop(0)).CenterPoint());
+        CFrameWnd* popup = app.Frame()->m_pAirDataFrame;
+        auto* sheet = popup ? dynamic_cast<CAirDataView*>(popup->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
+        ASSERT_NE(sheet, nullptr) << "the aircraft sheet opened";
+        EXPECT_EQ(sheet->m_pAir, type);
+        popup->SendMessage(WM_CLOSE);
+        SelectCarrier(dlg);
+        Type(dlg, "5");
+        Click(dlg, kButtons[kButtonOk].CenterPoint());
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 0);
 }
 
 // Each way out asks while aircraft are left; No keeps the dialog and every count as it was.

@@ -311,16 +311,18 @@ TEST_F(InfoFrameTest, TheBaseAndForceSheetsRecomputeWhenActivatedOrLeft) {
     EXPECT_EQ(Sheet(air)->m_recomputes, airBefore) << "the aircraft sheet has no such handler";
 }
 
-TEST_F(InfoFrameTest, OnlyTheHistorySheetsOpenAtProgramStartAndEveryInformationKindHasItsFrame) {
+TEST_F(InfoFrameTest, TheHistorySheetsAndTheAircraftSheetOpenAtProgramStartAndEveryInformationKindHasItsFrame) {
     // Undo whatever another test installed: what the program's start installs.
-    for (PopupKind kind : {PopupKind::AirSpec, PopupKind::ClassSpec, PopupKind::TankSpec, PopupKind::AirData})
+    for (PopupKind kind :
+         {PopupKind::AirSpec, PopupKind::ClassSpec, PopupKind::TankSpec, PopupKind::AirData, PopupKind::AirPositionList})
         m_saved.push_back({kind, CPopupFrameKinds::Install(kind, {})});
     InstallInfoFrames();
     EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::AirSpec));
     EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::ClassSpec));
     EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::TankSpec));
-    EXPECT_FALSE(CPopupFrameKinds::IsAvailable(PopupKind::AirData));
-    EXPECT_EQ(Open(PopupKind::AirData), nullptr);
+    EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::AirData));
+    EXPECT_FALSE(CPopupFrameKinds::IsAvailable(PopupKind::AirPositionList));
+    EXPECT_EQ(Open(PopupKind::AirPositionList), nullptr);
 
     EXPECT_EQ(GetInfoFrameClass(PopupKind::TFList), GetInfoFrameClass(PopupKind::SFList));
     EXPECT_EQ(GetInfoFrameClass(PopupKind::TFData), GetInfoFrameClass(PopupKind::SFData));
