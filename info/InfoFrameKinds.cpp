@@ -1,7 +1,9 @@
 #include "info/InfoFrameKinds.h"
 
 #include "info/AirSpecView.h"
+#include "info/ClassDataView.h"
 #include "info/ClassSpecView.h"
+#include "info/CorpsDataView.h"
 #include "info/InfoFrameClasses.h"
 #include "info/TankSpecView.h"
 #include "model/Air.h"
@@ -40,7 +42,8 @@ const InfoKind kInfoKinds[] = {
     {PopupKind::TankSpec, RUNTIME_CLASS(CTankSpecFrame)},
 };
 
-// The history sheets: the object is stored before the set-up and handed over while open.
+// The history sheets and the type data sheets: the object is stored before the set-up and handed
+// over while open.
 template <typename View, typename Object, Object* View::*member, void (View::*setter)(Object*)> struct SpecHooks {
     static void Prepare(CView* view, int /*setting*/, CObject* object) {
         if (auto* sheet = dynamic_cast<View*>(view)) sheet->*member = dynamic_cast<Object*>(object);
@@ -53,6 +56,8 @@ template <typename View, typename Object, Object* View::*member, void (View::*se
 using AirHooks = SpecHooks<CAirSpecView, CAir, &CAirSpecView::m_pAir, &CAirSpecView::SetAir>;
 using ClassHooks = SpecHooks<CClassSpecView, CClass, &CClassSpecView::m_pClass, &CClassSpecView::SetClass>;
 using TankHooks = SpecHooks<CTankSpecView, CCorps, &CTankSpecView::m_pCorps, &CTankSpecView::SetCorps>;
+using ClassDataHooks = SpecHooks<CClassDataView, CClass, &CClassDataView::m_pClass, &CClassDataView::SetClass>;
+using CorpsDataHooks = SpecHooks<CCorpsDataView, CCorps, &CCorpsDataView::m_pCorps, &CCorpsDataView::SetCorps>;
 
 } // namespace
 
@@ -74,4 +79,8 @@ void InstallInfoFrames() {
     InstallInfoView(PopupKind::AirSpec, RUNTIME_CLASS(CAirSpecView), &AirHooks::Prepare, &AirHooks::Show);
     InstallInfoView(PopupKind::ClassSpec, RUNTIME_CLASS(CClassSpecView), &ClassHooks::Prepare, &ClassHooks::Show);
     InstallInfoView(PopupKind::TankSpec, RUNTIME_CLASS(CTankSpecView), &TankHooks::Prepare, &TankHooks::Show);
+    InstallInfoView(PopupKind::ClassData, RUNTIME_CLASS(CClassDataView), &ClassDataHooks::Prepare,
+                    &ClassDataHooks::Show);
+    InstallInfoView(PopupKind::CorpsData, RUNTIME_CLASS(CCorpsDataView), &CorpsDataHooks::Prepare,
+                    &CorpsDataHooks::Show);
 }

@@ -498,6 +498,14 @@ public:
     void ShowClassSpec(CClass* shipClass);
     void ShowTankSpec(CCorps* corps);
     void ShowAirSpec(CAir* air);
+    // The data sheets of a ship class and a land-weapon type: the open sheet shows the type and is
+    // restored; otherwise a new sheet opens on it. Nothing for no type; while no sheet view is
+    // installed, the information frames' stand-in answers.
+    void ShowClassData(CClass* shipClass);
+    void ShowCorpsData(CCorps* corps);
+    // The lists of a class's ships and of the places holding a land-weapon type, in the same way.
+    void ShowSameClassList(CClass* shipClass);
+    void ShowCorpsPositionList(CCorps* corps);
 
     // ---- music and sound effects
     void PlaySoundEffect(int index) { m_sound.PlaySoundEffect(index); }

@@ -12,6 +12,7 @@
 #include "assets/gen/BombardmentPictures.h"
 #include "assets/gen/CarrierAirPictures.h"
 #include "assets/gen/ClassPictures.h"
+#include "assets/gen/CorpsPictures.h"
 #include "assets/gen/CorpsSymbolPictures.h"
 #include "assets/gen/DevelopmentPictures.h"
 #include "assets/gen/DockDialogPictures.h"
@@ -47,6 +48,7 @@
 #include "assets/gen/SupplyDialogPictures.h"
 #include "assets/gen/TankProductPictures.h"
 #include "assets/gen/TechnologyDevelopmentPictures.h"
+#include "assets/gen/TypeSheetPictures.h"
 #include "document/PhaseStepRules.h"
 #include "naval/FleetRedeployLayout.h"
 #include "naval/ForceReorganizeLayout.h"
@@ -481,6 +483,8 @@ constexpr PictureList kPictureLists[] = {
     ProductionPictures,
     MaterialMovePictures,
     ShipBuildPictures,
+    TypeSheetPictures,
+    CorpsPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
