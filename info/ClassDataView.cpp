@@ -124,9 +124,9 @@ void CClassDataView::OnDraw(CDC* dc) {
     CDC memory;
     memory.CreateCompatibleDC(dc);
     CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(dc, kSheetSize.cx, kSheetSize.cy);
-    CBitmap* oldBitmap = memory.SelectObject(&bitmap);
     const int height = shown.Height();
+    bitmap.CreateCompatibleBitmap(dc, shown.Width(), height);
+    CBitmap* oldBitmap = memory.SelectObject(&bitmap);
     memory.SetDIBitsToDevice(0, 0, static_cast<DWORD>(shown.Width()), static_cast<DWORD>(height), 0, 0, 0,
                              static_cast<UINT>(height), shown.Bits(), shown.Info(), DIB_RGB_COLORS);
     if (m_pClass) {

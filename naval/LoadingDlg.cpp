@@ -261,8 +261,13 @@ void CLoadingDlg::ClickHovered() {
         changed = true;
     }
     if (changed) return RefreshAll();
-    if (m_nHoveredAirRow >= 0 || m_nHoveredCorpsRow >= 0) {
-        // The data windows of a type are not there yet.
+    if (m_nHoveredCorpsRow >= 0 && m_pSession) {
+        CMainFrame* frame = GetMainFrame();
+        if (frame) frame->ShowCorpsData(m_pSession->GetBase().m_CorpsList.GetCorps(m_nHoveredCorpsRow));
+        return;
+    }
+    if (m_nHoveredAirRow >= 0) {
+        // The aircraft data window is not there yet.
         RunStepStandIn(StepStandIn::UnitDataFrames);
         return;
     }
