@@ -228,7 +228,8 @@ TEST_F(TypeDataSheetViewTest, CorpsButtonsPassOverSecretTypesAndTheSharedColumnS
     CString title;
     frame->m_pCorpsDataFrame->GetWindowText(title);
     EXPECT_EQ(title, CString("陸上兵力データ"));
-    EXPECT_EQ(ClientSize(sheet), CorpsDataLayout::kSheetSize);
+    EXPECT_NE(sheet->GetExStyle() & WS_EX_CLIENTEDGE, 0u);
+    EXPECT_NE(frame->m_pCorpsDataFrame->GetStyle() & WS_MAXIMIZEBOX, 0u);
 
     sheet->ShowNext();
     EXPECT_EQ(sheet->m_pCorps, b) << "the secret type is passed over";
