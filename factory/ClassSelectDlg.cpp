@@ -16,8 +16,8 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "resources/ResourceIds.h"
+#include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNAMIC(CClassSelectDlg, CPictureListDlg)
@@ -138,8 +138,9 @@ void CClassSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (CheckFlags[RIGHTCLICK]) menu.AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
         const UINT command =
             menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
-        // The class data frame is not part of the program yet.
-        if (command == kShowClassCommand) RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (command == kShowClassCommand) {
+            if (CMainFrame* frame = GetMainFrame()) frame->ShowClassData(m_pContextClass);
+        }
         if (command == ID_CLOSE_MENU) PostMessage(WM_CLOSE);
         return;
     }

@@ -5,13 +5,14 @@
 #include "document/TamrelDoc.h"
 #include "factory/DevelopmentLinesLayout.h"
 #include "model/AppHelpers.h"
+#include "model/Class.h"
+#include "model/Corps.h"
 #include "model/DibOps.h"
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
 #include "platform/DC.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
-#include "shell/StepStandIns.h"
 #include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNAMIC(CDevelopmentLinesView, CStepScreenView)
@@ -209,7 +210,13 @@ void CDevelopmentLinesView::OnClick(int button, CPoint point) {
     for (int line = 0; line < kDevelopmentLineCount; ++line) {
         if (button < 0 || button != m_anDataButton[line] || !m_pLines || !m_pLines->HasItem(line)) continue;
         // The item's data sheet.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (CMainFrame* frame = GetMainFrame()) {
+            CObject* item = m_pLines->GetItemObject(line);
+            if (auto* shipClass = dynamic_cast<CClass*>(item))
+                frame->ShowClassData(shipClass);
+            else if (auto* corps = dynamic_cast<CCorps*>(item))
+                frame->ShowCorpsData(corps);
+        }
         InvalidateRects(ClearButtonHover());
     }
 }

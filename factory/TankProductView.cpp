@@ -15,9 +15,9 @@
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
 #include "shell/HoverListBox.h"
+#include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TabComboBox.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
@@ -360,8 +360,7 @@ void CTankProductView::OnClick(int button, CPoint point) {
         return;
     }
     if (m_nHoveredRow >= 0 && m_garrison.GetCorps(m_nHoveredRow)) {
-        // The land-force data window is not built yet: the stand-in records the request and says so.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowCorpsData(m_garrison.GetCorps(m_nHoveredRow));
         InvalidateRects({RowButton(m_nHoveredRow)});
         m_nHoveredRow = -1;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Object.h"
 #include "platform/String.h"
 
 // The speed of a development line from a draw of RandomBelow(100): 10 % slow, 80 % steady, 10 % fast.
@@ -167,6 +168,8 @@ public:
     virtual ~IDevelopmentLines() = default;
     virtual void Setup(const Roll& roll) = 0;
     virtual bool HasItem(int line) const = 0;
+    // The type the line develops, for its data sheet; null for an empty line.
+    virtual CObject* GetItemObject(int line) const = 0;
     virtual CString GetName(int line) const = 0;
     virtual int GetPicture(int line) const = 0;
     virtual bool IsPrototypeDone(int line) const = 0;
@@ -191,6 +194,7 @@ public:
 
     void Setup(const Roll& roll) override { m_lines.Setup(roll); }
     bool HasItem(int line) const override { return m_lines.GetItem(line) != nullptr; }
+    CObject* GetItemObject(int line) const override { return m_lines.GetItem(line); }
     CString GetName(int line) const override { return HasItem(line) ? Traits::Name(*m_lines.GetItem(line)) : CString(); }
     int GetPicture(int line) const override { return HasItem(line) ? Traits::Picture(*m_lines.GetItem(line)) : -1; }
     bool IsPrototypeDone(int line) const override {

@@ -5,6 +5,9 @@
 #include "info/BaseDataView.h"
 #include "info/ClassSpecView.h"
 #include "info/ForceDataView.h"
+#include "info/ClassDataView.h"
+#include "info/ClassSpecView.h"
+#include "info/CorpsDataView.h"
 #include "info/InfoFrameClasses.h"
 #include "info/TankSpecView.h"
 #include "model/Air.h"
@@ -45,7 +48,8 @@ const InfoKind kInfoKinds[] = {
     {PopupKind::TankSpec, RUNTIME_CLASS(CTankSpecFrame)},
 };
 
-// The history sheets: the object is stored before the set-up and handed over while open.
+// The history sheets and the type data sheets: the object is stored before the set-up and handed
+// over while open.
 template <typename View, typename Object, Object* View::*member, void (View::*setter)(Object*)> struct SpecHooks {
     static void Prepare(CView* view, int /*setting*/, CObject* object) {
         if (auto* sheet = dynamic_cast<View*>(view)) sheet->*member = dynamic_cast<Object*>(object);
@@ -71,6 +75,8 @@ void ShowForceData(CView* view, CObject* object) {
     if (auto* sheet = dynamic_cast<CForceDataView*>(view)) sheet->SetForce(dynamic_cast<CBasePoint*>(object));
 }
 using AirDataHooks = SpecHooks<CAirDataView, CAir, &CAirDataView::m_pAir, &CAirDataView::SetAir>;
+using ClassDataHooks = SpecHooks<CClassDataView, CClass, &CClassDataView::m_pClass, &CClassDataView::SetClass>;
+using CorpsDataHooks = SpecHooks<CCorpsDataView, CCorps, &CCorpsDataView::m_pCorps, &CCorpsDataView::SetCorps>;
 
 } // namespace
 
@@ -96,4 +102,8 @@ void InstallInfoFrames() {
     InstallInfoView(PopupKind::TFData, RUNTIME_CLASS(CForceDataView), &PrepareForceData, &ShowForceData);
     InstallInfoView(PopupKind::SFData, RUNTIME_CLASS(CForceDataView), &PrepareForceData, &ShowForceData);
     InstallInfoView(PopupKind::AirData, RUNTIME_CLASS(CAirDataView), &AirDataHooks::Prepare, &AirDataHooks::Show);
+    InstallInfoView(PopupKind::ClassData, RUNTIME_CLASS(CClassDataView), &ClassDataHooks::Prepare,
+                    &ClassDataHooks::Show);
+    InstallInfoView(PopupKind::CorpsData, RUNTIME_CLASS(CCorpsDataView), &CorpsDataHooks::Prepare,
+                    &CorpsDataHooks::Show);
 }

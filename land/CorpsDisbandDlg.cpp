@@ -11,10 +11,10 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "shell/CalcWnd.h"
+#include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
 #include "shell/WindowHelpers.h"
@@ -137,8 +137,8 @@ void CCorpsDisbandDlg::OnMouseMove(UINT flags, CPoint point) {
 
 void CCorpsDisbandDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_nHoveredRow >= 0 && DataButton(m_nHoveredRow).PtInRect(point)) {
-        // The land-force data window is not built yet: the stand-in records the request and says so.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        CMainFrame* frame = GetMainFrame();
+        if (frame && m_pRules) frame->ShowCorpsData(m_pRules->GetGarrisonCopy().GetCorps(m_nHoveredRow));
         return;
     }
     if (m_bCancelLit && kCancelButton.PtInRect(point)) {

@@ -266,8 +266,14 @@ void CLandMoveDlg::OnLButtonDown(UINT flags, CPoint point) {
         Cancel();
         return;
     }
-    // The data windows of a land-weapon type or a base are not built yet: the stand-in records the
-    // request and says so.
+    // A row's data button shows its land-weapon type.
+    if ((m_nLeftRowLit >= 0 || m_nRightRowLit >= 0) && m_pRules) {
+        CMainFrame* frame = GetMainFrame();
+        const CCorpsList& list = m_nLeftRowLit >= 0 ? m_pRules->GetSourceCopy() : m_pRules->GetDestinationCopy();
+        if (frame) frame->ShowCorpsData(list.GetCorps(m_nLeftRowLit >= 0 ? m_nLeftRowLit : m_nRightRowLit));
+        return;
+    }
+    // The base data window is not built yet: the stand-in records the request and says so.
     if (m_nLeftRowLit >= 0 || m_nRightRowLit >= 0 || m_bSourceLit || m_bDestinationLit) {
         RunStepStandIn(StepStandIn::UnitDataFrames);
         return;

@@ -164,8 +164,16 @@ void CRetreatDlg::OnLButtonDown(UINT flags, CPoint point) {
     m_nLeftHover = m_nRightHover = -1;
     m_nButtonHover = kHoverNone;
     Invalidate(FALSE);
-    if (button == kHoverSource || button == kHoverDestination || left >= 0 || right >= 0) {
-        // The data windows are not built yet: the stand-in records the request and says so.
+    // A row's data button shows its land-weapon type.
+    if (left >= 0 || right >= 0) {
+        CCorps* type = nullptr;
+        if (left >= 0 && m_pUnits) type = m_pUnits->GetCorps(left);
+        if (right >= 0 && m_pRules) type = m_pRules->GetDestinationCopy().GetCorps(right);
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowCorpsData(type);
+        return;
+    }
+    if (button == kHoverSource || button == kHoverDestination) {
+        // The base data window is not built yet: the stand-in records the request and says so.
         RunStepStandIn(StepStandIn::UnitDataFrames);
         return;
     }

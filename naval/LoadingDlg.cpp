@@ -267,8 +267,8 @@ void CLoadingDlg::ClickHovered() {
         return;
     }
     if (m_nHoveredCorpsRow >= 0) {
-        // The land-weapon data window is not there yet.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        CMainFrame* frame = GetMainFrame();
+        if (frame) frame->ShowCorpsData(session.GetBase().m_CorpsList.GetCorps(m_nHoveredCorpsRow));
         return;
     }
     if (lit(kOkButton)) {

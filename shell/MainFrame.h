@@ -519,6 +519,14 @@ public:
     void ShowAirData(CAir* air);
     // The places that hold the type ("航空機所在地"), told the same way while the list is missing.
     void ShowAirPositionList(CAir* air);
+    // The data sheets of a ship class and a land-weapon type: the open sheet shows the type and is
+    // restored; otherwise a new sheet opens on it. Nothing for no type; while no sheet view is
+    // installed, the information frames' stand-in answers.
+    void ShowClassData(CClass* shipClass);
+    void ShowCorpsData(CCorps* corps);
+    // The lists of a class's ships and of the places holding a land-weapon type, in the same way.
+    void ShowSameClassList(CClass* shipClass);
+    void ShowCorpsPositionList(CCorps* corps);
 
     // ---- music and sound effects
     void PlaySoundEffect(int index) { m_sound.PlaySoundEffect(index); }

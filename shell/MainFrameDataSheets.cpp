@@ -1,5 +1,7 @@
 // The history sheets and the data sheets of the main frame: one frame per kind, opened on an
 // object or handed the next one.
+// The history sheets and the type data sheets of the main frame: one frame per kind, opened on a
+// type or handed the next one.
 #include "model/Air.h"
 #include "model/Base.h"
 #include "model/Class.h"
@@ -35,7 +37,7 @@ void CMainFrame::ShowAirSpec(CAir* air) { ShowDataSheet(*this, PopupKind::AirSpe
 
 void ShowBaseData(CMainFrame& frame, CBase* base) {
     if (!base) return;
-    if (!CPopupFrameKinds::OpenOrActivate(frame, PopupKind::BaseData, base)) RunStepStandIn(StepStandIn::UnitDataFrames);
+    ShowObjectWindow(frame, PopupKind::BaseData, base);
 }
 
 void ShowUnitData(CMainFrame& frame, CBasePoint* object) {
@@ -54,6 +56,23 @@ BOOL CMainFrame::ShowFleetInfo(CTF* fleet) {
 BOOL CMainFrame::ShowSubForceInfo(CSF* force) {
     return force && ShowDataSheet(*this, PopupKind::SFData, force) ? TRUE : FALSE;
 }
+
 void CMainFrame::ShowAirData(CAir* air) { ShowObjectWindow(*this, PopupKind::AirData, air); }
 
 void CMainFrame::ShowAirPositionList(CAir* air) { ShowObjectWindow(*this, PopupKind::AirPositionList, air); }
+
+void CMainFrame::ShowClassData(CClass* shipClass) {
+    if (shipClass) ShowObjectWindow(*this, PopupKind::ClassData, shipClass);
+}
+
+void CMainFrame::ShowCorpsData(CCorps* corps) {
+    if (corps) ShowObjectWindow(*this, PopupKind::CorpsData, corps);
+}
+
+void CMainFrame::ShowSameClassList(CClass* shipClass) {
+    if (shipClass) ShowObjectWindow(*this, PopupKind::ClassPositionList, shipClass);
+}
+
+void CMainFrame::ShowCorpsPositionList(CCorps* corps) {
+    if (corps) ShowObjectWindow(*this, PopupKind::CorpsPositionList, corps);
+}

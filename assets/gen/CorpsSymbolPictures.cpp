@@ -4,6 +4,7 @@
 #include <deque>
 #include <vector>
 
+#include "assets/gen/CorpsPictures.h"
 #include "assets/gen/Paint.h"
 #include "assets/gen/GenTables.h"
 #include "factory/DevelopmentLinesLayout.h"
@@ -75,6 +76,7 @@ struct SymbolDrawer {
 
 void SetCorpsTableFolder(const std::string& folder) {
     const std::vector<GenTableRow> rows = ReadGenTable(folder + "/corps.tsv");
+    SetCorpsPictureRows(rows);
     // The names stay: a manifest read before may still point at them.
     g_symbols.clear();
     g_entries.clear();

@@ -14,6 +14,7 @@
 #include "assets/gen/BombardmentPictures.h"
 #include "assets/gen/CarrierAirPictures.h"
 #include "assets/gen/ClassPictures.h"
+#include "assets/gen/CorpsPictures.h"
 #include "assets/gen/CorpsSymbolPictures.h"
 #include "assets/gen/DevelopmentPictures.h"
 #include "assets/gen/DockDialogPictures.h"
@@ -52,6 +53,7 @@
 #include "assets/gen/SupplyDialogPictures.h"
 #include "assets/gen/TankProductPictures.h"
 #include "assets/gen/TechnologyDevelopmentPictures.h"
+#include "assets/gen/TypeSheetPictures.h"
 #include "document/PhaseStepRules.h"
 #include "naval/FleetRedeployLayout.h"
 #include "naval/ForceReorganizeLayout.h"
@@ -491,6 +493,8 @@ constexpr PictureList kPictureLists[] = {
     EventPictures,
     EndingPictures,
     AirDataPictures,
+    TypeSheetPictures,
+    CorpsPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
