@@ -5,6 +5,7 @@
 #include "airops/AirOrganizeForceDlg.h"
 #include "airops/CarrierAirDlg.h"
 #include "airops/PatrolListDlg.h"
+#include "factory/AirScrapDlg.h"
 #include "factory/AllBaseConstructionDlg.h"
 #include "factory/DockyardListDlg.h"
 #include "factory/RailwayListDlg.h"
@@ -69,6 +70,12 @@ std::unique_ptr<CAirOrganize> RunFleetResponseDialog(CWnd* parent, CTF* fleet, i
     return RunAirOrganizeForceDialog(parent, fleet, mission, nullptr, raid, level);
 }
 
+void RunShipAirScrap(CWnd* parent, CShip& ship) {
+    CAirScrapDlg dlg(parent);
+    dlg.m_pShip = &ship;
+    dlg.DoModal();
+}
+
 // The map's meeting of two fleets by day: the met fleet strikes back at the moving one.
 bool LaunchEncounterAirStrike(CTF* striker, CTF* target) {
     CMainFrame* frame = GetMainFrame();
@@ -118,6 +125,7 @@ void InstallFrameParts() {
     parts.railwayListDlg = &RunModal<CRailwayListDlg>;
     parts.dockListDlg = &RunModal<CDockyardListDlg>;
     parts.materialMoveOrder = &RunMaterialMoveOrder;
+    parts.airScrapShipDlg = &RunShipAirScrap;
     CMainFrame::s_pfnMoveStockListDlg = &CMoveStockListDlg::Run;
     CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

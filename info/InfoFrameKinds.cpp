@@ -3,10 +3,12 @@
 #include "info/AirSpecView.h"
 #include "info/ClassSpecView.h"
 #include "info/InfoFrameClasses.h"
+#include "info/ShipDataView.h"
 #include "info/TankSpecView.h"
 #include "model/Air.h"
 #include "model/Class.h"
 #include "model/Corps.h"
+#include "model/Ship.h"
 
 namespace {
 
@@ -53,6 +55,7 @@ template <typename View, typename Object, Object* View::*member, void (View::*se
 using AirHooks = SpecHooks<CAirSpecView, CAir, &CAirSpecView::m_pAir, &CAirSpecView::SetAir>;
 using ClassHooks = SpecHooks<CClassSpecView, CClass, &CClassSpecView::m_pClass, &CClassSpecView::SetClass>;
 using TankHooks = SpecHooks<CTankSpecView, CCorps, &CTankSpecView::m_pCorps, &CTankSpecView::SetCorps>;
+using ShipHooks = SpecHooks<CShipDataView, CShip, &CShipDataView::m_pShip, &CShipDataView::SetShip>;
 
 } // namespace
 
@@ -74,4 +77,5 @@ void InstallInfoFrames() {
     InstallInfoView(PopupKind::AirSpec, RUNTIME_CLASS(CAirSpecView), &AirHooks::Prepare, &AirHooks::Show);
     InstallInfoView(PopupKind::ClassSpec, RUNTIME_CLASS(CClassSpecView), &ClassHooks::Prepare, &ClassHooks::Show);
     InstallInfoView(PopupKind::TankSpec, RUNTIME_CLASS(CTankSpecView), &TankHooks::Prepare, &TankHooks::Show);
+    InstallInfoView(PopupKind::ShipData, RUNTIME_CLASS(CShipDataView), &ShipHooks::Prepare, &ShipHooks::Show);
 }

@@ -24,6 +24,7 @@ class CAirOrganize;
 struct AlliedAirMissionRecord;
 class CBase;
 class CBasePoint;
+class CShip;
 class CBasePointArray;
 class CClass;
 class CCorps;
@@ -498,6 +499,11 @@ public:
     void ShowClassSpec(CClass* shipClass);
     void ShowTankSpec(CCorps* corps);
     void ShowAirSpec(CAir* air);
+    // The ship data sheet: the open one is handed the ship and restored, else a new one opens on
+    // it. The data sheet of a base, fleet or submarine force; nothing for null or a country. A
+    // kind whose sheet is not installed answers with the stand-in notice.
+    void ShowShipData(CShip* ship);
+    void ShowUnitData(CBasePoint* object);
 
     // ---- music and sound effects
     void PlaySoundEffect(int index) { m_sound.PlaySoundEffect(index); }

@@ -41,6 +41,7 @@
 #include "assets/gen/SSBattlePictures.h"
 #include "assets/gen/SSOperationPictures.h"
 #include "assets/gen/ShipBuildPictures.h"
+#include "assets/gen/ShipDataPictures.h"
 #include "assets/gen/ShipSymbolPictures.h"
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
@@ -481,6 +482,7 @@ constexpr PictureList kPictureLists[] = {
     ProductionPictures,
     MaterialMovePictures,
     ShipBuildPictures,
+    ShipDataPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {
