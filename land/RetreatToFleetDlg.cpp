@@ -234,7 +234,8 @@ void CRetreatToFleetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         }
         if (CShip* ship = m_pRules->GetShip(row)) {
             const int command = TrackShipContextMenu(*this, *ship, at, false);
-            if (command == static_cast<int>(ID_SHOW_SHIP)) RunStepStandIn(StepStandIn::UnitDataFrames);
+            if (command == static_cast<int>(ID_SHOW_SHIP))
+                if (CMainFrame* frame = GetMainFrame()) frame->ShowShipData(ship);
             if (command == static_cast<int>(ID_CLOSE_MENU)) Cancel();
             return;
         }

@@ -303,7 +303,7 @@ void CLoadingDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (!ship) return;
         switch (TrackShipContextMenu(*this, *ship, point, m_pSession->HasSnapshot(row))) {
         case ID_SHOW_SHIP:
-            RunStepStandIn(StepStandIn::UnitDataFrames);
+            if (CMainFrame* frame = GetMainFrame()) frame->ShowShipData(ship);
             return;
         case ID_CANCEL_LOADING:
             m_pSession->UndoShip(row);
