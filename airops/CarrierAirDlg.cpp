@@ -336,7 +336,7 @@ void CCarrierAirDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     CPoint inList = point;
     m_list.ScreenToClient(&inList);
     const int row = m_list.HitTestItem(inList);
-    if (const CShip* ship = m_pRules ? m_pRules->GetShip(row) : nullptr) {
+    if (CShip* ship = m_pRules ? m_pRules->GetShip(row) : nullptr) {
         CMenu menu;
         CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kShipSubMenu) : nullptr;
         if (!popup) return;

@@ -1,5 +1,8 @@
 #include "info/ShipDataView.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/CheckFlags.h"
 #include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
@@ -305,8 +308,7 @@ void CShipDataView::UpdateTexts() {
 BOOL CShipDataView::OnEraseBkgnd(CDC*) { return NoEraseBackground(); }
 
 void CShipDataView::OnDraw(CDC* dc) {
-    if (m_sheet.IsLoaded() &&
-        (!m_sheetBitmap.GetSafeHandle() || m_nSheetBitmapChanges != m_sheet.ChangeCount())) {
+    if (m_sheet.IsLoaded() && (!m_sheetBitmap.GetSafeHandle() || m_nSheetBitmapChanges != m_sheet.ChangeCount())) {
         m_sheetBitmap.DeleteObject();
         m_sheetBitmap.CreateFromDib(m_sheet.Info(), m_sheet.Bits());
         m_nSheetBitmapChanges = m_sheet.ChangeCount();

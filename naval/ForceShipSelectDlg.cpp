@@ -318,7 +318,7 @@ void CForceShipSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     CPoint inList = point;
     m_list.ScreenToClient(&inList);
     const int row = m_list.HitTestItem(inList);
-    if (const CShip* ship = m_selection.GetShip(row)) {
+    if (CShip* ship = m_selection.GetShip(row)) {
         CMenu menu;
         CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kShipSubMenu) : nullptr;
         if (!popup) return;

@@ -24,7 +24,9 @@ void Label(CSurface& surface, const CRect& rect, const char* text, std::uint32_t
 }
 
 // A black value cell left of a caption's place.
-void Cell(CSurface& surface, CPoint at, int width) { surface.Fill(CRect(at.x - 2, at.y - 1, at.x + width, at.y + 16), kBlack); }
+void Cell(CSurface& surface, CPoint at, int width) {
+    surface.Fill(CRect(at.x - 2, at.y - 1, at.x + width, at.y + 16), kBlack);
+}
 
 void Face(CSurface& surface, const CRect& rect, const char* caption, bool lit) {
     DrawPanelButton(surface, rect, caption, lit, nullptr, 13);
@@ -62,11 +64,13 @@ void DrawShipDataPicture(CSurface& surface) {
         int captionLeft;
     };
     const Field fields[] = {
-        {kAllegiance, 90, "所属", 8},       {kShipType, 90, "艦種", 8},         {kClassName, 90, "艦型", 8},
-        {kHull, 90, "船体", 8},             {kSideArmour, 60, "舷側", 145},     {kDeckArmour, 60, "甲板", 145},
-        {kDivingDepth, 60, "潜航", 145},    {kSpeeds, 80, "速力", 145},         {kDamage, 60, "損傷", 290},
-        {kFlightDeck, 60, "飛行甲板", 290}, {kFuelConsumption, 150, "燃費", 420}, {kFuel, 150, "燃料", 420},
-        {kRange, 150, "航続", 420},         {kState, 150, "状態", 420},
+        {kAllegiance, 90, "所属", 8},         {kShipType, 90, "艦種", 8},
+        {kClassName, 90, "艦型", 8},          {kHull, 90, "船体", 8},
+        {kSideArmour, 60, "舷側", 145},       {kDeckArmour, 60, "甲板", 145},
+        {kDivingDepth, 60, "潜航", 145},      {kSpeeds, 80, "速力", 145},
+        {kDamage, 60, "損傷", 290},           {kFlightDeck, 60, "飛行甲板", 290},
+        {kFuelConsumption, 150, "燃費", 420}, {kFuel, 150, "燃料", 420},
+        {kRange, 150, "航続", 420},           {kState, 150, "状態", 420},
     };
     for (const Field& field : fields) {
         Label(surface, CRect(field.captionLeft, field.at.y - 1, field.at.x - 4, field.at.y + 16), field.caption);
@@ -105,7 +109,7 @@ void DrawShipDataPicture(CSurface& surface) {
         const char* caption;
     };
     const Bottom bottoms[] = {{kCloseButton, "閉じる"}, {kScrapButton, "航空機廃棄"}, {kPreviousButton, "前へ"},
-                              {kNextButton, "次へ"},    {kRenameButton, "改名"},       {kScuttleButton, "自沈"}};
+                              {kNextButton, "次へ"},    {kRenameButton, "改名"},      {kScuttleButton, "自沈"}};
     for (const Bottom& bottom : bottoms) {
         const CRect& rect = bottom.button.rect;
         // The close button reaches a pixel past the sheet's right edge.

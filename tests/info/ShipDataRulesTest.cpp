@@ -33,11 +33,11 @@ TEST_F(ShipDataStepTest, StepsWrapAndPassOverForeignShipsUnlessEverythingIsShown
         bool showAll;
         int expected;
     } cases[] = {
-        {0, +1, false, 2}, // the Allied ship between is passed over
+        {0, +1, false, 2},                    // the Allied ship between is passed over
         {2, +1, false, 4}, {4, +1, false, 0}, // the last wraps to the first
-        {0, -1, false, 4}, // the first wraps to the last
-        {2, -1, false, 0}, {0, +1, true, 1},  {0, -1, true, 4},
-        {1, +1, false, 2}, // an Allied ship shown with the developer's data steps to a Japanese one
+        {0, -1, false, 4},                    // the first wraps to the last
+        {2, -1, false, 0}, {0, +1, true, 1},
+        {0, -1, true, 4},  {1, +1, false, 2}, // an Allied ship shown with the developer's data steps to a Japanese one
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " step " << c.step << (c.showAll ? " all" : ""));
@@ -66,10 +66,9 @@ TEST(ShipDataBarTest, LitPixelsAreTheWidthsShareRoundedDown) {
         int maximum;
         int lit;
     } cases[] = {
-        {3, 7, 231}, // 540 × 3 ÷ 7 = 231.4
-        {7, 7, 540}, {0, 7, 0},  {1, 3, 180},
-        {5, 0, 0},   // no maximum: an empty bar, no division by zero
-        {9, 7, 540}, // more than the maximum never runs past the bar
+        {3, 7, 231},                                    // 540 × 3 ÷ 7 = 231.4
+        {7, 7, 540}, {0, 7, 0}, {1, 3, 180}, {5, 0, 0}, // no maximum: an empty bar, no division by zero
+        {9, 7, 540},                                    // more than the maximum never runs past the bar
         {-2, 7, 0},
     };
     for (const auto& c : cases) {
@@ -80,13 +79,13 @@ TEST(ShipDataBarTest, LitPixelsAreTheWidthsShareRoundedDown) {
 
 TEST(ShipDataMarkerTest, UsesLeftThenSpentThenNone) {
     using M = ShipMarker;
-    EXPECT_EQ(ShipMarkerRow(2, 5), (std::array<M, 9>{M::Left, M::Left, M::Spent, M::Spent, M::Spent, M::None, M::None,
-                                                      M::None, M::None}));
-    EXPECT_EQ(ShipMarkerRow(0, 0), (std::array<M, 9>{M::None, M::None, M::None, M::None, M::None, M::None, M::None,
-                                                      M::None, M::None}));
+    EXPECT_EQ(ShipMarkerRow(2, 5),
+              (std::array<M, 9>{M::Left, M::Left, M::Spent, M::Spent, M::Spent, M::None, M::None, M::None, M::None}));
+    EXPECT_EQ(ShipMarkerRow(0, 0),
+              (std::array<M, 9>{M::None, M::None, M::None, M::None, M::None, M::None, M::None, M::None, M::None}));
     // More uses than places: the row is cut at nine.
-    EXPECT_EQ(ShipMarkerRow(7, 12), (std::array<M, 9>{M::Left, M::Left, M::Left, M::Left, M::Left, M::Left, M::Left,
-                                                       M::Spent, M::Spent}));
+    EXPECT_EQ(ShipMarkerRow(7, 12),
+              (std::array<M, 9>{M::Left, M::Left, M::Left, M::Left, M::Left, M::Left, M::Left, M::Spent, M::Spent}));
 }
 
 TEST(ShipDataRowLookTest, ContentThenEmptyCellsUpToTheCapacityThenTeal) {

@@ -155,8 +155,8 @@ TEST_F(ShipDataViewTest, AJapaneseCarrierShowsItsFiguresRowsMarkersAndBars) {
     EXPECT_EQ(view->GetAirText(1, 0), "");
     EXPECT_EQ(view->GetCargoText(0, 0), "燃料");
     EXPECT_EQ(view->GetCargoText(0, 1), "40");
-    EXPECT_TRUE(view->IsPreviousUsable() && view->IsNextUsable() && view->IsRenameUsable() &&
-                view->IsScrapUsable() && view->IsScuttleUsable());
+    EXPECT_TRUE(view->IsPreviousUsable() && view->IsNextUsable() && view->IsRenameUsable() && view->IsScrapUsable() &&
+                view->IsScuttleUsable());
 
     const CPoint inButton(30, 9);
     const CPoint inCells(20, 8);
@@ -176,9 +176,8 @@ TEST_F(ShipDataViewTest, AJapaneseCarrierShowsItsFiguresRowsMarkersAndBars) {
 
     // Two of five sorties left: two left markers, three spent, four none.
     const CPoint inMarker(5, 5);
-    const CPoint expected[] = {kMarkerLeftFace,  kMarkerLeftFace, kMarkerSpentFace,
-                               kMarkerSpentFace, kMarkerSpentFace, kMarkerNoneFace,
-                               kMarkerNoneFace,  kMarkerNoneFace, kMarkerNoneFace};
+    const CPoint expected[] = {kMarkerLeftFace, kMarkerLeftFace, kMarkerSpentFace, kMarkerSpentFace, kMarkerSpentFace,
+                               kMarkerNoneFace, kMarkerNoneFace, kMarkerNoneFace,  kMarkerNoneFace};
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(At(*view, MarkerRow(0) + CPoint(10 * i, 0) + inMarker), FacePixel(expected[i], inMarker)) << i;
 
@@ -201,8 +200,8 @@ TEST_F(ShipDataViewTest, AnAlliedShipHidesItsLoadAndUsesUnlessTheDataFreeFlagIsO
     EXPECT_EQ(view->GetMountsText(0), "--/--門");
     EXPECT_EQ(view->GetText(CShipDataView::kTextClass), "翔鶴型");
     EXPECT_EQ(view->GetAirText(0, 0), "");
-    EXPECT_FALSE(view->IsPreviousUsable() || view->IsNextUsable() || view->IsRenameUsable() ||
-                 view->IsScrapUsable() || view->IsScuttleUsable());
+    EXPECT_FALSE(view->IsPreviousUsable() || view->IsNextUsable() || view->IsRenameUsable() || view->IsScrapUsable() ||
+                 view->IsScuttleUsable());
     const CPoint inFace(40, 12);
     for (const Button* button : {&kPreviousButton, &kNextButton, &kRenameButton, &kScuttleButton, &kScrapButton})
         EXPECT_EQ(At(*view, button->rect.TopLeft() + inFace), FacePixel(button->disabledFace, inFace));
