@@ -2,10 +2,12 @@
 
 #include "info/AirSpecView.h"
 #include "info/ClassSpecView.h"
+#include "info/ForceDataView.h"
 #include "info/InfoFrameClasses.h"
 #include "info/TankSpecView.h"
 #include "model/Air.h"
 #include "model/Class.h"
+#include "model/BasePoint.h"
 #include "model/Corps.h"
 
 namespace {
@@ -54,6 +56,17 @@ using AirHooks = SpecHooks<CAirSpecView, CAir, &CAirSpecView::m_pAir, &CAirSpecV
 using ClassHooks = SpecHooks<CClassSpecView, CClass, &CClassSpecView::m_pClass, &CClassSpecView::SetClass>;
 using TankHooks = SpecHooks<CTankSpecView, CCorps, &CTankSpecView::m_pCorps, &CTankSpecView::SetCorps>;
 
+// The force sheets: setting 0 a fleet, 1 a submarine force.
+void PrepareForceData(CView* view, int setting, CObject* object) {
+    if (auto* sheet = dynamic_cast<CForceDataView*>(view)) {
+        sheet->m_bFleet = setting == 0 ? TRUE : FALSE;
+        sheet->m_pForce = dynamic_cast<CBasePoint*>(object);
+    }
+}
+void ShowForceData(CView* view, CObject* object) {
+    if (auto* sheet = dynamic_cast<CForceDataView*>(view)) sheet->SetForce(dynamic_cast<CBasePoint*>(object));
+}
+
 } // namespace
 
 const CRuntimeClass* GetInfoFrameClass(PopupKind kind) {
@@ -74,4 +87,6 @@ void InstallInfoFrames() {
     InstallInfoView(PopupKind::AirSpec, RUNTIME_CLASS(CAirSpecView), &AirHooks::Prepare, &AirHooks::Show);
     InstallInfoView(PopupKind::ClassSpec, RUNTIME_CLASS(CClassSpecView), &ClassHooks::Prepare, &ClassHooks::Show);
     InstallInfoView(PopupKind::TankSpec, RUNTIME_CLASS(CTankSpecView), &TankHooks::Prepare, &TankHooks::Show);
+    InstallInfoView(PopupKind::TFData, RUNTIME_CLASS(CForceDataView), &PrepareForceData, &ShowForceData);
+    InstallInfoView(PopupKind::SFData, RUNTIME_CLASS(CForceDataView), &PrepareForceData, &ShowForceData);
 }

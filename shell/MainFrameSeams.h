@@ -159,4 +159,7 @@ struct FrameParts {
     // A base's material move from its panel: the neighbour picked, then the move or the regular
     // transport registered.
     BaseDialogRunner materialMoveOrder = nullptr;
+    // The force-name dialog of the force's kind over the parent; on OK the force takes the
+    // chosen number and name, and true comes back.
+    bool (*forceNameDlg)(CWnd* parent, CBasePoint& force) = nullptr;
 };
