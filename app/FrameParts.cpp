@@ -25,10 +25,12 @@
 #include "maps/ScaleDlg.h"
 #include "maps/SubmarineMissionOrder.h"
 #include "model/Base.h"
+#include "model/Force.h"
 #include "model/TF.h"
 #include "naval/FleetRedeployDlg.h"
 #include "naval/ForceDialogOrders.h"
 #include "naval/ForceDialogRunners.h"
+#include "naval/ForceNameDlg.h"
 #include "naval/LoadingOrder.h"
 #include "naval/SeaSupplyDlg.h"
 #include "politics/HistorySettings.h"
@@ -49,6 +51,17 @@ void RunSeaSupply(CWnd* parent, CTF* fleet) {
 }
 
 void OpenLargeMap(CMainFrame& frame, CPoint cell) { CLargeMapFrame::Open(frame, cell); }
+
+bool RenameForce(CWnd* parent, CBasePoint& force) {
+    auto* named = dynamic_cast<CForce*>(&force);
+    if (!named) return false;
+    CForceNameDlg dlg(parent);
+    dlg.m_nKind = IsTF(&force) ? 1 : 0;
+    if (dlg.DoModal() != IDOK) return false;
+    named->m_nNumber = dlg.m_nChosen;
+    force.SetName(dlg.m_strName);
+    return true;
+}
 
 std::unique_ptr<CAirOrganize> RunInterceptionDialog(CWnd* parent, CBasePoint* defender, int mission, CAirForce* raid) {
     if (auto* base = dynamic_cast<CBase*>(defender))
@@ -126,6 +139,7 @@ void InstallFrameParts() {
     parts.dockListDlg = &RunModal<CDockyardListDlg>;
     parts.materialMoveOrder = &RunMaterialMoveOrder;
     parts.airScrapShipDlg = &RunShipAirScrap;
+    parts.forceNameDlg = &RenameForce;
     CMainFrame::s_pfnMoveStockListDlg = &CMoveStockListDlg::Run;
     CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

@@ -2,11 +2,13 @@
 
 #include "info/AirSpecView.h"
 #include "info/ClassSpecView.h"
+#include "info/ForceDataView.h"
 #include "info/InfoFrameClasses.h"
 #include "info/ShipDataView.h"
 #include "info/TankSpecView.h"
 #include "model/Air.h"
 #include "model/Class.h"
+#include "model/BasePoint.h"
 #include "model/Corps.h"
 #include "model/Ship.h"
 
@@ -57,6 +59,17 @@ using ClassHooks = SpecHooks<CClassSpecView, CClass, &CClassSpecView::m_pClass, 
 using TankHooks = SpecHooks<CTankSpecView, CCorps, &CTankSpecView::m_pCorps, &CTankSpecView::SetCorps>;
 using ShipHooks = SpecHooks<CShipDataView, CShip, &CShipDataView::m_pShip, &CShipDataView::SetShip>;
 
+// The force sheets: setting 0 a fleet, 1 a submarine force.
+void PrepareForceData(CView* view, int setting, CObject* object) {
+    if (auto* sheet = dynamic_cast<CForceDataView*>(view)) {
+        sheet->m_bFleet = setting == 0 ? TRUE : FALSE;
+        sheet->m_pForce = dynamic_cast<CBasePoint*>(object);
+    }
+}
+void ShowForceData(CView* view, CObject* object) {
+    if (auto* sheet = dynamic_cast<CForceDataView*>(view)) sheet->SetForce(dynamic_cast<CBasePoint*>(object));
+}
+
 } // namespace
 
 const CRuntimeClass* GetInfoFrameClass(PopupKind kind) {
@@ -78,4 +91,6 @@ void InstallInfoFrames() {
     InstallInfoView(PopupKind::ClassSpec, RUNTIME_CLASS(CClassSpecView), &ClassHooks::Prepare, &ClassHooks::Show);
     InstallInfoView(PopupKind::TankSpec, RUNTIME_CLASS(CTankSpecView), &TankHooks::Prepare, &TankHooks::Show);
     InstallInfoView(PopupKind::ShipData, RUNTIME_CLASS(CShipDataView), &ShipHooks::Prepare, &ShipHooks::Show);
+    InstallInfoView(PopupKind::TFData, RUNTIME_CLASS(CForceDataView), &PrepareForceData, &ShowForceData);
+    InstallInfoView(PopupKind::SFData, RUNTIME_CLASS(CForceDataView), &PrepareForceData, &ShowForceData);
 }

@@ -18,6 +18,7 @@
 #include "model/Corps.h"
 #include "model/DibOps.h"
 #include "model/Materials.h"
+#include "model/ObjectChangedNotice.h"
 #include "model/SF.h"
 #include "model/Ship.h"
 #include "platform/Cursor.h"
@@ -52,6 +53,8 @@ constexpr int kAnswerNo = 7;
 
 CRect FaceRect(CPoint face, CSize size) { return CRect(face, size); }
 
+void InvalidateRectOf(CWnd& wnd, const CRect& rect) { wnd.InvalidateRect(&rect, FALSE); }
+
 // An aircraft or land-weapon sheet; the stand-in notice while that sheet is not installed.
 void OpenTypeSheet(PopupKind kind, CObject* type) {
     CMainFrame* frame = GetMainFrame();
@@ -62,10 +65,7 @@ void OpenTypeSheet(PopupKind kind, CObject* type) {
 
 } // namespace
 
-CShipDataView::CShipDataView()
-    : m_watch([this](int kind, CObject* object, int) {
-          if (kind == kObjectChangedShipRemoving) OnShipRemoved(object);
-      }) {}
+CShipDataView::CShipDataView() = default;
 
 CShipDataView::~CShipDataView() = default;
 
@@ -105,6 +105,10 @@ void CShipDataView::SetShip(CShip* ship) {
     m_pShip = ship;
     UpdateTexts();
     Invalidate(TRUE);
+}
+
+void CShipDataView::OnObjectChanged(int kind, CObject* object) {
+    if (kind == kObjectChangedShipRemoving) OnShipRemoved(object);
 }
 
 void CShipDataView::OnShipRemoved(CObject* ship) {
@@ -405,16 +409,16 @@ void CShipDataView::UpdateHover(CPoint point) {
     for (int row = kAirRows - 1; row >= 0 && air < 0; --row)
         if (m_airRows[static_cast<size_t>(row)].button && AirButton(row).PtInRect(point)) air = row;
     if (air != m_nAirHover) {
-        if (m_nAirHover >= 0) InvalidateRect(&AirButton(m_nAirHover), FALSE);
-        if (air >= 0) InvalidateRect(&AirButton(air), FALSE);
+        if (m_nAirHover >= 0) InvalidateRectOf(*this, AirButton(m_nAirHover));
+        if (air >= 0) InvalidateRectOf(*this, AirButton(air));
         m_nAirHover = air;
     }
     int cargo = -1;
     for (int row = kCargoRows - 1; row >= 0 && cargo < 0; --row)
         if (m_cargoRows[static_cast<size_t>(row)].button && CargoButton(row).PtInRect(point)) cargo = row;
     if (cargo != m_nCargoHover) {
-        if (m_nCargoHover >= 0) InvalidateRect(&CargoButton(m_nCargoHover), FALSE);
-        if (cargo >= 0) InvalidateRect(&CargoButton(cargo), FALSE);
+        if (m_nCargoHover >= 0) InvalidateRectOf(*this, CargoButton(m_nCargoHover));
+        if (cargo >= 0) InvalidateRectOf(*this, CargoButton(cargo));
         m_nCargoHover = cargo;
     }
     HoldMouseWhileLit(*this, m_bCloseHover || m_bScrapHover || m_bPreviousHover || m_bNextHover || m_bRenameHover ||
@@ -439,7 +443,7 @@ void CShipDataView::OnLButtonDown(UINT, CPoint point) {
     if (m_nAirHover >= 0 && AirButton(m_nAirHover).PtInRect(point)) {
         const int row = m_nAirHover;
         m_nAirHover = -1;
-        InvalidateRect(&AirButton(row), FALSE);
+        InvalidateRectOf(*this, AirButton(row));
         const CAirList* list = m_pShip && !IsHidden() ? m_pShip->m_pAirList.get() : nullptr;
         if (CAir* air = list ? list->GetAir(row) : nullptr) OpenTypeSheet(PopupKind::AirData, air);
         return;
@@ -447,7 +451,7 @@ void CShipDataView::OnLButtonDown(UINT, CPoint point) {
     if (m_nCargoHover >= 0 && CargoButton(m_nCargoHover).PtInRect(point)) {
         const int row = m_nCargoHover;
         m_nCargoHover = -1;
-        InvalidateRect(&CargoButton(row), FALSE);
+        InvalidateRectOf(*this, CargoButton(row));
         const CCarryList* cargo = m_pShip && !IsHidden() ? m_pShip->m_pCargo.get() : nullptr;
         if (CCorps* corps = cargo ? cargo->GetCorps(row) : nullptr) OpenTypeSheet(PopupKind::CorpsData, corps);
         return;
@@ -465,8 +469,10 @@ void CShipDataView::OnLButtonDown(UINT, CPoint point) {
     if (kLocationButton.rect.PtInRect(point)) {
         ClearHover(m_bLocationHover, kLocationButton.rect);
         CMainFrame* frame = GetMainFrame();
-        // The sheet of a base or force may close this one; nothing of the view is used after it.
-        if (frame && m_pShip) frame->ShowUnitData(m_pShip->m_pLocation);
+        CBasePoint* location = m_pShip ? m_pShip->m_pLocation : nullptr;
+        // A country has no sheet; a base or force whose sheet is not there yet gets the notice.
+        if (frame && location && !IsCountry(location) && !frame->ShowUnitData(location))
+            RunStepStandIn(StepStandIn::UnitDataFrames);
         return;
     }
     if (kScuttleButton.rect.PtInRect(point)) {

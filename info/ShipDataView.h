@@ -11,16 +11,16 @@
 #include <array>
 
 #include "info/ShipDataLayout.h"
-#include "model/ObjectChangedNotice.h"
 #include "model/Picture24.h"
 #include "platform/GdiObjects.h"
 #include "platform/String.h"
 #include "platform/View.h"
+#include "shell/ObjectChangedListener.h"
 
 class CShip;
 class CTamrelDoc;
 
-class CShipDataView : public CView {
+class CShipDataView : public CView, public IObjectChangedListener {
     DECLARE_DYNCREATE(CShipDataView)
 public:
     CShipDataView();
@@ -30,6 +30,8 @@ public:
     void SetShip(CShip* ship);
     // The ship is leaving the game: when it is the one shown, the sheet lets go of it and closes.
     void OnShipRemoved(CObject* ship);
+    // The frame's broadcast: a ship that leaves the game.
+    void OnObjectChanged(int kind, CObject* object) override;
     void ShowPreviousShip();
     void ShowNextShip();
     void UpdateTexts();
@@ -124,8 +126,6 @@ private:
     void Rename();
     void ScrapAircraft();
 
-    // Hears a ship leave the game, whoever removes it.
-    CObjectChangedWatch m_watch;
     BOOL m_bDialogOpen = FALSE;
     CPicture24 m_sheet;
     CBitmap m_sheetBitmap;

@@ -152,13 +152,14 @@ void CAttackOrderDlg::OnLButtonDown(UINT flags, CPoint point) {
     for (int order = 0; order < kOrderCount; ++order)
         if (m_bOrderLit[order]) return Answer(order);
     if (m_bJapaneseNameLit || m_bAlliedNameLit) {
+        CTF* fleet = m_bJapaneseNameLit ? m_pJapaneseFleet : m_pAlliedFleet;
         ReleaseMouse();
         m_bJapaneseNameLit = FALSE;
         m_bAlliedNameLit = FALSE;
         InvalidateRect(&kJapaneseNameButton, FALSE);
         InvalidateRect(&kAlliedNameButton, FALSE);
-        // The fleets' information windows are not there yet.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        CMainFrame* frame = GetMainFrame();
+        if (!frame || !frame->ShowFleetInfo(fleet)) RunStepStandIn(StepStandIn::UnitDataFrames);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

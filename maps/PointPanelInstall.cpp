@@ -9,8 +9,15 @@
 #include "platform/WindowDefs.h"
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
+#include "shell/StepStandIns.h"
 
 namespace {
+
+// The details button: the object's data sheet, or the notice that it has none yet.
+void ShowUnitData(CBasePoint* object) {
+    CMainFrame* frame = GetMainFrame();
+    if (!frame || !frame->ShowUnitData(object)) RunStepStandIn(StepStandIn::UnitDataFrames);
+}
 
 CWnd* OpenForceList(CPointPanelWnd& panel, CBasePointArray& objects, int selected) {
     CRect window;
@@ -92,6 +99,7 @@ void InstallPointPanel() {
     hooks.repositionCommandPopup = RepositionCommandPopup;
     hooks.commandPopupMode = CommandPopupMode;
     hooks.cloneCommandPopups = CloneCommandPopups;
+    hooks.showUnitData = ShowUnitData;
     SetPointPanelPopupHooks(hooks);
     MapSelectionCommands::SetPointPanelOpener(OpenPointPanel);
 }

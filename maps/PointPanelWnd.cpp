@@ -1,4 +1,6 @@
 #include "maps/PointPanelWnd.h"
+
+#include "model/ObjectChangedNotice.h"
 #include "core/TurnSteps.h"
 
 #include "core/Notice.h"
@@ -7,6 +9,7 @@
 #include "maps/PointPanelContent.h"
 #include "maps/PointPanelLayout.h"
 #include "model/BasePointArray.h"
+#include "model/ObjectChangedNotice.h"
 #include "model/Picture24.h"
 #include "model/RefusalTexts.h"
 #include "platform/Cursor.h"
@@ -207,6 +210,20 @@ void CPointPanelWnd::RefreshObject(CBasePoint* object) {
         Invalidate(FALSE);
     }
     if (m_pForceList && g_hooks.refreshForceListRow) g_hooks.refreshForceListRow(*m_pForceList, object);
+}
+
+void CPointPanelWnd::OnObjectChanged(int kind, CObject* object) {
+    auto* point = dynamic_cast<CBasePoint*>(object);
+    if (!point) return;
+    if (kind == kObjectChangedMapPoint) {
+        RefreshObject(point);
+    } else if (kind == kObjectChangedForceRemoving && m_pObjects) {
+        for (int i = 0; i < m_pObjects->GetSize(); ++i) {
+            if (m_pObjects->GetAt(i) != point) continue;
+            OnClose();
+            return;
+        }
+    }
 }
 
 void CPointPanelWnd::OpenOrRefreshForceList() {

@@ -19,6 +19,7 @@
 #include "platform/Geometry.h"
 #include "platform/String.h"
 #include "platform/Wnd.h"
+#include "shell/ObjectChangedListener.h"
 
 class CBase;
 class CBasePoint;
@@ -60,7 +61,7 @@ struct PointPanelPopupHooks {
 void SetPointPanelPopupHooks(const PointPanelPopupHooks& hooks);
 const PointPanelPopupHooks& GetPointPanelPopupHooks();
 
-class CPointPanelWnd : public CWnd {
+class CPointPanelWnd : public CWnd, public IObjectChangedListener {
 public:
     CPointPanelWnd();
     ~CPointPanelWnd() override;
@@ -84,8 +85,10 @@ public:
     CBasePointArray* DetachObjectsAndClose();
     // Opens over this panel the command pop-ups the old panel had open.
     void CloneCommandPopups(CPointPanelWnd& old);
-    // The frame's object-changed broadcast.
+    // The frame's object-changed broadcast: a map object's new name, and a listed fleet or
+    // submarine force that goes closes the panel, which never holds a removed object.
     void RefreshObject(CBasePoint* object);
+    void OnObjectChanged(int kind, CObject* object) override;
 
     // Panel kind (PointPanelKind), set before Create.
     int m_nKind = kPanelKindOperation;

@@ -441,9 +441,9 @@ bool CSSOperationView::StartSubmarineBattle(CTF* enemy, CSF* force, int detected
     return frame && frame->SwitchToSSBattleView(enemy, force, detected, weather);
 }
 
-void CSSOperationView::ShowSubForceInfo(CSF*) {
-    // The forces' information windows are not there yet.
-    RunStepStandIn(StepStandIn::UnitDataFrames);
+void CSSOperationView::ShowSubForceInfo(CSF* force) {
+    CMainFrame* frame = GetMainFrame();
+    if (!frame || !frame->ShowSubForceInfo(force)) RunStepStandIn(StepStandIn::UnitDataFrames);
 }
 
 CSF* CSSOperationView::RunSplitDialog(CSF* force) {

@@ -124,13 +124,16 @@ void CSubmarineEncounterDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_bAttackLit) return Answer(kAnswerAttack);
     if (m_bEvadeLit) return Answer(kAnswerEvade);
     if ((m_bSubDetailsLit && m_bSubDetailsEnabled) || m_bSurfaceDetailsLit) {
+        const bool submarines = m_bSubDetailsLit != FALSE;
         ReleaseMouse();
         m_bSubDetailsLit = FALSE;
         m_bSurfaceDetailsLit = FALSE;
         InvalidateRect(&kSubDetailsButton, FALSE);
         InvalidateRect(&kSurfaceDetailsButton, FALSE);
-        // The forces' information windows are not there yet.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        CMainFrame* frame = GetMainFrame();
+        const BOOL shown = frame && (submarines ? frame->ShowSubForceInfo(m_pSubForce)
+                                                : frame->ShowFleetInfo(m_pSurfaceForce));
+        if (!shown) RunStepStandIn(StepStandIn::UnitDataFrames);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

@@ -7,6 +7,7 @@
 #include "air/AirOrganize.h"
 #include "document/TamrelDoc.h"
 #include "model/ForceOrganize.h"
+#include "model/ObjectChangedNotice.h"
 #include "platform/Menu.h"
 #include "platform/ResourceTypes.h"
 #include "platform/SoundDevices.h"
@@ -77,7 +78,10 @@ int DeliverToReportWindows(const TraceRecord& record) {
 }
 } // namespace
 
-CMainFrame::CMainFrame() : m_sound(this) { m_pOuterTraceHandler = SetTraceRecordHandler(&DeliverToReportWindows); }
+CMainFrame::CMainFrame() : m_sound(this) {
+    m_pOuterTraceHandler = SetTraceRecordHandler(&DeliverToReportWindows);
+    m_pOuterObjectChangedHandler = SetObjectChangedHandler(&CMainFrame::DeliverObjectChanged);
+}
 
 CMainFrame::~CMainFrame() {
     // A strike group still in flight, or a mission still being ordered, when the game ends goes
@@ -85,6 +89,7 @@ CMainFrame::~CMainFrame() {
     delete m_pRaid;
     delete m_pAirOrganize;
     SetTraceRecordHandler(m_pOuterTraceHandler);
+    SetObjectChangedHandler(m_pOuterObjectChangedHandler);
     m_sound.CloseDevices();
 }
 

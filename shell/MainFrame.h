@@ -33,6 +33,7 @@ class CCorpsListPlus;
 class CDialog;
 class CForceOrganize;
 class CObArray;
+class CObject;
 class CSF;
 class CShipArray;
 class CTamrelDoc;
@@ -194,6 +195,15 @@ public:
     void SetDialogBusy(int value);
     void SetDataWindowBusy(int value);
     void SetScaleMode(int value);
+
+    // ---- the object-changed broadcast (shell/MainFrameObjectChanged.cpp)
+    // The kinds of model/ObjectChangedNotice.h and kObjectChangedMapPoint: the view of every open
+    // pop-up frame and the point panels that listen (IObjectChangedListener) hear it; a ship that
+    // goes is also sent as kTriggerObjectChanged to every window of the base sheet and to the
+    // dock list. Called before a removed object is deleted.
+    void NotifyObjectChanged(int kind, CObject* object, int extra = 0);
+    // The model's notices reach the frame through this receiver while the frame lives.
+    static void DeliverObjectChanged(int kind, CObject* object, int extra);
 
     // ---- pop-ups
     void ClosePointPanels();
@@ -499,11 +509,16 @@ public:
     void ShowClassSpec(CClass* shipClass);
     void ShowTankSpec(CCorps* corps);
     void ShowAirSpec(CAir* air);
+    // ---- the data sheets of a fleet and a submarine force, and of any map object (a base, a
+    // fleet or a submarine force): the open sheet is restored and shows the object, or a new one
+    // opens on it. FALSE when no sheet opened (null, another kind of object, or the sheet's view
+    // not installed).
+    BOOL ShowFleetInfo(CTF* fleet);
+    BOOL ShowSubForceInfo(CSF* force);
+    BOOL ShowUnitData(CBasePoint* object);
     // The ship data sheet: the open one is handed the ship and restored, else a new one opens on
-    // it. The data sheet of a base, fleet or submarine force; nothing for null or a country. A
-    // kind whose sheet is not installed answers with the stand-in notice.
+    // it; the stand-in notice while the sheet's view is not installed.
     void ShowShipData(CShip* ship);
-    void ShowUnitData(CBasePoint* object);
 
     // ---- music and sound effects
     void PlaySoundEffect(int index) { m_sound.PlaySoundEffect(index); }
@@ -631,6 +646,8 @@ private:
 
     // The trace receiver that was installed before the frame, put back when it goes.
     TraceRecordHandler m_pOuterTraceHandler = nullptr;
+    // The object-changed receiver that was installed before the frame, put back when it goes.
+    void (*m_pOuterObjectChangedHandler)(int kind, CObject* object, int extra) = nullptr;
 };
 
 CMainFrame* GetMainFrame();

@@ -1,20 +1,22 @@
-// The history sheets of the main frame: one frame per kind of type, opened on a type or handed the
-// next one.
+// The history sheets and the data sheets of the main frame: one frame per kind, opened on an
+// object or handed the next one.
 #include "model/Air.h"
-#include "model/Class.h"
 #include "model/BasePoint.h"
+#include "model/Class.h"
 #include "model/Corps.h"
+#include "model/SF.h"
 #include "model/Ship.h"
+#include "model/TF.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/StepStandIns.h"
 
 namespace {
 
-void ShowDataSheet(CMainFrame& mainFrame, PopupKind kind, CObject* object) {
+CFrameWnd* ShowDataSheet(CMainFrame& mainFrame, PopupKind kind, CObject* object) {
     // Restored before it is handed the type, so the text is laid out at the size it is shown in.
     if (CFrameWnd* open = mainFrame.*CPopupFrameKinds::Info(kind).slot) open->ActivateFrame(SW_RESTORE);
-    CPopupFrameKinds::OpenOrActivate(mainFrame, kind, object);
+    return CPopupFrameKinds::OpenOrActivate(mainFrame, kind, object);
 }
 
 } // namespace
@@ -25,22 +27,23 @@ void CMainFrame::ShowTankSpec(CCorps* corps) { ShowDataSheet(*this, PopupKind::T
 
 void CMainFrame::ShowAirSpec(CAir* air) { ShowDataSheet(*this, PopupKind::AirSpec, air); }
 
-void CMainFrame::ShowShipData(CShip* ship) {
-    if (!ship) return;
-    if (!CPopupFrameKinds::IsAvailable(PopupKind::ShipData)) return RunStepStandIn(StepStandIn::UnitDataFrames);
-    ShowDataSheet(*this, PopupKind::ShipData, ship);
+BOOL CMainFrame::ShowFleetInfo(CTF* fleet) {
+    return fleet && ShowDataSheet(*this, PopupKind::TFData, fleet) ? TRUE : FALSE;
 }
 
-void CMainFrame::ShowUnitData(CBasePoint* object) {
-    PopupKind kind;
-    if (IsBase(object))
-        kind = PopupKind::BaseData;
-    else if (IsTF(object))
-        kind = PopupKind::TFData;
-    else if (IsSF(object))
-        kind = PopupKind::SFData;
-    else
-        return;
-    if (!CPopupFrameKinds::IsAvailable(kind)) return RunStepStandIn(StepStandIn::UnitDataFrames);
-    ShowDataSheet(*this, kind, object);
+BOOL CMainFrame::ShowSubForceInfo(CSF* force) {
+    return force && ShowDataSheet(*this, PopupKind::SFData, force) ? TRUE : FALSE;
+}
+
+BOOL CMainFrame::ShowUnitData(CBasePoint* object) {
+    if (!object) return FALSE;
+    if (IsBase(object)) return ShowDataSheet(*this, PopupKind::BaseData, object) ? TRUE : FALSE;
+    if (IsTF(object)) return ShowFleetInfo(static_cast<CTF*>(object));
+    if (IsSF(object)) return ShowSubForceInfo(static_cast<CSF*>(object));
+    return FALSE;
+}
+
+void CMainFrame::ShowShipData(CShip* ship) {
+    if (!ship) return;
+    if (!ShowDataSheet(*this, PopupKind::ShipData, ship)) RunStepStandIn(StepStandIn::UnitDataFrames);
 }

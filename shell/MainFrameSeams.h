@@ -164,4 +164,7 @@ struct FrameParts {
     BaseDialogRunner materialMoveOrder = nullptr;
     // The scrapping of a ship's aircraft, from its data sheet.
     ShipDialogRunner airScrapShipDlg = nullptr;
+    // The force-name dialog of the force's kind over the parent; on OK the force takes the
+    // chosen number and name, and true comes back.
+    bool (*forceNameDlg)(CWnd* parent, CBasePoint& force) = nullptr;
 };

@@ -28,6 +28,7 @@
 #include "assets/gen/LandMovePictures.h"
 #include "assets/gen/InvasionOrganizePictures.h"
 #include "assets/gen/FleetRaidPictures.h"
+#include "assets/gen/ForceDataPictures.h"
 #include "assets/gen/BaseRaidPictures.h"
 #include "assets/gen/PatrolListPictures.h"
 #include "assets/gen/MaterialMovePictures.h"
@@ -483,6 +484,7 @@ constexpr PictureList kPictureLists[] = {
     MaterialMovePictures,
     ShipBuildPictures,
     ShipDataPictures,
+    ForceDataPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

@@ -25,6 +25,7 @@
 #include "model/CarryList.h"
 #include "model/DibOps.h"
 #include "model/ForceOrganize.h"
+#include "model/ObjectChangedNotice.h"
 #include "model/Pixel24.h"
 #include "model/Ship.h"
 #include "model/ShipArray.h"
@@ -35,6 +36,7 @@
 #include "platform/WindowDefs.h"
 #include "shell/MainFrameSeams.h"
 #include "shell/MapSelectionCommands.h"
+#include "shell/ObjectChangedListener.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
@@ -617,3 +619,27 @@ TEST_F(PointPanelWndTest, TheOverviewOfAForceBeingOrganised) {
 }
 
 } // namespace
+
+// The frame's object-changed broadcast: a renamed fleet shows its new name; a listed fleet that
+// goes closes the panel before the fleet is deleted, and the frame forgets the panel.
+TEST_F(PointPanelWndTest, TheBroadcastRenamesAndARemovedFleetClosesThePanel) {
+    Open(kPanelKindOperation, {fleet, base}, fleet->GetPosition());
+    frame->m_pPointPanel = panel; // as the panel's installer keeps it
+    ASSERT_EQ(panel->GetSelectedObject(), fleet);
+    fleet->SetName("第九艦隊");
+    frame->NotifyObjectChanged(kObjectChangedMapPoint, fleet);
+    EXPECT_EQ(panel->GetTexts().name, CString("第九艦隊"));
+    // Another map point's change leaves the name alone.
+    frame->NotifyObjectChanged(kObjectChangedMapPoint, base);
+    EXPECT_EQ(panel->GetTexts().name, CString("第九艦隊"));
+
+    TakeSteps();
+    doc->RemoveForce(fleet);
+    fleet = nullptr;
+    EXPECT_EQ(frame->m_pPointPanel, nullptr);
+    panel = nullptr;
+    const auto steps = TakeSteps();
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].step, TurnStep::PanelMark);
+    EXPECT_EQ(steps[0].lParam, 0) << "the mark of the fleet is cleared";
+}
