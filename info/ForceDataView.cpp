@@ -381,8 +381,7 @@ LRESULT CForceDataView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM 
         break;
     case kTriggerListConfirmed:
         if (CShip* ship = m_sheet.GetShip(static_cast<int>(lParam))) {
-            if (!frame || !CPopupFrameKinds::OpenOrActivate(*frame, PopupKind::ShipData, ship))
-                RunStepStandIn(StepStandIn::UnitDataFrames);
+            if (frame) frame->ShowShipData(ship);
         }
         break;
     case kTriggerListEnter:
