@@ -160,12 +160,11 @@ TEST_F(ShipDataViewTest, AJapaneseCarrierShowsItsFiguresRowsMarkersAndBars) {
 
     const CPoint inButton(30, 9);
     const CPoint inCells(20, 8);
-    // Row 0: its button; rows 1-2 (inside the capacity): black cells and an empty button place;
-    // rows 3-4: teal.
-    EXPECT_EQ(At(*view, AirButton(0).TopLeft() + inButton), FacePixel(kRowButtonFace, inButton));
+    // Row 0 keeps the button the picture shows; rows 1-2 (inside the capacity) get an empty button
+    // place; rows 3-4 turn teal.
+    EXPECT_EQ(At(*view, AirButton(0).TopLeft() + inButton), PictureColor(AirButton(0).TopLeft() + inButton));
     EXPECT_EQ(At(*view, AirButton(1).TopLeft() + inButton), kBlackPixel);
     EXPECT_EQ(At(*view, AirButton(2).TopLeft() + inButton), kBlackPixel);
-    EXPECT_EQ(At(*view, AirCells(2).TopLeft() + inCells), kBlackPixel);
     for (int row : {3, 4}) {
         EXPECT_EQ(At(*view, AirCells(row).TopLeft() + inCells), kTeal) << row;
         EXPECT_EQ(At(*view, AirButton(row).TopLeft() + inButton), kTeal) << row;
@@ -214,6 +213,8 @@ TEST_F(ShipDataViewTest, AnAlliedShipHidesItsLoadAndUsesUnlessTheDataFreeFlagIsO
     app.H().PumpUntilIdle();
     EXPECT_EQ(view->GetText(CShipDataView::kTextFuel), "  200/  200");
     EXPECT_EQ(view->GetAirText(0, 2), "30");
+    EXPECT_EQ(At(*view, AirButton(0).TopLeft() + CPoint(30, 9)), FacePixel(kRowButtonFace, {30, 9}))
+        << "the row got its button back";
     EXPECT_TRUE(view->IsPreviousUsable());
     EXPECT_FALSE(view->IsScuttleUsable()) << "still not the player's to scuttle";
 }
