@@ -36,6 +36,7 @@
 #include "politics/HistorySettings.h"
 #include "politics/ShipClassChoiceDlg.h"
 #include "shell/MainFrame.h"
+#include "shell/ShipDataOpener.h"
 
 namespace {
 
@@ -138,8 +139,8 @@ void InstallFrameParts() {
     parts.railwayListDlg = &RunModal<CRailwayListDlg>;
     parts.dockListDlg = &RunModal<CDockyardListDlg>;
     parts.materialMoveOrder = &RunMaterialMoveOrder;
-    parts.airScrapShipDlg = &RunShipAirScrap;
     parts.forceNameDlg = &RenameForce;
+    GetShipDataParts().airScrapDlg = &RunShipAirScrap;
     CMainFrame::s_pfnMoveStockListDlg = &CMoveStockListDlg::Run;
     CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

@@ -800,15 +800,6 @@ public:
     // The same for interceptors; at a base an airfield too small for a slot's type loses it.
     CTF* LandInterceptors(CAirForce& group);
 
-    // --- scuttling a ship (TamrelDocScuttle.cpp)
-
-    // A Japanese ship, unless it lies in a submarine force that is in port at a country (a boat
-    // on a far mission stays in the game).
-    static bool CanScuttleShip(const CShip& ship);
-    // In the operation phase only: the ship leaves the game (the windows let go of it first) and a
-    // force left without ships goes with it. False, with nothing changed, otherwise.
-    bool ScuttleShip(CShip* ship);
-
     // --- turn end, phase steps and end of scenario (TamrelDocTurnEnd.cpp)
 
     // What these rules need of the air missions and the main frame; they install it. While none is

@@ -12,6 +12,7 @@
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipDataOpener.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
 #include "shell/WindowHelpers.h"
@@ -171,7 +172,7 @@ void CDockyardDlg::OnLButtonDown(UINT flags, CPoint point) {
         CShip* ship = m_rows[static_cast<size_t>(m_nHoverCell)].ship;
         SetHoverCell(-1);
         HoldMouseWhileLit(*this, FALSE);
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowShipData(ship);
+        ShowShipData(ship);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

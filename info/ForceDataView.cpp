@@ -15,6 +15,7 @@
 #include "shell/MapSelectionCommands.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipDataOpener.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
@@ -381,7 +382,7 @@ LRESULT CForceDataView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM 
         break;
     case kTriggerListConfirmed:
         if (CShip* ship = m_sheet.GetShip(static_cast<int>(lParam))) {
-            if (frame) frame->ShowShipData(ship);
+            ShowShipData(ship);
         }
         break;
     case kTriggerListEnter:

@@ -5,6 +5,7 @@
 
 #include "core/CheckFlags.h"
 #include "core/TurnPhases.h"
+#include "document/ShipScuttle.h"
 #include "document/TamrelDoc.h"
 #include "info/InfoFrame.h"
 #include "info/InfoViewHelpers.h"
@@ -21,16 +22,17 @@
 #include "model/ObjectChangedNotice.h"
 #include "model/SF.h"
 #include "model/Ship.h"
+#include "model/ShipSpeeds.h"
 #include "platform/Cursor.h"
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
 #include "shell/MainFrame.h"
-#include "shell/MainFrameSeams.h"
 #include "shell/MainMapScreen.h"
 #include "shell/MessageDlg.h"
 #include "shell/PictureDialog.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipDataOpener.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
@@ -250,7 +252,7 @@ void CShipDataView::DrawStepBar(const CRect& bar, int value, int maximum) {
 
 void CShipDataView::UpdateFlags() {
     const bool japanese = m_pShip && m_pShip->m_nAllegiance == 0;
-    m_bScuttleUsable = m_pShip && CTamrelDoc::CanScuttleShip(*m_pShip);
+    m_bScuttleUsable = m_pShip && CanScuttleShip(*m_pShip);
     m_bPreviousUsable = m_bNextUsable = japanese || CheckFlags[CFDATAFREE];
     m_bRenameUsable = japanese;
     m_bScrapUsable = japanese && m_pShip->m_pAirList;
@@ -284,7 +286,7 @@ void CShipDataView::UpdateTexts() {
             for (int slot = 0; slot < kSlotCount; ++slot)
                 shipClass->GetWeaponName(slot, m_astrWeapon[slot]);
         }
-        if (doc) doc->m_ShipArray.FormatSpeedsOf(ship, m_astrTexts[kTextSpeeds]);
+        if (doc) FormatShipSpeeds(doc->m_ShipArray, ship, m_astrTexts[kTextSpeeds]);
         ship.FormatUpperSteps(m_astrTexts[kTextUpperSteps]);
         ship.FormatLowerSteps(m_astrTexts[kTextLowerSteps]);
         ship.FormatDamage(m_astrTexts[kTextDamage]);
@@ -602,7 +604,7 @@ void CShipDataView::Scuttle() {
     frame->ClosePointPanels();
     if (IMainMapScreen* map = frame->IsMainMapActive() ? frame->GetMainMapScreen() : nullptr)
         map->MarkSelected(nullptr);
-    if (!doc->ScuttleShip(m_pShip)) return;
+    if (!ScuttleShip(*doc, m_pShip)) return;
     // Closes this sheet too: nothing of the view is touched after it.
     frame->CloseAllPopups();
 }
@@ -631,8 +633,8 @@ void CShipDataView::ScrapAircraft() {
     frame->SetDataWindowBusy(1);
     m_bDialogOpen = TRUE;
     ClearHover(m_bScrapHover, kScrapButton.rect);
-    if (CMainFrame::s_parts.airScrapShipDlg)
-        CMainFrame::s_parts.airScrapShipDlg(this, *m_pShip);
+    if (ShipDataParts& parts = GetShipDataParts(); parts.airScrapDlg)
+        parts.airScrapDlg(this, *m_pShip);
     else
         RunStepStandIn(StepStandIn::UnitDataFrames);
     if (m_pShip) UpdateTexts();

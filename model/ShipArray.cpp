@@ -341,17 +341,6 @@ void CShipArray::FormatMinCruiseSpeedAt(const CBasePoint* point, CString& text) 
     text.Format("%d", GetMinCruiseSpeedAt(point));
 }
 
-void CShipArray::FormatSpeedsOf(const CShip& ship, CString& text) const {
-    const int classSpeed = ship.m_pClass ? ship.m_pClass->m_nSpeed : 0;
-    if (ship.IsInDockOrSunk()) {
-        text.Format("%2d:--:--", classSpeed);
-    } else if (!IsTF(ship.m_pLocation) && !IsSF(ship.m_pLocation)) {
-        text.Format("%2d:%2d:--", classSpeed, ship.GetBattleSpeed());
-    } else {
-        text.Format("%2d:%2d:%2d", classSpeed, ship.GetBattleSpeed(), GetMinBattleSpeedAt(ship.m_pLocation));
-    }
-}
-
 int CShipArray::GetMinRangeAt(const CBasePoint* point) const {
     return MinOver(*ShipsAt(*this, point), kNoShipAtPoint, [](const CShip& s) { return s.GetRange(); });
 }

@@ -111,9 +111,6 @@ public:
     int GetMinCruiseSpeedAt(const CBasePoint* point) const;
     void FormatMinBattleSpeedAt(const CBasePoint* point, CString& text) const;
     void FormatMinCruiseSpeedAt(const CBasePoint* point, CString& text) const;
-    // "class:ship:slowest" of the ship's speeds and the slowest battle speed where it lies; the
-    // last "--" at a base or country (no force to keep up with), both "--" in dock or sunk.
-    void FormatSpeedsOf(const CShip& ship, CString& text) const;
     int GetMinRangeAt(const CBasePoint* point) const;
     // Hidden unless the point is Japanese or the developer sees all data.
     void FormatMinRangeAt(const CBasePoint* point, CString& text) const;

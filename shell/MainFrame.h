@@ -24,7 +24,6 @@ class CAirOrganize;
 struct AlliedAirMissionRecord;
 class CBase;
 class CBasePoint;
-class CShip;
 class CBasePointArray;
 class CClass;
 class CCorps;
@@ -516,9 +515,6 @@ public:
     BOOL ShowFleetInfo(CTF* fleet);
     BOOL ShowSubForceInfo(CSF* force);
     BOOL ShowUnitData(CBasePoint* object);
-    // The ship data sheet: the open one is handed the ship and restored, else a new one opens on
-    // it; the stand-in notice while the sheet's view is not installed.
-    void ShowShipData(CShip* ship);
 
     // ---- music and sound effects
     void PlaySoundEffect(int index) { m_sound.PlaySoundEffect(index); }

@@ -1,15 +1,12 @@
 // The history sheets and the data sheets of the main frame: one frame per kind, opened on an
 // object or handed the next one.
 #include "model/Air.h"
-#include "model/BasePoint.h"
 #include "model/Class.h"
 #include "model/Corps.h"
 #include "model/SF.h"
-#include "model/Ship.h"
 #include "model/TF.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
-#include "shell/StepStandIns.h"
 
 namespace {
 
@@ -41,9 +38,4 @@ BOOL CMainFrame::ShowUnitData(CBasePoint* object) {
     if (IsTF(object)) return ShowFleetInfo(static_cast<CTF*>(object));
     if (IsSF(object)) return ShowSubForceInfo(static_cast<CSF*>(object));
     return FALSE;
-}
-
-void CMainFrame::ShowShipData(CShip* ship) {
-    if (!ship) return;
-    if (!ShowDataSheet(*this, PopupKind::ShipData, ship)) RunStepStandIn(StepStandIn::UnitDataFrames);
 }

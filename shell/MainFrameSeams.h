@@ -18,7 +18,6 @@ class CCorpsListPlus;
 class CForceOrganize;
 class CMainFrame;
 class CResponseLevel;
-class CShip;
 class CTF;
 class CWnd;
 
@@ -54,8 +53,6 @@ using RouteSelectDialogRunner = int (*)(CWnd* parent, CForceOrganize* organize);
 using ModalDialogRunner = void (*)(CWnd* parent);
 // A dialog of the base, modal over the parent; true when it changed the base.
 using BaseDialogRunner = bool (*)(CWnd* parent, CBase& base);
-// A dialog of the ship, modal over the parent.
-using ShipDialogRunner = void (*)(CWnd* parent, CShip& ship);
 // The sea supply dialog of the fleet, modal over the parent.
 using SeaSupplyDialogRunner = void (*)(CWnd* parent, CTF* fleet);
 // The battle-history settings, modal over the parent; afterwards the open battle-history window
@@ -162,8 +159,6 @@ struct FrameParts {
     // A base's material move from its panel: the neighbour picked, then the move or the regular
     // transport registered.
     BaseDialogRunner materialMoveOrder = nullptr;
-    // The scrapping of a ship's aircraft, from its data sheet.
-    ShipDialogRunner airScrapShipDlg = nullptr;
     // The force-name dialog of the force's kind over the parent; on OK the force takes the
     // chosen number and name, and true comes back.
     bool (*forceNameDlg)(CWnd* parent, CBasePoint& force) = nullptr;

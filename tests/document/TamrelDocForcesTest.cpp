@@ -9,6 +9,7 @@
 
 #include "core/CheckFlags.h"
 #include "core/TurnPhases.h"
+#include "document/ShipScuttle.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/CarryList.h"
@@ -933,14 +934,14 @@ TEST_F(ForcesTest, AShipIsScuttledOnlyInTheOperationPhaseAndOnlyAJapaneseOneOuts
         doc.m_SinarioHeader.m_nPhase = c.phase;
         const int before = doc.m_ShipArray.GetSize();
         g_notices.clear();
-        EXPECT_EQ(doc.ScuttleShip(c.ship), c.scuttled);
+        EXPECT_EQ(ScuttleShip(doc, c.ship), c.scuttled);
         EXPECT_EQ(doc.m_ShipArray.GetSize(), before - (c.scuttled ? 1 : 0));
         EXPECT_EQ(g_notices.size(), c.scuttled ? 1u : 0u);
     }
     EXPECT_EQ(doc.m_TFArray.GetSize(), 1) << "the fleet keeps its other ship";
     EXPECT_EQ(doc.m_SFArray.GetSize(), 2) << "the force at the base keeps its other boat";
     doc.m_SinarioHeader.m_nPhase = TurnPhase::Operation;
-    EXPECT_FALSE(doc.ScuttleShip(nullptr));
+    EXPECT_FALSE(ScuttleShip(doc, nullptr));
 }
 
 TEST_F(ForcesTest, ScuttlingTheLastShipOfAFleetTakesTheFleetWithItAndTellsTheWindowsOfBoth) {
@@ -951,7 +952,7 @@ TEST_F(ForcesTest, ScuttlingTheLastShipOfAFleetTakesTheFleetWithItAndTellsTheWin
     tender->m_pRepairShip = last;
     g_notices.clear();
 
-    ASSERT_TRUE(doc.ScuttleShip(last));
+    ASSERT_TRUE(ScuttleShip(doc, last));
 
     ExpectNothingPointsAt(doc, last);
     EXPECT_EQ(doc.m_ShipArray.GetSize(), 1);
@@ -964,7 +965,7 @@ TEST_F(ForcesTest, ScuttlingTheLastShipOfAFleetTakesTheFleetWithItAndTellsTheWin
     // A ship that is not the document's is left alone.
     CShip stranger;
     stranger.m_nAllegiance = kSideJapan;
-    EXPECT_FALSE(doc.ScuttleShip(&stranger));
+    EXPECT_FALSE(ScuttleShip(doc, &stranger));
 }
 
 } // namespace

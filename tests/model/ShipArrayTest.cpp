@@ -18,6 +18,7 @@
 #include "model/Corps.h"
 #include "model/HullTable.h"
 #include "model/PointIndex.h"
+#include "model/ShipSpeeds.h"
 #include "model/ShipTypeCount.h"
 #include "model/SwapArrayItems.h"
 #include "platform/Document.h"
@@ -528,7 +529,7 @@ TEST_F(ShipArrayTest, SpeedsOfAShipNameTheSlowestOfItsForceButNotOfAPort) {
     };
     for (const auto& c : cases) {
         CString text;
-        m_ships.FormatSpeedsOf(*c.ship, text);
+        FormatShipSpeeds(m_ships, *c.ship, text);
         EXPECT_EQ(text, c.expected);
     }
 }
