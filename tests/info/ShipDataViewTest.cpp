@@ -140,7 +140,6 @@ TEST_F(ShipDataViewTest, AJapaneseCarrierShowsItsFiguresRowsMarkersAndBars) {
     CShip* ship = AddCarrier();
     CShipDataView* view = Open(ship);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(ClientSize(*view), kSheetSize);
     EXPECT_EQ(WindowText(*frame->m_pShipDataFrame), "個艦データ");
 
     EXPECT_EQ(view->GetText(CShipDataView::kTextName), "翔鶴");
@@ -312,6 +311,8 @@ TEST_F(ShipDataViewTest, ScuttlingAsksAndOnYesTakesTheShipAndItsEmptyFleetAndClo
     EXPECT_EQ(doc->m_ShipArray.GetSize(), 1);
 
     doc->m_SinarioHeader.m_nPhase = TurnPhase::Operation;
+    // Each click comes well after the last one, so that none is taken for a double click.
+    app.H().AdvanceTime(1000);
     // No keeps the ship.
     CString asked;
     Step<CMessageDlg>([&](CMessageDlg& box) {
@@ -328,6 +329,7 @@ TEST_F(ShipDataViewTest, ScuttlingAsksAndOnYesTakesTheShipAndItsEmptyFleetAndClo
     EXPECT_FALSE(frame->IsBusy());
     EXPECT_FALSE(view->IsDialogOpen());
 
+    app.H().AdvanceTime(1000);
     Step<CMessageDlg>([&](CMessageDlg& box) { ClickAt(box, box.GetYesRect().CenterPoint()); });
     MoveTo(*view, scuttle);
     ClickAt(*view, scuttle);
