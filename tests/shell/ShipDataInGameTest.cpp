@@ -3,6 +3,8 @@
 // and previous Japanese ships of the game, and lets the selection go on when it closes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/OperationCommands.h"
@@ -27,6 +29,7 @@ namespace {
 
 class ShipDataInGameTest : public GameInProgressTest {
 protected:
+    template <class T> void Step(std::function<void(T&)> step) { AddModalStep(app.H(), std::move(step)); }
     CShipDataView* Sheet() {
         CFrameWnd* sheet = app.Frame()->m_pShipDataFrame;
         return sheet ? dynamic_cast<CShipDataView*>(sheet->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
