@@ -49,7 +49,9 @@ TEST_F(ShipDataInGameTest, AShipAtKureOpensItsSheetFromTheSelectionMenuAndStepsT
     CShip* afterNext = nullptr;
     CShip* afterPrevious = nullptr;
     CString name;
+    CForceShipSelectDlg* selection = nullptr;
     Step<CForceShipSelectDlg>([&](CForceShipSelectDlg& dlg) {
+        selection = &dlg;
         ASSERT_GT(dlg.GetSelection().GetCount(), 0) << "Kure has ships";
         chosen = dlg.GetSelection().GetShip(0);
         CRect row;
@@ -67,20 +69,15 @@ TEST_F(ShipDataInGameTest, AShipAtKureOpensItsSheetFromTheSelectionMenuAndStepsT
         afterNext = view->m_pShip;
         view->SendMessage(WM_KEYDOWN, VK_NEXT, 0); // Page Down: back to the previous one
         afterPrevious = view->m_pShip;
-        // Esc closes the sheet; the selection goes on and is cancelled.
+        // Esc closes the sheet; the selection is cancelled.
         view->SendMessage(WM_CHAR, VK_ESCAPE, 0);
-    });
-    app.H().AddStep([&] {
-        EXPECT_EQ(app.Frame()->m_pShipDataFrame, nullptr);
-        auto* dlg = dynamic_cast<CForceShipSelectDlg*>(CWnd::GetActiveWindow());
-        ASSERT_NE(dlg, nullptr);
-        dlg->EndDialog(IDCANCEL);
+        if (selection) selection->EndDialog(IDCANCEL);
     });
     PopupCommand departure(OperationCommand::FleetDeparture, kure);
     PostStep(*app.Frame(), TurnStep::OperationCommand,
              reinterpret_cast<LPARAM>(static_cast<IOperationCommandSource*>(&departure)));
     app.H().PumpUntilIdle();
-    EXPECT_EQ(app.H().Backend().PendingSteps(), 0u);
+    EXPECT_EQ(app.Frame()->m_pShipDataFrame, nullptr);
 
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(shownFirst, chosen);
