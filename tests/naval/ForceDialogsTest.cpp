@@ -241,7 +241,10 @@ TEST_F(ForceDialogsTest, CancelAfterMovingShipsLeavesTheForceAsItWas) {
 // A right click on a ship row opens the ship menu: its first item opens the ship's data sheet on
 // that ship; with the check flag RIGHTCLICK its closing item ends the dialog.
 TEST_F(ForceDialogsTest, AShipRowsMenuOpensTheShipsDataSheetAndMayCloseTheDialog) {
-    const PopupFrameClasses savedSheet = CPopupFrameKinds::Install(PopupKind::ShipData, {});
+    // The information sheets as the program installs them; every kind is put back afterwards.
+    std::vector<PopupFrameClasses> savedKinds;
+    for (int kind = 0; kind < static_cast<int>(PopupKind::Count); ++kind)
+        savedKinds.push_back(CPopupFrameKinds::Install(static_cast<PopupKind>(kind), {}));
     InstallInfoFrames();
     CTF* fleet = AddFleet("第八艦隊", nullptr);
     AddShip(cruiser, fleet, "鳥海");
@@ -277,7 +280,8 @@ TEST_F(ForceDialogsTest, AShipRowsMenuOpensTheShipsDataSheetAndMayCloseTheDialog
     EXPECT_EQ(shown, second);
     EXPECT_TRUE(GetRunStepStandIns().empty());
     EXPECT_EQ(app.Frame()->m_pShipDataFrame, nullptr);
-    CPopupFrameKinds::Install(PopupKind::ShipData, savedSheet);
+    for (int kind = 0; kind < static_cast<int>(PopupKind::Count); ++kind)
+        CPopupFrameKinds::Install(static_cast<PopupKind>(kind), savedKinds[static_cast<size_t>(kind)]);
 }
 
 } // namespace
