@@ -25,6 +25,7 @@
 #include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipDataOpener.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
@@ -341,7 +342,7 @@ void CCarrierAirDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     CPoint inList = point;
     m_list.ScreenToClient(&inList);
     const int row = m_list.HitTestItem(inList);
-    if (const CShip* ship = m_pRules ? m_pRules->GetShip(row) : nullptr) {
+    if (CShip* ship = m_pRules ? m_pRules->GetShip(row) : nullptr) {
         CMenu menu;
         CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kShipSubMenu) : nullptr;
         if (!popup) return;
@@ -352,8 +353,7 @@ void CCarrierAirDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
         const UINT command =
             popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
-        // The ship data window is not part of the program yet.
-        if (command == ID_SHOW_SHIP) RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (command == ID_SHOW_SHIP) ShowShipData(ship);
         if (command == ID_CLOSE_MENU) EndDialog(IDCANCEL);
         return;
     }

@@ -39,6 +39,7 @@
 #include "politics/HistorySettings.h"
 #include "politics/ShipClassChoiceDlg.h"
 #include "shell/MainFrame.h"
+#include "shell/ShipDataOpener.h"
 
 namespace {
 
@@ -84,6 +85,12 @@ void RunCarrierLanding(CWnd* parent, CTF* fleet, CAirForce* group) {
 std::unique_ptr<CAirOrganize> RunFleetResponseDialog(CWnd* parent, CTF* fleet, int mission, CAirForce* raid,
                                                      CResponseLevel* level) {
     return RunAirOrganizeForceDialog(parent, fleet, mission, nullptr, raid, level);
+}
+
+void RunShipAirScrap(CWnd* parent, CShip& ship) {
+    CAirScrapDlg dlg(parent);
+    dlg.m_pShip = &ship;
+    dlg.DoModal();
 }
 
 // The map's meeting of two fleets by day: the met fleet strikes back at the moving one.
@@ -161,6 +168,7 @@ void InstallFrameParts() {
     CBaseDataView::s_pfnCorpsDisbandDlg = &RunCorpsDisband;
     CBaseDataView::s_pfnDockyardDlg = &RunDockyard;
     parts.forceNameDlg = &RenameForce;
+    GetShipDataParts().airScrapDlg = &RunShipAirScrap;
     CMainFrame::s_pfnMoveStockListDlg = &CMoveStockListDlg::Run;
     CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

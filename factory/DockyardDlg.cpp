@@ -12,7 +12,7 @@
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
+#include "shell/ShipDataOpener.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
 #include "shell/WindowHelpers.h"
@@ -169,10 +169,10 @@ void CDockyardDlg::OnLButtonDown(UINT flags, CPoint point) {
         return;
     }
     if (m_nHoverCell >= 0) {
+        CShip* ship = m_rows[static_cast<size_t>(m_nHoverCell)].ship;
         SetHoverCell(-1);
         HoldMouseWhileLit(*this, FALSE);
-        // The ship data frame is not part of the program yet.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        ShowShipData(ship);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

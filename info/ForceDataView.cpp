@@ -17,6 +17,7 @@
 #include "shell/MapSelectionCommands.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipDataOpener.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
@@ -424,8 +425,7 @@ LRESULT CForceDataView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM 
         break;
     case kTriggerListConfirmed:
         if (CShip* ship = m_sheet.GetShip(static_cast<int>(lParam))) {
-            if (!frame || !CPopupFrameKinds::OpenOrActivate(*frame, PopupKind::ShipData, ship))
-                RunStepStandIn(StepStandIn::UnitDataFrames);
+            ShowShipData(ship);
         }
         break;
     case kTriggerListEnter:

@@ -3,18 +3,19 @@
 #include "info/AirDataView.h"
 #include "info/AirSpecView.h"
 #include "info/BaseDataView.h"
-#include "info/ClassSpecView.h"
-#include "info/ForceDataView.h"
 #include "info/ClassDataView.h"
 #include "info/ClassSpecView.h"
 #include "info/CorpsDataView.h"
+#include "info/ForceDataView.h"
 #include "info/InfoFrameClasses.h"
+#include "info/ShipDataView.h"
 #include "info/TankSpecView.h"
 #include "model/Air.h"
 #include "model/Base.h"
 #include "model/BasePoint.h"
 #include "model/Class.h"
 #include "model/Corps.h"
+#include "model/Ship.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ using AirHooks = SpecHooks<CAirSpecView, CAir, &CAirSpecView::m_pAir, &CAirSpecV
 using ClassHooks = SpecHooks<CClassSpecView, CClass, &CClassSpecView::m_pClass, &CClassSpecView::SetClass>;
 using TankHooks = SpecHooks<CTankSpecView, CCorps, &CTankSpecView::m_pCorps, &CTankSpecView::SetCorps>;
 using BaseHooks = SpecHooks<CBaseDataView, CBase, &CBaseDataView::m_pBase, &CBaseDataView::SetBase>;
+using ShipHooks = SpecHooks<CShipDataView, CShip, &CShipDataView::m_pShip, &CShipDataView::SetShip>;
 
 // The force sheets: setting 0 a fleet, 1 a submarine force.
 void PrepareForceData(CView* view, int setting, CObject* object) {
@@ -106,4 +108,5 @@ void InstallInfoFrames() {
                     &ClassDataHooks::Show);
     InstallInfoView(PopupKind::CorpsData, RUNTIME_CLASS(CCorpsDataView), &CorpsDataHooks::Prepare,
                     &CorpsDataHooks::Show);
+    InstallInfoView(PopupKind::ShipData, RUNTIME_CLASS(CShipDataView), &ShipHooks::Prepare, &ShipHooks::Show);
 }

@@ -21,6 +21,7 @@
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipContextMenu.h"
+#include "shell/ShipDataOpener.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
@@ -234,7 +235,7 @@ void CRetreatToFleetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         }
         if (CShip* ship = m_pRules->GetShip(row)) {
             const int command = TrackShipContextMenu(*this, *ship, at, false);
-            if (command == static_cast<int>(ID_SHOW_SHIP)) RunStepStandIn(StepStandIn::UnitDataFrames);
+            if (command == static_cast<int>(ID_SHOW_SHIP)) ShowShipData(ship);
             if (command == static_cast<int>(ID_CLOSE_MENU)) Cancel();
             return;
         }

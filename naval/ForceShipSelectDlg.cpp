@@ -17,6 +17,7 @@
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipDataOpener.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
@@ -318,7 +319,7 @@ void CForceShipSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     CPoint inList = point;
     m_list.ScreenToClient(&inList);
     const int row = m_list.HitTestItem(inList);
-    if (const CShip* ship = m_selection.GetShip(row)) {
+    if (CShip* ship = m_selection.GetShip(row)) {
         CMenu menu;
         CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kShipSubMenu) : nullptr;
         if (!popup) return;
@@ -330,7 +331,7 @@ void CForceShipSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
         const UINT command =
             popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
-        if (command == ID_SHOW_SHIP) RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (command == ID_SHOW_SHIP) ShowShipData(ship);
         if (command == ID_CLOSE_MENU) EndDialog(IDCANCEL);
         return;
     }

@@ -26,6 +26,7 @@
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipContextMenu.h"
+#include "shell/ShipDataOpener.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
@@ -308,7 +309,7 @@ void CLoadingDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (!ship) return;
         switch (TrackShipContextMenu(*this, *ship, point, m_pSession->HasSnapshot(row))) {
         case ID_SHOW_SHIP:
-            RunStepStandIn(StepStandIn::UnitDataFrames);
+            ShowShipData(ship);
             return;
         case ID_CANCEL_LOADING:
             m_pSession->UndoShip(row);

@@ -9,7 +9,7 @@
 #include "platform/DC.h"
 #include "shell/HoverListBox.h"
 #include "shell/ShipContextMenu.h"
-#include "shell/StepStandIns.h"
+#include "shell/ShipDataOpener.h"
 
 namespace MountListRows {
 
@@ -87,8 +87,7 @@ bool ShowShipMenu(CWnd& owner, const CShipFireList* fire, int row, CPoint screen
     if (!ship) return false;
     // An order has no port action to undo.
     const int command = TrackShipContextMenu(owner, *ship, screen, false);
-    // The ship's data sheet is not built yet: the stand-in records the request and says so.
-    if (command == ID_SHOW_SHIP) RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (command == ID_SHOW_SHIP) ShowShipData(ship);
     return command == ID_CLOSE_MENU;
 }
 

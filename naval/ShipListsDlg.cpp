@@ -9,7 +9,7 @@
 #include "shell/HoverListBox.h"
 #include "shell/MainFrame.h"
 #include "shell/ShipContextMenu.h"
-#include "shell/StepStandIns.h"
+#include "shell/ShipDataOpener.h"
 
 IMPLEMENT_DYNAMIC(CShipListsDlg, CPortPictureDlg)
 
@@ -47,8 +47,7 @@ void CShipListsDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     if (ship) {
         switch (TrackShipContextMenu(*this, *ship, point, false)) {
         case ID_SHOW_SHIP:
-            // The ship's data window is not built yet.
-            RunStepStandIn(StepStandIn::UnitDataFrames);
+            ShowShipData(ship);
             return;
         case ID_CLOSE_MENU:
             return OnCancel();

@@ -47,6 +47,7 @@
 #include "assets/gen/SSOperationPictures.h"
 #include "assets/gen/ShipBuildPictures.h"
 #include "assets/gen/EndingPictures.h"
+#include "assets/gen/ShipDataPictures.h"
 #include "assets/gen/ShipSymbolPictures.h"
 #include "assets/gen/SheetLayouts.h"
 #include "assets/gen/SpecPictures.h"
@@ -495,6 +496,7 @@ constexpr PictureList kPictureLists[] = {
     AirDataPictures,
     TypeSheetPictures,
     CorpsPictures,
+    ShipDataPictures,
 };
 
 std::span<const PictureEntry> PictureManifest() {

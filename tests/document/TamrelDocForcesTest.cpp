@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/CheckFlags.h"
+#include "core/TurnPhases.h"
+#include "document/ShipScuttle.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/CarryList.h"
@@ -900,6 +902,70 @@ TEST_F(ForcesTest, AJointAttackComesFromTheRoadNeighboursAndTheJapaneseFleetsWit
     CBasePointArray points;
     doc.CollectJointAttackPoints(*japanese, points);
     EXPECT_EQ(Listed(points), (std::vector<const CObject*>{allied, far, near}));
+}
+
+// --- scuttling
+
+TEST_F(ForcesTest, AShipIsScuttledOnlyInTheOperationPhaseAndOnlyAJapaneseOneOutsideAFarBoatForce) {
+    CTF* fleet = AddFleet({70, 70}, kSideJapan, japanese);
+    CSF* atCountry = AddSubForce({10, 10}, kSideJapan, Country(2));
+    CSF* atBase = AddSubForce({71, 71}, kSideJapan, japanese);
+    CShip* inFleet = AddShip(fleet);
+    AddShip(fleet);
+    CShip* enemy = AddShip(allied, kShipStateNotMoved, kSideAllied);
+    CShip* farBoat = AddShip(atCountry);
+    AddShip(atBase);
+    CShip* homeBoat = AddShip(atBase);
+    const struct {
+        const char* what;
+        CShip* ship;
+        int phase;
+        bool scuttled;
+    } cases[] = {
+        {"patrol phase", inFleet, TurnPhase::Patrol, false},
+        {"route phase", inFleet, TurnPhase::RouteNavigation, false},
+        {"Allied ship", enemy, TurnPhase::Operation, false},
+        {"submarine force in port at a country", farBoat, TurnPhase::Operation, false},
+        {"submarine force at a base", homeBoat, TurnPhase::Operation, true},
+        {"fleet", inFleet, TurnPhase::Operation, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.m_SinarioHeader.m_nPhase = c.phase;
+        const int before = doc.m_ShipArray.GetSize();
+        g_notices.clear();
+        EXPECT_EQ(ScuttleShip(doc, c.ship), c.scuttled);
+        EXPECT_EQ(doc.m_ShipArray.GetSize(), before - (c.scuttled ? 1 : 0));
+        EXPECT_EQ(g_notices.size(), c.scuttled ? 1u : 0u);
+    }
+    EXPECT_EQ(doc.m_TFArray.GetSize(), 1) << "the fleet keeps its other ship";
+    EXPECT_EQ(doc.m_SFArray.GetSize(), 2) << "the force at the base keeps its other boat";
+    doc.m_SinarioHeader.m_nPhase = TurnPhase::Operation;
+    EXPECT_FALSE(ScuttleShip(doc, nullptr));
+}
+
+TEST_F(ForcesTest, ScuttlingTheLastShipOfAFleetTakesTheFleetWithItAndTellsTheWindowsOfBoth) {
+    doc.m_SinarioHeader.m_nPhase = TurnPhase::Operation;
+    CTF* fleet = AddFleet({70, 70}, kSideJapan, japanese);
+    CShip* tender = AddShip(japanese);
+    CShip* last = AddShip(fleet);
+    tender->m_pRepairShip = last;
+    g_notices.clear();
+
+    ASSERT_TRUE(ScuttleShip(doc, last));
+
+    ExpectNothingPointsAt(doc, last);
+    EXPECT_EQ(doc.m_ShipArray.GetSize(), 1);
+    EXPECT_EQ(doc.m_TFArray.GetSize(), 0);
+    ASSERT_EQ(g_notices.size(), 2u);
+    EXPECT_EQ(g_notices[0].kind, kObjectChangedShipRemoving);
+    EXPECT_EQ(g_notices[0].object, last);
+    EXPECT_EQ(g_notices[1].kind, kObjectChangedForceRemoving);
+    EXPECT_EQ(g_notices[1].object, fleet);
+    // A ship that is not the document's is left alone.
+    CShip stranger;
+    stranger.m_nAllegiance = kSideJapan;
+    EXPECT_FALSE(ScuttleShip(doc, &stranger));
 }
 
 } // namespace

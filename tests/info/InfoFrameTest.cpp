@@ -314,12 +314,14 @@ TEST_F(InfoFrameTest, TheBaseAndForceSheetsRecomputeWhenActivatedOrLeft) {
 TEST_F(InfoFrameTest, TheHistorySheetsAndTheAircraftSheetOpenAtProgramStartAndEveryInformationKindHasItsFrame) {
     // Undo whatever another test installed: what the program's start installs.
     for (PopupKind kind :
-         {PopupKind::AirSpec, PopupKind::ClassSpec, PopupKind::TankSpec, PopupKind::AirData, PopupKind::AirPositionList})
+         {PopupKind::AirSpec, PopupKind::ClassSpec, PopupKind::TankSpec, PopupKind::AirData, PopupKind::AirPositionList,
+          PopupKind::ShipData})
         m_saved.push_back({kind, CPopupFrameKinds::Install(kind, {})});
     InstallInfoFrames();
     EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::AirSpec));
     EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::ClassSpec));
     EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::TankSpec));
+    EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::ShipData));
     EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::AirData));
     EXPECT_FALSE(CPopupFrameKinds::IsAvailable(PopupKind::AirPositionList));
     EXPECT_EQ(Open(PopupKind::AirPositionList), nullptr);

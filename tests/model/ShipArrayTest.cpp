@@ -18,6 +18,7 @@
 #include "model/Corps.h"
 #include "model/HullTable.h"
 #include "model/PointIndex.h"
+#include "model/ShipSpeeds.h"
 #include "model/ShipTypeCount.h"
 #include "model/SwapArrayItems.h"
 #include "platform/Document.h"
@@ -507,6 +508,30 @@ TEST_F(ShipArrayTest, ShipsReportToTheFleetOrSubmarineForceTheyLieIn) {
     m_ships.AddSubForceCargo();
     EXPECT_TRUE(subs.m_aircraft.empty());
     EXPECT_TRUE(subs.m_cargo.empty());
+}
+
+TEST_F(ShipArrayTest, SpeedsOfAShipNameTheSlowestOfItsForceButNotOfAPort) {
+    FakeBase port;
+    FakeFleet fleet(&port);
+    FakeSubForce subs;
+    CClass* cruiser = AddClass(kHeavyCruiser, 4, kHull10);
+    CShip* fast = AddShip("A", cruiser, &fleet);
+    AddShip("B", cruiser, &fleet)->m_nLowerSteps = 7; // the hull hit: 22 knots
+    CShip* boat = AddShip("C", cruiser, &subs);
+    CShip* moored = AddShip("D", cruiser, &port);
+    CShip* docked = AddShip("E", cruiser, &port, kShipStateInDock);
+    CShip* sunk = AddShip("F", cruiser, &fleet, kShipStateSunk);
+    const struct {
+        const CShip* ship;
+        const char* expected;
+    } cases[] = {
+        {fast, "30:30:22"}, {boat, "30:30:30"}, {moored, "30:30:--"}, {docked, "30:--:--"}, {sunk, "30:--:--"},
+    };
+    for (const auto& c : cases) {
+        CString text;
+        FormatShipSpeeds(m_ships, *c.ship, text);
+        EXPECT_EQ(text, c.expected);
+    }
 }
 
 TEST_F(ShipArrayTest, AfloatShipsAreTalliedAtTheirLocationAndItsPort) {

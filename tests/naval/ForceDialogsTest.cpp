@@ -13,6 +13,8 @@
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
+#include "info/InfoFrameKinds.h"
+#include "info/ShipDataView.h"
 #include "model/Base.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
@@ -22,7 +24,10 @@
 #include "naval/ForceReorganizeLayout.h"
 #include "naval/ForceSplitDlg.h"
 #include "naval/ForceSplitLayout.h"
+#include "platform/FrameWnd.h"
 #include "platform/WindowDefs.h"
+#include "shell/MainFrame.h"
+#include "shell/PopupFrameKinds.h"
 #include "shell/StepStandIns.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/DialogFixture.h"
@@ -233,13 +238,17 @@ TEST_F(ForceDialogsTest, CancelAfterMovingShipsLeavesTheForceAsItWas) {
     EXPECT_EQ(dlg.m_pNewForce, nullptr);
 }
 
-// A right click on a ship row opens the ship menu: its first item asks for the ship's data sheet
-// (not built yet: the stand-in records it); with the check flag RIGHTCLICK its closing item ends
-// the dialog.
-TEST_F(ForceDialogsTest, AShipRowsMenuAsksForTheShipsDataAndMayCloseTheDialog) {
+// A right click on a ship row opens the ship menu: its first item opens the ship's data sheet on
+// that ship; with the check flag RIGHTCLICK its closing item ends the dialog.
+TEST_F(ForceDialogsTest, AShipRowsMenuOpensTheShipsDataSheetAndMayCloseTheDialog) {
+    // The information sheets as the program installs them; every kind is put back afterwards.
+    std::vector<PopupFrameClasses> savedKinds;
+    for (int kind = 0; kind < static_cast<int>(PopupKind::Count); ++kind)
+        savedKinds.push_back(CPopupFrameKinds::Install(static_cast<PopupKind>(kind), {}));
+    InstallInfoFrames();
     CTF* fleet = AddFleet("第八艦隊", nullptr);
     AddShip(cruiser, fleet, "鳥海");
-    AddShip(destroyer, fleet, "夕凪");
+    CShip* second = AddShip(destroyer, fleet, "夕凪");
     const int savedFlag = CheckFlags[RIGHTCLICK];
     CheckFlags[RIGHTCLICK] = 1;
     ClearRunStepStandIns();
@@ -252,17 +261,27 @@ TEST_F(ForceDialogsTest, AShipRowsMenuAsksForTheShipsDataAndMayCloseTheDialog) {
     });
     // The menu waits: its first item by its key.
     app.H().AddStep([&] { app.H().Backend().InjectText("i"); });
-    Step<CForceSplitDlg>([&](CForceSplitDlg& d) {
-        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::UnitDataFrames});
-        EXPECT_TRUE(d.IsWindowVisible());
-        CHoverListBox& list = d.GetList(CForceSplit::kOldForce);
+    CShip* shown = nullptr;
+    // The sheet opened over the dialog and took the focus: read, it closes, and the dialog goes on.
+    app.H().AddStep([&] {
+        EXPECT_TRUE(GetRunStepStandIns().empty());
+        if (CFrameWnd* sheet = app.Frame()->m_pShipDataFrame) {
+            if (auto* view = dynamic_cast<CShipDataView*>(sheet->GetDlgItem(AFX_IDW_PANE_FIRST))) shown = view->m_pShip;
+            sheet->DestroyWindow();
+        }
+        EXPECT_TRUE(dlg.IsWindowVisible());
+        CHoverListBox& list = dlg.GetList(CForceSplit::kOldForce);
         ClickAt(list, RowPoint(list, 0), 1);
     });
     app.H().AddStep([&] { app.H().Backend().InjectText("x"); });
     const int answer = dlg.DoModal();
     CheckFlags[RIGHTCLICK] = savedFlag;
     EXPECT_EQ(answer, IDCANCEL);
-    EXPECT_EQ(GetRunStepStandIns().size(), 1u);
+    EXPECT_EQ(shown, second);
+    EXPECT_TRUE(GetRunStepStandIns().empty());
+    EXPECT_EQ(app.Frame()->m_pShipDataFrame, nullptr);
+    for (int kind = 0; kind < static_cast<int>(PopupKind::Count); ++kind)
+        CPopupFrameKinds::Install(static_cast<PopupKind>(kind), savedKinds[static_cast<size_t>(kind)]);
 }
 
 } // namespace
