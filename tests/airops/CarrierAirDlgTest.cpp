@@ -13,6 +13,7 @@
 #include "airops/CarrierAirLayout.h"
 #include "airops/CarrierLandingRules.h"
 #include "info/AirDataView.h"
+#include "info/ShipDataView.h"
 #include "model/Air.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
@@ -302,9 +303,13 @@ TEST_F(CarrierAirDlgTest, TheShipMenuNamesTheShipUnderThePointer) {
         }
         menutest::QueueKeys(app.H().Backend(), {VK_DOWN, VK_RETURN});
     });
-    AddModalStep<CMessageDlg>(app.H(), [&](CMessageDlg& box) {
-        EXPECT_EQ(box.m_strText, "情報画面は未実装です");
-        PressKey(app.H().Backend(), VK_RETURN);
+    // The menu's item opens the ship's sheet beside the dialog.
+    app.H().AddStep([&] {
+        CFrameWnd* popup = app.Frame()->m_pShipDataFrame;
+        auto* sheet = popup ? dynamic_cast<CShipDataView*>(popup->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
+        ASSERT_NE(sheet, nullptr) << "the ship sheet opened";
+        EXPECT_EQ(sheet->m_pShip, carrier);
+        popup->SendMessage(WM_CLOSE);
     });
     AddModalStep<CCarrierAirDlg>(app.H(), [&](CCarrierAirDlg& dlg) {
         ClickNowIn(dlg, CarrierAirLayout::kButtons[CarrierAirLayout::kButtonFillByType].CenterPoint());
@@ -312,7 +317,7 @@ TEST_F(CarrierAirDlgTest, TheShipMenuNamesTheShipUnderThePointer) {
     });
     EXPECT_EQ(Run(), IDOK);
     EXPECT_EQ(items, std::vector<std::string>{std::string(carrierName.GetString()) + "の表示(&I)"});
-    EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 1);
+    EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 0);
 }
 
 } // namespace

@@ -146,7 +146,7 @@ TEST_F(PlayHarnessTest, AGameThatPlaysItsLastTurnEndsWithoutAStop) {
     EXPECT_EQ(outcome.turns[1].turn, 1);
     EXPECT_TRUE(outcome.AllWhole()) << outcome.Describe();
     EXPECT_TRUE(outcome.stopReason.empty()) << outcome.Describe();
-    EXPECT_EQ(outcome.endReason, "its last turn, 1, was played") << outcome.Describe();
+    EXPECT_EQ(outcome.endReason, "its last turn, 1, was played (ending 2)") << outcome.Describe();
     app->Exit();
 }
 
