@@ -13,7 +13,6 @@
 #include "platform/GdiObjects.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
-#include "shell/StepStandIns.h"
 #include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNCREATE(CAirDevelopmentView, CStepScreenView)
@@ -184,8 +183,8 @@ void CAirDevelopmentView::OnClick(int button, CPoint) {
             EnterMode(Mode::Priority, button);
         else if (button == m_nStopButton)
             EnterMode(Mode::Stop, button);
-        else if (m_nInfoRow >= 0)
-            RunStepStandIn(StepStandIn::UnitDataFrames, m_rows->GetRow(m_nInfoRow).m_pTarget->m_strShortName.GetString());
+        else if (m_nInfoRow >= 0 && GetMainFrame())
+            GetMainFrame()->ShowAirData(m_rows->GetRow(m_nInfoRow).m_pTarget);
         return;
     case Mode::Priority:
         if (m_nHoveredGraphic < 0) return;

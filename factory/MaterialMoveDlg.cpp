@@ -9,11 +9,11 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -261,8 +261,7 @@ void CMaterialMoveDlg::OnLButtonDown(UINT flags, CPoint point) {
     switch (hit) {
     case kSourceBase:
     case kDestinationBase:
-        // The base data window is not built yet.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, hit == kSourceBase ? m_pSource : m_pDest);
         return;
     case kRegister:
         return Register();
