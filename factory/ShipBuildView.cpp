@@ -12,7 +12,10 @@
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
 #include "platform/DC.h"
+#include "shell/DataSheetOpeners.h"
+#include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
+#include "shell/ShipDataOpener.h"
 
 IMPLEMENT_DYNCREATE(CShipBuildView, CStepScreenView)
 
@@ -60,6 +63,7 @@ void CShipBuildView::OnInitialUpdate() {
     m_nExtensionButton = AddButton(kExtensionButton, kExtensionFace);
     m_nCancelButton = AddButton(kCancelHit, kCancelFace);
     Button(m_nCancelButton).drawn = kCancelButton;
+    m_nYardDataButton = AddButton(kYardDataButton, kPictureHoverFace);
     if (CTamrelDoc* doc = Doc()) {
         CTurnDate date{};
         date.SetTurn(doc->m_SinarioHeader.m_nTurn).Format(m_strDate);
@@ -219,7 +223,8 @@ void CShipBuildView::DrawScreen(CDC& canvas, CDC& picture) {
         const UINT aligns[6] = {DT_CENTER, DT_LEFT, DT_LEFT, DT_LEFT, DT_RIGHT, DT_RIGHT};
         for (int c = 0; c < 6; ++c)
             DrawLine(canvas, m_dockTexts[d][c], DockCell(d, c), text, aligns[c]);
-        CopyFace(canvas, picture, PictureCell(d), ship ? kDockedCell.TopLeft() : kEmptyCell.TopLeft());
+        const CPoint cellFace = !ship ? kEmptyCell.TopLeft() : d == m_nHoveredPicture ? kPictureHoverFace : kDockedCell.TopLeft();
+        CopyFace(canvas, picture, PictureCell(d), cellFace);
         if (!ship) continue;
         const CRect bars[2] = {UpperBar(d), HullBar(d)};
         const int done[2] = {ship->m_nUpperSteps, ship->m_nLowerSteps};
@@ -253,6 +258,14 @@ void CShipBuildView::UpdateHover(CPoint point) {
     if (!IsExtensionSet(m_nSelected)) {
         for (int d = 0; d < m_table.count; ++d)
             if (DockRowHit(d).PtInRect(point)) dock = d;
+    }
+    // A docked ship's picture cell opens its sheet.
+    int shipPicture = -1;
+    for (int d = 0; d < m_table.count && d < kDockRows; ++d)
+        if (m_table.ships[d] && PictureCell(d).PtInRect(point)) shipPicture = d;
+    if (shipPicture != m_nHoveredPicture) {
+        m_nHoveredPicture = shipPicture;
+        Invalidate(FALSE);
     }
     if (yard >= 0 && m_notJapanese[static_cast<size_t>(yard)]) {
         const CBase* base = GetRowYard(yard);
@@ -299,6 +312,17 @@ void CShipBuildView::OnClick(int button, CPoint) {
     }
     if (button == m_nEndButton) {
         EndStep();
+        return;
+    }
+    if (m_nHoveredPicture >= 0) {
+        CShip* ship = m_table.ships[m_nHoveredPicture];
+        m_nHoveredPicture = -1;
+        Invalidate(FALSE);
+        if (ship) ShowShipData(ship);
+        return;
+    }
+    if (button == m_nYardDataButton) {
+        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, GetRowYard(m_nSelected));
         return;
     }
     if (!m_work || m_nSelected < 0) return;

@@ -71,6 +71,9 @@ private:
     CString m_strYardName;
     int m_nHoveredYard = -1;
     int m_nHoveredDock = -1;
+    // The dock whose ship's picture cell is under the mouse, or -1.
+    int m_nHoveredPicture = -1;
+    int m_nYardDataButton = -1;
     int m_nEndButton = -1;
     int m_nExtensionButton = -1;
     int m_nCancelButton = -1;

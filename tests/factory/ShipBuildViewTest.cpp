@@ -18,6 +18,9 @@
 #include "model/HullTable.h"
 #include "model/Materials.h"
 #include "model/SinarioHeader.h"
+#include "info/BaseDataView.h"
+#include "info/InfoFrameKinds.h"
+#include "info/ShipDataView.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/ScreenViewRegistry.h"
@@ -180,6 +183,48 @@ TEST_F(ShipBuildViewTest, MissingDocksAreDarkAndTheirKeysDoNothing) {
     ASSERT_EQ(g_shipBuildDialogCalls.size(), 1u);
     EXPECT_EQ(g_shipBuildDialogCalls[0].yard, kure);
     EXPECT_EQ(g_shipBuildDialogCalls[0].dock, 2);
+}
+
+// The program's data sheets installed for one test, and put back as they were after it.
+struct ShipBuildSheetKinds {
+    ShipBuildSheetKinds() {
+        for (int k = 0; k < static_cast<int>(PopupKind::Count); ++k)
+            saved.push_back({static_cast<PopupKind>(k), CPopupFrameKinds::Install(static_cast<PopupKind>(k), {})});
+        InstallInfoFrames();
+    }
+    ~ShipBuildSheetKinds() {
+        for (const auto& [kind, classes] : saved)
+            CPopupFrameKinds::Install(kind, classes);
+    }
+    std::vector<std::pair<PopupKind, PopupFrameClasses>> saved;
+};
+
+// A docked ship's picture cell opens the ship's sheet, the yard-data button the selected yard's.
+TEST_F(ShipBuildViewTest, PictureCellAndYardDataOpenTheSheets) {
+    ScopedCheckFlag noEffect(NOEFFECT);
+    ShipBuildSheetKinds sheets;
+    CShip* ship = Dock(sasebo, 1, 20, 10);
+    AnswerBoxes();
+    CShipBuildView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->SelectRow(RowOf(view, sasebo));
+    // The empty dock's cell does nothing.
+    SendClick(view, PictureCell(0).CenterPoint());
+    EXPECT_EQ(frame->m_pShipDataFrame, nullptr);
+    SendClick(view, PictureCell(1).CenterPoint());
+    app.H().PumpUntilIdle();
+    CFrameWnd* shipSheet = frame->m_pShipDataFrame;
+    auto* shipView = shipSheet ? dynamic_cast<CShipDataView*>(shipSheet->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
+    ASSERT_NE(shipView, nullptr) << "the ship sheet opened";
+    EXPECT_EQ(shipView->m_pShip, ship);
+
+    view->SetFocus();
+    SendClick(view, kYardDataButton.CenterPoint());
+    app.H().PumpUntilIdle();
+    CFrameWnd* baseSheet = frame->m_pBaseDataFrame;
+    auto* baseView = baseSheet ? dynamic_cast<CBaseDataView*>(baseSheet->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
+    ASSERT_NE(baseView, nullptr) << "the base sheet opened";
+    EXPECT_EQ(baseView->m_pBase, sasebo);
 }
 
 TEST_F(ShipBuildViewTest, DockClickAppliesTheDialogsOrder) {
