@@ -1,5 +1,6 @@
 #include "factory/AirProductView.h"
 
+#include "core/CheckFlags.h"
 #include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "factory/AirProductDlg.h"
@@ -13,7 +14,9 @@
 #include "model/SinarioHeader.h"
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
+#include "platform/Menu.h"
 #include "platform/WindowDefs.h"
+#include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/PictureDialog.h"
@@ -28,6 +31,8 @@ using namespace AirProductLayout;
 
 namespace {
 
+// "航空機ヘルプ" of the map's pop-up menu.
+constexpr int kAirTypeHelpMenu = 3;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -420,6 +425,40 @@ void CAirProductView::DrawFilterItem(DRAWITEMSTRUCT& item) {
         textRect.left += 2;
         dc->DrawText(text, &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         dc->SelectObject(oldFont);
+    }
+}
+
+void CAirProductView::OnContextMenu(CWnd* wnd, CPoint point) {
+    if (!AcceptsInput() || !m_pSession || !m_list.GetSafeHwnd()) return CStepScreenView::OnContextMenu(wnd, point);
+    CRect listWindow;
+    m_list.GetWindowRect(&listWindow);
+    const bool fromKeyboard = point == CPoint(-1, -1);
+    if (fromKeyboard ? wnd != &m_list : !listWindow.PtInRect(point)) return CStepScreenView::OnContextMenu(wnd, point);
+    int item = -1;
+    if (fromKeyboard) {
+        item = m_list.GetCurSel();
+        CRect rect;
+        if (item >= 0 && m_list.GetItemRect(item, &rect) != LB_ERR) {
+            point = rect.CenterPoint();
+            m_list.ClientToScreen(&point);
+        }
+    } else {
+        CPoint inList = point;
+        m_list.ScreenToClient(&inList);
+        item = m_list.HitTestItem(inList);
+    }
+    CAir* type = item >= 0 && item < m_pSession->GetListedCount() ? m_pSession->GetListed(item) : nullptr;
+    if (!type) return CStepScreenView::OnContextMenu(wnd, point);
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kAirTypeHelpMenu) : nullptr;
+    if (!popup) return;
+    popup->ModifyMenu(ID_SHOW_AIR, MF_BYCOMMAND | MF_STRING, ID_SHOW_AIR, type->m_strShortName + "の表示(&I)");
+    if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
+    const UINT command = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
+    if (command == ID_SHOW_AIR) {
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowAirData(type);
+    } else if (command == ID_CLOSE_MENU) {
+        if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
     }
 }
 

@@ -51,6 +51,8 @@ protected:
     void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
     void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
     void OnSetFocus(CWnd* oldWnd) override;
+    // Over a listed type: the aircraft help menu with its sheet; elsewhere the kit's right click.
+    void OnContextMenu(CWnd* wnd, CPoint point) override;
 
 private:
     void ShowControls();

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "document/TamrelDoc.h"
 #include "factory/AirProductDlg.h"
@@ -14,12 +16,17 @@
 #include "factory/AirProductView.h"
 #include "factory/AirScrapDlg.h"
 #include "factory/AirScrapLayout.h"
+#include "info/AirDataView.h"
 #include "model/Air.h"
 #include "model/Base.h"
 #include "model/Materials.h"
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
+#include "platform/FrameWnd.h"
+#include "platform/Menu.h"
+#include "platform/PopupMenuWnd.h"
 #include "platform/WindowDefs.h"
+#include "tests/platform/MenuTestSupport.h"
 #include "tests/support/ModalStep.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/StepScreenGame.h"
@@ -181,6 +188,43 @@ TEST_F(AirProductionInGameTest, TheFactoryIsExtendedInAFirstPeriod) {
     EXPECT_EQ(plant.m_nFactoryScale, std::min(scale + plant.GetExtensionStep(), 999));
     EXPECT_EQ(plant.GetStock(kMaterialIron, CBase::kNotMoved), iron - plant.GetExtensionIron());
     EXPECT_NE(app.Frame()->GetActiveView(), navy) << "the extension ends the step";
+}
+
+// A listed type's menu names it and opens its aircraft sheet.
+TEST_F(AirProductionInGameTest, ATypesMenuOpensItsAircraftSheet) {
+    ASSERT_TRUE(StartOpeningGame());
+    CAirProductView* navy = NextScreen();
+    ASSERT_NE(navy, nullptr);
+    ASSERT_GT(navy->GetSession()->GetListedCount(), 0);
+    CAir* type = navy->GetSession()->GetListed(0);
+    CRect row;
+    ASSERT_NE(navy->GetTypeList().GetItemRect(0, &row), LB_ERR);
+    CPoint at = row.CenterPoint();
+    navy->GetTypeList().ClientToScreen(&at);
+    // The driver's Enter would answer the menu first, so it stands aside meanwhile.
+    driver.reset();
+    std::vector<std::string> items;
+    app.H().AddStep([&] {
+        const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
+        ASSERT_EQ(popups.size(), 1u);
+        CMenu* menu = CMenu::FromHandle(popups[0]->Menu());
+        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+            CString text;
+            menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            items.emplace_back(text.GetString());
+        }
+        menutest::QueueKeys(app.H().Backend(), {VK_DOWN, VK_RETURN});
+    });
+    ClickScreenPoint(app.H().Backend(), at, 1);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(items, std::vector<std::string>{std::string(type->m_strShortName.GetString()) + "の表示(&I)"});
+    CFrameWnd* popup = app.Frame()->m_pAirDataFrame;
+    auto* sheet = popup ? dynamic_cast<CAirDataView*>(popup->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
+    ASSERT_NE(sheet, nullptr) << "the aircraft sheet opened";
+    EXPECT_EQ(sheet->m_pAir, type);
+    popup->SendMessage(WM_CLOSE);
+    app.H().PumpUntilIdle();
+    driver.emplace(app.H());
 }
 
 } // namespace
