@@ -14,6 +14,8 @@ namespace {
 // Japanese (0) and Allied (1) ships in array order.
 class ShipDataStepTest : public ::testing::Test {
 protected:
+    // The array deletes the ships it was given.
+    ShipDataStepTest() { ships.m_bOwnsElements = 1; }
     void Fill(std::initializer_list<int> allegiances) {
         for (int allegiance : allegiances) {
             auto ship = std::make_unique<CShip>();
