@@ -155,7 +155,12 @@ bool CanUseSavesOnMap(const CMainFrame& frame) {
 
 void CMainFrame::OnDataSave() { OpenDataFileScreen(*this, kDataSave); }
 
-void CMainFrame::OnDataLoad() { OpenDataFileScreen(*this, kDataLoad); }
+void CMainFrame::OnDataLoad() {
+    // A game that has ended goes back to the title first: a load given up returns there.
+    if (m_pEndingView && GetActiveView() == m_pEndingView && FindScreenView(ScreenKind::DataFile))
+        ShowScreen(ScreenKind::Title, FALSE);
+    OpenDataFileScreen(*this, kDataLoad);
+}
 
 void CMainFrame::OnDataDelete() { OpenDataFileScreen(*this, kDataDelete); }
 

@@ -117,6 +117,8 @@ void CMainFrame::OnNewScenario() {
         SwitchToSinarioSelectView();
         return;
     }
+    // A game that has ended goes back to the title first: leaving the selection returns there.
+    if (m_pEndingView && GetActiveView() == m_pEndingView) ShowScreen(ScreenKind::Title, FALSE);
     ClosePointPanels();
     ClearMarks(*this);
     SetMenuPair(*this, IDR_MENU_FILE_SCREEN_DEVELOPER, IDR_MENU_FILE_SCREEN);

@@ -116,7 +116,7 @@ public:
     virtual void SetReturnFlag(int flag) = 0;
 };
 
-// Ending: the ending kind (2, 3 or 4).
+// Ending: the ending kind, 0 to 4 (peace, surrender, 東京 lost, industry broken, last turn).
 class IEndingScreen {
 public:
     virtual ~IEndingScreen() = default;

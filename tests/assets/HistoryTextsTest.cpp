@@ -70,6 +70,22 @@ bool SplitCrLfLines(const std::vector<unsigned char>& bytes, std::vector<std::st
     return line.empty();
 }
 
+// The sections of a file's lines: section n is closed by the "?" line after it; lines before the
+// first marker make the result empty (the game never shows them). The last, unclosed section is
+// kept, so a file ends with an empty one.
+std::vector<std::vector<std::string>> SplitSections(const std::vector<std::string>& lines) {
+    std::vector<std::vector<std::string>> sections;
+    for (const std::string& line : lines) {
+        if (line == "?") {
+            sections.emplace_back();
+        } else {
+            if (sections.empty()) return {};
+            sections.back().push_back(line);
+        }
+    }
+    return sections;
+}
+
 class HistoryTextsTest : public ::testing::TestWithParam<HistoryFile> {};
 
 TEST_P(HistoryTextsTest, IsShiftJisWithCrLfAndHasAClosedNonEmptySectionPerType) {
@@ -81,19 +97,8 @@ TEST_P(HistoryTextsTest, IsShiftJisWithCrLfAndHasAClosedNonEmptySectionPerType) 
     std::vector<std::string> lines;
     ASSERT_TRUE(SplitCrLfLines(bytes, lines)) << "every line must end with CR LF";
 
-    // Section n is closed by the marker after it; text before the first marker is never shown.
-    std::vector<std::vector<std::string>> sections;
-    bool open = false;
-    for (const std::string& line : lines) {
-        if (line == "?") {
-            sections.emplace_back();
-            open = true;
-        } else {
-            ASSERT_TRUE(open) << "text before the first section";
-            sections.back().push_back(line);
-        }
-    }
-    ASSERT_FALSE(sections.empty());
+    std::vector<std::vector<std::string>> sections = SplitSections(lines);
+    ASSERT_FALSE(sections.empty()) << "no section, or text before the first";
     EXPECT_TRUE(sections.back().empty()) << "the last section must be closed by a final ? line";
     sections.pop_back();
 
@@ -116,5 +121,21 @@ INSTANTIATE_TEST_SUITE_P(TypeTables, HistoryTextsTest,
                          [](const ::testing::TestParamInfo<HistoryFile>& info) {
                              return std::string(info.param.m_pszText).substr(0, 6);
                          });
+
+// Each dispatch of the European war is three to six lines: the date and the sender, then the report.
+TEST(EuropeanDispatchTextsTest, EachDispatchHasThreeToSixLines) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(SplitCrLfLines(ReadGameFile("eurnews.txt"), lines));
+    std::vector<std::vector<std::string>> sections = SplitSections(lines);
+    ASSERT_EQ(sections.size(), 123u) << "87 historical and 35 alternative dispatches, then the closing marker";
+    sections.pop_back();
+    for (size_t n = 0; n < sections.size(); ++n) {
+        int written = 0;
+        for (const std::string& line : sections[n])
+            if (!line.empty()) ++written;
+        EXPECT_GE(written, 3) << "dispatch " << n;
+        EXPECT_LE(written, 6) << "dispatch " << n;
+    }
+}
 
 } // namespace

@@ -183,4 +183,34 @@ TEST_F(EventViewTest, EscPassesThroughTheRestAndRunsTheProductionOnce) {
     EXPECT_TRUE(FrameSteps().empty());
 }
 
+// The picture's row 480 (below every page's window) on the screen: how many of its pixels are
+// not black.
+int LitPixelsOfRow480(AppStart& app, const CEventView* view) {
+    int lit = 0;
+    for (int x = 0; x < kStepScreenWidth; ++x)
+        if (app.H().ClientPixel(view, CPoint(x, 480)) != 0) ++lit;
+    return lit;
+}
+
+TEST_F(EventViewTest, WithoutEffectsTheWholeScreenIsThereAtTheFirstPaint) {
+    NoticeRecorder notices;
+    CEventView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->IsRevealing());
+    EXPECT_GT(LitPixelsOfRow480(app, view), 0) << "the picture's lower part without any time passing";
+}
+
+TEST_F(EventViewTest, WithEffectsTheScreenIsUncoveredFromTheTop) {
+    noEffect.reset();
+    ScopedCheckFlag effects(NOEFFECT, 0);
+    NoticeRecorder notices;
+    CEventView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsRevealing());
+    EXPECT_EQ(LitPixelsOfRow480(app, view), 0) << "still covered";
+    app.H().AdvanceTime(2000);
+    EXPECT_FALSE(view->IsRevealing());
+    EXPECT_GT(LitPixelsOfRow480(app, view), 0);
+}
+
 } // namespace event_view_test

@@ -1,13 +1,16 @@
 // A game of scenario 1 played to its end: once to the scenario's last turn, once to a defeat the
 // test sets up by handing 東京 to the Allies. Each ends on the ending screen with its ending, and
-// the player leaves it through the title's menu: a new scenario, and a new game.
+// the player leaves it through the title's menu: a new scenario, and a new game; or back to the
+// title, from the selection's back button or from a load given up.
 #include <gtest/gtest.h>
 
 #include "document/EndingChoice.h"
 #include "info/ClassHistoryWnd.h"
 #include "model/BasePoint.h"
 #include "politics/EndingView.h"
+#include "politics/SinarioSelectLayout.h"
 #include "politics/SinarioSelectView.h"
+#include "shell/TamrelView.h"
 #include "tests/support/GameInProgress.h"
 
 namespace {
@@ -31,6 +34,23 @@ protected:
         EXPECT_EQ(app.Frame()->m_pEndingView, nullptr) << "the ending screen is gone";
         EXPECT_TRUE(app.Frame()->IsMainMapActive());
         EXPECT_EQ(Doc().m_SinarioHeader.m_nTurn, Doc().m_SinarioHeader.m_nFirstTurn);
+    }
+
+    // Scenario 1 played to its last turn, which is the first: the ending screen with its text.
+    CEndingView* EndAtTheLastTurn() {
+        if (!StartOpeningGame()) return nullptr;
+        Doc().m_SinarioHeader.m_nLastTurn = Doc().m_SinarioHeader.m_nTurn;
+        const CPlayDriver::Outcome outcome = driver->PlayTurns(3);
+        EXPECT_NE(outcome.endReason.find("(ending 2)"), std::string::npos) << outcome.Describe();
+        app.H().AdvanceTime(1000);
+        return ShownEnding();
+    }
+
+    void ExpectTitleShown() {
+        EXPECT_NE(dynamic_cast<CTamrelView*>(app.Frame()->GetActiveView()), nullptr) << "the title screen";
+        EXPECT_EQ(app.Frame()->m_pTitleView, app.Frame()->GetActiveView());
+        EXPECT_EQ(app.Frame()->m_pEndingView, nullptr) << "the ending screen is gone";
+        EXPECT_TRUE(app.Frame()->IsTitleActive());
     }
 };
 
@@ -64,6 +84,31 @@ TEST_F(EndingInGameTest, TokyoLostInTheFirstTurnEndsInDefeatAndStartsANewGame) {
     EXPECT_EQ(view->GetEndingNumber(), 17);
     EXPECT_EQ(view->GetPictureNumber(), EndingPicture::kDefeat);
     LeaveForANewGame(view, 16);
+}
+
+TEST_F(EndingInGameTest, BackFromTheSelectionAfterAnEndingShowsTheTitle) {
+    ASSERT_NE(EndAtTheLastTurn(), nullptr);
+    app.Frame()->SendMessage(WM_COMMAND, ID_NEW_SCENARIO, 0);
+    app.H().PumpUntilIdle();
+    app.H().AdvanceTime(1000);
+    auto* select = dynamic_cast<CSinarioSelectView*>(app.Frame()->GetActiveView());
+    ASSERT_NE(select, nullptr);
+    app.H().MoveMouse(select, kBackButton.CenterPoint());
+    app.H().Click(select, kBackButton.CenterPoint());
+    app.H().PumpUntilIdle();
+    ExpectTitleShown();
+    EXPECT_EQ(app.Frame()->m_pSinarioSelectView, nullptr);
+}
+
+TEST_F(EndingInGameTest, ALoadGivenUpAfterAnEndingShowsTheTitle) {
+    ASSERT_NE(EndAtTheLastTurn(), nullptr);
+    app.Frame()->SendMessage(WM_COMMAND, ID_DATA_LOAD, 0);
+    app.H().PumpUntilIdle();
+    ASSERT_NE(app.Frame()->m_pDataFileView, nullptr);
+    app.Frame()->ReturnFromDataScreen(2);
+    app.H().PumpUntilIdle();
+    ExpectTitleShown();
+    EXPECT_EQ(app.Frame()->m_pDataFileView, nullptr);
 }
 
 } // namespace
