@@ -17,6 +17,7 @@
 
 #include <vector>
 
+class CBase;
 class CShip;
 class CTamrelDoc;
 class IRandomSource;
@@ -171,8 +172,54 @@ public:
     int UsAcceptanceLevel() const;
 
 private:
+    // A step of a chain: true when it shows a page (filled into result).
+    using Step = bool (CDiplomacyRules::*)(DiplomacyResult& result);
+    // Runs the opening (closing) chain from its step index until a step shows a page.
+    DiplomacyResult RunOpening(int from);
+    DiplomacyResult RunClosing(int from);
+
+    bool SovietEvents(DiplomacyResult& result);
+    bool BritishEvents(DiplomacyResult& result);
+    bool ChineseEvents(DiplomacyResult& result);
+    bool ManchukuoEvents(DiplomacyResult& result);
+    bool IndochinaEvents(DiplomacyResult& result);
+    bool ThaiEvents(DiplomacyResult& result);
+    bool AustralianEvents(DiplomacyResult& result);
+    bool FreeIndiaEvents(DiplomacyResult& result);
+    bool AlliedDeclarations(DiplomacyResult& result);
+    bool UsOffers(DiplomacyResult& result);
+
+    bool SovietOfferLapse(DiplomacyResult& result);
+    bool BritishOfferLapse(DiplomacyResult& result);
+    bool ChineseOfferLapse(DiplomacyResult& result);
+    bool ManchukuoAidLapse(DiplomacyResult& result);
+    bool IndochinaAidLapse(DiplomacyResult& result);
+    bool ThaiTurnEnd(DiplomacyResult& result);
+    bool AustralianOfferLapse(DiplomacyResult& result);
+    bool FreeIndiaLapse(DiplomacyResult& result);
+    bool UsOfferLapse(DiplomacyResult& result);
+    bool BombingAnger(DiplomacyResult& result);
+    bool BombingDespair(DiplomacyResult& result);
+
+    // The countdown after a peace with country 1, 2, 3 or 7; true when it ended now (page shown).
+    bool WithdrawalStep(int country, DiplomacyResult& result);
+    // Aid not given, or ships taken: relation - (20 + roll of 6); the fall at 0.
+    CString LowerRelation(int country, const char* lowered);
+    CString GovernmentFalls(int country);
+    void FreeIndiaDissolves();
+    void AddHistory(int type, int outcome = -1);
+    DiplomacyResult Answer(const CString& text);
+    void UseButton(int country);
+    bool IsJapanese(int name) const;
+    bool IsJapanOrDemilitarised(int name) const;
+    DiplomacyResult ConcludePeace(int country, int terms);
+    DiplomacyResult RejectPeace(int country);
+    void RemoveBritishTheatreShips();
+
     CTamrelDoc& m_Doc;
     IRandomSource& m_Random;
+    // The named bases the rules test, looked up once; null = not in the scenario = not held.
+    std::vector<CBase*> m_apNamed;
 
     // Per-screen flags.
     bool m_bSovietOffer = false;
