@@ -7,12 +7,34 @@
 #include "document/TamrelDoc.h"
 #include "model/BaseTables.h"
 #include "model/History.h"
+#include "model/HistoryArray.h"
 #include "model/RandomSource.h"
 #include "model/SF.h"
 #include "model/TextHelpers.h"
 #include "model/TurnDate.h"
 
 namespace {
+
+// History entry types of the diplomatic events, each opened and closed at once.
+enum DiplomacyHistory {
+    kHistoryThaiAlliance = 11,
+    kHistorySovietTreatyAbrogated = 12,
+    kHistorySovietRelationsBroken = 13,
+    kHistorySovietWar = 14,
+    kHistorySovietPeaceTalks = 15,
+    kHistoryChinesePeaceTalks = 16,
+    kHistoryBritishPeaceTalks = 17,
+    kHistoryAustralianPeaceTalks = 18,
+    kHistoryThailandAnnexed = 19,
+    kHistoryManchukuoAnnexed = 20,
+    kHistoryIndochinaAnnexed = 21,
+    kHistoryThaiGovernmentFell = 22,
+    kHistoryManchukuoGovernmentFell = 23,
+    kHistoryIndochinaGovernmentFell = 24,
+    kHistoryFreeIndiaDissolved = 25,
+    kHistoryFreeIndiaRecognised = 26,
+    kHistoryThaiWar = 27,
+};
 
 constexpr int kButtonCount = 9;
 constexpr int kStateAlly = 0;
@@ -312,18 +334,18 @@ bool CDiplomacyRules::SovietEvents(DiplomacyResult& result) {
         m_Doc.m_BaseArray.IsSovietFrontWeak(h)) {
         if (!h.m_bSovietTreatyBroken) {
             h.m_bSovietTreatyBroken = 1;
-            AddHistory(CHistory::kSovietTreatyAbrogated);
+            AddHistory(kHistorySovietTreatyAbrogated);
             ShowPage(result, "外相\n「ソ連政府が一方的に日ソ中立条約の破棄を通告してきました！」", kSceneSovietEvent);
         } else if (!h.m_bSovietRelationsBroken) {
             h.m_bSovietRelationsBroken = 1;
-            AddHistory(CHistory::kSovietRelationsBroken);
+            AddHistory(kHistorySovietRelationsBroken);
             ShowPage(result, "外相\n「ソ連政府が突如として国交を断絶してまいりました。」", kSceneSovietEvent);
         } else {
             h.m_bSovietWar = 1;
             h.m_anCountryState[kCountrySoviet] = kStateAllied;
             m_Doc.m_BaseArray.MakeSovietBasesAllied();
             m_Doc.m_ShipArray.SetSovietShipsAllied();
-            AddHistory(CHistory::kSovietWar);
+            AddHistory(kHistorySovietWar);
             ShowPage(result,
                      "ソ連大使\n「我国は連合国の１カ国としての義務に基づきこれより貴国に対し宣戦を布告いたします。」",
                      kSceneSovietEvent);
@@ -385,18 +407,18 @@ CString CDiplomacyRules::GovernmentFalls(int country) {
     switch (country) {
     case kCountryManchukuo:
         bases.CapPublicOrderManchuria();
-        AddHistory(CHistory::kManchukuoGovernmentFell);
+        AddHistory(kHistoryManchukuoGovernmentFell);
         return "外相\n「満州の親日政権が失脚致しました。」";
     case kCountryIndochina:
         bases.CapPublicOrderIndochina();
         m_Doc.m_ShipArray.RemoveNeutralFrenchShips(m_Doc);
-        AddHistory(CHistory::kIndochinaGovernmentFell);
+        AddHistory(kHistoryIndochinaGovernmentFell);
         return "外相\n「仏印の親日政権が失脚致しました。」";
     default:
         bases.CapPublicOrderThailand();
         m_Doc.m_ShipArray.RemoveNeutralThaiShips(m_Doc);
         m_bThaiAid = false;
-        AddHistory(CHistory::kThaiGovernmentFell);
+        AddHistory(kHistoryThaiGovernmentFell);
         return "外相\n「タイの親日政権が失脚致しました。」";
     }
 }
@@ -405,7 +427,7 @@ void CDiplomacyRules::FreeIndiaDissolves() {
     CSinarioHeader& h = m_Doc.m_SinarioHeader;
     h.m_anCountryState[kCountryFreeIndia] = kStateDissolved;
     m_anButtonReason[kCountryFreeIndia] = DiplomacyReason::kFreeIndiaDissolved;
-    AddHistory(CHistory::kFreeIndiaDissolved);
+    AddHistory(kHistoryFreeIndiaDissolved);
 }
 
 CString CDiplomacyRules::LowerRelation(int country, const char* name) {
@@ -613,7 +635,7 @@ bool CDiplomacyRules::ThaiTurnEnd(DiplomacyResult& result) {
         h.m_anCountryState[kCountryThailand] = kStateAllied;
         m_Doc.m_BaseArray.MakeThaiBasesAllied();
         m_Doc.m_ShipArray.MakeThaiShipsAllied();
-        AddHistory(CHistory::kThaiWar);
+        AddHistory(kHistoryThaiWar);
         ShowPage(result, "タイ大使\n「我国はこれより連合国陣営に参加し日本帝国へ宣戦を布告する。」", kSceneThaiClosing);
         return true;
     }
@@ -785,14 +807,14 @@ DiplomacyResult CDiplomacyRules::Command(int country, DiplomacyCommand command) 
             h.m_anCountryState[kCountrySoviet] = kStateAllied;
             bases.MakeSovietBasesAllied();
             ships.SetSovietShipsAllied();
-            AddHistory(CHistory::kSovietWar);
+            AddHistory(kHistorySovietWar);
             return Answer("外相\n「日本帝国政府はソ連政府の度重なる不法諜報活動ならびに挑発的軍事行動に対しこれを阻止せ"
                           "んが為、ソ連政府に対し宣戦を布告する。」");
         } else {
             bases.MakeThaiBasesAllied();
             ships.MakeThaiShipsAllied();
             h.m_anCountryState[kCountryThailand] = kStateAllied;
-            AddHistory(CHistory::kThaiWar);
+            AddHistory(kHistoryThaiWar);
             DiplomacyResult result = Answer("外相\n「日本帝国政府はタイ国政府に対し宣戦を布告する」");
             result.wrapWidth = kWarDeclarationWrap;
             result.windowWidth = kWarDeclarationWindow;
@@ -806,21 +828,21 @@ DiplomacyResult CDiplomacyRules::Command(int country, DiplomacyCommand command) 
         if (country == kCountryManchukuo) {
             bases.CapPublicOrderManchuria();
             m_bManchukuoAid = false;
-            AddHistory(CHistory::kManchukuoAnnexed);
+            AddHistory(kHistoryManchukuoAnnexed);
             text = "外相\n「満州を併合したことにより、米国民の戦意が高揚したとの報告を受けました。」";
         } else if (country == kCountryIndochina) {
             ships.RemoveNeutralFrenchShips(m_Doc);
             m_Doc.RemoveEmptyForces();
             bases.CapPublicOrderIndochina();
             m_bIndochinaAid = false;
-            AddHistory(CHistory::kIndochinaAnnexed);
+            AddHistory(kHistoryIndochinaAnnexed);
             text = "外相\n「仏印を併合したことにより、米国民の戦意が高揚したとの報告を受けました。」";
         } else {
             ships.RemoveNeutralThaiShips(m_Doc);
             m_Doc.RemoveEmptyForces();
             bases.CapPublicOrderThailand();
             m_bThaiAid = false;
-            AddHistory(CHistory::kThailandAnnexed);
+            AddHistory(kHistoryThailandAnnexed);
             text = "外相\n「タイを併合したことにより、米国民の戦意が高揚したとの報告を受けました。」";
         }
         return Answer(text);
@@ -844,7 +866,7 @@ DiplomacyResult CDiplomacyRules::Command(int country, DiplomacyCommand command) 
             return Answer("タイ大使\n「本国からの指示がないので私の一存ではなんともご返答できかねます。」");
         h.m_anCountryState[kCountryThailand] = kStateAlly;
         bases.MakeThaiBasesJapanese(h.GetBaseMorale(kSideJapan), h.m_nAllianceMorale == 0);
-        AddHistory(CHistory::kThaiAlliance);
+        AddHistory(kHistoryThaiAlliance);
         return Answer("タイ大使\n「我国としても望むところです。是非、同盟を結びましょう。」");
     }
     case DiplomacyCommand::kRecognise: {
@@ -852,7 +874,7 @@ DiplomacyResult CDiplomacyRules::Command(int country, DiplomacyCommand command) 
         h.m_anCountryState[kCountryFreeIndia] = kStateAlly;
         m_bFreeIndiaRecognition = false;
         h.m_bIndianLeaderVisit = 0;
-        AddHistory(CHistory::kFreeIndiaRecognised);
+        AddHistory(kHistoryFreeIndiaRecognised);
         DiplomacyResult result;
         result.next = DiplomacyNext::kMapActive;
         return result;
@@ -957,7 +979,7 @@ DiplomacyResult CDiplomacyRules::ConcludePeace(int country, int terms) {
         m_Doc.m_ShipArray.RemoveSovietShips(true, m_Doc);
         m_Doc.RemoveEmptyForces();
         m_bSovietOffer = false;
-        historyType = CHistory::kSovietPeaceTalks;
+        historyType = kHistorySovietPeaceTalks;
         break;
     case kCountryBritain:
         text = "英国代表\n「いいでしょう、我々も平和を望みます。」\nかくして日本と英国の間に講和が成立し、不戦条約もまた"
@@ -974,7 +996,7 @@ DiplomacyResult CDiplomacyRules::ConcludePeace(int country, int terms) {
         m_Doc.m_ShipArray.RemoveBritishShips(m_Doc);
         m_Doc.RemoveEmptyForces();
         m_bBritishOffer = false;
-        historyType = CHistory::kBritishPeaceTalks;
+        historyType = kHistoryBritishPeaceTalks;
         break;
     case kCountryChina:
         text = "中国代表\n「いいでしょう、我々も平和を望みます。」\nかくして日本と中国の間に講和が成立し、不戦条約もまた"
@@ -986,7 +1008,7 @@ DiplomacyResult CDiplomacyRules::ConcludePeace(int country, int terms) {
         h.m_anChinaTreatyValue[1] = terms;
         bases.DemilitariseRegion(kRegionChina, m_Doc);
         m_bChineseOffer = false;
-        historyType = CHistory::kChinesePeaceTalks;
+        historyType = kHistoryChinesePeaceTalks;
         break;
     default:
         text = "濠州代表\n「いいでしょう、我々も平和を望みます。」\nかくして日本と濠州の間に講和が成立し、不戦条約もまた"
@@ -998,7 +1020,7 @@ DiplomacyResult CDiplomacyRules::ConcludePeace(int country, int terms) {
         h.m_anAustraliaTreatyValue[1] = terms;
         bases.DemilitariseRegion(kRegionAustralia, m_Doc);
         m_bAustralianOffer = false;
-        historyType = CHistory::kAustralianPeaceTalks;
+        historyType = kHistoryAustralianPeaceTalks;
         break;
     }
     h.m_anCountryState[country] = kStateNeutral;
@@ -1013,19 +1035,19 @@ DiplomacyResult CDiplomacyRules::RejectPeace(int country) {
     case kCountrySoviet:
         if (h.m_abSovietTalks[1]) m_bSovietOffer = false;
         m_bSovietTermsRejected = true;
-        historyType = CHistory::kSovietPeaceTalks;
+        historyType = kHistorySovietPeaceTalks;
         break;
     case kCountryBritain:
         m_bBritishOffer = false;
-        historyType = CHistory::kBritishPeaceTalks;
+        historyType = kHistoryBritishPeaceTalks;
         break;
     case kCountryChina:
         m_bChineseOffer = false;
-        historyType = CHistory::kChinesePeaceTalks;
+        historyType = kHistoryChinesePeaceTalks;
         break;
     default:
         m_bAustralianOffer = false;
-        historyType = CHistory::kAustralianPeaceTalks;
+        historyType = kHistoryAustralianPeaceTalks;
         break;
     }
     AddHistory(historyType, 0);

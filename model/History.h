@@ -40,24 +40,6 @@ public:
     static constexpr int kAlliedRaidOnFleet = 8;
     static constexpr int kBombardment = 9;
     static constexpr int kCommissioning = 10;
-    // Diplomatic events, each opened and closed at once.
-    static constexpr int kThaiAlliance = 11;
-    static constexpr int kSovietTreatyAbrogated = 12;
-    static constexpr int kSovietRelationsBroken = 13;
-    static constexpr int kSovietWar = 14;
-    static constexpr int kSovietPeaceTalks = 15;
-    static constexpr int kChinesePeaceTalks = 16;
-    static constexpr int kBritishPeaceTalks = 17;
-    static constexpr int kAustralianPeaceTalks = 18;
-    static constexpr int kThailandAnnexed = 19;
-    static constexpr int kManchukuoAnnexed = 20;
-    static constexpr int kIndochinaAnnexed = 21;
-    static constexpr int kThaiGovernmentFell = 22;
-    static constexpr int kManchukuoGovernmentFell = 23;
-    static constexpr int kIndochinaGovernmentFell = 24;
-    static constexpr int kFreeIndiaDissolved = 25;
-    static constexpr int kFreeIndiaRecognised = 26;
-    static constexpr int kThaiWar = 27;
     static constexpr int kNavyAircraftProduction = 28;
     static constexpr int kTankProduction = 29;
     static constexpr int kMobilisation = 30;
