@@ -45,7 +45,7 @@ struct DiplomacyChainRun {
 };
 
 class DiplomacyRulesTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         const char* env = std::getenv("TAMREL_ASSET_GAME_DIR");
         const std::filesystem::path built = env && *env ? std::filesystem::path(env) : m_saved / "game";
@@ -680,6 +680,67 @@ TEST_F(DiplomacyRulesTest, BombingTheUsMainlandAngersFirstAndDespairsWhenTheWest
     EXPECT_EQ(closing.last.next, DiplomacyNext::kPhaseDone);
     IdlePhase(nullptr, &closing);
     EXPECT_TRUE(closing.texts.empty());
+}
+
+TEST_F(DiplomacyRulesTest, OpeningEventsFollowTheBasesHeldAndTheDate) {
+    struct Case {
+        const char* what;
+        void (*setUp)(DiplomacyRulesTest&);
+        const char* text; // null: no page
+        int scene;
+    };
+    const Case cases[] = {
+        {"China with Chongqing", [](DiplomacyRulesTest& t) { t.Base("重慶")->SetOwner(kSideJapan); },
+         "外相\n「中国政府が和平交渉を求めてきております。」", kSceneChineseEvent},
+        {"China's second offer with Chengdu",
+         [](DiplomacyRulesTest& t) {
+             t.Base("成都")->SetOwner(kSideJapan);
+             t.H().m_abChinaTalks[0] = 1;
+         },
+         "外相\n「中国政府が和平交渉を求めてきております。」", kSceneChineseEvent},
+        {"Australia with the islands and the British treaty",
+         [](DiplomacyRulesTest& t) {
+             t.H().m_bJapanBritainTreaty = 1;
+             for (const char* name : {"ﾆｭｰｶﾚﾄﾞﾆｱ", "ﾌｨｼﾞｰ", "ｻﾓｱ"}) t.Base(name)->SetOwner(kSideJapan);
+         },
+         "外相\n「濠州政府が和平交渉を求めてきております。」", kSceneAustralianEvent},
+        {"Australia without the British treaty",
+         [](DiplomacyRulesTest& t) {
+             for (const char* name : {"ﾆｭｰｶﾚﾄﾞﾆｱ", "ﾌｨｼﾞｰ", "ｻﾓｱ"}) t.Base(name)->SetOwner(kSideJapan);
+         },
+         nullptr, 0},
+        {"Manchuria lost", [](DiplomacyRulesTest& t) { t.SetRegionOwner(kRegionManchuria, kSideAllied); },
+         "外相\n「満州の親日政権が失脚致しました。」", kSceneManchukuoEvent},
+        {"Manchuria demilitarised", [](DiplomacyRulesTest& t) { t.SetRegionOwner(kRegionManchuria, kSideDemilitarised); },
+         nullptr, 0},
+        {"the Potsdam declaration", [](DiplomacyRulesTest& t) { t.H().m_nTurn = DateToTurn(1945, 7, 10); },
+         "外相\n「連合国がポツダム宣言を発表いたしました。\n宣言によれば降伏した場合でも国家の存続は認めるとあります。」",
+         kSceneAlliedDeclaration},
+        {"a failed mediation", [](DiplomacyRulesTest& t) { t.H().m_nMediatingCountry = kCountryAustralia; },
+         "外相\n「濠州による対米和平交渉の仲介は失敗に終わったようです。」", kSceneUsOffer},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(LoadOpeningScenario(doc));
+        c.setUp(*this);
+        CDiplomacyRules rules(doc, random);
+        const DiplomacyChainRun run = Play(rules, rules.BeginOpening());
+        if (!c.text) {
+            EXPECT_TRUE(run.texts.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(run.texts.size(), 1u) << c.what;
+        EXPECT_EQ(run.texts.front(), c.text) << c.what;
+        EXPECT_EQ(run.scenes.front(), c.scene) << c.what;
+        EXPECT_EQ(run.last.next, DiplomacyNext::kMapActive);
+        EXPECT_FALSE(run.last.cursorToEndButton) << c.what;
+    }
+    // The fallen government's button tells why it is closed on the next screen.
+    EXPECT_EQ(H().m_anCountryState[kCountryManchukuo], 0);
+    SetRegionOwner(kRegionManchuria, kSideAllied);
+    IdlePhase();
+    EXPECT_EQ(LastHistory()->m_nType, 23);
+    CDiplomacyRules next(doc, random);
+    EXPECT_EQ(next.ButtonReason(kCountryManchukuo), DiplomacyReason::kManchukuoFallen);
 }
 
 TEST_F(DiplomacyRulesTest, MenusOfTheOpeningScenario) {
