@@ -114,26 +114,16 @@ struct SceneNext {
     bool markOpening; // the OK marks that an opening event was shown
 };
 constexpr SceneNext kSceneNext[] = {
-    {kSceneSovietEvent, true, kOpenBritish, true},
-    {kSceneSovietLapse, false, kCloseBritish, false},
-    {kSceneBritishEvent, true, kOpenChinese, true},
-    {kSceneBritishLapse, false, kCloseChinese, false},
-    {kSceneChineseEvent, true, kOpenManchukuo, true},
-    {kSceneChineseLapse, false, kCloseManchukuo, false},
-    {kSceneAustralianEvent, true, kOpenFreeIndia, true},
-    {kSceneAustralianLapse, false, kCloseFreeIndia, false},
-    {kSceneThaiEvent, true, kOpenAustralian, true},
-    {kSceneThaiClosing, false, kCloseAustralian, false},
-    {kSceneIndochinaEvent, true, kOpenThai, true},
-    {kSceneIndochinaClosing, false, kCloseThai, false},
-    {kSceneFreeIndiaEvent, true, kOpenDeclarations, true},
-    {kSceneFreeIndiaClosing, false, kCloseUs, false},
-    {kSceneManchukuoEvent, true, kOpenIndochina, true},
-    {kSceneManchukuoClosing, false, kCloseIndochina, false},
-    {kSceneAlliedDeclaration, true, kOpenUs, true},
-    {kSceneUsOffer, true, kOpeningSteps, true},
-    {kSceneUsLapse, false, kCloseBombingAnger, false},
-    {kSceneBombingAnger, false, kCloseBombingDespair, false},
+    {kSceneSovietEvent, true, kOpenBritish, true},         {kSceneSovietLapse, false, kCloseBritish, false},
+    {kSceneBritishEvent, true, kOpenChinese, true},        {kSceneBritishLapse, false, kCloseChinese, false},
+    {kSceneChineseEvent, true, kOpenManchukuo, true},      {kSceneChineseLapse, false, kCloseManchukuo, false},
+    {kSceneAustralianEvent, true, kOpenFreeIndia, true},   {kSceneAustralianLapse, false, kCloseFreeIndia, false},
+    {kSceneThaiEvent, true, kOpenAustralian, true},        {kSceneThaiClosing, false, kCloseAustralian, false},
+    {kSceneIndochinaEvent, true, kOpenThai, true},         {kSceneIndochinaClosing, false, kCloseThai, false},
+    {kSceneFreeIndiaEvent, true, kOpenDeclarations, true}, {kSceneFreeIndiaClosing, false, kCloseUs, false},
+    {kSceneManchukuoEvent, true, kOpenIndochina, true},    {kSceneManchukuoClosing, false, kCloseIndochina, false},
+    {kSceneAlliedDeclaration, true, kOpenUs, true},        {kSceneUsOffer, true, kOpeningSteps, true},
+    {kSceneUsLapse, false, kCloseBombingAnger, false},     {kSceneBombingAnger, false, kCloseBombingDespair, false},
     {kSceneBombingDespair, false, kClosingSteps, false},
 };
 
@@ -173,7 +163,8 @@ bool IsMediator(int country) {
 
 CDiplomacyRules::CDiplomacyRules(CTamrelDoc& doc, IRandomSource& random) : m_Doc(doc), m_Random(random) {
     m_apNamed.reserve(kNamedCount);
-    for (const char* name : kNamedBases) m_apNamed.push_back(m_Doc.m_BaseArray.FindByName(name));
+    for (const char* name : kNamedBases)
+        m_apNamed.push_back(m_Doc.m_BaseArray.FindByName(name));
 
     const int* state = m_Doc.m_SinarioHeader.m_anCountryState;
     auto disable = [&](int country, int whenAllied, int whenAnnexed) {
@@ -236,9 +227,9 @@ DiplomacyResult CDiplomacyRules::BeginClosing() { return RunClosing(0); }
 
 DiplomacyResult CDiplomacyRules::RunOpening(int from) {
     static constexpr Step kSteps[kOpeningSteps] = {
-        &CDiplomacyRules::SovietEvents,     &CDiplomacyRules::BritishEvents,      &CDiplomacyRules::ChineseEvents,
-        &CDiplomacyRules::ManchukuoEvents,  &CDiplomacyRules::IndochinaEvents,    &CDiplomacyRules::ThaiEvents,
-        &CDiplomacyRules::AustralianEvents, &CDiplomacyRules::FreeIndiaEvents,    &CDiplomacyRules::AlliedDeclarations,
+        &CDiplomacyRules::SovietEvents,     &CDiplomacyRules::BritishEvents,   &CDiplomacyRules::ChineseEvents,
+        &CDiplomacyRules::ManchukuoEvents,  &CDiplomacyRules::IndochinaEvents, &CDiplomacyRules::ThaiEvents,
+        &CDiplomacyRules::AustralianEvents, &CDiplomacyRules::FreeIndiaEvents, &CDiplomacyRules::AlliedDeclarations,
         &CDiplomacyRules::UsOffers,
     };
     DiplomacyResult result;
@@ -306,15 +297,24 @@ bool CDiplomacyRules::WithdrawalStep(int country, DiplomacyResult& result) {
         treaty = &h.m_bJapanAustraliaTreaty, values = h.m_anAustraliaTreatyValue, pact = "日濠";
         scene = kSceneAustralianEvent;
         break;
-    default: return false;
+    default:
+        return false;
     }
     if (h.m_anCountryState[country] != kStateNeutral || !*treaty || values[0] <= 0) return false;
     if (--values[0] > 0) return false;
     switch (country) {
-    case kCountrySoviet: m_Doc.m_BaseArray.ApplySovietSettlement(values[1], m_Doc); break;
-    case kCountryBritain: m_Doc.m_BaseArray.ApplyIndiaSettlement(m_Doc); break;
-    case kCountryChina: m_Doc.m_BaseArray.ApplyChinaSettlement(values[1], m_Doc); break;
-    default: m_Doc.m_BaseArray.NeutraliseAustralia(m_Doc); break;
+    case kCountrySoviet:
+        m_Doc.m_BaseArray.ApplySovietSettlement(values[1], m_Doc);
+        break;
+    case kCountryBritain:
+        m_Doc.m_BaseArray.ApplyIndiaSettlement(m_Doc);
+        break;
+    case kCountryChina:
+        m_Doc.m_BaseArray.ApplyChinaSettlement(values[1], m_Doc);
+        break;
+    default:
+        m_Doc.m_BaseArray.NeutraliseAustralia(m_Doc);
+        break;
     }
     m_Doc.RemoveEmptyForces();
     CString text;
@@ -451,8 +451,7 @@ bool CDiplomacyRules::ManchukuoEvents(DiplomacyResult& result) {
     CTurnDate date{};
     date.SetTurn(h.m_nTurn);
     if (!m_Doc.m_BaseArray.IsManchuriaSecure() || h.m_anProJapan[kCountryManchukuo] < kManchukuoAidRelation ||
-        !(date.m_nMonth == 2 || date.m_nMonth == 8) || date.m_nPeriod != 6 ||
-        m_Random.Below(100) >= kAidRequestChance)
+        !(date.m_nMonth == 2 || date.m_nMonth == 8) || date.m_nPeriod != 6 || m_Random.Below(100) >= kAidRequestChance)
         return false;
     m_bManchukuoAid = true;
     ShowPage(result, "外相\n「満州大使が援助を要請してきております。」", kSceneManchukuoEvent);
@@ -526,8 +525,7 @@ bool CDiplomacyRules::FreeIndiaEvents(DiplomacyResult& result) {
     date.SetTurn(h.m_nTurn);
     const int m = date.m_nMonth;
     const bool due = (date.m_nPeriod == 9 && m % 3 == 0) || (date.m_nPeriod == 8 && m % 3 == 2);
-    if (!IsJapanese(kSingapore) || singapore->GetBattleAttacker() || !due ||
-        m_Random.Below(100) >= kAidRequestChance)
+    if (!IsJapanese(kSingapore) || singapore->GetBattleAttacker() || !due || m_Random.Below(100) >= kAidRequestChance)
         return false;
     m_bFreeIndiaAid = true;
     ShowPage(result, "外相\n「自由インド仮政府大使が援助を要請してきております。」", kSceneFreeIndiaEvent);
@@ -589,10 +587,11 @@ bool CDiplomacyRules::SovietOfferLapse(DiplomacyResult& result) {
     if (h.m_nTurn < TurnOf(1945, 4, 9)) {
         h.m_bGermanSovietPeace = 1;
         if (!m_bSovietTermsRejected) closeOffers();
-        ShowPage(result,
-                 "外相\n「大変です！ソ連政府は我国との交渉に失敗した為、あろう事か屈辱的な条件でドイツと講和を結びました。\n"
-                 "欧州東部戦線に展開するソ連軍が大挙して極東方面へ増援されると思われます。」",
-                 kSceneSovietLapse);
+        ShowPage(
+            result,
+            "外相\n「大変です！ソ連政府は我国との交渉に失敗した為、あろう事か屈辱的な条件でドイツと講和を結びました。\n"
+            "欧州東部戦線に展開するソ連軍が大挙して極東方面へ増援されると思われます。」",
+            kSceneSovietLapse);
         return true;
     }
     if (m_bSovietTermsRejected) return false;
@@ -690,8 +689,7 @@ bool CDiplomacyRules::BombingAnger(DiplomacyResult& result) {
     if (!h.m_bStrategicBombing || h.m_bStrategicBombingDiplomacy) return false;
     h.m_bStrategicBombingDiplomacy = 1;
     h.m_nUsWarWill += kBombingAngerWill;
-    ShowPage(result,
-             "外相\n「米本土に対する戦略爆撃によって米国民の反日意識が強まり戦意が高まってしまった模様です。」",
+    ShowPage(result, "外相\n「米本土に対する戦略爆撃によって米国民の反日意識が強まり戦意が高まってしまった模様です。」",
              kSceneBombingAnger);
     return true;
 }
@@ -724,46 +722,65 @@ std::vector<int> CDiplomacyRules::MenuReasons(int country) const {
     const int state = country >= 0 && country < kButtonCount ? h.m_anCountryState[country] : -1;
     auto offered = [&]() {
         switch (country) {
-        case kCountryUsa: return m_bUsTalksOffered;
-        case kCountryBritain: return m_bBritishOffer;
-        case kCountryChina: return m_bChineseOffer;
-        case kCountrySoviet: return m_bSovietOffer;
-        default: return m_bAustralianOffer;
+        case kCountryUsa:
+            return m_bUsTalksOffered;
+        case kCountryBritain:
+            return m_bBritishOffer;
+        case kCountryChina:
+            return m_bChineseOffer;
+        case kCountrySoviet:
+            return m_bSovietOffer;
+        default:
+            return m_bAustralianOffer;
         }
     };
     auto askedBefore = [&]() {
         switch (country) {
-        case kCountryBritain: return h.m_bMediationBritain != 0;
-        case kCountryChina: return h.m_bMediationChina != 0;
-        case kCountrySoviet: return h.m_bMediationSoviet != 0;
-        default: return h.m_bMediationAustralia != 0;
+        case kCountryBritain:
+            return h.m_bMediationBritain != 0;
+        case kCountryChina:
+            return h.m_bMediationChina != 0;
+        case kCountrySoviet:
+            return h.m_bMediationSoviet != 0;
+        default:
+            return h.m_bMediationAustralia != 0;
         }
     };
     auto aidAsked = [&]() {
         switch (country) {
-        case kCountryManchukuo: return m_bManchukuoAid;
-        case kCountryIndochina: return m_bIndochinaAid;
-        case kCountryThailand: return m_bThaiAid;
-        default: return m_bFreeIndiaAid;
+        case kCountryManchukuo:
+            return m_bManchukuoAid;
+        case kCountryIndochina:
+            return m_bIndochinaAid;
+        case kCountryThailand:
+            return m_bThaiAid;
+        default:
+            return m_bFreeIndiaAid;
         }
     };
     for (DiplomacyCommand command : rows) {
         int reason = 0;
         switch (command) {
-        case DiplomacyCommand::kPeaceTalks: reason = offered() ? 0 : kNoPeaceOffer; break;
+        case DiplomacyCommand::kPeaceTalks:
+            reason = offered() ? 0 : kNoPeaceOffer;
+            break;
         case DiplomacyCommand::kMediation:
-            reason = m_bMediationRequested ? kMediationPending
-                     : askedBefore()       ? kMediationAskedBefore
+            reason = m_bMediationRequested   ? kMediationPending
+                     : askedBefore()         ? kMediationAskedBefore
                      : state == kStateAllied ? kMediatorAtWar
                                              : 0;
             break;
         case DiplomacyCommand::kDeclareWar:
-            reason = state != kStateNeutral                                      ? kNotNeutralWar
+            reason = state != kStateNeutral                                     ? kNotNeutralWar
                      : country == kCountrySoviet && h.m_bJapanSovietTreaty != 0 ? kSovietTreaty
                                                                                 : 0;
             break;
-        case DiplomacyCommand::kAnnex: reason = state == kStateAlly ? 0 : kNotAlly; break;
-        case DiplomacyCommand::kAid: reason = aidAsked() ? 0 : kNoAidRequest; break;
+        case DiplomacyCommand::kAnnex:
+            reason = state == kStateAlly ? 0 : kNotAlly;
+            break;
+        case DiplomacyCommand::kAid:
+            reason = aidAsked() ? 0 : kNoAidRequest;
+            break;
         case DiplomacyCommand::kTakeOverShips: {
             const bool ships = country == kCountryIndochina ? m_Doc.m_ShipArray.HasNeutralFrenchShips()
                                                             : m_Doc.m_ShipArray.HasNeutralThaiShips();
@@ -773,9 +790,12 @@ std::vector<int> CDiplomacyRules::MenuReasons(int country) const {
         case DiplomacyCommand::kAlliance:
             reason = state != kStateNeutral ? kNotNeutralAlliance : m_bThaiAllianceUsed ? kAllianceUsed : 0;
             break;
-        case DiplomacyCommand::kRecognise: reason = m_bFreeIndiaRecognition ? 0 : kNoRecognitionRequest; break;
+        case DiplomacyCommand::kRecognise:
+            reason = m_bFreeIndiaRecognition ? 0 : kNoRecognitionRequest;
+            break;
         case DiplomacyCommand::kSurrender:
-        case DiplomacyCommand::kCancel: break;
+        case DiplomacyCommand::kCancel:
+            break;
         }
         reasons.push_back(reason);
     }
@@ -882,7 +902,8 @@ DiplomacyResult CDiplomacyRules::Command(int country, DiplomacyCommand command) 
     case DiplomacyCommand::kPeaceTalks:
     case DiplomacyCommand::kMediation:
     case DiplomacyCommand::kAid:
-    case DiplomacyCommand::kCancel: break;
+    case DiplomacyCommand::kCancel:
+        break;
     }
     // The commands with a dialog have their own entry points.
     return unchanged;
@@ -967,25 +988,28 @@ DiplomacyResult CDiplomacyRules::ConcludePeace(int country, int terms) {
     int historyType = 0;
     switch (country) {
     case kCountrySoviet:
-        text = "ソ連代表\n「いいでしょう、我々も平和を望みます。」\nかくして日本とソ連の間に講和が成立し、不戦条約もまた"
-               "締結されたのである。\nなお今回の条約締結に際し「ソ連、満州、朝鮮」の全域が暫定的に非武装化された。\n"
-               "これらの領域に展開する日本軍は「ソ連」への返還が確約された根拠地からは１０ターン以内に撤兵せねばならない"
-               "。";
+        text =
+            "ソ連代表\n「いいでしょう、我々も平和を望みます。」\nかくして日本とソ連の間に講和が成立し、不戦条約もまた"
+            "締結されたのである。\nなお今回の条約締結に際し「ソ連、満州、朝鮮」の全域が暫定的に非武装化された。\n"
+            "これらの領域に展開する日本軍は「ソ連」への返還が確約された根拠地からは１０ターン以内に撤兵せねばならない"
+            "。";
         std::fill(std::begin(h.m_abSovietTalks), std::end(h.m_abSovietTalks), 1);
         h.m_bJapanSovietTreaty = 1;
         h.m_anSovietTalksValue[0] = kWithdrawalPhases;
         h.m_anSovietTalksValue[1] = terms;
-        for (int region : {kRegionSoviet, kRegionManchuria, kRegionKorea}) bases.DemilitariseRegion(region, m_Doc);
+        for (int region : {kRegionSoviet, kRegionManchuria, kRegionKorea})
+            bases.DemilitariseRegion(region, m_Doc);
         m_Doc.m_ShipArray.RemoveSovietShips(true, m_Doc);
         m_Doc.RemoveEmptyForces();
         m_bSovietOffer = false;
         historyType = kHistorySovietPeaceTalks;
         break;
     case kCountryBritain:
-        text = "英国代表\n「いいでしょう、我々も平和を望みます。」\nかくして日本と英国の間に講和が成立し、不戦条約もまた"
-               "締結されたのである。\nなお今回の条約締結に際し「インド、インド洋、ビルマ、マレー」の全域が暫定的に非武装"
-               "化された。これらの領域に展開する日本軍は「英国」への返還が確約された根拠地からは１０ターン以内に撤兵せね"
-               "ばならない。";
+        text =
+            "英国代表\n「いいでしょう、我々も平和を望みます。」\nかくして日本と英国の間に講和が成立し、不戦条約もまた"
+            "締結されたのである。\nなお今回の条約締結に際し「インド、インド洋、ビルマ、マレー」の全域が暫定的に非武装"
+            "化された。これらの領域に展開する日本軍は「英国」への返還が確約された根拠地からは１０ターン以内に撤兵せね"
+            "ばならない。";
         h.m_bBritainTalks = 1;
         h.m_bJapanBritainTreaty = 1;
         h.m_anBritainTreatyValue[0] = kWithdrawalPhases;
@@ -999,9 +1023,10 @@ DiplomacyResult CDiplomacyRules::ConcludePeace(int country, int terms) {
         historyType = kHistoryBritishPeaceTalks;
         break;
     case kCountryChina:
-        text = "中国代表\n「いいでしょう、我々も平和を望みます。」\nかくして日本と中国の間に講和が成立し、不戦条約もまた"
-               "締結されたのである。なお今回の条約締結に際し中国の全域が暫定的に非武装化された。これらの領域に展開する日"
-               "本軍は「中国」への返還が確約された根拠地からは１０ターン以内に撤兵せねばならない。";
+        text =
+            "中国代表\n「いいでしょう、我々も平和を望みます。」\nかくして日本と中国の間に講和が成立し、不戦条約もまた"
+            "締結されたのである。なお今回の条約締結に際し中国の全域が暫定的に非武装化された。これらの領域に展開する日"
+            "本軍は「中国」への返還が確約された根拠地からは１０ターン以内に撤兵せねばならない。";
         std::fill(std::begin(h.m_abChinaTalks), std::end(h.m_abChinaTalks), 1);
         h.m_bJapanChinaTreaty = 1;
         h.m_anChinaTreatyValue[0] = kWithdrawalPhases;
@@ -1011,9 +1036,10 @@ DiplomacyResult CDiplomacyRules::ConcludePeace(int country, int terms) {
         historyType = kHistoryChinesePeaceTalks;
         break;
     default:
-        text = "濠州代表\n「いいでしょう、我々も平和を望みます。」\nかくして日本と濠州の間に講和が成立し、不戦条約もまた"
-               "締結されたのである。\nなお今回の条約締結に際し濠州の全域が暫定的に非武装化された。\nこれらの領域に展開す"
-               "る日本軍は「濠州」への返還が確約された根拠地からは１０ターン以内に撤兵せねばならない。";
+        text =
+            "濠州代表\n「いいでしょう、我々も平和を望みます。」\nかくして日本と濠州の間に講和が成立し、不戦条約もまた"
+            "締結されたのである。\nなお今回の条約締結に際し濠州の全域が暫定的に非武装化された。\nこれらの領域に展開す"
+            "る日本軍は「濠州」への返還が確約された根拠地からは１０ターン以内に撤兵せねばならない。";
         h.m_bAustraliaTalks = 1;
         h.m_bJapanAustraliaTreaty = 1;
         h.m_anAustraliaTreatyValue[0] = kWithdrawalPhases;
@@ -1064,11 +1090,16 @@ int CDiplomacyRules::MediationChance(int country) const {
     const bool china = h.m_bJapanChinaTreaty != 0;
     const bool australia = h.m_bJapanAustraliaTreaty != 0;
     switch (country) {
-    case kCountrySoviet: return (soviet ? 30 : 10) + 20 * (australia + china + britain);
-    case kCountryBritain: return std::min(100, (australia ? 60 : 30) + 30 * (china + soviet));
-    case kCountryChina: return 30 - 10 * (!soviet + !australia) + 10 * britain;
-    case kCountryAustralia: return 30 - 10 * (!soviet + !china) + 10 * britain;
-    default: return 0;
+    case kCountrySoviet:
+        return (soviet ? 30 : 10) + 20 * (australia + china + britain);
+    case kCountryBritain:
+        return std::min(100, (australia ? 60 : 30) + 30 * (china + soviet));
+    case kCountryChina:
+        return 30 - 10 * (!soviet + !australia) + 10 * britain;
+    case kCountryAustralia:
+        return 30 - 10 * (!soviet + !china) + 10 * britain;
+    default:
+        return 0;
     }
 }
 
@@ -1078,20 +1109,24 @@ CString CDiplomacyRules::MediationQuestion(int country) const {
     const bool likely = chance >= 50;
     const char* format = "";
     if (level == 0)
-        format = likely ? "外相\n「仲介国が%sの場合、米国が交渉に応じる可能性は%d％ですが米国との講和が成立する可能性は殆どあ"
-                          "りません。よって現在はまだ時期尚早と思われます。」\n\n仲介依頼をしますか？"
-                        : "外相\n「仲介国が%sの場合、米国が交渉に応じる可能性は%d％に過ぎませんし、米国との講和が成立する可"
-                          "能性は殆どありません。よって現在はまだ時期尚早と思われます。」\n\n仲介依頼をしますか？";
+        format =
+            likely
+                ? "外相\n「仲介国が%sの場合、米国が交渉に応じる可能性は%d％ですが米国との講和が成立する可能性は殆どあ"
+                  "りません。よって現在はまだ時期尚早と思われます。」\n\n仲介依頼をしますか？"
+                : "外相\n「仲介国が%sの場合、米国が交渉に応じる可能性は%d％に過ぎませんし、米国との講和が成立する可"
+                  "能性は殆どありません。よって現在はまだ時期尚早と思われます。」\n\n仲介依頼をしますか？";
     else if (level <= 2)
-        format = likely ? "外相\n「仲介国が%sの場合、米国が交渉に応じる可能性は%d％です。あまり過大な要求をしなければ米国と"
-                          "の講和はなんとか成立すると思われます。ぜひ仲介を依頼しましょう。」\n\n仲介依頼をしますか？"
-                        : "外相\n「仲介国が%sの場合、米国が交渉に応じる可能性は%d％に過ぎませんが過大な要求をしなければ米国"
-                          "との講和はなんとか成立するかと思われます。」\n\n仲介依頼をしますか？";
+        format =
+            likely ? "外相\n「仲介国が%sの場合、米国が交渉に応じる可能性は%d％です。あまり過大な要求をしなければ米国と"
+                     "の講和はなんとか成立すると思われます。ぜひ仲介を依頼しましょう。」\n\n仲介依頼をしますか？"
+                   : "外相\n「仲介国が%sの場合、米国が交渉に応じる可能性は%d％に過ぎませんが過大な要求をしなければ米国"
+                     "との講和はなんとか成立するかと思われます。」\n\n仲介依頼をしますか？";
     else
-        format = likely ? "外相\n「仲介国が%sの場合、米国が交渉に応じる可能性は%d％ですしそれなりの要求をしても米国との講和"
-                          "は充分に成立すると思われます。ぜひ仲介を依頼しましょう。」\n\n仲介依頼をしますか？"
-                        : "外相\n「仲介国が%sの場合、米国が交渉に応じる可能性は%d％に過ぎませんが一旦、交渉が始まればそれな"
-                          "りの要求をしても米国との講和は充分に成立すると思われます。」\n\n仲介依頼をしますか？";
+        format =
+            likely ? "外相\n「仲介国が%sの場合、米国が交渉に応じる可能性は%d％ですしそれなりの要求をしても米国との講和"
+                     "は充分に成立すると思われます。ぜひ仲介を依頼しましょう。」\n\n仲介依頼をしますか？"
+                   : "外相\n「仲介国が%sの場合、米国が交渉に応じる可能性は%d％に過ぎませんが一旦、交渉が始まればそれな"
+                     "りの要求をしても米国との講和は充分に成立すると思われます。」\n\n仲介依頼をしますか？";
     CString text;
     text.Format(format, CountryName(country).GetString(), chance);
     WrapJapaneseText(text, kMediationQuestionWidth, FALSE);
@@ -1112,18 +1147,27 @@ DiplomacyResult CDiplomacyRules::RequestMediation(int country) {
 
     const int chance = MediationChance(country);
     switch (country) {
-    case kCountrySoviet: h.m_bMediationSoviet = 1; break;
-    case kCountryBritain: h.m_bMediationBritain = 1; break;
-    case kCountryChina: h.m_bMediationChina = 1; break;
-    default: h.m_bMediationAustralia = 1; break;
+    case kCountrySoviet:
+        h.m_bMediationSoviet = 1;
+        break;
+    case kCountryBritain:
+        h.m_bMediationBritain = 1;
+        break;
+    case kCountryChina:
+        h.m_bMediationChina = 1;
+        break;
+    default:
+        h.m_bMediationAustralia = 1;
+        break;
     }
     if (m_Random.Below(100) < chance) h.m_bJapanUsPeace = 1;
     m_bMediationRequested = true;
     h.m_nMediatingCountry = country;
     UseButton(country);
-    return Answer(Speaker(country, "大使") + (h.m_bJapanSovietTreaty ? "\n「誠心誠意、御助力致しましょう。」"
-                                                                      : "\n「どの様な結果になるか判りませんがとりあえず御"
-                                                                        "引受けしましょう。」"));
+    return Answer(Speaker(country, "大使") + (h.m_bJapanSovietTreaty
+                                                  ? "\n「誠心誠意、御助力致しましょう。」"
+                                                  : "\n「どの様な結果になるか判りませんがとりあえず御"
+                                                    "引受けしましょう。」"));
 }
 
 // --- aid
@@ -1138,15 +1182,24 @@ DiplomacyResult CDiplomacyRules::GiveAid(int country, CShip* ship) {
     // is handed over. The pointer is compared, never followed, before it is found.
     CShipArray& ships = m_Doc.m_ShipArray;
     bool present = false;
-    for (int i = 0; i < ships.GetSize() && !present; ++i) present = ships.GetAtOrNull(i) == ship;
+    for (int i = 0; i < ships.GetSize() && !present; ++i)
+        present = ships.GetAtOrNull(i) == ship;
     if (!present) return unchanged;
     m_Doc.RemoveShip(ship);
     m_Doc.RemoveEmptyForces();
     switch (country) {
-    case kCountryManchukuo: m_bManchukuoAid = false; break;
-    case kCountryIndochina: m_bIndochinaAid = false; break;
-    case kCountryThailand: m_bThaiAid = false; break;
-    default: m_bFreeIndiaAid = false; break;
+    case kCountryManchukuo:
+        m_bManchukuoAid = false;
+        break;
+    case kCountryIndochina:
+        m_bIndochinaAid = false;
+        break;
+    case kCountryThailand:
+        m_bThaiAid = false;
+        break;
+    default:
+        m_bFreeIndiaAid = false;
+        break;
     }
     UseButton(country);
     DiplomacyResult result;

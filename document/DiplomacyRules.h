@@ -59,19 +59,19 @@ enum DiplomacyScene : int {
 
 // What the screen does after a call.
 enum class DiplomacyNext {
-    kShowPage,    // show the page's text; its OK calls AfterOk(page scene)
-    kMapActive,   // make the map active (the opening chain ended, or a command's answer was read)
-    kPhaseDone,   // the closing chain ended: post the development step (TRIGGER 13)
-    kUsPeace,     // post the ending step with kind 0 (the header holds the US peace type)
-    kSurrender,   // post the ending step with kind 1
-    kUnchanged,   // nothing happened: the map stays active and the country's button stays usable
+    kShowPage,  // show the page's text; its OK calls AfterOk(page scene)
+    kMapActive, // make the map active (the opening chain ended, or a command's answer was read)
+    kPhaseDone, // the closing chain ended: post the development step (TRIGGER 13)
+    kUsPeace,   // post the ending step with kind 0 (the header holds the US peace type)
+    kSurrender, // post the ending step with kind 1
+    kUnchanged, // nothing happened: the map stays active and the country's button stays usable
 };
 
 struct DiplomacyResult {
     DiplomacyNext next = DiplomacyNext::kUnchanged;
-    CString text;         // kShowPage: the message window's text ("\n" separates lines)
-    int scene = -1;       // kShowPage: the scene code its OK continues
-    int wrapWidth = 46;   // bytes per line of the message window
+    CString text;          // kShowPage: the message window's text ("\n" separates lines)
+    int scene = -1;        // kShowPage: the scene code its OK continues
+    int wrapWidth = 46;    // bytes per line of the message window
     int windowWidth = 378; // pixels
     // kMapActive at the end of the opening chain when no opening event was shown: the cursor goes
     // onto the end button.
@@ -80,21 +80,21 @@ struct DiplomacyResult {
 
 // The commands of the country menus.
 enum class DiplomacyCommand {
-    kPeaceTalks,     // opens the peace dialog: PeaceTalks / CancelPeaceTalks
+    kPeaceTalks, // opens the peace dialog: PeaceTalks / CancelPeaceTalks
     kSurrender,
-    kMediation,      // asks MediationQuestion (Yes/No): on Yes RequestMediation
+    kMediation, // asks MediationQuestion (Yes/No): on Yes RequestMediation
     kDeclareWar,
     kAnnex,
-    kAid,            // opens the ship-transfer picker: GiveAid with the picked ship
+    kAid, // opens the ship-transfer picker: GiveAid with the picked ship
     kTakeOverShips,
     kAlliance,
     kRecognise,
-    kCancel,         // the last row: closes the menu, nothing used up
+    kCancel, // the last row: closes the menu, nothing used up
 };
 
 // Reason ids of the refusal-message table used by the screen and the menus.
 namespace DiplomacyReason {
-inline constexpr int kUsed = 259;             // a command of this country was used this phase
+inline constexpr int kUsed = 259; // a command of this country was used this phase
 inline constexpr int kFreeIndiaDissolved = 260;
 inline constexpr int kThaiFallen = 261;
 inline constexpr int kThaiAnnexed = 262;

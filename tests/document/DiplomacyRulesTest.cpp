@@ -14,10 +14,19 @@
 #include "model/Base.h"
 #include "model/BaseArray.h"
 #include "model/BaseTables.h"
+#include "model/Class.h"
+#include "model/ClassArray.h"
+#include "model/ClassTables.h"
+#include "model/Country.h"
+#include "model/CountryArray.h"
 #include "model/History.h"
 #include "model/HistoryArray.h"
+#include "model/SF.h"
+#include "model/SFArray.h"
 #include "model/Ship.h"
 #include "model/ShipArray.h"
+#include "model/TF.h"
+#include "model/TFArray.h"
 #include "model/TextHelpers.h"
 #include "model/TurnDate.h"
 #include "tests/support/BuiltFileLinks.h"
@@ -226,12 +235,13 @@ TEST_F(DiplomacyRulesTest, AnAcceptedSovietPeaceDemilitarisesAndSettlesAfterTenP
         CDiplomacyRules rules(doc, random);
         Play(rules, rules.BeginOpening());
         // The second and third terms need the later offers.
-        EXPECT_EQ(rules.MenuReasons(kCountrySoviet), (std::vector<int>{DiplomacyReason::kNotNeutralWar, 0,
-                                                                        DiplomacyReason::kMediatorAtWar, 0}));
+        EXPECT_EQ(rules.MenuReasons(kCountrySoviet),
+                  (std::vector<int>{DiplomacyReason::kNotNeutralWar, 0, DiplomacyReason::kMediatorAtWar, 0}));
         const DiplomacyResult answer = rules.PeaceTalks(kCountrySoviet, 0);
         ASSERT_EQ(answer.next, DiplomacyNext::kShowPage);
         EXPECT_EQ(answer.scene, kSceneCommandAnswer);
-        EXPECT_EQ(std::string(answer.text.GetString()).rfind("ソ連代表\n「いいでしょう、我々も平和を望みます。」", 0), 0u);
+        EXPECT_EQ(std::string(answer.text.GetString()).rfind("ソ連代表\n「いいでしょう、我々も平和を望みます。」", 0),
+                  0u);
         EXPECT_EQ(LastHistory()->m_nType, 15);
         EXPECT_EQ(LastHistory()->m_bTreaty, 1);
         EXPECT_EQ(rules.ButtonReason(kCountrySoviet), DiplomacyReason::kUsed);
@@ -334,7 +344,8 @@ TEST_F(DiplomacyRulesTest, ThailandStillNeutralAtTheEndOfItsDecemberPhaseJoinsTh
         EXPECT_EQ(Base("ﾊﾞﾝｺｸ")->GetOwner(), c.joins ? kSideAllied : kSideNeutral);
         // No alliance after that.
         CDiplomacyRules next(doc, random);
-        EXPECT_EQ(next.MenuReasons(kCountryThailand)[kThaiAllianceRow], c.joins ? DiplomacyReason::kNotNeutralAlliance : 0);
+        EXPECT_EQ(next.MenuReasons(kCountryThailand)[kThaiAllianceRow],
+                  c.joins ? DiplomacyReason::kNotNeutralAlliance : 0);
     }
 }
 
@@ -348,12 +359,14 @@ TEST_F(DiplomacyRulesTest, TheThaiAllianceOnTheFirstDecemberDaysHangsOnARoll) {
     for (const Case& c : cases) {
         ASSERT_TRUE(LoadOpeningScenario(doc));
         H().m_nTurn = DateToTurn(1941, 12, c.period);
-        for (int roll : c.rolls) random.Push({roll});
+        for (int roll : c.rolls)
+            random.Push({roll});
         CDiplomacyRules rules(doc, random);
         const DiplomacyResult answer = rules.Command(kCountryThailand, DiplomacyCommand::kAlliance);
         ASSERT_EQ(answer.next, DiplomacyNext::kShowPage);
-        EXPECT_EQ(answer.text, c.allied ? "タイ大使\n「我国としても望むところです。是非、同盟を結びましょう。」"
-                                        : "タイ大使\n「本国からの指示がないので私の一存ではなんともご返答できかねます。」");
+        EXPECT_EQ(answer.text, c.allied
+                                   ? "タイ大使\n「我国としても望むところです。是非、同盟を結びましょう。」"
+                                   : "タイ大使\n「本国からの指示がないので私の一存ではなんともご返答できかねます。」");
         EXPECT_EQ(H().m_anCountryState[kCountryThailand], c.allied ? 0 : kStateNeutral);
         EXPECT_EQ(Base("ﾊﾞﾝｺｸ")->GetOwner(), c.allied ? kSideJapan : kSideNeutral);
         EXPECT_EQ(rules.ButtonReason(kCountryThailand), DiplomacyReason::kUsed);
@@ -415,10 +428,8 @@ TEST_F(DiplomacyRulesTest, TheMediationChanceFollowsTheTreatiesJapanHolds) {
         int ussr, uk, prc, aus;
     };
     const Case cases[] = {
-        {false, false, false, false, false, 10, 30, 10, 10},
-        {true, false, false, false, false, 30, 60, 20, 20},
-        {false, true, false, false, false, 30, 30, 20, 20},
-        {true, true, true, true, false, 90, 100, 40, 40},
+        {false, false, false, false, false, 10, 30, 10, 10},    {true, false, false, false, false, 30, 60, 20, 20},
+        {false, true, false, false, false, 30, 30, 20, 20},     {true, true, true, true, false, 90, 100, 40, 40},
         {false, false, false, false, true, 100, 100, 100, 100},
     };
     for (const Case& c : cases) {
@@ -458,8 +469,9 @@ TEST_F(DiplomacyRulesTest, TheForeignMinisterWarnsAtLevelZero) {
     // The opening scenario's Pacific is Allied: level 0, and the Soviet chance is 10 %.
     CDiplomacyRules rules(doc, random);
     ASSERT_EQ(rules.UsAcceptanceLevel(), 0);
-    CString expected = "外相\n「仲介国がソ連の場合、米国が交渉に応じる可能性は10％に過ぎませんし、米国との講和が成立する可能性"
-                       "は殆どありません。よって現在はまだ時期尚早と思われます。」\n\n仲介依頼をしますか？";
+    CString expected =
+        "外相\n「仲介国がソ連の場合、米国が交渉に応じる可能性は10％に過ぎませんし、米国との講和が成立する可能性"
+        "は殆どありません。よって現在はまだ時期尚早と思われます。」\n\n仲介依頼をしますか？";
     WrapJapaneseText(expected, 40, FALSE);
     EXPECT_EQ(rules.MediationQuestion(kCountrySoviet), expected);
     // At level 1 or 2 the doubled phrase is not there.
@@ -659,7 +671,8 @@ TEST_F(DiplomacyRulesTest, FreeIndiaAsksForRecognitionOnceTheLeaderHasComeAndSin
             EXPECT_EQ(LastHistory()->m_nType, 26);
         }
         const DiplomacyChainRun closing = Play(rules, rules.BeginClosing());
-        EXPECT_EQ(closing.Shows("外相\n「我国が承認しなかった為自由インド仮政府の樹立は失敗した模様です。」"), !c.recognise);
+        EXPECT_EQ(closing.Shows("外相\n「我国が承認しなかった為自由インド仮政府の樹立は失敗した模様です。」"),
+                  !c.recognise);
         EXPECT_EQ(H().m_anCountryState[kCountryFreeIndia], c.recognise ? 0 : 5);
         EXPECT_EQ(H().m_bIndianLeaderVisit, 0);
     }
@@ -675,7 +688,8 @@ TEST_F(DiplomacyRulesTest, BombingTheUsMainlandAngersFirstAndDespairsWhenTheWest
         if (CBase* base = doc.m_UsMainlandBaseArray.GetAtOrNull(i)) base->m_nFactoryScale = 0;
     IdlePhase(nullptr, &closing);
     ASSERT_EQ(closing.scenes, std::vector<int>{kSceneBombingDespair});
-    EXPECT_EQ(closing.texts.front(), "外相\n「我軍による徹底的な米本土戦略爆撃によって米国民の戦意は大幅に低下した模様です。」");
+    EXPECT_EQ(closing.texts.front(),
+              "外相\n「我軍による徹底的な米本土戦略爆撃によって米国民の戦意は大幅に低下した模様です。」");
     EXPECT_EQ(H().m_nUsWarWill, 20);
     EXPECT_EQ(closing.last.next, DiplomacyNext::kPhaseDone);
     IdlePhase(nullptr, &closing);
@@ -701,20 +715,23 @@ TEST_F(DiplomacyRulesTest, OpeningEventsFollowTheBasesHeldAndTheDate) {
         {"Australia with the islands and the British treaty",
          [](DiplomacyRulesTest& t) {
              t.H().m_bJapanBritainTreaty = 1;
-             for (const char* name : {"ﾆｭｰｶﾚﾄﾞﾆｱ", "ﾌｨｼﾞｰ", "ｻﾓｱ"}) t.Base(name)->SetOwner(kSideJapan);
+             for (const char* name : {"ﾆｭｰｶﾚﾄﾞﾆｱ", "ﾌｨｼﾞｰ", "ｻﾓｱ"})
+                 t.Base(name)->SetOwner(kSideJapan);
          },
          "外相\n「濠州政府が和平交渉を求めてきております。」", kSceneAustralianEvent},
         {"Australia without the British treaty",
          [](DiplomacyRulesTest& t) {
-             for (const char* name : {"ﾆｭｰｶﾚﾄﾞﾆｱ", "ﾌｨｼﾞｰ", "ｻﾓｱ"}) t.Base(name)->SetOwner(kSideJapan);
+             for (const char* name : {"ﾆｭｰｶﾚﾄﾞﾆｱ", "ﾌｨｼﾞｰ", "ｻﾓｱ"})
+                 t.Base(name)->SetOwner(kSideJapan);
          },
          nullptr, 0},
         {"Manchuria lost", [](DiplomacyRulesTest& t) { t.SetRegionOwner(kRegionManchuria, kSideAllied); },
          "外相\n「満州の親日政権が失脚致しました。」", kSceneManchukuoEvent},
-        {"Manchuria demilitarised", [](DiplomacyRulesTest& t) { t.SetRegionOwner(kRegionManchuria, kSideDemilitarised); },
-         nullptr, 0},
+        {"Manchuria demilitarised",
+         [](DiplomacyRulesTest& t) { t.SetRegionOwner(kRegionManchuria, kSideDemilitarised); }, nullptr, 0},
         {"the Potsdam declaration", [](DiplomacyRulesTest& t) { t.H().m_nTurn = DateToTurn(1945, 7, 10); },
-         "外相\n「連合国がポツダム宣言を発表いたしました。\n宣言によれば降伏した場合でも国家の存続は認めるとあります。」",
+         "外相\n「連合国がポツダム宣言を発表いたしました。\n宣言によれば降伏した場合でも国家の存続は認めるとあります。"
+         "」",
          kSceneAlliedDeclaration},
         {"a failed mediation", [](DiplomacyRulesTest& t) { t.H().m_nMediatingCountry = kCountryAustralia; },
          "外相\n「濠州による対米和平交渉の仲介は失敗に終わったようです。」", kSceneUsOffer},
@@ -741,6 +758,70 @@ TEST_F(DiplomacyRulesTest, OpeningEventsFollowTheBasesHeldAndTheDate) {
     EXPECT_EQ(LastHistory()->m_nType, 23);
     CDiplomacyRules next(doc, random);
     EXPECT_EQ(next.ButtonReason(kCountryManchukuo), DiplomacyReason::kManchukuoFallen);
+}
+
+TEST_F(DiplomacyRulesTest, TheBritishPeaceEmptiesTheBritishTheatreFleetsAndCallsTheIndianOceanBoatsHome) {
+    H().m_anCountryState[kCountryFreeIndia] = 0;
+    Base("ｼﾝｶﾞﾎﾟｰﾙ")->SetOwner(kSideJapan);
+    Base("ﾃﾞﾘｰ")->SetOwner(kSideJapan);
+    CCountry* indianOcean = doc.m_CountryArray.FindById(DiplomacyTheatre::kIndianOceanIndex);
+    CCountry* germany = doc.m_CountryArray.FindById(DiplomacyTheatre::kGermanyIndex);
+    ASSERT_NE(indianOcean, nullptr);
+    ASSERT_NE(germany, nullptr);
+    const CClass* usClass = nullptr;
+    for (int i = 0; i < doc.m_ClassArray.GetSize() && !usClass; ++i)
+        if (const CClass* c = doc.m_ClassArray.GetAtOrNull(i); c && c->m_nNationality == kClassNationUsa) usClass = c;
+    ASSERT_NE(usClass, nullptr);
+    // An American ship in each named fleet goes with it; one in a fleet of another name stays.
+    auto fleetWithShip = [&](CCountry* port, const char* name) {
+        auto* fleet = new CTF;
+        fleet->m_strName = name;
+        fleet->m_pPortBase = port;
+        doc.m_TFArray.Add(fleet);
+        auto* ship = new CShip;
+        ship->m_pClass = const_cast<CClass*>(usClass);
+        ship->InitFromClass();
+        ship->m_nAllegiance = kSideAllied;
+        ship->m_pLocation = fleet;
+        ship->m_nState = kShipStateNotMoved;
+        doc.AddShip(ship);
+        return ship;
+    };
+    fleetWithShip(indianOcean, "インド洋英船団");
+    fleetWithShip(germany, "英大西洋哨戒隊");
+    CShip* kept = fleetWithShip(germany, "米大西洋哨戒隊");
+    struct Boats {
+        int state, turns, returnTurns;
+    };
+    const Boats boats[] = {{kMissionOutbound, 1, 3}, {kMissionAction, 5, 1}, {kMissionReturn, 2, 2}};
+    std::vector<CSF*> forces;
+    for (const Boats& b : boats) {
+        auto* force = new CSF;
+        force->m_pPortBase = indianOcean;
+        force->m_nMissionState = b.state;
+        force->m_nMissionTurns = b.turns;
+        doc.m_SFArray.Add(force);
+        forces.push_back(force);
+    }
+    const int ships = doc.m_ShipArray.GetSize();
+    CDiplomacyRules rules(doc, random);
+    Play(rules, rules.BeginOpening());
+    ASSERT_EQ(rules.PeaceTalks(kCountryBritain, 0).scene, kSceneCommandAnswer);
+    EXPECT_LT(doc.m_ShipArray.GetSize(), ships - 1);
+    bool keptThere = false;
+    for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i) {
+        const CShip* ship = doc.m_ShipArray.GetAtOrNull(i);
+        keptThere |= ship == kept;
+        EXPECT_TRUE(
+            ship == kept || !ship || ship->m_pClass != usClass || ship->m_pLocation == nullptr ||
+            (ship->m_pLocation->GetName() != "インド洋英船団" && ship->m_pLocation->GetName() != "英大西洋哨戒隊"));
+        if (ship && ship->m_pClass) { EXPECT_NE(ship->m_pClass->m_nNationality, kClassNationBritain); }
+    }
+    EXPECT_TRUE(keptThere);
+    for (size_t i = 0; i < forces.size(); ++i) {
+        EXPECT_EQ(forces[i]->m_nMissionState, kMissionReturn) << i;
+        EXPECT_EQ(forces[i]->m_nMissionTurns, boats[i].returnTurns) << i;
+    }
 }
 
 TEST_F(DiplomacyRulesTest, MenusOfTheOpeningScenario) {
