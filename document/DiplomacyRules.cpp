@@ -885,6 +885,7 @@ DiplomacyResult CDiplomacyRules::Command(int country, DiplomacyCommand command) 
         if (h.m_nTurn == TurnOf(1941, 12, 3) && m_Random.Below(100) >= kAllianceRefusalChance)
             return Answer("タイ大使\n「本国からの指示がないので私の一存ではなんともご返答できかねます。」");
         h.m_anCountryState[kCountryThailand] = kStateAlly;
+        // The scenario setting (on: Thai bases keep their garrison, stocks and fortification).
         bases.MakeThaiBasesJapanese(h.GetBaseMorale(kSideJapan), h.m_nAllianceMorale == 0);
         AddHistory(kHistoryThaiAlliance);
         return Answer("タイ大使\n「我国としても望むところです。是非、同盟を結びましょう。」");
