@@ -802,6 +802,14 @@ TEST_F(DiplomacyRulesTest, TheBritishPeaceEmptiesTheBritishTheatreFleetsAndCalls
         force->m_nMissionTurns = b.turns;
         doc.m_SFArray.Add(force);
         forces.push_back(force);
+        // A boat aboard, so the force is not an empty one that the peace's clean-up deletes.
+        auto* boat = new CShip;
+        boat->m_pClass = const_cast<CClass*>(usClass);
+        boat->InitFromClass();
+        boat->m_nAllegiance = kSideAllied;
+        boat->m_pLocation = force;
+        boat->m_nState = kShipStateNotMoved;
+        doc.AddShip(boat);
     }
     const int ships = doc.m_ShipArray.GetSize();
     CDiplomacyRules rules(doc, random);
@@ -819,6 +827,10 @@ TEST_F(DiplomacyRulesTest, TheBritishPeaceEmptiesTheBritishTheatreFleetsAndCalls
     }
     EXPECT_TRUE(keptThere);
     for (size_t i = 0; i < forces.size(); ++i) {
+        bool present = false;
+        for (int j = 0; j < doc.m_SFArray.GetSize(); ++j)
+            present |= doc.m_SFArray.GetAtOrNull(j) == forces[i];
+        ASSERT_TRUE(present) << i;
         EXPECT_EQ(forces[i]->m_nMissionState, kMissionReturn) << i;
         EXPECT_EQ(forces[i]->m_nMissionTurns, boats[i].returnTurns) << i;
     }
