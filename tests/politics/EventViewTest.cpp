@@ -3,6 +3,7 @@
 // the Allied production run once whether the pages are read or passed through with Esc.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "shell/MainFrame.h"
 #include "shell/ScreenViewRegistry.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/BmpFile.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/ScopedCheckFlag.h"
@@ -183,34 +185,45 @@ TEST_F(EventViewTest, EscPassesThroughTheRestAndRunsTheProductionOnce) {
     EXPECT_TRUE(FrameSteps().empty());
 }
 
-// The picture's row 480 (below every page's window) on the screen: how many of its pixels are
-// not black.
-int LitPixelsOfRow480(AppStart& app, const CEventView* view) {
-    int lit = 0;
+// A screen picture whose lower part, below every page's window, is one colour the screen shows
+// nowhere else before the picture is there.
+constexpr std::uint32_t kEventPictureLowerColor = 0x336699;
+
+void WriteEventPicture(AppStart& app) {
+    app.folder.WriteFile("ivent.bmp", MakeBmp24(kStepScreenWidth, kStepScreenStripTop, [](int, int y) {
+                             return y >= 470 ? kEventPictureLowerColor : 0x102030u;
+                         }));
+}
+
+// How many pixels of the screen's row 480 show the picture's lower colour.
+int PicturePixelsOfRow480(AppStart& app, const CEventView* view) {
+    int shown = 0;
     for (int x = 0; x < kStepScreenWidth; ++x)
-        if (app.H().ClientPixel(view, CPoint(x, 480)) != 0) ++lit;
-    return lit;
+        if (app.H().ClientPixel(view, CPoint(x, 480)) == kEventPictureLowerColor) ++shown;
+    return shown;
 }
 
 TEST_F(EventViewTest, WithoutEffectsTheWholeScreenIsThereAtTheFirstPaint) {
+    WriteEventPicture(app);
     NoticeRecorder notices;
     CEventView* view = Open();
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->IsRevealing());
-    EXPECT_GT(LitPixelsOfRow480(app, view), 0) << "the picture's lower part without any time passing";
+    EXPECT_EQ(PicturePixelsOfRow480(app, view), kStepScreenWidth) << "no time has passed";
 }
 
 TEST_F(EventViewTest, WithEffectsTheScreenIsUncoveredFromTheTop) {
+    WriteEventPicture(app);
     noEffect.reset();
     ScopedCheckFlag effects(NOEFFECT, 0);
     NoticeRecorder notices;
     CEventView* view = Open();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->IsRevealing());
-    EXPECT_EQ(LitPixelsOfRow480(app, view), 0) << "still covered";
+    EXPECT_EQ(PicturePixelsOfRow480(app, view), 0) << "still covered";
     app.H().AdvanceTime(2000);
     EXPECT_FALSE(view->IsRevealing());
-    EXPECT_GT(LitPixelsOfRow480(app, view), 0);
+    EXPECT_EQ(PicturePixelsOfRow480(app, view), kStepScreenWidth);
 }
 
 } // namespace event_view_test

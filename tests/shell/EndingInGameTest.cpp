@@ -93,8 +93,8 @@ TEST_F(EndingInGameTest, BackFromTheSelectionAfterAnEndingShowsTheTitle) {
     app.H().AdvanceTime(1000);
     auto* select = dynamic_cast<CSinarioSelectView*>(app.Frame()->GetActiveView());
     ASSERT_NE(select, nullptr);
-    app.H().MoveMouse(select, kBackButton.CenterPoint());
-    app.H().Click(select, kBackButton.CenterPoint());
+    app.H().MoveMouse(select, SinarioSelectLayout::kBackButton.CenterPoint());
+    app.H().Click(select, SinarioSelectLayout::kBackButton.CenterPoint());
     app.H().PumpUntilIdle();
     ExpectTitleShown();
     EXPECT_EQ(app.Frame()->m_pSinarioSelectView, nullptr);
