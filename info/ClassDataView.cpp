@@ -5,27 +5,20 @@
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "info/ClassDataLayout.h"
-#include "info/InfoFrame.h"
-#include "info/InfoViewHelpers.h"
 #include "info/TypeStepping.h"
 #include "model/Class.h"
 #include "model/DibOps.h"
 #include "platform/DC.h"
-#include "platform/FrameWnd.h"
 #include "platform/GdiObjects.h"
 #include "shell/MainFrame.h"
-#include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
-IMPLEMENT_DYNCREATE(CClassDataView, CView)
+IMPLEMENT_DYNCREATE(CClassDataView, CTypeSheetView)
 
 using namespace ClassDataLayout;
 
 namespace {
 
-constexpr UINT_PTR kRepeatTimerId = 1;
-constexpr UINT kFirstRepeatMs = 500;
-constexpr UINT kDoubleClickRepeatMs = 150;
 constexpr int kKeyColor = 0x00FF00;
 constexpr COLORREF kTitleText = RGB(255, 255, 0);
 constexpr COLORREF kTitleBack = RGB(0, 0, 255);
@@ -36,36 +29,20 @@ const CRect kButtons[CClassDataView::ButtonCount] = {kClose, kNext, kPrevious, k
 const CPoint kFaces[CClassDataView::ButtonCount] = {kCloseFace, kNextFace, kPreviousFace, kHistoryFace,
                                                      kSameClassFace};
 
-// Close, next and previous answer on their right edge column too; history and the same-class list
-// stop one pixel before theirs.
-bool HitsButton(CClassDataView::Button button, CPoint point) {
-    const CRect& rect = kButtons[button];
-    const bool rightInclusive = button == CClassDataView::Close || button == CClassDataView::Next ||
-                                button == CClassDataView::Previous;
-    const int right = rightInclusive ? rect.right + 1 : rect.right - 1;
-    return point.x >= rect.left && point.x < right && point.y >= rect.top && point.y < rect.bottom;
-}
-
-// The face below the sheet over the button, when the picture holds both.
-void CopyFace(CPicture24& picture, CPoint face, const CRect& at) {
-    const CRect source(face, at.Size());
-    if (!picture.Holds(source) || !picture.Holds(at)) return;
-    CopyDibRectWithin(picture.Header(), picture.Bits(), source, at);
-}
-
 } // namespace
 
-CClassDataView::CClassDataView() = default;
+CClassDataView::CClassDataView()
+    : CTypeSheetView(Sheet{kSheetPicture, kPictureSize, kButtons, ButtonCount, Close, Previous, Next, false, false}) {}
 
 CClassDataView::~CClassDataView() = default;
 
-void CClassDataView::OnInitialUpdate() {
-    CView::OnInitialUpdate();
-    // A sheet picture that is missing or too small leaves a black sheet with the texts on it.
-    if (!m_sheet.Load(kSheetPicture, kPictureSize)) m_sheet.CreateBlank(kPictureSize);
-    BuildSheet();
-    if (auto* frame = dynamic_cast<CInfoFrame*>(GetParentFrame())) frame->CenterOnMainWindow();
-    if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(GetTriggerMessage(), kTriggerFramePlaced, 0);
+// Close, next and previous answer on their right edge column too; history and the same-class list
+// stop one pixel before theirs.
+bool CClassDataView::HitsButton(int button, CPoint point) const {
+    const CRect& rect = kButtons[button];
+    const bool rightInclusive = button == Close || button == Next || button == Previous;
+    const int right = rightInclusive ? rect.right + 1 : rect.right - 1;
+    return point.x >= rect.left && point.x < right && point.y >= rect.top && point.y < rect.bottom;
 }
 
 void CClassDataView::SetClass(CClass* shipClass) {
@@ -118,18 +95,11 @@ void CClassDataView::OnDraw(CDC* dc) {
     CPicture24 shown;
     if (!shown.CopyFrom(m_sheet)) return;
     for (int button = 0; button < ButtonCount; ++button)
-        if (m_abHover[button]) CopyFace(shown, kFaces[button], kButtons[button]);
+        if (IsLit(button)) CopyFace(shown, kFaces[button], kButtons[button]);
     if (!m_texts.sameClassListEnabled) CopyFace(shown, kSameClassDisabledFace, kSameClass);
 
-    CDC memory;
-    memory.CreateCompatibleDC(dc);
-    CBitmap bitmap;
-    const int height = shown.Height();
-    bitmap.CreateCompatibleBitmap(dc, shown.Width(), height);
-    CBitmap* oldBitmap = memory.SelectObject(&bitmap);
-    memory.SetDIBitsToDevice(0, 0, static_cast<DWORD>(shown.Width()), static_cast<DWORD>(height), 0, 0, 0,
-                             static_cast<UINT>(height), shown.Bits(), shown.Info(), DIB_RGB_COLORS);
-    if (m_pClass) {
+    PaintSheet(dc, shown, kSheetSize, [&](CDC& memory) {
+        if (!m_pClass) return;
         memory.SetBkMode(OPAQUE);
         CFont* oldFont = memory.SelectObject(&FontPMincho16);
         memory.SetTextColor(kTitleText);
@@ -166,9 +136,7 @@ void CClassDataView::OnDraw(CDC* dc) {
         in(m_texts.developmentStatus, kDevelopmentStatus);
         in(m_texts.developmentTime, kDevelopmentTime);
         memory.SelectObject(oldFont);
-    }
-    dc->BitBlt(0, 0, kSheetSize.cx, kSheetSize.cy, &memory, 0, 0, SRCCOPY);
-    memory.SelectObject(oldBitmap);
+    });
 }
 
 void CClassDataView::Step(int step) {
@@ -181,98 +149,14 @@ void CClassDataView::Step(int step) {
     RedrawNow();
 }
 
-void CClassDataView::ShowPrevious() { Step(-1); }
-
-void CClassDataView::ShowNext() { Step(+1); }
-
-void CClassDataView::RedrawNow() { RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); }
-
-void CClassDataView::StartRepeat(UINT elapse) { m_nTimer = SetTimer(kRepeatTimerId, elapse); }
-
-void CClassDataView::StopRepeat() {
-    if (m_nTimer) KillTimer(m_nTimer);
-    m_nTimer = 0;
-}
-
-void CClassDataView::Unlight(Button button) {
-    m_abHover[button] = false;
-    CRect rect = kButtons[button];
-    InvalidateRect(&rect, FALSE);
-    UpdateWindow();
-}
-
-void CClassDataView::OnMouseMove(UINT flags, CPoint point) {
-    for (int button = 0; button < ButtonCount; ++button) {
-        const bool hover = HitsButton(static_cast<Button>(button), point);
-        if (hover == m_abHover[button]) continue;
-        m_abHover[button] = hover;
-        CRect rect = kButtons[button];
-        InvalidateRect(&rect, FALSE);
-    }
-    CView::OnMouseMove(flags, point);
-}
-
-void CClassDataView::OnLButtonDown(UINT flags, CPoint point) {
-    if (m_abHover[Close]) {
-        if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
-        return;
-    }
-    if (m_abHover[Next]) {
-        ShowNext();
-        StartRepeat(kFirstRepeatMs);
-        return;
-    }
-    if (m_abHover[Previous]) {
-        ShowPrevious();
-        StartRepeat(kFirstRepeatMs);
-        return;
-    }
+void CClassDataView::PressButton(int button) {
     CMainFrame* mainFrame = GetMainFrame();
-    if (m_abHover[History]) {
+    if (button == History) {
         Unlight(History);
         if (mainFrame && m_pClass) mainFrame->ShowClassSpec(m_pClass);
-        return;
-    }
-    if (m_abHover[SameClass]) {
+    } else if (button == SameClass) {
         if (!m_texts.sameClassListEnabled) return;
         Unlight(SameClass);
         if (mainFrame && m_pClass) mainFrame->ShowSameClassList(m_pClass);
-        return;
     }
-    CView::OnLButtonDown(flags, point);
 }
-
-void CClassDataView::OnLButtonDblClk(UINT flags, CPoint point) {
-    if (m_abHover[Previous]) {
-        ShowPrevious();
-        StartRepeat(kDoubleClickRepeatMs);
-        return;
-    }
-    if (m_abHover[Next]) {
-        ShowNext();
-        StartRepeat(kDoubleClickRepeatMs);
-        return;
-    }
-    CView::OnLButtonDblClk(flags, point);
-}
-
-void CClassDataView::OnLButtonUp(UINT flags, CPoint point) {
-    StopRepeat();
-    CView::OnLButtonUp(flags, point);
-}
-
-void CClassDataView::OnTimer(UINT_PTR idEvent) {
-    if (idEvent != kRepeatTimerId || !m_nTimer) return CView::OnTimer(idEvent);
-    if (m_abHover[Previous])
-        ShowPrevious();
-    else if (m_abHover[Next])
-        ShowNext();
-    else
-        StopRepeat();
-}
-
-void CClassDataView::OnChar(UINT nChar, UINT, UINT) { CloseFrameOnEscapeChar(*this, nChar); }
-
-void CClassDataView::OnContextMenu(CWnd* wnd, CPoint point) { CloseFrameOnRightClick(*this, wnd, point); }
-
-BOOL CClassDataView::OnEraseBkgnd(CDC*) { return NoEraseBackground(); }

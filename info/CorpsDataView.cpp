@@ -5,27 +5,21 @@
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "info/CorpsDataLayout.h"
-#include "info/InfoFrame.h"
 #include "info/InfoViewHelpers.h"
 #include "info/TypeStepping.h"
 #include "model/Corps.h"
 #include "model/DibOps.h"
 #include "platform/DC.h"
-#include "platform/FrameWnd.h"
 #include "platform/GdiObjects.h"
 #include "shell/MainFrame.h"
-#include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
-IMPLEMENT_DYNCREATE(CCorpsDataView, CView)
+IMPLEMENT_DYNCREATE(CCorpsDataView, CTypeSheetView)
 
 using namespace CorpsDataLayout;
 
 namespace {
 
-constexpr UINT_PTR kRepeatTimerId = 1;
-constexpr UINT kFirstRepeatMs = 500;
-constexpr UINT kDoubleClickRepeatMs = 150;
 constexpr int kKeyColor = 0x00FF00;
 constexpr COLORREF kTitleText = RGB(255, 255, 0);
 constexpr COLORREF kTitleBack = RGB(0, 0, 255);
@@ -36,38 +30,24 @@ const CRect kButtons[CCorpsDataView::ButtonCount] = {kClose, kPrevious, kNext, k
 const CPoint kFaces[CCorpsDataView::ButtonCount] = {kCloseFace, kPreviousFace, kNextFace, kHistoryFace,
                                                      kPositionListFace};
 
-// The history button stops one pixel before its right edge; the others are the usual half-open
-// rectangles, so previous and next both hold the column x = 350.
-bool HitsButton(CCorpsDataView::Button button, CPoint point) {
-    CRect rect = kButtons[button];
-    if (button == CCorpsDataView::History) rect.right -= 1;
-    return rect.PtInRect(point) != FALSE;
-}
-
-void CopyFace(CPicture24& picture, CPoint face, const CRect& at) {
-    const CRect source(face, at.Size());
-    if (!picture.Holds(source) || !picture.Holds(at)) return;
-    CopyDibRectWithin(picture.Header(), picture.Bits(), source, at);
-}
-
 } // namespace
 
-CCorpsDataView::CCorpsDataView() = default;
+CCorpsDataView::CCorpsDataView()
+    : CTypeSheetView(Sheet{kSheetPicture, kPictureSize, kButtons, ButtonCount, Close, Previous, Next, true, true}) {}
 
 CCorpsDataView::~CCorpsDataView() = default;
+
+// The history button stops one pixel before its right edge; the others are the usual half-open
+// rectangles, so previous and next both hold the column x = 350.
+bool CCorpsDataView::HitsButton(int button, CPoint point) const {
+    CRect rect = kButtons[button];
+    if (button == History) rect.right -= 1;
+    return rect.PtInRect(point) != FALSE;
+}
 
 BOOL CCorpsDataView::PreCreateWindow(CREATESTRUCT& cs) {
     AddClientEdgeStyle(cs);
     return CView::PreCreateWindow(cs);
-}
-
-void CCorpsDataView::OnInitialUpdate() {
-    CView::OnInitialUpdate();
-    // A sheet picture that is missing or too small leaves a black sheet with the texts on it.
-    if (!m_sheet.Load(kSheetPicture, kPictureSize)) m_sheet.CreateBlank(kPictureSize);
-    BuildSheet();
-    if (auto* frame = dynamic_cast<CInfoFrame*>(GetParentFrame())) frame->CenterOnMainWindow();
-    if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(GetTriggerMessage(), kTriggerFramePlaced, 0);
 }
 
 void CCorpsDataView::SetCorps(CCorps* type) {
@@ -108,23 +88,18 @@ void CCorpsDataView::OnDraw(CDC* dc) {
     CPicture24 shown;
     if (!shown.CopyFrom(m_sheet)) return;
     for (Button button : {History, Close, Next, Previous})
-        if (m_abHover[button]) CopyFace(shown, kFaces[button], kButtons[button]);
+        if (IsLit(button)) CopyFace(shown, kFaces[button], kButtons[button]);
     if (!m_texts.positionListEnabled)
         CopyFace(shown, kPositionListDisabledFace, kPositionList);
-    else if (m_abHover[PositionList])
+    else if (IsLit(PositionList))
         CopyFace(shown, kPositionListFace, kPositionList);
     if (m_pCorps && m_texts.infantryLabel)
         CopyFace(shown, kInfantryLabelFace.TopLeft(), CRect(kManHoursLabel, kInfantryLabelFace.Size()));
 
-    CDC memory;
-    memory.CreateCompatibleDC(dc);
-    CBitmap bitmap;
-    const int height = shown.Height();
-    bitmap.CreateCompatibleBitmap(dc, shown.Width(), height);
-    CBitmap* oldBitmap = memory.SelectObject(&bitmap);
-    memory.SetDIBitsToDevice(0, 0, static_cast<DWORD>(shown.Width()), static_cast<DWORD>(height), 0, 0, 0,
-                             static_cast<UINT>(height), shown.Bits(), shown.Info(), DIB_RGB_COLORS);
-    if (m_pCorps) {
+    CRect client;
+    GetClientRect(&client);
+    PaintSheet(dc, shown, client.Size(), [&](CDC& memory) {
+        if (!m_pCorps) return;
         memory.SetBkMode(OPAQUE);
         CFont* oldFont = memory.SelectObject(&FontPGothic16);
         memory.SetTextColor(kTitleText);
@@ -152,11 +127,7 @@ void CCorpsDataView::OnDraw(CDC* dc) {
         in(m_texts.developmentStatus, kDevelopmentStatus, DT_LEFT);
         in(m_texts.developmentTime, kDevelopmentTime, DT_LEFT);
         memory.SelectObject(oldFont);
-    }
-    CRect client;
-    GetClientRect(&client);
-    dc->BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
-    memory.SelectObject(oldBitmap);
+    });
 }
 
 void CCorpsDataView::Step(int step) {
@@ -173,103 +144,14 @@ void CCorpsDataView::Step(int step) {
     RedrawNow();
 }
 
-void CCorpsDataView::ShowPrevious() { Step(-1); }
-
-void CCorpsDataView::ShowNext() { Step(+1); }
-
-void CCorpsDataView::RedrawNow() { RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); }
-
-void CCorpsDataView::StartRepeat(UINT elapse) { m_nTimer = SetTimer(kRepeatTimerId, elapse); }
-
-void CCorpsDataView::StopRepeat() {
-    if (m_nTimer) KillTimer(m_nTimer);
-    m_nTimer = 0;
-}
-
-void CCorpsDataView::Unlight(Button button) {
-    m_abHover[button] = false;
-    CRect rect = kButtons[button];
-    InvalidateRect(&rect, TRUE);
-    UpdateWindow();
-}
-
-void CCorpsDataView::ActivateParentFrame() {
-    CFrameWnd* frame = GetParentFrame();
-    if (frame && CWnd::GetActiveWindow() != frame) frame->SetActiveWindow();
-}
-
-void CCorpsDataView::OnMouseMove(UINT flags, CPoint point) {
-    for (int button = 0; button < ButtonCount; ++button) {
-        const bool hover = HitsButton(static_cast<Button>(button), point);
-        if (hover == m_abHover[button]) continue;
-        m_abHover[button] = hover;
-        CRect rect = kButtons[button];
-        InvalidateRect(&rect, TRUE);
-    }
-    CView::OnMouseMove(flags, point);
-}
-
-void CCorpsDataView::OnLButtonDown(UINT flags, CPoint point) {
-    if (m_abHover[Close]) {
-        if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
-        return;
-    }
-    if (m_abHover[Previous] || m_abHover[Next]) {
-        ActivateParentFrame();
-        if (m_abHover[Previous])
-            ShowPrevious();
-        else
-            ShowNext();
-        CView::OnLButtonDown(flags, point);
-        StartRepeat(kFirstRepeatMs);
-        return;
-    }
+void CCorpsDataView::PressButton(int button) {
     CMainFrame* mainFrame = GetMainFrame();
-    if (m_abHover[History]) {
+    if (button == History) {
         Unlight(History);
         if (mainFrame && m_pCorps) mainFrame->ShowTankSpec(m_pCorps);
-        return;
-    }
-    if (m_abHover[PositionList]) {
+    } else if (button == PositionList) {
         if (!m_texts.positionListEnabled) return;
         Unlight(PositionList);
         if (mainFrame && m_pCorps) mainFrame->ShowCorpsPositionList(m_pCorps);
-        return;
     }
-    CView::OnLButtonDown(flags, point);
 }
-
-void CCorpsDataView::OnLButtonDblClk(UINT flags, CPoint point) {
-    if (m_abHover[Previous]) {
-        ShowPrevious();
-        StartRepeat(kDoubleClickRepeatMs);
-        return;
-    }
-    if (m_abHover[Next]) {
-        ShowNext();
-        StartRepeat(kDoubleClickRepeatMs);
-        return;
-    }
-    CView::OnLButtonDblClk(flags, point);
-}
-
-void CCorpsDataView::OnLButtonUp(UINT flags, CPoint point) {
-    StopRepeat();
-    CView::OnLButtonUp(flags, point);
-}
-
-void CCorpsDataView::OnTimer(UINT_PTR idEvent) {
-    if (idEvent != kRepeatTimerId || !m_nTimer) return CView::OnTimer(idEvent);
-    if (m_abHover[Previous])
-        ShowPrevious();
-    else if (m_abHover[Next])
-        ShowNext();
-    else
-        StopRepeat();
-}
-
-void CCorpsDataView::OnChar(UINT nChar, UINT, UINT) { CloseFrameOnEscapeChar(*this, nChar); }
-
-void CCorpsDataView::OnContextMenu(CWnd* wnd, CPoint point) { CloseFrameOnRightClick(*this, wnd, point); }
-
-BOOL CCorpsDataView::OnEraseBkgnd(CDC*) { return NoEraseBackground(); }
