@@ -26,9 +26,6 @@ constexpr const char* kBackgroundPicture = "airbg1.bmp";
 constexpr const char* kTypePicture = "air%d.bmp";
 constexpr const char* kNoTypePicture = "air0.bmp";
 constexpr int kKeyColor = 0x00FF00;
-constexpr UINT_PTR kRepeatTimerId = 1;
-constexpr UINT kRepeatFirstMs = 500;
-constexpr UINT kRepeatFastMs = 150;
 constexpr COLORREF kTitleText = RGB(255, 255, 0);
 constexpr COLORREF kTitleBack = RGB(0, 0, 255);
 constexpr COLORREF kText = RGB(255, 255, 255);
@@ -239,8 +236,6 @@ void CAirDataView::OnMouseMove(UINT flags, CPoint point) {
     CView::OnMouseMove(flags, point);
 }
 
-void CAirDataView::StartRepeat(UINT elapseMs) { m_nRepeatTimer = SetTimer(kRepeatTimerId, elapseMs, nullptr); }
-
 void CAirDataView::OnLButtonDown(UINT flags, CPoint point) {
     if (kButtonHits[kClose].PtInRect(point)) {
         if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
@@ -248,12 +243,12 @@ void CAirDataView::OnLButtonDown(UINT flags, CPoint point) {
     }
     if (kButtonHits[kPrevious].PtInRect(point)) {
         ShowPrevious();
-        StartRepeat(kRepeatFirstMs);
+        m_repeat.Start(CStepRepeat::kFirstMs);
         return;
     }
     if (kButtonHits[kNext].PtInRect(point)) {
         ShowNext();
-        StartRepeat(kRepeatFirstMs);
+        m_repeat.Start(CStepRepeat::kFirstMs);
         return;
     }
     if (kButtonHits[kHistory].PtInRect(point)) {
@@ -275,27 +270,24 @@ void CAirDataView::OnLButtonDown(UINT flags, CPoint point) {
 void CAirDataView::OnLButtonDblClk(UINT flags, CPoint point) {
     if (kButtonHits[kPrevious].PtInRect(point)) {
         ShowPrevious();
-        StartRepeat(kRepeatFastMs);
+        m_repeat.Start(CStepRepeat::kFastMs);
         return;
     }
     if (kButtonHits[kNext].PtInRect(point)) {
         ShowNext();
-        StartRepeat(kRepeatFastMs);
+        m_repeat.Start(CStepRepeat::kFastMs);
         return;
     }
     CView::OnLButtonDblClk(flags, point);
 }
 
 void CAirDataView::OnLButtonUp(UINT flags, CPoint point) {
-    if (m_nRepeatTimer) {
-        KillTimer(kRepeatTimerId);
-        m_nRepeatTimer = 0;
-    }
+    m_repeat.Stop();
     CView::OnLButtonUp(flags, point);
 }
 
 void CAirDataView::OnTimer(UINT_PTR idEvent) {
-    if (idEvent != kRepeatTimerId) {
+    if (!m_repeat.IsTick(idEvent)) {
         CView::OnTimer(idEvent);
         return;
     }
@@ -307,8 +299,7 @@ void CAirDataView::OnTimer(UINT_PTR idEvent) {
     } else if (kButtonHits[kNext].PtInRect(cursor)) {
         ShowNext();
     } else {
-        KillTimer(kRepeatTimerId);
-        m_nRepeatTimer = 0;
+        m_repeat.Stop();
     }
 }
 
@@ -317,17 +308,6 @@ void CAirDataView::OnChar(UINT nChar, UINT, UINT) { CloseFrameOnEscapeChar(*this
 void CAirDataView::OnContextMenu(CWnd* wnd, CPoint point) { CloseFrameOnRightClick(*this, wnd, point); }
 
 void CAirDataView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
-    switch (nChar) {
-    case VK_PRIOR:
-    case VK_RIGHT:
-        ShowNext();
-        break;
-    case VK_NEXT:
-    case VK_LEFT:
-        ShowPrevious();
-        break;
-    default:
-        break;
-    }
+    if (const int step = StepKeyDirection(nChar)) Step(step);
     CView::OnKeyDown(nChar, repeatCount, flags);
 }

@@ -7,6 +7,7 @@
 
 #include "info/AirDataLayout.h"
 #include "info/AirDataSheet.h"
+#include "info/StepRepeat.h"
 #include "model/Picture24.h"
 #include "platform/View.h"
 
@@ -38,7 +39,7 @@ public:
     BOOL IsHovered(AirDataLayout::Button button) const { return m_bHover[button]; }
     // The sheet picture as built: the type's picture and the loadout icons drawn in.
     const CPicture24& GetSheetPicture() const { return m_sheet; }
-    UINT_PTR GetRepeatTimer() const { return m_nRepeatTimer; }
+    UINT_PTR GetRepeatTimer() const { return m_repeat.Timer(); }
 
 protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
@@ -57,8 +58,6 @@ private:
     void DrawPicture();
     void DrawLoadout(int row, const CPicture24& icons);
     void UpdateHover(CPoint point);
-    // Steps once more while the pointer stays over the button that started the repeat.
-    void StartRepeat(UINT elapseMs);
     void Step(int direction);
 
     CPicture24 m_sheet;      // "airback1.bmp", the sheet drawn into
@@ -68,5 +67,6 @@ private:
     BOOL m_bFighter = FALSE;
     BOOL m_bPositionListEnabled = FALSE;
     std::array<BOOL, AirDataLayout::kButtonCount> m_bHover{};
-    UINT_PTR m_nRepeatTimer = 0;
+    // Steps once more while the pointer stays over the button that started the repeat.
+    CStepRepeat m_repeat{*this};
 };

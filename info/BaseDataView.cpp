@@ -28,13 +28,8 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kYellow = RGB(255, 255, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kMarkGreen = RGB(0, 255, 0);
-constexpr UINT_PTR kRepeatTimerId = 1;
 constexpr int kLastMainBase = CBase::kMainBaseCount - 1;
 
-constexpr UINT kPageUp = 0x21;
-constexpr UINT kPageDown = 0x22;
-constexpr UINT kLeft = 0x25;
-constexpr UINT kRight = 0x27;
 constexpr UINT kF5 = 0x74;
 
 int RowAt(CPoint point, int count, CRect (*button)(int)) {
@@ -200,26 +195,27 @@ void CBaseDataView::OnLButtonDblClk(UINT flags, CPoint point) {
     const int button = HitButton(point);
     if (button == kPrevious || button == kNext) {
         Step(button);
-        StartRepeat(button, kRepeatFastMs);
+        m_repeat.Start(kRepeatFastMs, button);
         return;
     }
     CView::OnLButtonDblClk(flags, point);
 }
 
 void CBaseDataView::OnLButtonUp(UINT flags, CPoint point) {
-    StopRepeat();
+    m_repeat.Stop();
     CView::OnLButtonUp(flags, point);
 }
 
 void CBaseDataView::OnTimer(UINT_PTR idEvent) {
-    if (idEvent != kRepeatTimerId) {
+    if (!m_repeat.IsTick(idEvent)) {
         CView::OnTimer(idEvent);
         return;
     }
-    if (m_nRepeatButton >= 0 && m_bHover[m_nRepeatButton] && IsUsable(m_nRepeatButton))
-        Step(m_nRepeatButton);
+    const int button = m_repeat.Button();
+    if (button >= 0 && m_bHover[button] && IsUsable(button))
+        Step(button);
     else
-        StopRepeat();
+        m_repeat.Stop();
 }
 
 void CBaseDataView::Step(int button) {
@@ -227,17 +223,6 @@ void CBaseDataView::Step(int button) {
         ShowPrevious();
     else
         ShowNext();
-}
-
-void CBaseDataView::StartRepeat(int button, unsigned int delayMs) {
-    m_nRepeatButton = button;
-    SetTimer(kRepeatTimerId, delayMs);
-}
-
-void CBaseDataView::StopRepeat() {
-    if (m_nRepeatButton < 0) return;
-    KillTimer(kRepeatTimerId);
-    m_nRepeatButton = -1;
 }
 
 void CBaseDataView::ClickButton(int button) {
@@ -253,7 +238,7 @@ void CBaseDataView::ClickButton(int button) {
     case kPrevious:
     case kNext:
         Step(button);
-        StartRepeat(button, kRepeatFirstMs);
+        m_repeat.Start(kRepeatFirstMs, button);
         return;
     case kRoads:
         RunRoads();
@@ -353,17 +338,15 @@ void CBaseDataView::RunRoads() {
 }
 
 void CBaseDataView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
+    if (const int step = StepKeyDirection(nChar)) {
+        if (step < 0)
+            ShowPrevious();
+        else
+            ShowNext();
+        RefreshHover();
+        return;
+    }
     switch (nChar) {
-    case kPageUp:
-    case kRight:
-        ShowNext();
-        RefreshHover();
-        return;
-    case kPageDown:
-    case kLeft:
-        ShowPrevious();
-        RefreshHover();
-        return;
     case kF5:
         // The base editor is not there yet.
         if (DeveloperMode) return RunStepStandIn(StepStandIn::UnitDataFrames);

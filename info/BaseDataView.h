@@ -7,6 +7,7 @@
 // left; a base changed elsewhere is rebuilt when the frame is told.
 #include "info/BaseSheet.h"
 #include "info/InfoFrame.h"
+#include "info/StepRepeat.h"
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
 #include "shell/MainFrameSeams.h"
@@ -43,7 +44,7 @@ public:
     BOOL IsButtonHovered(int button) const;
     int GetHoveredAirRow() const { return m_nHoverAir; }
     int GetHoveredUnitRow() const { return m_nHoverUnit; }
-    BOOL IsRepeating() const { return m_nRepeatButton >= 0; }
+    BOOL IsRepeating() const { return m_repeat.IsRunning(); }
     BOOL IsDialogRunning() const { return m_bDialogRunning; }
 
     // The dialogs of other folders over the base, installed at start-up (true after OK): scrapping
@@ -86,8 +87,6 @@ private:
     // data-window busy flag; the sheet is rebuilt after an OK.
     template <class Run> void RunBaseDialog(bool busy, Run run);
     void Step(int button);
-    void StartRepeat(int button, unsigned int delayMs);
-    void StopRepeat();
     void SelectSide(BaseSheetSide side);
     void DrawOwnerBadge(CDC& canvas, CDC& picture);
     void DrawWeatherIcon(CDC& canvas);
@@ -98,6 +97,6 @@ private:
     BOOL m_bHover[BaseDataLayout::kButtonCount] = {};
     int m_nHoverAir = -1;
     int m_nHoverUnit = -1;
-    int m_nRepeatButton = -1;
+    CStepRepeat m_repeat{*this};
     BOOL m_bDialogRunning = FALSE;
 };

@@ -287,7 +287,7 @@ void CForceDataView::OnLButtonDown(UINT flags, CPoint point) {
     if (m_hover[Port]) return PressPort();
     if (m_hover[DayNight] || m_hover[Previous] || m_hover[Next]) {
         PressRepeatable();
-        StartRepeat(kRepeatMs);
+        StartRepeat(CStepRepeat::kFirstMs);
         return;
     }
     if (m_hover[Rename] && IsButtonUsable(Rename)) return PressRename();
@@ -304,7 +304,7 @@ void CForceDataView::OnLButtonDblClk(UINT flags, CPoint point) {
     OnMouseMove(flags, point);
     if (m_hover[DayNight] || m_hover[Previous] || m_hover[Next]) {
         PressRepeatable();
-        StartRepeat(kFastRepeatMs);
+        StartRepeat(CStepRepeat::kFastMs);
         return;
     }
     CView::OnLButtonDblClk(flags, point);
@@ -319,22 +319,20 @@ void CForceDataView::StartRepeat(UINT elapseMs) {
     StopRepeat();
     const int button = m_hover[Previous] ? Previous : m_hover[Next] ? Next : -1;
     if (button < 0 || !IsButtonUsable(button)) return;
-    m_nRepeatButton = button;
     // The pointer is followed outside the sheet too, so leaving it ends the repeat.
     SetCapture();
-    SetTimer(kRepeatTimer, elapseMs);
+    m_repeat.Start(elapseMs, button);
 }
 
 void CForceDataView::StopRepeat() {
-    if (m_nRepeatButton < 0) return;
-    m_nRepeatButton = -1;
-    KillTimer(kRepeatTimer);
+    if (!m_repeat.IsRunning()) return;
+    m_repeat.Stop();
     if (GetCapture() == this) ReleaseCapture();
 }
 
 void CForceDataView::OnTimer(UINT_PTR idEvent) {
-    if (idEvent != kRepeatTimer) return CView::OnTimer(idEvent);
-    const int button = m_nRepeatButton;
+    if (!m_repeat.IsTick(idEvent)) return CView::OnTimer(idEvent);
+    const int button = m_repeat.Button();
     // Left or no longer usable: the repeat ends.
     if (button < 0 || !m_hover[static_cast<std::size_t>(button)] || !IsButtonUsable(button)) return StopRepeat();
     if (button == Previous)

@@ -11,6 +11,7 @@
 #include "info/ForceDataLayout.h"
 #include "info/ForceSheet.h"
 #include "info/InfoFrame.h"
+#include "info/StepRepeat.h"
 #include "model/Picture24.h"
 #include "platform/View.h"
 #include "shell/ObjectChangedListener.h"
@@ -24,11 +25,6 @@ class CForceDataView : public CView, public IObjectChangedListener, public IRefr
     DECLARE_DYNCREATE(CForceDataView)
 public:
     static constexpr UINT kShipListId = 1000;
-    // Holding the previous or next button steps again every 500 ms; after a double click every
-    // 150 ms.
-    static constexpr UINT_PTR kRepeatTimer = 1;
-    static constexpr UINT kRepeatMs = 500;
-    static constexpr UINT kFastRepeatMs = 150;
 
     CForceDataView();
     ~CForceDataView() override;
@@ -98,5 +94,5 @@ private:
     std::unique_ptr<CHoverListBox> m_pShipList;
     CForceSheet m_sheet;
     std::array<bool, ForceDataLayout::kButtonCount> m_hover{};
-    int m_nRepeatButton = -1;
+    CStepRepeat m_repeat{*this};
 };

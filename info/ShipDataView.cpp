@@ -118,7 +118,7 @@ void CShipDataView::OnShipRemoved(CObject* ship) {
     if (!ship || ship != m_pShip) return;
     // Nothing may read the ship from here on, not even a paint or a timer tick before the close.
     m_pShip = nullptr;
-    StopRepeat();
+    m_repeat.Stop();
     if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
 }
 
@@ -461,12 +461,12 @@ void CShipDataView::OnLButtonDown(UINT, CPoint point) {
     }
     if (m_bPreviousUsable && kPreviousButton.rect.PtInRect(point)) {
         ShowPreviousShip();
-        StartRepeat(kRepeatFirstMs);
+        m_repeat.Start(CStepRepeat::kFirstMs);
         return;
     }
     if (m_bNextUsable && kNextButton.rect.PtInRect(point)) {
         ShowNextShip();
-        StartRepeat(kRepeatFirstMs);
+        m_repeat.Start(CStepRepeat::kFirstMs);
         return;
     }
     if (kLocationButton.rect.PtInRect(point)) {
@@ -492,34 +492,22 @@ void CShipDataView::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CShipDataView::OnLButtonUp(UINT flags, CPoint point) {
-    StopRepeat();
+    m_repeat.Stop();
     CView::OnLButtonUp(flags, point);
 }
 
 void CShipDataView::OnLButtonDblClk(UINT, CPoint point) {
     if (m_bPreviousUsable && kPreviousButton.rect.PtInRect(point)) {
         ShowPreviousShip();
-        StartRepeat(kRepeatFastMs);
+        m_repeat.Start(CStepRepeat::kFastMs);
     } else if (m_bNextUsable && kNextButton.rect.PtInRect(point)) {
         ShowNextShip();
-        StartRepeat(kRepeatFastMs);
+        m_repeat.Start(CStepRepeat::kFastMs);
     }
 }
 
-void CShipDataView::StartRepeat(UINT period) {
-    StopRepeat();
-    m_nRepeatTimer = SetTimer(kRepeatTimerId, period);
-    m_nRepeatPeriod = period;
-}
-
-void CShipDataView::StopRepeat() {
-    if (m_nRepeatTimer) KillTimer(m_nRepeatTimer);
-    m_nRepeatTimer = 0;
-    m_nRepeatPeriod = 0;
-}
-
 void CShipDataView::OnTimer(UINT_PTR idEvent) {
-    if (idEvent != kRepeatTimerId) return CView::OnTimer(idEvent);
+    if (!m_repeat.IsTick(idEvent)) return CView::OnTimer(idEvent);
     CPoint point;
     GetCursorPos(&point);
     ScreenToClient(&point);
@@ -528,7 +516,7 @@ void CShipDataView::OnTimer(UINT_PTR idEvent) {
     else if (m_bNextUsable && kNextButton.rect.PtInRect(point))
         ShowNextShip();
     else
-        StopRepeat();
+        m_repeat.Stop();
 }
 
 // --- stepping and keys
@@ -557,18 +545,13 @@ void CShipDataView::ShowNextShip() {
 }
 
 void CShipDataView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
-    switch (nChar) {
-    case VK_NEXT:
-    case VK_LEFT:
+    const int step = StepKeyDirection(nChar);
+    if (step < 0)
         ShowPreviousShip();
-        return;
-    case VK_PRIOR:
-    case VK_RIGHT:
+    else if (step > 0)
         ShowNextShip();
-        return;
-    default:
+    else
         CView::OnKeyDown(nChar, repeatCount, flags);
-    }
 }
 
 void CShipDataView::OnChar(UINT nChar, UINT, UINT) { CloseFrameOnEscapeChar(*this, nChar); }

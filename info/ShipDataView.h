@@ -11,6 +11,7 @@
 #include <array>
 
 #include "info/ShipDataLayout.h"
+#include "info/StepRepeat.h"
 #include "model/Picture24.h"
 #include "platform/GdiObjects.h"
 #include "platform/String.h"
@@ -80,13 +81,9 @@ public:
     BOOL IsScrapUsable() const { return m_bScrapUsable; }
     BOOL IsScuttleUsable() const { return m_bScuttleUsable; }
     BOOL IsDialogOpen() const { return m_bDialogOpen; }
-    UINT_PTR GetRepeatTimer() const { return m_nRepeatTimer; }
-    UINT GetRepeatPeriod() const { return m_nRepeatPeriod; }
+    UINT_PTR GetRepeatTimer() const { return m_repeat.Timer(); }
+    UINT GetRepeatPeriod() const { return m_repeat.Period(); }
     const CPicture24& GetSheet() const { return m_sheet; }
-
-    static constexpr UINT_PTR kRepeatTimerId = 1;
-    static constexpr UINT kRepeatFirstMs = 500;
-    static constexpr UINT kRepeatFastMs = 150;
 
 protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
@@ -118,8 +115,6 @@ private:
     void DrawStepBar(const CRect& bar, int value, int maximum);
     void UpdateFlags();
     void Step(int step);
-    void StartRepeat(UINT period);
-    void StopRepeat();
     void UpdateHover(CPoint point);
     void ClearHover(BOOL& hover, const CRect& rect);
     void Scuttle();
@@ -130,8 +125,7 @@ private:
     CPicture24 m_sheet;
     CBitmap m_sheetBitmap;
     unsigned m_nSheetBitmapChanges = 0;
-    UINT_PTR m_nRepeatTimer = 0;
-    UINT m_nRepeatPeriod = 0;
+    CStepRepeat m_repeat{*this};
 
     BOOL m_bCloseHover = FALSE;
     BOOL m_bPreviousHover = FALSE;
