@@ -26,10 +26,6 @@ constexpr const char* kBackgroundPicture = "airbg1.bmp";
 constexpr const char* kTypePicture = "air%d.bmp";
 constexpr const char* kNoTypePicture = "air0.bmp";
 constexpr int kKeyColor = 0x00FF00;
-constexpr COLORREF kTitleText = RGB(255, 255, 0);
-constexpr COLORREF kTitleBack = RGB(0, 0, 255);
-constexpr COLORREF kText = RGB(255, 255, 255);
-constexpr COLORREF kTextBack = RGB(0, 0, 0);
 constexpr COLORREF kChartPen = RGB(0, 255, 0);
 
 bool IsJapanese(const CAir& type) {
@@ -148,17 +144,12 @@ void CAirDataView::OnDraw(CDC* dc) {
     CDC memory;
     memory.CreateCompatibleDC(dc);
     CBitmap* oldBitmap = memory.SelectObject(&bitmap);
-    memory.SetBkMode(OPAQUE);
 
-    CFont* oldFont = memory.SelectObject(&FontPMincho16);
-    memory.SetTextColor(kTitleText);
-    memory.SetBkColor(kTitleBack);
+    CFont* oldFont = SelectSheetTitleText(memory, FontPMincho16);
     CRect title = kName;
     memory.DrawText(m_texts.name, &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 
-    memory.SelectObject(&FontGothic15);
-    memory.SetTextColor(kText);
-    memory.SetBkColor(kTextBack);
+    SelectSheetValueText(memory);
     auto at = [&](CPoint point, const CString& text) { memory.TextOut(point.x, point.y, text); };
     auto in = [&](CRect rect, const CString& text, UINT align) {
         memory.DrawText(text, &rect, align | DT_VCENTER | DT_SINGLELINE);

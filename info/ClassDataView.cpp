@@ -5,6 +5,7 @@
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "info/ClassDataLayout.h"
+#include "info/InfoViewHelpers.h"
 #include "info/TypeStepping.h"
 #include "model/Class.h"
 #include "model/DibOps.h"
@@ -20,10 +21,6 @@ using namespace ClassDataLayout;
 namespace {
 
 constexpr int kKeyColor = 0x00FF00;
-constexpr COLORREF kTitleText = RGB(255, 255, 0);
-constexpr COLORREF kTitleBack = RGB(0, 0, 255);
-constexpr COLORREF kValueText = RGB(255, 255, 255);
-constexpr COLORREF kValueBack = RGB(0, 0, 0);
 
 const CRect kButtons[CClassDataView::ButtonCount] = {kClose, kNext, kPrevious, kHistory, kSameClass};
 const CPoint kFaces[CClassDataView::ButtonCount] = {kCloseFace, kNextFace, kPreviousFace, kHistoryFace,
@@ -100,15 +97,10 @@ void CClassDataView::OnDraw(CDC* dc) {
 
     PaintSheet(dc, shown, kSheetSize, [&](CDC& memory) {
         if (!m_pClass) return;
-        memory.SetBkMode(OPAQUE);
-        CFont* oldFont = memory.SelectObject(&FontPMincho16);
-        memory.SetTextColor(kTitleText);
-        memory.SetBkColor(kTitleBack);
+        CFont* oldFont = SelectSheetTitleText(memory, FontPMincho16);
         CRect title = kName;
         memory.DrawText(m_texts.name, &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-        memory.SelectObject(&FontGothic15);
-        memory.SetTextColor(kValueText);
-        memory.SetBkColor(kValueBack);
+        SelectSheetValueText(memory);
         auto at = [&](const CString& text, int x, int y) { memory.TextOut(x, y, text); };
         auto in = [&](const CString& text, CRect rect) {
             memory.DrawText(text, &rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);

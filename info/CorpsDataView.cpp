@@ -21,10 +21,6 @@ using namespace CorpsDataLayout;
 namespace {
 
 constexpr int kKeyColor = 0x00FF00;
-constexpr COLORREF kTitleText = RGB(255, 255, 0);
-constexpr COLORREF kTitleBack = RGB(0, 0, 255);
-constexpr COLORREF kValueText = RGB(255, 255, 255);
-constexpr COLORREF kValueBack = RGB(0, 0, 0);
 
 const CRect kButtons[CCorpsDataView::ButtonCount] = {kClose, kPrevious, kNext, kHistory, kPositionList};
 const CPoint kFaces[CCorpsDataView::ButtonCount] = {kCloseFace, kPreviousFace, kNextFace, kHistoryFace,
@@ -100,17 +96,12 @@ void CCorpsDataView::OnDraw(CDC* dc) {
     GetClientRect(&client);
     PaintSheet(dc, shown, client.Size(), [&](CDC& memory) {
         if (!m_pCorps) return;
-        memory.SetBkMode(OPAQUE);
-        CFont* oldFont = memory.SelectObject(&FontPGothic16);
-        memory.SetTextColor(kTitleText);
-        memory.SetBkColor(kTitleBack);
+        CFont* oldFont = SelectSheetTitleText(memory, FontPGothic16);
         auto in = [&](const CString& text, CRect rect, UINT align) {
             memory.DrawText(text, &rect, align | DT_VCENTER | DT_SINGLELINE);
         };
         in(m_texts.title, kTitle, DT_LEFT);
-        memory.SelectObject(&FontGothic15);
-        memory.SetTextColor(kValueText);
-        memory.SetBkColor(kValueBack);
+        SelectSheetValueText(memory);
         in(m_texts.shortName, kShortName, DT_LEFT);
         in(m_texts.nation, kNation, DT_LEFT);
         in(m_texts.vehicleKind, kVehicleKind, DT_LEFT);

@@ -28,8 +28,6 @@ namespace {
 
 using namespace ForceDataLayout;
 
-constexpr COLORREF kNameText = RGB(255, 255, 0);
-constexpr COLORREF kNameBack = RGB(0, 0, 255);
 constexpr COLORREF kText = RGB(255, 255, 255);
 constexpr COLORREF kBack = RGB(0, 0, 0);
 constexpr int kSubmarinePaint = 0x003848; // red 0, green 56, blue 72 as a DIB pixel (0xRRGGBB)
@@ -166,14 +164,9 @@ void CForceDataView::OnDraw(CDC* dc) {
                                  m_picture.Info(), DIB_RGB_COLORS);
     }
     const ForceSheetTexts& texts = m_sheet.Texts();
-    CFont* oldFont = memory.SelectObject(&FontPMincho16);
-    memory.SetTextColor(kNameText);
-    memory.SetBkColor(kNameBack);
-    memory.SetBkMode(OPAQUE);
+    CFont* oldFont = SelectSheetTitleText(memory, FontPMincho16);
     DrawField(memory, kName, texts.name, DT_LEFT);
-    memory.SelectObject(&FontGothic15);
-    memory.SetTextColor(kText);
-    memory.SetBkColor(kBack);
+    SelectSheetValueText(memory);
     DrawField(memory, kLocation, texts.location, DT_LEFT);
     DrawField(memory, kSeaCommand, texts.seaCommand, DT_CENTER);
     DrawField(memory, kLandCommand, texts.landCommand, DT_CENTER);

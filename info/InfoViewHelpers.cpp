@@ -1,8 +1,10 @@
 #include "info/InfoViewHelpers.h"
 
 #include "core/CheckFlags.h"
+#include "platform/DC.h"
 #include "platform/FrameWnd.h"
 #include "platform/Wnd.h"
+#include "shell/TamrelApp.h"
 
 namespace {
 
@@ -38,3 +40,18 @@ void CloseFrameOnEscapeChar(CWnd& view, UINT nChar) {
 void AddClientEdgeStyle(CREATESTRUCT& cs) { cs.dwExStyle |= WS_EX_CLIENTEDGE; }
 
 void AddClipChildrenStyle(CREATESTRUCT& cs) { cs.style |= static_cast<LONG>(WS_CLIPCHILDREN); }
+
+CFont* SelectSheetTitleText(CDC& dc, CFont& font) {
+    CFont* old = dc.SelectObject(&font);
+    dc.SetBkMode(OPAQUE);
+    dc.SetTextColor(RGB(255, 255, 0));
+    dc.SetBkColor(RGB(0, 0, 255));
+    return old;
+}
+
+void SelectSheetValueText(CDC& dc) {
+    dc.SelectObject(&FontGothic15);
+    dc.SetBkMode(OPAQUE);
+    dc.SetTextColor(RGB(255, 255, 255));
+    dc.SetBkColor(RGB(0, 0, 0));
+}

@@ -1,10 +1,13 @@
 #pragma once
 // What the views of the information frames share: closing their frame from the view, leaving the
-// background alone, and the window styles they add before the view's own defaults.
+// background alone, the window styles they add before the view's own defaults, and the colours of
+// the data sheets' texts.
 #include "platform/Geometry.h"
 #include "platform/Types.h"
 #include "platform/WindowDefs.h"
 
+class CDC;
+class CFont;
 class CWnd;
 
 // From the view's WM_CONTEXTMENU (the point in screen coordinates): with the developer flag
@@ -19,3 +22,7 @@ inline BOOL NoEraseBackground() { return TRUE; }
 void AddClientEdgeStyle(CREATESTRUCT& cs);
 // The view's children are not painted over.
 void AddClipChildrenStyle(CREATESTRUCT& cs);
+// The data sheets' texts, painted opaque: the title yellow on blue in the title font, then the
+// values white on black in Gothic 15. The title's returns the font it replaced, to be put back.
+CFont* SelectSheetTitleText(CDC& dc, CFont& font);
+void SelectSheetValueText(CDC& dc);
