@@ -18,14 +18,12 @@
 #include "shell/TriggerCodes.h"
 #include "shell/WindowHelpers.h"
 
-IMPLEMENT_DYNAMIC(CAirProductDlg, CDialog)
+IMPLEMENT_DYNAMIC(CAirProductDlg, CLoadFieldsDlg)
 
 using namespace AirProductDlgLayout;
 
 namespace {
 
-constexpr COLORREF kTextColor = RGB(255, 255, 255);
-constexpr COLORREF kTextGround = RGB(0, 0, 0);
 constexpr const char* kMaximumText = "最大";
 
 constexpr DialogItem kTemplateItems[] = {
@@ -37,17 +35,9 @@ constexpr DialogTemplate kTemplate{
     9,           kCaption,         DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
     0,           kTemplateItems};
 
-int ReadTypedCount(const std::string& text) { return text == kMaximumText ? CLoadFields::kMaximum : CNumberText::Read(text); }
-
-void DrawOpaque(CDC& dc, const CString& text, const CRect& rect, UINT align) {
-    CRect r = rect;
-    dc.FillSolidRect(r, kTextGround);
-    dc.DrawText(text, &r, align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-}
-
 } // namespace
 
-CAirProductDlg::CAirProductDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
+CAirProductDlg::CAirProductDlg(CWnd* parent) : CLoadFieldsDlg(kTemplate, parent) {}
 
 CAirProductDlg::~CAirProductDlg() = default;
 
@@ -105,11 +95,6 @@ void CAirProductDlg::OnOK() {
 
 void CAirProductDlg::OnCancel() { EndDialog(IDCANCEL); }
 
-void CAirProductDlg::OnDestroy() {
-    m_fields.CloseCalculator();
-    CDialog::OnDestroy();
-}
-
 LRESULT CAirProductDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == GetTriggerMessage() && static_cast<int>(wParam) == kTriggerNumberEditClicked &&
         !m_fields.GetCalculator()) {
@@ -141,32 +126,11 @@ void CAirProductDlg::OnLButtonDown(UINT flags, CPoint point) {
     CDialog::OnLButtonDown(flags, point);
 }
 
-void CAirProductDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    if (RightClickCloses(*this, point)) {
-        OnCancel();
-        return;
-    }
-    CDialog::OnContextMenu(wnd, point);
-}
-
-BOOL CAirProductDlg::OnEraseBkgnd(CDC*) {
-    // OnPaint covers the whole client area in one copy.
-    return TRUE;
-}
-
-HBRUSH CAirProductDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (HBRUSH brush = CLoadFields::UnlitFieldColors(dc, wnd, ctlType, kTextColor, kTextGround)) return brush;
-    return CDialog::OnCtlColor(dc, wnd, ctlType);
-}
-
 void CAirProductDlg::OnPaint() {
     CPaintDC dc(this);
     CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     CDC& canvas = paint.Canvas();
-    CFont* oldFont = canvas.SelectObject(&FontGothic14);
-    canvas.SetBkMode(OPAQUE);
-    canvas.SetBkColor(kTextGround);
-    canvas.SetTextColor(kTextColor);
+    CFont* oldFont = SelectFieldText(canvas);
     if (m_pType) DrawOpaque(canvas, m_pType->m_strShortName, kName, DT_LEFT);
     for (int row = 0; row < kFigureRows; ++row)
         for (int column = 0; column < 3; ++column)

@@ -6,13 +6,11 @@
 //     CAirProductDlg dlg(parent);
 //     dlg.m_pType = type; dlg.m_nManHours = ...; dlg.m_nMaximum = session.GetMaximum(*type);
 //     if (dlg.DoModal() == IDOK) session.Produce(type, dlg.GetCount());
-#include "naval/LoadFields.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
+#include "naval/LoadFieldsDlg.h"
 
 class CAir;
 
-class CAirProductDlg : public CDialog {
+class CAirProductDlg : public CLoadFieldsDlg {
     DECLARE_DYNAMIC(CAirProductDlg)
 public:
     static constexpr int kMaximum = CLoadFields::kMaximum;
@@ -40,26 +38,17 @@ public:
     // "%d" of the figure: row 0 man-hours, 1 iron, 2 aluminium; column 0 have, 1 need, 2 left.
     CString GetFigure(int row, int column) const;
     bool IsOkEnabled() const { return GetEffectiveCount() > 0; }
-    CLoadFields& GetFields() { return m_fields; }
 
 protected:
     void OnCancel() override;
-    void OnDestroy() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnContextMenu(CWnd* wnd, CPoint point) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
     LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     int Have(int row) const;
     int Cost(int row) const;
 
-    CBitmap m_picture;
-    CLoadFields m_fields;
     int m_nCount = 0;
-    BOOL m_bOkLit = FALSE;
-    BOOL m_bCancelLit = FALSE;
 };

@@ -16,14 +16,12 @@
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
-IMPLEMENT_DYNAMIC(CAirScrapDlg, CDialog)
+IMPLEMENT_DYNAMIC(CAirScrapDlg, CLoadFieldsDlg)
 
 using namespace AirScrapLayout;
 
 namespace {
 
-constexpr COLORREF kTextColor = RGB(255, 255, 255);
-constexpr COLORREF kTextGround = RGB(0, 0, 0);
 constexpr const char* kMaximumText = "最大";
 
 constexpr DialogItem kTemplateItems[] = {
@@ -40,19 +38,12 @@ int RowOfId(int id) {
     return row >= 0 && row < kRows ? row : -1;
 }
 
-int ReadTypedCount(const std::string& text) {
-    return text == kMaximumText ? CAirScrapRules::kMaximum : CNumberText::Read(text);
-}
-
-void DrawOpaque(CDC& dc, const CString& text, const CRect& rect, UINT align) {
-    CRect r = rect;
-    dc.FillSolidRect(r, kTextGround);
-    dc.DrawText(text, &r, align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-}
+// A typed "最大" asks for the whole slot.
+static_assert(CAirScrapRules::kMaximum == CLoadFields::kMaximum);
 
 } // namespace
 
-CAirScrapDlg::CAirScrapDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
+CAirScrapDlg::CAirScrapDlg(CWnd* parent) : CLoadFieldsDlg(kTemplate, parent) {}
 
 CAirScrapDlg::~CAirScrapDlg() = default;
 
@@ -90,11 +81,6 @@ void CAirScrapDlg::OnOK() {
 
 void CAirScrapDlg::OnCancel() { EndDialog(IDCANCEL); }
 
-void CAirScrapDlg::OnDestroy() {
-    m_fields.CloseCalculator();
-    CDialog::OnDestroy();
-}
-
 LRESULT CAirScrapDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (m_fields.HandleMessage(message, wParam, lParam, ReadTypedCount,
                                [&](int id, int value) { ApplyRequest(id, value); }))
@@ -120,31 +106,10 @@ void CAirScrapDlg::OnLButtonDown(UINT flags, CPoint point) {
     CDialog::OnLButtonDown(flags, point);
 }
 
-void CAirScrapDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    if (RightClickCloses(*this, point)) {
-        OnCancel();
-        return;
-    }
-    CDialog::OnContextMenu(wnd, point);
-}
-
-BOOL CAirScrapDlg::OnEraseBkgnd(CDC*) {
-    // OnPaint covers the whole client area in one copy.
-    return TRUE;
-}
-
-HBRUSH CAirScrapDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (HBRUSH brush = CLoadFields::UnlitFieldColors(dc, wnd, ctlType, kTextColor, kTextGround)) return brush;
-    return CDialog::OnCtlColor(dc, wnd, ctlType);
-}
-
 void CAirScrapDlg::DrawTexts(CDC& canvas) const {
     if (!m_pRules) return;
     const CAirList& list = m_pRules->GetWorkingList();
-    CFont* oldFont = canvas.SelectObject(&FontGothic14);
-    canvas.SetBkMode(OPAQUE);
-    canvas.SetBkColor(kTextGround);
-    canvas.SetTextColor(kTextColor);
+    CFont* oldFont = SelectFieldText(canvas);
     for (int row = 0; row < kRows; ++row) {
         const CAir* type = list.GetAir(row);
         if (!type) continue;

@@ -9,14 +9,12 @@
 #include <memory>
 
 #include "industry/AirScrapRules.h"
-#include "naval/LoadFields.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
+#include "naval/LoadFieldsDlg.h"
 
 class CBase;
 class CShip;
 
-class CAirScrapDlg : public CDialog {
+class CAirScrapDlg : public CLoadFieldsDlg {
     DECLARE_DYNAMIC(CAirScrapDlg)
 public:
     explicit CAirScrapDlg(CWnd* parent = nullptr);
@@ -32,17 +30,12 @@ public:
 
     // For tests.
     const CAirScrapRules* GetRules() const { return m_pRules.get(); }
-    CLoadFields& GetFields() { return m_fields; }
 
 protected:
     void OnCancel() override;
-    void OnDestroy() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnContextMenu(CWnd* wnd, CPoint point) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
     LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -50,8 +43,4 @@ private:
     void DrawTexts(CDC& canvas) const;
 
     std::unique_ptr<CAirScrapRules> m_pRules;
-    CBitmap m_picture;
-    CLoadFields m_fields;
-    BOOL m_bCancelLit = FALSE;
-    BOOL m_bOkLit = FALSE;
 };

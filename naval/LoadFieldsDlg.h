@@ -1,0 +1,43 @@
+#pragma once
+// What the picture dialogs with number fields (CLoadFields) and OK and Cancel drawn on the picture
+// share: the picture and the fields, the two buttons' light, the fields' texts white on black,
+// no background erase (the paint covers the client area), a right click closing like Cancel, and
+// the calculator closed with the dialog.
+#include <string>
+
+#include "naval/LoadFields.h"
+#include "platform/Dialog.h"
+#include "platform/GdiObjects.h"
+
+struct DialogTemplate;
+
+class CLoadFieldsDlg : public CDialog {
+    DECLARE_DYNAMIC(CLoadFieldsDlg)
+public:
+    ~CLoadFieldsDlg() override;
+
+    CLoadFields& GetFields() { return m_fields; }
+
+protected:
+    static constexpr COLORREF kTextColor = RGB(255, 255, 255);
+    static constexpr COLORREF kTextGround = RGB(0, 0, 0);
+
+    CLoadFieldsDlg(const DialogTemplate& dialog, CWnd* parent);
+
+    // A typed count: "最大" is CLoadFields::kMaximum, anything else the number it reads as.
+    static int ReadTypedCount(const std::string& text);
+    // Selects the fields' text (Gothic 14, white on black, opaque); returns the font it replaced.
+    static CFont* SelectFieldText(CDC& dc);
+    // One line in the rectangle, upright centred, over black filling the whole rectangle.
+    static void DrawOpaque(CDC& dc, const CString& text, const CRect& rect, UINT align);
+
+    void OnDestroy() override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnContextMenu(CWnd* wnd, CPoint point) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
+
+    CBitmap m_picture;
+    CLoadFields m_fields;
+    BOOL m_bOkLit = FALSE;
+    BOOL m_bCancelLit = FALSE;
+};
