@@ -4,6 +4,7 @@
 
 #include "platform/ControlDefs.h"
 #include "platform/Wnd.h"
+#include "shell/CalcFieldMessages.h"
 #include "shell/CalcWnd.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
@@ -62,13 +63,7 @@ void CShipCountField::OnOwnerDestroyed() {
 }
 
 bool CShipCountField::OnCalculatorClosed(WPARAM wParam) {
-    if (!m_pCalc || reinterpret_cast<CCalcWnd*>(wParam) != m_pCalc) return false;
-    m_pCalc = nullptr;
-    if (m_pEdit) {
-        m_pEdit->SetHighlight(FALSE);
-        m_pEdit->Invalidate();
-    }
-    return true;
+    return ForgetClosedCalculator(wParam, m_pCalc, m_pEdit.get());
 }
 
 std::optional<int> CShipCountField::RequestedCount(int code) const {

@@ -10,6 +10,7 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
+#include "shell/CalcFieldMessages.h"
 #include "shell/CalcWnd.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
@@ -127,35 +128,18 @@ void CTankProductDlg::OnDestroy() {
 
 LRESULT CTankProductDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == GetCloseMessage()) {
-        if (m_pCalc && reinterpret_cast<CCalcWnd*>(wParam) == m_pCalc) {
-            m_pCalc = nullptr;
-            if (m_pNumberEdit) {
-                m_pNumberEdit->SetHighlight(FALSE);
-                m_pNumberEdit->Invalidate();
-            }
-        }
+        ForgetClosedCalculator(wParam, m_pCalc, m_pNumberEdit.get());
         return 0;
     }
     if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
-    switch (static_cast<int>(wParam)) {
-    case kTriggerNumberEditClicked:
+    const int code = static_cast<int>(wParam);
+    if (code == kTriggerNumberEditClicked) {
         OpenCalculator();
         return 0;
-    case kTriggerUseMaximum:
-        SetCount(kMaximumCount);
-        break;
-    case kTriggerCalculatorEnter:
-        if (m_pCalc) SetCount(m_pCalc->m_nValue);
-        break;
-    case kTriggerNumberEditChanged: {
-        CString text;
-        if (m_pNumberEdit) m_pNumberEdit->GetWindowText(text);
-        SetCount(CNumberText::Read(std::string(text.GetString())));
-        break;
     }
-    default:
-        return 0;
-    }
+    const std::optional<int> count = RequestedFieldCount(code, m_pNumberEdit.get(), m_pCalc, kMaximumCount);
+    if (!count) return 0;
+    SetCount(*count);
     // After a value came in, the calculator has done its work.
     if (m_pCalc) m_pCalc->DestroyWindow();
     return 0;

@@ -20,6 +20,7 @@
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
 #include "shell/CalcKeypad.h"
+#include "shell/CalcFieldMessages.h"
 #include "shell/CalcWnd.h"
 #include "shell/HoverListBox.h"
 #include "shell/MainFrame.h"
@@ -264,13 +265,7 @@ void CTargetTypeDlg::OpenCalculator() {
 
 LRESULT CTargetTypeDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == GetCloseMessage()) {
-        if (m_pCalc && reinterpret_cast<CCalcWnd*>(wParam) == m_pCalc) {
-            m_pCalc = nullptr;
-            if (m_pNumberEdit) {
-                m_pNumberEdit->SetHighlight(FALSE);
-                m_pNumberEdit->Invalidate();
-            }
-        }
+        ForgetClosedCalculator(wParam, m_pCalc, m_pNumberEdit.get());
         return 0;
     }
     if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
@@ -287,21 +282,13 @@ LRESULT CTargetTypeDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM 
     case kTriggerNumberEditClicked:
         if (m_pNumberEdit && m_pNumberEdit->IsWindowEnabled()) OpenCalculator();
         return 0;
-    case kTriggerUseMaximum:
-        SetTargetCount(-1);
-        break;
-    case kTriggerCalculatorEnter:
-        if (m_pCalc) SetTargetCount(m_pCalc->m_nValue);
-        break;
-    case kTriggerNumberEditChanged: {
-        CString text;
-        if (m_pNumberEdit) m_pNumberEdit->GetWindowText(text);
-        SetTargetCount(CNumberText::Read(std::string(text.GetString())));
-        break;
-    }
     default:
-        return 0;
+        break;
     }
+    // -1: the largest count.
+    const std::optional<int> count = RequestedFieldCount(static_cast<int>(wParam), m_pNumberEdit.get(), m_pCalc, -1);
+    if (!count) return 0;
+    SetTargetCount(*count);
     // After a value came in, the calculator has done its work.
     if (m_pCalc) m_pCalc->DestroyWindow();
     return 0;
