@@ -6,8 +6,7 @@
 // generator both draw from these. Rectangles exclude their right and bottom edges; row i is 0..7.
 #include <array>
 
-#include "platform/Geometry.h"
-#include "platform/Types.h"
+#include "naval/CountTableLayout.h"
 
 namespace CorpsDisbandLayout {
 
@@ -17,25 +16,16 @@ inline constexpr const char* kPicture = "landdest1.bmp";
 inline constexpr CSize kClientSize{407, 231};
 inline constexpr CSize kPictureSize{407, 281};
 inline constexpr int kRows = 8;
-inline constexpr int kRowStep = 18;
-inline constexpr UINT kFirstEditId = 1000;
-
-constexpr CRect RowRect(int left, int right, int top, int bottom, int row) {
-    return CRect(left, top + kRowStep * row, right, bottom + kRowStep * row);
-}
-constexpr CRect TypeName(int row) { return RowRect(21, 105, 32, 47, row); }
-constexpr CRect KindName(int row) { return RowRect(111, 195, 32, 47, row); }
-constexpr CRect NotMoved(int row) { return RowRect(200, 237, 32, 47, row); }
-constexpr CRect Moved(int row) { return RowRect(241, 278, 32, 47, row); }
-constexpr CRect Edit(int row) { return RowRect(282, 319, 32, 47, row); }
-constexpr CRect DataButton(int row) { return RowRect(323, 389, 30, 49, row); }
+// The table's rows, columns, field ids and button faces.
+using namespace CountTableLayout;
+constexpr CRect Edit(int row) { return CountTableLayout::NarrowCell(row); }
+constexpr CRect DataButton(int row) { return CountTableLayout::WideCell(row); }
 
 inline constexpr CRect kTotal{52, 179, 179, 194};
 inline constexpr CRect kCancelButton{213, 206, 307, 231};
 inline constexpr CRect kOkButton{313, 206, 407, 231};
 
 // Below the face.
-inline constexpr CSize kButtonFaceSize{94, 25};
 inline constexpr CSize kDataFaceSize{66, 19};
 inline constexpr CPoint kCancelLitFace{0, 231};
 inline constexpr CPoint kOkLitFace{94, 231};
