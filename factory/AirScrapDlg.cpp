@@ -22,16 +22,7 @@ using namespace AirScrapLayout;
 
 namespace {
 
-constexpr const char* kMaximumText = "最大";
-
-constexpr DialogItem kTemplateItems[] = {
-    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 7, 50, 14}},
-    {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, {7, 24, 50, 14}},
-};
-constexpr DialogTemplate kTemplate{
-    kTemplateId, {0, 0, 272, 166}, "ＭＳ ゴシック",
-    9,           kCaption,         DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,           kTemplateItems};
+constexpr DialogTemplate kTemplate = LoadFieldsDlgTemplate(kTemplateId, {0, 0, 272, 166}, kCaption);
 
 int RowOfId(int id) {
     const int row = id - static_cast<int>(kFirstEditId);

@@ -13,7 +13,7 @@ CLoadFieldsDlg::CLoadFieldsDlg(const DialogTemplate& dialog, CWnd* parent) : CDi
 CLoadFieldsDlg::~CLoadFieldsDlg() = default;
 
 int CLoadFieldsDlg::ReadTypedCount(const std::string& text) {
-    return text == "最大" ? CLoadFields::kMaximum : CNumberText::Read(text);
+    return text == kMaximumText ? CLoadFields::kMaximum : CNumberText::Read(text);
 }
 
 CFont* CLoadFieldsDlg::SelectFieldText(CDC& dc) {

@@ -6,10 +6,23 @@
 #include <string>
 
 #include "naval/LoadFields.h"
+#include "platform/ControlDefs.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
+#include "platform/ResourceTypes.h"
+#include "platform/WinTypes.h"
 
-struct DialogTemplate;
+// The template's own OK and Cancel, which the picture covers.
+inline constexpr DialogItem kLoadFieldsDlgButtons[] = {
+    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 7, 50, 14}},
+    {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, {7, 24, 50, 14}},
+};
+// A modal, centred template of the size with the caption and those two buttons.
+constexpr DialogTemplate LoadFieldsDlgTemplate(UINT id, DluRect rect, const char* caption) {
+    return DialogTemplate{id,      rect, "ＭＳ ゴシック", 9,
+                          caption, DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                          0,       kLoadFieldsDlgButtons};
+}
 
 class CLoadFieldsDlg : public CDialog {
     DECLARE_DYNAMIC(CLoadFieldsDlg)
@@ -23,6 +36,9 @@ protected:
     static constexpr COLORREF kTextGround = RGB(0, 0, 0);
 
     CLoadFieldsDlg(const DialogTemplate& dialog, CWnd* parent);
+
+    // What a field shows for a maximum request.
+    static constexpr const char* kMaximumText = "最大";
 
     // A typed count: "最大" is CLoadFields::kMaximum, anything else the number it reads as.
     static int ReadTypedCount(const std::string& text);
