@@ -2,6 +2,7 @@
 
 #include "document/TamrelDoc.h"
 #include "info/BaseRoadDlg.h"
+#include "info/InPortShipDlg.h"
 #include "info/InfoViewHelpers.h"
 #include "model/Air.h"
 #include "model/Base.h"
@@ -16,6 +17,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
+#include "shell/TriggerCodes.h"
 
 IMPLEMENT_DYNCREATE(CBaseDataView, CView)
 
@@ -250,8 +252,7 @@ void CBaseDataView::ClickButton(int button) {
         ShowOnMap();
         return;
     case kShipsInPort:
-        // The ships-in-port list is not there yet.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        RunShipsInPort();
         return;
     case kJapanSide:
         SelectSide(BaseSheetSide::Japan);
@@ -326,6 +327,19 @@ void CBaseDataView::RunDockyard() {
     RunBaseDialog(false, [&](CBase& base) { return runner(GetParentFrame(), base); });
 }
 
+void CBaseDataView::RunShipsInPort() {
+    m_bHover[kShipsInPort] = FALSE;
+    Invalidate(FALSE);
+    RunBaseDialog(false, [&](CBase& base) {
+        CInPortShipDlg dlg(GetParentFrame());
+        dlg.m_pBase = &base;
+        m_pInPortDlg = &dlg;
+        dlg.DoModal();
+        m_pInPortDlg = nullptr;
+        return false;
+    });
+}
+
 void CBaseDataView::RunRoads() {
     m_bHover[kRoads] = FALSE;
     Invalidate(FALSE);
@@ -373,6 +387,9 @@ LRESULT CBaseDataView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM l
     if (message == GetTriggerMessage()) {
         // Repaint only: the texts are rebuilt when the frame is activated.
         if (static_cast<int>(wParam) == kTriggerRepaint) Invalidate(FALSE);
+        // A ship that leaves the game leaves the open ships-in-port list too.
+        if (static_cast<int>(wParam) == kTriggerObjectChanged && m_pInPortDlg && m_pInPortDlg->GetSafeHwnd())
+            m_pInPortDlg->SendMessage(message, wParam, lParam);
         return 0;
     }
     return CView::OnRegisteredMessage(message, wParam, lParam);

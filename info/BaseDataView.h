@@ -13,6 +13,7 @@
 #include "shell/MainFrameSeams.h"
 
 class CBase;
+class CInPortShipDlg;
 class CTamrelDoc;
 
 class CBaseDataView : public CView, public IRefreshableSheet {
@@ -82,6 +83,7 @@ private:
     void RunAirScrap();
     void RunConstructionTask();
     void RunRoads();
+    void RunShipsInPort();
     void RunDockyard();
     // A dialog over the base: the sheet holds its base meanwhile, and a busy one keeps the frame's
     // data-window busy flag; the sheet is rebuilt after an OK.
@@ -99,4 +101,6 @@ private:
     int m_nHoverUnit = -1;
     CStepRepeat m_repeat{*this};
     BOOL m_bDialogRunning = FALSE;
+    // The ships-in-port list while it runs: it hears of the ships that leave the game.
+    CInPortShipDlg* m_pInPortDlg = nullptr;
 };

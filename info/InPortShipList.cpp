@@ -3,6 +3,7 @@
 #include "document/TamrelDoc.h"
 #include "model/BaseArray.h"
 #include "model/BaseTables.h"
+#include "model/BasePoint.h"
 #include "model/ShipArray.h"
 #include "model/SinarioTables.h"
 
@@ -44,9 +45,11 @@ void CollectTransferCandidates(const CTamrelDoc& doc, int partner, CShipArray& o
     if (partner == kCountryFreeIndia) {
         if (CBase* base = doc.m_BaseArray.FindByName(kFreeIndiaTransferBase)) bases.Add(base);
     }
+    // Only Japan's own ships can be handed over: an Allied or neutral ship lying at one of these
+    // bases (the partner's own ships at its port, any ship at an Allied-held ｼﾝｶﾞﾎﾟｰﾙ) is not ours.
     CShipArray found;
     for (int i = 0; i < bases.GetSize(); ++i)
-        doc.m_ShipArray.CollectShipsAtBase(bases.GetAtOrNull(i), &found);
+        doc.m_ShipArray.CollectSideShipsAtBase(kSideJapan, bases.GetAtOrNull(i), &found);
     found.KeepUndamagedMerchants();
     out.Append(found);
 }

@@ -9,7 +9,7 @@ class CTamrelDoc;
 // class. Nothing for a null base.
 void CollectShipsInPort(const CTamrelDoc& doc, const CBase* base, CShipArray& out);
 
-// Appends the undamaged merchant ships (transports, tankers, auxiliary carriers, merchant
+// Appends Japan's undamaged merchant ships (transports, tankers, auxiliary carriers, merchant
 // cruisers) at the Japanese-held bases of Japan and then at the bases of the partner's area:
 // Manchukuo's, French Indochina's and Thailand's Japanese-held bases of their regions, and for
 // Free India the base "ｼﾝｶﾞﾎﾟｰﾙ" whoever holds it. A partner area without such a base adds none.

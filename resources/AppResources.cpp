@@ -115,6 +115,21 @@ constexpr DialogTemplate kBaseRoadDlg{IDD_BASE_ROAD,
                                       0,
                                       kPictureDialogItems};
 
+// The ships in port and the ship-transfer picker: the picture replaces the buttons and the list
+// and sets the size; the template gives the caption and the font.
+constexpr DialogItem kInPortShipItems[] = {
+    {IDC_IN_PORT_SHIP_LIST,
+     WC_LISTBOX,
+     nullptr,
+     LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
+     0,
+     {7, 7, 118, 79}},
+    {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, {130, 7, 50, 14}},
+    {IDCANCEL, WC_BUTTON, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, {130, 24, 50, 14}},
+};
+constexpr DialogTemplate kInPortShipDlg{
+    IDD_IN_PORT_SHIP, {0, 0, 187, 93}, "ＭＳ ゴシック", 9, "在泊艦船", kPictureDialogStyle, 0, kInPortShipItems};
+
 // The operation commands a turn: the picture replaces the buttons and sets the size.
 constexpr DialogTemplate kCommandCountDlg{IDD_COMMAND_COUNT,
                                           {0, 0, 95, 90},
@@ -238,6 +253,7 @@ void RegisterAppResources() {
     RegisterDialogTemplate(kArmamentListDlg);
     RegisterDialogTemplate(kClimateInfoDlg);
     RegisterDialogTemplate(kBaseRoadDlg);
+    RegisterDialogTemplate(kInPortShipDlg);
     RegisterDialogTemplate(kShipRenameDlg);
     RegisterDialogTemplate(kSaveInfoDlg);
     RegisterDialogTemplate(kShipClassChoiceDlg);

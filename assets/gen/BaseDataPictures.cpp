@@ -5,6 +5,7 @@
 #include "assets/gen/Paint.h"
 #include "info/BaseDataLayout.h"
 #include "info/BaseRoadLayout.h"
+#include "info/InPortShipLayout.h"
 
 namespace assetgen {
 
@@ -148,12 +149,43 @@ void DrawBaseRoadPicture(CSurface& surface) {
 constexpr std::array<CRect, 1> kBaseRoadCells{
     {CRect(BaseRoadLayout::kCloseLitFace, BaseRoadLayout::kCloseButton.Size())}};
 
+// The ships-in-port list and the ship-transfer picker share one layout: a title, the column heads
+// over the list's well, the picker's longer well instead of the total steps, and the close button.
+void DrawInPortShipPicture(CSurface& surface, bool picker) {
+    using namespace InPortShipLayout;
+    DrawDialogPanel(surface, kClientSize);
+    DrawFittedCaption(surface, CRect(12, 6, 400, 28), picker ? "譲渡艦選択" : "在泊艦船", 18, kLabel, kLeftLine);
+    constexpr const char* kHeads[kColumnCount] = {"艦名", "艦級", "艦種", "損傷", "燃料", "搭載", "所在"};
+    const CRect list = picker ? kPickerListRect : kInPortListRect;
+    for (int column = 0; column < kColumnCount; ++column) {
+        const bool centred = column == kDamageColumn || column == kFuelColumn;
+        Label(surface, CRect(list.left + kColumnLeft[column], 32, list.left + kColumnRight[column], 48), kHeads[column],
+              centred ? kCentreLine : kLeftLine);
+    }
+    Well(surface, list);
+    if (picker) {
+        Label(surface, CRect(12, 360, 600, 382), "譲渡する艦船を選んで下さい（損傷のない商船のみ）");
+    } else {
+        Label(surface, CRect(12, 330, 80, 345), "総ステップ");
+        Well(surface, kTotalStepsRect);
+    }
+    Button(surface, kCloseButton, "閉じる", false);
+    Button(surface, CRect(kCloseLitFace, kCloseButton.Size()), "閉じる", true);
+}
+
+constexpr std::array<CRect, 1> kInPortShipCells{
+    {CRect(InPortShipLayout::kCloseLitFace, InPortShipLayout::kCloseButton.Size())}};
+
 } // namespace
 
 std::span<const PictureEntry> BaseDataPictures() {
-    static const std::array<PictureEntry, 2> entries{{
+    static const std::array<PictureEntry, 4> entries{{
         {BaseDataLayout::kPicture, BaseDataLayout::kPictureSize, DrawBaseSheetPicture, kBaseSheetCells},
         {BaseRoadLayout::kPicture, BaseRoadLayout::kPictureSize, DrawBaseRoadPicture, kBaseRoadCells},
+        {InPortShipLayout::kInPortPicture, InPortShipLayout::kPictureSize,
+         [](CSurface& surface) { DrawInPortShipPicture(surface, false); }, kInPortShipCells},
+        {InPortShipLayout::kPickerPicture, InPortShipLayout::kPictureSize,
+         [](CSurface& surface) { DrawInPortShipPicture(surface, true); }, kInPortShipCells},
     }};
     return entries;
 }

@@ -1,18 +1,24 @@
 // The base data sheet in a game of scenario 1: Kure's sheet opens from the map's point panel,
 // shows Kure as a Japanese base the player sees in full, and steps to its neighbours by index and
-// back with the keys.
+// back with the keys; its ships-in-port button lists the ships lying there.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
+#include "info/BaseDataLayout.h"
 #include "info/BaseDataView.h"
+#include "info/InPortShipDlg.h"
 #include "maps/PanelCommandRules.h"
 #include "maps/PointPanelWnd.h"
 #include "model/BasePointArray.h"
+#include "model/Ship.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MapSelectionCommands.h"
 #include "tests/support/GameInProgress.h"
+#include "tests/support/ModalStep.h"
+#include "tests/support/PlayerInput.h"
 
 namespace {
 
@@ -65,6 +71,38 @@ TEST_F(BaseDataInGameTest, KuresSheetOpensFromThePanelAndStepsToItsNeighbours) {
     frame->m_pBaseDataFrame->SendMessage(WM_CLOSE);
     app.H().PumpUntilIdle();
     EXPECT_EQ(frame->m_pBaseDataFrame, nullptr);
+}
+
+TEST_F(BaseDataInGameTest, KuresShipsInPortListTheShipsLyingThere) {
+    ASSERT_TRUE(StartOpeningGame());
+    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
+    CMainFrame* frame = app.Frame();
+    CTamrelDoc& doc = Doc();
+    CBase* kure = FindBase("呉");
+    ASSERT_NE(kure, nullptr);
+    CShipArray lying;
+    doc.m_ShipArray.CollectShipsAtBase(kure, &lying);
+    ASSERT_GT(lying.GetSize(), 0) << "the fleet lies at Kure";
+    ShowBaseData(*frame, kure);
+    app.H().PumpUntilIdle();
+    CBaseDataView* sheet = BaseSheet();
+    ASSERT_NE(sheet, nullptr);
+    int listed = -1;
+    AddModalStep<CInPortShipDlg>(app.H(), [&](CInPortShipDlg& dlg) {
+        listed = dlg.GetList().GetCount();
+        EXPECT_EQ(dlg.GetShips().GetSize(), listed);
+        for (int i = 0; i < dlg.GetShips().GetSize(); ++i) {
+            const CShip* ship = dlg.GetShips().GetAtOrNull(i);
+            ASSERT_NE(ship, nullptr);
+            EXPECT_GE(lying.IndexOfObject(ship), 0);
+        }
+        PressKey(app.H().Backend(), VK_ESCAPE);
+    });
+    app.H().Click(sheet, BaseDataLayout::kButtons[BaseDataLayout::kShipsInPort].hit.CenterPoint());
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(listed, lying.GetSize());
+    frame->m_pBaseDataFrame->SendMessage(WM_CLOSE);
+    app.H().PumpUntilIdle();
 }
 
 } // namespace
