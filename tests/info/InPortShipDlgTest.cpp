@@ -28,11 +28,14 @@
 #include "model/SinarioTables.h"
 #include "model/TF.h"
 #include "platform/FrameWnd.h"
+#include "platform/Menu.h"
+#include "platform/PopupMenuWnd.h"
 #include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TriggerCodes.h"
+#include "tests/platform/MenuTestSupport.h"
 #include "tests/support/BaseSheetWorld.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/Printers.h"
@@ -430,6 +433,49 @@ TEST_F(InPortShipDlgTest, ARightClickOutsideThePickersListClosesItWithTheDevelop
     dlg.m_nPartner = kCountryThailand;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     ExpectEveryStepMade();
+}
+
+TEST_F(InPortShipDlgTest, APickerRowsMenuNamesTheShipAndOpensItsSheetWithoutPicking) {
+    ScopedCheckFlag flag(RIGHTCLICK, 1);
+    std::vector<std::string> items;
+    CShip* shown = nullptr;
+    CInPortShipDlg* picker = nullptr;
+    QueueSteps({[&](CInPortShipDlg& dlg) {
+                   picker = &dlg;
+                   shown = dlg.GetShips().GetAtOrNull(2);
+                   ClickAt(dlg.GetList(), RowRect(dlg, 2).CenterPoint(), 1);
+               }},
+               "InPortMenu", "the picker");
+    // The menu's first item shows the ship; its last closes (the developer flag).
+    app.H().AddStep([&] {
+        const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
+        ASSERT_EQ(popups.size(), 1u);
+        CMenu* menu = CMenu::FromHandle(popups[0]->Menu());
+        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+            CString text;
+            menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            items.emplace_back(text.GetString());
+        }
+        menutest::QueueKeys(app.H().Backend(), {VK_DOWN, VK_RETURN});
+    });
+    // The ship's sheet is the active window now; the picker waits under it, nothing picked.
+    app.H().AddStep([&] {
+        app.H().PumpUntilIdle();
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(GetShownShip(), shown);
+        EXPECT_EQ(picker->m_pChosenShip, nullptr);
+        if (frame->m_pShipDataFrame) frame->m_pShipDataFrame->SendMessage(WM_CLOSE);
+        app.H().PumpUntilIdle();
+        const CPoint close = kCloseButton.CenterPoint();
+        MoveNow(*picker, close);
+        ClickNow(*picker, close);
+    });
+    CInPortShipDlg dlg(frame);
+    dlg.m_bPicker = 1;
+    dlg.m_nPartner = kCountryFreeIndia;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    ExpectEveryStepMade();
+    EXPECT_EQ(items, (std::vector<std::string>{"昭南丸の表示(&I)", "閉じる(&X)"}));
 }
 
 } // namespace in_port_ship_dlg_test

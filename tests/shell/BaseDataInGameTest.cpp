@@ -88,6 +88,8 @@ TEST_F(BaseDataInGameTest, KuresShipsInPortListTheShipsLyingThere) {
     CBaseDataView* sheet = BaseSheet();
     ASSERT_NE(sheet, nullptr);
     int listed = -1;
+    // The play driver would answer the dialog first, so it stands aside meanwhile.
+    driver.reset();
     AddModalStep<CInPortShipDlg>(app.H(), [&](CInPortShipDlg& dlg) {
         listed = dlg.GetList().GetCount();
         EXPECT_EQ(dlg.GetShips().GetSize(), listed);
@@ -100,6 +102,7 @@ TEST_F(BaseDataInGameTest, KuresShipsInPortListTheShipsLyingThere) {
     });
     app.H().Click(sheet, BaseDataLayout::kButtons[BaseDataLayout::kShipsInPort].hit.CenterPoint());
     app.H().PumpUntilIdle();
+    driver.emplace(app.H());
     EXPECT_EQ(listed, lying.GetSize());
     frame->m_pBaseDataFrame->SendMessage(WM_CLOSE);
     app.H().PumpUntilIdle();
