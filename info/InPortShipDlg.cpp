@@ -258,7 +258,8 @@ void CInPortShipDlg::DrawShipRow(CDC& dc, const CRect& rect, int row) {
     column(kFuelColumn, text, DT_CENTER);
     ship->FormatLoad(text);
     if (ship->IsLoadTwoLines()) {
-        CRect at(rect.left + kColumnLeft[kLoadColumn], rect.top + 1, rect.left + kColumnRight[kLoadColumn], rect.bottom);
+        CRect at(rect.left + kColumnLeft[kLoadColumn], rect.top + 1, rect.left + kColumnRight[kLoadColumn],
+                 rect.bottom);
         dc.DrawText(text, &at, DT_LEFT);
     } else {
         column(kLoadColumn, text, DT_LEFT);

@@ -18,10 +18,10 @@
 //
 // A listed ship that leaves the game while the dialog runs (TRIGGER 45 with the ship) loses its
 // row; when the last row goes the dialog ends with IDCANCEL.
+#include "model/ShipArray.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "shell/HoverListBox.h"
-#include "model/ShipArray.h"
 
 class CBase;
 class CShip;

@@ -2,8 +2,8 @@
 
 #include "document/TamrelDoc.h"
 #include "model/BaseArray.h"
-#include "model/BaseTables.h"
 #include "model/BasePoint.h"
+#include "model/BaseTables.h"
 #include "model/ShipArray.h"
 #include "model/SinarioTables.h"
 

@@ -318,29 +318,29 @@ TEST_F(InPortShipDlgTest, ALoadOfTwoLinesMakesADoubleRowWithTheLoadOnItsSecondLi
     InPortShipWorld::LoadTwoKinds(*loaded);
     ASSERT_TRUE(loaded->IsLoadTwoLines());
     QueueSteps({[&](CInPortShipDlg& dlg) {
-                    ASSERT_EQ(InPortNames(dlg.GetShips()), "雪風,損傷丸,日栄丸,第一丸,二行丸");
-                    const CRect single = RowRect(dlg, 3);
-                    const CRect twoLines = RowRect(dlg, 4);
-                    const int h = single.Height() - 2; // the digit's height
-                    EXPECT_GT(h, 8);
-                    EXPECT_EQ(twoLines.Height(), 2 * h + 2);
-                    EXPECT_EQ(twoLines.top, single.bottom);
-                    // The load's second line, below the first line's height; the other columns
-                    // keep to the first line.
-                    const CRect loadSecond(twoLines.left + kColumnLeft[kLoadColumn], twoLines.top + h + 1,
-                                           twoLines.left + kColumnRight[kLoadColumn], twoLines.bottom);
-                    EXPECT_GT(WhitePixels(dlg.GetList(), loadSecond), 0);
-                    const CRect nameSecond(twoLines.left + kColumnLeft[0], twoLines.top + h + 2,
-                                           twoLines.left + kColumnRight[0], twoLines.bottom);
-                    EXPECT_EQ(WhitePixels(dlg.GetList(), nameSecond), 0);
-                    const CRect nameFirst(twoLines.left + kColumnLeft[0], twoLines.top,
-                                          twoLines.left + kColumnRight[0], twoLines.top + h + 2);
-                    EXPECT_GT(WhitePixels(dlg.GetList(), nameFirst), 0);
-                    // Ships in port: the total of the class steps, white on black.
-                    EXPECT_EQ(std::string(dlg.GetTotalSteps().GetString()), "20");
-                    EXPECT_GT(WhitePixels(dlg, kTotalStepsRect), 0);
-                    Press(VK_ESCAPE);
-                }},
+                   ASSERT_EQ(InPortNames(dlg.GetShips()), "雪風,損傷丸,日栄丸,第一丸,二行丸");
+                   const CRect single = RowRect(dlg, 3);
+                   const CRect twoLines = RowRect(dlg, 4);
+                   const int h = single.Height() - 2; // the digit's height
+                   EXPECT_GT(h, 8);
+                   EXPECT_EQ(twoLines.Height(), 2 * h + 2);
+                   EXPECT_EQ(twoLines.top, single.bottom);
+                   // The load's second line, below the first line's height; the other columns
+                   // keep to the first line.
+                   const CRect loadSecond(twoLines.left + kColumnLeft[kLoadColumn], twoLines.top + h + 1,
+                                          twoLines.left + kColumnRight[kLoadColumn], twoLines.bottom);
+                   EXPECT_GT(WhitePixels(dlg.GetList(), loadSecond), 0);
+                   const CRect nameSecond(twoLines.left + kColumnLeft[0], twoLines.top + h + 2,
+                                          twoLines.left + kColumnRight[0], twoLines.bottom);
+                   EXPECT_EQ(WhitePixels(dlg.GetList(), nameSecond), 0);
+                   const CRect nameFirst(twoLines.left + kColumnLeft[0], twoLines.top, twoLines.left + kColumnRight[0],
+                                         twoLines.top + h + 2);
+                   EXPECT_GT(WhitePixels(dlg.GetList(), nameFirst), 0);
+                   // Ships in port: the total of the class steps, white on black.
+                   EXPECT_EQ(std::string(dlg.GetTotalSteps().GetString()), "20");
+                   EXPECT_GT(WhitePixels(dlg, kTotalStepsRect), 0);
+                   Press(VK_ESCAPE);
+               }},
                "InPortTwoLines", "the ships-in-port list");
     CInPortShipDlg dlg(frame);
     dlg.m_pBase = world->kure;
@@ -352,19 +352,19 @@ TEST_F(InPortShipDlgTest, AListedShipThatLeavesLosesItsRowAndTheLastOneGoneCance
     CShip* first = nullptr;
     CShip* second = nullptr;
     QueueSteps({[&](CInPortShipDlg& dlg) {
-                    ASSERT_EQ(dlg.GetShips().GetSize(), 3);
-                    first = dlg.GetShips().GetAtOrNull(0);
-                    second = dlg.GetShips().GetAtOrNull(2);
-                    // A ship the list does not hold changes nothing.
-                    SendShipGone(dlg, world->damagedTanker);
-                    EXPECT_EQ(dlg.GetList().GetCount(), 3);
-                    SendShipGone(dlg, dlg.GetShips().GetAtOrNull(1));
-                    EXPECT_EQ(InPortNames(dlg.GetShips()), "第一丸,昭南丸");
-                    EXPECT_EQ(dlg.GetList().GetCount(), 2);
-                    SendShipGone(dlg, first);
-                    EXPECT_EQ(dlg.GetList().GetCount(), 1);
-                    SendShipGone(dlg, second);
-                }},
+                   ASSERT_EQ(dlg.GetShips().GetSize(), 3);
+                   first = dlg.GetShips().GetAtOrNull(0);
+                   second = dlg.GetShips().GetAtOrNull(2);
+                   // A ship the list does not hold changes nothing.
+                   SendShipGone(dlg, world->damagedTanker);
+                   EXPECT_EQ(dlg.GetList().GetCount(), 3);
+                   SendShipGone(dlg, dlg.GetShips().GetAtOrNull(1));
+                   EXPECT_EQ(InPortNames(dlg.GetShips()), "第一丸,昭南丸");
+                   EXPECT_EQ(dlg.GetList().GetCount(), 2);
+                   SendShipGone(dlg, first);
+                   EXPECT_EQ(dlg.GetList().GetCount(), 1);
+                   SendShipGone(dlg, second);
+               }},
                "InPortRemoval", "the picker");
     CInPortShipDlg dlg(frame);
     dlg.m_bPicker = 1;
@@ -384,33 +384,33 @@ TEST_F(InPortShipDlgTest, TheBaseSheetsButtonOpensTheShipsInPortWhoseRowsOpenThe
     ASSERT_TRUE(sheet->GetSheet().enabled[BaseDataLayout::kShipsInPort]);
     CShip* sunk = nullptr;
     QueueSteps({[&](CInPortShipDlg& dlg) {
-                    EXPECT_EQ(WindowText(dlg), "在泊艦船");
-                    EXPECT_EQ(ListPlace(dlg), kInPortListRect);
-                    EXPECT_EQ(InPortNames(dlg.GetShips()), "雪風,損傷丸,日栄丸,第一丸");
-                    EXPECT_TRUE(sheet->IsDialogRunning());
-                    EXPECT_EQ(std::string(dlg.GetTotalSteps().GetString()), "16");
-                    // The close button lights under the pointer.
-                    const CPoint close = kCloseButton.TopLeft() + CPoint(20, 10);
-                    MoveNow(dlg, close);
-                    EXPECT_TRUE(dlg.IsCloseLit());
-                    EXPECT_EQ(Pixel(dlg, close), PictureColor(kCloseLitFace + CPoint(20, 10)));
-                    MoveNow(dlg, CPoint(300, 360));
-                    EXPECT_FALSE(dlg.IsCloseLit());
-                    // A click on a row opens the ship's sheet; the list stays.
-                    ClickRow(dlg, 2);
-                    ASSERT_NE(frame->m_pShipDataFrame, nullptr);
-                    EXPECT_EQ(GetShownShip(), dlg.GetShips().GetAtOrNull(2));
-                    EXPECT_TRUE(dlg.IsWindowVisible());
-                    frame->m_pShipDataFrame->SendMessage(WM_CLOSE);
-                    app.H().PumpUntilIdle();
-                    // A ship sunk meanwhile leaves the list through the base sheet.
-                    sunk = dlg.GetShips().GetAtOrNull(0);
-                    doc->RemoveShip(sunk);
-                    EXPECT_EQ(InPortNames(dlg.GetShips()), "損傷丸,日栄丸,第一丸");
-                    EXPECT_EQ(std::string(dlg.GetTotalSteps().GetString()), "12");
-                    // The close button cancels.
-                    ClickNow(dlg, close);
-                }},
+                   EXPECT_EQ(WindowText(dlg), "在泊艦船");
+                   EXPECT_EQ(ListPlace(dlg), kInPortListRect);
+                   EXPECT_EQ(InPortNames(dlg.GetShips()), "雪風,損傷丸,日栄丸,第一丸");
+                   EXPECT_TRUE(sheet->IsDialogRunning());
+                   EXPECT_EQ(std::string(dlg.GetTotalSteps().GetString()), "16");
+                   // The close button lights under the pointer.
+                   const CPoint close = kCloseButton.TopLeft() + CPoint(20, 10);
+                   MoveNow(dlg, close);
+                   EXPECT_TRUE(dlg.IsCloseLit());
+                   EXPECT_EQ(Pixel(dlg, close), PictureColor(kCloseLitFace + CPoint(20, 10)));
+                   MoveNow(dlg, CPoint(300, 360));
+                   EXPECT_FALSE(dlg.IsCloseLit());
+                   // A click on a row opens the ship's sheet; the list stays.
+                   ClickRow(dlg, 2);
+                   ASSERT_NE(frame->m_pShipDataFrame, nullptr);
+                   EXPECT_EQ(GetShownShip(), dlg.GetShips().GetAtOrNull(2));
+                   EXPECT_TRUE(dlg.IsWindowVisible());
+                   frame->m_pShipDataFrame->SendMessage(WM_CLOSE);
+                   app.H().PumpUntilIdle();
+                   // A ship sunk meanwhile leaves the list through the base sheet.
+                   sunk = dlg.GetShips().GetAtOrNull(0);
+                   doc->RemoveShip(sunk);
+                   EXPECT_EQ(InPortNames(dlg.GetShips()), "損傷丸,日栄丸,第一丸");
+                   EXPECT_EQ(std::string(dlg.GetTotalSteps().GetString()), "12");
+                   // The close button cancels.
+                   ClickNow(dlg, close);
+               }},
                "InPortFromBaseSheet", "the ships-in-port list");
     app.H().Click(sheet, BaseDataLayout::kButtons[BaseDataLayout::kShipsInPort].hit.CenterPoint());
     ExpectEveryStepMade();
@@ -422,11 +422,11 @@ TEST_F(InPortShipDlgTest, TheBaseSheetsButtonOpensTheShipsInPortWhoseRowsOpenThe
 TEST_F(InPortShipDlgTest, ARightClickOutsideThePickersListClosesItWithTheDeveloperFlag) {
     ScopedCheckFlag flag(RIGHTCLICK, 1);
     QueueSteps({[&](CInPortShipDlg& dlg) {
-                    // Outside the list, the developer's right click closes the picker.
-                    const CPoint pt = app.H().ToScreen(&dlg, CPoint(300, 365));
-                    app.H().Backend().InjectButton(1, true, pt);
-                    app.H().Backend().InjectButton(1, false, pt);
-                }},
+                   // Outside the list, the developer's right click closes the picker.
+                   const CPoint pt = app.H().ToScreen(&dlg, CPoint(300, 365));
+                   app.H().Backend().InjectButton(1, true, pt);
+                   app.H().Backend().InjectButton(1, false, pt);
+               }},
                "InPortRightClick", "the picker");
     CInPortShipDlg dlg(frame);
     dlg.m_bPicker = 1;
