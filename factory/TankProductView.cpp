@@ -45,8 +45,8 @@ struct TankColumn {
     int width;
     UINT align;
 };
-constexpr TankColumn kTankColumns[] = {{110, DT_LEFT}, {70, DT_LEFT},  {43, DT_RIGHT}, {48, DT_RIGHT},
-                                       {36, DT_RIGHT}, {35, DT_RIGHT}, {20, DT_RIGHT}, {38, DT_CENTER}};
+constexpr TankColumn kTankColumns[] = {{110, DT_LEFT},  {70, DT_LEFT},  {43, DT_RIGHT}, {48, DT_RIGHT},
+                                       {36, DT_RIGHT},  {35, DT_RIGHT}, {20, DT_RIGHT}, {38, DT_CENTER}};
 
 CString TankNumber(int n) {
     CString text;
@@ -75,9 +75,9 @@ void CTankProductView::OnInitialUpdate() {
         if (!IsRevealing()) AfterReveal();
         return;
     }
-    m_pProduction =
-        std::make_unique<CTankProduction>(TankProductionGame{*m_pFactory, m_pDoc->m_CorpsArray, m_pDoc->m_SinarioHeader,
-                                                             m_pDoc->m_HistoryArray, m_pDoc->m_CorpsProductHistory});
+    m_pProduction = std::make_unique<CTankProduction>(TankProductionGame{
+        *m_pFactory, m_pDoc->m_CorpsArray, m_pDoc->m_SinarioHeader, m_pDoc->m_HistoryArray,
+        m_pDoc->m_CorpsProductHistory});
     m_nExtensionButton = AddButton(kExtensionButton, kExtensionLitFace);
     m_nRegisterButton = AddButton(kRegisterButton, kRegisterLitFace, TankRefusal::kNothingProduced);
     Button(m_nRegisterButton).enabled = FALSE;
@@ -547,3 +547,4 @@ void CTankProductView::DrawFilterItem(DRAWITEMSTRUCT& drawItem) {
     dc->DrawText(kFilterItems[item], &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     dc->SelectObject(oldFont);
 }
+

@@ -40,7 +40,9 @@ int RowAt(CPoint point, int count, CRect (*button)(int)) {
 
 void TextAt(CDC& dc, const CString& text, CPoint at) { dc.TextOut(at.x, at.y, text); }
 
-void TextIn(CDC& dc, const CString& text, CRect rect, UINT align) { dc.DrawText(text, &rect, align | DT_SINGLELINE); }
+void TextIn(CDC& dc, const CString& text, CRect rect, UINT align) {
+    dc.DrawText(text, &rect, align | DT_SINGLELINE);
+}
 
 // Right-aligned between left and right on the row starting at top.
 void RightIn(CDC& dc, const CString& text, int left, int right, int top) {
@@ -226,8 +228,8 @@ void CBaseDataView::Step(int button) {
 void CBaseDataView::ClickButton(int button) {
     CMainFrame* frame = GetMainFrame();
     // The buttons that act on the base wait while the frame is busy.
-    const bool busyButton = button == kShowOnMap || button == kDisband || button == kAirOrder || button == kAirScrap ||
-                            button == kConstruction;
+    const bool busyButton = button == kShowOnMap || button == kDisband || button == kAirOrder ||
+                            button == kAirScrap || button == kConstruction;
     if (busyButton && frame && frame->IsBusy()) return;
     switch (button) {
     case kClose:
@@ -441,11 +443,9 @@ void CBaseDataView::OnDraw(CDC* dc) {
     canvas.SetTextColor(kWhite);
     canvas.SetBkColor(kBlack);
     const CString* geography[6] = {&s.owner, &s.region, &s.terrain, &s.settlement, &s.area, &s.portSize};
-    for (size_t i = 0; i < 6; ++i)
-        TextAt(canvas, *geography[i], CPoint(kGeographyX, kGeographyY[i]));
+    for (size_t i = 0; i < 6; ++i) TextAt(canvas, *geography[i], CPoint(kGeographyX, kGeographyY[i]));
     const CString* industry[4] = {&s.resource, &s.miningScale, &s.factory, &s.factoryScale};
-    for (size_t i = 0; i < 4; ++i)
-        TextAt(canvas, *industry[i], CPoint(kIndustryX, kIndustryY[i]));
+    for (size_t i = 0; i < 4; ++i) TextAt(canvas, *industry[i], CPoint(kIndustryX, kIndustryY[i]));
     TextAt(canvas, s.publicOrder, kPublicOrder);
     TextAt(canvas, s.requiredPower, kRequiredPower);
     TextAt(canvas, s.currentPower, kCurrentPower);
@@ -467,8 +467,7 @@ void CBaseDataView::OnDraw(CDC* dc) {
     TextIn(canvas, s.position, kPosition, DT_CENTER | DT_VCENTER);
     TextIn(canvas, s.offshore, kOffshore, DT_CENTER | DT_VCENTER);
     const CString* works[3] = {&s.airfield, &s.fortification, &s.construction};
-    for (size_t i = 0; i < 3; ++i)
-        TextAt(canvas, *works[i], CPoint(kWorksX, kWorksY[i]));
+    for (size_t i = 0; i < 3; ++i) TextAt(canvas, *works[i], CPoint(kWorksX, kWorksY[i]));
     TextAt(canvas, s.climate, kClimate);
     TextIn(canvas, s.patrolRadius, kPatrolRadius, DT_RIGHT | DT_VCENTER);
     TextIn(canvas, s.patrolMark, kPatrolMark, DT_CENTER | DT_VCENTER);

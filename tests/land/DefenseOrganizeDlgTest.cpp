@@ -109,6 +109,7 @@ TEST_F(DefenseOrganizeDlgTest, DataAndNameButtonsOpenTheirSheets) {
         for (const CRect& button : {LeftDataButton(0), RightDataButton(0), kOriginButton, kBaseButton}) {
             ClickNow(dlg, button.CenterPoint());
             app.H().PumpUntilIdle();
+            sheets.CloseOpen();
         }
         EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::CorpsData, &marines},
                                                            {PopupKind::CorpsData, &infantry},

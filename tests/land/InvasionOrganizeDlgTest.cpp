@@ -143,10 +143,11 @@ TEST_F(InvasionOrganizeDlgTest, OrganisesUnitsAndAmmunitionAgainstAnUnscoutedTar
         EXPECT_TRUE(Shows(dlg, InvLayout::RightDataButton(0), InvLayout::kDataPlainFace));
         EXPECT_FALSE(Shows(dlg, InvLayout::RightDataButton(1), InvLayout::kDataPlainFace));
         // A data button opens its row's type sheet, a name button its base's.
-        ClickButton(dlg, InvLayout::RightDataButton(0));
-        ClickButton(dlg, InvLayout::LeftDataButton(1));
-        ClickButton(dlg, InvLayout::kSourceButton);
-        ClickButton(dlg, InvLayout::kTargetButton);
+        for (const CRect& button : {InvLayout::RightDataButton(0), InvLayout::LeftDataButton(1),
+                                    InvLayout::kSourceButton, InvLayout::kTargetButton}) {
+            ClickButton(dlg, button);
+            sheets.CloseOpen();
+        }
         EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::CorpsData, attack},
                                                            {PopupKind::CorpsData, tankA},
                                                            {PopupKind::BaseData, &source},

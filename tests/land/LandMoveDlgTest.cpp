@@ -200,10 +200,11 @@ TEST_F(LandMoveDlgTest, ATypeWithoutASlotAtTheDestinationIsDisabledAndCancelKeep
         app.H().PumpUntilIdle();
         EXPECT_EQ(Pixel(dlg, Layout::RightDataButton(7).TopLeft() + CSize(9, 9)),
                   PictureColor(Layout::kDataLitFace + CSize(9, 9)));
-        ClickButton(dlg, Layout::RightDataButton(7));
-        ClickButton(dlg, Layout::LeftDataButton(1));
-        ClickButton(dlg, Layout::kSourceButton);
-        ClickButton(dlg, Layout::kDestinationButton);
+        for (const CRect& button : {Layout::RightDataButton(7), Layout::LeftDataButton(1), Layout::kSourceButton,
+                                    Layout::kDestinationButton}) {
+            ClickButton(dlg, button);
+            sheets.CloseOpen();
+        }
         EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::CorpsData, tankB},
                                                            {PopupKind::CorpsData, guard},
                                                            {PopupKind::BaseData, &source},

@@ -152,6 +152,7 @@ TEST_F(LandingOrganizeDlgTest, NameAndCargoButtonsOpenTheirSheets) {
         for (const CRect& button : {kFleetButton, kTargetButton, CargoButton(0), CargoButton(1)}) {
             ClickNow(open, button.CenterPoint());
             app.H().PumpUntilIdle();
+            sheets.CloseOpen();
         }
         EXPECT_EQ(sheets.Opened(),
                   (std::vector<SheetOpen>{

@@ -205,6 +205,7 @@ TEST_F(RetreatDlgTest, NameAndDataButtonsOpenTheirSheets) {
         for (const CRect& button : {kSourceButton, kDestinationButton, LeftDataButton(0)}) {
             ClickNow(open, button.CenterPoint());
             app.H().PumpUntilIdle();
+            sheets.CloseOpen();
         }
         EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::BaseData, source},
                                                            {PopupKind::BaseData, destination},

@@ -195,6 +195,7 @@ TEST_F(RetreatToFleetDlgTest, DataAndFleetButtonsOpenTheirSheets) {
         for (const CRect& button : {LeftDataButton(0), CargoDataButton(0), kFleetButton}) {
             ClickNow(open, button.CenterPoint());
             app.H().PumpUntilIdle();
+            sheets.CloseOpen();
         }
         EXPECT_EQ(sheets.Opened(),
                   (std::vector<SheetOpen>{

@@ -32,7 +32,7 @@ protected:
         CTamrelDoc& doc = Doc();
         for (int i = 0; i < doc.m_BaseArray.GetSize(); ++i) {
             CBase* base = doc.m_BaseArray.GetAtOrNull(i);
-            if (base && base->IsJapanese() && base->m_AirList.GetCount() > 0 && base->m_AirList.GetAir(0)) return base;
+            if (base && base->IsJapanese() && base->m_AirList.GetAir(0)) return base;
         }
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "tests/support/SheetOpenRecorder.h"
 
 #include "platform/View.h"
+#include "shell/MainFrame.h"
 #include "shell/PopupFrame.h"
 
 namespace {
@@ -66,3 +67,10 @@ SheetOpenRecorder::~SheetOpenRecorder() {
 const std::vector<SheetOpen>& SheetOpenRecorder::Opened() const { return g_sheetOpens; }
 
 void SheetOpenRecorder::Clear() { g_sheetOpens.clear(); }
+
+void SheetOpenRecorder::CloseOpen() {
+    CMainFrame* mainFrame = GetMainFrame();
+    if (!mainFrame) return;
+    for (const auto& [kind, classes] : kRecordedKinds)
+        if (CFrameWnd* open = mainFrame->*CPopupFrameKinds::Info(kind).slot) open->DestroyWindow();
+}

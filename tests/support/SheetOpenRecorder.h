@@ -25,6 +25,9 @@ public:
     // Every open and every object handed to an open frame, oldest first.
     const std::vector<SheetOpen>& Opened() const;
     void Clear();
+    // Closes the recorded frames that are open: an open frame lies over the dialog that opened it
+    // and takes the pointer's clicks.
+    void CloseOpen();
 
 private:
     std::vector<std::pair<PopupKind, PopupFrameClasses>> m_saved;
