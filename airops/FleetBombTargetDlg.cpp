@@ -19,12 +19,12 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "resources/ResourceIds.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TabComboBox.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
@@ -287,8 +287,8 @@ void CFleetBombTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_bInfoLit) {
         m_bInfoLit = FALSE;
         InvalidateRect(&kInfoButton, FALSE);
-        // The fleet's data window is not part of the program yet.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        CMainFrame* frame = GetMainFrame();
+        if (frame && m_pAirForce) ShowUnitData(*frame, m_pAirForce->m_pTarget);
         return;
     }
     if (m_bEndLit) {

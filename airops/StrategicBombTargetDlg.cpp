@@ -11,10 +11,10 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -137,9 +137,9 @@ void CStrategicBombTargetDlg::Answer(bool bomb) {
 
 void CStrategicBombTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_nHoverData >= 0) {
+        CBase* target = m_targets.GetBase(m_nHoverData);
         ClearHover();
-        // The base data sheets are not there yet.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, target);
         return;
     }
     if (m_targets.IsOkEnabled() && m_bOkLit) return Answer(true);

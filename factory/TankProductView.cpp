@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "factory/TankProductDlg.h"
@@ -14,6 +15,8 @@
 #include "model/TurnDate.h"
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
+#include "platform/Menu.h"
+#include "resources/ResourceIds.h"
 #include "shell/HoverListBox.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
@@ -31,6 +34,8 @@ namespace {
 
 constexpr const char* kFilterItems[] = {"全部", "中戦車", "自走砲", "その他"};
 constexpr const char* kCaption = "戦車生産";
+// The pop-up of menu 163 that names a land-weapon type.
+constexpr int kCorpsTypeHelpMenu = 8;
 constexpr COLORREF kTankBlack = RGB(0, 0, 0);
 constexpr COLORREF kTankWhite = RGB(255, 255, 255);
 constexpr COLORREF kTankGreen = RGB(0, 255, 0);
@@ -168,6 +173,42 @@ BOOL CTankProductView::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     return CStepScreenView::OnCommand(wParam, lParam);
+}
+
+void CTankProductView::OnContextMenu(CWnd* wnd, CPoint point) {
+    CHoverListBox* list = m_pTypeList.get();
+    if (!AcceptsInput() || !m_pProduction || !list || !list->GetSafeHwnd())
+        return CStepScreenView::OnContextMenu(wnd, point);
+    CRect listWindow;
+    list->GetWindowRect(&listWindow);
+    const bool fromKeyboard = point == CPoint(-1, -1);
+    if (fromKeyboard ? wnd != list : !listWindow.PtInRect(point)) return CStepScreenView::OnContextMenu(wnd, point);
+    int item = -1;
+    if (fromKeyboard) {
+        item = list->GetCurSel();
+        CRect rect;
+        if (item >= 0 && list->GetItemRect(item, &rect) != LB_ERR) {
+            point = rect.CenterPoint();
+            list->ClientToScreen(&point);
+        }
+    } else {
+        CPoint inList = point;
+        list->ScreenToClient(&inList);
+        item = list->HitTestItem(inList);
+    }
+    CCorps* type = item >= 0 && item < m_pProduction->GetTypeCount() ? m_pProduction->GetType(item) : nullptr;
+    if (!type) return CStepScreenView::OnContextMenu(wnd, point);
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kCorpsTypeHelpMenu) : nullptr;
+    if (!popup) return;
+    popup->ModifyMenu(ID_SHOW_CORPS, MF_BYCOMMAND | MF_STRING, ID_SHOW_CORPS, type->m_strShortName + "の表示(&I)");
+    if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
+    const UINT command = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
+    if (command == ID_SHOW_CORPS) {
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowCorpsData(type);
+    } else if (command == ID_CLOSE_MENU) {
+        if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
+    }
 }
 
 void CTankProductView::OnSetFocus(CWnd* oldWnd) {

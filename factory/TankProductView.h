@@ -57,6 +57,7 @@ protected:
     LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnSetFocus(CWnd* oldWnd) override;
+    void OnContextMenu(CWnd* wnd, CPoint point) override;
     void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
     void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
 

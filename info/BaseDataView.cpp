@@ -363,7 +363,8 @@ void CBaseDataView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
     switch (nChar) {
     case kF5:
         // The base editor is not there yet.
-        if (DeveloperMode) return RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (DeveloperMode)
+            return RunStepStandIn(StepStandIn::DeveloperEditors, CPopupFrameKinds::Info(PopupKind::BaseEdit).title);
         break;
     default:
         break;

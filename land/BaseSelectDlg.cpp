@@ -30,7 +30,7 @@ namespace {
 constexpr COLORREF kItemRefused = RGB(255, 0, 0);
 
 // The main map's pop-up menu "根拠地ヘルプ": its one command shows the candidate's data.
-constexpr int kBaseHelpSubMenu = 8;
+constexpr int kBaseHelpSubMenu = 5;
 
 } // namespace
 

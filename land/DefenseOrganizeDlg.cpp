@@ -14,11 +14,11 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -228,11 +228,20 @@ void CDefenseOrganizeDlg::OnMouseMove(UINT flags, CPoint point) {
 
 void CDefenseOrganizeDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_bOkLit) return End(IDOK);
-    // The data windows of a land-weapon type, a base or a fleet are not built yet: the stand-in
-    // records the request and says so.
+    // A data button shows its row's land-weapon type; the name buttons the origin's and the base's
+    // sheets.
     if (m_nLeftRowLit >= 0 || m_nRightRowLit >= 0 || m_bOriginLit || m_bBaseLit) {
         HoldMouseWhileLit(*this, FALSE);
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        CMainFrame* frame = GetMainFrame();
+        if (!frame) return;
+        if (m_nLeftRowLit >= 0 && m_pRules)
+            frame->ShowCorpsData(m_pRules->GetAttackCopy().GetCorps(m_nLeftRowLit));
+        else if (m_nRightRowLit >= 0 && m_pRules)
+            frame->ShowCorpsData(m_pRules->GetGarrisonCopy().GetCorps(m_nRightRowLit));
+        else if (m_bOriginLit)
+            ShowUnitData(*frame, m_pOrigin);
+        else if (m_bBaseLit)
+            ShowBaseData(*frame, m_pBase);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

@@ -12,12 +12,12 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -216,13 +216,23 @@ void CInvasionOrganizeDlg::Click(CPoint point) {
     const int left = m_nLeftHover;
     const int right = m_nRightHover;
     if (hover == kHoverSource || hover == kHoverTarget || left >= 0 || right >= 0) {
-        // The clicked button loses its highlight; the data windows are not built yet: the
-        // stand-in records the request and says so.
+        // The clicked button loses its highlight and opens its sheet: a name button its base's, a
+        // data button its row's land-weapon type (on the right, of the view shown).
         ReleaseMouse();
         m_nHover = kHoverNone;
         m_nLeftHover = m_nRightHover = -1;
         Invalidate(FALSE);
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        CMainFrame* frame = GetMainFrame();
+        if (!frame) return;
+        if (hover == kHoverSource)
+            ShowBaseData(*frame, m_pSource);
+        else if (hover == kHoverTarget)
+            ShowBaseData(*frame, m_pTarget);
+        else if (left >= 0 && m_pRules)
+            frame->ShowCorpsData(m_pRules->GetSourceCopy().GetCorps(left));
+        else if (right >= 0 && m_pRules)
+            frame->ShowCorpsData(m_bGarrisonShown ? m_pRules->GetGarrisonCopy().GetCorps(right)
+                                                  : m_pRules->GetForce().GetCorps(right));
         return;
     }
     if (hover == kHoverForce || hover == kHoverGarrison) {

@@ -12,11 +12,11 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -273,9 +273,9 @@ void CLandMoveDlg::OnLButtonDown(UINT flags, CPoint point) {
         if (frame) frame->ShowCorpsData(list.GetCorps(m_nLeftRowLit >= 0 ? m_nLeftRowLit : m_nRightRowLit));
         return;
     }
-    // The base data window is not built yet: the stand-in records the request and says so.
-    if (m_nLeftRowLit >= 0 || m_nRightRowLit >= 0 || m_bSourceLit || m_bDestinationLit) {
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+    // A name button shows its base's sheet.
+    if (m_bSourceLit || m_bDestinationLit) {
+        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, m_bSourceLit ? m_pSource : m_pDestination);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

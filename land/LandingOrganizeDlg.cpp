@@ -16,13 +16,13 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "platform/WinTypes.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -333,18 +333,28 @@ void CLandingOrganizeDlg::OnLButtonDown(UINT flags, CPoint point) {
         Invalidate(FALSE);
         return;
     }
-    // The data windows are not built yet: the stand-in records the request and says so. A material
-    // row's marker opens nothing.
+    CMainFrame* frame = GetMainFrame();
     if (m_nButtonHover == kHoverFleet || m_nButtonHover == kHoverTarget) {
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (!frame) return;
+        if (m_nButtonHover == kHoverFleet)
+            ShowUnitData(*frame, m_pFleet);
+        else
+            ShowBaseData(*frame, m_pTarget);
         return;
     }
     if (m_nButtonHover == kHoverTakeAll) {
         TakeAll();
         return;
     }
+    // A cargo row's button shows its land-weapon type (a material row's marker opens nothing); a
+    // force row's button the type of the view shown.
     if ((m_nCargoHover >= 0 && CargoRowIsUnit(m_nCargoHover)) || m_nForceHover >= 0) {
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        CCorps* type = nullptr;
+        if (m_nCargoHover >= 0)
+            type = m_pRules->GetCargoCopy(m_pRules->GetCurrent()).GetCorps(m_nCargoHover);
+        else
+            type = (m_bGarrisonShown ? m_pRules->GetGarrisonCopy() : m_pRules->GetForce()).GetCorps(m_nForceHover);
+        if (frame) frame->ShowCorpsData(type);
         return;
     }
     if (m_nButtonHover == kHoverOk && m_pRules->IsOkEnabled()) {

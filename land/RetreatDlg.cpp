@@ -14,12 +14,12 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "shell/CalcKeypad.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -173,8 +173,8 @@ void CRetreatDlg::OnLButtonDown(UINT flags, CPoint point) {
         return;
     }
     if (button == kHoverSource || button == kHoverDestination) {
-        // The base data window is not built yet: the stand-in records the request and says so.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (CMainFrame* frame = GetMainFrame())
+            ShowBaseData(*frame, button == kHoverSource ? m_pSource : m_pDestination);
         return;
     }
     if (button == kHoverOk) {

@@ -15,6 +15,7 @@
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
 #include "shell/CalcKeypad.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
@@ -22,7 +23,6 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipContextMenu.h"
 #include "shell/ShipDataOpener.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -196,9 +196,17 @@ void CRetreatToFleetDlg::OnLButtonDown(UINT flags, CPoint point) {
     m_fields.CloseCalculator();
     OnMouseMove(flags, point);
     if (!m_pRules) return CDialog::OnLButtonDown(flags, point);
-    // The data windows are not built yet: the stand-in records the request and says so.
+    // A data button shows its row's land-weapon type (a material row's marker opens nothing); the
+    // fleet button the fleet's sheet.
     if (m_nLeftHover >= 0 || (m_nCargoHover >= 0 && CargoRowIsUnit(m_nCargoHover)) || m_nButtonHover == kHoverFleet) {
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        CMainFrame* frame = GetMainFrame();
+        if (!frame) return;
+        if (m_nLeftHover >= 0)
+            frame->ShowCorpsData(m_pRules->GetUnitsCopy().GetCorps(m_nLeftHover));
+        else if (m_nCargoHover >= 0)
+            frame->ShowCorpsData(m_pRules->GetCargoCopy(m_pRules->GetSelected()).GetCorps(m_nCargoHover));
+        else
+            ShowUnitData(*frame, m_pFleet);
         return;
     }
     switch (m_nButtonHover) {

@@ -7,11 +7,12 @@
 #include "model/RefusalTexts.h"
 #include "naval/EntryPortLayout.h"
 #include "platform/DC.h"
+#include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNAMIC(CEntryPortDlg, CPictureListDlg)
@@ -21,6 +22,8 @@ using namespace EntryPortLayout;
 namespace {
 
 constexpr COLORREF kItemRefused = RGB(255, 0, 0);
+// The pop-up of menu 163 that names a base.
+constexpr int kBaseHelpSubMenu = 5;
 
 } // namespace
 
@@ -79,14 +82,32 @@ void CEntryPortDlg::OnLButtonDown(UINT flags, CPoint point) {
 }
 
 void CEntryPortDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    CPoint client = point;
-    ScreenToClient(&client);
-    // Over a base the player asks for its data sheet.
-    if (m_list.GetSafeHwnd() && (wnd == &m_list || kListRect.PtInRect(client)) && m_list.GetCount() > 0) {
-        RunStepStandIn(StepStandIn::UnitDataFrames);
-        return;
+    // Over a base (from the keyboard, the selected one) the player may open its data sheet.
+    int row = -1;
+    CPoint at = point;
+    if (m_list.GetSafeHwnd() && point == CPoint(-1, -1)) {
+        row = m_list.GetCurSel();
+        CRect rect;
+        if (row >= 0 && m_list.GetItemRect(row, &rect) != LB_ERR) {
+            at = rect.CenterPoint();
+            m_list.ClientToScreen(&at);
+        }
+    } else if (m_list.GetSafeHwnd()) {
+        CPoint inList = point;
+        m_list.ScreenToClient(&inList);
+        CRect listClient;
+        m_list.GetClientRect(&listClient);
+        if (listClient.PtInRect(inList)) row = m_list.HitTestItem(inList);
     }
-    CPictureListDlg::OnContextMenu(wnd, point);
+    if (row < 0 || row >= static_cast<int>(m_candidates.size())) return CPictureListDlg::OnContextMenu(wnd, point);
+    CBase* base = m_candidates[static_cast<size_t>(row)].base;
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kBaseHelpSubMenu) : nullptr;
+    if (!popup || !base) return;
+    popup->ModifyMenu(ID_SHOW_BASE, MF_BYCOMMAND | MF_STRING, ID_SHOW_BASE, base->GetDisplayName() + "の表示(&I)");
+    const UINT command = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
+    if (command == ID_SHOW_BASE)
+        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, base);
 }
 
 void CEntryPortDlg::DrawRow(CDC& dc, const CRect& rect, int row, bool selected) {

@@ -9,9 +9,10 @@
 #include "naval/PortDialogTemplates.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
+#include "shell/DataSheetOpeners.h"
+#include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -177,8 +178,7 @@ void CForceReorganizeDlg::OnLButtonDown(UINT flags, CPoint point) {
         return;
     case kBaseData:
         DimPictureButtons(*this, m_buttons);
-        // The port's data window is not built yet.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (CMainFrame* frame = GetMainFrame()) ShowUnitData(*frame, m_rules.GetPortBase());
         return;
     default:
         CShipListsDlg::OnLButtonDown(flags, point);

@@ -14,11 +14,11 @@
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipDataOpener.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -308,8 +308,7 @@ void CForceShipSelectDlg::OnLButtonDown(UINT flags, CPoint point) {
         m_bBaseDataLit = FALSE;
         InvalidateRect(&kBaseDataButton, FALSE);
         HoldMouseWhileLit(*this, FALSE);
-        // The base's data window is not part of the program yet.
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (CMainFrame* frame = GetMainFrame()) ShowUnitData(*frame, m_pBase);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

@@ -22,12 +22,12 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
+#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipContextMenu.h"
 #include "shell/ShipDataOpener.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -277,7 +277,10 @@ void CLoadingDlg::ClickHovered() {
         return;
     }
     if (lit(kCancelButton)) return OnCancel();
-    if (lit(kBaseDataButton)) return RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (lit(kBaseDataButton)) {
+        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, &session.GetBase());
+        return;
+    }
     if (lit(kResetButton)) {
         session.Reset();
         RebuildRows();

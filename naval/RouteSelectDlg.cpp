@@ -4,15 +4,17 @@
 #include "model/Base.h"
 #include "model/ForceOrganize.h"
 #include "model/Picture24.h"
+#include "model/Rute.h"
 #include "naval/RouteDisplay.h"
 #include "naval/RouteListLayout.h"
 #include "platform/DC.h"
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
+#include "shell/DataSheetOpeners.h"
+#include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -28,7 +30,7 @@ constexpr COLORREF kItemBeyondRange = RGB(255, 0, 0);
 constexpr COLORREF kLampOn = RGB(0, 255, 0);
 constexpr COLORREF kLampOff = RGB(0, 0, 0);
 constexpr int kRowExtraHeight = 5;
-// Menu 163's route sub-menu, its item and the closing item.
+// Menu 163's pop-up that names a base, its item and the closing item.
 constexpr int kRouteSubMenu = 5;
 
 } // namespace
@@ -72,6 +74,12 @@ void CRouteSelectDlg::ShowRow(int row) {
     if (!m_pBase || row < 0 || row >= static_cast<int>(m_rows.size())) return;
     m_nChosen = row;
     ShowRouteOnMap(m_pBase->m_RegisteredRutes.GetRoute(row));
+}
+
+void CRouteSelectDlg::ShowRouteEnd(int row) {
+    const CRute* route = m_pBase ? m_pBase->m_RegisteredRutes.GetRoute(row) : nullptr;
+    CMainFrame* frame = GetMainFrame();
+    if (route && frame) ShowUnitData(*frame, route->m_pEnd);
 }
 
 void CRouteSelectDlg::ChooseOrDelete() {
@@ -187,7 +195,7 @@ void CRouteSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
         const UINT command =
             popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
-        if (command == ID_SHOW_BASE) RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (command == ID_SHOW_BASE) ShowRouteEnd(row);
         if (command == ID_CLOSE_MENU) OnCancel();
         return;
     }

@@ -55,6 +55,8 @@ protected:
 private:
     // The route of a row is drawn on the map and becomes the one chosen.
     void ShowRow(int row);
+    // The data sheet of the base a row's route ends at.
+    void ShowRouteEnd(int row);
     // A click, Enter or OK: chosen in normal mode, deleted in delete mode.
     void ChooseOrDelete();
     void ToggleDeleteMode();

@@ -215,8 +215,12 @@ constexpr Item kMapPopupAirType[] = {
     {MF_STRING, ID_SHOW_AIR, "の表示(&I)", {}},
 };
 
-constexpr Item kMapPopupRoute[] = {
+constexpr Item kMapPopupBase[] = {
     {MF_STRING, ID_SHOW_BASE, "の表示(&I)", {}},
+};
+
+constexpr Item kMapPopupCorpsType[] = {
+    {MF_STRING, ID_SHOW_CORPS, "の表示(&I)", {}},
 };
 
 constexpr Item kMapPopupPlot[] = {
@@ -243,10 +247,10 @@ constexpr Item kMapPopup[] = {
     {MF_POPUP, 0, "艦船", kMapPopupShip},
     {MF_POPUP, 0, "航空機ヘルプ", kMapPopupAirType},
     {MF_POPUP, 0, "予備2", {}},
-    {MF_POPUP, 0, "航路", kMapPopupRoute},
+    {MF_POPUP, 0, "根拠地ヘルプ", kMapPopupBase},
     {MF_POPUP, 0, "ﾒｲﾝ航路ﾌﾟﾛｯﾄ", kMapPopupMainPlot},
     {MF_POPUP, 0, "拡大航路ﾌﾟﾛｯﾄ", kMapPopupPlot},
-    {MF_POPUP, 0, "根拠地ヘルプ", kMapPopupRoute},
+    {MF_POPUP, 0, "部隊ヘルプ", kMapPopupCorpsType},
 };
 
 // ---- menu 164: the developer's spare commands, kept off every bar

@@ -189,6 +189,7 @@ inline constexpr UINT ID_PLACE_NAME_MAP = 32851;
 inline constexpr UINT ID_WEATHER_MAP = 32852;
 inline constexpr UINT ID_PATROL_MAP = 32853;
 inline constexpr UINT ID_MAP_DISPLAY_END = 32854;
+inline constexpr UINT ID_SHOW_CORPS = 32855;
 inline constexpr UINT ID_ALL_CONSTRUCTION_DUTY = 32856;
 inline constexpr UINT ID_REGULAR_TRANSPORT_LIST = 32857;
 inline constexpr UINT ID_REGULAR_PATROL_LIST = 32858;

@@ -27,6 +27,12 @@ void ShowObjectWindow(CMainFrame& mainFrame, PopupKind kind, CObject* object) {
         RunStepStandIn(StepStandIn::UnitDataFrames, CPopupFrameKinds::Info(kind).title);
 }
 
+// The lists of where the things of one type are; named by their titles while they are missing.
+void ShowPositionList(CMainFrame& mainFrame, PopupKind kind, CObject* type) {
+    if (!CPopupFrameKinds::OpenOrActivate(mainFrame, kind, type))
+        RunStepStandIn(StepStandIn::PositionLists, CPopupFrameKinds::Info(kind).title);
+}
+
 } // namespace
 
 void CMainFrame::ShowClassSpec(CClass* shipClass) { ShowDataSheet(*this, PopupKind::ClassSpec, shipClass); }
@@ -59,7 +65,7 @@ BOOL CMainFrame::ShowSubForceInfo(CSF* force) {
 
 void CMainFrame::ShowAirData(CAir* air) { ShowObjectWindow(*this, PopupKind::AirData, air); }
 
-void CMainFrame::ShowAirPositionList(CAir* air) { ShowObjectWindow(*this, PopupKind::AirPositionList, air); }
+void CMainFrame::ShowAirPositionList(CAir* air) { ShowPositionList(*this, PopupKind::AirPositionList, air); }
 
 void CMainFrame::ShowClassData(CClass* shipClass) {
     if (shipClass) ShowObjectWindow(*this, PopupKind::ClassData, shipClass);
@@ -70,9 +76,9 @@ void CMainFrame::ShowCorpsData(CCorps* corps) {
 }
 
 void CMainFrame::ShowSameClassList(CClass* shipClass) {
-    if (shipClass) ShowObjectWindow(*this, PopupKind::ClassPositionList, shipClass);
+    if (shipClass) ShowPositionList(*this, PopupKind::ClassPositionList, shipClass);
 }
 
 void CMainFrame::ShowCorpsPositionList(CCorps* corps) {
-    if (corps) ShowObjectWindow(*this, PopupKind::CorpsPositionList, corps);
+    if (corps) ShowPositionList(*this, PopupKind::CorpsPositionList, corps);
 }

@@ -23,6 +23,9 @@ enum class StepStandIn : int {
     OperationOrders, // a command of the pop-up other than the force commands: the order ends as a pass
     // The information windows.
     UnitDataFrames, // a details button or menu: no information frame opens
+    PositionLists,  // a type sheet's list of where its type is: no list opens
+    // The developer's editors.
+    DeveloperEditors, // a sheet's F5 in developer mode: no editor opens
     // The scenario editor: the hub, then its five pages.
     ScenarioEditorScreen,      // the turn starts instead
     ScenarioEditorAirScreen,   // back to the hub
@@ -63,7 +66,7 @@ private:
 struct StepStandInRow {
     StepStandIn id;
     StandInSteps steps; // the steps it stands in for
-    const char* piece; // what is missing
+    const char* piece;  // what is missing
     StandInReport report;
     std::optional<ScreenKind> screen; // the screen it stands in for, when it is one
 };

@@ -32,6 +32,7 @@
 #include "tests/platform/MenuTestSupport.h"
 #include "tests/support/OpeningScenario.h"
 #include "tests/support/Printers.h"
+#include "tests/support/SheetOpenRecorder.h"
 #include "tests/support/StandInRuns.h"
 
 namespace {
@@ -119,6 +120,20 @@ TEST_F(FleetBombTargetDlgTest, AnUnarmedUnitIsRefusedAndAnyKindShowsNoNumber) {
     EXPECT_EQ(Run(), IDCANCEL);
     EXPECT_EQ(said, "爆弾を装備していません");
     EXPECT_EQ(order.slot, -1) << "an ended bombing orders nothing";
+}
+
+// The information button opens the target fleet's sheet; the dialog stays.
+TEST_F(FleetBombTargetDlgTest, TheInfoButtonOpensTheTargetFleetsSheet) {
+    SheetOpenRecorder sheets;
+    Step<CFleetBombTargetDlg>([&](CFleetBombTargetDlg& dlg) {
+        app.H().MoveMouse(&dlg, kInfoButton.CenterPoint());
+        app.H().Click(&dlg, kInfoButton.CenterPoint());
+        app.H().PumpUntilIdle();
+        EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::TFData, fleet}}));
+        EXPECT_TRUE(dlg.IsWindowVisible());
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
 }
 
 TEST_F(FleetBombTargetDlgTest, TheFleetRaidScreenAsksThisDialogForItsAttacks) {

@@ -24,6 +24,7 @@
 #include "tests/support/DialogFixture.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
+#include "tests/support/SheetOpenRecorder.h"
 
 namespace {
 
@@ -230,6 +231,27 @@ TEST_F(StrategicBombTargetDlgTest, EnterEscAndTheCloseBoxDoNothingAndGivingUpAns
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].first, TurnStep::StrategicTargetCancelled);
     EXPECT_EQ(answers[0].second, 0);
+}
+
+// A row's data button opens that city's base sheet and leaves the selection and the dialog as they
+// were.
+TEST_F(StrategicBombTargetDlgTest, ARowsDataButtonOpensThatCitysSheet) {
+    using namespace BombTargetLayout;
+    Target("ｼｱﾄﾙ", kWeatherFine);
+    CBase* tacoma = Target("ﾀｺﾏ", kWeatherFine);
+    SheetOpenRecorder sheets;
+    Step<CStrategicBombTargetDlg>([&](CStrategicBombTargetDlg& dlg) {
+        ClickNow(dlg, DataButton(1).CenterPoint());
+        app.H().PumpUntilIdle();
+        EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::BaseData, tacoma}}));
+        EXPECT_EQ(dlg.GetTargets().GetSelected(), 0);
+        EXPECT_TRUE(GetRunStepStandIns().empty());
+        sheets.CloseOpen();
+        ClickNow(dlg, kGiveUpButton.CenterPoint());
+    });
+    CStrategicBombTargetDlg dlg(frame);
+    ClearRunStepStandIns();
+    EXPECT_EQ(dlg.DoModal(), IDOK) << "the dialog stayed until the player gave up";
 }
 
 TEST_F(StrategicBombTargetDlgTest, WithTwoBasesInBadWeatherOkIsDisabledAndTheMissingRowsAreSilent) {

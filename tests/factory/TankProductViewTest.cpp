@@ -22,6 +22,7 @@
 #include "model/History.h"
 #include "model/HistoryArray.h"
 #include "model/SinarioHeader.h"
+#include "platform/Menu.h"
 #include "platform/WindowDefs.h"
 #include "shell/HoverListBox.h"
 #include "shell/MainFrame.h"
@@ -29,11 +30,13 @@
 #include "shell/ScreenViewRegistry.h"
 #include "shell/StepStandIns.h"
 #include "shell/TabComboBox.h"
+#include "tests/platform/MenuTestSupport.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/ModalStep.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/SheetOpenRecorder.h"
 
 namespace tank_product_view_test {
 
@@ -270,19 +273,54 @@ TEST_F(TankProductViewTest, TheDisbandButtonOpensTheDialogOnTheFactory) {
     EXPECT_TRUE(view->WaitsForEnd());
 }
 
-// A row's data button asks for the land-force data window, which the game does not have yet.
-TEST_F(TankProductViewTest, ARowButtonAsksForTheTypesData) {
+// A row's data button opens the land-force sheet of the row's type.
+TEST_F(TankProductViewTest, ARowButtonOpensTheTypesSheet) {
     ScopedCheckFlag noEffect(NOEFFECT);
     NoticeRecorder notices;
+    SheetOpenRecorder sheets;
     CTankProductView* view = Open();
     ASSERT_NE(view, nullptr);
     ClearRunStepStandIns();
     SendClick(view, RowButton(0).CenterPoint());
-    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::UnitDataFrames});
+    EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::CorpsData, guard}}));
     EXPECT_EQ(view->GetHoveredRow(), -1);
-    ClearRunStepStandIns();
     SendClick(view, RowButton(1).CenterPoint());
-    EXPECT_TRUE(GetRunStepStandIns().empty()) << "an empty row";
+    EXPECT_EQ(sheets.Opened().size(), 1u) << "an empty row";
+    EXPECT_TRUE(GetRunStepStandIns().empty());
+}
+
+// A right click on a listed type offers its land-force sheet under its short name.
+TEST_F(TankProductViewTest, ATypesMenuNamesItAndOpensItsSheet) {
+    ScopedCheckFlag noEffect(NOEFFECT);
+    ScopedCheckFlag noClose(RIGHTCLICK, 0);
+    SheetOpenRecorder sheets;
+    CTankProductView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CHoverListBox* list = view->GetTypeList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(view->GetProduction()->GetTypeCount(), 2);
+    CCorps* type = view->GetProduction()->GetType(1);
+    CRect row;
+    ASSERT_NE(list->GetItemRect(1, &row), LB_ERR);
+    CPoint at = row.CenterPoint();
+    list->ClientToScreen(&at);
+    std::vector<std::string> items;
+    app.H().AddStep([&] {
+        const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
+        ASSERT_EQ(popups.size(), 1u);
+        CMenu* menu = CMenu::FromHandle(popups[0]->Menu());
+        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+            CString text;
+            menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            items.emplace_back(text.GetString());
+        }
+        menutest::QueueKeys(app.H().Backend(), {VK_DOWN, VK_RETURN});
+    });
+    ClickScreenPoint(app.H().Backend(), at, 1);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(items, std::vector<std::string>{std::string(type->m_strShortName.GetString()) + "の表示(&I)"});
+    EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::CorpsData, type}}));
+    EXPECT_TRUE(menutest::OpenPopups(app.H().Wm()).empty());
 }
 
 TEST_F(TankProductViewTest, TheKindFilterListsOnlyItsCategory) {

@@ -249,7 +249,7 @@ TEST_F(AirDataViewTest, AnAlliedTypeHidesItsDevelopmentAndItsPlacesUnlessDataFre
     EXPECT_EQ(Shown(view, at), SheetPixel(view, kPositionListDisabledImage + CSize(20, 8)));
     ClearRunStepStandIns();
     app.H().Click(view, kButtonHits[kPositionList].CenterPoint());
-    EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 0) << "the disabled button does nothing";
+    EXPECT_EQ(CountStandInRuns(StepStandIn::PositionLists), 0) << "the disabled button does nothing";
 
     // A Japanese type's places are asked for: the list is not in the program yet, and says so.
     // (Time passes first, or the second click would be a double click.)
@@ -257,7 +257,7 @@ TEST_F(AirDataViewTest, AnAlliedTypeHidesItsDevelopmentAndItsPlacesUnlessDataFre
     app.H().AdvanceTime(1000);
     EXPECT_TRUE(view->IsPositionListEnabled());
     app.H().Click(view, kButtonHits[kPositionList].CenterPoint());
-    EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 1);
+    EXPECT_EQ(CountStandInRuns(StepStandIn::PositionLists), 1);
 
     ScopedCheckFlag on(CFDATAFREE);
     view->SetAir(b17);

@@ -273,7 +273,7 @@ TEST_F(TypeDataSheetViewTest, CorpsPositionListAndInfantryLabelFollowTheType) {
               PictureColor(CorpsDataLayout::kInfantryLabelFace.TopLeft() + CSize(5, 5)));
     EXPECT_EQ(app.H().ClientPixel(sheet, list) & 0xFFFFFF, PictureColor(list)) << "enabled, not hovered";
     Click(sheet, CorpsDataLayout::kPositionList.CenterPoint());
-    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::UnitDataFrames})
+    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::PositionLists})
         << "the list of places is not part of the program yet";
 
     ClearRunStepStandIns();

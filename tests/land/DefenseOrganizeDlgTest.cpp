@@ -15,6 +15,7 @@
 #include "model/Materials.h"
 #include "model/Weather.h"
 #include "tests/support/DialogFixture.h"
+#include "tests/support/SheetOpenRecorder.h"
 
 namespace defense_organize_dlg_test {
 
@@ -98,6 +99,26 @@ TEST_F(DefenseOrganizeDlgTest, ClearWeatherShowsTheAttackersAndEscLeavesTheBaseA
     EXPECT_EQ(Run(dlg), IDCANCEL);
     EXPECT_EQ(base.m_CorpsList.GetCount(0, CCorpsList::kNotMoved), 6);
     EXPECT_EQ(base.GetStock(kMaterialAmmunition, 0), 100);
+}
+
+// Each data button opens its row's type sheet, the name buttons the origin's and the base's sheets.
+TEST_F(DefenseOrganizeDlgTest, DataAndNameButtonsOpenTheirSheets) {
+    SetWeatherEverywhere(kWeatherFine);
+    SheetOpenRecorder sheets;
+    Step<CDefenseOrganizeDlg>([&](CDefenseOrganizeDlg& dlg) {
+        for (const CRect& button : {LeftDataButton(0), RightDataButton(0), kOriginButton, kBaseButton}) {
+            ClickNow(dlg, button.CenterPoint());
+            app.H().PumpUntilIdle();
+            sheets.CloseOpen();
+        }
+        EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::CorpsData, &marines},
+                                                           {PopupKind::CorpsData, &infantry},
+                                                           {PopupKind::BaseData, &origin},
+                                                           {PopupKind::BaseData, &base}}));
+        dlg.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    CDefenseOrganizeDlg dlg(app.Frame());
+    EXPECT_EQ(Run(dlg), IDCANCEL);
 }
 
 TEST_F(DefenseOrganizeDlgTest, TypedEntriesComeBackInTheDefenceForce) {

@@ -22,6 +22,7 @@
 #include "tests/model/CorpsListFixture.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/SheetOpenRecorder.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ TEST_F(InvasionOrganizeDlgTest, OrganisesUnitsAndAmmunitionAgainstAnUnscoutedTar
     Load(source.m_CorpsList, {{attack, 10, 3}, {tankA, 5, 0}});
     Load(target.m_CorpsList, {{guard, 40, 0}});
     source.AddStock(kMaterialAmmunition, CBase::kNotMoved, 80);
+    SheetOpenRecorder sheets;
     const int answer = Run({[&](CInvasionOrganizeDlg& dlg) {
         EXPECT_EQ(WindowText(dlg), "侵攻部隊編成");
         EXPECT_EQ(ClientSize(dlg), InvLayout::kClientSize);
@@ -140,8 +142,17 @@ TEST_F(InvasionOrganizeDlgTest, OrganisesUnitsAndAmmunitionAgainstAnUnscoutedTar
         app.H().PumpUntilIdle();
         EXPECT_TRUE(Shows(dlg, InvLayout::RightDataButton(0), InvLayout::kDataPlainFace));
         EXPECT_FALSE(Shows(dlg, InvLayout::RightDataButton(1), InvLayout::kDataPlainFace));
-        ClickButton(dlg, InvLayout::RightDataButton(0));
-        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::UnitDataFrames});
+        // A data button opens its row's type sheet, a name button its base's.
+        for (const CRect& button : {InvLayout::RightDataButton(0), InvLayout::LeftDataButton(1),
+                                    InvLayout::kSourceButton, InvLayout::kTargetButton}) {
+            ClickButton(dlg, button);
+            sheets.CloseOpen();
+        }
+        EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::CorpsData, attack},
+                                                           {PopupKind::CorpsData, tankA},
+                                                           {PopupKind::BaseData, &source},
+                                                           {PopupKind::BaseData, &target}}));
+        EXPECT_TRUE(GetRunStepStandIns().empty());
         ClickButton(dlg, InvLayout::kGarrisonButton);
         EXPECT_TRUE(dlg.IsGarrisonShown());
         ClickButton(dlg, InvLayout::kOkButton);

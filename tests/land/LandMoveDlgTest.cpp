@@ -21,6 +21,7 @@
 #include "tests/model/CorpsListFixture.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/SheetOpenRecorder.h"
 
 namespace {
 
@@ -187,18 +188,28 @@ TEST_F(LandMoveDlgTest, ATypeWithoutASlotAtTheDestinationIsDisabledAndCancelKeep
                                    {tankB, 1, 0}});
     Load(source.m_CorpsList, {{attack, 5, 0}, {guard, 5, 0}});
     Stock(source, 50, 0);
+    SheetOpenRecorder sheets;
     const int answer = Run({[&](CLandMoveDlg& dlg) {
         EXPECT_FALSE(dlg.GetDlgItem(1000)->IsWindowEnabled()) << "the destination holds eight other types";
         EXPECT_TRUE(dlg.GetDlgItem(1001)->IsWindowEnabled());
         Type(dlg, 1001, "4");
         Type(dlg, 1100, "20");
-        // A data button under the pointer lights; a click asks for the data window.
+        // A data button under the pointer lights; a click opens its type's sheet, a name button
+        // its base's.
         MoveNow(dlg, Layout::RightDataButton(7).CenterPoint());
         app.H().PumpUntilIdle();
         EXPECT_EQ(Pixel(dlg, Layout::RightDataButton(7).TopLeft() + CSize(9, 9)),
                   PictureColor(Layout::kDataLitFace + CSize(9, 9)));
-        ClickButton(dlg, Layout::RightDataButton(7));
-        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::UnitDataFrames});
+        for (const CRect& button : {Layout::RightDataButton(7), Layout::LeftDataButton(1), Layout::kSourceButton,
+                                    Layout::kDestinationButton}) {
+            ClickButton(dlg, button);
+            sheets.CloseOpen();
+        }
+        EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::CorpsData, tankB},
+                                                           {PopupKind::CorpsData, guard},
+                                                           {PopupKind::BaseData, &source},
+                                                           {PopupKind::BaseData, &destination}}));
+        EXPECT_TRUE(GetRunStepStandIns().empty());
         ClickButton(dlg, Layout::kCancelButton);
     }});
     EXPECT_EQ(answer, IDCANCEL);

@@ -20,6 +20,7 @@
 #include "platform/WindowDefs.h"
 #include "tests/model/CorpsListFixture.h"
 #include "tests/support/DialogFixture.h"
+#include "tests/support/SheetOpenRecorder.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ protected:
     std::unique_ptr<CLandingOrganizeDlg> dialog;
 };
 
-// The empty first ship is passed by; the freighter with fuel ahead of its troops is current. Its fuel row is refused and says why under the pointer; OK stays disabled; Cancel
-// takes nothing off the ships.
+// The empty first ship is passed by; the freighter with fuel ahead of its troops is current. Its fuel row is refused
+// and says why under the pointer; OK stays disabled; Cancel takes nothing off the ships.
 TEST_F(LandingOrganizeDlgTest, TheFirstLoadedShipIsCurrentAndAFuelRowExplainsItsRefusal) {
     AddShip("空船丸", &fleet);
     CShip* loaded = AddShip("燃料丸", &fleet);
@@ -138,6 +139,27 @@ TEST_F(LandingOrganizeDlgTest, TheFirstLoadedShipIsCurrentAndAFuelRowExplainsIts
     EXPECT_EQ(dialog->TakeLandingForce(), nullptr);
     EXPECT_EQ(Aboard(*loaded, 0), 400);
     EXPECT_EQ(Aboard(*loaded, 1), 30);
+}
+
+// The name buttons open the fleet's and the target's sheets, a troop row's button its type's; a
+// material row's marker opens nothing.
+TEST_F(LandingOrganizeDlgTest, NameAndCargoButtonsOpenTheirSheets) {
+    CShip* loaded = AddShip("燃料丸", &fleet);
+    CarryMaterial(*loaded, kMaterialFuel, 400);
+    Carry(*loaded, attack, 30);
+    SheetOpenRecorder sheets;
+    const int answer = Run({[&](CLandingOrganizeDlg& open) {
+        for (const CRect& button : {kFleetButton, kTargetButton, CargoButton(0), CargoButton(1)}) {
+            ClickNow(open, button.CenterPoint());
+            app.H().PumpUntilIdle();
+            sheets.CloseOpen();
+        }
+        EXPECT_EQ(sheets.Opened(),
+                  (std::vector<SheetOpen>{
+                      {PopupKind::TFData, &fleet}, {PopupKind::BaseData, &target}, {PopupKind::CorpsData, attack}}));
+        ClickNow(open, kCancelButton.CenterPoint());
+    }});
+    EXPECT_EQ(answer, IDCANCEL);
 }
 
 // Joining a battle with 200 units at a base with room for 270: 999 typed becomes 70, the right

@@ -18,6 +18,7 @@
 #include "tests/model/BaseRulesFixture.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/SheetOpenRecorder.h"
 
 namespace {
 
@@ -194,6 +195,24 @@ TEST_F(RetreatDlgTest, CancelEndsWithoutAQuestion) {
     }});
     EXPECT_EQ(answer, IDCANCEL);
     EXPECT_EQ(notices->Count(), 0u);
+}
+
+// The name buttons open their bases' sheets, a data button its row's type; the dialog stays.
+TEST_F(RetreatDlgTest, NameAndDataButtonsOpenTheirSheets) {
+    units = Stack({{attack, 40, 0}});
+    SheetOpenRecorder sheets;
+    const int answer = Run({[&](CRetreatDlg& open) {
+        for (const CRect& button : {kSourceButton, kDestinationButton, LeftDataButton(0)}) {
+            ClickNow(open, button.CenterPoint());
+            app.H().PumpUntilIdle();
+            sheets.CloseOpen();
+        }
+        EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::BaseData, source},
+                                                           {PopupKind::BaseData, destination},
+                                                           {PopupKind::CorpsData, attack}}));
+        ClickNow(open, kCancelButton.CenterPoint());
+    }});
+    EXPECT_EQ(answer, IDCANCEL);
 }
 
 // The destination holds eight other types: the retreating row's field is disabled, the pointer over

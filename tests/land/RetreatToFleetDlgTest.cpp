@@ -22,6 +22,7 @@
 #include "tests/model/CorpsListFixture.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/SheetOpenRecorder.h"
 
 namespace {
 
@@ -179,6 +180,29 @@ TEST_F(RetreatToFleetDlgTest, AutoLoadDiscardsManualEntriesAndCancelAsksFirst) {
     EXPECT_EQ(first->m_pCargo->FindCorps(attack), -1);
     EXPECT_EQ(second->m_pCargo->FindCorps(attack), -1);
     EXPECT_EQ(second->m_pCargo->FindMaterial(kMaterialAmmunition), -1);
+}
+
+// A unit row's button opens its type's sheet, so does the selected ship's troop row; the fleet
+// button opens the fleet's sheet.
+TEST_F(RetreatToFleetDlgTest, DataAndFleetButtonsOpenTheirSheets) {
+    CShip* ship = AddShip("第一丸", &fleet);
+    ship->m_pCargo->AddAmount(ship->m_pCargo->FindOrAddCorps(guard), CCarryList::kNotMoved, 1);
+    Load(units, {{attack, 4, 0}});
+    notices->AnswerQuestions(kNoticeYes);
+    SheetOpenRecorder sheets;
+    const int answer = Run({[&](CRetreatToFleetDlg& open) {
+        ASSERT_EQ(open.GetRules()->GetSelected(), 0);
+        for (const CRect& button : {LeftDataButton(0), CargoDataButton(0), kFleetButton}) {
+            ClickNow(open, button.CenterPoint());
+            app.H().PumpUntilIdle();
+            sheets.CloseOpen();
+        }
+        EXPECT_EQ(sheets.Opened(),
+                  (std::vector<SheetOpen>{
+                      {PopupKind::CorpsData, attack}, {PopupKind::CorpsData, guard}, {PopupKind::TFData, &fleet}}));
+        open.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    }});
+    EXPECT_EQ(answer, IDCANCEL);
 }
 
 // A fleet without a ship that can take cargo: the list is empty, every field refused, and OK

@@ -33,6 +33,7 @@
 #include "tests/support/DialogFixture.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
+#include "tests/support/SheetOpenRecorder.h"
 
 namespace {
 
@@ -236,6 +237,26 @@ TEST_F(ForceDialogsTest, CancelAfterMovingShipsLeavesTheForceAsItWas) {
     EXPECT_EQ(a->m_pLocation, fleet);
     EXPECT_EQ(doc->m_TFArray.GetSize(), 1);
     EXPECT_EQ(dlg.m_pNewForce, nullptr);
+}
+
+// The base-data button opens the sheet of the port the force lies in; the dialog stays.
+TEST_F(ForceDialogsTest, TheReorganisationsBaseDataButtonOpensThePortsSheet) {
+    using namespace ForceReorganizeLayout;
+    CTF* fleet = AddFleet("第一艦隊", kure);
+    AddShip(cruiser, fleet, "妙高");
+    SheetOpenRecorder sheets;
+    CForceReorganizeDlg dlg(app.Frame());
+    dlg.m_pForce = fleet;
+    Step<CForceReorganizeDlg>([&](CForceReorganizeDlg& d) {
+        MoveTo(d, kBaseDataButton.CenterPoint());
+        ClickAt(d, kBaseDataButton.CenterPoint());
+    });
+    // The sheet took the activation: the dialog is told directly.
+    app.H().AddStep([&] {
+        EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::BaseData, kure}}));
+        dlg.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
 // A right click on a ship row opens the ship menu: its first item opens the ship's data sheet on

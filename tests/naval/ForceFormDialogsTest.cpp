@@ -28,11 +28,14 @@
 #include "naval/RouteListDlg.h"
 #include "naval/RouteListLayout.h"
 #include "naval/RouteSelectDlg.h"
+#include "platform/Menu.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
+#include "tests/platform/MenuTestSupport.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
+#include "tests/support/SheetOpenRecorder.h"
 
 namespace {
 
@@ -251,6 +254,42 @@ TEST_F(ForceFormDialogsTest, ARouteBeyondTheForcesRangeIsDrawnRedAndCanStillBeCh
     EXPECT_EQ(kure->m_RegisteredRutes.GetSize(), 2) << "choosing deletes nothing";
 }
 
+// A right click on a route offers the sheet of the base it ends at, under that base's name.
+TEST_F(ForceFormDialogsTest, ARoutesMenuOpensTheSheetOfTheBaseItEndsAt) {
+    kure->AddRegisteredRoute(Route(kure, kure, {CPoint(100, 100), CPoint(100, 110)}));
+    kure->AddRegisteredRoute(Route(kure, truk, {CPoint(100, 100), CPoint(110, 100)}));
+    CForceOrganize organize;
+    organize.m_pOrigin = kure;
+    auto ships = std::make_unique<CShipArray>();
+    ships->Add(AddShip(cruiser, kure));
+    organize.SetShips(std::move(ships));
+    SheetOpenRecorder sheets;
+    std::vector<std::string> items;
+    CRouteSelectDlg dlg(frame);
+    dlg.m_pOrganize = &organize;
+    Step<CRouteSelectDlg>(
+        [&](CRouteSelectDlg& open) { ClickAt(open.GetList(), RowRect(open.GetList(), 1).CenterPoint(), 1); });
+    app.H().AddStep([&] {
+        const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
+        ASSERT_EQ(popups.size(), 1u);
+        CMenu* menu = CMenu::FromHandle(popups[0]->Menu());
+        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+            CString text;
+            menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            items.emplace_back(text.GetString());
+        }
+        menutest::QueueKeys(app.H().Backend(), {VK_DOWN, VK_RETURN});
+    });
+    // The sheet took the activation: the dialog is told directly.
+    app.H().AddStep([&] {
+        EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::BaseData, truk}}));
+        dlg.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items[0], truk->GetDisplayName().GetString() + std::string("の表示(&I)"));
+}
+
 TEST_F(ForceFormDialogsTest, DeleteModeTakesAClickedRouteAwayAndMovesTheSelectionToTheLastRow) {
     using namespace RouteListLayout;
     for (int i = 0; i < 3; ++i)
@@ -354,6 +393,22 @@ TEST_F(ForceFormDialogsTest, TheRouteListShowsEveryRouteAndDeletesOnlyInDeleteMo
 }
 
 // ---- ship selection and force name
+
+TEST_F(ForceFormDialogsTest, TheShipSelectionsBaseDataButtonOpensTheBasesSheet) {
+    using namespace ForceShipSelectLayout;
+    AddShip(cruiser, kure);
+    SheetOpenRecorder sheets;
+    CForceShipSelectDlg dlg(frame);
+    dlg.m_pBase = kure;
+    dlg.m_nKind = kOrganizeTaskForce;
+    Step<CForceShipSelectDlg>([&](CForceShipSelectDlg& open) { ClickNow(open, kBaseDataButton.CenterPoint()); });
+    // The sheet took the activation: the dialog is told directly.
+    app.H().AddStep([&] {
+        EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::BaseData, kure}}));
+        dlg.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
 
 TEST_F(ForceFormDialogsTest, WithEveryNumberInUseTheNameListIsEmptyAndOkDoesNothing) {
     for (int n = 0; n < 99; ++n) {

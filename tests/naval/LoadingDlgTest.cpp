@@ -21,6 +21,7 @@
 #include "tests/support/BmpFile.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/PlayerInput.h"
+#include "tests/support/SheetOpenRecorder.h"
 
 namespace {
 
@@ -178,6 +179,22 @@ TEST_F(LoadingDlgTest, OpensOverThePortsShipsWithOkDisabledAndEscCancels) {
                                 EXPECT_TRUE(dlg.IsWindowVisible());
                                 Key(VK_ESCAPE);
                             }});
+    EXPECT_EQ(answer, IDCANCEL);
+}
+
+// The base-data button opens the port's sheet; the dialog stays.
+TEST_F(LoadingDlgTest, TheBaseDataButtonOpensThePortsSheet) {
+    SheetOpenRecorder sheets;
+    const int answer = Run({[this](CLoadingDlg& dlg) {
+                                MoveTo(dlg, kBaseData.CenterPoint());
+                                ClickAt(dlg, kBaseData.CenterPoint());
+                            },
+                            // The sheet took the activation: the dialog is told directly.
+                            [this, &sheets](CLoadingDlg& dlg) {
+                                EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::BaseData, &kure}}));
+                                dlg.SendMessage(WM_COMMAND, IDCANCEL, 0);
+                            }},
+                           {false, true});
     EXPECT_EQ(answer, IDCANCEL);
 }
 

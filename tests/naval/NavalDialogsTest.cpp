@@ -20,9 +20,11 @@
 #include "naval/SubmarineEncounterDlg.h"
 #include "naval/SubmarineEncounterLayout.h"
 #include "shell/MessageDlg.h"
+#include "tests/platform/MenuTestSupport.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/Printers.h"
+#include "tests/support/SheetOpenRecorder.h"
 
 namespace naval_dialogs_test {
 
@@ -227,6 +229,43 @@ TEST_F(NavalDialogsTest, ARefusedPortAnswersTheSameToAClickAndToEnterAndAnAllowe
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_pResult, large);
     EXPECT_EQ(refusals, 3);
+}
+
+// A right click on a port offers its data sheet under its name; choosing it opens the base's sheet
+// and the dialog stays.
+TEST_F(NavalDialogsTest, ARightClickOnAPortOffersItsDataSheet) {
+    CTF& fleet = NewFleet();
+    fleet.m_ptPosition = CPoint(300, 300);
+    AddShip(&cruiser, &fleet);
+    AddBase("ﾄﾗｯｸ", CPoint(300, 302), kSideJapan, 3);
+    CBase* kure = AddBase("呉", CPoint(303, 300), kSideJapan, 3);
+    SheetOpenRecorder sheets;
+    std::vector<std::string> items;
+    Step<CEntryPortDlg>([&](CEntryPortDlg& dlg) {
+        CRect row;
+        dlg.GetList().GetItemRect(1, &row);
+        ClickAt(dlg.GetList(), row.CenterPoint(), 1);
+    });
+    app.H().AddStep([&] {
+        const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
+        ASSERT_EQ(popups.size(), 1u);
+        CMenu* menu = CMenu::FromHandle(popups[0]->Menu());
+        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+            CString text;
+            menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            items.emplace_back(text.GetString());
+        }
+        menutest::QueueKeys(app.H().Backend(), {VK_DOWN, VK_RETURN});
+    });
+    CEntryPortDlg dlg(app.Frame());
+    dlg.m_pForce = &fleet;
+    // The sheet took the activation: the dialog is told directly.
+    app.H().AddStep([&] {
+        EXPECT_EQ(sheets.Opened(), (std::vector<SheetOpen>{{PopupKind::BaseData, kure}}));
+        dlg.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(items, std::vector<std::string>{"呉の表示(&I)"});
 }
 
 TEST_F(NavalDialogsTest, WithNoPortNearOkDoesNothingAndOnlyCancelEndsTheDialog) {

@@ -71,7 +71,8 @@ TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheSc
         {ScreenKind::Diplomacy, StepStandIn::DiplomacyScreen, "外交画面は未実装です"},
         {ScreenKind::ManualAirEdit, StepStandIn::ScenarioEditorAirScreen,
          "シナリオエディター（航空機）画面は未実装です"},
-        {ScreenKind::ManualShipEdit, StepStandIn::ScenarioEditorShipScreen, "シナリオエディター（個艦）画面は未実装です"},
+        {ScreenKind::ManualShipEdit, StepStandIn::ScenarioEditorShipScreen,
+         "シナリオエディター（個艦）画面は未実装です"},
         // A screen the program has: only an unregistered view gets here.
         {ScreenKind::UsaMap, StepStandIn::ScreenWithoutView, "米本土マップの画面は未実装です"},
     };
@@ -96,6 +97,8 @@ TEST(StepStandInRunTest, EachRowIsRecordedAndReportedAsItsRowSays) {
         const char* trace;  // null: none
     } cases[] = {
         {StepStandIn::UnitDataFrames, nullptr, "情報画面は未実装です", nullptr},
+        {StepStandIn::PositionLists, "同型艦", "同型艦一覧は未実装です", nullptr},
+        {StepStandIn::DeveloperEditors, "根拠地エディット", "根拠地エディット画面は未実装です", nullptr},
         {StepStandIn::ShipRemovedBroadcast, nullptr, nullptr, nullptr},
         {StepStandIn::StepWithoutHandler, "ステップ200", nullptr, "ステップ200の処理は未実装です"},
         {StepStandIn::ScreenWithoutView, "タイトル", "タイトルの画面は未実装です", nullptr},
@@ -159,9 +162,9 @@ TEST(StepStandInRunTest, TheRowsRunAreKeptInOrderUntilCleared) {
     RunStepStandIn(StepStandIn::ShipRemovedBroadcast);
     RunStepStandIn(StepStandIn::UnitDataFrames);
     RunStepStandIn(StepStandIn::ShipRemovedBroadcast);
-    EXPECT_EQ(GetRunStepStandIns(), (std::vector<StepStandIn>{StepStandIn::ShipRemovedBroadcast,
-                                                              StepStandIn::UnitDataFrames,
-                                                              StepStandIn::ShipRemovedBroadcast}));
+    EXPECT_EQ(GetRunStepStandIns(),
+              (std::vector<StepStandIn>{StepStandIn::ShipRemovedBroadcast, StepStandIn::UnitDataFrames,
+                                        StepStandIn::ShipRemovedBroadcast}));
     ClearRunStepStandIns();
     EXPECT_TRUE(GetRunStepStandIns().empty());
 }
