@@ -247,11 +247,14 @@ TEST_F(StrategicBombTargetDlgTest, ARowsDataButtonOpensThatCitysSheet) {
         EXPECT_EQ(dlg.GetTargets().GetSelected(), 0);
         EXPECT_TRUE(GetRunStepStandIns().empty());
         sheets.CloseOpen();
-        ClickNow(dlg, kGiveUpButton.CenterPoint());
+        ClickAt(dlg, kGiveUpButton.CenterPoint());
     });
     CStrategicBombTargetDlg dlg(frame);
     ClearRunStepStandIns();
     EXPECT_EQ(dlg.DoModal(), IDOK) << "the dialog stayed until the player gave up";
+    const auto answers = TakeAnswers();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].first, TurnStep::StrategicTargetCancelled);
 }
 
 TEST_F(StrategicBombTargetDlgTest, WithTwoBasesInBadWeatherOkIsDisabledAndTheMissingRowsAreSilent) {
