@@ -333,11 +333,11 @@ void CShipDamageWnd::DrawBar(CDC& target, CDC& picture, const CRect& bar, int st
 
 void CShipDamageWnd::OnPaint() {
     CPaintDC dc(this);
-    CBitmap canvas;
-    canvas.CreateCompatibleBitmap(&dc, kClientSize.cx, kClientSize.cy);
+    // Re-created black at each paint, on the memory it held before.
+    m_canvas.CreateCompatibleBitmap(&dc, kClientSize.cx, kClientSize.cy);
     CDC target;
     target.CreateCompatibleDC(&dc);
-    CBitmap* oldTarget = target.SelectObject(&canvas);
+    CBitmap* oldTarget = target.SelectObject(&m_canvas);
     CDC picture;
     picture.CreateCompatibleDC(&dc);
     CBitmap* oldPicture = nullptr;

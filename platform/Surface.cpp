@@ -6,13 +6,19 @@
 CSurface::CSurface(int width, int height, std::uint32_t fill) { Resize(width, height, fill); }
 
 void CSurface::Resize(int width, int height, std::uint32_t fill) {
-    // A negative size would wrap to a huge allocation; treat it as nothing to hold.
-    m_width = std::max(width, 0);
-    m_height = std::max(height, 0);
-    m_pixels.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), fill);
+    // The pixels are taken unset and then filled at once: a fill of black is one memset, any
+    // other colour one row copied down, where an assignment of the vector stores a pixel at a time.
+    ResizeForOverwrite(width, height);
+    if (m_pixels.empty()) return;
+    if (fill == 0) {
+        std::memset(m_pixels.data(), 0, m_pixels.size() * sizeof(std::uint32_t));
+        return;
+    }
+    Fill(Bounds(), fill);
 }
 
 void CSurface::ResizeForOverwrite(int width, int height) {
+    // A negative size would wrap to a huge allocation; treat it as nothing to hold.
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
     // Emptied first, so that a larger block is taken without copying the old pixels into it.

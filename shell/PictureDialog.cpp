@@ -45,11 +45,26 @@ void HoldMouseWhileLit(CWnd& window, BOOL anyLit) {
     }
 }
 
+namespace {
+
+// The canvas kept between paints, and whether a canvas holds it now.
+CBitmap& KeptPictureCanvas() {
+    static CBitmap canvas;
+    return canvas;
+}
+bool g_keptPictureCanvasInUse = false;
+
+} // namespace
+
 CPictureCanvas::CPictureCanvas(CDC& window, CBitmap& picture, CSize size, COLORREF fallback)
     : m_window(window), m_size(size) {
     m_canvasDC.CreateCompatibleDC(&window);
-    m_canvas.CreateCompatibleBitmap(&window, size.cx, size.cy);
-    m_pOldCanvas = m_canvasDC.SelectObject(&m_canvas);
+    m_bKeptCanvas = !g_keptPictureCanvasInUse;
+    m_pCanvas = m_bKeptCanvas ? &KeptPictureCanvas() : &m_ownCanvas;
+    if (m_bKeptCanvas) g_keptPictureCanvasInUse = true;
+    // Re-creating a bitmap keeps its surface and, at a size it held before, its memory.
+    m_pCanvas->CreateCompatibleBitmap(&window, size.cx, size.cy);
+    m_pOldCanvas = m_canvasDC.SelectObject(m_pCanvas);
     m_pictureDC.CreateCompatibleDC(&window);
     m_bHavePicture = picture.GetSafeHandle() != nullptr;
     if (m_bHavePicture) {
@@ -64,6 +79,7 @@ CPictureCanvas::~CPictureCanvas() {
     m_window.BitBlt(0, 0, m_size.cx, m_size.cy, &m_canvasDC, 0, 0, SRCCOPY);
     if (m_bHavePicture) m_pictureDC.SelectObject(m_pOldPicture);
     m_canvasDC.SelectObject(m_pOldCanvas);
+    if (m_bKeptCanvas) g_keptPictureCanvasInUse = false;
 }
 
 void CPictureCanvas::Face(const CRect& at, CPoint face) {

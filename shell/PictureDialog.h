@@ -30,7 +30,9 @@ void HoldMouseWhileLit(CWnd& window, BOOL anyLit);
 
 // One paint of a picture dialog: an off-screen canvas of the client size that starts as the top
 // left of the picture (or the fallback colour when the picture is missing) and is copied to the
-// window when the object goes out of scope, so the window never shows a half-drawn state.
+// window when the object goes out of scope, so the window never shows a half-drawn state. The
+// canvas's pixels are kept between paints (made black again each time), so that a screen painted
+// at every tick of a wipe does not take and free a frame's worth of memory each time.
 class CPictureCanvas {
 public:
     CPictureCanvas(CDC& window, CBitmap& picture, CSize size, COLORREF fallback);
@@ -47,7 +49,11 @@ private:
     CDC& m_window;
     CSize m_size;
     CDC m_canvasDC;
-    CBitmap m_canvas;
+    // The kept canvas, or m_ownCanvas while another canvas holds the kept one (a paint within a
+    // paint).
+    CBitmap* m_pCanvas = nullptr;
+    CBitmap m_ownCanvas;
+    bool m_bKeptCanvas = false;
     CBitmap* m_pOldCanvas = nullptr;
     CDC m_pictureDC;
     CBitmap* m_pOldPicture = nullptr;

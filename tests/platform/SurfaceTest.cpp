@@ -108,6 +108,23 @@ TEST(SurfaceTest, ResizeDropsContentsAndRefusesNegativeSizes) {
     s.Fill(CRect(0, 0, 5, 5), 1); // nothing to fill, nothing to break
 }
 
+TEST(SurfaceTest, ResizeFillsEveryPixelOfADrawnSurface) {
+    // A surface drawn on, then resized to the same size, smaller, narrower than a copied row and
+    // larger: nothing drawn before may show through, in black or in a colour.
+    CSurface s = Numbered(40, 6);
+    for (const std::uint32_t fill : {0u, 0x00123456u}) {
+        for (const CSize size : {CSize(40, 6), CSize(17, 3), CSize(5, 7), CSize(60, 9)}) {
+            s.Resize(size.cx, size.cy, fill);
+            ASSERT_EQ(s.Width(), size.cx);
+            ASSERT_EQ(s.Height(), size.cy);
+            for (int y = 0; y < size.cy; ++y)
+                for (int x = 0; x < size.cx; ++x)
+                    ASSERT_EQ(s.GetPixel(x, y), fill) << size.cx << "x" << size.cy << " at " << x << "," << y;
+            s.Fill(s.Bounds(), 0x00ABCDEFu);
+        }
+    }
+}
+
 TEST(SurfaceTest, ResizeForOverwriteTakesTheNewSizeWhateverTheOldOne) {
     CSurface s(3, 2, 5);
     // Larger, smaller and larger again: the rows lie where the new width puts them.
