@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kAirThinkingChannel = 21;
 
-#define AIR_TRACE(indent, format, ...) \
+#define AIR_TRACE(indent, format, ...)                                                                                 \
     FlaggedTrace(CFUSAAIROPERATION, kAirThinkingChannel, "%*s" format, (indent), "" __VA_OPT__(, ) __VA_ARGS__)
 
 // The air decisions, tried in the order of the pattern drawn.
@@ -153,8 +153,10 @@ struct StrikeKind {
     int targetClass;
     bool onFleets;
 };
-constexpr StrikeKind kFleetStrikeFromFleet{"の艦隊爆撃", StrikeSource::Fleet, CAirOrganize::kTargetClassShipsInPort, true};
-constexpr StrikeKind kFleetStrikeFromBase{"の艦隊爆撃", StrikeSource::Base, CAirOrganize::kTargetClassShipsInPort, true};
+constexpr StrikeKind kFleetStrikeFromFleet{"の艦隊爆撃", StrikeSource::Fleet, CAirOrganize::kTargetClassShipsInPort,
+                                           true};
+constexpr StrikeKind kFleetStrikeFromBase{"の艦隊爆撃", StrikeSource::Base, CAirOrganize::kTargetClassShipsInPort,
+                                          true};
 constexpr StrikeKind kBaseStrikeFromFleet{"の戦術爆撃", StrikeSource::Fleet, CAirOrganize::kTargetClassFree, false};
 constexpr StrikeKind kBaseStrikeFromBase{"の戦術爆撃", StrikeSource::Base, CAirOrganize::kTargetClassFree, false};
 
@@ -294,7 +296,8 @@ void CTamrelDoc::ChooseStrategicBombingTarget(CBase& source, StrategicTargetTabl
             continue;
         }
         CShipArray ships;
-        candidate.antiAircraft = m_ShipArray.CollectShipsAtBase(base, &ships)->CountHighAngleGuns() + base->GetAntiAirFire();
+        candidate.antiAircraft =
+            m_ShipArray.CollectShipsAtBase(base, &ships)->CountHighAngleGuns() + base->GetAntiAirFire();
         if (base->m_nAirfield >= kDefendingAirfield)
             base->m_AirList.CountSpecialFighters(candidate.highAltitudeFighters, candidate.nightFighters);
         const int reach = candidate.bombersInReach;
@@ -332,15 +335,15 @@ void CTamrelDoc::ChooseStrategicBombingTarget(CBase& source, StrategicTargetTabl
     const int chosen = drawable[static_cast<size_t>(RandomBelow(static_cast<int>(drawable.size())))];
 
     for (const StrategicTargetCandidate& c : table.candidates)
-        AIR_TRACE(6, "%-14s工場%d 距離%d 爆撃機機数%d 対空%d 高高度%d 夜間%d ﾚﾍﾞﾙ%d", c.base->GetDisplayName().GetString(),
-                  c.factoryScale, c.distance, c.bombersInReach, c.antiAircraft, c.highAltitudeFighters, c.nightFighters,
-                  c.level);
+        AIR_TRACE(6, "%-14s工場%d 距離%d 爆撃機機数%d 対空%d 高高度%d 夜間%d ﾚﾍﾞﾙ%d",
+                  c.base->GetDisplayName().GetString(), c.factoryScale, c.distance, c.bombersInReach, c.antiAircraft,
+                  c.highAltitudeFighters, c.nightFighters, c.level);
 
     table.chosenIndex = chosen;
     const StrategicTargetCandidate& target = table.candidates[static_cast<size_t>(chosen)];
     // Night bombing unless the night fighters are both as many as the bombers and more than the
     // fighters that climb high.
-    const bool night = target.nightFighters < target.bombersInReach ||
-                       target.nightFighters <= target.highAltitudeFighters;
+    const bool night =
+        target.nightFighters < target.bombersInReach || target.nightFighters <= target.highAltitudeFighters;
     table.chosenMission = night ? kChosenNight : kChosenHighAltitude;
 }

@@ -143,9 +143,9 @@ TEST_F(AirThinkWorld, ACarrierFleetStrikesOnlyInFairWeatherWhileAnAirfieldFliesU
         bool airfieldFlies;
     };
     const WeatherCase cases[] = {
-        {kWeatherFine, "晴", true, true},      {kWeatherCloudy, "曇", true, true},
+        {kWeatherFine, "晴", true, true},        {kWeatherCloudy, "曇", true, true},
         {kWeatherRoughSea, "時化", false, true}, {kWeatherRain, "雨", false, true},
-        {kWeatherSnow, "雪", false, true},     {kWeatherHeavyRain, "豪雨", false, false},
+        {kWeatherSnow, "雪", false, true},       {kWeatherHeavyRain, "豪雨", false, false},
         {kWeatherFog, "霧", false, false},
     };
     for (const WeatherCase& c : cases) {
@@ -154,7 +154,7 @@ TEST_F(AirThinkWorld, ACarrierFleetStrikesOnlyInFairWeatherWhileAnAirfieldFliesU
         recorder.Clear();
         const int started = doc.ThinkTacticalBombing(nullptr, 0);
         // The fleets are tried before the bases.
-        CBasePoint* expected = c.carrierFlies ? static_cast<CBasePoint*>(carrierFleet)
+        CBasePoint* expected = c.carrierFlies    ? static_cast<CBasePoint*>(carrierFleet)
                                : c.airfieldFlies ? static_cast<CBasePoint*>(airfield)
                                                  : nullptr;
         EXPECT_EQ(started, expected ? 1 : 0);
@@ -237,9 +237,9 @@ public:
 };
 
 TEST_F(StrategicBombingWorld, RaidsFlyFromAlliedAirfieldsOfAHundredWithinExactly8000Km) {
-    CBase* atTheLimit = AlliedAirfield("ｻｲﾊﾟﾝ", 500);      // 8,000 km
-    CBase* beyond = AlliedAirfield("ｸｪｾﾞﾘﾝ", 501);        // 8,016 km
-    CBase* smallField = AlliedAirfield("ｸﾞｱﾑ", 100, 99);   // 1,600 km, airfield 99
+    CBase* atTheLimit = AlliedAirfield("ｻｲﾊﾟﾝ", 500);    // 8,000 km
+    CBase* beyond = AlliedAirfield("ｸｪｾﾞﾘﾝ", 501);       // 8,016 km
+    CBase* smallField = AlliedAirfield("ｸﾞｱﾑ", 100, 99); // 1,600 km, airfield 99
     CBase* near = AlliedAirfield("ﾃﾆｱﾝ", 100);
     EXPECT_EQ(StrategicSources(), (std::vector<CBase*>{atTheLimit, near}));
 
@@ -272,8 +272,8 @@ TEST_F(StrategicBombingWorld, AFactoryBelowFiftyOrOutOfTheRulesIsNeverATarget) {
         {"日本領じゃない", [](CTamrelDoc&, CBase& t, CBase&) { t.SetOwner(kSideAllied); }},
         {"工場が無い", [](CTamrelDoc&, CBase& t, CBase&) { t.m_nFactory = -1; }},
         {"生産力５０未満", [](CTamrelDoc&, CBase& t, CBase&) { t.m_nFactoryScale = 49; }},
-        {"天候不良",
-         [](CTamrelDoc& d, CBase& t, CBase&) { d.m_Weather.m_anCode[CWeather::GetZone(t.GetPosition())] = kWeatherRain; }},
+        {"天候不良", [](CTamrelDoc& d, CBase& t,
+                        CBase&) { d.m_Weather.m_anCode[CWeather::GetZone(t.GetPosition())] = kWeatherRain; }},
         {"玉砕爆撃登録により不可", [](CTamrelDoc& d, CBase& t, CBase& s) { d.m_SinarioHeader.RecordLostRaid(&s, &t); }},
     };
     for (const RefusalCase& c : cases) {

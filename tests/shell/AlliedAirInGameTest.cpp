@@ -51,7 +51,8 @@ protected:
         const CHistoryArray& history = Doc().m_HistoryArray;
         for (int i = 0; i < history.GetSize(); ++i)
             if (const CHistory* entry = history.GetAtOrNull(i))
-                raids += entry->m_nType == CHistory::kAlliedRaidOnBase || entry->m_nType == CHistory::kAlliedRaidOnFleet;
+                raids +=
+                    entry->m_nType == CHistory::kAlliedRaidOnBase || entry->m_nType == CHistory::kAlliedRaidOnFleet;
         return raids;
     }
     std::unique_ptr<AlliedAirStepWatch> watch;
