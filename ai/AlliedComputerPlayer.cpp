@@ -41,6 +41,11 @@ int CAlliedComputerPlayer::ThinkLandBattle(CTF* fleet) {
     return doc ? m_check.Check("ThinkLandBattle", [&] { return doc->ThinkLandBattle(fleet); }) : 0;
 }
 
+int CAlliedComputerPlayer::ThinkAirOperation(CTF* fleet) {
+    CTamrelDoc* doc = Document();
+    return doc ? m_check.Check("ThinkAirOperation", [&] { return doc->ThinkAirOperation(fleet); }) : 0;
+}
+
 int CAlliedComputerPlayer::ThinkLandMove() {
     CTamrelDoc* doc = Document();
     return doc ? m_check.Check("ThinkLandMove", [&] { return doc->ThinkLandMove(); }) : 0;

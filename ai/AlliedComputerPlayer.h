@@ -15,11 +15,11 @@ public:
     CAlliedComputerPlayer(const CAlliedComputerPlayer&) = delete;
     CAlliedComputerPlayer& operator=(const CAlliedComputerPlayer&) = delete;
 
-    // The air and PBY thinking belong to the air rules, still to come: until then the Allies start
-    // no such action (0).
+    // The air moves and the PBY thinking belong to the air rules, still to come: until then the
+    // Allies start no such action (0).
     int DeployPby() override { return 0; }
     int ThinkLandBattle(CTF* fleet) override;
-    int ThinkAirOperation(CTF*) override { return 0; }
+    int ThinkAirOperation(CTF* fleet) override;
     int ThinkAirMove() override { return 0; }
     int ThinkLandMove() override;
     int ThinkSea(CTF* fleet) override;

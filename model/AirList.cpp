@@ -370,6 +370,15 @@ int CAirList::CountFighterRole() const {
     return SumBoth([](const CAir& t) { return t.m_nRole == kAirRoleFighter; });
 }
 
+void CAirList::CountSpecialFighters(int& highAltitude, int& night) const {
+    for (int slot = 0; slot < kMaxSlots; ++slot) {
+        const CAir* type = m_pAir[slot];
+        if (!type || type->m_nRole == kAirRoleBomber) continue;
+        if (type->m_bHighAltitude) highAltitude += m_nCount[slot][kNotMoved];
+        if (type->m_bNightFlight) night += m_nCount[slot][kNotMoved];
+    }
+}
+
 int CAirList::CountBomberRole() const {
     return SumBoth([](const CAir& t) { return t.m_nRole == kAirRoleBomber; });
 }

@@ -112,6 +112,9 @@ public:
     void CountForDisplay(int out[3]) const;
     int CountFighterRole() const;
     int CountBomberRole() const;
+    // Adds the ready aircraft of the fighter-role slots whose type flies high to highAltitude, and of
+    // those whose type flies at night to night (a type with both flags counts in both).
+    void CountSpecialFighters(int& highAltitude, int& night) const;
     // Without the seaplanes.
     int CountFighters() const;
     int CountBombers() const;

@@ -491,6 +491,17 @@ CBaseArray* CBaseArray::CollectWestCoastBases(CBaseArray* out) const {
     return CollectIf(out, [](const CBase& b) { return b.m_bWestCoast != 0; });
 }
 
+CBaseArray* CBaseArray::CollectStrategicBomberBases(const CBase& tokyo, const CWeather& weather,
+                                                    CBaseArray* out) const {
+    constexpr int kReachKm = 8000;
+    constexpr int kAirfieldNeeded = 100;
+    return CollectIf(out, [&](CBase& b) {
+        return b.GetOwner() == kSideAllied && b.IsWeatherNoWorseThan(weather, kWeatherSnow) &&
+               b.m_nAirfield >= kAirfieldNeeded &&
+               PointDistance(b.GetPosition(), tokyo.GetPosition()) * kCellKm <= kReachKm;
+    });
+}
+
 CBaseArray* CBaseArray::CollectBattleBases(CBaseArray* out) const {
     return CollectIf(out, [](const CBase& b) { return b.GetBattleAttacker() != nullptr; });
 }

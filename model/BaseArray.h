@@ -112,6 +112,9 @@ public:
     CBaseArray* CollectJapaneseInRegion(int region, CBaseArray* out) const;
     CBaseArray* CollectJapaneseYards(CBaseArray* out) const;
     CBaseArray* CollectWestCoastBases(CBaseArray* out) const;
+    // The Allied bases from which heavy bombers could raid Japan: weather no worse than snow, an
+    // airfield of 100 or more and at most 8,000 km from tokyo.
+    CBaseArray* CollectStrategicBomberBases(const CBase& tokyo, const CWeather& weather, CBaseArray* out) const;
     CBaseArray* CollectBattleBases(CBaseArray* out) const;
     CBaseArray* CollectAlliedFairWeather(const CWeather& weather, CBaseArray* out) const;
     CBasePointArray* CollectInRange(CPoint point, int rangeKm, CBasePointArray* out) const;

@@ -16,7 +16,7 @@
 #include "core/CheckFlags.h"
 #include "core/OperationCommands.h"
 #include "core/TurnPhases.h"
-#include "document/AlliedAirMissionRecord.h"
+#include "document/AirMissionOrder.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AirBombingInfo.h"
@@ -30,6 +30,7 @@
 #include "platform/View.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/PostedOrders.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenInputs.h"
 #include "shell/ScreenViewRegistry.h"
@@ -494,10 +495,12 @@ TEST_F(AirMissionStepsTest, TheAirborneOrderAsksForASingleDropAndYesLaunchesItWi
 }
 
 TEST_F(AirMissionStepsTest, AnAlliedAirMissionOpensItsEntryAndLaunchesAsTheComputersAction) {
-    auto record = std::make_unique<AlliedAirMissionRecord>();
-    record->organiser = Mission(manila, kAirMissionNightBombing, b17, 5, kMissionBomb1);
-    record->target = kanoya;
-    Post(TurnStep::AlliedAirMission, reinterpret_cast<LPARAM>(record.release()));
+    auto order = std::make_unique<AirMissionOrder>();
+    order->organiser = Mission(manila, kAirMissionNightBombing, b17, 5, kMissionBomb1);
+    order->target = kanoya;
+    PostOrderStep(*frame, TurnStep::AlliedAirMission, std::move(order));
+    Drain();
+    EXPECT_EQ(CountPostedOrders(), 0);
     ASSERT_NE(frame->m_pRaid, nullptr);
     EXPECT_EQ(frame->m_pRaid->m_pSource, manila);
     EXPECT_EQ(frame->m_bPlayerActed, 0);
@@ -508,12 +511,55 @@ TEST_F(AirMissionStepsTest, AnAlliedAirMissionOpensItsEntryAndLaunchesAsTheCompu
     EXPECT_EQ(entry->m_pAirBombing->m_nAlliedEngaged, 5);
     EXPECT_EQ(CountStandInRuns(StepStandIn::StepWithoutHandler), 0);
 
-    // A record without a mission ends the computer's action at once.
+    // An order without a mission ends the computer's action at once.
     delete frame->m_pRaid;
     frame->m_pRaid = nullptr;
-    Post(TurnStep::AlliedAirMission, reinterpret_cast<LPARAM>(new AlliedAirMissionRecord));
+    PostOrderStep(*frame, TurnStep::AlliedAirMission, std::make_unique<AirMissionOrder>());
+    Drain();
     EXPECT_EQ(frame->m_pRaid, nullptr);
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 4);
+}
+
+TEST_F(AirMissionStepsTest, AnAlliedAirMissionWhoseSourceOrTargetWentEndsTheActionAndFliesNothing) {
+    // Each case takes away one end after the mission was organised; the organiser and order still
+    // point at it. The sanitizer build would see any read of the freed object.
+    struct GoneCase {
+        const char* what;
+        bool sourceGone;
+    };
+    for (const GoneCase gone : {GoneCase{"source base", true}, GoneCase{"target fleet", false}}) {
+        SCOPED_TRACE(gone.what);
+        doc->m_HistoryArray.CloseEntry();
+        const int commands = doc->m_SinarioHeader.m_nCommandsLeft;
+        const int entries = doc->m_HistoryArray.GetSize();
+        auto* airfield = new CBase;
+        airfield->m_strName = "ｴｽﾋﾟﾘﾄｩｻﾝﾄ";
+        airfield->m_nSide = kSideAllied;
+        airfield->m_nAirfield = 100;
+        doc->m_BaseArray.Add(airfield);
+        Station(airfield, b17, 5);
+        CTF* prey = doc->CreateFleet();
+        prey->m_nSide = kSideJapan;
+        auto order = std::make_unique<AirMissionOrder>();
+        order->organiser = Mission(airfield, kAirMissionNightBombing, b17, 5, kMissionBomb1);
+        order->target = prey;
+        PostOrderStep(*frame, TurnStep::AlliedAirMission, std::move(order));
+        if (gone.sourceGone) {
+            doc->m_BaseArray.RemoveAt(doc->m_BaseArray.GetSize() - 1);
+            delete airfield;
+        } else {
+            for (int i = 0; i < doc->m_TFArray.GetSize(); ++i)
+                if (doc->m_TFArray.GetAt(i) == prey) doc->m_TFArray.RemoveAt(i);
+            delete prey;
+        }
+        Drain();
+        EXPECT_EQ(frame->m_pRaid, nullptr);
+        EXPECT_EQ(frame->m_pAirOrganize, nullptr);
+        EXPECT_EQ(CountPostedOrders(), 0);
+        EXPECT_EQ(doc->m_HistoryArray.GetSize(), entries) << "no raid entry for a raid that never flew";
+        EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, commands - 1) << "the computer's action is over";
+        EXPECT_EQ(frame->m_bPlayerActed, 0);
+    }
 }
 
 TEST_F(AirMissionStepsTest, AnAirborneDropBringsItsLandedTroopsBackAndTheRaidThatLostAllLandsAtOnce) {

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "air/AirOrganizeBase.h"
 #include "core/TurnSteps.h"
+#include "document/AirMissionOrder.h"
 #include "document/BombardmentOrder.h"
 #include "document/LandAttackOrder.h"
 #include "platform/HeadlessHarness.h"
@@ -81,6 +83,28 @@ TEST_F(PostedOrdersTest, AnOrderPurgedWithTheQueueIsFreedAndNeverDelivered) {
     EXPECT_EQ(CountPostedOrders(), 0);
     h.PumpUntilIdle();
     EXPECT_EQ(taker.m_steps, 0);
+}
+
+TEST_F(PostedOrdersTest, AnAirMissionOrderAndItsOrganiserGoWhetherTakenOrPurged) {
+    // Taken: the handler here wants a bombardment, so it frees the air mission with its organiser.
+    auto taken = std::make_unique<AirMissionOrder>();
+    taken->organiser = std::make_unique<CAirOrganizeBase>();
+    ASSERT_TRUE(PostOrderStep(taker, TurnStep::AlliedAirMission, std::move(taken)));
+    h.PumpUntilIdle();
+    EXPECT_EQ(taker.m_steps, 1);
+    EXPECT_EQ(CountPostedOrders(), 0);
+
+    // Purged before delivery: freed with the queue, never delivered.
+    CAnimationTimer timer(taker.m_hWnd);
+    ASSERT_NE(timer.Start(40), 0u);
+    auto purged = std::make_unique<AirMissionOrder>();
+    purged->organiser = std::make_unique<CAirOrganizeBase>();
+    ASSERT_TRUE(PostOrderStep(taker, TurnStep::AlliedAirMission, std::move(purged)));
+    ASSERT_EQ(CountPostedOrders(), 1);
+    timer.Stop();
+    EXPECT_EQ(CountPostedOrders(), 0);
+    h.PumpUntilIdle();
+    EXPECT_EQ(taker.m_steps, 1);
 }
 
 } // namespace
