@@ -15,12 +15,12 @@ public:
     CAlliedComputerPlayer(const CAlliedComputerPlayer&) = delete;
     CAlliedComputerPlayer& operator=(const CAlliedComputerPlayer&) = delete;
 
-    // The air and PBY thinking belong to the air rules, still to come: until then the Allies start
-    // no such action (0).
-    int DeployPby() override { return 0; }
+    // The air operations belong to the air rules, still to come: until then the Allies start no
+    // such action (0).
+    int DeployPby() override;
     int ThinkLandBattle(CTF* fleet) override;
     int ThinkAirOperation(CTF*) override { return 0; }
-    int ThinkAirMove() override { return 0; }
+    int ThinkAirMove() override;
     int ThinkLandMove() override;
     int ThinkSea(CTF* fleet) override;
     int MoveUnmovedRoutes() override;

@@ -21,7 +21,7 @@ class CAir;
 class CAirForce;
 class CAirListPlus;
 class CAirOrganize;
-struct AlliedAirMissionRecord;
+struct AirMissionOrder;
 class CBase;
 class CBasePoint;
 class CBasePointArray;
@@ -487,7 +487,7 @@ public:
     void AfterRaid();
     void AfterRaidLanding();
     // TurnStep::AlliedAirMission: the computer's mission (the record is the caller's) launches.
-    void LaunchAlliedAirMission(AlliedAirMissionRecord* record);
+    void LaunchAlliedAirMission(AirMissionOrder* record);
     // The survivors are counted and land, the group goes, and the mission ends: a counter-attack
     // hands back to the meeting's move (TurnStep::AirStrikeContinue), any other mission closes its
     // history entry and ends the action.

@@ -14,7 +14,7 @@
 #include "core/DebugTrace.h"
 #include "core/Notice.h"
 #include "core/TurnSteps.h"
-#include "document/AlliedAirMissionRecord.h"
+#include "document/AirMissionOrder.h"
 #include "document/NoticeAbout.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
@@ -249,7 +249,7 @@ void CMainFrame::AfterRaidLanding() {
     NextOperationStep();
 }
 
-void CMainFrame::LaunchAlliedAirMission(AlliedAirMissionRecord* record) {
+void CMainFrame::LaunchAlliedAirMission(AirMissionOrder* record) {
     CTamrelDoc* doc = GetTamrelDoc();
     m_bPlayerActed = 0;
     m_bStepRunning = 1;

@@ -16,7 +16,7 @@
 #include "core/CheckFlags.h"
 #include "core/OperationCommands.h"
 #include "core/TurnPhases.h"
-#include "document/AlliedAirMissionRecord.h"
+#include "document/AirMissionOrder.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AirBombingInfo.h"
@@ -30,6 +30,7 @@
 #include "platform/View.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/PostedOrders.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenInputs.h"
 #include "shell/ScreenViewRegistry.h"
@@ -494,10 +495,11 @@ TEST_F(AirMissionStepsTest, TheAirborneOrderAsksForASingleDropAndYesLaunchesItWi
 }
 
 TEST_F(AirMissionStepsTest, AnAlliedAirMissionOpensItsEntryAndLaunchesAsTheComputersAction) {
-    auto record = std::make_unique<AlliedAirMissionRecord>();
-    record->organiser = Mission(manila, kAirMissionNightBombing, b17, 5, kMissionBomb1);
-    record->target = kanoya;
-    Post(TurnStep::AlliedAirMission, reinterpret_cast<LPARAM>(record.release()));
+    auto order = std::make_unique<AirMissionOrder>();
+    order->organiser = Mission(manila, kAirMissionNightBombing, b17, 5, kMissionBomb1);
+    order->target = kanoya;
+    ASSERT_TRUE(PostOrderStep(*frame, TurnStep::AlliedAirMission, std::move(order)));
+    Drain();
     ASSERT_NE(frame->m_pRaid, nullptr);
     EXPECT_EQ(frame->m_pRaid->m_pSource, manila);
     EXPECT_EQ(frame->m_bPlayerActed, 0);
@@ -508,10 +510,12 @@ TEST_F(AirMissionStepsTest, AnAlliedAirMissionOpensItsEntryAndLaunchesAsTheCompu
     EXPECT_EQ(entry->m_pAirBombing->m_nAlliedEngaged, 5);
     EXPECT_EQ(CountStandInRuns(StepStandIn::StepWithoutHandler), 0);
 
-    // A record without a mission ends the computer's action at once.
+    // An order without a mission ends the computer's action at once.
     delete frame->m_pRaid;
     frame->m_pRaid = nullptr;
-    Post(TurnStep::AlliedAirMission, reinterpret_cast<LPARAM>(new AlliedAirMissionRecord));
+    ASSERT_TRUE(PostOrderStep(*frame, TurnStep::AlliedAirMission, std::make_unique<AirMissionOrder>()));
+    Drain();
+    EXPECT_EQ(CountPostedOrders(), 0);
     EXPECT_EQ(frame->m_pRaid, nullptr);
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 4);
 }
