@@ -1,7 +1,7 @@
 #pragma once
 // What the Allied planner hands the step dispatcher with TurnStep::AlliedAirMission: the mission it
-// organised and its target. It travels with the step as an order; the dispatcher takes it, and the
-// organiser dies with it unless the launch took it.
+// organised, with its source, aircraft and target, and that target. The step owns the order and the
+// organiser with it, unless the launch takes the organiser.
 #include <memory>
 
 #include "air/AirOrganize.h"
@@ -11,5 +11,5 @@ class CBasePoint;
 
 struct AirMissionOrder : AlliedOrder {
     std::unique_ptr<CAirOrganize> organiser;
-    CBasePoint* target = nullptr;
+    CBasePoint* target = nullptr; // not owned
 };

@@ -592,10 +592,21 @@ public:
         else if (phase == TurnPhase::RouteNavigation)
             PostStep(frame, TurnStep::RouteMove);
     }
-    // The computer's air mission launches; the order is this step's, its organiser the launch's.
-    static void AlliedAirMission(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
+    // The computer's air mission launches; the order is this step's. One whose source or target
+    // went (a fleet sunk, a base taken off) since it was posted flies nothing: the action ends.
+    static void AlliedAirMission(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM lParam) {
         const std::unique_ptr<AirMissionOrder> order = TakePostedOrder<AirMissionOrder>(lParam);
+        if (!order || !order->organiser || !IsAirMissionOrderLive(doc, *order)) {
+            EndAlliedAction(frame);
+            return;
+        }
         frame.LaunchAlliedAirMission(order.get());
+    }
+    // Only the pointers are compared: nothing an order names is read before it is known live.
+    static bool IsAirMissionOrderLive(const CTamrelDoc& doc, const AirMissionOrder& order) {
+        const CBasePoint* source = order.organiser->GetSource();
+        if (!source || !doc.IsLiveObject(source)) return false;
+        return !order.target || doc.IsLiveObject(order.target);
     }
     // The Allied units moved already: the operation phase goes on.
     static void AlliedLandMove(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) { EndAlliedAction(frame); }

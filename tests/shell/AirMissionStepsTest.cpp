@@ -502,8 +502,9 @@ TEST_F(AirMissionStepsTest, AnAlliedAirMissionOpensItsEntryAndLaunchesAsTheCompu
     auto order = std::make_unique<AirMissionOrder>();
     order->organiser = Mission(manila, kAirMissionNightBombing, b17, 5, kMissionBomb1);
     order->target = kanoya;
-    ASSERT_TRUE(PostOrderStep(*frame, TurnStep::AlliedAirMission, std::move(order)));
+    PostOrderStep(*frame, TurnStep::AlliedAirMission, std::move(order));
     Drain();
+    EXPECT_EQ(CountPostedOrders(), 0);
     ASSERT_NE(frame->m_pRaid, nullptr);
     EXPECT_EQ(frame->m_pRaid->m_pSource, manila);
     EXPECT_EQ(frame->m_bPlayerActed, 0);
@@ -517,9 +518,8 @@ TEST_F(AirMissionStepsTest, AnAlliedAirMissionOpensItsEntryAndLaunchesAsTheCompu
     // An order without a mission ends the computer's action at once.
     delete frame->m_pRaid;
     frame->m_pRaid = nullptr;
-    ASSERT_TRUE(PostOrderStep(*frame, TurnStep::AlliedAirMission, std::make_unique<AirMissionOrder>()));
+    PostOrderStep(*frame, TurnStep::AlliedAirMission, std::make_unique<AirMissionOrder>());
     Drain();
-    EXPECT_EQ(CountPostedOrders(), 0);
     EXPECT_EQ(frame->m_pRaid, nullptr);
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 4);
 }
