@@ -29,8 +29,7 @@ public:
         GetInstalledAlliedComputerPlayer()->PostAlliedStep(step, force);
     }
     void PostAlliedOrder(TurnStep step, std::unique_ptr<AlliedOrder> order) override {
-        if (const auto* mission = dynamic_cast<const AirMissionOrder*>(order.get());
-            mission && mission->organiser) {
+        if (const auto* mission = dynamic_cast<const AirMissionOrder*>(order.get()); mission && mission->organiser) {
             const int code = mission->organiser->m_nMission;
             if (code == kAirMissionTransfer || code == kAirMissionReconnaissance) m_missions.push_back(code);
         }
