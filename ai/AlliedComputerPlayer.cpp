@@ -51,6 +51,16 @@ int CAlliedComputerPlayer::ThinkLandMove() {
     return doc ? m_check.Check("ThinkLandMove", [&] { return doc->ThinkLandMove(); }) : 0;
 }
 
+int CAlliedComputerPlayer::DeployPby() {
+    CTamrelDoc* doc = Document();
+    return doc ? m_check.Check("ThinkPbyMove", [&] { return doc->ThinkPbyMove(); }) : 0;
+}
+
+int CAlliedComputerPlayer::ThinkAirMove() {
+    CTamrelDoc* doc = Document();
+    return doc ? m_check.Check("ThinkAirMove", [&] { return doc->ThinkAirMove(); }) : 0;
+}
+
 int CAlliedComputerPlayer::MoveUnmovedRoutes() {
     CTamrelDoc* doc = Document();
     return doc ? m_check.Check("MoveUnmovedRoutes", [&] { return doc->MoveUnmovedRoutes(); }) : 0;

@@ -15,12 +15,10 @@ public:
     CAlliedComputerPlayer(const CAlliedComputerPlayer&) = delete;
     CAlliedComputerPlayer& operator=(const CAlliedComputerPlayer&) = delete;
 
-    // The air moves and the PBY thinking belong to the air rules, still to come: until then the
-    // Allies start no such action (0).
-    int DeployPby() override { return 0; }
+    int DeployPby() override;
     int ThinkLandBattle(CTF* fleet) override;
     int ThinkAirOperation(CTF* fleet) override;
-    int ThinkAirMove() override { return 0; }
+    int ThinkAirMove() override;
     int ThinkLandMove() override;
     int ThinkSea(CTF* fleet) override;
     int MoveUnmovedRoutes() override;

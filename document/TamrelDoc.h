@@ -52,6 +52,7 @@ class CBasePoint;
 class CRute;
 class CTF;
 struct ProductionTrace;
+struct LandAttackOrder;
 
 // The bases the rules know by name: the two west-coast ports among the US-mainland bases, Tokyo
 // among the main bases.
@@ -840,6 +841,27 @@ public:
     // night), weighed with the bombers that would fly; noRangeLimit for the west-coast raids.
     void ChooseStrategicBombingTarget(CBase& source, StrategicTargetTable& table, const CBomberList& bombers,
                                       bool noRangeLimit);
+
+    // --- Allied air moves, reconnaissance and airborne drops (TamrelDocAirMoveThinking.cpp).
+    // Traces go to channel 21 under CFUSAAIROPERATION. Each returns 1 once it has handed a mission
+    // to the main frame (TurnStep::AlliedAirMission with an AirMissionOrder), else 0.
+
+    // Aircraft transfer, PBY moves, C47 moves, reconnaissance: the first that starts a mission.
+    int ThinkAirMove();
+    // Aircraft forward along an air route drawn at random from the Allied advance routes.
+    int ThinkAircraftTransfer();
+    // Flying boats to the relay and resident bases short of their quota; a source keeps 12.
+    int ThinkPbyMove();
+    // C47s from "ﾊﾟﾄﾅ" to "ﾓｰﾙﾒﾝ", or when that fails from "ﾃﾞﾘｰ" to "ﾊﾟﾄﾅ".
+    int ThinkC47Move();
+    int TryC47Move(const char* from, const char* to);
+    // Once a turn: a base or a fleet, drawn by an even roll, scouts; the other kind is not tried.
+    int ThinkReconnaissance();
+    int TryBaseReconnaissance();
+    int TryFleetReconnaissance();
+    // Paratroops open the land attack of the order: on 1 the drop carries the order's units with
+    // it and the attack opens where it lands.
+    int ThinkAirborneOperation(LandAttackOrder& order);
 
     // --- the return and landing of air groups (TamrelDocAirReturn.cpp)
 

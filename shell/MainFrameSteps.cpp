@@ -21,6 +21,7 @@
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "model/History.h"
 #include "model/TurnDate.h"
 #include "platform/Menu.h"
 #include "platform/View.h"
@@ -60,6 +61,12 @@ bool Skipped(CMainFrame& frame, int checkFlag, TurnStep next) {
     if (!CheckFlags[checkFlag]) return false;
     PostStep(frame, next);
     return true;
+}
+
+// An Allied attack whose target and origin are still in the game, with units to send.
+bool IsLiveAttack(const CTamrelDoc& doc, const LandAttackOrder& order) {
+    return order.units && order.target && doc.IsLiveObject(order.target) &&
+           (!order.source || doc.IsLiveObject(order.source));
 }
 
 } // namespace
@@ -604,8 +611,15 @@ public:
     // The Allied units moved already: the operation phase goes on.
     static void AlliedLandMove(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) { EndAlliedAction(frame); }
     // An Allied land force attacks a Japanese base; the order is this step's, its units the attack's.
-    static void AlliedLandAttack(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
+    static void AlliedLandAttack(CMainFrame& frame, CTamrelDoc& doc, TurnStep step, LPARAM lParam) {
         const std::unique_ptr<LandAttackOrder> order = TakePostedOrder<LandAttackOrder>(lParam);
+        // Over a road, paratroops may open the attack: the drop then carries the attack's units
+        // with it and the battle opens where it lands.
+        if (step == TurnStep::AlliedInvasion && order && IsLiveAttack(doc, *order) &&
+            doc.ThinkAirborneOperation(*order)) {
+            doc.m_HistoryArray.AddEntry(CHistory::kLandDefence, order->target);
+            return;
+        }
         const AlliedLandAttackStarter start = CMainFrame::s_parts.alliedLandAttack;
         if (!order || !start ||
             !start(frame, step == TurnStep::AlliedLanding, order->units.release(), order->source, order->target))

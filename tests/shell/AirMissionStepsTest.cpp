@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "air/AirForce.h"
@@ -17,6 +18,7 @@
 #include "core/OperationCommands.h"
 #include "core/TurnPhases.h"
 #include "document/AirMissionOrder.h"
+#include "document/LandAttackOrder.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AirBombingInfo.h"
@@ -24,6 +26,8 @@
 #include "model/Base.h"
 #include "model/Corps.h"
 #include "model/CorpsList.h"
+#include "model/CorpsListPlus.h"
+#include "model/CorpsTables.h"
 #include "model/History.h"
 #include "model/TF.h"
 #include "platform/MessageQueue.h"
@@ -602,6 +606,65 @@ TEST_F(AirMissionStepsTest, AnAirborneDropBringsItsLandedTroopsBackAndTheRaidTha
     EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr);
     EXPECT_EQ(Flown(kanoya, betty), 6) << "two transports flew back, four raiders landed";
     EXPECT_EQ(frame->m_nPendingOrder, -1);
+}
+
+// Hands the document's Allied steps straight to the frame, as the computer player does.
+class MissionStepsPoster : public CTamrelDoc::IAlliedStepPoster {
+public:
+    explicit MissionStepsPoster(CMainFrame& frame) : m_frame(frame) {}
+    void PostAlliedStep(TurnStep step, CBasePoint* force) override {
+        PostStep(m_frame, step, reinterpret_cast<LPARAM>(force));
+    }
+    void PostAlliedOrder(TurnStep step, std::unique_ptr<AlliedOrder> order) override {
+        PostOrderStep(m_frame, step, std::move(order));
+    }
+
+private:
+    CMainFrame& m_frame;
+};
+
+TEST_F(AirMissionStepsTest, AnAlliedLandAttackOpensWithAParatroopDropWhenTheTransportsAreReady) {
+    MissionStepsPoster poster(*frame);
+    doc->m_pAlliedStepPoster = &poster;
+    auto* c47 = new CAir;
+    doc->m_AirArray.Add(c47);
+    Type(*c47, "C-47", kAirNationUsa, kAirRoleBomber, kAirKindTransport);
+    c47->m_bC47 = 1;
+    Station(manila, *c47, 6);
+    auto* paratroops = new CCorps;
+    paratroops->m_nKind = kCorpsKindAirborne;
+    doc->m_CorpsArray.Add(paratroops);
+    auto* infantry = new CCorps;
+    infantry->m_nKind = kCorpsKindAttack;
+    doc->m_CorpsArray.Add(infantry);
+    manila->m_CorpsList.AddCount(manila->m_CorpsList.FindOrAdd(paratroops), CCorpsList::kNotMoved, 9);
+
+    auto order = std::make_unique<LandAttackOrder>();
+    order->units = std::make_unique<CCorpsListPlus>();
+    order->units->AddCount(order->units->FindOrAdd(infantry), CCorpsList::kNotMoved, 20);
+    const CCorpsListPlus* units = order->units.get();
+    order->source = manila;
+    order->target = kanoya;
+    ASSERT_TRUE(PostOrderStep(*frame, TurnStep::AlliedInvasion, std::move(order)));
+    const std::vector<TurnStep> ran = Drain();
+
+    EXPECT_NE(std::find(ran.begin(), ran.end(), TurnStep::AlliedAirMission), ran.end());
+    ASSERT_NE(frame->m_pRaid, nullptr) << "the drop flies first";
+    EXPECT_EQ(frame->m_pRaid->m_nMission, kAirMissionAirborne);
+    EXPECT_EQ(frame->m_pRaid->m_pSource, manila);
+    EXPECT_EQ(frame->m_pRaid->m_pTarget, kanoya);
+    ASSERT_NE(frame->m_pRaid->m_pAttackPlan, nullptr);
+    EXPECT_EQ(frame->m_pRaid->m_pAttackPlan->m_pCorps.get(), units) << "the attack's units go with it";
+    ASSERT_NE(frame->m_pRaid->m_pAirborneTroops, nullptr);
+    EXPECT_EQ(frame->m_pRaid->m_pAirborneTroops->GetTotal(CCorpsList::kBoth), 6);
+    const CHistory* entry = doc->m_HistoryArray.GetOpenEntry();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_nType, CHistory::kLandDefence);
+    EXPECT_EQ(entry->m_pSubject, kanoya);
+    EXPECT_EQ(CountPostedOrders(), 0);
+
+    delete std::exchange(frame->m_pRaid, nullptr);
+    doc->m_pAlliedStepPoster = nullptr;
 }
 
 } // namespace

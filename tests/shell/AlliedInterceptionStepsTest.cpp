@@ -107,15 +107,18 @@ TEST_F(AlliedInterceptionStepsTest, AnAlliedBaseSendsItsFightersUpUnlessItsAirfi
         int turn;
         int skip;
         int risen; // interceptors flying
+        int scenario = 1;
     } cases[] = {
         {"airfield 60: all twenty rise", 60, 5, 0, 20},
         {"airfield 59: none", 59, 5, 0, 0},
         {"the first morning, caught unready", 100, 2, 1, 0},
         {"the first morning, ready all the same", 100, 2, 0, 20},
         {"the skip flag left over from the first morning", 100, 3, 1, 20},
+        {"the same turn of another scenario", 100, 2, 1, 20, 2},
     };
     int x = 100;
     for (const auto& c : cases) {
+        doc->m_SinarioHeader.m_nSinarioNumber = c.scenario;
         doc->m_SinarioHeader.m_nTurn = c.turn;
         doc->m_SinarioHeader.m_bSkipAlliedInterception = c.skip;
         // Each case's base far from the others': it defends alone.
