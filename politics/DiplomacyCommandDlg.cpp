@@ -32,7 +32,7 @@ BOOL CDiplomacyCommandDlg::OnInitDialog() {
     CRect window;
     GetWindowRect(&window);
     const int left = (m_rcAnchor.left + m_rcAnchor.right) / 2 - window.Width() / 2;
-    SetWindowPos(nullptr, left, m_rcAnchor.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(static_cast<const CWnd*>(nullptr), left, m_rcAnchor.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
 
