@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr std::uint32_t kGreen = 0x00FF00;
-constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kDiplomacySelectedBox = 0x00FF00;
+constexpr std::uint32_t kDiplomacyUnselectedBox = 0x000000;
 
 // Never pure green or black, the selection boxes' colours.
 std::uint32_t DiplomacyPictureColor(CPoint at) {
@@ -138,9 +138,9 @@ TEST_F(DiplomacyDialogsTest, DecideWithoutTouchingGivesTheFirstTerms) {
                 CRect client;
                 dlg.GetClientRect(&client);
                 EXPECT_EQ(client.Size(), c.client) << c.mode;
-                EXPECT_EQ(Shown(dlg, PeaceTalkLayout::SelectionBox(0).TopLeft()), kGreen) << c.mode;
+                EXPECT_EQ(Shown(dlg, PeaceTalkLayout::SelectionBox(0).TopLeft()), kDiplomacySelectedBox) << c.mode;
                 for (int option = 1; option < c.options; ++option)
-                    EXPECT_EQ(Shown(dlg, PeaceTalkLayout::SelectionBox(option).TopLeft()), kBlack) << option;
+                    EXPECT_EQ(Shown(dlg, PeaceTalkLayout::SelectionBox(option).TopLeft()), kDiplomacyUnselectedBox) << option;
                 MoveTo(dlg, PeaceTalkLayout::DecideButton(c.mode).CenterPoint());
             },
             [&](CPeaceTalkDlg& dlg) {
@@ -171,8 +171,8 @@ TEST_F(DiplomacyDialogsTest, ASelectedOptionGivesItsTermsAndCancelGivesNone) {
         },
         [&](CPeaceTalkDlg& dlg) {
             EXPECT_EQ(dlg.GetSelected(), 4);
-            EXPECT_EQ(Shown(dlg, SelectionBox(4).TopLeft()), kGreen);
-            EXPECT_EQ(Shown(dlg, SelectionBox(0).TopLeft()), kBlack);
+            EXPECT_EQ(Shown(dlg, SelectionBox(4).TopLeft()), kDiplomacySelectedBox);
+            EXPECT_EQ(Shown(dlg, SelectionBox(0).TopLeft()), kDiplomacyUnselectedBox);
             ClickAt(dlg, DecideButton(0).CenterPoint());
         },
     });

@@ -24,10 +24,9 @@
 
 namespace {
 
-using namespace DiplomacyLayout;
-
-constexpr int kThaiButton = 4;
-constexpr int kUsButton = 8;
+// Buttons in the screen's order.
+constexpr int kDiplomacyThaiButton = 4;
+constexpr int kDiplomacyUsButton = 8;
 
 class DiplomacyScreenInGameTest : public StepScreenGameTest {
 protected:
@@ -65,7 +64,7 @@ TEST_F(DiplomacyScreenInGameTest, TheTurnsEventsLeadToTheDiplomacyScreenWhoseEnd
     EXPECT_EQ(view->GetStateText(kCountryManchukuo), CString("同盟国"));
     EXPECT_EQ(view->GetRelationText(kCountryManchukuo), CString("100"));
     ReadPages(view);
-    ClickAt(view, kEndButton.CenterPoint());
+    ClickAt(view, DiplomacyLayout::kEndButton.CenterPoint());
     for (int page = 0; page < 30 && Shown() == view && view->Page().IsOkVisible(); ++page)
         ClickAt(view, view->Page().GetOkRect().CenterPoint());
     app.H().PumpUntilIdle();
@@ -81,7 +80,7 @@ TEST_F(DiplomacyScreenInGameTest, APhaseWithoutOpeningEventsOpensActiveWithTheCu
     ASSERT_FALSE(view->Rules()->OpeningEventShown()) << "scenario 1's second turn has no opening event";
     EXPECT_TRUE(view->IsMapActive());
     EXPECT_FALSE(view->Page().IsOkVisible());
-    EXPECT_TRUE(kEndButton.PtInRect(CursorInView(view)));
+    EXPECT_TRUE(DiplomacyLayout::kEndButton.PtInRect(CursorInView(view)));
     EXPECT_TRUE(view->GetButton(CDiplomacyView::kEndButtonIndex).hover);
 }
 
@@ -93,7 +92,7 @@ TEST_F(DiplomacyScreenInGameTest, ACountryTakesOneCommandAPhase) {
     ASSERT_NE(view, nullptr);
     ReadPages(view);
     ASSERT_EQ(Doc().m_SinarioHeader.m_anCountryState[kCountryThailand], kStateNeutral);
-    ASSERT_TRUE(view->GetButton(kThaiButton).enabled);
+    ASSERT_TRUE(view->GetButton(kDiplomacyThaiButton).enabled);
     AddModalStep<CDiplomacyCommandDlg>(app.H(), [&](CDiplomacyCommandDlg& menu) {
         EXPECT_EQ(menu.GetRowCount(), 6);
         CPoint row = DiplomacyCommandLayout::RowRect(4).CenterPoint();
@@ -102,7 +101,7 @@ TEST_F(DiplomacyScreenInGameTest, ACountryTakesOneCommandAPhase) {
         app.H().Backend().InjectButton(0, true, row);
         app.H().Backend().InjectButton(0, false, row);
     });
-    ClickAt(view, kButtons[kThaiButton].rect.CenterPoint());
+    ClickAt(view, DiplomacyLayout::kButtons[kDiplomacyThaiButton].rect.CenterPoint());
     app.H().PumpUntilIdle();
     EXPECT_EQ(Doc().m_SinarioHeader.m_anCountryState[kCountryThailand], 0) << "the alliance";
     ASSERT_TRUE(view->Page().IsOkVisible());
@@ -110,13 +109,13 @@ TEST_F(DiplomacyScreenInGameTest, ACountryTakesOneCommandAPhase) {
     EXPECT_EQ(view->GetStateText(kCountryThailand), CString("同盟国"));
     ClickAt(view, view->Page().GetOkRect().CenterPoint());
     EXPECT_TRUE(view->IsMapActive());
-    EXPECT_FALSE(view->GetButton(kThaiButton).enabled);
-    EXPECT_EQ(view->GetButton(kThaiButton).refusal, DiplomacyReason::kUsed);
-    app.H().MoveMouse(view, kButtons[kThaiButton].rect.CenterPoint());
+    EXPECT_FALSE(view->GetButton(kDiplomacyThaiButton).enabled);
+    EXPECT_EQ(view->GetButton(kDiplomacyThaiButton).refusal, DiplomacyReason::kUsed);
+    app.H().MoveMouse(view, DiplomacyLayout::kButtons[kDiplomacyThaiButton].rect.CenterPoint());
     app.H().PumpUntilIdle();
     EXPECT_EQ(view->GetNoticeCode(), DiplomacyReason::kUsed);
     // A click on the used button opens no menu.
-    ClickAt(view, kButtons[kThaiButton].rect.CenterPoint());
+    ClickAt(view, DiplomacyLayout::kButtons[kDiplomacyThaiButton].rect.CenterPoint());
     EXPECT_EQ(app.H().Backend().PendingSteps(), 0u);
     EXPECT_TRUE(view->IsMapActive());
 }
@@ -136,16 +135,16 @@ TEST_F(DiplomacyScreenInGameTest, TheMenusMapOnlyLooksAndReturns) {
     EXPECT_TRUE(view->IsViewOnly());
     EXPECT_EQ(view->Rules(), nullptr);
     EXPECT_FALSE(view->IsMapActive());
-    for (int i = 0; i < kCountryButtons; ++i) {
+    for (int i = 0; i < DiplomacyLayout::kCountryButtons; ++i) {
         EXPECT_FALSE(view->GetButton(i).enabled) << i;
         EXPECT_EQ(view->GetButton(i).refusal, 0) << i;
-        app.H().MoveMouse(view, kButtons[static_cast<size_t>(i)].rect.CenterPoint());
+        app.H().MoveMouse(view, DiplomacyLayout::kButtons[static_cast<size_t>(i)].rect.CenterPoint());
         app.H().PumpUntilIdle();
         EXPECT_EQ(view->GetNoticeCode(), 0) << "no reason in view-only mode";
     }
-    ClickAt(view, kButtons[kThaiButton].rect.CenterPoint());
+    ClickAt(view, DiplomacyLayout::kButtons[kDiplomacyThaiButton].rect.CenterPoint());
     EXPECT_EQ(Shown(), view) << "a country button does nothing";
-    ClickAt(view, kEndButton.CenterPoint());
+    ClickAt(view, DiplomacyLayout::kEndButton.CenterPoint());
     app.H().PumpUntilIdle();
     app.H().AdvanceTime(1000);
     EXPECT_TRUE(app.Frame()->IsMainMapActive());
@@ -198,7 +197,7 @@ TEST_F(DiplomacyScreenInGameTest, APeaceTheUnitedStatesAcceptsEndsTheGame) {
         app.H().Backend().InjectButton(0, true, decide);
         app.H().Backend().InjectButton(0, false, decide);
     });
-    ClickAt(view, kButtons[kUsButton].rect.CenterPoint());
+    ClickAt(view, DiplomacyLayout::kButtons[kDiplomacyUsButton].rect.CenterPoint());
     app.H().PumpUntilIdle();
     app.H().AdvanceTime(1000);
     EXPECT_EQ(app.H().Backend().PendingSteps(), 0u);
