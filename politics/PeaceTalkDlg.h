@@ -34,6 +34,8 @@ public:
     BOOL IsDecideLit() const { return m_bDecideLit; }
 
 protected:
+    // Enter chooses nothing: only a click on a row (a button) answers.
+    void OnOK() override {}
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;

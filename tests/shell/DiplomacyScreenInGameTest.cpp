@@ -62,7 +62,9 @@ TEST_F(DiplomacyScreenInGameTest, TheTurnsEventsLeadToTheDiplomacyScreenWhoseEnd
     EXPECT_EQ(view->GetStateText(kCountryThailand), CString("中立国"));
     EXPECT_EQ(view->GetRelationText(kCountryThailand), CString("--"));
     EXPECT_EQ(view->GetStateText(kCountryManchukuo), CString("同盟国"));
-    EXPECT_EQ(view->GetRelationText(kCountryManchukuo), CString("100"));
+    CString relation;
+    relation.Format("%d", doc.m_SinarioHeader.m_anProJapan[kCountryManchukuo]);
+    EXPECT_EQ(view->GetRelationText(kCountryManchukuo), relation) << "an ally shows its relation";
     ReadPages(view);
     ClickAt(view, DiplomacyLayout::kEndButton.CenterPoint());
     for (int page = 0; page < 30 && Shown() == view && view->Page().IsOkVisible(); ++page)
@@ -93,6 +95,8 @@ TEST_F(DiplomacyScreenInGameTest, ACountryTakesOneCommandAPhase) {
     ReadPages(view);
     ASSERT_EQ(Doc().m_SinarioHeader.m_anCountryState[kCountryThailand], kStateNeutral);
     ASSERT_TRUE(view->GetButton(kDiplomacyThaiButton).enabled);
+    // Steps another part of the play may have left queued are not the menu's.
+    const size_t queued = app.H().Backend().PendingSteps();
     AddModalStep<CDiplomacyCommandDlg>(app.H(), [&](CDiplomacyCommandDlg& menu) {
         EXPECT_EQ(menu.GetRowCount(), 6);
         CPoint row = DiplomacyCommandLayout::RowRect(4).CenterPoint();
@@ -114,9 +118,10 @@ TEST_F(DiplomacyScreenInGameTest, ACountryTakesOneCommandAPhase) {
     app.H().MoveMouse(view, DiplomacyLayout::kButtons[kDiplomacyThaiButton].rect.CenterPoint());
     app.H().PumpUntilIdle();
     EXPECT_EQ(view->GetNoticeCode(), DiplomacyReason::kUsed);
+    EXPECT_EQ(app.H().Backend().PendingSteps(), queued) << "the menu's step was taken";
     // A click on the used button opens no menu.
     ClickAt(view, DiplomacyLayout::kButtons[kDiplomacyThaiButton].rect.CenterPoint());
-    EXPECT_EQ(app.H().Backend().PendingSteps(), 0u);
+    EXPECT_EQ(app.H().Backend().PendingSteps(), queued);
     EXPECT_TRUE(view->IsMapActive());
 }
 
@@ -181,6 +186,7 @@ TEST_F(DiplomacyScreenInGameTest, APeaceTheUnitedStatesAcceptsEndsTheGame) {
     }
     h.m_nUsWarWill = 50;
     ASSERT_EQ(view->Rules()->UsAcceptanceLevel(), 5);
+    const size_t queued = app.H().Backend().PendingSteps();
     AddModalStep<CDiplomacyCommandDlg>(app.H(), [&](CDiplomacyCommandDlg& menu) {
         EXPECT_EQ(menu.m_aReason.front(), 0) << "the talks are offered";
         CPoint row = DiplomacyCommandLayout::RowRect(0).CenterPoint();
@@ -200,7 +206,7 @@ TEST_F(DiplomacyScreenInGameTest, APeaceTheUnitedStatesAcceptsEndsTheGame) {
     ClickAt(view, DiplomacyLayout::kButtons[kDiplomacyUsButton].rect.CenterPoint());
     app.H().PumpUntilIdle();
     app.H().AdvanceTime(1000);
-    EXPECT_EQ(app.H().Backend().PendingSteps(), 0u);
+    EXPECT_EQ(app.H().Backend().PendingSteps(), queued) << "the menu and the terms were shown";
     auto* ending = dynamic_cast<CEndingView*>(app.Frame()->GetActiveView());
     ASSERT_NE(ending, nullptr);
     EXPECT_EQ(ending->GetEndingKind(), EndingKind::kPeace);
