@@ -28,6 +28,7 @@
 #include "naval/SSBattleView.h"
 #include "naval/SSOperationView.h"
 #include "naval/SeaBattleView.h"
+#include "politics/DiplomacyView.h"
 #include "politics/EventView.h"
 #include "politics/EndingView.h"
 #include "politics/HistoryFrame.h"
@@ -77,6 +78,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::Ending, RUNTIME_CLASS(CEndingView));
     CShipBuildView::s_pfnDockWorkDialog = &CDockWorkDlg::Run;
     RegisterScreenView(ScreenKind::Event, RUNTIME_CLASS(CEventView));
+    RegisterScreenView(ScreenKind::Diplomacy, RUNTIME_CLASS(CDiplomacyView));
 }
 
 void InstallGamePopups() {

@@ -31,10 +31,6 @@ namespace {
 // The European war's dispatches, one section each, the historical ones first.
 constexpr const char* kDispatchTexts = "eurnews.txt";
 constexpr int kKey = 0x00FF00;
-constexpr int kWindowFill = 0x000000;
-constexpr int kWindowFrame = 0xFFFFFF;
-// The OK face of the shared button sheet.
-constexpr int kOkFace = 1;
 
 CString Formatted(const char* format, const CString& value) {
     CString text;
@@ -120,7 +116,7 @@ bool CEventView::RunStep(int step) {
 int CEventView::LeavePage() {
     const int page = m_nPage;
     HideMessageWindow();
-    m_lines.Clear();
+    m_page.Lines().Clear();
     if (page != kPageRumour && page != kPageTechnology) ReloadBackground();
     Invalidate(FALSE);
     switch (page) {
@@ -162,7 +158,7 @@ bool CEventView::ShowIntelligenceRumour() {
     const CString text = TurnEvents::DrawIntelligenceRumour(*doc, previous, decided);
     if (text.IsEmpty()) return false;
     m_bEventShown = TRUE;
-    m_lines.AddWrapped(text);
+    m_page.Lines().AddWrapped(text);
     m_nPage = kPageRumour;
     ShowMessageWindow(TextWindow(kReportTop));
     return true;
@@ -180,12 +176,12 @@ bool CEventView::ShowAlliedTechnology() {
     for (int i = 0; i < count; ++i) {
         const char* name = CTechnology::GetAlliedItemName(static_cast<int>(m_news.technologyGroups.GetAt(i)),
                                                           static_cast<int>(m_news.technologyItems.GetAt(i)));
-        m_lines.AddLine(Formatted("連合軍は%sの開発に", name ? name : ""));
-        m_lines.AddLine("成功した模様です");
+        m_page.Lines().AddLine(Formatted("連合軍は%sの開発に", name ? name : ""));
+        m_page.Lines().AddLine("成功した模様です");
     }
     if (m_news.bazookaReported) {
-        m_lines.AddLine("連合軍はバズーカ砲の開発に");
-        m_lines.AddLine("成功した模様です");
+        m_page.Lines().AddLine("連合軍はバズーカ砲の開発に");
+        m_page.Lines().AddLine("成功した模様です");
     }
     m_nPage = kPageTechnology;
     ShowMessageWindow(kTechnologyWindow);
@@ -204,8 +200,8 @@ bool CEventView::ShowNewAircraft() {
     type->GetTypeName(kind);
     CString line;
     line.Format("%sは新型%s", static_cast<const char*>(nation), static_cast<const char*>(kind));
-    m_lines.AddLine(line);
-    m_lines.AddLine(Formatted("%sの配備を開始した模様です", type->m_strName));
+    m_page.Lines().AddLine(line);
+    m_page.Lines().AddLine(Formatted("%sの配備を開始した模様です", type->m_strName));
     m_nPage = kPageAircraft;
     ShowMessageWindow(kTypeWindow);
     return true;
@@ -223,8 +219,8 @@ bool CEventView::ShowNewLandWeapon() {
     type->GetVehicleKindName(kind);
     CString line;
     line.Format("%sは新型%s", static_cast<const char*>(nation), static_cast<const char*>(kind));
-    m_lines.AddLine(line);
-    m_lines.AddLine(Formatted("%sの配備を開始した模様です", type->m_strName));
+    m_page.Lines().AddLine(line);
+    m_page.Lines().AddLine(Formatted("%sの配備を開始した模様です", type->m_strName));
     m_nPage = kPageLandWeapon;
     ShowMessageWindow(kTypeWindow);
     return true;
@@ -249,8 +245,8 @@ bool CEventView::ShowNewShip() {
     CString line;
     line.Format("米軍は%s型%sを", static_cast<const char*>(ship->m_pClass->m_strName),
                 static_cast<const char*>(name));
-    m_lines.AddLine(line);
-    m_lines.AddLine("完成させた模様です");
+    m_page.Lines().AddLine(line);
+    m_page.Lines().AddLine("完成させた模様です");
     m_nPage = kPageShip;
     ShowMessageWindow(kTypeWindow);
     return true;
@@ -278,7 +274,7 @@ bool CEventView::ShowEuropeDispatch() {
         markerY = marker.y + kMarkerShift;
     }
     for (const CString& line : ReadHistorySectionFile(kDispatchTexts, dispatch))
-        m_lines.AddWrapped(line);
+        m_page.Lines().AddWrapped(line);
     CRect window = TextWindow(kDispatchTop);
     if (markerY != 0) {
         // Away from the marker: in the half of the screen it does not lie in.
@@ -300,7 +296,7 @@ bool CEventView::ShowStatement(int statement) {
     CPicture24 president;
     if (!president.Load(kStatementPicture)) president.CreateBlank(kStatementPictureSize);
     DrawPagePicture(president, CPoint(kPictureCentre - president.Width() / 2, kStatementPictureTop), false);
-    m_lines.AddWrapped(text);
+    m_page.Lines().AddWrapped(text);
     m_nPage = kPageFirstStatement + statement;
     ShowMessageWindow(TextWindow(kReportTop));
     return true;
@@ -312,8 +308,8 @@ bool CEventView::ShowUboatArrival() {
     const int item = TurnEvents::ReceiveUboat(*doc);
     if (item == TurnEvents::kAidNone) return false;
     m_bEventShown = TRUE;
-    m_lines.AddLine("Ｕボートが到着しました。");
-    m_lines.AddLine(TurnEvents::UboatAidLine(item));
+    m_page.Lines().AddLine("Ｕボートが到着しました。");
+    m_page.Lines().AddLine(TurnEvents::UboatAidLine(item));
     CPicture24 uboat;
     if (!uboat.Load(kUboatPicture)) uboat.CreateBlank(kUboatPictureSize);
     DrawPagePicture(uboat, CPoint(kPictureCentre - uboat.Width() / 2, kUboatPictureTop), false);
@@ -324,7 +320,7 @@ bool CEventView::ShowUboatArrival() {
 
 bool CEventView::ShowNoEvent() {
     if (m_bEventShown || m_bPassing) return false;
-    m_lines.AddLine("現在、イベントなし");
+    m_page.Lines().AddLine("現在、イベントなし");
     m_nPage = kPageNoEvent;
     ShowMessageWindow(kNoEventWindow);
     return true;
@@ -336,55 +332,33 @@ void CEventView::AddIntelligenceHeader() {
     CTamrelDoc* doc = Doc();
     CString line;
     line.Format("情報部より報告(連絡確率%d%%)", doc ? doc->m_SinarioHeader.m_nIntelligenceRate : 0);
-    m_lines.AddLine(line);
+    m_page.Lines().AddLine(line);
 }
 
 // --- the message window and the pictures
 
 CRect CEventView::TextWindow(int top) const {
-    return CRect(0, top, kTextWindowWidth, top + kLineHeight * m_lines.GetSize() + kTextWindowMargin);
+    return CRect(0, top, kTextWindowWidth, top + kLineHeight * m_page.Lines().GetSize() + kTextWindowMargin);
 }
 
 void CEventView::ShowMessageWindow(CRect rect) {
     if (m_bPassing) return;
     CenterRectHorizontally(CRect(CPoint(0, 0), kBackgroundSize), rect);
-    CPicture24& background = ComposeBackground();
     rect.IntersectRect(rect, CRect(CPoint(0, 0), kBackgroundSize));
-    if (m_rectWindow != rect) HideMessageWindow();
-    if (!rect.IsRectEmpty() && background.Holds(rect)) {
-        m_saved.CreateBlank(rect.Size());
-        CopyDibRect(background.Header(), m_saved.Header(), background.Bits(), m_saved.Bits(), rect,
-                    CRect(CPoint(0, 0), rect.Size()));
-        FillDibRect(background.Header(), background.Bits(), rect, kWindowFill);
-        FrameDibRect(background.Header(), background.Bits(), rect, kWindowFrame);
-        BackgroundChanged();
-    }
-    m_rectWindow = rect;
-    const int left = rect.left + (rect.Width() - kOkSize.cx) / 2;
-    const int bottom = rect.bottom - kOkBottomGap;
-    m_rectOk = CRect(left, bottom - kOkSize.cy, left + kOkSize.cx, bottom);
-    m_bOkVisible = TRUE;
-    m_bOkLit = FALSE;
+    if (m_page.GetRect() != rect) HideMessageWindow();
+    m_page.Show(ComposeBackground(), rect);
+    BackgroundChanged();
     Invalidate(FALSE);
-    CPoint centre = m_rectOk.CenterPoint();
-    ClientToScreen(&centre);
-    ::SetCursorPos(centre.x, centre.y);
+    m_page.MoveCursorToOk(*this);
     RefreshHover();
 }
 
 void CEventView::HideMessageWindow() {
-    if (!m_rectWindow.IsRectEmpty() && m_saved.IsLoaded()) {
-        CPicture24& background = ComposeBackground();
-        if (background.Holds(m_rectWindow))
-            CopyDibRect(m_saved.Header(), background.Header(), m_saved.Bits(), background.Bits(),
-                        CRect(CPoint(0, 0), m_rectWindow.Size()), m_rectWindow);
-        BackgroundChanged();
-        InvalidateRect(&m_rectWindow, FALSE);
-    }
-    m_saved.Free();
-    m_rectWindow.SetRectEmpty();
-    m_bOkVisible = FALSE;
-    m_bOkLit = FALSE;
+    const CRect shown = m_page.GetRect();
+    m_page.Hide(ComposeBackground());
+    if (shown.IsRectEmpty()) return;
+    BackgroundChanged();
+    InvalidateRect(&shown, FALSE);
 }
 
 void CEventView::DrawPagePicture(const CPicture24& picture, CPoint at, bool keyed) {
@@ -422,43 +396,15 @@ void CEventView::DrawTypePicture(const char* family, int number, const char* bac
 
 // --- drawing and input
 
-void CEventView::DrawScreen(CDC& canvas, CDC&) {
-    if (m_rectWindow.IsRectEmpty()) return;
-    CFont* oldFont = canvas.SelectObject(&FontGothic16);
-    canvas.SetBkMode(TRANSPARENT);
-    canvas.SetTextColor(RGB(255, 255, 255));
-    for (int i = 0; i < m_lines.GetSize(); ++i) {
-        const CString* line = m_lines.GetAt(i);
-        if (line)
-            canvas.TextOut(m_rectWindow.left + kTextInset, m_rectWindow.top + kTextInset + kLineHeight * i, *line);
-    }
-    canvas.SelectObject(oldFont);
-    if (!m_bOkVisible) return;
-    CTamrelDoc* doc = Doc();
-    BITMAPINFOHEADER* header = nullptr;
-    BYTE* bits = nullptr;
-    if (doc) doc->GetButtonImage(&header, &bits);
-    if (!header || !bits) return;
-    const CPoint source =
-        m_bOkLit ? SpriteSheetLayouts.buttonFaceLit[kOkFace] : SpriteSheetLayouts.buttonFaceNormal[kOkFace];
-    const int sheetHeight = std::abs(header->biHeight);
-    canvas.SetDIBitsToDevice(m_rectOk.left, m_rectOk.top, kOkSize.cx, kOkSize.cy, source.x,
-                             sheetHeight - source.y - kOkSize.cy, 0, sheetHeight, bits,
-                             reinterpret_cast<const BITMAPINFO*>(header), DIB_RGB_COLORS);
-}
+void CEventView::DrawScreen(CDC& canvas, CDC&) { m_page.Draw(canvas, Doc()); }
 
 void CEventView::UpdateHover(CPoint point) {
-    if (!m_bOkVisible) return;
-    const BOOL lit = m_rectOk.PtInRect(point) ? TRUE : FALSE;
-    if (lit == m_bOkLit) return;
-    m_bOkLit = lit;
-    InvalidateRect(&m_rectOk, FALSE);
+    if (m_page.FollowHover(point)) InvalidateRect(&m_page.GetOkRect(), FALSE);
 }
 
 void CEventView::OnClick(int, CPoint point) {
-    if (!m_bOkVisible || !m_bOkLit || !m_rectOk.PtInRect(point)) return;
-    m_bOkLit = FALSE;
-    InvalidateRect(&m_rectOk, FALSE);
+    if (!m_page.TakeClick(point)) return;
+    InvalidateRect(&m_page.GetOkRect(), FALSE);
     RunChain(LeavePage());
 }
 
@@ -466,7 +412,7 @@ void CEventView::EndStep() {
     if (m_bFinished || !m_bStarted) return;
     // Through to the end: the page shown is left, the rest of the chain runs without pages.
     m_bPassing = true;
-    if (!m_rectWindow.IsRectEmpty()) {
+    if (m_page.IsShown()) {
         RunChain(LeavePage());
         return;
     }

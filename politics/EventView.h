@@ -12,6 +12,7 @@
 #include "model/Picture24.h"
 #include "model/StringArrayPlus.h"
 #include "platform/String.h"
+#include "shell/PageWindow.h"
 #include "shell/StepScreenView.h"
 
 class CEventView : public CStepScreenView {
@@ -38,11 +39,11 @@ public:
     // For tests.
     int GetPage() const { return m_nPage; }
     BOOL IsEventShown() const { return m_bEventShown; }
-    BOOL IsOkVisible() const { return m_bOkVisible; }
-    BOOL IsOkHighlighted() const { return m_bOkLit; }
-    const CRect& GetOkRect() const { return m_rectOk; }
-    const CRect& GetWindowRect() const { return m_rectWindow; }
-    const CStringArrayPlus& GetLines() const { return m_lines; }
+    BOOL IsOkVisible() const { return m_page.IsOkVisible(); }
+    BOOL IsOkHighlighted() const { return m_page.IsOkLit(); }
+    const CRect& GetOkRect() const { return m_page.GetOkRect(); }
+    const CRect& GetWindowRect() const { return m_page.GetRect(); }
+    const CStringArrayPlus& GetLines() const { return m_page.Lines(); }
     // How often this screen ran the Allied production (once a turn).
     int GetProductionRuns() const { return m_nProductionRuns; }
 
@@ -107,12 +108,7 @@ private:
     int m_nLandWeaponsShown = 0;
     int m_nShipsShown = 0;
     BOOL m_bHeaderShown = FALSE;
-    CStringArrayPlus m_lines;
-    CRect m_rectWindow;
-    CPicture24 m_saved; // the background under the window
-    BOOL m_bOkVisible = FALSE;
-    BOOL m_bOkLit = FALSE;
-    CRect m_rectOk;
+    CPageWindow m_page;
     // Passing through to the end without pages (Esc).
     bool m_bPassing = false;
     bool m_bStarted = false;

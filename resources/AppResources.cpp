@@ -170,6 +170,19 @@ constexpr DialogTemplate kShipClassChoiceDlg{
 constexpr DialogTemplate kHistoryOptionDlg{
     IDD_HISTORY_OPTION, {0, 0, 187, 93}, "ＭＳ ゴシック", 9, "戦闘履歴設定", kPictureDialogStyle, 0, kPictureDialogItems};
 
+// The diplomacy screen's dialogs: the picture replaces the buttons and sets the size. The command
+// menu is placed under the country button that opens it, the peace terms at the centre.
+constexpr DialogTemplate kDiplomacyCommandDlg{IDD_DIPLOMACY_COMMAND,
+                                              {0, 0, 80, 60},
+                                              "ＭＳ ゴシック",
+                                              9,
+                                              "コマンド",
+                                              DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                              0,
+                                              kPictureDialogItems};
+constexpr DialogTemplate kPeaceTalkDlg{
+    IDD_PEACE_TALK, {0, 0, 320, 100}, "ＭＳ ゴシック", 9, "和平交渉", kPictureDialogStyle, 0, kPictureDialogItems};
+
 // The target order of a ship battle: the picture replaces the buttons and sets the size.
 constexpr DialogTemplate kTargetTypeDlg{
     IDD_TARGET_TYPE, {0, 0, 187, 93}, "ＭＳ ゴシック", 9, "ﾀﾞｲｱﾛｸﾞ", kPictureDialogStyle, 0, kPictureDialogItems};
@@ -258,6 +271,8 @@ void RegisterAppResources() {
     RegisterDialogTemplate(kSaveInfoDlg);
     RegisterDialogTemplate(kShipClassChoiceDlg);
     RegisterDialogTemplate(kHistoryOptionDlg);
+    RegisterDialogTemplate(kDiplomacyCommandDlg);
+    RegisterDialogTemplate(kPeaceTalkDlg);
     RegisterDialogTemplate(kLoadingDlg);
     RegisterDialogTemplate(kTargetTypeDlg);
     RegisterDialogTemplate(kBombardmentDlg);

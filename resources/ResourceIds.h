@@ -67,6 +67,10 @@ inline constexpr UINT IDR_MENU_SPARE = 164;
 // give way to the painted ones at set-up. The battle-history window's own menu bar.
 inline constexpr UINT IDD_SHIP_CLASS_CHOICE = 257;
 inline constexpr UINT IDD_HISTORY_OPTION = 273;
+// The diplomacy screen's command menu of a country and its peace terms: their OK and Cancel
+// buttons give way to the painted rows and buttons at set-up.
+inline constexpr UINT IDD_DIPLOMACY_COMMAND = 247;
+inline constexpr UINT IDD_PEACE_TALK = 250;
 // The order for one weapon group in a ship battle: its OK and Cancel buttons give way to the
 // painted ones at set-up.
 inline constexpr UINT IDD_TARGET_TYPE = 224;

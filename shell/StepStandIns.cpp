@@ -14,7 +14,6 @@ using enum StandInReport;
 using enum TurnStep;
 
 constexpr StepStandInRow kRows[] = {
-    {StepStandIn::DiplomacyScreen, {Diplomacy}, "外交画面", Player, ScreenKind::Diplomacy},
     {StepStandIn::BattleAfterWork,
      {LandBattleOver, SeaBattleOver, SubmarineBattleOver},
      "戦闘の後処理",

@@ -14,8 +14,6 @@
 #include "shell/ScreenViewRegistry.h"
 
 enum class StepStandIn : int {
-    // The turn's opening screens.
-    DiplomacyScreen, // the technology step follows
     // The sea war.
     BattleAfterWork,      // after a battle: the action ends
     ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it

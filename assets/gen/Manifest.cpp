@@ -24,6 +24,7 @@
 #include "assets/gen/ConstructionDutyPictures.h"
 #include "assets/gen/DisbandPictures.h"
 #include "assets/gen/DogFightPictures.h"
+#include "assets/gen/DiplomacyPictures.h"
 #include "assets/gen/EventPictures.h"
 #include "assets/gen/FleetBombPictures.h"
 #include "assets/gen/BaseBombPictures.h"
@@ -492,6 +493,7 @@ constexpr PictureList kPictureLists[] = {
     BaseDataPictures,
     ForceDataPictures,
     EventPictures,
+    DiplomacyPictures,
     EndingPictures,
     AirDataPictures,
     TypeSheetPictures,

@@ -67,10 +67,10 @@ TEST_F(DevelopmentScreensInGameTest, ThePlayDriverEndsTheResearchScreenOfEveryTu
 
     const CPlayDriver::Outcome outcome = driver->PlayTurns(3);
     ASSERT_EQ(outcome.turnsPlayed, 3) << outcome.Describe();
-    // Step screens a turn: the turn's events, research, navy and army aircraft development, land
-    // weapons, ship classes, mining, processing, the shipyard, navy and army aircraft production
-    // and tank production.
-    EXPECT_EQ(driver->StepScreensEnded() - endedBefore, 36);
+    // Step screens a turn: the turn's events, diplomacy, research, navy and army aircraft
+    // development, land weapons, ship classes, mining, processing, the shipyard, navy and army
+    // aircraft production and tank production.
+    EXPECT_EQ(driver->StepScreensEnded() - endedBefore, 39);
     EXPECT_EQ(doc.m_Technology.m_Research[group][item].m_nRemaining, before - 6);
 }
 

@@ -58,8 +58,8 @@ TEST_F(GameScreensRegistered, EveryScreenWithoutAViewHasExactlyOneRowAndNoOtherS
             EXPECT_EQ(rows, 1) << "screen " << k << " has no view";
         }
     }
-    // 34 screens, 27 of them with a view.
-    EXPECT_EQ(withoutView, 7);
+    // 34 screens, 28 of them with a view.
+    EXPECT_EQ(withoutView, 6);
 }
 
 TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheScreen) {
@@ -68,7 +68,7 @@ TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheSc
         StepStandIn row;
         const char* text;
     } cases[] = {
-        {ScreenKind::Diplomacy, StepStandIn::DiplomacyScreen, "外交画面は未実装です"},
+        {ScreenKind::ManualEdit, StepStandIn::ScenarioEditorScreen, "シナリオエディター画面は未実装です"},
         {ScreenKind::ManualAirEdit, StepStandIn::ScenarioEditorAirScreen,
          "シナリオエディター（航空機）画面は未実装です"},
         {ScreenKind::ManualShipEdit, StepStandIn::ScenarioEditorShipScreen,
