@@ -25,6 +25,7 @@
 #include "model/SFArray.h"
 #include "model/Ship.h"
 #include "model/ShipArray.h"
+#include "model/ShipNameArray.h"
 #include "model/TF.h"
 #include "model/TFArray.h"
 #include "model/TextHelpers.h"
@@ -61,9 +62,15 @@ public:
         ASSERT_TRUE(LinkBuiltFile(built / "kvrsnr1.snr", std::filesystem::path(m_folder.Path()) / "kvrsnr1.snr"));
         std::filesystem::current_path(m_folder.Path());
         StoreAppFolder();
+        // The scenario's ship names go into the program's pool: the test owns them while it runs
+        // and empties the pool after, so no later test finds them there.
+        m_bPoolOwned = GetShipNamePool().m_bOwnsElements;
+        GetShipNamePool().m_bOwnsElements = 1;
         ASSERT_TRUE(LoadOpeningScenario(doc));
     }
     void TearDown() override {
+        GetShipNamePool().DeleteOwnedElements();
+        GetShipNamePool().m_bOwnsElements = m_bPoolOwned;
         std::filesystem::current_path(m_saved);
         StoreAppFolder();
         EXPECT_EQ(random.Left(), 0u) << "scripted draws left over";
@@ -129,6 +136,7 @@ public:
     }
 
     const std::filesystem::path m_saved = std::filesystem::current_path();
+    int m_bPoolOwned = 0;
     TempFolder m_folder;
     CTamrelDoc doc;
     CScriptedRandomSource random;
