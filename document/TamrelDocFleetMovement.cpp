@@ -392,7 +392,10 @@ void CTamrelDoc::CheckTransferMovement(CTF& fleet, int routePhase) {
     if (destination) {
         for (const char* port : kSafeTransferPorts) {
             if (destination->GetName() == port) {
-                SailOn(*this, fleet, TurnStep::AnimateMove);
+                // In the operation phase the move is an Allied action like any other (87): the
+                // plain animation (93) would hand the phase back to the player with the Allied
+                // turn unfinished, and the same fleet would be moved again at every phase end.
+                SailOn(*this, fleet, routePhase ? TurnStep::AnimateMove : TurnStep::AlliedSeaMove);
                 return;
             }
         }

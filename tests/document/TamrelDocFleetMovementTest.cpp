@@ -147,6 +147,11 @@ TEST_F(FleetMovementTest, ATransferToAdduNeverTurnsBackAndOthersOutsideTheBattle
     EXPECT_EQ(doc.CheckFleetMovement(*addu), 1);
     EXPECT_EQ(addu->GetMoveMode(), kMoveModeAlliedTransfer);
     EXPECT_EQ(addu->m_Move.m_pEnd, goal);
+    // An Allied action of the operation phase (87), so the phase goes on with the next one; the
+    // route phase only animates it (93).
+    EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, addu));
+    steps.Clear();
+    EXPECT_EQ(doc.CheckRoutePhaseMovement(*addu), 1);
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AnimateMove, addu));
 
     steps.Clear();
