@@ -295,12 +295,7 @@ TEST_F(CarrierAirDlgTest, TheShipMenuNamesTheShipUnderThePointer) {
     app.H().AddStep([&] {
         const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
         ASSERT_EQ(popups.size(), 1u);
-        CMenu* menu = CMenu::FromHandle(popups[0]->Menu());
-        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
-            CString text;
-            menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
-            items.emplace_back(text.GetString());
-        }
+        items = menutest::ItemTexts(*popups[0]);
         menutest::QueueKeys(app.H().Backend(), {VK_DOWN, VK_RETURN});
     });
     // The menu's item opens the ship's sheet beside the dialog.

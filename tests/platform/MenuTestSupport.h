@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/HeadlessHarness.h"
+#include "platform/Menu.h"
 #include "platform/PngWriter.h"
 #include "platform/PopupMenuWnd.h"
 #include "tests/support/PlayerInput.h"
@@ -21,6 +22,18 @@ inline std::vector<CPopupMenuWnd*> OpenPopups(CWindowManager& wm) {
         if (auto* popup = dynamic_cast<CPopupMenuWnd*>(wm.FromHandle(*it))) popups.push_back(popup);
     }
     return popups;
+}
+
+// The texts of an open pop-up menu's items, in order.
+inline std::vector<std::string> ItemTexts(CPopupMenuWnd& popup) {
+    std::vector<std::string> texts;
+    CMenu* menu = CMenu::FromHandle(popup.Menu());
+    for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+        CString text;
+        menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        texts.emplace_back(text.GetString());
+    }
+    return texts;
 }
 
 inline CPoint Centre(const CRect& r) { return CPoint(r.left + r.Width() / 2, r.top + r.Height() / 2); }
