@@ -225,6 +225,17 @@ DiplomacyResult CDiplomacyRules::BeginOpening() { return RunOpening(0); }
 
 DiplomacyResult CDiplomacyRules::BeginClosing() { return RunClosing(0); }
 
+// Runs the steps from index from on until one has a page or an outcome for the screen. The
+// steps are walked by pointer: GCC's bounds sanitizer misreads an index into an array of member
+// pointers as an address.
+template <size_t N>
+bool CDiplomacyRules::RunStepsFrom(const Step (&steps)[N], int from, DiplomacyResult& result) {
+    const Step* const end = steps + N;
+    for (const Step* step = steps + std::min(static_cast<size_t>(std::max(from, 0)), N); step != end; ++step)
+        if ((this->*(*step))(result)) return true;
+    return false;
+}
+
 DiplomacyResult CDiplomacyRules::RunOpening(int from) {
     static constexpr Step kSteps[kOpeningSteps] = {
         &CDiplomacyRules::SovietEvents,     &CDiplomacyRules::BritishEvents,   &CDiplomacyRules::ChineseEvents,
@@ -233,8 +244,7 @@ DiplomacyResult CDiplomacyRules::RunOpening(int from) {
         &CDiplomacyRules::UsOffers,
     };
     DiplomacyResult result;
-    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < std::size(kSteps); ++i)
-        if ((this->*kSteps[i])(result)) return result;
+    if (RunStepsFrom(kSteps, from, result)) return result;
     result.next = DiplomacyNext::kMapActive;
     result.cursorToEndButton = !m_bOpeningEventShown;
     return result;
@@ -250,8 +260,7 @@ DiplomacyResult CDiplomacyRules::RunClosing(int from) {
         &CDiplomacyRules::BombingDespair,
     };
     DiplomacyResult result;
-    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < std::size(kSteps); ++i)
-        if ((this->*kSteps[i])(result)) return result;
+    if (RunStepsFrom(kSteps, from, result)) return result;
     result.next = DiplomacyNext::kPhaseDone;
     return result;
 }

@@ -174,6 +174,8 @@ public:
 private:
     // A step of a chain: true when it shows a page (filled into result).
     using Step = bool (CDiplomacyRules::*)(DiplomacyResult& result);
+    template <size_t N>
+    bool RunStepsFrom(const Step (&steps)[N], int from, DiplomacyResult& result);
     // Runs the opening (closing) chain from its step index until a step shows a page.
     DiplomacyResult RunOpening(int from);
     DiplomacyResult RunClosing(int from);
