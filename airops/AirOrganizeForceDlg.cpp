@@ -256,7 +256,7 @@ LRESULT CAirOrganizeForceDlg::OnRegisteredMessage(UINT message, WPARAM wParam, L
 void CAirOrganizeForceDlg::OpenDataFrame(PopupKind kind, CObject* object) {
     CMainFrame* frame = GetMainFrame();
     // Without the data windows installed the player is told so.
-    if (!frame || !CPopupFrameKinds::OpenOrActivate(*frame, kind, object)) RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (frame) CPopupFrameKinds::OpenOrTell(*frame, kind, object);
 }
 
 void CAirOrganizeForceDlg::UpdateHover(CPoint point) {

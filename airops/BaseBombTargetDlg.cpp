@@ -66,7 +66,7 @@ CTamrelDoc* GetDoc() {
 // Opens the data window of the object; without the data windows installed the player is told so.
 void OpenDataWindow(PopupKind kind, CObject* object) {
     CMainFrame* frame = GetMainFrame();
-    if (!frame || !CPopupFrameKinds::OpenOrActivate(*frame, kind, object)) RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (frame) CPopupFrameKinds::OpenOrTell(*frame, kind, object);
 }
 
 } // namespace

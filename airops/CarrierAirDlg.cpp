@@ -25,7 +25,6 @@
 #include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/ShipDataOpener.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
@@ -353,7 +352,7 @@ void CCarrierAirDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
         const UINT command =
             popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
-        if (command == ID_SHOW_SHIP) ShowShipData(ship);
+        if (CMainFrame* frame = GetMainFrame(); frame && command == ID_SHOW_SHIP) frame->ShowShipData(ship);
         if (command == ID_CLOSE_MENU) EndDialog(IDCANCEL);
         return;
     }

@@ -19,7 +19,6 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "resources/ResourceIds.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
@@ -288,7 +287,7 @@ void CFleetBombTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
         m_bInfoLit = FALSE;
         InvalidateRect(&kInfoButton, FALSE);
         CMainFrame* frame = GetMainFrame();
-        if (frame && m_pAirForce) ShowUnitData(*frame, m_pAirForce->m_pTarget);
+        if (frame && m_pAirForce) frame->ShowUnitData(m_pAirForce->m_pTarget);
         return;
     }
     if (m_bEndLit) {

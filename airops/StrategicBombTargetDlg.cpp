@@ -11,7 +11,6 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
@@ -139,7 +138,7 @@ void CStrategicBombTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_nHoverData >= 0) {
         CBase* target = m_targets.GetBase(m_nHoverData);
         ClearHover();
-        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, target);
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(target);
         return;
     }
     if (m_targets.IsOkEnabled() && m_bOkLit) return Answer(true);

@@ -39,7 +39,7 @@
 #include "politics/HistorySettings.h"
 #include "politics/ShipClassChoiceDlg.h"
 #include "shell/MainFrame.h"
-#include "shell/ShipDataOpener.h"
+#include "shell/ShipDataParts.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/PictureDialog.h"
@@ -121,7 +120,7 @@ void CCivicLevelDlg::OnMouseMove(UINT flags, CPoint point) {
 
 void CCivicLevelDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_nHoveredRowButton >= 0 && m_session.GetBase(m_nHoveredRowButton)) {
-        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, m_session.GetBase(m_nHoveredRowButton));
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(m_session.GetBase(m_nHoveredRowButton));
         return;
     }
     if (m_nHoveredRow >= 0) {

@@ -20,7 +20,6 @@
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
-#include "shell/ShipDataOpener.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNAMIC(CDockShipSelectDlg, CPictureListDlg)
@@ -176,7 +175,7 @@ void CDockShipSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
         const UINT command =
             popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
-        if (command == ID_SHOW_SHIP) ShowShipData(ship);
+        if (CMainFrame* frame = GetMainFrame(); frame && command == ID_SHOW_SHIP) frame->ShowShipData(ship);
         if (command == ID_CLOSE_MENU) EndDialog(IDCANCEL);
         return;
     }

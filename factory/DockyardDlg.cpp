@@ -12,7 +12,6 @@
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/ShipDataOpener.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
 #include "shell/WindowHelpers.h"
@@ -172,7 +171,7 @@ void CDockyardDlg::OnLButtonDown(UINT flags, CPoint point) {
         CShip* ship = m_rows[static_cast<size_t>(m_nHoverCell)].ship;
         SetHoverCell(-1);
         HoldMouseWhileLit(*this, FALSE);
-        ShowShipData(ship);
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowShipData(ship);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

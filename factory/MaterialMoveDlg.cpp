@@ -9,7 +9,6 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/PictureDialog.h"
@@ -261,7 +260,7 @@ void CMaterialMoveDlg::OnLButtonDown(UINT flags, CPoint point) {
     switch (hit) {
     case kSourceBase:
     case kDestinationBase:
-        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, hit == kSourceBase ? m_pSource : m_pDest);
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(hit == kSourceBase ? m_pSource : m_pDest);
         return;
     case kRegister:
         return Register();

@@ -13,7 +13,6 @@
 #include "platform/GdiObjects.h"
 #include "platform/Menu.h"
 #include "resources/ResourceIds.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
@@ -151,7 +150,7 @@ void CProductionListView::OnContextMenu(CWnd* wnd, CPoint point) {
     if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
     const UINT command = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
     if (command == ID_SHOW_BASE)
-        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, base);
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(base);
     if (command == ID_CLOSE_MENU)
         if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
 }

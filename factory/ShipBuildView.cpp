@@ -12,10 +12,8 @@
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
 #include "platform/DC.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
-#include "shell/ShipDataOpener.h"
 
 IMPLEMENT_DYNCREATE(CShipBuildView, CStepScreenView)
 
@@ -318,11 +316,11 @@ void CShipBuildView::OnClick(int button, CPoint) {
         CShip* ship = m_table.ships[m_nHoveredPicture];
         m_nHoveredPicture = -1;
         Invalidate(FALSE);
-        if (ship) ShowShipData(ship);
+        if (CMainFrame* frame = GetMainFrame(); frame && ship) frame->ShowShipData(ship);
         return;
     }
     if (button == m_nYardDataButton) {
-        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, GetRowYard(m_nSelected));
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(GetRowYard(m_nSelected));
         return;
     }
     if (!m_work || m_nSelected < 0) return;

@@ -168,8 +168,7 @@ void CBaseDataView::OnLButtonDown(UINT flags, CPoint point) {
     CMainFrame* frame = GetMainFrame();
     const int air = RowAt(point, kAirRowCount, &AirRowButton);
     if (air >= 0 && m_sheet.air[static_cast<size_t>(air)].button && m_pBase) {
-        if (!frame || !CPopupFrameKinds::OpenOrActivate(*frame, PopupKind::AirData, m_pBase->m_AirList.GetAir(air)))
-            RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (frame) frame->ShowAirData(m_pBase->m_AirList.GetAir(air));
         m_nHoverAir = -1;
         Invalidate(FALSE);
         return;
@@ -179,8 +178,7 @@ void CBaseDataView::OnLButtonDown(UINT flags, CPoint point) {
         const CCorpsList* list = m_sheet.showsAttacker && m_pBase->GetBattleAttacker()
                                      ? static_cast<const CCorpsList*>(m_pBase->GetBattleAttacker())
                                      : &m_pBase->m_CorpsList;
-        if (!frame || !CPopupFrameKinds::OpenOrActivate(*frame, PopupKind::CorpsData, list->GetCorps(unit)))
-            RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (frame) frame->ShowCorpsData(list->GetCorps(unit));
         m_nHoverUnit = -1;
         Invalidate(FALSE);
         return;
@@ -299,31 +297,31 @@ template <class Run> void CBaseDataView::RunBaseDialog(bool busy, Run run) {
 
 void CBaseDataView::RunCorpsDisband() {
     BaseDialogRunner runner = s_pfnCorpsDisbandDlg;
-    if (!runner) return RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (!runner) return RunStepStandIn(StepStandIn::ScreenWithoutView, "部隊廃棄");
     RunBaseDialog(true, [&](CBase& base) { return runner(GetParentFrame(), base); });
 }
 
 void CBaseDataView::RunAirOrder() {
     BaseDialogRunner runner = CMainFrame::s_parts.airOrderDlg;
-    if (!runner) return RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (!runner) return RunStepStandIn(StepStandIn::ScreenWithoutView, "序列変更");
     RunBaseDialog(true, [&](CBase& base) { return runner(GetParentFrame(), base); });
 }
 
 void CBaseDataView::RunAirScrap() {
     BaseDialogRunner runner = s_pfnAirScrapDlg;
-    if (!runner) return RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (!runner) return RunStepStandIn(StepStandIn::ScreenWithoutView, "航空機廃棄");
     RunBaseDialog(true, [&](CBase& base) { return runner(GetParentFrame(), base); });
 }
 
 void CBaseDataView::RunConstructionTask() {
     BaseDialogRunner runner = CMainFrame::s_parts.railwayTaskDlg;
-    if (!runner) return RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (!runner) return RunStepStandIn(StepStandIn::ScreenWithoutView, "設営任務変更");
     RunBaseDialog(true, [&](CBase& base) { return runner(GetParentFrame(), base); });
 }
 
 void CBaseDataView::RunDockyard() {
     BaseDialogRunner runner = s_pfnDockyardDlg;
-    if (!runner) return RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (!runner) return RunStepStandIn(StepStandIn::ScreenWithoutView, "ドック");
     RunBaseDialog(false, [&](CBase& base) { return runner(GetParentFrame(), base); });
 }
 

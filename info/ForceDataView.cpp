@@ -11,13 +11,11 @@
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
 #include "platform/GdiObjects.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/HoverListBox.h"
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/ShipDataOpener.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
@@ -353,7 +351,7 @@ void CForceDataView::PressPort() {
     if (!frame || !m_pForce) return;
     CBasePoint* port = m_pForce->GetPortBase();
     // A country has no sheet.
-    if (IsBase(port)) ShowBaseData(*frame, static_cast<CBase*>(port));
+    if (IsBase(port)) frame->ShowBaseData(static_cast<CBase*>(port));
 }
 
 void CForceDataView::PressRename() {
@@ -416,7 +414,7 @@ LRESULT CForceDataView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM 
         break;
     case kTriggerListConfirmed:
         if (CShip* ship = m_sheet.GetShip(static_cast<int>(lParam))) {
-            ShowShipData(ship);
+            if (CMainFrame* frame = GetMainFrame()) frame->ShowShipData(ship);
         }
         break;
     case kTriggerListEnter:

@@ -17,7 +17,6 @@
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipContextMenu.h"
-#include "shell/ShipDataOpener.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
 #include "shell/WindowHelpers.h"
@@ -90,7 +89,7 @@ void CInPortShipDlg::ChooseRow(int row) {
         EndDialog(IDOK);
         return;
     }
-    ShowShipData(ship);
+    if (CMainFrame* frame = GetMainFrame()) frame->ShowShipData(ship);
 }
 
 void CInPortShipDlg::OnShipRemoved(const CObject* object) {
@@ -200,7 +199,7 @@ void CInPortShipDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         }
         if (CShip* ship = m_ships.GetAtOrNull(row)) {
             const int command = TrackShipContextMenu(*this, *ship, point, false);
-            if (command == static_cast<int>(ID_SHOW_SHIP)) ShowShipData(ship);
+            if (CMainFrame* frame = GetMainFrame(); frame && command == static_cast<int>(ID_SHOW_SHIP)) frame->ShowShipData(ship);
             if (command == static_cast<int>(ID_CLOSE_MENU)) PostMessage(WM_CLOSE);
             return;
         }

@@ -22,18 +22,16 @@
 #include "model/ObjectChangedNotice.h"
 #include "model/SF.h"
 #include "model/Ship.h"
-#include "model/ShipSpeeds.h"
 #include "platform/Cursor.h"
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
-#include "shell/DataSheetOpeners.h"
+#include "shell/ShipDataParts.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/MessageDlg.h"
 #include "shell/PictureDialog.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/ShipDataOpener.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
@@ -57,14 +55,6 @@ constexpr int kAnswerNo = 7;
 CRect FaceRect(CPoint face, CSize size) { return CRect(face, size); }
 
 void InvalidateRectOf(CWnd& wnd, const CRect& rect) { wnd.InvalidateRect(&rect, FALSE); }
-
-// An aircraft or land-weapon sheet; the stand-in notice while that sheet is not installed.
-void OpenTypeSheet(PopupKind kind, CObject* type) {
-    CMainFrame* frame = GetMainFrame();
-    if (!frame || !CPopupFrameKinds::IsAvailable(kind)) return RunStepStandIn(StepStandIn::UnitDataFrames);
-    if (CFrameWnd* open = frame->*CPopupFrameKinds::Info(kind).slot) open->ActivateFrame(SW_RESTORE);
-    CPopupFrameKinds::OpenOrActivate(*frame, kind, type);
-}
 
 } // namespace
 
@@ -287,7 +277,7 @@ void CShipDataView::UpdateTexts() {
             for (int slot = 0; slot < kSlotCount; ++slot)
                 shipClass->GetWeaponName(slot, m_astrWeapon[slot]);
         }
-        if (doc) FormatShipSpeeds(doc->m_ShipArray, ship, m_astrTexts[kTextSpeeds]);
+        if (doc) doc->m_ShipArray.FormatShipSpeeds(ship, m_astrTexts[kTextSpeeds]);
         ship.FormatUpperSteps(m_astrTexts[kTextUpperSteps]);
         ship.FormatLowerSteps(m_astrTexts[kTextLowerSteps]);
         ship.FormatDamage(m_astrTexts[kTextDamage]);
@@ -448,7 +438,9 @@ void CShipDataView::OnLButtonDown(UINT, CPoint point) {
         m_nAirHover = -1;
         InvalidateRectOf(*this, AirButton(row));
         const CAirList* list = m_pShip && !IsHidden() ? m_pShip->m_pAirList.get() : nullptr;
-        if (CAir* air = list ? list->GetAir(row) : nullptr) OpenTypeSheet(PopupKind::AirData, air);
+        if (CAir* air = list ? list->GetAir(row) : nullptr) {
+            if (CMainFrame* frame = GetMainFrame()) frame->ShowAirData(air);
+        }
         return;
     }
     if (m_nCargoHover >= 0 && CargoButton(m_nCargoHover).PtInRect(point)) {
@@ -456,7 +448,9 @@ void CShipDataView::OnLButtonDown(UINT, CPoint point) {
         m_nCargoHover = -1;
         InvalidateRectOf(*this, CargoButton(row));
         const CCarryList* cargo = m_pShip && !IsHidden() ? m_pShip->m_pCargo.get() : nullptr;
-        if (CCorps* corps = cargo ? cargo->GetCorps(row) : nullptr) OpenTypeSheet(PopupKind::CorpsData, corps);
+        if (CCorps* corps = cargo ? cargo->GetCorps(row) : nullptr) {
+            if (CMainFrame* frame = GetMainFrame()) frame->ShowCorpsData(corps);
+        }
         return;
     }
     if (m_bPreviousUsable && kPreviousButton.rect.PtInRect(point)) {
@@ -474,7 +468,7 @@ void CShipDataView::OnLButtonDown(UINT, CPoint point) {
         CMainFrame* frame = GetMainFrame();
         CBasePoint* location = m_pShip ? m_pShip->m_pLocation : nullptr;
         // A country has no sheet; the opener tells the player of a sheet that is not there yet.
-        if (frame && location && !IsCountry(location)) ShowUnitData(*frame, location);
+        if (frame && location && !IsCountry(location)) frame->ShowUnitData(location);
         return;
     }
     if (kScuttleButton.rect.PtInRect(point)) {
@@ -619,7 +613,7 @@ void CShipDataView::ScrapAircraft() {
     if (ShipDataParts& parts = GetShipDataParts(); parts.airScrapDlg)
         parts.airScrapDlg(this, *m_pShip);
     else
-        RunStepStandIn(StepStandIn::UnitDataFrames);
+        RunStepStandIn(StepStandIn::ScreenWithoutView, "航空機廃棄");
     if (m_pShip) UpdateTexts();
     Invalidate(TRUE);
     m_bDialogOpen = FALSE;

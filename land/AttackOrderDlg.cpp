@@ -159,7 +159,7 @@ void CAttackOrderDlg::OnLButtonDown(UINT flags, CPoint point) {
         InvalidateRect(&kJapaneseNameButton, FALSE);
         InvalidateRect(&kAlliedNameButton, FALSE);
         CMainFrame* frame = GetMainFrame();
-        if (!frame || !frame->ShowFleetInfo(fleet)) RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (frame) frame->ShowFleetInfo(fleet);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

@@ -14,7 +14,6 @@
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
@@ -187,7 +186,7 @@ void CBaseSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
                 popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
             m_pMenuCandidate = nullptr;
             if (command == ID_SHOW_BASE)
-                if (CMainFrame* frame = GetMainFrame()) ShowUnitData(*frame, candidate);
+                if (CMainFrame* frame = GetMainFrame()) frame->ShowUnitData(candidate);
             if (command == ID_CLOSE_MENU) OnCancel();
             return;
         }

@@ -14,7 +14,6 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/PictureDialog.h"
@@ -239,9 +238,9 @@ void CDefenseOrganizeDlg::OnLButtonDown(UINT flags, CPoint point) {
         else if (m_nRightRowLit >= 0 && m_pRules)
             frame->ShowCorpsData(m_pRules->GetGarrisonCopy().GetCorps(m_nRightRowLit));
         else if (m_bOriginLit)
-            ShowUnitData(*frame, m_pOrigin);
+            frame->ShowUnitData(m_pOrigin);
         else if (m_bBaseLit)
-            ShowBaseData(*frame, m_pBase);
+            frame->ShowBaseData(m_pBase);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

@@ -12,7 +12,6 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
@@ -225,9 +224,9 @@ void CInvasionOrganizeDlg::Click(CPoint point) {
         CMainFrame* frame = GetMainFrame();
         if (!frame) return;
         if (hover == kHoverSource)
-            ShowBaseData(*frame, m_pSource);
+            frame->ShowBaseData(m_pSource);
         else if (hover == kHoverTarget)
-            ShowBaseData(*frame, m_pTarget);
+            frame->ShowBaseData(m_pTarget);
         else if (left >= 0 && m_pRules)
             frame->ShowCorpsData(m_pRules->GetSourceCopy().GetCorps(left));
         else if (right >= 0 && m_pRules)

@@ -12,7 +12,6 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/PictureDialog.h"
@@ -275,7 +274,7 @@ void CLandMoveDlg::OnLButtonDown(UINT flags, CPoint point) {
     }
     // A name button shows its base's sheet.
     if (m_bSourceLit || m_bDestinationLit) {
-        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, m_bSourceLit ? m_pSource : m_pDestination);
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(m_bSourceLit ? m_pSource : m_pDestination);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

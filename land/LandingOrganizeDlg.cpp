@@ -16,7 +16,6 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "platform/WinTypes.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/NumberEdit.h"
@@ -337,9 +336,9 @@ void CLandingOrganizeDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_nButtonHover == kHoverFleet || m_nButtonHover == kHoverTarget) {
         if (!frame) return;
         if (m_nButtonHover == kHoverFleet)
-            ShowUnitData(*frame, m_pFleet);
+            frame->ShowUnitData(m_pFleet);
         else
-            ShowBaseData(*frame, m_pTarget);
+            frame->ShowBaseData(m_pTarget);
         return;
     }
     if (m_nButtonHover == kHoverTakeAll) {

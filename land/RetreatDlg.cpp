@@ -14,7 +14,6 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "shell/CalcKeypad.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
@@ -174,7 +173,7 @@ void CRetreatDlg::OnLButtonDown(UINT flags, CPoint point) {
     }
     if (button == kHoverSource || button == kHoverDestination) {
         if (CMainFrame* frame = GetMainFrame())
-            ShowBaseData(*frame, button == kHoverSource ? m_pSource : m_pDestination);
+            frame->ShowBaseData(button == kHoverSource ? m_pSource : m_pDestination);
         return;
     }
     if (button == kHoverOk) {

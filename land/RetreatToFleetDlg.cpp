@@ -15,14 +15,12 @@
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
 #include "shell/CalcKeypad.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipContextMenu.h"
-#include "shell/ShipDataOpener.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -206,7 +204,7 @@ void CRetreatToFleetDlg::OnLButtonDown(UINT flags, CPoint point) {
         else if (m_nCargoHover >= 0)
             frame->ShowCorpsData(m_pRules->GetCargoCopy(m_pRules->GetSelected()).GetCorps(m_nCargoHover));
         else
-            ShowUnitData(*frame, m_pFleet);
+            frame->ShowUnitData(m_pFleet);
         return;
     }
     switch (m_nButtonHover) {
@@ -243,7 +241,7 @@ void CRetreatToFleetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         }
         if (CShip* ship = m_pRules->GetShip(row)) {
             const int command = TrackShipContextMenu(*this, *ship, at, false);
-            if (command == static_cast<int>(ID_SHOW_SHIP)) ShowShipData(ship);
+            if (CMainFrame* frame = GetMainFrame(); frame && command == static_cast<int>(ID_SHOW_SHIP)) frame->ShowShipData(ship);
             if (command == static_cast<int>(ID_CLOSE_MENU)) Cancel();
             return;
         }

@@ -17,7 +17,6 @@
 #include "platform/FrameLayout.h"
 #include "platform/PaintDC.h"
 #include "platform/WinApp.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
@@ -466,7 +465,7 @@ void CPointPanelWnd::PressButton(PanelButton button) {
         if (g_hooks.showUnitData)
             g_hooks.showUnitData(object);
         else if (CMainFrame* frame = GetMainFrame())
-            ShowUnitData(*frame, object);
+            frame->ShowUnitData(object);
         return;
     case PanelButton::Sea:
     case PanelButton::Air:

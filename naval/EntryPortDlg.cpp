@@ -10,7 +10,6 @@
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
@@ -107,7 +106,7 @@ void CEntryPortDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     popup->ModifyMenu(ID_SHOW_BASE, MF_BYCOMMAND | MF_STRING, ID_SHOW_BASE, base->GetDisplayName() + "の表示(&I)");
     const UINT command = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
     if (command == ID_SHOW_BASE)
-        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, base);
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(base);
 }
 
 void CEntryPortDlg::DrawRow(CDC& dc, const CRect& rect, int row, bool selected) {

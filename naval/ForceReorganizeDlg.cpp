@@ -9,7 +9,6 @@
 #include "naval/PortDialogTemplates.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
@@ -178,7 +177,7 @@ void CForceReorganizeDlg::OnLButtonDown(UINT flags, CPoint point) {
         return;
     case kBaseData:
         DimPictureButtons(*this, m_buttons);
-        if (CMainFrame* frame = GetMainFrame()) ShowUnitData(*frame, m_rules.GetPortBase());
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowUnitData(m_rules.GetPortBase());
         return;
     default:
         CShipListsDlg::OnLButtonDown(flags, point);

@@ -14,11 +14,9 @@
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/ShipDataOpener.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -308,7 +306,7 @@ void CForceShipSelectDlg::OnLButtonDown(UINT flags, CPoint point) {
         m_bBaseDataLit = FALSE;
         InvalidateRect(&kBaseDataButton, FALSE);
         HoldMouseWhileLit(*this, FALSE);
-        if (CMainFrame* frame = GetMainFrame()) ShowUnitData(*frame, m_pBase);
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowUnitData(m_pBase);
         return;
     }
     CDialog::OnLButtonDown(flags, point);
@@ -330,7 +328,7 @@ void CForceShipSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
         const UINT command =
             popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
-        if (command == ID_SHOW_SHIP) ShowShipData(ship);
+        if (CMainFrame* frame = GetMainFrame(); frame && command == ID_SHOW_SHIP) frame->ShowShipData(ship);
         if (command == ID_CLOSE_MENU) EndDialog(IDCANCEL);
         return;
     }

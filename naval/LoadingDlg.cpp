@@ -22,12 +22,10 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipContextMenu.h"
-#include "shell/ShipDataOpener.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -278,7 +276,7 @@ void CLoadingDlg::ClickHovered() {
     }
     if (lit(kCancelButton)) return OnCancel();
     if (lit(kBaseDataButton)) {
-        if (CMainFrame* frame = GetMainFrame()) ShowBaseData(*frame, &session.GetBase());
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(&session.GetBase());
         return;
     }
     if (lit(kResetButton)) {
@@ -312,7 +310,7 @@ void CLoadingDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (!ship) return;
         switch (TrackShipContextMenu(*this, *ship, point, m_pSession->HasSnapshot(row))) {
         case ID_SHOW_SHIP:
-            ShowShipData(ship);
+            if (CMainFrame* frame = GetMainFrame()) frame->ShowShipData(ship);
             return;
         case ID_CANCEL_LOADING:
             m_pSession->UndoShip(row);

@@ -11,7 +11,6 @@
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
@@ -79,7 +78,7 @@ void CRouteSelectDlg::ShowRow(int row) {
 void CRouteSelectDlg::ShowRouteEnd(int row) {
     const CRute* route = m_pBase ? m_pBase->m_RegisteredRutes.GetRoute(row) : nullptr;
     CMainFrame* frame = GetMainFrame();
-    if (route && frame) ShowUnitData(*frame, route->m_pEnd);
+    if (route && frame) frame->ShowUnitData(route->m_pEnd);
 }
 
 void CRouteSelectDlg::ChooseOrDelete() {

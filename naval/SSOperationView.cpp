@@ -443,7 +443,7 @@ bool CSSOperationView::StartSubmarineBattle(CTF* enemy, CSF* force, int detected
 
 void CSSOperationView::ShowSubForceInfo(CSF* force) {
     CMainFrame* frame = GetMainFrame();
-    if (!frame || !frame->ShowSubForceInfo(force)) RunStepStandIn(StepStandIn::UnitDataFrames);
+    if (frame) frame->ShowSubForceInfo(force);
 }
 
 CSF* CSSOperationView::RunSplitDialog(CSF* force) {

@@ -9,7 +9,6 @@
 #include "shell/HoverListBox.h"
 #include "shell/MainFrame.h"
 #include "shell/ShipContextMenu.h"
-#include "shell/ShipDataOpener.h"
 
 IMPLEMENT_DYNAMIC(CShipListsDlg, CPortPictureDlg)
 
@@ -47,7 +46,7 @@ void CShipListsDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     if (ship) {
         switch (TrackShipContextMenu(*this, *ship, point, false)) {
         case ID_SHOW_SHIP:
-            ShowShipData(ship);
+            if (CMainFrame* frame = GetMainFrame()) frame->ShowShipData(ship);
             return;
         case ID_CLOSE_MENU:
             return OnCancel();

@@ -130,10 +130,8 @@ void CSubmarineEncounterDlg::OnLButtonDown(UINT flags, CPoint point) {
         m_bSurfaceDetailsLit = FALSE;
         InvalidateRect(&kSubDetailsButton, FALSE);
         InvalidateRect(&kSurfaceDetailsButton, FALSE);
-        CMainFrame* frame = GetMainFrame();
-        const BOOL shown =
-            frame && (submarines ? frame->ShowSubForceInfo(m_pSubForce) : frame->ShowFleetInfo(m_pSurfaceForce));
-        if (!shown) RunStepStandIn(StepStandIn::UnitDataFrames);
+        if (CMainFrame* frame = GetMainFrame())
+            submarines ? frame->ShowSubForceInfo(m_pSubForce) : frame->ShowFleetInfo(m_pSurfaceForce);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

@@ -34,6 +34,7 @@ class CForceOrganize;
 class CObArray;
 class CObject;
 class CSF;
+class CShip;
 class CShipArray;
 class CTamrelDoc;
 class CTF;
@@ -505,15 +506,23 @@ public:
 
     // ---- the history sheets "史実" of a ship class, a land-weapon type and an aircraft type
     // (shell/MainFrameDataSheets.cpp): the open sheet is restored and then shows the type;
-    // otherwise a new sheet opens on it. Nothing opens while the sheet's view is not installed.
+    // otherwise a new sheet opens on it. While the sheet's view is not installed the player is told
+    // that the screen is missing.
     void ShowClassSpec(CClass* shipClass);
     void ShowTankSpec(CCorps* corps);
     void ShowAirSpec(CAir* air);
     // ---- the data sheets of a fleet and a submarine force: the open sheet is restored and shows
     // the force, or a new one opens on it. FALSE when no sheet opened (null, or the sheet's view
-    // not installed).
+    // not installed: the player is told that the screen is missing).
     BOOL ShowFleetInfo(CTF* fleet);
     BOOL ShowSubForceInfo(CSF* force);
+    // The data sheets of a base ("根拠地データ") and of a ship ("個艦データ"), and of a map object
+    // by its class (a base, a fleet or a submarine force): the open sheet shows the object and is
+    // restored; otherwise a new sheet opens on it. Nothing for null; while the sheet's view is not
+    // installed the player is told that the screen is missing.
+    void ShowBaseData(CBase* base);
+    void ShowShipData(CShip* ship);
+    void ShowUnitData(CBasePoint* object);
     // The data sheet "航空機データ" of an aircraft type: the open sheet shows the type and is
     // restored; otherwise a new sheet opens on it. Without the sheet installed the player is told
     // that the window is not there.
@@ -522,7 +531,7 @@ public:
     void ShowAirPositionList(CAir* air);
     // The data sheets of a ship class and a land-weapon type: the open sheet shows the type and is
     // restored; otherwise a new sheet opens on it. Nothing for no type; while no sheet view is
-    // installed, the information frames' stand-in answers.
+    // installed the player is told that the screen is missing.
     void ShowClassData(CClass* shipClass);
     void ShowCorpsData(CCorps* corps);
     // The lists of a class's ships and of the places holding a land-weapon type, in the same way.

@@ -1,30 +1,23 @@
 // The history sheets and the data sheets of the main frame: one frame per kind, opened on an
 // object or handed the next one.
-// The history sheets and the type data sheets of the main frame: one frame per kind, opened on a
-// type or handed the next one.
 #include "model/Air.h"
 #include "model/Base.h"
 #include "model/Class.h"
 #include "model/Corps.h"
 #include "model/SF.h"
+#include "model/Ship.h"
 #include "model/TF.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/StepStandIns.h"
 
 namespace {
 
+// The history sheets and the force and ship sheets; the player is told when one cannot open.
 CFrameWnd* ShowDataSheet(CMainFrame& mainFrame, PopupKind kind, CObject* object) {
-    // Restored before it is handed the type, so the text is laid out at the size it is shown in.
+    // Restored before it is handed the object, so the text is laid out at the size it is shown in.
     if (CFrameWnd* open = mainFrame.*CPopupFrameKinds::Info(kind).slot) open->ActivateFrame(SW_RESTORE);
-    return CPopupFrameKinds::OpenOrActivate(mainFrame, kind, object);
-}
-
-// The data sheets and lists: handed the object while open, then restored.
-void ShowObjectWindow(CMainFrame& mainFrame, PopupKind kind, CObject* object) {
-    if (!CPopupFrameKinds::OpenOrActivate(mainFrame, kind, object))
-        RunStepStandIn(StepStandIn::UnitDataFrames, CPopupFrameKinds::Info(kind).title);
+    return CPopupFrameKinds::OpenOrTell(mainFrame, kind, object);
 }
 
 // The lists of where the things of one type are; named by their titles while they are missing.
@@ -41,18 +34,18 @@ void CMainFrame::ShowTankSpec(CCorps* corps) { ShowDataSheet(*this, PopupKind::T
 
 void CMainFrame::ShowAirSpec(CAir* air) { ShowDataSheet(*this, PopupKind::AirSpec, air); }
 
-void ShowBaseData(CMainFrame& frame, CBase* base) {
-    if (!base) return;
-    ShowObjectWindow(frame, PopupKind::BaseData, base);
+void CMainFrame::ShowBaseData(CBase* base) {
+    if (base) CPopupFrameKinds::OpenOrTell(*this, PopupKind::BaseData, base);
 }
 
-void ShowUnitData(CMainFrame& frame, CBasePoint* object) {
-    if (!object) return;
-    if (auto* base = dynamic_cast<CBase*>(object)) return ShowBaseData(frame, base);
-    BOOL shown = FALSE;
-    if (IsTF(object)) shown = frame.ShowFleetInfo(static_cast<CTF*>(object));
-    if (IsSF(object)) shown = frame.ShowSubForceInfo(static_cast<CSF*>(object));
-    if (!shown) RunStepStandIn(StepStandIn::UnitDataFrames);
+void CMainFrame::ShowShipData(CShip* ship) {
+    if (ship) ShowDataSheet(*this, PopupKind::ShipData, ship);
+}
+
+void CMainFrame::ShowUnitData(CBasePoint* object) {
+    if (auto* base = dynamic_cast<CBase*>(object)) return ShowBaseData(base);
+    if (IsTF(object)) ShowFleetInfo(static_cast<CTF*>(object));
+    if (IsSF(object)) ShowSubForceInfo(static_cast<CSF*>(object));
 }
 
 BOOL CMainFrame::ShowFleetInfo(CTF* fleet) {
@@ -63,16 +56,16 @@ BOOL CMainFrame::ShowSubForceInfo(CSF* force) {
     return force && ShowDataSheet(*this, PopupKind::SFData, force) ? TRUE : FALSE;
 }
 
-void CMainFrame::ShowAirData(CAir* air) { ShowObjectWindow(*this, PopupKind::AirData, air); }
+void CMainFrame::ShowAirData(CAir* air) { CPopupFrameKinds::OpenOrTell(*this, PopupKind::AirData, air); }
 
 void CMainFrame::ShowAirPositionList(CAir* air) { ShowPositionList(*this, PopupKind::AirPositionList, air); }
 
 void CMainFrame::ShowClassData(CClass* shipClass) {
-    if (shipClass) ShowObjectWindow(*this, PopupKind::ClassData, shipClass);
+    if (shipClass) CPopupFrameKinds::OpenOrTell(*this, PopupKind::ClassData, shipClass);
 }
 
 void CMainFrame::ShowCorpsData(CCorps* corps) {
-    if (corps) ShowObjectWindow(*this, PopupKind::CorpsData, corps);
+    if (corps) CPopupFrameKinds::OpenOrTell(*this, PopupKind::CorpsData, corps);
 }
 
 void CMainFrame::ShowSameClassList(CClass* shipClass) {

@@ -9,6 +9,7 @@
 #include "shell/CheckFlagFrame.h"
 #include "shell/CheckFlagView.h"
 #include "shell/MainFrame.h"
+#include "shell/StepStandIns.h"
 
 namespace {
 
@@ -144,6 +145,12 @@ CFrameWnd* CPopupFrameKinds::OpenOrActivate(CMainFrame& mainFrame, PopupKind kin
         if (CView* view = PaneView(frame)) classes.prepareView(view, info.setting, object);
     }
     frame->InitialUpdateFrame(context.m_pCurrentDoc, TRUE);
+    return frame;
+}
+
+CFrameWnd* CPopupFrameKinds::OpenOrTell(CMainFrame& mainFrame, PopupKind kind, CObject* object) {
+    CFrameWnd* frame = OpenOrActivate(mainFrame, kind, object);
+    if (!frame) RunStepStandIn(StepStandIn::ScreenWithoutView, Info(kind).title);
     return frame;
 }
 

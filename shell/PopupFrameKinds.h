@@ -101,6 +101,9 @@ public:
     // remembered in its slot, its view prepared with the setting and the object, set up and shown.
     // The frame; null when the kind has no classes or the window could not be made.
     static CFrameWnd* OpenOrActivate(CMainFrame& mainFrame, PopupKind kind, CObject* object = nullptr);
+    // The same; when no frame opens (the kind's classes are not installed) the player is told that
+    // the kind's screen is missing.
+    static CFrameWnd* OpenOrTell(CMainFrame& mainFrame, PopupKind kind, CObject* object);
 
     // The main frame's command routing for the commands that open a kind: handled (and enabled)
     // when the kind has classes, and not busy where the kind asks for that; otherwise not handled,

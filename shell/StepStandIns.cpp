@@ -21,7 +21,6 @@ constexpr StepStandInRow kRows[] = {
      std::nullopt},
     {StepStandIn::ShipRemovedBroadcast, {}, "艦船喪失の通知", Quiet, std::nullopt},
     {StepStandIn::OperationOrders, {OperationCommand}, "作戦命令", Player, std::nullopt},
-    {StepStandIn::UnitDataFrames, {}, "情報画面", Player, std::nullopt},
     // Named by the list's title: "同型艦一覧".
     {StepStandIn::PositionLists, {}, "一覧", Player, std::nullopt},
     // Named by the editor's title: "根拠地エディット画面".

@@ -20,7 +20,6 @@ enum class StepStandIn : int {
     // Orders of the operation phase.
     OperationOrders, // a command of the pop-up other than the force commands: the order ends as a pass
     // The information windows.
-    UnitDataFrames, // a details button or menu: no information frame opens
     PositionLists,  // a type sheet's list of where its type is: no list opens
     // The developer's editors.
     DeveloperEditors, // a sheet's F5 in developer mode: no editor opens

@@ -277,7 +277,7 @@ TEST_F(AirOrderDlgTest, WithOneTypeNothingMovesAndEmptyRowsShowBlankButtonsThatC
     Step<CAirOrderDlg>([&](CAirOrderDlg& dlg) {
         // The aircraft's data sheet is not there yet: its stand-in runs and the dialog stays.
         ClickNow(dlg, DataButton(0).CenterPoint());
-        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::UnitDataFrames});
+        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::ScreenWithoutView});
         ClickNow(dlg, UpButton(0).CenterPoint());
         ClickNow(dlg, DownButton(0).CenterPoint());
         EXPECT_EQ(dlg.GetHoveredDown(), 0) << "lit, though it cannot move";

@@ -197,7 +197,7 @@ TEST_F(BaseBombTargetDlgTest, WithNothingLeftToHitOnlyTheEndButtonClosesAfterAsk
     EXPECT_EQ(questions, 2) << "No kept the dialog open";
     EXPECT_EQ(refusedAttack, "目標が選択できません");
     EXPECT_EQ(refusedKind, "工場は壊滅");
-    EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 1);
+    EXPECT_EQ(CountStandInRuns(StepStandIn::ScreenWithoutView), 1);
     EXPECT_EQ(CBaseBombTargetRules::RememberedKind(), CBaseBombTargetRules::kNoKind);
 }
 
@@ -245,7 +245,7 @@ TEST_F(BaseBombTargetDlgTest, TheSlotMenuShowsTheTypeAndItsCloseRequestEndsNothi
     Step<CBaseBombTargetDlg>([&](CBaseBombTargetDlg& dlg) { PressButton(dlg, kEndButton); });
     Step<CMessageDlg>([&](CMessageDlg& box) { ClickAt(box, box.GetYesRect().CenterPoint()); });
     EXPECT_EQ(Run().result, IDCANCEL);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 1);
+    EXPECT_EQ(CountStandInRuns(StepStandIn::ScreenWithoutView), 1);
 }
 
 // A click into the field opens the calculator; a 0 from it becomes one ship and closes it.

@@ -157,7 +157,7 @@ TEST_F(CarrierAirDlgTest, AReturningRowsDataButtonOpensTheAircraftSheetOnItsType
         Click(dlg, kButtons[kButtonOk].CenterPoint());
     });
     EXPECT_EQ(Run(), IDOK);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 0);
+    EXPECT_EQ(CountStandInRuns(StepStandIn::ScreenWithoutView), 0);
 }
 
 // Each way out asks while aircraft are left; No keeps the dialog and every count as it was.
@@ -312,7 +312,7 @@ TEST_F(CarrierAirDlgTest, TheShipMenuNamesTheShipUnderThePointer) {
     });
     EXPECT_EQ(Run(), IDOK);
     EXPECT_EQ(items, std::vector<std::string>{std::string(carrierName.GetString()) + "の表示(&I)"});
-    EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 0);
+    EXPECT_EQ(CountStandInRuns(StepStandIn::ScreenWithoutView), 0);
 }
 
 } // namespace

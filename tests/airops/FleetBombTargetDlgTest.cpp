@@ -245,7 +245,7 @@ TEST_F(FleetBombTargetDlgTest, ARightClickOnAUnitOffersItsData) {
     Step<CMessageDlg>([&](CMessageDlg& box) { ClickAt(box, box.GetYesRect().CenterPoint()); });
     EXPECT_EQ(Run(), IDCANCEL);
     EXPECT_EQ(items, std::vector<std::string>{"試験攻撃機の表示(&I)"});
-    EXPECT_EQ(CountStandInRuns(StepStandIn::UnitDataFrames), 1);
+    EXPECT_EQ(CountStandInRuns(StepStandIn::ScreenWithoutView), 1);
 }
 
 // A click into the field opens the calculator; its value is kept in range and closes it.

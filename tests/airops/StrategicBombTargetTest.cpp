@@ -214,7 +214,7 @@ TEST_F(StrategicBombTargetDlgTest, EnterEscAndTheCloseBoxDoNothingAndGivingUpAns
         EXPECT_TRUE(system->GetMenuState(SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED) << "the close box is greyed";
         // The base's data sheet is not there yet: its stand-in runs and the dialog stays.
         ClickNow(dlg, DataButton(0).CenterPoint());
-        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::UnitDataFrames});
+        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::ScreenWithoutView});
         EXPECT_EQ(dlg.GetTargets().GetSelected(), 0);
         Press(VK_RETURN);
         Press(VK_ESCAPE);

@@ -11,7 +11,6 @@
 #include "info/InfoFrameKinds.h"
 #include "model/Base.h"
 #include "platform/FrameWnd.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "tests/shell/AppStart.h"
@@ -47,7 +46,7 @@ protected:
     }
 
     CBaseDataView* Open(CBase* base) {
-        ShowBaseData(*frame, base);
+        frame->ShowBaseData(base);
         app.H().PumpUntilIdle();
         CFrameWnd* popup = frame->*CPopupFrameKinds::Info(PopupKind::BaseData).slot;
         if (!popup) return nullptr;

@@ -30,7 +30,6 @@
 #include "platform/FrameWnd.h"
 #include "platform/Menu.h"
 #include "platform/PopupMenuWnd.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
@@ -376,7 +375,7 @@ TEST_F(InPortShipDlgTest, AListedShipThatLeavesLosesItsRowAndTheLastOneGoneCance
 
 TEST_F(InPortShipDlgTest, TheBaseSheetsButtonOpensTheShipsInPortWhoseRowsOpenTheShipSheet) {
     FillBaseSheetWorld(*doc);
-    ShowBaseData(*frame, world->kure);
+    frame->ShowBaseData(world->kure);
     app.H().PumpUntilIdle();
     ASSERT_NE(frame->m_pBaseDataFrame, nullptr);
     auto* sheet = dynamic_cast<CBaseDataView*>(frame->m_pBaseDataFrame->GetDlgItem(AFX_IDW_PANE_FIRST));

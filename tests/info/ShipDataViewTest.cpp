@@ -28,7 +28,6 @@
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/PopupFrameKinds.h"
-#include "shell/ShipDataOpener.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
@@ -116,7 +115,7 @@ protected:
         return ship;
     }
     CShipDataView* Open(CShip* ship) {
-        ShowShipData(ship);
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowShipData(ship);
         app.H().PumpUntilIdle();
         CFrameWnd* sheet = frame->m_pShipDataFrame;
         return sheet ? dynamic_cast<CShipDataView*>(sheet->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
@@ -209,7 +208,7 @@ TEST_F(ShipDataViewTest, AnAlliedShipHidesItsLoadAndUsesUnlessTheDataFreeFlagIsO
     EXPECT_EQ(At(*view, MarkerRow(0) + CPoint(5, 5)), FacePixel(kMarkerNoneFace, {5, 5}));
 
     CheckFlags[CFDATAFREE] = 1;
-    ShowShipData(enemy);
+    if (CMainFrame* frame = GetMainFrame()) frame->ShowShipData(enemy);
     app.H().PumpUntilIdle();
     EXPECT_EQ(view->GetText(CShipDataView::kTextFuel), "  200/  200");
     EXPECT_EQ(view->GetAirText(0, 2), "30");

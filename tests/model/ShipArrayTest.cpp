@@ -18,7 +18,6 @@
 #include "model/Corps.h"
 #include "model/HullTable.h"
 #include "model/PointIndex.h"
-#include "model/ShipSpeeds.h"
 #include "model/ShipTypeCount.h"
 #include "model/SwapArrayItems.h"
 #include "platform/Document.h"
@@ -529,7 +528,7 @@ TEST_F(ShipArrayTest, SpeedsOfAShipNameTheSlowestOfItsForceButNotOfAPort) {
     };
     for (const auto& c : cases) {
         CString text;
-        FormatShipSpeeds(m_ships, *c.ship, text);
+        m_ships.FormatShipSpeeds(*c.ship, text);
         EXPECT_EQ(text, c.expected);
     }
 }

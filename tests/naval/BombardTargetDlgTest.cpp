@@ -358,7 +358,7 @@ TEST_F(BombardTargetDlgTest, AMountRowsMenuAsksForTheShipsData) {
         Run({[&](Dlg& dlg) { ClickAt(dlg, kMountListButton.CenterPoint()); },
              [&](Dlg& dlg) { ClickAt(dlg, RowPoint(dlg, 2), true); }, [&](Dlg&) { app.H().Backend().InjectText("i"); },
              [&](Dlg& dlg) {
-                 EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::UnitDataFrames});
+                 EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::ScreenWithoutView});
                  EXPECT_TRUE(dlg.IsWindowVisible());
                  ClickAt(dlg, CPoint(140, 20), true);
              }});

@@ -497,7 +497,7 @@ TEST_F(SSOperationViewTest, TheQuestionsButtonsAnswerThePhase) {
         ASSERT_TRUE(view->IsMessageShown());
         EXPECT_EQ(*view->GetMessageLines().GetAt(0), CString(c.next));
         EXPECT_EQ(force->m_nMissionState, c.state);
-        EXPECT_EQ(GetRunStepStandIns() == std::vector<StepStandIn>{StepStandIn::UnitDataFrames},
+        EXPECT_EQ(GetRunStepStandIns() == std::vector<StepStandIn>{StepStandIn::ScreenWithoutView},
                   c.button == std::string("details"));
 
         // The next case starts from an empty game on the map.

@@ -409,7 +409,7 @@ TEST_F(TargetTypeDlgTest, AMountRowsMenuAsksForTheShipsDataAndMayCloseTheDialog)
                            // The menu waits: its first item by its key.
                            [&](CTargetTypeDlg&) { app.H().Backend().InjectText("i"); },
                            [&](CTargetTypeDlg& dlg) {
-                               EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::UnitDataFrames});
+                               EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::ScreenWithoutView});
                                EXPECT_TRUE(dlg.IsWindowVisible());
                                ClickAt(dlg, rowPoint(dlg, 0), true);
                            },

@@ -14,7 +14,7 @@
 #include "maps/PointPanelWnd.h"
 #include "model/BasePointArray.h"
 #include "model/Ship.h"
-#include "shell/DataSheetOpeners.h"
+#include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
 #include "tests/support/GameInProgress.h"
 #include "tests/support/ModalStep.h"
@@ -83,7 +83,7 @@ TEST_F(BaseDataInGameTest, KuresShipsInPortListTheShipsLyingThere) {
     CShipArray lying;
     doc.m_ShipArray.CollectShipsAtBase(kure, &lying);
     ASSERT_GT(lying.GetSize(), 0) << "the fleet lies at Kure";
-    ShowBaseData(*frame, kure);
+    frame->ShowBaseData(kure);
     app.H().PumpUntilIdle();
     CBaseDataView* sheet = BaseSheet();
     ASSERT_NE(sheet, nullptr);

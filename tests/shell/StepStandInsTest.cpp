@@ -96,7 +96,6 @@ TEST(StepStandInRunTest, EachRowIsRecordedAndReportedAsItsRowSays) {
         const char* notice; // null: none
         const char* trace;  // null: none
     } cases[] = {
-        {StepStandIn::UnitDataFrames, nullptr, "情報画面は未実装です", nullptr},
         {StepStandIn::PositionLists, "同型艦", "同型艦一覧は未実装です", nullptr},
         {StepStandIn::DeveloperEditors, "根拠地エディット", "根拠地エディット画面は未実装です", nullptr},
         {StepStandIn::ShipRemovedBroadcast, nullptr, nullptr, nullptr},
@@ -160,10 +159,10 @@ TEST(StepStandInRunTest, TheRowsRunAreKeptInOrderUntilCleared) {
     NoticeRecorder notices;
     ClearRunStepStandIns();
     RunStepStandIn(StepStandIn::ShipRemovedBroadcast);
-    RunStepStandIn(StepStandIn::UnitDataFrames);
+    RunStepStandIn(StepStandIn::OperationOrders);
     RunStepStandIn(StepStandIn::ShipRemovedBroadcast);
     EXPECT_EQ(GetRunStepStandIns(),
-              (std::vector<StepStandIn>{StepStandIn::ShipRemovedBroadcast, StepStandIn::UnitDataFrames,
+              (std::vector<StepStandIn>{StepStandIn::ShipRemovedBroadcast, StepStandIn::OperationOrders,
                                         StepStandIn::ShipRemovedBroadcast}));
     ClearRunStepStandIns();
     EXPECT_TRUE(GetRunStepStandIns().empty());

@@ -1,0 +1,6 @@
+#include "shell/ShipDataParts.h"
+
+ShipDataParts& GetShipDataParts() {
+    static ShipDataParts parts;
+    return parts;
+}
