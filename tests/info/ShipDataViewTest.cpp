@@ -25,12 +25,14 @@
 #include "model/CarryList.h"
 #include "model/Class.h"
 #include "model/Materials.h"
+#include "model/ObjectChangedNotice.h"
 #include "model/SF.h"
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "platform/FrameWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
+#include "shell/PopupFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/ShipDataOpener.h"
 #include "shell/StepStandIns.h"
@@ -324,6 +326,18 @@ TEST_F(ShipDataViewTest, ScuttlingAsksAndOnYesTakesTheShipAndItsEmptyFleetAndClo
     EXPECT_EQ(doc->m_ShipArray.GetSize(), 1);
 
     doc->m_SinarioHeader.m_nPhase = TurnPhase::Operation;
+    // An open point panel (a frame that tells the main window when it goes, as the panel does)
+    // stays through No and is closed on Yes before the ship leaves the game.
+    auto* panel = new CPopupFrame;
+    ASSERT_TRUE(panel->Create(nullptr, "point panel", WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, nullptr, nullptr, 0,
+                              nullptr));
+    frame->m_pPointPanel = panel;
+    ASSERT_NE(frame->m_pPointPanel, nullptr);
+    bool panelOpenAtRemoval = true;
+    CObjectChangedWatch watch([&](int kind, CObject*, int) {
+        if (kind == kObjectChangedShipRemoving) panelOpenAtRemoval = frame->m_pPointPanel != nullptr;
+    });
+
     // Each click comes well after the last one, so that none is taken for a double click.
     app.H().AdvanceTime(1000);
     // No keeps the ship.
@@ -341,6 +355,7 @@ TEST_F(ShipDataViewTest, ScuttlingAsksAndOnYesTakesTheShipAndItsEmptyFleetAndClo
     EXPECT_EQ(doc->m_ShipArray.GetSize(), 1);
     EXPECT_FALSE(frame->IsBusy());
     EXPECT_FALSE(view->IsDialogOpen());
+    EXPECT_EQ(frame->m_pPointPanel, panel);
 
     app.H().AdvanceTime(1000);
     Step<CMessageDlg>([&](CMessageDlg& box) { ClickAt(box, box.GetYesRect().CenterPoint()); });
@@ -352,6 +367,8 @@ TEST_F(ShipDataViewTest, ScuttlingAsksAndOnYesTakesTheShipAndItsEmptyFleetAndClo
     EXPECT_EQ(doc->m_TFArray.GetSize(), 0) << "the fleet left without ships goes with it";
     EXPECT_EQ(frame->m_pShipDataFrame, nullptr);
     EXPECT_FALSE(frame->IsBusy());
+    EXPECT_EQ(frame->m_pPointPanel, nullptr);
+    EXPECT_FALSE(panelOpenAtRemoval);
 }
 
 // A boat of a submarine force out on a special mission: its range is not shown.
