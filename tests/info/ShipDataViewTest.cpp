@@ -438,4 +438,17 @@ TEST_F(ShipDataViewTest, TheLocationButtonOpensTheFleetSheetAndBothFollowASinkin
     app.H().PumpUntilIdle();
 }
 
+// A class without upper steps: the upper bar is drawn empty over its whole width, whatever the
+// ship's count says; it never divides by the zero.
+TEST_F(ShipDataViewTest, AStepsBarWithoutAMaximumIsDrawnEmpty) {
+    CShip* ship = AddCarrier();
+    carrierClass->m_nUpperSteps = 0;
+    ship->m_nUpperSteps = 3;
+    CShipDataView* view = Open(ship);
+    ASSERT_NE(view, nullptr);
+    const int y = 6;
+    for (int x : {0, 269, kUpperBar.Width() - 1})
+        EXPECT_EQ(At(*view, CPoint(kUpperBar.left + x, kUpperBar.top + y)), FacePixel(kBarEmptyFace, {x, y})) << x;
+}
+
 } // namespace ship_data_view_test
