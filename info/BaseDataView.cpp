@@ -7,6 +7,7 @@
 #include "model/Air.h"
 #include "model/Base.h"
 #include "model/Corps.h"
+#include "model/ObjectChangedNotice.h"
 #include "model/Picture24.h"
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
@@ -93,6 +94,10 @@ void CBaseDataView::SetBase(CBase* base) {
     m_pBase = base;
     BuildSheet();
     Invalidate(FALSE);
+}
+
+void CBaseDataView::OnObjectChanged(int kind, CObject* object) {
+    if (kind == kObjectChangedBase) OnBaseChanged(object);
 }
 
 void CBaseDataView::OnBaseChanged(CObject* object) {

@@ -11,12 +11,13 @@
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/ObjectChangedListener.h"
 
 class CBase;
 class CInPortShipDlg;
 class CTamrelDoc;
 
-class CBaseDataView : public CView, public IRefreshableSheet {
+class CBaseDataView : public CView, public IRefreshableSheet, public IObjectChangedListener {
     DECLARE_DYNCREATE(CBaseDataView)
 public:
     CBaseDataView();
@@ -33,6 +34,8 @@ public:
     void SetBase(CBase* base);
     // The object changed elsewhere: rebuilt when it is the base shown.
     void OnBaseChanged(CObject* object);
+    // The main frame's broadcast: a base that changed.
+    void OnObjectChanged(int kind, CObject* object) override;
     // The main-map base before or after the one shown, wrapping between 0 and 184; a US-mainland
     // base steps to 184 and 0.
     void ShowPrevious();

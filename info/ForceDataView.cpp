@@ -336,7 +336,7 @@ void CForceDataView::PressRepeatable() {
     if (!m_pForce) return;
     if (m_hover[DayNight] && IsButtonUsable(DayNight)) {
         m_pForce->SetDayBattle(m_pForce->IsDayBattle() ? 0 : 1);
-        UpdateTexts();
+        m_sheet.RefreshBattleTime(*m_pForce);
         InvalidateRect(&kBattleTime, FALSE);
         InvalidateButton(DayNight);
     } else if (m_hover[Previous] && IsButtonUsable(Previous)) {
@@ -407,7 +407,6 @@ void CForceDataView::OnContextMenu(CWnd* wnd, CPoint point) { CloseFrameOnRightC
 
 LRESULT CForceDataView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != GetTriggerMessage()) return CView::OnRegisteredMessage(message, wParam, lParam);
-    CMainFrame* frame = GetMainFrame();
     switch (static_cast<int>(wParam)) {
     case kTriggerRepaint:
         Invalidate(FALSE);
@@ -421,9 +420,8 @@ LRESULT CForceDataView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM 
         SelectForceOnMap();
         break;
     case kTriggerListRefresh:
-        if (frame && m_pForce)
-            CPopupFrameKinds::OpenOrActivate(
-                *frame, m_bFleet ? PopupKind::TaskForceEdit : PopupKind::SubMarineForceEdit, m_pForce);
+        if (m_pForce)
+            OpenDeveloperEditorAt(m_bFleet ? PopupKind::TaskForceEdit : PopupKind::SubMarineForceEdit, m_pForce);
         break;
     case kTriggerEscape:
         CloseFrame();

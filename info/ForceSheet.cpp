@@ -110,9 +110,13 @@ void CForceSheet::Compute(CTamrelDoc& doc, CBasePoint& force, bool dataFree) {
             force.GetShipCategoryText(kCountCells[cell].code, m_texts.shipCounts[cell], 1);
     }
 
+    RefreshBattleTime(force);
+    m_bMapUsable = force.IsFriendly() && !IsCountry(port);
+}
+
+void CForceSheet::RefreshBattleTime(CBasePoint& force) {
     m_texts.battleTime.Empty();
     if (m_bFleet) force.GetDayNightText(m_texts.battleTime);
-    m_bMapUsable = force.IsFriendly() && !IsCountry(port);
 }
 
 bool CForceSheet::IsTwoLineRow(int row) const {

@@ -40,6 +40,8 @@ public:
 
     // Everything again for the force (a fleet or a submarine force).
     void Compute(CTamrelDoc& doc, CBasePoint& force, bool dataFree);
+    // The battle time alone again, after a toggle: the rows stay as they are.
+    void RefreshBattleTime(CBasePoint& force);
 
     const ForceSheetTexts& Texts() const { return m_texts; }
     bool IsFleet() const { return m_bFleet; }

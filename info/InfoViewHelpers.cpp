@@ -4,6 +4,9 @@
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
 #include "platform/Wnd.h"
+#include "shell/MainFrame.h"
+#include "shell/PopupFrameKinds.h"
+#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
 namespace {
@@ -54,4 +57,12 @@ void SelectSheetValueText(CDC& dc) {
     dc.SetBkMode(OPAQUE);
     dc.SetTextColor(RGB(255, 255, 255));
     dc.SetBkColor(RGB(0, 0, 0));
+}
+
+void OpenDeveloperEditorAt(PopupKind editor, CObject* object) {
+    CMainFrame* frame = GetMainFrame();
+    if (!frame) return;
+    if (!CPopupFrameKinds::IsAvailable(editor))
+        return RunStepStandIn(StepStandIn::DeveloperEditors, CPopupFrameKinds::Info(editor).title);
+    CPopupFrameKinds::OpenOrActivate(*frame, editor, object);
 }

@@ -8,7 +8,9 @@
 
 class CDC;
 class CFont;
+class CObject;
 class CWnd;
+enum class PopupKind : int;
 
 // From the view's WM_CONTEXTMENU (the point in screen coordinates): with the developer flag
 // RIGHTCLICK on, a right click inside the view closes its frame. Anything else (the flag off, the
@@ -26,3 +28,6 @@ void AddClipChildrenStyle(CREATESTRUCT& cs);
 // values white on black in Gothic 15. The title's returns the font it replaced, to be put back.
 CFont* SelectSheetTitleText(CDC& dc, CFont& font);
 void SelectSheetValueText(CDC& dc);
+// F5 in developer mode: the developer editor of that kind opened (or brought forward) at the
+// object; while the game has no such editor, the player is told so, by the editor's title.
+void OpenDeveloperEditorAt(PopupKind editor, CObject* object);

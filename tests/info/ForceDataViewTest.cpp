@@ -4,32 +4,61 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CheckFlags.h"
 #include "core/TurnPhases.h"
+#include "document/DockTable.h"
 #include "document/TamrelDoc.h"
+#include "info/BaseDataView.h"
 #include "info/ForceDataLayout.h"
 #include "info/ForceDataView.h"
 #include "info/ForceSheet.h"
 #include "info/InfoFrameKinds.h"
+#include "model/Base.h"
 #include "model/CarryList.h"
 #include "model/Country.h"
+#include "model/ObjectChangedNotice.h"
+#include "model/Picture24.h"
 #include "model/SF.h"
 #include "model/Ship.h"
 #include "model/ShipArray.h"
 #include "model/TF.h"
 #include "shell/HoverListBox.h"
 #include "shell/MainFrame.h"
+#include "shell/ObjectChangedListener.h"
+#include "shell/PopupFrame.h"
 #include "shell/PopupFrameKinds.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/StepStandIns.h"
+#include "shell/TriggerCodes.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/NoticeRecorder.h"
 #include "tests/support/OpeningScenario.h"
 #include "tests/support/ScopedCheckFlag.h"
 
 namespace force_data_view_test {
 
 constexpr int kPopupKindCount = static_cast<int>(PopupKind::Count);
+
+// Another window of the main frame: as a developer editor it notes the object it is opened at,
+// and it notes the object-changed notices it hears.
+class CForceSheetTestEditor : public CView, public IObjectChangedListener {
+    DECLARE_DYNCREATE(CForceSheetTestEditor)
+public:
+    void OnDraw(CDC*) override {}
+    void OnObjectChanged(int kind, CObject* object) override { s_heard.emplace_back(kind, object); }
+    static inline CObject* s_prepared = nullptr;
+    static inline std::vector<std::pair<int, CObject*>> s_heard;
+};
+IMPLEMENT_DYNCREATE(CForceSheetTestEditor, CView)
+void PrepareForceSheetTestEditor(CView*, int, CObject* object) { CForceSheetTestEditor::s_prepared = object; }
+const PopupFrameClasses kForceSheetTestEditor{RUNTIME_CLASS(CPopupFrame), RUNTIME_CLASS(CForceSheetTestEditor),
+                                              &PrepareForceSheetTestEditor, nullptr};
 
 class ForceDataViewTest : public ::testing::Test {
 protected:
@@ -80,6 +109,29 @@ protected:
     CForceDataView* OpenFleetSheet(CTF* fleet) {
         if (!frame->ShowFleetInfo(fleet) || !frame->m_pTFDataFrame) return nullptr;
         return dynamic_cast<CForceDataView*>(frame->m_pTFDataFrame->GetDlgItem(AFX_IDW_PANE_FIRST));
+    }
+
+    // The colour (0xRRGGBB) of a pixel of the sheet's picture, its rows stored bottom-up.
+    static std::uint32_t SheetPicturePixel(const CPicture24& picture, CPoint at) {
+        const BITMAPINFOHEADER* header = picture.Header();
+        const int stride = (header->biWidth * 3 + 3) & ~3;
+        const BYTE* pixel = picture.Bits() + static_cast<size_t>((header->biHeight - 1 - at.y) * stride + at.x * 3);
+        return static_cast<std::uint32_t>(pixel[2]) << 16 | static_cast<std::uint32_t>(pixel[1]) << 8 | pixel[0];
+    }
+    std::uint32_t ScreenPixel(CWnd& view, CPoint at) { return app.H().ClientPixel(&view, at) & 0xFFFFFF; }
+    // A press of the button: the pointer comes over it, goes down and up.
+    void PressButton(CForceDataView& view, int button) {
+        const CRect rect = ForceDataLayout::kButtons[static_cast<size_t>(button)].rect;
+        const LPARAM at = MAKELPARAM(rect.left + 5, rect.top + 5);
+        view.SendMessage(WM_MOUSEMOVE, 0, at);
+        view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        view.SendMessage(WM_LBUTTONUP, 0, at);
+    }
+    // A Japanese fleet in port at a base of the scenario, with at least that many ships.
+    CTF* FleetInPortAtABase(int ships) const {
+        for (CTF* fleet : Fleets(kSideJapan))
+            if (IsBase(fleet->GetPortBase()) && ShipsAt(fleet) >= ships) return fleet;
+        return nullptr;
     }
 
     AppStart app;
@@ -134,6 +186,29 @@ TEST_F(ForceDataViewTest, AScoutedEnemyFleetListsItsShipsButHidesCargoAndAircraf
         EXPECT_FALSE(view->IsButtonUsable(button)) << button;
     EXPECT_TRUE(view->IsButtonUsable(ForceDataLayout::Close));
     EXPECT_EQ(view->GetShipList()->GetCount(), ShipsAt(enemy));
+    // ... and drawn so: each shows its disabled face.
+    CPicture24 picture;
+    ASSERT_TRUE(picture.Load(ForceDataLayout::kPicture));
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    app.H().PumpUntilIdle();
+    for (int button :
+         {ForceDataLayout::Previous, ForceDataLayout::Next, ForceDataLayout::Rename, ForceDataLayout::DayNight}) {
+        const ForceDataLayout::ButtonFaces& faces = ForceDataLayout::kButtons[static_cast<size_t>(button)];
+        // Every pixel where the disabled face differs from the normal one shows the disabled one.
+        int differing = 0;
+        for (int y = 0; y < faces.rect.Height(); ++y) {
+            for (int x = 0; x < faces.rect.Width(); ++x) {
+                const CPoint offset(x, y);
+                const std::uint32_t disabled = SheetPicturePixel(picture, faces.disabled + offset);
+                if (disabled == SheetPicturePixel(picture, faces.rect.TopLeft() + offset)) continue;
+                ++differing;
+                ASSERT_EQ(ScreenPixel(*view, faces.rect.TopLeft() + offset), disabled)
+                    << button << " at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(differing, 0) << button;
+    }
 }
 
 TEST_F(ForceDataViewTest, DataFreeShowsAnEnemyFleetAndStepsThroughBothSides) {
@@ -323,6 +398,11 @@ TEST_F(ForceDataViewTest, TwoLineRowsSurviveTheRemovalOfAShipAbove) {
     EXPECT_TRUE(view->GetSheet().IsTwoLineRow(loadedRow - 1));
     for (int row = 0; row < rows - 1; ++row)
         EXPECT_EQ(view->GetSheet().IsTwoLineRow(row), row == loadedRow - 1) << row;
+    // The list box's rows keep their own heights too.
+    const int twoLines = view->GetShipList()->GetItemHeight(loadedRow - 1);
+    EXPECT_GT(twoLines, oneLine);
+    for (int row = 0; row < rows - 1; ++row)
+        EXPECT_EQ(view->GetShipList()->GetItemHeight(row), row == loadedRow - 1 ? twoLines : oneLine) << row;
     // The sheet is painted again without the ship that went.
     view->Invalidate(FALSE);
     view->UpdateWindow();
@@ -339,6 +419,151 @@ TEST_F(ForceDataViewTest, TheSheetClosesWhenItsFleetIsRemoved) {
     EXPECT_EQ(frame->m_pTFDataFrame, nullptr);
     frame->RefreshAllWindows();
     app.H().PumpUntilIdle();
+}
+
+// The battle-time button turns day into night and back; the ship list keeps the row the player
+// was on.
+TEST_F(ForceDataViewTest, TheBattleTimeToggleLeavesTheShipListAlone) {
+    CTF* fleet = FleetWithShips(kSideJapan, 3);
+    ASSERT_NE(fleet, nullptr);
+    fleet->SetDayBattle(1);
+    CForceDataView* view = OpenFleetSheet(fleet);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetSheet().Texts().battleTime, CString("昼戦"));
+    view->GetShipList()->SetCurSel(2);
+
+    PressButton(*view, ForceDataLayout::DayNight);
+    EXPECT_FALSE(fleet->IsDayBattle());
+    EXPECT_EQ(view->GetSheet().Texts().battleTime, CString("夜戦"));
+    EXPECT_EQ(view->GetShipList()->GetCurSel(), 2) << "the list is not filled again";
+    EXPECT_EQ(view->GetShipList()->GetCount(), ShipsAt(fleet));
+
+    app.H().AdvanceTime(1000);
+    PressButton(*view, ForceDataLayout::DayNight);
+    EXPECT_TRUE(fleet->IsDayBattle());
+    EXPECT_EQ(view->GetSheet().Texts().battleTime, CString("昼戦"));
+}
+
+// The port button opens the sheet of the base the fleet lies at.
+TEST_F(ForceDataViewTest, ThePortButtonOpensTheSheetOfThePort) {
+    CTF* fleet = FleetInPortAtABase(1);
+    ASSERT_NE(fleet, nullptr);
+    CForceDataView* view = OpenFleetSheet(fleet);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsButtonUsable(ForceDataLayout::Port));
+    ASSERT_EQ(frame->m_pBaseDataFrame, nullptr);
+    PressButton(*view, ForceDataLayout::Port);
+    ASSERT_NE(frame->m_pBaseDataFrame, nullptr);
+    auto* baseSheet = dynamic_cast<CBaseDataView*>(frame->m_pBaseDataFrame->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(baseSheet, nullptr);
+    EXPECT_EQ(baseSheet->m_pBase, fleet->GetPortBase());
+}
+
+// A ship that leaves the fleet for a dock leaves the list; one that joins it shows up.
+TEST_F(ForceDataViewTest, TheListFollowsShipsThatLeaveOrJoinTheForce) {
+    CTF* fleet = FleetInPortAtABase(2);
+    ASSERT_NE(fleet, nullptr);
+    CForceDataView* view = OpenFleetSheet(fleet);
+    ASSERT_NE(view, nullptr);
+    const int rows = view->GetSheet().GetRowCount();
+    CShip* docked = view->GetSheet().GetShip(0);
+    ASSERT_NE(docked, nullptr);
+
+    MoveShipOutOfForce(*docked);
+    EXPECT_EQ(docked->m_pLocation, fleet->GetPortBase());
+    EXPECT_EQ(view->GetSheet().GetRowCount(), rows - 1);
+    EXPECT_EQ(view->GetShipList()->GetCount(), rows - 1);
+    EXPECT_LT(view->GetSheet().FindRow(docked), 0);
+
+    // Back with the fleet: the notice of the move brings it in again.
+    docked->m_pLocation = fleet;
+    NotifyObjectChanged(kObjectChangedShipLeftForce, docked, 0);
+    EXPECT_EQ(view->GetSheet().GetRowCount(), rows);
+    EXPECT_GE(view->GetSheet().FindRow(docked), 0);
+
+    // A ship of another force that moves elsewhere leaves the sheet as it is.
+    view->GetShipList()->SetCurSel(1);
+    CTF* other = nullptr;
+    for (CTF* candidate : Fleets(kSideJapan))
+        if (candidate != fleet && ShipsAt(candidate) > 0) other = candidate;
+    ASSERT_NE(other, nullptr);
+    CShipArray theirs;
+    doc->m_ShipArray.CollectShipsAt(other, &theirs);
+    NotifyObjectChanged(kObjectChangedShipLeftForce, theirs.GetAtOrNull(0), 0);
+    EXPECT_EQ(view->GetShipList()->GetCurSel(), 1) << "not filled again";
+}
+
+// The rename button: the main frame is busy while the name is chosen, and the new name goes out
+// to every window that shows the force on the map.
+TEST_F(ForceDataViewTest, ARenamedFleetIsAnnouncedToTheMapWindows) {
+    CTF* fleet = FleetWithShips(kSideJapan, 1);
+    ASSERT_NE(fleet, nullptr);
+    CForceDataView* view = OpenFleetSheet(fleet);
+    ASSERT_NE(view, nullptr);
+    // Another open window hears the broadcast.
+    CPopupFrameKinds::Install(PopupKind::ClassData, kForceSheetTestEditor);
+    ASSERT_NE(CPopupFrameKinds::OpenOrActivate(*frame, PopupKind::ClassData, nullptr), nullptr);
+    CForceSheetTestEditor::s_heard.clear();
+    const auto saved = CMainFrame::s_parts.forceNameDlg;
+    static bool busyWhileAsked = false;
+    busyWhileAsked = false;
+    CMainFrame::s_parts.forceNameDlg = [](CWnd*, CBasePoint& force) {
+        busyWhileAsked = GetMainFrame()->IsBusy();
+        force.SetName("第九艦隊");
+        return true;
+    };
+
+    PressButton(*view, ForceDataLayout::Rename);
+    CMainFrame::s_parts.forceNameDlg = saved;
+    EXPECT_TRUE(busyWhileAsked);
+    EXPECT_FALSE(frame->IsBusy());
+    EXPECT_EQ(view->GetSheet().Texts().name, fleet->GetDisplayName());
+    EXPECT_NE(view->GetSheet().Texts().name.Find("第九艦隊"), -1);
+    const std::vector<std::pair<int, CObject*>> expected{{kObjectChangedMapPoint, fleet}};
+    EXPECT_EQ(CForceSheetTestEditor::s_heard, expected);
+}
+
+// F5 in the ship list (developer mode): the force's editor at the force, and while the game has
+// no such editor the player is told so.
+TEST_F(ForceDataViewTest, F5OpensTheForceEditorOrSaysItIsMissing) {
+    CTF* fleet = FleetWithShips(kSideJapan, 1);
+    ASSERT_NE(fleet, nullptr);
+    CForceDataView* view = OpenFleetSheet(fleet);
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(CPopupFrameKinds::IsAvailable(PopupKind::TaskForceEdit));
+    NoticeRecorder notices;
+    StartStandInTurn();
+    ClearRunStepStandIns();
+    view->SendMessage(GetTriggerMessage(), kTriggerListRefresh, 0);
+    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::DeveloperEditors});
+    EXPECT_EQ(notices.Texts(), std::vector<std::string>{"艦隊エディット画面は未実装です"});
+
+    // With the editor there, it opens at the force.
+    CForceSheetTestEditor::s_prepared = nullptr;
+    CPopupFrameKinds::Install(PopupKind::TaskForceEdit, kForceSheetTestEditor);
+    ClearRunStepStandIns();
+    view->SendMessage(GetTriggerMessage(), kTriggerListRefresh, 0);
+    EXPECT_TRUE(GetRunStepStandIns().empty());
+    ASSERT_NE(frame->m_pTaskForceEditFrame, nullptr);
+    EXPECT_EQ(CForceSheetTestEditor::s_prepared, fleet);
+    frame->m_pTaskForceEditFrame->DestroyWindow();
+    EXPECT_EQ(frame->m_pTaskForceEditFrame, nullptr);
+}
+
+// A fleet without ships: an empty list, no steps, and what the ship queries give for no ships.
+TEST_F(ForceDataViewTest, AFleetWithoutShipsShowsTheFiguresOfNoShips) {
+    CTF* empty = doc->CreateFleet();
+    empty->m_nSide = kSideJapan;
+    CForceSheet sheet;
+    sheet.Compute(*doc, *empty, false);
+    EXPECT_EQ(sheet.GetRowCount(), 0);
+    EXPECT_EQ(sheet.Texts().totalSteps, CString("0"));
+    EXPECT_EQ(sheet.Texts().battleSpeed, CString("100000"));
+    EXPECT_EQ(sheet.Texts().cruiseSpeed, CString("100000"));
+    EXPECT_EQ(sheet.Texts().range, CString("40000000km")); // 100000 x 400 km
+    for (const CString& count : sheet.Texts().shipCounts)
+        EXPECT_EQ(count, CString("-"));
+    EXPECT_EQ(sheet.Texts().notMoved[0], CString("0"));
 }
 
 } // namespace force_data_view_test

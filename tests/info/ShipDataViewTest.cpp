@@ -6,12 +6,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/CheckFlags.h"
 #include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
+#include "info/ForceDataView.h"
+#include "info/ForceSheet.h"
 #include "info/InfoFrameClasses.h"
 #include "info/InfoFrameKinds.h"
 #include "info/ShipDataLayout.h"
@@ -22,13 +25,19 @@
 #include "model/CarryList.h"
 #include "model/Class.h"
 #include "model/Materials.h"
+#include "model/ObjectChangedNotice.h"
+#include "model/SF.h"
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "platform/FrameWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
+#include "shell/PopupFrame.h"
 #include "shell/PopupFrameKinds.h"
+#include "shell/StepStandIns.h"
+#include "shell/TamrelApp.h"
 #include "tests/support/DialogFixture.h"
+#include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -273,6 +282,12 @@ TEST_F(ShipDataViewTest, HoldingNextRepeatsEvery500MsAndADoubleClickEvery150Ms) 
     EXPECT_EQ(view->GetRepeatPeriod(), 150u);
     app.H().AdvanceTime(150);
     EXPECT_EQ(view->m_pShip, ships[4]);
+    // The pointer leaves the button: the next tick ends the repeat without a step.
+    app.H().MoveMouse(view, kCloseButton.rect.CenterPoint());
+    app.H().PumpUntilIdle();
+    app.H().AdvanceTime(150);
+    EXPECT_EQ(view->m_pShip, ships[4]);
+    EXPECT_EQ(view->GetRepeatTimer(), 0u);
 }
 
 TEST_F(ShipDataViewTest, AShipLeavingTheGameWhileShownClosesTheSheetWithoutReadingIt) {
@@ -310,6 +325,18 @@ TEST_F(ShipDataViewTest, ScuttlingAsksAndOnYesTakesTheShipAndItsEmptyFleetAndClo
     EXPECT_EQ(doc->m_ShipArray.GetSize(), 1);
 
     doc->m_SinarioHeader.m_nPhase = TurnPhase::Operation;
+    // An open point panel (a frame that tells the main window when it goes, as the panel does)
+    // stays through No and is closed on Yes before the ship leaves the game.
+    auto* panel = new CPopupFrame;
+    ASSERT_TRUE(panel->Create(nullptr, "point panel", WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, nullptr, nullptr, 0,
+                              nullptr));
+    frame->m_pPointPanel = panel;
+    ASSERT_NE(frame->m_pPointPanel, nullptr);
+    bool panelOpenAtRemoval = true;
+    CObjectChangedWatch watch([&](int kind, CObject*, int) {
+        if (kind == kObjectChangedShipRemoving) panelOpenAtRemoval = frame->m_pPointPanel != nullptr;
+    });
+
     // Each click comes well after the last one, so that none is taken for a double click.
     app.H().AdvanceTime(1000);
     // No keeps the ship.
@@ -327,6 +354,7 @@ TEST_F(ShipDataViewTest, ScuttlingAsksAndOnYesTakesTheShipAndItsEmptyFleetAndClo
     EXPECT_EQ(doc->m_ShipArray.GetSize(), 1);
     EXPECT_FALSE(frame->IsBusy());
     EXPECT_FALSE(view->IsDialogOpen());
+    EXPECT_EQ(frame->m_pPointPanel, panel);
 
     app.H().AdvanceTime(1000);
     Step<CMessageDlg>([&](CMessageDlg& box) { ClickAt(box, box.GetYesRect().CenterPoint()); });
@@ -338,6 +366,88 @@ TEST_F(ShipDataViewTest, ScuttlingAsksAndOnYesTakesTheShipAndItsEmptyFleetAndClo
     EXPECT_EQ(doc->m_TFArray.GetSize(), 0) << "the fleet left without ships goes with it";
     EXPECT_EQ(frame->m_pShipDataFrame, nullptr);
     EXPECT_FALSE(frame->IsBusy());
+    EXPECT_EQ(frame->m_pPointPanel, nullptr);
+    EXPECT_FALSE(panelOpenAtRemoval);
+}
+
+// A boat of a submarine force out on a special mission: its range is not shown.
+TEST_F(ShipDataViewTest, AShipOfASubmarineForceOnAMissionShowsNoRange) {
+    CSF* boats = doc->CreateSubForce();
+    boats->m_nSide = kSideJapan;
+    CShip* boat = AddShip("伊十九", boats);
+    CShipDataView* view = Open(boat);
+    ASSERT_NE(view, nullptr);
+    // 200 fuel at 10 a step: 20 steps of range, shown against the class's.
+    EXPECT_NE(view->GetText(CShipDataView::kTextRange), "-----/-----");
+    EXPECT_NE(view->GetText(CShipDataView::kTextRange).Find('/'), -1);
+
+    boats->m_nMissionState = 1;
+    view->UpdateTexts();
+    EXPECT_EQ(view->GetText(CShipDataView::kTextRange), "-----/-----");
+    EXPECT_EQ(view->GetText(CShipDataView::kTextFuel), "  200/  200") << "the fuel still shows";
+}
+
+// F5 in developer mode: the ship editor at the ship; while the game has none the player is told.
+TEST_F(ShipDataViewTest, F5InDeveloperModeOpensTheShipEditorOrSaysItIsMissing) {
+    CShip* ship = AddCarrier();
+    CShipDataView* view = Open(ship);
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(CPopupFrameKinds::IsAvailable(PopupKind::ShipEdit));
+    NoticeRecorder notices;
+    StartStandInTurn();
+    ClearRunStepStandIns();
+    const int developer = DeveloperMode;
+    DeveloperMode = 0;
+    Press(VK_F5);
+    app.H().PumpUntilIdle();
+    EXPECT_TRUE(GetRunStepStandIns().empty()) << "a player's F5 does nothing";
+    DeveloperMode = 1;
+    Press(VK_F5);
+    app.H().PumpUntilIdle();
+    DeveloperMode = developer;
+    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::DeveloperEditors});
+    EXPECT_EQ(notices.Texts(), std::vector<std::string>{"個艦エディット画面は未実装です"});
+    EXPECT_EQ(view->m_pShip, ship);
+}
+
+// The location button opens the sheet of the ship's fleet. A ship sunk while both are open: the
+// ship's sheet closes, the fleet's drops its row, and neither reads the ship again.
+TEST_F(ShipDataViewTest, TheLocationButtonOpensTheFleetSheetAndBothFollowASinking) {
+    CShip* ship = AddCarrier();
+    CShip* escort = AddShip("秋月", fleet);
+    CShipDataView* view = Open(ship);
+    ASSERT_NE(view, nullptr);
+    MoveTo(*view, kLocationButton.rect.CenterPoint());
+    ClickAt(*view, kLocationButton.rect.CenterPoint());
+    app.H().PumpUntilIdle();
+    ASSERT_NE(frame->m_pTFDataFrame, nullptr);
+    auto* fleetSheet = dynamic_cast<CForceDataView*>(frame->m_pTFDataFrame->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(fleetSheet, nullptr);
+    EXPECT_EQ(fleetSheet->m_pForce, fleet);
+    ASSERT_EQ(fleetSheet->GetSheet().GetRowCount(), 2);
+
+    ship->m_nState = kShipStateSunk;
+    doc->RemoveShip(ship);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(frame->m_pShipDataFrame, nullptr);
+    ASSERT_NE(frame->m_pTFDataFrame, nullptr);
+    ASSERT_EQ(fleetSheet->GetSheet().GetRowCount(), 1);
+    EXPECT_EQ(fleetSheet->GetSheet().GetShip(0), escort);
+    frame->RefreshAllWindows();
+    app.H().PumpUntilIdle();
+}
+
+// A class without upper steps: the upper bar is drawn empty over its whole width, whatever the
+// ship's count says; it never divides by the zero.
+TEST_F(ShipDataViewTest, AStepsBarWithoutAMaximumIsDrawnEmpty) {
+    CShip* ship = AddCarrier();
+    carrierClass->m_nUpperSteps = 0;
+    ship->m_nUpperSteps = 3;
+    CShipDataView* view = Open(ship);
+    ASSERT_NE(view, nullptr);
+    const int y = 6;
+    for (int x : {0, 269, kUpperBar.Width() - 1})
+        EXPECT_EQ(At(*view, CPoint(kUpperBar.left + x, kUpperBar.top + y)), FacePixel(kBarEmptyFace, {x, y})) << x;
 }
 
 } // namespace ship_data_view_test
