@@ -3,13 +3,15 @@
 // dialogs) that sails to Yokosuka; there the fleet's sheet opens from the panel, the sheet of one
 // of its ships from the fleet sheet's list, and both step through their neighbours and back. Then
 // the fleet sails out into open water onto an Allied fleet, which meets it by day, strikes it from
-// its carriers and fights it on the battle screen; the ship whose sheet is open is sunk: the ship sheet lets go of it and closes, the fleet sheet drops its row and
-// shows the fleet where it sailed, and no sheet reads the sunk ship again (the sanitizer build
-// would report a stale read).
+// its carriers and fights it on the sea battle screen, where the ship whose sheet is open is sunk:
+// the ship sheet lets go of it and closes, the fleet sheet drops its row and shows the fleet where
+// it sailed on to, or closes when the fleet goes down to its last ship. No sheet reads a sunk ship
+// or a lost fleet again (the sanitizer build would report the stale read).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,11 +35,11 @@
 #include "model/Weather.h"
 #include "naval/BattleScreenView.h"
 #include "naval/ForceNameDlg.h"
-#include "naval/SeaBattleView.h"
 #include "naval/ForceShipSelectDlg.h"
 #include "naval/ForceShipSelectLayout.h"
 #include "naval/MoveModeDlg.h"
 #include "naval/MoveModeLayout.h"
+#include "naval/SeaBattleView.h"
 #include "shell/HoverListBox.h"
 #include "shell/MapSelectionCommands.h"
 #include "shell/RegisteredMessages.h"
@@ -50,17 +52,25 @@
 
 namespace {
 
-// The seed the meeting draws from: under it the weakened ship is sunk and the fleet lives on.
-constexpr unsigned kUnitSheetsBattleSeed = 2;
+// How the meeting ends for the fleet: the seed it draws from, and whether the fleet goes down to
+// its last ship. Under either seed the weakened ship is sunk on the sea battle screen.
+struct UnitSheetsBattleCase {
+    const char* name;
+    unsigned seed;
+    bool fleetLost;
+};
+constexpr UnitSheetsBattleCase kUnitSheetsBattles[] = {{"FleetSailsOn", 2, false}, {"FleetLostWhole", 1, true}};
 
 // What the sheets held when a ship of the fleet was reported going.
 struct UnitSheetsRemoval {
     CShip* ship = nullptr;
-    bool shipSheetLetGo = false; // the ship sheet no longer shows it
-    bool fleetRowGone = false;   // the fleet sheet no longer lists it
+    bool onSeaBattleScreen = false; // sunk in the sea battle
+    bool shipSheetLetGo = false;    // the ship sheet no longer shows it
+    bool fleetRowGone = false;      // the fleet sheet no longer lists it
 };
 
-class UnitSheetsFollowInGameTest : public GameInProgressTest {
+class UnitSheetsFollowInGameTest : public GameInProgressTest,
+                                   public ::testing::WithParamInterface<UnitSheetsBattleCase> {
 protected:
     template <class T> void Step(std::function<void(T&)> step) { AddModalStep(app.H(), std::move(step)); }
     void InjectClick(CWnd& wnd, CPoint client) { ClickScreenPoint(app.H().Backend(), app.H().ToScreen(&wnd, client)); }
@@ -149,7 +159,7 @@ protected:
     bool seaBattleShown = false;
 };
 
-TEST_F(UnitSheetsFollowInGameTest, KuresFleetAndShipSheetsFollowTheFleetIntoABattleThatSinksTheShownShip) {
+TEST_P(UnitSheetsFollowInGameTest, KuresFleetAndShipSheetsFollowTheFleetIntoABattleThatSinksTheShownShip) {
     ASSERT_TRUE(StartOpeningGame());
     ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
     CMainFrame* frame = app.Frame();
@@ -296,31 +306,42 @@ TEST_F(UnitSheetsFollowInGameTest, KuresFleetAndShipSheetsFollowTheFleetIntoABat
     doc.m_Weather.SetFromBytes(fair.data());
     const ScopedCheckFlag day(CFDAYFIX);
 
-    // Every removal of one of the fleet's ships is checked against the sheets as it is reported.
+    // Every removal of one of the fleet's ships, and of the fleet, is checked against the sheets
+    // as it is reported.
     std::vector<UnitSheetsRemoval> removals;
+    int fleetRemovals = 0;
+    bool fleetSheetLetGo = true;
     const CObjectChangedWatch watch([&](int kind, CObject* object, int) {
+        if (kind == kObjectChangedForceRemoving && object == fleet) {
+            ++fleetRemovals;
+            const CForceDataView* fleetView = FleetSheet();
+            fleetSheetLetGo = fleetSheetLetGo && (!fleetView || fleetView->m_pForce != fleet);
+            return;
+        }
         if (kind != kObjectChangedShipRemoving) return;
         auto* ship = static_cast<CShip*>(object);
         if (std::find(chosen.begin(), chosen.end(), ship) == chosen.end()) return;
         UnitSheetsRemoval removal;
         removal.ship = ship;
+        removal.onSeaBattleScreen = dynamic_cast<CSeaBattleView*>(frame->GetActiveView()) != nullptr;
         const CShipDataView* shown = ShipSheet();
         removal.shipSheetLetGo = !shown || shown->m_pShip != ship;
         const CForceDataView* fleetView = FleetSheet();
         removal.fleetRowGone = !fleetView || fleetView->GetSheet().FindRow(ship) < 0;
         removals.push_back(removal);
     });
-    SeedRandom(kUnitSheetsBattleSeed);
+    SeedRandom(GetParam().seed);
     ASSERT_TRUE(PlayOnToMaterialsPhase()) << "phase " << doc.m_SinarioHeader.m_nPhase;
     ASSERT_GT(battleScreenSteps, 0) << "the fleets met and fought on the battle screens";
     EXPECT_TRUE(seaBattleShown) << "the fleets fought it out at sea";
 
-    // The shown ship was sunk: both sheets had let go of it when it was reported; the ship sheet
-    // closed.
+    // The shown ship was sunk at sea: both sheets had let go of it when it was reported; the ship
+    // sheet closed.
     ASSERT_FALSE(HoldsShip(doomed)) << "the battle sank the weakened ship";
-    const auto report = std::find_if(removals.begin(), removals.end(),
-                                     [&](const UnitSheetsRemoval& r) { return r.ship == doomed; });
+    const auto report =
+        std::find_if(removals.begin(), removals.end(), [&](const UnitSheetsRemoval& r) { return r.ship == doomed; });
     ASSERT_NE(report, removals.end()) << "its removal was reported";
+    EXPECT_TRUE(report->onSeaBattleScreen);
     EXPECT_TRUE(report->shipSheetLetGo);
     EXPECT_TRUE(report->fleetRowGone);
     for (const UnitSheetsRemoval& removal : removals) {
@@ -328,6 +349,22 @@ TEST_F(UnitSheetsFollowInGameTest, KuresFleetAndShipSheetsFollowTheFleetIntoABat
         EXPECT_TRUE(removal.fleetRowGone);
     }
     EXPECT_EQ(frame->m_pShipDataFrame, nullptr) << "the ship sheet closed";
+
+    // Kure's sheet is still Kure's.
+    ASSERT_EQ(BaseSheet(), baseSheet);
+    EXPECT_EQ(baseSheet->m_pBase, kure);
+    if (GetParam().fleetLost) {
+        // Its last ship gone, the fleet went, and its sheet with it, before the fleet was deleted.
+        EXPECT_EQ(removals.size(), 3u);
+        EXPECT_FALSE(HoldsFleet(fleet));
+        EXPECT_EQ(fleetRemovals, 1);
+        EXPECT_TRUE(fleetSheetLetGo);
+        EXPECT_EQ(frame->m_pTFDataFrame, nullptr) << "the fleet sheet closed";
+        frame->m_pBaseDataFrame->RedrawWindow();
+        frame->m_pBaseDataFrame->SendMessage(WM_CLOSE);
+        app.H().PumpUntilIdle();
+        return;
+    }
 
     // The fleet lives on: its sheet lists the ships it has left and, brought to the front, shows
     // it at sea where it sailed on to.
@@ -345,8 +382,8 @@ TEST_F(UnitSheetsFollowInGameTest, KuresFleetAndShipSheetsFollowTheFleetIntoABat
     EXPECT_NE(fleet->GetPosition(), route.GetPoint(0)) << "it sailed";
     EXPECT_EQ(fleetSheet->GetSheet().Texts().location, position) << "at sea where it is now";
     EXPECT_FALSE(fleetSheet->GetSheet().IsInPort());
-    // Kure's sheet is still Kure's; a repaint of every open sheet reads only live objects.
-    EXPECT_EQ(baseSheet->m_pBase, kure);
+    EXPECT_EQ(fleetRemovals, 0);
+    // A repaint of every open sheet reads only live objects.
     for (CFrameWnd* open : {frame->m_pBaseDataFrame, frame->m_pTFDataFrame}) {
         ASSERT_NE(open, nullptr);
         open->RedrawWindow();
@@ -358,5 +395,7 @@ TEST_F(UnitSheetsFollowInGameTest, KuresFleetAndShipSheetsFollowTheFleetIntoABat
     app.H().PumpUntilIdle();
 }
 
-} // namespace
+INSTANTIATE_TEST_SUITE_P(Battles, UnitSheetsFollowInGameTest, ::testing::ValuesIn(kUnitSheetsBattles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
+} // namespace
