@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,7 @@ struct UnitSheetsBattleCase {
     bool fleetLost;
 };
 constexpr UnitSheetsBattleCase kUnitSheetsBattles[] = {{"FleetSailsOn", 2, false}, {"FleetLostWhole", 1, true}};
+void PrintTo(const UnitSheetsBattleCase& battle, std::ostream* os) { *os << battle.name; }
 
 // What the sheets held when a ship of the fleet was reported going.
 struct UnitSheetsRemoval {
@@ -360,7 +362,8 @@ TEST_P(UnitSheetsFollowInGameTest, KuresFleetAndShipSheetsFollowTheFleetIntoABat
         EXPECT_EQ(fleetRemovals, 1);
         EXPECT_TRUE(fleetSheetLetGo);
         EXPECT_EQ(frame->m_pTFDataFrame, nullptr) << "the fleet sheet closed";
-        frame->m_pBaseDataFrame->RedrawWindow();
+        for (CFrameWnd* open : {frame->m_pBaseDataFrame, frame->m_pTFDataFrame, frame->m_pShipDataFrame})
+            if (open) Reactivate(open);
         frame->m_pBaseDataFrame->SendMessage(WM_CLOSE);
         app.H().PumpUntilIdle();
         return;
@@ -383,11 +386,9 @@ TEST_P(UnitSheetsFollowInGameTest, KuresFleetAndShipSheetsFollowTheFleetIntoABat
     EXPECT_EQ(fleetSheet->GetSheet().Texts().location, position) << "at sea where it is now";
     EXPECT_FALSE(fleetSheet->GetSheet().IsInPort());
     EXPECT_EQ(fleetRemovals, 0);
-    // A repaint of every open sheet reads only live objects.
-    for (CFrameWnd* open : {frame->m_pBaseDataFrame, frame->m_pTFDataFrame}) {
-        ASSERT_NE(open, nullptr);
-        open->RedrawWindow();
-    }
+    // Every sheet still open, brought to the front, recomputes from live objects only.
+    for (CFrameWnd* open : {frame->m_pBaseDataFrame, frame->m_pTFDataFrame, frame->m_pShipDataFrame})
+        if (open) Reactivate(open);
     app.H().PumpUntilIdle();
 
     frame->m_pTFDataFrame->SendMessage(WM_CLOSE);
