@@ -673,7 +673,10 @@ TEST_F(AirMissionStepsTest, AnAlliedLandAttackOpensWithAParatroopDropWhenTheTran
 // nothing else started, its 0 lets the attack go on.
 TEST_F(AirMissionStepsTest, TheLandAttacksStepAsksTheInstalledPlayerForTheDrop) {
     // Without a land battle to open, an attack that goes on ends the Allies' action at once.
-    const AlliedLandAttackStarter starter = std::exchange(CMainFrame::s_parts.alliedLandAttack, nullptr);
+    struct NoLandBattle {
+        AlliedLandAttackStarter starter = std::exchange(CMainFrame::s_parts.alliedLandAttack, nullptr);
+        ~NoLandBattle() { CMainFrame::s_parts.alliedLandAttack = starter; }
+    } noLandBattle;
     for (const bool drop : {true, false}) {
         AlliedPlayerRecorder allies;
         allies.starts = drop ? "airborne" : "";
@@ -683,9 +686,10 @@ TEST_F(AirMissionStepsTest, TheLandAttacksStepAsksTheInstalledPlayerForTheDrop) 
         order->units = std::make_unique<CCorpsListPlus>();
         order->source = manila;
         order->target = kanoya;
-        ASSERT_TRUE(PostOrderStep(*frame, TurnStep::AlliedInvasion, std::move(order)));
+        const bool posted = PostOrderStep(*frame, TurnStep::AlliedInvasion, std::move(order));
         Drain();
         frame->m_pAlliedPlayer = nullptr;
+        ASSERT_TRUE(posted);
 
         EXPECT_EQ(allies.calls, std::vector<std::string>{"airborne"}) << drop;
         EXPECT_EQ(CountPostedOrders(), 0) << drop;
@@ -700,7 +704,6 @@ TEST_F(AirMissionStepsTest, TheLandAttacksStepAsksTheInstalledPlayerForTheDrop) 
         }
         EXPECT_EQ(doc->m_HistoryArray.GetSize(), entries) << drop;
     }
-    CMainFrame::s_parts.alliedLandAttack = starter;
 }
 
 } // namespace

@@ -36,8 +36,8 @@ public:
     // The kinds of Allied air mission, by mission code and target.
     enum class AirKind { FleetRaid, BaseRaid, StrategicBombing, Transfer, Reconnaissance, Airborne, Other, Count };
     static constexpr int kAirKinds = static_cast<int>(AirKind::Count);
-    static constexpr const char* kAirKindNames[kAirKinds] = {"fleet raid", "base raid", "strategic bombing",
-                                                             "transfer", "reconnaissance", "airborne drop", "other"};
+    static constexpr const char* kAirKindNames[kAirKinds] = {
+        "fleet raid", "base raid", "strategic bombing", "transfer", "reconnaissance", "airborne drop", "other"};
 
     // One land move as the garrisons show it: the units the source lost and the destination gained.
     struct LandMove {

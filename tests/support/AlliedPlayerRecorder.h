@@ -1,8 +1,8 @@
 #pragma once
-// Records what the operation phase's driver asks of the Allied player, in order, by name: "pby",
-// "land", "air", "sea", "airmove", "landmove", "routes", "airborne". Each question goes on to the player it
-// wraps (the computer player, as the program installs it) and takes its answer; without one, the
-// answer is 1 for the question named in starts, else 0.
+// Records what the operation phase's driver and the land attack's step ask of the Allied player, in
+// order, by name: "pby", "land", "air", "sea", "airmove", "landmove", "routes", "airborne". Each
+// question goes on to the player it wraps (the computer player, as the program installs it) and
+// takes its answer; without one, the answer is 1 for the question named in starts, else 0.
 //
 //     InstallAlliedComputerPlayer(*frame);
 //     AlliedPlayerRecorder allies(frame->m_pAlliedPlayer);
