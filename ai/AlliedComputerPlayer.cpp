@@ -66,6 +66,11 @@ int CAlliedComputerPlayer::MoveUnmovedRoutes() {
     return doc ? m_check.Check("MoveUnmovedRoutes", [&] { return doc->MoveUnmovedRoutes(); }) : 0;
 }
 
+int CAlliedComputerPlayer::ThinkAirborneOperation(LandAttackOrder& order) {
+    CTamrelDoc* doc = Document();
+    return doc ? m_check.Check("ThinkAirborneOperation", [&] { return doc->ThinkAirborneOperation(order); }) : 0;
+}
+
 void CAlliedComputerPlayer::PostAlliedStep(TurnStep step, CBasePoint* force) {
     m_check.Posted();
     PostStep(m_frame, step, reinterpret_cast<LPARAM>(force));

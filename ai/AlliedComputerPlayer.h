@@ -22,6 +22,7 @@ public:
     int ThinkLandMove() override;
     int ThinkSea(CTF* fleet) override;
     int MoveUnmovedRoutes() override;
+    int ThinkAirborneOperation(LandAttackOrder& order) override;
 
     // The step goes to the main frame with the force as lParam.
     void PostAlliedStep(TurnStep step, CBasePoint* force) override;

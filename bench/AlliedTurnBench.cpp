@@ -53,6 +53,9 @@ public:
     int MoveUnmovedRoutes() override {
         return Time(operation, [&] { return m_player.MoveUnmovedRoutes(); });
     }
+    int ThinkAirborneOperation(LandAttackOrder& order) override {
+        return Time(operation, [&] { return m_player.ThinkAirborneOperation(order); });
+    }
     bool PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet) {
         return Time(route, [&] { return m_player.PlanRoutePhaseFleet(doc, fleet); });
     }

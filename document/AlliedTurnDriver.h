@@ -6,6 +6,7 @@
 // goes on with it), else 0.
 class CTamrelDoc;
 class CTF;
+struct LandAttackOrder;
 
 class IAlliedPlayer {
 public:
@@ -19,6 +20,9 @@ public:
     virtual int ThinkLandMove() = 0;
     // Moves a force whose route was not used this turn.
     virtual int MoveUnmovedRoutes() = 0;
+    // Asked by the land attack's step before the attack is announced: 1 when a paratroop drop now
+    // opens it.
+    virtual int ThinkAirborneOperation(LandAttackOrder& order) = 0;
 
 protected:
     ~IAlliedPlayer() = default;

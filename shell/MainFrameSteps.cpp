@@ -13,6 +13,7 @@
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
 #include "document/AirMissionOrder.h"
+#include "document/AlliedTurnDriver.h"
 #include "document/BombardmentOrder.h"
 #include "document/LandAttackOrder.h"
 #include "document/RoutePhaseMove.h"
@@ -614,9 +615,11 @@ public:
     static void AlliedLandAttack(CMainFrame& frame, CTamrelDoc& doc, TurnStep step, LPARAM lParam) {
         const std::unique_ptr<LandAttackOrder> order = TakePostedOrder<LandAttackOrder>(lParam);
         // Over a road, paratroops may open the attack: the drop then carries the attack's units
-        // with it and the battle opens where it lands.
+        // with it and the battle opens where it lands. The computer player, when one is installed,
+        // runs the thinking and holds its answer to the step it posted.
         if (step == TurnStep::AlliedInvasion && order && IsLiveAttack(doc, *order) &&
-            doc.ThinkAirborneOperation(*order)) {
+            (frame.m_pAlliedPlayer ? frame.m_pAlliedPlayer->ThinkAirborneOperation(*order)
+                                   : doc.ThinkAirborneOperation(*order))) {
             doc.m_HistoryArray.AddEntry(CHistory::kLandDefence, order->target);
             return;
         }

@@ -23,6 +23,7 @@ public:
     int ThinkAirMove() override { return Ask("airmove", nullptr); }
     int ThinkLandMove() override { return Ask("landmove", nullptr); }
     int MoveUnmovedRoutes() override { return Ask("routes", nullptr); }
+    int ThinkAirborneOperation(LandAttackOrder&) override { return Ask("airborne", nullptr); }
 
     int Ask(const std::string& what, CTF* fleet) {
         const std::string call = fleet ? what + ":" + fleet->m_strName.GetString() : what;

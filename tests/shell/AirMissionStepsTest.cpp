@@ -40,6 +40,7 @@
 #include "shell/ScreenViewRegistry.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/AlliedPlayerRecorder.h"
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/ScopedCheckFlag.h"
@@ -665,6 +666,44 @@ TEST_F(AirMissionStepsTest, AnAlliedLandAttackOpensWithAParatroopDropWhenTheTran
 
     delete std::exchange(frame->m_pRaid, nullptr);
     doc->m_pAlliedStepPoster = nullptr;
+}
+
+// With a computer player installed, the land attack's step asks it for the drop, so the player can
+// hold the answer to the step it posted: its 1 ends the step with the attack's entry open and
+// nothing else started, its 0 lets the attack go on.
+TEST_F(AirMissionStepsTest, TheLandAttacksStepAsksTheInstalledPlayerForTheDrop) {
+    // Without a land battle to open, an attack that goes on ends the Allies' action at once.
+    struct NoLandBattle {
+        AlliedLandAttackStarter starter = std::exchange(CMainFrame::s_parts.alliedLandAttack, nullptr);
+        ~NoLandBattle() { CMainFrame::s_parts.alliedLandAttack = starter; }
+    } noLandBattle;
+    for (const bool drop : {true, false}) {
+        AlliedPlayerRecorder allies;
+        allies.starts = drop ? "airborne" : "";
+        frame->m_pAlliedPlayer = &allies;
+        const int entries = doc->m_HistoryArray.GetSize();
+        auto order = std::make_unique<LandAttackOrder>();
+        order->units = std::make_unique<CCorpsListPlus>();
+        order->source = manila;
+        order->target = kanoya;
+        const bool posted = PostOrderStep(*frame, TurnStep::AlliedInvasion, std::move(order));
+        Drain();
+        frame->m_pAlliedPlayer = nullptr;
+        ASSERT_TRUE(posted);
+
+        EXPECT_EQ(allies.calls, std::vector<std::string>{"airborne"}) << drop;
+        EXPECT_EQ(CountPostedOrders(), 0) << drop;
+        if (drop) {
+            const CHistory* entry = doc->m_HistoryArray.GetOpenEntry();
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->m_nType, CHistory::kLandDefence);
+            EXPECT_EQ(entry->m_pSubject, kanoya);
+            doc->m_HistoryArray.DropOpenEntry();
+        } else {
+            EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr) << "no drop entry";
+        }
+        EXPECT_EQ(doc->m_HistoryArray.GetSize(), entries) << drop;
+    }
 }
 
 } // namespace

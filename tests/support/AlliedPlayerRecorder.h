@@ -1,8 +1,8 @@
 #pragma once
-// Records what the operation phase's driver asks of the Allied player, in order, by name: "pby",
-// "land", "air", "sea", "airmove", "landmove", "routes". Each question goes on to the player it
-// wraps (the computer player, as the program installs it) and takes its answer; without one, the
-// answer is 1 for the question named in starts, else 0.
+// Records what the operation phase's driver and the land attack's step ask of the Allied player, in
+// order, by name: "pby", "land", "air", "sea", "airmove", "landmove", "routes", "airborne". Each
+// question goes on to the player it wraps (the computer player, as the program installs it) and
+// takes its answer; without one, the answer is 1 for the question named in starts, else 0.
 //
 //     InstallAlliedComputerPlayer(*frame);
 //     AlliedPlayerRecorder allies(frame->m_pAlliedPlayer);
@@ -31,6 +31,9 @@ public:
     int ThinkLandMove() override { return Ask("landmove", [](IAlliedPlayer& p) { return p.ThinkLandMove(); }); }
     int MoveUnmovedRoutes() override {
         return Ask("routes", [](IAlliedPlayer& p) { return p.MoveUnmovedRoutes(); });
+    }
+    int ThinkAirborneOperation(LandAttackOrder& order) override {
+        return Ask("airborne", [&order](IAlliedPlayer& p) { return p.ThinkAirborneOperation(order); });
     }
 
     int Count(const std::string& what) const { return static_cast<int>(std::count(calls.begin(), calls.end(), what)); }
