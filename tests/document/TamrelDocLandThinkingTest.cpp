@@ -277,6 +277,25 @@ TEST_F(LandThinkFleetWorld, NoLandingInPortInRainOrWithoutAmmunition) {
     }
 }
 
+// Only bases within 50 km are landing targets, and an Allied base in range is passed over for
+// the next one: ﾌﾞﾅ (2 cells, 32 km off) is Allied now; ｺｺﾀﾞ lies 3 cells (48 km) off, then 4 (64 km).
+TEST_F(LandThinkFleetWorld, TheLandingPassesOverAnAlliedBaseAndLooksNoFurtherThan50Km) {
+    target->m_nSide = kSideAllied;
+    CBase* kokoda = AddBase("ｺｺﾀﾞ", kSideJapan, CPoint(115, 100));
+    Load(30, 40);
+    ASSERT_EQ(doc.ThinkLanding(fleet), 1);
+    const LandAttackOrder* order = steps.OrderOf<LandAttackOrder>(0);
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->target, kokoda);
+
+    steps.Clear();
+    kokoda->SetPosition(CPoint(116, 100));
+    Load(30, 40);
+    EXPECT_EQ(doc.ThinkLanding(fleet), 0);
+    EXPECT_TRUE(steps.posts.empty());
+    EXPECT_NE(transport->m_pCargo->FindCorps(attack), -1) << "the troops stay aboard";
+}
+
 // A landing fleet in strike or carrier mode shells but never lands; a returning fleet may do both.
 TEST_F(LandThinkFleetWorld, StrikeAndCarrierFleetsBombardButNeverLand) {
     struct Case {
