@@ -294,9 +294,9 @@ public:
     // Within 10 cells of the object, of its side.
     CBasePointArray* GetSameSideBasesNear(const CBasePoint& object, CBasePointArray* out = nullptr) const;
     CBasePointArray* GetSameSideFleetsNear(const CBasePoint& object, CBasePointArray* out = nullptr) const;
-    // The fleets of the base's side within 3 cells of it, appended; with fairWeather only those
-    // under cloud at worst.
-    void GetNearbyFleets(const CBase& base, bool fairWeather, CBasePointArray& out) const;
+    // The fleets of the object's side within 3 cells (48 km) of it, appended to out, which is
+    // returned; with fairWeather only those under cloud at worst.
+    CBasePointArray& CollectFleetsNearBase(const CBasePoint& object, bool fairWeather, CBasePointArray& out) const;
     CBasePointArray* GetBasesInRange(CPoint point, int rangeKm, CBasePointArray* out = nullptr) const;
     // Where land units can join an airborne attack on the base from: its road neighbours of any
     // side, then the Japanese fleets within 48 km.
@@ -366,7 +366,7 @@ public:
     void RemoveTransportOf(CBase& base) override;
     void RecordLostShip(CShip& ship, int cause) override;
     // Fleets, then submarine forces.
-    void CollectForcesOfSide(int side, CBasePointArray& out) override;
+    void CollectForcesBySide(int side, CBasePointArray& out) override;
     void RemoveSovietShips(int all) override;
 
     // --- what the industrial power reads beyond the bases (TamrelDocWorld.cpp)

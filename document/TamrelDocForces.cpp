@@ -523,9 +523,11 @@ CBasePointArray* CTamrelDoc::GetSameSideFleetsNear(const CBasePoint& object, CBa
     });
 }
 
-void CTamrelDoc::GetNearbyFleets(const CBase& base, bool fairWeather, CBasePointArray& out) const {
-    m_TFArray.CollectBySideWithin(base.GetSide(), base.GetPosition(), kNearbyFleetCells,
+CBasePointArray& CTamrelDoc::CollectFleetsNearBase(const CBasePoint& object, bool fairWeather,
+                                                   CBasePointArray& out) const {
+    m_TFArray.CollectBySideWithin(object.GetSide(), object.GetPosition(), kNearbyFleetCells,
                                   fairWeather ? &m_Weather : nullptr, out);
+    return out;
 }
 
 CBasePointArray* CTamrelDoc::GetBasesInRange(CPoint point, int rangeKm, CBasePointArray* out) const {
@@ -713,7 +715,7 @@ void CTamrelDoc::RecordLostShip(CShip& ship, int cause) {
     if (CHistory* entry = m_HistoryArray.GetOpenEntry()) entry->AddSunkShip(ship, cause);
 }
 
-void CTamrelDoc::CollectForcesOfSide(int side, CBasePointArray& out) {
+void CTamrelDoc::CollectForcesBySide(int side, CBasePointArray& out) {
     CollectWhere(m_TFArray, &out, [side](const CTF& fleet) { return fleet.GetSide() == side; });
     CollectWhere(m_SFArray, &out, [side](const CSF& force) { return force.GetSide() == side; });
 }

@@ -105,7 +105,7 @@ void CBase::Capture(int newSide, bool keep, bool skipAirfieldAndFactory, bool sk
 
     // Forces of the losing side left without a ship have nowhere to go back to.
     CBasePointArray forces;
-    world.CollectForcesOfSide(1 - newSide, forces);
+    world.CollectForcesBySide(1 - newSide, forces);
     for (int i = 0; i < forces.GetSize(); ++i) {
         CBasePoint* force = forces.GetAtOrNull(i);
         if (!force || ships.HasShipAt(force)) continue;

@@ -24,7 +24,7 @@ public:
     // Takes the ship out of the game and deletes it.
     virtual void RemoveShip(CShip* ship) = 0;
     // Appends every fleet and submarine force of the side.
-    virtual void CollectForcesOfSide(int side, CBasePointArray& out) = 0;
+    virtual void CollectForcesBySide(int side, CBasePointArray& out) = 0;
     // Takes the force out of the game and deletes it; its ships stay where they are.
     virtual void RemoveForce(CBasePoint* force) = 0;
     // Soviet submarines stay unless all is set.

@@ -7,10 +7,14 @@
 
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganizeBase.h"
+#include "air/AirOrganizeForce.h"
 #include "core/CheckFlags.h"
 #include "document/AirMissionOrder.h"
 #include "document/LandAttackOrder.h"
 #include "model/AppHelpers.h"
+#include "model/Class.h"
+#include "model/Ship.h"
+#include "model/TF.h"
 #include "tests/support/AlliedAirWorld.h"
 #include "tests/support/AlliedStepRecorder.h"
 #include "tests/support/ScopedCheckFlag.h"
@@ -276,6 +280,84 @@ TEST_F(AirMoveThinkingTest, AReconnaissanceTriesOneDrawnBaseAndOnlyOnceATurn) {
     SeedWhere([] { return RandomBelow(100) < 50 && RandomBelow(2) == 0; });
     EXPECT_EQ(m_doc.ThinkReconnaissance(), 0);
     EXPECT_TRUE(m_steps->posts.empty());
+}
+
+// The cruiser ｱｽﾄﾘｱ of an Allied fleet 30 cells (480 km) south of the Japanese ｱﾝﾎﾞﾝ carries
+// three seaplanes that scout 800 km: enough for a flight of one to three. A fleet reconnaissance
+// hands on a mission of the fleet's own seaplanes at ｱﾝﾎﾞﾝ; nothing leaves the ship and the turn's
+// reconnaissance is not yet counted done before the flight reaches its target. In port or under
+// rain the fleet scouts nothing.
+TEST_F(AirMoveThinkingTest, AFleetReconnaissanceSendsTheFleetsSeaplanesAtAJapaneseBase) {
+    CAir* seagull = AddType({.name = "SOC", .role = kAirRoleBomber, .kind = kAirKindSeaplane, .takeoff = 3});
+    for (AirMissionRow& row : seagull->m_missions)
+        row.m_nMobility = 5;
+    seagull->m_missions[kMissionRecon].m_nRange = 800;
+    CBase* ambon = Field("ｱﾝﾎﾞﾝ", kSideJapan, CPoint(300, 300));
+    CBase* darwin = Field("ﾀﾞｰｳｨﾝ", kSideAllied, CPoint(300, 340));
+    CTF* fleet = m_doc.CreateFleet();
+    fleet->m_strName = "第四十四任務部隊";
+    fleet->m_nSide = kSideAllied;
+    fleet->SetPosition(CPoint(300, 330));
+    auto cruiserClass = std::make_unique<CClass>();
+    cruiserClass->m_nType = 7; // 重巡
+    cruiserClass->m_nUpperSteps = 4;
+    cruiserClass->m_nMaxAircraft = 4;
+    cruiserClass->m_nMaxAircraftTypes = 2;
+    cruiserClass->m_nHullId = -1;
+    auto cruiser = std::make_unique<CShip>();
+    cruiser->m_pClass = cruiserClass.get();
+    m_doc.m_ClassArray.Add(cruiserClass.release());
+    cruiser->m_strOwnName = "ｱｽﾄﾘｱ";
+    cruiser->m_nNameId = -1;
+    cruiser->m_pLocation = fleet;
+    cruiser->m_nState = kShipStateNotMoved;
+    cruiser->m_nUpperSteps = 4;
+    cruiser->m_nFuel = 1000;
+    cruiser->m_nAllegiance = kSideAllied;
+    cruiser->CreateAirList(2);
+    const int slot = cruiser->m_pAirList->FindOrAddSlot(seagull);
+    cruiser->m_pAirList->AddCount(slot, CAirList::kNotMoved, 3);
+    CShip* ship = cruiser.get();
+    m_doc.m_ShipArray.Add(cruiser.release());
+
+    const struct {
+        const char* what;
+        CBase* port;
+        int weather;
+        bool scouts;
+    } cases[] = {
+        {"in port", darwin, kWeatherFine, false},
+        {"at sea in rain", nullptr, kWeatherRain, false},
+        {"at sea in cloud", nullptr, kWeatherCloudy, true},
+    };
+    for (const auto& c : cases) {
+        fleet->SetPortBase(c.port);
+        SetWeather(*fleet, c.weather);
+        // A fleet reconnaissance (roll 50 or more); the fleet is the only one to draw.
+        SeedWhere([] { return RandomBelow(100) >= 50; });
+
+        EXPECT_EQ(m_doc.ThinkReconnaissance(), c.scouts ? 1 : 0) << c.what;
+        if (!c.scouts) {
+            EXPECT_TRUE(m_steps->posts.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(m_steps->posts.size(), 1u);
+        EXPECT_EQ(m_steps->posts[0].step, TurnStep::AlliedAirMission);
+        const auto* order = m_steps->OrderOf<AirMissionOrder>(0);
+        ASSERT_NE(order, nullptr);
+        const auto* mission = dynamic_cast<const CAirOrganizeForce*>(order->organiser.get());
+        ASSERT_NE(mission, nullptr) << "the fleet's own organiser";
+        EXPECT_EQ(mission->GetSource(), fleet);
+        EXPECT_EQ(mission->m_nMission, kAirMissionReconnaissance);
+        EXPECT_EQ(mission->m_pTarget, ambon);
+        EXPECT_EQ(order->target, ambon);
+        EXPECT_EQ(mission->m_nDistance, 480) << "30 cells of 16 km";
+        EXPECT_GE(mission->m_nAssignedTotal, 1);
+        EXPECT_LE(mission->m_nAssignedTotal, 3);
+        EXPECT_EQ(mission->GetAssigned(0, slot), mission->m_nAssignedTotal) << "the cruiser's seaplanes";
+        EXPECT_EQ(ship->m_pAirList->GetCount(slot, CAirList::kNotMoved), 3) << "they leave when it launches";
+        EXPECT_EQ(m_doc.m_SinarioHeader.m_bReconDone, 0) << "done only when the flight reaches ｱﾝﾎﾞﾝ";
+    }
 }
 
 // --- the airborne drop

@@ -588,7 +588,7 @@ TEST_F(ForcesTest, ForcesAtABaseAndForcesOfASide) {
     EXPECT_EQ(atSea->GetSize(), 0);
 
     CBasePointArray japaneseForces;
-    doc.CollectForcesOfSide(kSideJapan, japaneseForces);
+    doc.CollectForcesBySide(kSideJapan, japaneseForces);
     EXPECT_EQ(japaneseForces.GetSize(), 3);
     EXPECT_EQ(japaneseForces.GetAt(2), s);
 }

@@ -93,6 +93,20 @@ TEST_F(LandThinkWorld, TheLandAttackIsDecidedForTheWholeSideOnly) {
     EXPECT_EQ(source->m_CorpsList.GetTotal(CCorpsList::kBoth), 60) << "the garrison leaves with the battle";
 }
 
+// Given a fleet, the land attack and the resumed battle stop before their first trace line.
+TEST_F(LandThinkWorld, WithAFleetTheWholeSideDecisionsTraceNothing) {
+    Garrison(*source, {{attack, 60, 0}});
+    Garrison(*target, {{guard, 20, 0}});
+    CTF* fleet = AddFleetAtSea(kSideAllied, CPoint(300, 300));
+    const ScopedCheckFlag traced(CFUSALANDOPERATION);
+    TraceCapture traces(TraceCapture::Keep::TextLines);
+    EXPECT_EQ(doc.ThinkLandAttack(fleet), 0);
+    EXPECT_EQ(doc.ThinkContinueBattle(fleet), 0);
+    EXPECT_TRUE(traces.Lines(9).empty());
+    EXPECT_EQ(doc.ThinkLandAttack(nullptr), 1);
+    EXPECT_FALSE(traces.Lines(9).empty()) << "the whole side's pass is traced";
+}
+
 TEST_F(LandThinkWorld, ANeighbourBehindAGradeFiveRoadIsNoTarget) {
     Garrison(*source, {{attack, 60, 0}});
     Garrison(*target, {{guard, 20, 0}});
@@ -167,6 +181,32 @@ TEST_F(LandThinkWorld, ASingleNeighbourKeepsTheEstablishmentAtTheFullFactor) {
     EXPECT_EQ(Ordered(attack), 60);
 }
 
+// The most threatening neighbour is attacked first. ﾌﾞﾅ's ten attack units moved this turn,
+// ｻﾗﾓｱ's five did not: a cautious planner counts the moved ones and ranks ﾌﾞﾅ first, a rash one
+// leaves them out and ranks ｻﾗﾓｱ first. Either attack would succeed: ﾗｴ keeps its 30 and sends 170.
+TEST_F(LandThinkWorld, TheThreatRankingCountsMovedUnitsUnlessRash) {
+    CBase* second = AddBase("ｻﾗﾓｱ", kSideJapan, CPoint(100, 110));
+    Link(*source, *second, 1, 1);
+    source->m_nLandEstablishment[CBase::kEstablishCombat] = 30;
+    struct Case {
+        int mode;
+        CBase* first;
+    };
+    const Case cases[] = {{0, target}, {1, second}};
+    for (const Case& c : cases) {
+        steps.Clear();
+        doc.m_SinarioHeader.m_nCpuMode = c.mode;
+        Garrison(*source, {{attack, 200, 0}});
+        Garrison(*target, {{attack, 0, 10}});
+        Garrison(*second, {{attack, 5, 0}});
+        ASSERT_EQ(doc.ThinkLandAttack(nullptr), 1) << "mode " << c.mode;
+        const LandAttackOrder* order = steps.OrderOf<LandAttackOrder>(0);
+        ASSERT_NE(order, nullptr);
+        EXPECT_EQ(order->target, c.first) << "mode " << c.mode;
+        EXPECT_EQ(Ordered(attack), 170) << "mode " << c.mode;
+    }
+}
+
 // --- the landing and the bombardment from a fleet
 
 class LandThinkFleetWorld : public LandThinkWorld {
@@ -235,6 +275,25 @@ TEST_F(LandThinkFleetWorld, NoLandingInPortInRainOrWithoutAmmunition) {
         EXPECT_EQ(doc.ThinkLanding(fleet), c.landed) << c.what;
         EXPECT_EQ(steps.posts.size(), static_cast<size_t>(c.landed)) << c.what;
     }
+}
+
+// Only bases within 50 km are landing targets, and an Allied base in range is passed over for
+// the next one: ﾌﾞﾅ (2 cells, 32 km off) is Allied now; ｺｺﾀﾞ lies 3 cells (48 km) off, then 4 (64 km).
+TEST_F(LandThinkFleetWorld, TheLandingPassesOverAnAlliedBaseAndLooksNoFurtherThan50Km) {
+    target->m_nSide = kSideAllied;
+    CBase* kokoda = AddBase("ｺｺﾀﾞ", kSideJapan, CPoint(115, 100));
+    Load(30, 40);
+    ASSERT_EQ(doc.ThinkLanding(fleet), 1);
+    const LandAttackOrder* order = steps.OrderOf<LandAttackOrder>(0);
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->target, kokoda);
+
+    steps.Clear();
+    kokoda->SetPosition(CPoint(116, 100));
+    Load(30, 40);
+    EXPECT_EQ(doc.ThinkLanding(fleet), 0);
+    EXPECT_TRUE(steps.posts.empty());
+    EXPECT_NE(transport->m_pCargo->FindCorps(attack), -1) << "the troops stay aboard";
 }
 
 // A landing fleet in strike or carrier mode shells but never lands; a returning fleet may do both.
@@ -366,6 +425,43 @@ TEST_F(LandThinkWorld, FewerThanTenMovableUnitsStayHome) {
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedLandMove, nullptr));
     EXPECT_EQ(source->m_CorpsList.GetTotal(CCorpsList::kBoth), 0);
     EXPECT_EQ(front->m_CorpsList.GetTotal(CCorpsList::kMoved), 10) << "they arrive as moved";
+}
+
+// Without a Japanese neighbour the source keeps its combat establishment at the full factor 10,
+// even when the scenario doubles it, and everything else moves.
+TEST_F(LandThinkWorld, ASourceWithoutJapaneseNeighboursKeepsItsEstablishmentOnceOver) {
+    CBase* front = AddBase("ｹﾞｰﾙﾌﾞ", kSideAllied, CPoint(90, 100));
+    target->m_nSide = kSideAllied;
+    source->m_pLandAdvance[0] = front;
+    doc.m_SinarioHeader.m_nCombatQuotaFactor = 20;
+    source->m_nLandEstablishment[CBase::kEstablishCombat] = 10;
+    Garrison(*source, {{attack, 50, 0}});
+    ASSERT_EQ(doc.ThinkLandMove(), 1);
+    EXPECT_EQ(source->m_CorpsList.GetTotal(CCorpsList::kBoth), 10);
+    EXPECT_EQ(front->m_CorpsList.GetTotal(CCorpsList::kMoved), 40);
+}
+
+// ﾌﾞﾅ's eleven attack units with their ammunition strike at 132. An attack unit kept at ﾗｴ holds
+// 25: five kept hold 125 and a fifth more (one) makes 150; four kept cannot add a fifth, so the
+// move is dropped at once.
+TEST_F(LandThinkWorld, AKeptGarrisonTooSmallToGrowAFifthDropsTheMove) {
+    CBase* front = AddBase("ｹﾞｰﾙﾌﾞ", kSideAllied, CPoint(90, 100));
+    source->m_pLandAdvance[0] = front;
+    struct Case {
+        int establishment, kept, moved;
+    };
+    const Case cases[] = {{4, 50, 0}, {5, 6, 44}};
+    for (const Case& c : cases) {
+        steps.Clear();
+        front->m_CorpsList.Clear();
+        source->m_nLandEstablishment[CBase::kEstablishCombat] = c.establishment;
+        Garrison(*source, {{attack, 50, 0}});
+        Garrison(*target, {{attack, 11, 0}});
+        target->AddStock(kMaterialAmmunition, CBase::kNotMoved, 100 - target->GetStock(kMaterialAmmunition, CBase::kNotMoved));
+        EXPECT_EQ(doc.ThinkLandMove(), c.moved > 0 ? 1 : 0) << "establishment " << c.establishment;
+        EXPECT_EQ(source->m_CorpsList.GetTotal(CCorpsList::kBoth), c.kept) << "establishment " << c.establishment;
+        EXPECT_EQ(front->m_CorpsList.GetTotal(CCorpsList::kMoved), c.moved) << "establishment " << c.establishment;
+    }
 }
 
 // The first draw picks the pattern; the resumed battle is always tried first.

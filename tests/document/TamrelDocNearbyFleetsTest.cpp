@@ -47,8 +47,9 @@ TEST(TamrelDocNearbyFleetsTest, TheBasesSideWithinThreeCellsAppendedInArrayOrder
     CBasePointArray list;
     list.Add(world.base); // already listed: it stays first
 
-    world.doc.GetNearbyFleets(*world.base, false, list);
+    const CBasePointArray& returned = world.doc.CollectFleetsNearBase(*world.base, false, list);
 
+    EXPECT_EQ(&returned, &list);
     EXPECT_EQ(NearbyFleetsWorld::Items(list),
               (std::vector<CBasePoint*>{world.base, threeAway, alongside}));
 }
@@ -69,9 +70,9 @@ TEST(TamrelDocNearbyFleetsTest, TheFairWeatherFlagDropsFleetsUnderWorseThanCloud
         world.doc.m_Weather.m_anCode[CWeather::GetZoneOfObject(*fleet)] = c.weather;
 
         CBasePointArray fair;
-        world.doc.GetNearbyFleets(*world.base, true, fair);
+        world.doc.CollectFleetsNearBase(*world.base, true, fair);
         CBasePointArray any;
-        world.doc.GetNearbyFleets(*world.base, false, any);
+        world.doc.CollectFleetsNearBase(*world.base, false, any);
 
         EXPECT_EQ(fair.GetSize(), c.keptInFairWeather ? 1 : 0) << "weather " << c.weather;
         EXPECT_EQ(any.GetSize(), 1) << "weather " << c.weather;

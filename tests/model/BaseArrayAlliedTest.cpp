@@ -37,7 +37,7 @@ public:
     void RemoveTransportOf(CBase& base) override { calls.push_back("transport " + Name(base)); }
     void RecordLostShip(CShip&, int) override {}
     void RemoveShip(CShip* ship) override { ships.RemoveAndDelete(ship); }
-    void CollectForcesOfSide(int, CBasePointArray&) override {}
+    void CollectForcesBySide(int, CBasePointArray&) override {}
     void RemoveForce(CBasePoint*) override {}
     void RemoveSovietShips(int) override {}
     void RemoveEmptyForces() override {}

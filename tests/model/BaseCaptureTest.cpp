@@ -42,7 +42,7 @@ public:
         removedStates.push_back(ship->m_nState);
         ships.RemoveAndDelete(ship);
     }
-    void CollectForcesOfSide(int side, CBasePointArray& out) override {
+    void CollectForcesBySide(int side, CBasePointArray& out) override {
         for (CBasePoint* force : forces)
             if (force->GetSide() == side) out.Add(force);
     }

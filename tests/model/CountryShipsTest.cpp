@@ -38,7 +38,7 @@ public:
         removedShips.push_back(ship->m_strOwnName.GetString());
         ships.RemoveAndDelete(ship);
     }
-    void CollectForcesOfSide(int, CBasePointArray&) override {}
+    void CollectForcesBySide(int, CBasePointArray&) override {}
     void RemoveForce(CBasePoint* force) override { removedForces.push_back(force); }
     void RemoveSovietShips(int) override {}
     void RemoveEmptyForces() override {}

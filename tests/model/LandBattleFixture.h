@@ -33,7 +33,7 @@ public:
     void RemoveTransportOf(CBase&) override {}
     void RecordLostShip(CShip&, int) override {}
     void RemoveShip(CShip* ship) override { ships.RemoveAndDelete(ship); }
-    void CollectForcesOfSide(int, CBasePointArray&) override {}
+    void CollectForcesBySide(int, CBasePointArray&) override {}
     void RemoveForce(CBasePoint*) override {}
     void RemoveSovietShips(int) override {}
     void RemoveEmptyForces() override {}

@@ -18,6 +18,7 @@
 #include "core/OperationCommands.h"
 #include "core/TurnPhases.h"
 #include "document/AirMissionOrder.h"
+#include "document/BombardmentOrder.h"
 #include "document/LandAttackOrder.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
@@ -564,6 +565,80 @@ TEST_F(AirMissionStepsTest, AnAlliedAirMissionWhoseSourceOrTargetWentEndsTheActi
         EXPECT_EQ(doc->m_HistoryArray.GetSize(), entries) << "no raid entry for a raid that never flew";
         EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, commands - 1) << "the computer's action is over";
         EXPECT_EQ(frame->m_bPlayerActed, 0);
+    }
+}
+
+TEST_F(AirMissionStepsTest, AnAlliedLandOrShellingRecordWhoseBaseOrFleetWentEndsTheActionUnread) {
+    // Each case posts its step for a base or fleet of its own, then takes one of them out of the
+    // game before the step arrives: the record still points at it. Nothing is announced, no entry
+    // opens and the computer's action is over; the sanitizer build would see any read of the
+    // freed object, and any order or units left behind.
+    enum class Gone { Target, Source, Fleet };
+    const struct {
+        const char* what;
+        TurnStep step;
+        Gone gone;
+    } cases[] = {
+        {"an invasion whose target was taken off", TurnStep::AlliedInvasion, Gone::Target},
+        {"an invasion whose base was taken off", TurnStep::AlliedInvasion, Gone::Source},
+        {"a landing whose fleet was sunk", TurnStep::AlliedLanding, Gone::Fleet},
+        {"a shelling whose fleet was sunk", TurnStep::AlliedBombardment, Gone::Fleet},
+        {"a shelling whose target was taken off", TurnStep::AlliedBombardment, Gone::Target},
+        {"a resumed battle whose base was taken off", TurnStep::AlliedLandBattle, Gone::Target},
+    };
+    auto* infantry = new CCorps;
+    infantry->m_nKind = kCorpsKindAttack;
+    doc->m_CorpsArray.Add(infantry);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->m_HistoryArray.CloseEntry();
+        Recorder().Clear();
+        // Each case in the operation phase with commands to spare.
+        doc->m_SinarioHeader.m_nPhase = TurnPhase::Operation;
+        doc->m_SinarioHeader.m_nCommandsLeft = 5;
+        const int entries = doc->m_HistoryArray.GetSize();
+        CBase* target = AddBase("ｳｪｰｷ", {320, 220}, c.step == TurnStep::AlliedLandBattle ? kSideAllied : kSideJapan);
+        target->m_CorpsList.AddCount(target->m_CorpsList.FindOrAdd(infantry), CCorpsList::kNotMoved, 10);
+        CBase* source = AddBase("ﾐｯﾄﾞｳｪｰ", {321, 220}, kSideAllied);
+        CTF* shooter = doc->CreateFleet();
+        shooter->m_nSide = kSideAllied;
+        shooter->m_ptPosition = CPoint(322, 221);
+        if (c.step == TurnStep::AlliedBombardment) {
+            auto order = std::make_unique<BombardmentOrder>();
+            order->fleet = shooter;
+            order->target = target;
+            ASSERT_TRUE(PostOrderStep(*frame, c.step, std::move(order)));
+        } else if (c.step == TurnStep::AlliedLandBattle) {
+            target->EnsureBattleAttacker();
+            PostStep(*frame, c.step, reinterpret_cast<LPARAM>(target));
+        } else {
+            auto order = std::make_unique<LandAttackOrder>();
+            order->units = std::make_unique<CCorpsListPlus>();
+            order->units->AddCount(order->units->FindOrAdd(infantry), CCorpsList::kNotMoved, 40);
+            order->source = c.step == TurnStep::AlliedLanding ? static_cast<CBasePoint*>(shooter) : source;
+            order->target = target;
+            ASSERT_TRUE(PostOrderStep(*frame, c.step, std::move(order)));
+        }
+        CBase* goneBase = c.gone == Gone::Target ? target : c.gone == Gone::Source ? source : nullptr;
+        if (goneBase) {
+            for (int i = doc->m_BaseArray.GetSize() - 1; i >= 0; --i)
+                if (doc->m_BaseArray.GetAt(i) == goneBase) doc->m_BaseArray.RemoveAt(i);
+            delete goneBase;
+        } else {
+            for (int i = doc->m_TFArray.GetSize() - 1; i >= 0; --i)
+                if (doc->m_TFArray.GetAt(i) == shooter) doc->m_TFArray.RemoveAt(i);
+            delete shooter;
+        }
+        Drain();
+        EXPECT_EQ(CountPostedOrders(), 0);
+        for (const std::string& text : Recorder().Texts())
+            EXPECT_EQ(text.find("より入電"), std::string::npos) << text;
+        EXPECT_EQ(doc->m_HistoryArray.GetSize(), entries) << "no entry for an action that never began";
+        EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr);
+        EXPECT_EQ(frame->m_pRaid, nullptr) << "no paratroops either";
+        EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 4) << "the computer's action is over";
+        EXPECT_EQ(frame->m_bPlayerActed, 0);
+        EXPECT_EQ(CountStandInRuns(StepStandIn::StepWithoutHandler), 0);
     }
 }
 

@@ -107,4 +107,40 @@ TEST_F(PostedOrdersTest, AnAirMissionOrderAndItsOrganiserGoWhetherTakenOrPurged)
     EXPECT_EQ(taker.m_steps, 1);
 }
 
+// Every Allied step that carries an order: the order and all it holds (the attacking units, the
+// mission's organiser) are freed when a timer stop purges the queue between post and delivery.
+TEST_F(PostedOrdersTest, EveryAlliedStepsOrderIsFreedWhenTheQueueIsPurgedBeforeDelivery) {
+    auto attack = [] {
+        auto order = std::make_unique<LandAttackOrder>();
+        order->units = std::make_unique<CCorpsListPlus>();
+        return std::unique_ptr<AlliedOrder>(std::move(order));
+    };
+    auto mission = [] {
+        auto order = std::make_unique<AirMissionOrder>();
+        order->organiser = std::make_unique<CAirOrganizeBase>();
+        return std::unique_ptr<AlliedOrder>(std::move(order));
+    };
+    const struct {
+        TurnStep step;
+        std::unique_ptr<AlliedOrder> (*make)();
+    } cases[] = {
+        {TurnStep::AlliedInvasion, +attack},
+        {TurnStep::AlliedLanding, +attack},
+        {TurnStep::AlliedBombardment, [] { return std::unique_ptr<AlliedOrder>(std::make_unique<BombardmentOrder>()); }},
+        {TurnStep::AlliedAirMission, +mission},
+    };
+    CAnimationTimer timer(taker.m_hWnd);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        ASSERT_NE(timer.Start(40), 0u);
+        ASSERT_TRUE(PostOrderStep(taker, c.step, c.make()));
+        ASSERT_TRUE(PostOrderStep(taker, c.step, c.make()));
+        ASSERT_EQ(CountPostedOrders(), 2);
+        timer.Stop();
+        EXPECT_EQ(CountPostedOrders(), 0);
+        h.PumpUntilIdle();
+        EXPECT_EQ(taker.m_steps, 0) << "nothing delivered after the purge";
+    }
+}
+
 } // namespace
