@@ -8,7 +8,6 @@
 #include "info/InfoFrameKinds.h"
 #include "model/Base.h"
 #include "model/BaseArray.h"
-#include "shell/DataSheetOpeners.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "tests/shell/AppStart.h"
@@ -34,7 +33,7 @@ protected:
         CPopupFrameKinds::Install(PopupKind::BaseData, m_saved);
     }
     CBaseDataView* OpenBaseSheet(CBase* base) {
-        ShowBaseData(*frame, base);
+        frame->ShowBaseData(base);
         app.H().PumpUntilIdle();
         CFrameWnd* popup = frame->m_pBaseDataFrame;
         return popup ? dynamic_cast<CBaseDataView*>(popup->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
