@@ -87,15 +87,21 @@ void CBattleScreenView::OnDraw(CDC* dc) {
     if (IsWiping()) shown = m_wipe.GetRevealed();
     m_wipe.ResetTickCount();
     m_nTickCount = 0;
-    if (shown.IsRectEmpty()) return;
+    // Only the part the paint may change is put together and copied out.
+    CRect area;
+    dc->GetClipBox(&area);
+    area.IntersectRect(area, shown);
+    if (area.IsRectEmpty()) return;
     CDC canvas;
     canvas.CreateCompatibleDC(dc);
-    // The frame is put together in a bitmap kept between paints: every pixel of it is drawn anew.
+    // The frame is put together in a bitmap kept between paints: every pixel of the part is drawn
+    // anew.
     if (!m_frameBitmap.GetSafeHandle() || m_frameBitmap.GetSize() != client.Size()) {
         m_frameBitmap.DeleteObject();
         m_frameBitmap.CreateCompatibleBitmap(dc, client.Width(), client.Height());
     }
     CBitmap* oldSurface = canvas.SelectObject(&m_frameBitmap);
+    canvas.IntersectClipRect(area);
     if (m_sceneBitmap.GetSafeHandle()) {
         // Black where the scene does not reach, as on a fresh bitmap.
         const CSize sceneSize = m_sceneBitmap.GetSize();
@@ -110,12 +116,12 @@ void CBattleScreenView::OnDraw(CDC* dc) {
     }
     DrawLayers(canvas);
     if (m_panel.IsShown()) m_panel.Draw(canvas, PanelLog(), m_buttons);
-    dc->BitBlt(shown.left, shown.top, shown.Width(), shown.Height(), &canvas, shown.left, shown.top, SRCCOPY);
+    dc->BitBlt(area.left, area.top, area.Width(), area.Height(), &canvas, area.left, area.top, SRCCOPY);
     canvas.SelectObject(oldSurface);
 }
 
-void CBattleScreenView::RedrawAfterTick() {
-    Invalidate(FALSE);
+void CBattleScreenView::RedrawAfterTick(const CRect* changed) {
+    InvalidateRect(changed, FALSE);
     if (++m_nTickCount >= kTicksPerRedraw) UpdateWindow();
 }
 

@@ -95,8 +95,9 @@ protected:
     int ApproachTicks() const { return m_nApproachTicks; }
     // A tick of the approach's timer, counted already.
     virtual void OnApproachTick() {}
-    // Repaints after a tick, every sixteenth at once, so the screen keeps moving while ticks queue up.
-    void RedrawAfterTick();
+    // Repaints after a tick what it changed (null: the whole view), every sixteenth at once, so the
+    // screen keeps moving while ticks queue up.
+    void RedrawAfterTick(const CRect* changed = nullptr);
 
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;

@@ -345,7 +345,11 @@ void CSeaBattleView::OnApproachTick() {
         AdvanceRoundStep();
         return;
     }
-    RedrawAfterTick();
+    // A tick moves the current round's marker one pixel on: only where it was and is changes.
+    const CRect marker(CPoint(GetMovingMarkerX(), kDiagramAt.y + kMovingMarkerY), kMarkerSize);
+    CRect changed = marker;
+    changed.left -= 1;
+    RedrawAfterTick(&changed);
 }
 
 void CSeaBattleView::AdvanceRoundStep() {

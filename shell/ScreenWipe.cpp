@@ -35,19 +35,24 @@ bool CScreenWipe::Start(CWnd& window, int tag) {
 
 CScreenWipe::TickResult CScreenWipe::OnTick(CWnd& window, LPARAM id) {
     if (!m_pTimer || static_cast<LPARAM>(m_pTimer->GetTimerId()) != id) return TickResult::Ignored;
+    // Only the rows this tick uncovers are painted: the band above is on the window already.
+    CRect uncovered = m_revealed;
+    uncovered.top = m_revealed.bottom;
     m_revealed.bottom += kBandStep;
     if (m_revealed.bottom < m_nClientBottom) {
+        uncovered.bottom = m_revealed.bottom;
         if (m_nTicks++ == kTicksPerRedraw - 1) {
-            window.RedrawWindow(nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+            window.RedrawWindow(&uncovered, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
             m_nTicks = 0;
         } else {
-            window.Invalidate();
+            window.InvalidateRect(&uncovered);
         }
         return TickResult::Advanced;
     }
     window.GetClientRect(&m_revealed);
+    uncovered.bottom = m_revealed.bottom;
     m_pTimer->Stop();
-    window.RedrawWindow(nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+    window.RedrawWindow(&uncovered, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
     m_pTimer.reset();
     return TickResult::Finished;
 }

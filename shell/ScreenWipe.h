@@ -33,9 +33,10 @@ public:
 
     enum class TickResult { Ignored, Advanced, Finished };
     // One kTriggerAnimationTick with lParam = id: a tick of another timer (or of none) is ignored. A tick
-    // grows the band and invalidates the window, every 16th without a paint between redraws it
-    // at once; the tick that reaches the bottom shows everything, stops and deletes the timer and
-    // redraws the window at once.
+    // grows the band and invalidates the rows it uncovers, every 16th without a paint between
+    // paints them at once; the tick that reaches the bottom shows everything, stops and deletes the
+    // timer and paints the last rows at once. A view's paint draws the band from its top, so a paint
+    // clipped to the new rows leaves the window as a paint of the whole band would.
     TickResult OnTick(CWnd& window, LPARAM id);
 
     bool IsRunning() const { return m_pTimer != nullptr; }

@@ -19,6 +19,7 @@
 #include "shell/Sound.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/WipeFrames.h"
 
 namespace {
 
@@ -339,6 +340,16 @@ TEST_F(OptionViewTest, WithoutAUsablePagePictureTheScreenIsPlainAndStillWorks) {
     const CRect level0 = ButtonRect(kHitRatePage, 0, 0);
     app.H().Click(view, level0.CenterPoint());
     EXPECT_EQ(header->m_anHitRateLevel[0], 0);
+}
+
+TEST_F(OptionViewTest, EachWipeTickShowsWhatAWholePaintShows) {
+    COptionView* view = Open(1);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetWipeTimerId(), 0u);
+    const WipeFrameCheck check = PlayWipeAgainstWholePaints(app.H(), *view, [&] { return view->GetWipeTimerId() != 0; });
+    EXPECT_EQ(view->GetWipeTimerId(), 0u);
+    EXPECT_GE(check.ticks, 50);
+    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "tests/support/FrameSteps.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/WipeFrames.h"
 
 namespace {
 
@@ -176,6 +177,20 @@ TEST_F(MineProductViewTest, TheListShowsWhenTheRevealEnds) {
     EXPECT_EQ(view->GetList()->GetCurSel(), 0);
     EXPECT_EQ(CWnd::GetFocus(), view->GetList());
     EXPECT_TRUE(FrameSteps().empty());
+}
+
+// Each tick paints only the rows it uncovers: the window then shows what a paint of the whole
+// screen shows, the chart and the texts included.
+TEST_F(MineProductViewTest, EachRevealTickShowsWhatAWholePaintShows) {
+    ScopedCheckFlag effect(NOEFFECT, 0);
+    AddMine("鉱山A", kSideJapan, kMaterialIronOre, 30, 50);
+    CMineProductView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsRevealing());
+    const WipeFrameCheck check = PlayWipeAgainstWholePaints(app.H(), *view, [&] { return view->IsRevealing() != FALSE; });
+    EXPECT_FALSE(view->IsRevealing());
+    EXPECT_GE(check.ticks, 50);
+    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
 }
 
 } // namespace

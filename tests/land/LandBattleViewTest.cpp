@@ -35,6 +35,7 @@
 #include "tests/support/BmpFile.h"
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/WipeFrames.h"
 
 namespace {
 
@@ -496,6 +497,17 @@ TEST_F(LandBattleViewTest, TheCommandButtonOpensThePopupWindowWhichHoldsTheRound
     app.H().Click(view, kExecuteButton.CenterPoint());
     app.H().PumpUntilIdle();
     EXPECT_NE(view->GetRoundWnd(), nullptr);
+}
+
+TEST_F(LandBattleViewTest, EachRevealTickShowsWhatAWholePaintShows) {
+    noWipe.reset();
+    CLandBattleView* view = OpenJapaneseAttack(40, 100, 200);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsRevealing());
+    const WipeFrameCheck check = PlayWipeAgainstWholePaints(app.H(), *view, [&] { return view->IsRevealing(); });
+    EXPECT_FALSE(view->IsRevealing());
+    EXPECT_GE(check.ticks, 50);
+    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
 }
 
 } // namespace

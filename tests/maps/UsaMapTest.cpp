@@ -34,6 +34,7 @@
 #include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/WipeFrames.h"
 
 using namespace UsaMapRules;
 
@@ -248,5 +249,16 @@ TEST_P(UsaMapTargetDialogTest, TheTargetDialogOverTheMapAnswersWithTheChosenCity
 }
 
 INSTANTIATE_TEST_SUITE_P(ChosenOrGivenUp, UsaMapTargetDialogTest, ::testing::Bool());
+
+TEST_F(UsaMapViewTest, EachRevealTickShowsWhatAWholePaintShows) {
+    ASSERT_TRUE(frame->SwitchToUsaMapView(1));
+    CUsaMapView* view = View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsRevealing());
+    const WipeFrameCheck check = PlayWipeAgainstWholePaints(app.H(), *view, [&] { return view->IsRevealing(); });
+    EXPECT_FALSE(view->IsRevealing());
+    EXPECT_GE(check.ticks, 50);
+    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
+}
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/WipeFrames.h"
 
 namespace {
 
@@ -525,6 +526,21 @@ TEST_F(SSOperationViewTest, WithoutItsPictureTheMapStillGoesBackWithItsButton) {
     app.H().PumpUntilIdle();
     EXPECT_EQ(app.Frame()->m_pSSOperationView, nullptr);
     EXPECT_TRUE(app.Frame()->IsMainMapActive());
+}
+
+TEST_F(SSOperationViewTest, EachWipeTickShowsWhatAWholePaintShows) {
+    for (const int mapOnly : {1, 0}) {
+        SCOPED_TRACE(mapOnly);
+        CSSOperationView* view = Open(mapOnly);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->IsWiping());
+        const WipeFrameCheck check = PlayWipeAgainstWholePaints(app.H(), *view, [&] { return view->IsWiping(); });
+        EXPECT_FALSE(view->IsWiping());
+        EXPECT_GE(check.ticks, 50);
+        EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
+        app.Frame()->DestroyScreenView(app.Frame()->m_pSSOperationView);
+        app.H().PumpUntilIdle();
+    }
 }
 
 } // namespace

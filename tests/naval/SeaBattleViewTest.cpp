@@ -29,6 +29,7 @@
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/WipeFrames.h"
 
 namespace {
 
@@ -281,6 +282,35 @@ TEST_F(SeaBattleViewTest, EachShipsMarkIsItsRowsCellElevenPixelsLeftOfItsSymbolC
           Case{408, kHull}, Case{455, kHull}, Case{456, kWake}, Case{466, kWake}, Case{467, kSea}}) {
         EXPECT_EQ(app.H().ClientPixel(view, CPoint(c.x, y)) & 0xFFFFFF, c.color) << "x " << c.x;
     }
+}
+
+TEST_F(SeaBattleViewTest, EachWipeTickShowsWhatAWholePaintShows) {
+    ScopedCheckFlag effect(NOEFFECT, 0);
+    OptionAnimationSkipBitmap = 0;
+    AddShip(japanese, kDestroyer, 1, kWeaponNone, 0);
+    AddShip(allied, kDestroyer, 1, kWeaponNone, 0);
+    CSeaBattleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsWiping());
+    const WipeFrameCheck check = PlayWipeAgainstWholePaints(app.H(), *view, [&] { return view->IsWiping(); });
+    EXPECT_FALSE(view->IsWiping());
+    EXPECT_GE(check.ticks, 50);
+    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
+}
+
+TEST_F(SeaBattleViewTest, EachApproachTickShowsWhatAWholePaintShows) {
+    OptionAnimationSkipBitmap = 0;
+    AddShip(japanese, kDestroyer, 1, kWeaponNone, 0);
+    AddShip(allied, kDestroyer, 1, kWeaponNone, 0);
+    CSeaBattleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsApproaching());
+    const WipeFrameCheck check = PlayTicksAgainstWholePaints(
+        app.H(), *view, [&] { return view->IsApproaching() && view->Rules().GetRound() == 1; },
+        CSeaBattleView::kApproachPeriodMs, 40);
+    EXPECT_EQ(view->Rules().GetRound(), 2);
+    EXPECT_EQ(check.ticks, CSeaBattleView::kApproachTicks);
+    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
 }
 
 } // namespace

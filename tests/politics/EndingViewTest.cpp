@@ -21,6 +21,7 @@
 #include "tests/support/BmpFile.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/WipeFrames.h"
 
 namespace {
 
@@ -184,6 +185,19 @@ TEST_F(EndingViewTest, WipeUncoversFromTheTopAndOnlyThenTheTextComes) {
     EXPECT_EQ(view->GetTextWindow()->GetSection(), 15);
     EXPECT_EQ(Pixel(view, CPoint(290, 5)), EndingPictureColor(3)) << "picture 3 (220 x 80) at x 290";
     EXPECT_EQ(CWnd::GetFocus(), view->GetTextWindow());
+}
+
+TEST_F(EndingViewTest, EachWipeTickShowsWhatAWholePaintShows) {
+    CheckFlags[NOEFFECT] = 0;
+    doc->m_SinarioHeader.m_nSinarioNumber = 6;
+    CEndingView* view = Open(EndingKind::kLastTurn);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->GetWipe().IsRunning());
+    const WipeFrameCheck check =
+        PlayWipeAgainstWholePaints(m_app.H(), *view, [&] { return view->GetWipe().IsRunning(); });
+    EXPECT_FALSE(view->GetWipe().IsRunning());
+    EXPECT_GE(check.ticks, 50);
+    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "resources/ResourceIds.h"
 #include "tests/politics/ScenarioScreensFixture.h"
 #include "tests/support/BuiltFileLinks.h"
+#include "tests/support/WipeFrames.h"
 
 namespace scenario_screens {
 namespace {
@@ -205,4 +206,15 @@ TEST_F(SinarioInfoViewTest, AScenarioWithoutAWorldCannotBeStartedYet) {
 }
 
 } // namespace
+TEST_F(SinarioInfoViewTest, EachWipeTickShowsWhatAWholePaintShows) {
+    CSinarioInfoView* view = OpenInfo(6);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->GetWipe().IsRunning());
+    const WipeFrameCheck check =
+        PlayWipeAgainstWholePaints(m_app.H(), *view, [&] { return view->GetWipe().IsRunning(); });
+    EXPECT_FALSE(view->GetWipe().IsRunning());
+    EXPECT_GE(check.ticks, 50);
+    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
+}
+
 } // namespace scenario_screens

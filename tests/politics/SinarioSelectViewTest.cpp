@@ -2,6 +2,7 @@
 // which scenario, the marker, the lit faces, the title strip, and the wipe that uncovers it (none
 // with NOEFFECT), during which it ignores the player.
 #include "tests/politics/ScenarioScreensFixture.h"
+#include "tests/support/WipeFrames.h"
 
 namespace scenario_screens {
 namespace {
@@ -228,4 +229,15 @@ TEST_F(SinarioSelectViewTest, WithoutItsPicturesTheScreenStillTakesThePlayersCho
 }
 
 } // namespace
+TEST_F(SinarioSelectViewTest, EachWipeTickShowsWhatAWholePaintShows) {
+    CSinarioSelectView* view = OpenSelection();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->GetWipe().IsRunning());
+    const WipeFrameCheck check =
+        PlayWipeAgainstWholePaints(m_app.H(), *view, [&] { return view->GetWipe().IsRunning(); });
+    EXPECT_FALSE(view->GetWipe().IsRunning());
+    EXPECT_GE(check.ticks, 50);
+    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
+}
+
 } // namespace scenario_screens

@@ -34,6 +34,7 @@
 #include "tests/support/PlayerInput.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/WipeFrames.h"
 
 namespace data_file_view_test {
 
@@ -463,6 +464,17 @@ TEST_F(DataFileViewTest, TheBackButtonLightsUnderThePointerAndReturnsToTheTitle)
     EXPECT_EQ(frame->GetActiveView(), title);
     EXPECT_EQ(frame->m_pDataFileView, nullptr);
     EXPECT_EQ(frame->GetMenu()->GetMenuItemCount(), 3) << "the title's menu";
+}
+
+TEST_F(DataFileViewTest, EachWipeTickShowsWhatAWholePaintShows) {
+    ScopedCheckFlag effects(NOEFFECT, 0);
+    CDataFileView* view = Open(ID_DATA_LOAD);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsWiping());
+    const WipeFrameCheck check = PlayWipeAgainstWholePaints(app.H(), *view, [&] { return view->IsWiping() != FALSE; });
+    EXPECT_FALSE(view->IsWiping());
+    EXPECT_GE(check.ticks, 50);
+    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
 }
 
 } // namespace data_file_view_test
