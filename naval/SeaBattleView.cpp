@@ -192,7 +192,11 @@ void CSeaBattleView::OnInitialUpdate() {
     StartOpening();
 }
 
-void CSeaBattleView::BeginBattle() { StartRound(); }
+void CSeaBattleView::BeginBattle() {
+    // The wipe uncovered the scene alone: the markers and texts come with the battle.
+    Invalidate(FALSE);
+    StartRound();
+}
 
 // --- drawing
 
