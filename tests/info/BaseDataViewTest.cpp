@@ -117,6 +117,18 @@ TEST_F(BaseDataViewTest, KeysAndButtonsStepAndWrapThroughTheMainBases) {
     EXPECT_EQ(IndexShown(*view), 0);
 }
 
+TEST_F(BaseDataViewTest, EscClosesTheSheetAndTheMainFrameForgetsIt) {
+    CBaseDataView* view = Open(doc->GetBase(2));
+    ASSERT_NE(view, nullptr);
+    // Other characters leave it open.
+    view->SendMessage(WM_CHAR, 'a', 0);
+    app.H().PumpUntilIdle();
+    ASSERT_NE(frame->m_pBaseDataFrame, nullptr);
+    view->SendMessage(WM_CHAR, 27, 0);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(frame->m_pBaseDataFrame, nullptr);
+}
+
 TEST_F(BaseDataViewTest, HeldStepButtonRepeatsAfterHalfASecondAndFasterAfterADoubleClick) {
     CBaseDataView* view = Open(doc->GetBase(20));
     ASSERT_NE(view, nullptr);

@@ -93,10 +93,11 @@ TEST_F(BaseRoadDlgTest, TheRoadsButtonShowsTheNeighboursOverTheSheetUntilTheClos
                        EXPECT_GT(WhitePixels(dlg, CellRect(1, column)), 0) << column;
                        EXPECT_EQ(WhitePixels(dlg, CellRect(2, column)), 0) << column;
                    }
-                   // The sheet holds its base and its roads button went dark meanwhile.
+                   // The sheet holds its base when another base is opened meanwhile, and its
+                   // roads button went dark.
                    EXPECT_TRUE(sheet->IsDialogRunning());
                    EXPECT_FALSE(sheet->IsButtonHovered(BaseDataLayout::kRoads));
-                   sheet->SetBase(doc->GetBase(7));
+                   CPopupFrameKinds::OpenOrActivate(*frame, PopupKind::BaseData, doc->GetBase(7));
                    EXPECT_EQ(sheet->m_pBase, base);
 
                    // The close button lights under the pointer and holds the mouse while lit.
