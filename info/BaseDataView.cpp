@@ -56,7 +56,7 @@ void RightIn(CDC& dc, const CString& text, int left, int right, int top) {
 
 CBaseDataView::CBaseDataView() = default;
 
-CBaseDataView::~CBaseDataView() = default;
+CBaseDataView::~CBaseDataView() { *m_pAlive = false; }
 
 CTamrelDoc* CBaseDataView::GetDoc() const { return dynamic_cast<CTamrelDoc*>(GetDocument()); }
 
@@ -173,6 +173,8 @@ void CBaseDataView::OnLButtonDown(UINT flags, CPoint point) {
     CMainFrame* frame = GetMainFrame();
     const int air = RowAt(point, kAirRowCount, &AirRowButton);
     if (air >= 0 && m_sheet.air[static_cast<size_t>(air)].button && m_pBase) {
+        // The base lost the type since the rows were built: they are brought up to date instead.
+        if (!m_pBase->m_AirList.GetAir(air)) return RebuildAfterStaleRow();
         if (frame) frame->ShowAirData(m_pBase->m_AirList.GetAir(air));
         m_nHoverAir = -1;
         Invalidate(FALSE);
@@ -180,9 +182,10 @@ void CBaseDataView::OnLButtonDown(UINT flags, CPoint point) {
     }
     const int unit = RowAt(point, kUnitRowCount, &UnitRowButton);
     if (unit >= 0 && m_sheet.units[static_cast<size_t>(unit)].button && m_pBase) {
-        const CCorpsList* list = m_sheet.showsAttacker && m_pBase->GetBattleAttacker()
-                                     ? static_cast<const CCorpsList*>(m_pBase->GetBattleAttacker())
-                                     : &m_pBase->m_CorpsList;
+        // The list the row was built from, if it is still there and still holds a type at the row.
+        const CCorpsList* list = m_sheet.showsAttacker ? static_cast<const CCorpsList*>(m_pBase->GetBattleAttacker())
+                                                       : &m_pBase->m_CorpsList;
+        if (!list || !list->GetCorps(unit)) return RebuildAfterStaleRow();
         if (frame) frame->ShowCorpsData(list->GetCorps(unit));
         m_nHoverUnit = -1;
         Invalidate(FALSE);
@@ -194,6 +197,12 @@ void CBaseDataView::OnLButtonDown(UINT flags, CPoint point) {
         return;
     }
     ClickButton(button);
+}
+
+void CBaseDataView::RebuildAfterStaleRow() {
+    BuildSheet();
+    UpdateHover(CPoint(-1, -1));
+    Invalidate(FALSE);
 }
 
 void CBaseDataView::OnLButtonDblClk(UINT flags, CPoint point) {
@@ -249,6 +258,8 @@ void CBaseDataView::ClickButton(int button) {
         RunRoads();
         return;
     case kDockyard:
+        m_bHover[kDockyard] = FALSE;
+        Invalidate(FALSE);
         RunDockyard();
         return;
     case kShowOnMap:
@@ -289,11 +300,16 @@ void CBaseDataView::ShowOnMap() {
 template <class Run> void CBaseDataView::RunBaseDialog(bool busy, Run run) {
     CMainFrame* frame = GetMainFrame();
     if (!m_pBase) return;
+    const std::shared_ptr<bool> alive = m_pAlive;
     m_bDialogRunning = TRUE;
     if (busy && frame) frame->SetDataWindowBusy(1);
     const bool changed = run(*m_pBase);
     if (busy && frame) frame->SetDataWindowBusy(0);
+    // The main frame closed the sheet under its dialog (a game loaded meanwhile): nothing of the
+    // view is left to touch.
+    if (!*alive) return;
     m_bDialogRunning = FALSE;
+    m_pInPortDlg = nullptr;
     if (changed) {
         BuildSheet();
         Invalidate(FALSE);
@@ -338,7 +354,6 @@ void CBaseDataView::RunShipsInPort() {
         dlg.m_pBase = &base;
         m_pInPortDlg = &dlg;
         dlg.DoModal();
-        m_pInPortDlg = nullptr;
         return false;
     });
 }

@@ -4,7 +4,9 @@
 // (BaseSheet.h), and the buttons that open the data sheets of its types and the dialogs that act
 // on it. The previous and next buttons (and Page Up/Down, Left/Right) step through the 185
 // main-map bases, repeating while held. The frame rebuilds the sheet whenever it is activated or
-// left; a base changed elsewhere is rebuilt when the frame is told.
+// left; a base changed elsewhere is rebuilt when the main frame's object-changed broadcast says so.
+#include <memory>
+
 #include "info/BaseSheet.h"
 #include "info/InfoFrame.h"
 #include "info/StepRepeat.h"
@@ -79,6 +81,8 @@ private:
     // The button at the point that reacts now (enabled, and not waiting for a busy frame).
     int HitButton(CPoint point) const;
     bool IsUsable(int button) const;
+    // A row clicked whose type has gone: the sheet is rebuilt and nothing opens.
+    void RebuildAfterStaleRow();
     void ClickButton(int button);
     void ShowOnMap();
     void RunCorpsDisband();
@@ -106,4 +110,6 @@ private:
     BOOL m_bDialogRunning = FALSE;
     // The ships-in-port list while it runs: it hears of the ships that leave the game.
     CInPortShipDlg* m_pInPortDlg = nullptr;
+    // False once the view is gone, for a dialog that outlives it.
+    std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
 };

@@ -9,9 +9,14 @@
 #include "info/BaseRoadDlg.h"
 #include "info/InfoFrameClasses.h"
 #include "info/InfoFrameKinds.h"
+#include "model/Air.h"
 #include "model/Base.h"
+#include "model/Corps.h"
+#include "model/CorpsListPlus.h"
+#include "model/ObjectChangedNotice.h"
 #include "platform/FrameWnd.h"
 #include "shell/MainFrame.h"
+#include "shell/MainFrameSeams.h"
 #include "shell/PopupFrameKinds.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BaseSheetWorld.h"
@@ -112,6 +117,18 @@ TEST_F(BaseDataViewTest, KeysAndButtonsStepAndWrapThroughTheMainBases) {
     EXPECT_EQ(IndexShown(*view), 0);
 }
 
+TEST_F(BaseDataViewTest, EscClosesTheSheetAndTheMainFrameForgetsIt) {
+    CBaseDataView* view = Open(doc->GetBase(2));
+    ASSERT_NE(view, nullptr);
+    // Other characters leave it open.
+    view->SendMessage(WM_CHAR, 'a', 0);
+    app.H().PumpUntilIdle();
+    ASSERT_NE(frame->m_pBaseDataFrame, nullptr);
+    view->SendMessage(WM_CHAR, 27, 0);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(frame->m_pBaseDataFrame, nullptr);
+}
+
 TEST_F(BaseDataViewTest, HeldStepButtonRepeatsAfterHalfASecondAndFasterAfterADoubleClick) {
     CBaseDataView* view = Open(doc->GetBase(20));
     ASSERT_NE(view, nullptr);
@@ -162,6 +179,136 @@ TEST_F(BaseDataViewTest, SelectingTheOtherSideShowsTheAttackers) {
     EXPECT_EQ(app.H().ClientPixel(view, kAlliedMark.CenterPoint()) & 0xFFFFFF, 0x00FF00u);
     EXPECT_EQ(app.H().ClientPixel(view, kJapanMark.CenterPoint()) & 0xFFFFFF, 0x000000u);
     base->ClearBattleAttacker();
+}
+
+TEST_F(BaseDataViewTest, TheBroadcastRebuildsTheSheetOnlyForTheBaseItShows) {
+    CBase* base = doc->GetBase(12);
+    CBaseDataView* view = Open(base);
+    ASSERT_NE(view, nullptr);
+    base->m_strName = "改名基地";
+    // Another base changed: the sheet keeps what it built.
+    NotifyObjectChanged(kObjectChangedBase, doc->GetBase(13), 0);
+    EXPECT_EQ(std::string(view->GetSheet().title.GetString()), "基地12");
+    NotifyObjectChanged(kObjectChangedBase, base, 0);
+    EXPECT_EQ(std::string(view->GetSheet().title.GetString()), "改名基地");
+}
+
+// What a dialog run from the sheet saw of it: the button's light, the sheet holding its base and
+// the main frame's data-window busy flag.
+struct BaseSheetDialogProbe {
+    CBaseDataView* view = nullptr;
+    int button = -1;
+    int runs = 0;
+    bool lit = true;
+    bool holding = false;
+    int busy = -1;
+};
+BaseSheetDialogProbe g_baseSheetDialogProbe;
+
+bool ProbeBaseSheetDialog(CWnd*, CBase&) {
+    BaseSheetDialogProbe& probe = g_baseSheetDialogProbe;
+    ++probe.runs;
+    probe.lit = probe.view->IsButtonHovered(probe.button) != FALSE;
+    probe.holding = probe.view->IsDialogRunning() != FALSE;
+    if (CMainFrame* frame = GetMainFrame()) probe.busy = frame->m_bDataWindowBusy;
+    return false;
+}
+
+TEST_F(BaseDataViewTest, ADialogButtonGoesDarkAndHoldsTheSheetWhileItsDialogRuns) {
+    const FrameParts savedParts = CMainFrame::s_parts;
+    const BaseDialogRunner savedScrap = CBaseDataView::s_pfnAirScrapDlg;
+    const BaseDialogRunner savedDisband = CBaseDataView::s_pfnCorpsDisbandDlg;
+    const BaseDialogRunner savedDockyard = CBaseDataView::s_pfnDockyardDlg;
+    CMainFrame::s_parts.airOrderDlg = &ProbeBaseSheetDialog;
+    CMainFrame::s_parts.railwayTaskDlg = &ProbeBaseSheetDialog;
+    CBaseDataView::s_pfnAirScrapDlg = &ProbeBaseSheetDialog;
+    CBaseDataView::s_pfnCorpsDisbandDlg = &ProbeBaseSheetDialog;
+    CBaseDataView::s_pfnDockyardDlg = &ProbeBaseSheetDialog;
+
+    // A Japanese shipyard with aircraft and land units, in the operation phase.
+    doc->m_SinarioHeader.m_nPhase = 400;
+    CBase* base = doc->GetBase(10);
+    base->m_nFactory = 3;
+    CAir fighter;
+    fighter.m_strShortName = "零戦";
+    base->m_AirList.AddCount(base->m_AirList.FindOrAddSlot(&fighter), 0, 6);
+    CCorps infantry;
+    infantry.m_strShortName = "歩兵";
+    base->m_CorpsList.AddCount(base->m_CorpsList.FindOrAdd(&infantry), 0, 4);
+    CBaseDataView* view = Open(base);
+    ASSERT_NE(view, nullptr);
+
+    const struct Case {
+        const char* what;
+        int button;
+        int busy;
+    } cases[] = {
+        {"air-unit order", kAirOrder, 1}, {"scrap aircraft", kAirScrap, 1},     {"disband units", kDisband, 1},
+        {"construction task", kConstruction, 1}, {"dockyard", kDockyard, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(view->GetSheet().enabled[static_cast<size_t>(c.button)]) << c.what;
+        g_baseSheetDialogProbe = {view, c.button};
+        app.H().Click(view, Centre(c.button));
+        EXPECT_EQ(g_baseSheetDialogProbe.runs, 1) << c.what;
+        EXPECT_FALSE(g_baseSheetDialogProbe.lit) << c.what << ": the button still lit under its dialog";
+        EXPECT_TRUE(g_baseSheetDialogProbe.holding) << c.what;
+        EXPECT_EQ(g_baseSheetDialogProbe.busy, c.busy) << c.what;
+        EXPECT_FALSE(view->IsDialogRunning()) << c.what;
+        EXPECT_EQ(frame->m_bDataWindowBusy, 0) << c.what;
+        app.H().MoveMouse(view, CPoint(5, 300));
+    }
+    g_baseSheetDialogProbe = {};
+
+    frame->m_pBaseDataFrame->SendMessage(WM_CLOSE);
+    app.H().PumpUntilIdle();
+    base->m_AirList.Clear();
+    base->m_CorpsList.Clear();
+    CMainFrame::s_parts = savedParts;
+    CBaseDataView::s_pfnAirScrapDlg = savedScrap;
+    CBaseDataView::s_pfnCorpsDisbandDlg = savedDisband;
+    CBaseDataView::s_pfnDockyardDlg = savedDockyard;
+}
+
+// A rule took a type off the base, or ended the land battle, without telling the sheet: a click
+// on the row it still shows opens nothing (not the garrison's type in the attackers' place) and
+// brings the rows up to date.
+TEST_F(BaseDataViewTest, ARowWhoseTypeHasGoneOpensNothingAndTheRowsCatchUp) {
+    CBase* base = doc->GetBase(30);
+    CAir fighter;
+    fighter.m_strShortName = "零戦";
+    base->m_AirList.AddCount(base->m_AirList.FindOrAddSlot(&fighter), 0, 6);
+    CCorps infantry;
+    infantry.m_strShortName = "歩兵";
+    base->m_CorpsList.AddCount(base->m_CorpsList.FindOrAdd(&infantry), 0, 4);
+    base->EnsureBattleAttacker();
+    CCorps marines;
+    marines.m_strShortName = "海兵";
+    base->GetBattleAttacker()->AddCount(base->GetBattleAttacker()->FindOrAdd(&marines), 0, 3);
+    CBaseDataView* view = Open(base);
+    ASSERT_NE(view, nullptr);
+    app.H().Click(view, Centre(kAlliedSide));
+    ASSERT_TRUE(view->GetSheet().showsAttacker);
+    ASSERT_TRUE(view->GetSheet().air[0].button);
+    ASSERT_TRUE(view->GetSheet().units[0].button);
+
+    base->m_AirList.Clear();
+    app.H().Click(view, AirRowButton(0).CenterPoint());
+    EXPECT_EQ(frame->*CPopupFrameKinds::Info(PopupKind::AirData).slot, nullptr);
+    EXPECT_FALSE(view->GetSheet().air[0].button);
+
+    // Rebuilding picked the owner's side again; back to the attackers, and then the battle ends.
+    app.H().Click(view, Centre(kAlliedSide));
+    ASSERT_TRUE(view->GetSheet().showsAttacker);
+    base->ClearBattleAttacker();
+    app.H().Click(view, UnitRowButton(0).CenterPoint());
+    EXPECT_EQ(frame->*CPopupFrameKinds::Info(PopupKind::CorpsData).slot, nullptr);
+    EXPECT_FALSE(view->GetSheet().showsAttacker);
+    EXPECT_EQ(std::string(view->GetSheet().units[0].name.GetString()), "歩兵");
+
+    frame->m_pBaseDataFrame->SendMessage(WM_CLOSE);
+    app.H().PumpUntilIdle();
+    base->m_CorpsList.Clear();
 }
 
 // Rows of the road dialog: the neighbours in slot order with their side, the grade they record for

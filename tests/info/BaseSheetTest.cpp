@@ -6,6 +6,9 @@
 #include <array>
 #include <string>
 
+#include <memory>
+
+#include "air/PatrolArray.h"
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "info/BaseSheet.h"
@@ -13,7 +16,10 @@
 #include "model/Base.h"
 #include "model/Corps.h"
 #include "model/CorpsListPlus.h"
+#include "model/Class.h"
+#include "model/ClassTables.h"
 #include "model/Materials.h"
+#include "model/Ship.h"
 #include "tests/support/BaseSheetWorld.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
@@ -205,6 +211,58 @@ TEST_F(BaseSheetTest, UsMainlandBaseHasNoStepsClimateOrMorale) {
     EXPECT_FALSE(sheet.enabled[kNext]);
     EXPECT_EQ(Str(sheet.climate), "----------");
     EXPECT_EQ(Str(sheet.morale), "--");
+}
+
+// Each of the ten counts takes its own ship category or type: n ships of the n-th column's kind.
+TEST_F(BaseSheetTest, EachShipCountReadsItsOwnCategory) {
+    base->m_nSide = kSideJapan;
+    const int kinds[10] = {4, 1, 7, 16, 22, 14, 12, kShipTypeTransport, kShipTypeTanker, 15};
+    for (int column = 0; column < 10; ++column) {
+        auto shipClass = std::make_unique<CClass>();
+        shipClass->m_nType = kinds[column];
+        shipClass->m_nUpperSteps = 2;
+        CClass* made = shipClass.get();
+        doc.m_ClassArray.Add(shipClass.release());
+        for (int n = 0; n <= column; ++n) {
+            auto ship = std::make_unique<CShip>();
+            ship->m_pClass = made;
+            ship->InitFromClass();
+            ship->m_nState = kShipStateNotMoved;
+            ship->m_pLocation = base;
+            doc.AddShip(ship.release());
+        }
+    }
+    const BaseSheet sheet = Build();
+    const char* expected[10] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    for (size_t i = 0; i < 10; ++i) EXPECT_EQ(Str(sheet.ships[i]), expected[i]) << i;
+    EXPECT_TRUE(sheet.enabled[kShipsInPort]);
+
+    // An unscouted Allied base keeps them to itself; once scouted it shows them.
+    base->m_nSide = kSideAllied;
+    base->SetScouted(0);
+    EXPECT_EQ(Str(Build().ships[9]), "?");
+    EXPECT_FALSE(Build().enabled[kShipsInPort]);
+    base->SetScouted(1);
+    EXPECT_EQ(Str(Build().ships[9]), "10");
+    EXPECT_TRUE(Build().enabled[kShipsInPort]);
+}
+
+TEST_F(BaseSheetTest, BadgeByTheSideHoldingTheBaseAndPatrolMarkOfAScheduledPatrol) {
+    const struct {
+        int side;
+        bool battle;
+        int badge;
+    } cases[] = {{kSideJapan, false, 0}, {kSideAllied, false, 1}, {kSideNeutral, false, 2},
+                 {kSideDemilitarised, false, 0}, {kSideAllied, true, 3}};
+    for (const auto& c : cases) {
+        base->m_nSide = c.side;
+        if (c.battle) base->EnsureBattleAttacker();
+        EXPECT_EQ(Build().badge, c.badge) << c.side << (c.battle ? " in battle" : "");
+        base->ClearBattleAttacker();
+    }
+    base->m_nSide = kSideJapan;
+    doc.m_PatrolArray.Add(base, &air);
+    EXPECT_EQ(Str(Build().patrolMark), "○");
 }
 
 } // namespace base_sheet_test
