@@ -46,8 +46,8 @@ CCorpsRows::CCorpsRows(const CTable& table) {
         type.m_nMobilization = table.GetInt(row, "mobilization", 0, kMaxInt);
         type.m_nNationality = table.GetInt(row, "nation", 0, LastCode(kCorpsNationNames));
         type.m_bAmphibious = table.GetInt(row, "amphibious", 0, 1);
-        // A ship's load of a vehicle type is its cargo divided by the weight.
-        type.m_nWeight = table.GetInt(row, "weight", type.IsVehicle() ? 1 : 0, kMaxInt);
+        // A ship's load of a type is its cargo divided by the weight.
+        type.m_nWeight = table.GetInt(row, "weight", 1, kMaxInt);
         type.m_nAirTransportWeight = table.GetInt(row, "air_transport", -1, kMaxInt);
         type.m_nDevelopmentCategory = table.GetInt(row, "category", 0, LastCode(kCorpsCategoryNames));
         type.m_nDevelopmentOrder = table.GetInt(row, "order", 0, kMaxInt);

@@ -243,13 +243,15 @@ TEST(ScenarioCorpsTableTest, FixedIndicesHoldTheirTypes) {
     EXPECT_GT(secret, 0) << "the secret-weapon offer releases a secret type";
 }
 
-// A foreign type already due at the opening turn but stored as undeveloped would be announced as
-// a new enemy type at the first turn; one not yet due must wait for its date.
-TEST(ScenarioCorpsTableTest, VehiclesWeighAndForeignStatusFitsTheDate) {
+// Every type has a sea-transport weight: loading divides a hold by it, and a weightless infantry
+// kind would leave the Allied landing convoys without troops. A foreign type already due at the
+// opening turn but stored as undeveloped would be announced as a new enemy type at the first turn;
+// one not yet due must wait for its date.
+TEST(ScenarioCorpsTableTest, EveryTypeWeighsAndForeignStatusFitsTheDate) {
     const CCorpsRows rows(ReadScenarioTable("corps.tsv"));
     for (int i = 0; i < rows.GetCount(); ++i) {
         const CCorps& type = rows.GetType(i);
-        if (type.IsVehicle()) { EXPECT_GT(type.m_nWeight, 0) << "vehicle " << i << " " << type.m_strShortName; }
+        EXPECT_GT(type.m_nWeight, 0) << "type " << i << " " << type.m_strShortName;
         if (type.m_nNationality == kCorpsNationJapan) continue;
         if (type.m_nCompletionTurn == 0) {
             EXPECT_GE(type.m_nDevelopmentStatus, kCorpsStatusOldModel) << "type " << i << " " << type.m_strShortName;

@@ -328,14 +328,13 @@ TEST(ScenarioShipNameRowsRefusalTest, RefusesRowsTheGameCannotUse) {
     }
 }
 
-// Land-weapon rows: an infantry kind that weighs nothing and a vehicle, every column in the order
-// of the real table.
+// Land-weapon rows: an infantry kind and a vehicle, every column in the order of the real table.
 const std::string kCorpsHeader =
     "index\tshort_name\tname\tkind\ttank_kind\tanti_personnel\tanti_tank\textra_anti_tank\tsecurity\t"
     "anti_air\tdurability\tiron\tmobilization\tnation\tamphibious\tweight\tair_transport\tcategory\torder\t"
     "dev_points\tdev_cost\tcompletion\tstatus\tsecret\n";
 const std::string kCorpsInfantry =
-    Utf8(u8"0\t攻撃部隊\t攻撃部隊\t0\t4\t3\t2\t1\t4\t2\t20\t200\t10\t4\t0\t0\t-1\t6\t0\t0\t0\t"
+    Utf8(u8"0\t攻撃部隊\t攻撃部隊\t0\t4\t3\t2\t1\t4\t2\t20\t200\t10\t4\t0\t240\t-1\t6\t0\t0\t0\t"
          u8"1941-12-1\t6\t0\n");
 const std::string kCorpsVehicle =
     Utf8(u8"1\tM5軽戦\tM5軽戦車 スチュアート\t7\t3\t10\t11\t0\t-1\t0\t29\t15\t12\t1\t1\t16\t"
@@ -350,7 +349,7 @@ TEST(ScenarioCorpsRowsTest, RowsBecomeTypesInArrayOrder) {
     EXPECT_EQ(infantry.m_nExtraAntiTankFire, 1);
     EXPECT_EQ(infantry.m_nSecurityFire, 4);
     EXPECT_EQ(infantry.m_nNationality, kCorpsNationCommon);
-    EXPECT_EQ(infantry.m_nWeight, 0);
+    EXPECT_EQ(infantry.m_nWeight, 240);
     EXPECT_EQ(infantry.m_nAirTransportWeight, -1);
     EXPECT_EQ(infantry.m_nDevelopmentStatus, kCorpsStatusNewModel);
 
@@ -409,6 +408,8 @@ TEST(ScenarioCorpsRowsTest, RefusesRowsTheGameCannotUse) {
         const size_t end = row.find_first_of("\t\n", begin);
         return kCorpsHeader + row.replace(begin, end - begin, Utf8(value));
     };
+    std::string infantryWithoutWeight = kCorpsHeader + kCorpsInfantry;
+    infantryWithoutWeight.replace(infantryWithoutWeight.find("\t240\t"), 5, "\t0\t");
     struct Case {
         std::string text;
         const char* expected;
@@ -424,8 +425,9 @@ TEST(ScenarioCorpsRowsTest, RefusesRowsTheGameCannotUse) {
         {vehicleWith(8, u8"-2"), "c.tsv:2: column 'security': -2 lies outside -1.."},
         {vehicleWith(13, u8"5"), "c.tsv:2: column 'nation': 5 lies outside 0..4"},
         {vehicleWith(14, u8"2"), "c.tsv:2: column 'amphibious': 2 lies outside 0..1"},
-        // Loading divides a ship's cargo by a vehicle's weight.
+        // Loading divides a ship's cargo by a type's weight, an infantry kind's too.
         {vehicleWith(15, u8"0"), "c.tsv:2: column 'weight': 0 lies outside 1.."},
+        {infantryWithoutWeight, "c.tsv:2: column 'weight': 0 lies outside 1.."},
         {vehicleWith(16, u8"-2"), "c.tsv:2: column 'air_transport': -2 lies outside -1.."},
         {vehicleWith(17, u8"7"), "c.tsv:2: column 'category': 7 lies outside 0..6"},
         {vehicleWith(21, u8"1941-11-10"), "c.tsv:2: column 'completion': '1941-11-10' lies before"},
