@@ -361,7 +361,7 @@ TEST_F(ShipRowsTest, CargoFillsTheHoldsNotMoved) {
     EXPECT_EQ(transport->GetMaterial(1), kMaterialAmmunition);
     EXPECT_EQ(transport->GetAmount(1, CCarryList::kNotMoved), 1000);
     EXPECT_TRUE(transport->HasCombatCorps());
-    EXPECT_EQ(transport->GetTotalWeight(), 1000) << "infantry weighs nothing aboard, a ton of material a ton";
+    EXPECT_EQ(transport->GetTotalWeight(), 5800) << "20 attack units of 240 t and a ton of material a ton";
 
     const CCarryList* landingShip = Ship(1)->m_pCargo.get();
     ASSERT_NE(landingShip, nullptr);
@@ -369,7 +369,7 @@ TEST_F(ShipRowsTest, CargoFillsTheHoldsNotMoved) {
     EXPECT_EQ(landingShip->GetAmount(0, CCarryList::kNotMoved), 30);
     EXPECT_EQ(landingShip->GetCorps(1), Corps("工兵部隊"));
     EXPECT_EQ(landingShip->GetAmount(1, CCarryList::kNotMoved), 5);
-    EXPECT_EQ(landingShip->GetTotalWeight(), 210) << "30 light tanks of 7 t";
+    EXPECT_EQ(landingShip->GetTotalWeight(), 1460) << "30 light tanks of 7 t and 5 engineer units of 250 t";
     int units[2] = {};
     landingShip->TallyCorps(units);
     EXPECT_EQ(units[0], 5);
@@ -399,10 +399,12 @@ TEST_F(ShipRowsTest, RefusesCargoTheClassCannotTake) {
          U(u8"ships.tsv:2: column 'cargo': the class '高速貨物船' cannot carry '燃料': この物資は搭載できません")},
         {2, U(u8"攻撃部隊:1;工兵部隊:1;弾薬:1"),
          U(u8"ships.tsv:2: column 'cargo': the class '高速貨物船' carries at most 2 kinds of cargo")},
-        {2, U(u8"攻撃部隊:1;弾薬:9800"), "accepted"},
-        {2, U(u8"攻撃部隊:1;弾薬:9801"),
+        {2, U(u8"攻撃部隊:1;弾薬:9560"), "accepted"},
+        {2, U(u8"攻撃部隊:1;弾薬:9561"),
          U(u8"ships.tsv:2: column 'cargo': 9801 t aboard, but the class '高速貨物船' carries at most 9800 t")},
-        {3, U(u8"95式ﾊｺﾞ:285;攻撃部隊:999"), "accepted"},
+        {3, U(u8"95式ﾊｺﾞ:251;攻撃部隊:1"), "accepted"},
+        {3, U(u8"95式ﾊｺﾞ:252;攻撃部隊:1"),
+         U(u8"ships.tsv:3: column 'cargo': 2004 t aboard, but the class '神州丸' carries at most 2000 t")},
         {3, U(u8"95式ﾊｺﾞ:286"),
          U(u8"ships.tsv:3: column 'cargo': 2002 t aboard, but the class '神州丸' carries at most 2000 t")},
         {3, U(u8"M3軽戦:1"), U(u8"ships.tsv:3: column 'cargo': 'M3軽戦' serves the other side than the ship's")},
