@@ -3,6 +3,7 @@
 // turn: the Allies shell a Japanese base from the sea on the bombardment screen, raid Japanese
 // fleets and bases from the air and move troops forward over land, and each shows in the history
 // or in the world. Every answer of the Allied rules, the paratroop drop's included, had its step.
+// A landing fleet puts its troops ashore and the battle for the base is fought on its screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,9 @@
 #include "document/TamrelDoc.h"
 #include "model/History.h"
 #include "model/HistoryArray.h"
+#include "land/LandBattleView.h"
+#include "model/Base.h"
+#include "model/CorpsListPlus.h"
 #include "naval/LandCannonView.h"
 #include "shell/PostedOrders.h"
 #include "shell/ScreenViewRegistry.h"
@@ -51,10 +55,39 @@ protected:
 IMPLEMENT_DYNCREATE(CWatchedLandCannonView, CLandCannonView)
 std::vector<CWatchedLandCannonView::Shelling> CWatchedLandCannonView::s_shellings;
 
+// The game's land battle screen, noting the battles it opens: where, from what and with how many
+// attacking units, and the round it reached.
+class CWatchedLandBattleView : public CLandBattleView {
+    DECLARE_DYNCREATE(CWatchedLandBattleView)
+public:
+    struct Battle {
+        CBasePoint* source = nullptr;
+        CBase* target = nullptr;
+        int attackers = 0;
+        int rounds = 0;
+    };
+    static std::vector<Battle> s_battles;
+
+    void SetBattle(CBasePoint* source, CBase* target, CCorpsListPlus* attackers, CCorpsListPlus* defenders,
+                   CCorpsList* airborne) override {
+        s_battles.push_back({source, target, attackers ? attackers->GetTotal(CCorpsList::kBoth) : 0, 0});
+        CLandBattleView::SetBattle(source, target, attackers, defenders, airborne);
+    }
+
+protected:
+    void OnDestroy() override {
+        if (!s_battles.empty()) s_battles.back().rounds = Rules().m_nRound;
+        CLandBattleView::OnDestroy();
+    }
+};
+IMPLEMENT_DYNCREATE(CWatchedLandBattleView, CLandBattleView)
+std::vector<CWatchedLandBattleView::Battle> CWatchedLandBattleView::s_battles;
+
 } // namespace allied_land_and_air_in_game_test
 
 namespace {
 
+using allied_land_and_air_in_game_test::CWatchedLandBattleView;
 using allied_land_and_air_in_game_test::CWatchedLandCannonView;
 
 class AlliedLandAndAirInGameTest : public GameInProgressTest, public ::testing::WithParamInterface<unsigned int> {
@@ -62,10 +95,14 @@ protected:
     // Every kind is seen by turn 10 in each seed; the bound leaves room.
     static constexpr int kMaxTurns = 20;
 
-    void SetUp() override { CWatchedLandCannonView::s_shellings.clear(); }
+    void SetUp() override {
+        CWatchedLandCannonView::s_shellings.clear();
+        CWatchedLandBattleView::s_battles.clear();
+    }
     ~AlliedLandAndAirInGameTest() override {
         watch.reset();
         CWatchedLandCannonView::s_shellings.clear();
+        CWatchedLandBattleView::s_battles.clear();
         if (app.Frame()) {
             app.Frame()->m_pAlliedPlayer = nullptr;
             if (CTamrelDoc* doc = app.Frame()->GetTamrelDoc()) doc->m_pAlliedStepPoster = nullptr;
@@ -129,5 +166,52 @@ TEST_P(AlliedLandAndAirInGameTest, TheAlliesShellRaidAndMoveWhileEveryTurnStaysW
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AlliedLandAndAirInGameTest, ::testing::Values(1u, 2u, 3u));
+
+// The landing fleets sail with troops aboard: from these seeds the first lands by turn 12.
+class AlliedLandingInGameTest : public AlliedLandAndAirInGameTest {
+protected:
+    static constexpr int kMaxLandingTurns = 16;
+
+    // A landing the rules ordered opened the land battle screen at its base with the troops it
+    // carried, and the battle is in the history or took the base.
+    bool SawLandingFought() {
+        for (const auto& battle : CWatchedLandBattleView::s_battles) {
+            if (battle.attackers == 0 || battle.rounds == 0) continue;
+            for (CBase* target : watch->LandingTargets())
+                if (battle.target == target && (LandDefenceInHistory(target) || target->GetOwner() != kSideJapan))
+                    return true;
+        }
+        return false;
+    }
+    bool LandDefenceInHistory(const CBase* base) {
+        const CHistoryArray& history = Doc().m_HistoryArray;
+        for (int i = 0; i < history.GetSize(); ++i)
+            if (const CHistory* entry = history.GetAtOrNull(i); entry && entry != history.GetOpenEntry() &&
+                                                                entry->m_nType == CHistory::kLandDefence &&
+                                                                entry->m_pSubject == base)
+                return true;
+        return false;
+    }
+};
+
+TEST_P(AlliedLandingInGameTest, ALandingFleetPutsItsTroopsAshoreAndTheBaseIsFoughtFor) {
+    ASSERT_TRUE(StartOpeningGame(kOpeningScenario, GetParam()));
+    RegisterScreenView(ScreenKind::LandBattle, RUNTIME_CLASS(CWatchedLandBattleView));
+    InstallAlliedComputerPlayer(*app.Frame());
+    watch = std::make_unique<AlliedActionWatch>(*app.Frame());
+    int turn = 0;
+    for (; turn < kMaxLandingTurns && !SawLandingFought(); ++turn) {
+        const CPlayDriver::Outcome outcome = driver->PlayTurns(1);
+        ASSERT_EQ(outcome.turnsPlayed, 1) << "turn " << turn << outcome.Describe();
+        ASSERT_TRUE(outcome.AllWhole()) << "turn " << turn << outcome.Describe();
+    }
+    const std::string seen = "after " + std::to_string(turn) + " turns: " + watch->Describe();
+    RecordProperty("turns", turn);
+    EXPECT_GT(watch->Posted(TurnStep::AlliedLanding), 0) << seen;
+    EXPECT_TRUE(SawLandingFought()) << seen;
+    EXPECT_EQ(CountPostedOrders(), 0) << "every order was taken by its step or dropped with the queue";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AlliedLandingInGameTest, ::testing::Values(1u, 2u));
 
 } // namespace
