@@ -56,9 +56,12 @@ void CCountry::LoadConvoy(const CShipArray& ships, CCorps* type) {
             cargo->AddAmount(cargo->FindOrAddMaterial(kFuel), CCarryList::kNotMoved, capacity);
             continue;
         }
-        // A weightless type would fill the ship without end: it is not loaded.
+        // A weightless type would fill the ship without end: it is not loaded. A ship takes no more
+        // units than the stock of the type's kind still holds, so the stock never goes below 0.
         if (type && type->m_nWeight > 0) {
-            const int k = capacity / type->m_nWeight - 1;
+            const int entry = m_Corps.FindKind(type->m_nKind);
+            const int inStock = entry < 0 ? 0 : m_Corps.GetCount(entry);
+            const int k = std::min(capacity / type->m_nWeight - 1, inStock);
             if (k > 0) {
                 cargo->AddAmount(cargo->FindOrAddCorps(type), CCarryList::kNotMoved, k);
                 TakeCorpsStockOfKind(type, k);

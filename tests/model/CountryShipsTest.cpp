@@ -148,6 +148,22 @@ TEST_F(CountryShipsTest, ConvoysCarryUnitsAmmunitionAndFuel) {
     EXPECT_EQ(escort.m_pCargo, nullptr);
 }
 
+// Each ship takes at most what the stock still holds: 9 a ship from 20 leaves 2 for the third, and
+// none are left for the fourth; the stock never goes below 0.
+TEST_F(CountryShipsTest, AConvoyLoadsNoMoreUnitsThanTheStockHolds) {
+    ships.m_bOwnsElements = 1;
+    country.AddCorpsStock(infantry, 20);
+    CShip* convoy[4];
+    for (CShip*& ship : convoy)
+        ship = AddShip(ships, transport);
+    country.LoadConvoy(ships, infantry);
+    const int expected[4] = {9, 9, 2, 0};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Aboard(*convoy[i], infantry), expected[i]) << i;
+    EXPECT_EQ(MaterialAboard(*convoy[2], kAmmunition), 80) << "the room left carries ammunition";
+    EXPECT_EQ(Stock(infantry), 0);
+}
+
 TEST_F(CountryShipsTest, UnloadingReturnsTheUnitsAboardToTheStock) {
     ships.m_bOwnsElements = 1;
     CShip& a = *AddShip(ships, transport);
