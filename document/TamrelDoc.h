@@ -270,6 +270,8 @@ public:
     // Null: every object a ship can lie at.
     void RecountShipSteps(CBasePoint* object);
     void RecountShipTypes(CBasePoint* object);
+    // A ship lies at the base out of dock, or belongs to a fleet whose port is the base.
+    BOOL HasShipInPort(const CBasePoint* base) const;
     void UpdateFleetSpeeds();
     void UpdateSubForceSpeeds();
     void UpdateFleetRanges();

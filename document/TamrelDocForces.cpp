@@ -390,6 +390,17 @@ std::unique_ptr<CCorpsListPlus> CTamrelDoc::UnloadLandingForce(const ILandingShi
 
 // --- force totals
 
+BOOL CTamrelDoc::HasShipInPort(const CBasePoint* base) const {
+    if (!base) return FALSE;
+    for (int i = 0; i < m_ShipArray.GetSize(); ++i) {
+        const CShip* ship = m_ShipArray.GetAtOrNull(i);
+        if (!ship || !ship->m_pLocation) continue;
+        if (ship->m_pLocation == base && ship->m_nState != kShipStateInDock) return TRUE;
+        if (IsTF(ship->m_pLocation) && ship->m_pLocation->GetPortBase() == base) return TRUE;
+    }
+    return FALSE;
+}
+
 void CTamrelDoc::RecountShipSteps(CBasePoint* object) {
     // Every object a ship can lie at is counted afresh, countries and the US mainland too: what is
     // not zeroed would gain its ships' steps again with every recount.

@@ -94,7 +94,7 @@ void BuildEnabled(CTamrelDoc& doc, CBase& base, const BaseSheetFrameState& frame
     on[kDisband] = base.m_CorpsList.GetTotal(CCorpsList::kBoth) > 0 && (friendly || free);
     on[kAirOrder] = friendly || free;
     on[kAirScrap] = base.m_AirList.GetTotal(CAirList::kBoth) > 0 && (friendly || free);
-    on[kShipsInPort] = HasShipInPort(doc, &base) && (friendly || base.IsScouted() || free);
+    on[kShipsInPort] = doc.HasShipInPort(&base) && (friendly || base.IsScouted() || free);
     on[kConstruction] = base.GetOwner() == kSideJapan;
     on[kJapanSide] = base.GetBattleAttacker() != nullptr;
     on[kAlliedSide] = on[kJapanSide];
@@ -104,17 +104,6 @@ void BuildEnabled(CTamrelDoc& doc, CBase& base, const BaseSheetFrameState& frame
 }
 
 } // namespace
-
-bool HasShipInPort(const CTamrelDoc& doc, const CBasePoint* base) {
-    if (!base) return false;
-    for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i) {
-        const CShip* ship = doc.m_ShipArray.GetAtOrNull(i);
-        if (!ship || !ship->m_pLocation) continue;
-        if (ship->m_pLocation == base && ship->m_nState != kShipStateInDock) return true;
-        if (IsTF(ship->m_pLocation) && ship->m_pLocation->GetPortBase() == base) return true;
-    }
-    return false;
-}
 
 bool IsBaseOpen(const CBase& base) {
     const int owner = base.GetOwner();

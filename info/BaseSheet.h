@@ -9,7 +9,6 @@
 #include "platform/String.h"
 
 class CBase;
-class CBasePoint;
 class CTamrelDoc;
 
 // The side whose land units the sheet shows during a continued land battle.
@@ -61,7 +60,5 @@ struct BaseSheetFrameState {
 void BuildBaseSheet(CTamrelDoc& doc, CBase& base, const BaseSheetFrameState& frame, BaseSheet& sheet);
 // The land-unit rows, their totals and the stocks for the side in sheet.side.
 void BuildBaseUnitTable(CBase& base, BaseSheet& sheet);
-// A ship lies at the base out of dock, or belongs to a fleet whose port is the base.
-bool HasShipInPort(const CTamrelDoc& doc, const CBasePoint* base);
 // A base whose data the player may see in full.
 bool IsBaseOpen(const CBase& base);

@@ -711,6 +711,20 @@ TEST_F(ForcesTest, ShipStepsAreCountedAfreshNotAddedUp) {
     EXPECT_EQ(anchored->GetShipSteps(), 999);
 }
 
+// Ships in port: out of dock at the base, or in a fleet whose port it is; a submarine force's
+// boats and docked ships do not count.
+TEST_F(ForcesTest, ShipsInPortLieAtTheBaseOrInAFleetAnchoredThere) {
+    AddShip(japanese, kShipStateInDock);
+    AddShip(AddSubForce({-1, -1}, kSideJapan, japanese));
+    EXPECT_FALSE(doc.HasShipInPort(japanese));
+    AddShip(AddFleet({-1, -1}, kSideJapan, japanese));
+    EXPECT_TRUE(doc.HasShipInPort(japanese));
+    EXPECT_FALSE(doc.HasShipInPort(far));
+    AddShip(far, kShipStateMoved);
+    EXPECT_TRUE(doc.HasShipInPort(far));
+    EXPECT_FALSE(doc.HasShipInPort(nullptr));
+}
+
 TEST_F(ForcesTest, ForcesWithoutShipsKeepTheStartValuesOfTheirTotals) {
     CTF* empty = AddFleet({1, 1}, kSideJapan);
     CSF* emptySub = AddSubForce({1, 1}, kSideJapan);
