@@ -205,7 +205,29 @@ void CShipDamageWnd::StartSinking() {
     m_pAnimTimer->Start(kSinkingPeriodMs);
 }
 
+CRect CShipDamageWnd::AnimatedArea() const {
+    CRect area;
+    const auto add = [&area](CPoint at, int frame, CSize size) {
+        if (frame >= 0 && frame < kSpriteFrames) area.UnionRect(area, CRect(at, size));
+    };
+    if (m_rules.m_bSinking) {
+        for (int i = 0; i < CShipDamageRules::kSinkingExplosions; ++i)
+            add(m_rules.m_hitSlots[i], m_rules.m_hitFrames[i], kExplosionFrame);
+        return area;
+    }
+    for (const auto& sprite : m_rules.m_splashSprites)
+        add(sprite.point, sprite.frame, kColumnFrame);
+    for (const auto& sprite : m_rules.m_hitSprites)
+        add(sprite.point, sprite.frame, m_rules.m_bTorpedo ? kColumnFrame : kExplosionFrame);
+    return area;
+}
+
 void CShipDamageWnd::AnimationTick() {
+    // A tick changes the sprites and, with a hit, the bars: the window is repainted where the
+    // sprites were and are, and over the bars when the steps moved.
+    CRect changed = AnimatedArea();
+    const int upper = m_pShip ? m_pShip->m_nUpperSteps : 0;
+    const int lower = m_pShip ? m_pShip->m_nLowerSteps : 0;
     if (!m_rules.IsAnimationOver()) {
         if (m_rules.m_bSinking) {
             m_rules.StepSinking();
@@ -214,7 +236,12 @@ void CShipDamageWnd::AnimationTick() {
         }
     }
     ++m_nTickCount;
-    Invalidate(FALSE);
+    changed.UnionRect(changed, AnimatedArea());
+    if (m_pShip && (m_pShip->m_nUpperSteps != upper || m_pShip->m_nLowerSteps != lower)) {
+        changed.UnionRect(changed, kUpperBar);
+        changed.UnionRect(changed, kHullBar);
+    }
+    if (!changed.IsRectEmpty()) InvalidateRect(&changed, FALSE);
     if (m_nTickCount == kForcedPaintTick) UpdateWindow();
     if (m_rules.IsAnimationOver()) EndAnimation();
 }
@@ -333,19 +360,28 @@ void CShipDamageWnd::DrawBar(CDC& target, CDC& picture, const CRect& bar, int st
 
 void CShipDamageWnd::OnPaint() {
     CPaintDC dc(this);
-    // Re-created black at each paint, on the memory it held before.
-    m_canvas.CreateCompatibleBitmap(&dc, kClientSize.cx, kClientSize.cy);
+    // Only the part the paint may change is put together and copied out.
+    CRect area;
+    dc.GetClipBox(&area);
+    area.IntersectRect(area, CRect(CPoint(0, 0), kClientSize));
+    if (area.IsRectEmpty()) return;
+    // Kept between paints: the picture or the panel colour covers every pixel of the part anew.
+    if (!m_canvas.GetSafeHandle() || m_canvas.GetSize() != kClientSize) {
+        m_canvas.DeleteObject();
+        m_canvas.CreateCompatibleBitmap(&dc, kClientSize.cx, kClientSize.cy);
+    }
     CDC target;
     target.CreateCompatibleDC(&dc);
     CBitmap* oldTarget = target.SelectObject(&m_canvas);
+    target.IntersectClipRect(area);
     CDC picture;
     picture.CreateCompatibleDC(&dc);
     CBitmap* oldPicture = nullptr;
     if (m_background.GetSafeHandle()) {
         oldPicture = picture.SelectObject(&m_background);
-        target.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &picture, 0, 0, SRCCOPY);
+        target.BitBlt(area.left, area.top, area.Width(), area.Height(), &picture, area.left, area.top, SRCCOPY);
     } else {
-        target.FillSolidRect(CRect(CPoint(0, 0), kClientSize), kMissingPictureColor);
+        target.FillSolidRect(area, kMissingPictureColor);
     }
 
     target.SetBkMode(TRANSPARENT);
@@ -399,7 +435,7 @@ void CShipDamageWnd::OnPaint() {
     }
     if (oldStrip) strip.SelectObject(oldStrip);
 
-    dc.BitBlt(0, 0, kClientSize.cx, kClientSize.cy, &target, 0, 0, SRCCOPY);
+    dc.BitBlt(area.left, area.top, area.Width(), area.Height(), &target, area.left, area.top, SRCCOPY);
     if (oldPicture) picture.SelectObject(oldPicture);
     target.SelectObject(oldTarget);
 }

@@ -74,6 +74,8 @@ private:
     void ApplyDamage();
     void StartAnimation();
     void StartSinking();
+    // The sprites shown now, as one rectangle of the client.
+    CRect AnimatedArea() const;
     void AnimationTick();
     void EndAnimation();
     void Finish(bool sunkLine);

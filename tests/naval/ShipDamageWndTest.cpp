@@ -23,6 +23,7 @@
 #include "tests/shell/TriggerCountingWnd.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/Printers.h"
+#include "tests/support/WipeFrames.h"
 
 namespace {
 
@@ -133,6 +134,40 @@ protected:
         return false;
     }
 
+    // Strips whose three frames differ in colour, so that a frame left on the window shows.
+    void WriteFramedStrips() {
+        const auto framed = [](CSize frame, std::uint32_t base) {
+            return MakeBmp24(2 * frame.cx, kSpriteFrames * frame.cy, [frame, base](int x, int y) {
+                return x < frame.cx ? base + 0x000020u * static_cast<std::uint32_t>(y / frame.cy) : 0x000000u;
+            });
+        };
+        app.folder.WriteFile(kExplosionStrip, framed(kExplosionFrame, kExplosionColor));
+        app.folder.WriteFile(kSplashStrip, framed(kColumnFrame, 0xE0E000));
+        app.folder.WriteFile(kTorpedoStrip, framed(kColumnFrame, 0xF0F000));
+    }
+    // Plays the hits and the sinking in steps of 10 ms; after each, the window as the ticks left it
+    // against a whole repaint. The tick that ends the hits paints the window whole and then plans
+    // the sinking, whose first burst shows from its next tick on: until then the plan is not on the
+    // window and no whole repaint is made.
+    void ExpectTicksShowWhatWholePaintsShow() {
+        ASSERT_TRUE(m_window.IsAnimating());
+        int ticks = 0;
+        int compared = 0;
+        while (m_window.IsAnimating() && ticks < 3000) {
+            app.H().AdvanceTime(10);
+            ++ticks;
+            if (m_window.Rules().m_bSinking && m_window.Rules().m_nAnimStep == 0 && m_window.IsAnimating()) continue;
+            const std::vector<std::uint32_t> ticked = WipeFramesClientPixels(app.H(), m_window);
+            m_window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            app.H().PumpUntilIdle();
+            ASSERT_EQ(WipeFramesClientPixels(app.H(), m_window), ticked) << "after " << ticks << " ticks";
+            ++compared;
+        }
+        EXPECT_FALSE(m_window.IsAnimating());
+        EXPECT_GT(compared, 100);
+        EXPECT_TRUE(m_window.IsFinished());
+    }
+
     AppStart app;
     CTriggerCountingWnd view;
     CShipDamageWnd m_window;
@@ -204,6 +239,23 @@ TEST_F(ShipDamageWndTest, ATorpedoSinksTheShipAndTheSinkingPlaysBeforeTheWindowI
     EXPECT_EQ(log[log.size() - 2], "1発命中！　損害20ステップ");
     EXPECT_EQ(log.back(), "標的沈没！");
     EXPECT_EQ(m_window.Rules().m_log.GetLineColor(static_cast<int>(log.size()) - 1), RGB(255, 255, 0));
+}
+
+TEST_F(ShipDamageWndTest, EachTickOfGunfireAndSinkingShowsWhatAWholeRepaintShows) {
+    WriteFramedStrips();
+    // Three misses and three hits of 11 steps: splashes, bursts, the bars falling, the sinking.
+    Open(kGun20cm, 6, 3);
+    ExpectTicksShowWhatWholePaintsShow();
+    EXPECT_EQ(m_ship.m_nLowerSteps, 0);
+    EXPECT_EQ(Log().back(), "標的沈没！");
+}
+
+TEST_F(ShipDamageWndTest, EachTickOfTorpedoHitsShowsWhatAWholeRepaintShows) {
+    WriteFramedStrips();
+    m_ship.m_nLowerSteps = 99; // the hull outlasts two torpedoes
+    Open(kTorpedo61, 4, 2);
+    ExpectTicksShowWhatWholePaintsShow();
+    EXPECT_EQ(m_ship.m_nLowerSteps, 31);
 }
 
 TEST_F(ShipDamageWndTest, WithTheSkipOptionTheResultShowsAtOnceWithoutTheSinking) {
