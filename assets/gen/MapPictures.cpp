@@ -117,7 +117,8 @@ void DrawBoardDatePanel(CSurface& surface) {
         const CRect cell(local(target.TopLeft()), kPeriodCell);
         surface.Fill(cell, well);
         DrawFrame(surface, cell, Rgb(60, 110, 124));
-        char number[4];
+        // Room for any int: GCC's format check loses the loop's bounds in some builds.
+        char number[12];
         std::snprintf(number, sizeof number, "%d", p);
         DrawCaption(surface, cell, number, dim);
         const CRect source = PeriodSource(p);

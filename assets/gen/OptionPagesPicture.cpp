@@ -169,7 +169,8 @@ void DrawOptionSettingsPicture(CSurface& surface) {
         const SettingsRowText& text = kSettingsTexts[row];
         const CRect first = ButtonRect(kSettingsPage, row, 0);
         const CRect last = ButtonRect(kSettingsPage, row, ButtonCount(kSettingsPage, row) - 1);
-        char number[8];
+        // Room for any int: GCC's format check loses the loop's bounds in some builds.
+        char number[12];
         std::snprintf(number, sizeof number, "%2d", row + 1);
         DrawNote(surface, CRect(14, first.top, 32, first.bottom), number);
         DrawRowLabel(surface, CRect(34, first.top, first.left - 4, first.bottom), text.label);

@@ -99,7 +99,8 @@ void DrawRangeDiagram(CSurface& surface) {
         const int x = first + kMarkerStep * r;
         surface.Fill(CRect(x, 16, x + 1, 22), kBevelLight);
         if (r % 3 == 0 || r == kDiagramRounds - 1) {
-            char text[8];
+            // Room for any int: GCC's format check loses the loop's bounds in some builds.
+            char text[12];
             std::snprintf(text, sizeof text, "%d", 19 - r);
             DrawCaption(surface, CRect(x - 10, 38, x + 11, 52), text, Label(12, kYellow));
             std::snprintf(text, sizeof text, "%d", r + 1);
