@@ -1,5 +1,7 @@
 #include "shell/PictureDialog.h"
 
+#include <algorithm>
+
 #include "model/Picture24.h"
 #include "platform/DC.h"
 #include "platform/FrameLayout.h"
@@ -66,10 +68,12 @@ CPictureCanvas::CPictureCanvas(CDC& window, CBitmap& picture, CSize size, COLORR
     m_bKeptCanvas = !g_keptPictureCanvasInUse;
     m_pCanvas = m_bKeptCanvas ? &KeptPictureCanvas() : &m_ownCanvas;
     if (m_bKeptCanvas) g_keptPictureCanvasInUse = true;
-    // At the size it held, the kept canvas is used as it is: every pixel of the part is drawn
-    // anew below. Re-creating a bitmap keeps its surface and, at a size it held before, its memory.
-    if (!m_pCanvas->GetSafeHandle() || m_pCanvas->GetSize() != size)
-        m_pCanvas->CreateCompatibleBitmap(&window, size.cx, size.cy);
+    // A kept canvas at least as large is used as it is (every pixel of the part is drawn anew
+    // below, and nothing is drawn beyond it), so a screen growing row by row in a wipe does not
+    // make it again at each tick. Re-creating a bitmap keeps its surface object.
+    const CSize held = m_pCanvas->GetSafeHandle() ? m_pCanvas->GetSize() : CSize(-1, -1);
+    if (held.cx < size.cx || held.cy < size.cy)
+        m_pCanvas->CreateCompatibleBitmap(&window, std::max(held.cx, size.cx), std::max(held.cy, size.cy));
     m_pOldCanvas = m_canvasDC.SelectObject(m_pCanvas);
     m_canvasDC.IntersectClipRect(m_area);
     m_pictureDC.CreateCompatibleDC(&window);

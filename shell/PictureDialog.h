@@ -33,8 +33,9 @@ void HoldMouseWhileLit(CWnd& window, BOOL anyLit);
 // window when the object goes out of scope, so the window never shows a half-drawn state. Only
 // the window DC's clip box is composed and copied: the canvas DC is clipped to it, and what the
 // canvas holds outside it is left over from earlier paints, never shown and never to be read. The
-// canvas's pixels are kept between paints, so that a screen painted at every tick of a wipe does
-// not take and free a frame's worth of memory each time.
+// canvas's pixels are kept between paints (in a bitmap that may be larger than the size asked), so
+// that a screen painted at every tick of a wipe does not take and free a frame's worth of memory
+// each time.
 class CPictureCanvas {
 public:
     CPictureCanvas(CDC& window, CBitmap& picture, CSize size, COLORREF fallback);

@@ -20,6 +20,7 @@ public:
     CBitmap m_picture;
     COLORREF m_fallback = RGB(10, 20, 30);
     COLORREF m_band = RGB(200, 40, 40);
+    CSize m_client = kPictureCanvasClient;
 
     // A picture of width × height whose every pixel differs from its neighbours.
     void MakePicture(int width, int height, std::uint32_t salt) {
@@ -32,13 +33,13 @@ public:
         m_picture.CreateBitmap(width, height, 1, 32, bits.data());
     }
     void Open(CPoint at) {
-        CreateEx(0, nullptr, "canvas", WS_POPUP | WS_VISIBLE, CRect(at, kPictureCanvasClient), nullptr, 0);
+        CreateEx(0, nullptr, "canvas", WS_POPUP | WS_VISIBLE, CRect(at, m_client), nullptr, 0);
     }
 
 protected:
     void OnPaint() override {
         CPaintDC dc(this);
-        CPictureCanvas paint(dc, m_picture, kPictureCanvasClient, m_fallback);
+        CPictureCanvas paint(dc, m_picture, m_client, m_fallback);
         CDC& canvas = paint.Canvas();
         canvas.FillSolidRect(CRect(20, 30, 190, 40), m_band);
         canvas.SetBkMode(TRANSPARENT);
@@ -53,7 +54,7 @@ class PictureCanvasTest : public ::testing::Test {
 protected:
     // Paints part of the window after another window of the same size has left its pixels in the
     // kept canvas; answers the client after that paint and after a paint of the whole client.
-    void PaintPartAfterOther(CPictureCanvasTestWnd& wnd, const CRect& part, std::vector<std::uint32_t>& afterPart,
+    void PaintPartAfterOther(CWnd& other, CWnd& wnd, const CRect& part, std::vector<std::uint32_t>& afterPart,
                              std::vector<std::uint32_t>& afterWhole) {
         other.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         h.PumpUntilIdle();
@@ -66,7 +67,6 @@ protected:
     }
 
     CHeadlessHarness h;
-    CPictureCanvasTestWnd other;
 };
 
 const CRect kPictureCanvasParts[] = {
@@ -79,26 +79,34 @@ const CRect kPictureCanvasParts[] = {
 };
 
 TEST_F(PictureCanvasTest, APaintOfAPartShowsWhatAWholePaintShows) {
-    other.MakePicture(200, 100, 99);
-    other.m_band = RGB(0, 0, 250);
-    other.Open(CPoint(300, 300));
-    CPictureCanvasTestWnd wnd;
-    wnd.MakePicture(160, 140, 3);
-    wnd.Open(CPoint(20, 20));
-    h.PumpUntilIdle();
-    for (const CRect& part : kPictureCanvasParts) {
-        std::vector<std::uint32_t> afterPart, afterWhole;
-        PaintPartAfterOther(wnd, part, afterPart, afterWhole);
-        ASSERT_FALSE(afterWhole.empty());
-        EXPECT_EQ(afterPart, afterWhole) << part.left << "," << part.top << " " << part.right << "," << part.bottom;
+    // The other window leaves a canvas of the same size, a larger one, then a smaller one.
+    const CSize otherSizes[] = {kPictureCanvasClient, CSize(260, 160), CSize(120, 60)};
+    for (const CSize otherSize : otherSizes) {
+        CPictureCanvasTestWnd last;
+        last.m_client = otherSize;
+        last.MakePicture(otherSize.cx, otherSize.cy, 99);
+        last.m_band = RGB(0, 0, 250);
+        last.Open(CPoint(300, 300));
+        CPictureCanvasTestWnd wnd;
+        wnd.MakePicture(160, 140, 3);
+        wnd.Open(CPoint(20, 20));
+        h.PumpUntilIdle();
+        for (const CRect& part : kPictureCanvasParts) {
+            std::vector<std::uint32_t> afterPart, afterWhole;
+            PaintPartAfterOther(last, wnd, part, afterPart, afterWhole);
+            ASSERT_FALSE(afterWhole.empty());
+            EXPECT_EQ(afterPart, afterWhole) << otherSize.cx << "x" << otherSize.cy << " " << part.left << ","
+                                             << part.top << " " << part.right << "," << part.bottom;
+        }
+        // Right of the picture the canvas is black, not what the other window left there.
+        const std::vector<std::uint32_t> shown = WipeFramesClientPixels(h, wnd);
+        EXPECT_EQ(shown[static_cast<size_t>(80 * kPictureCanvasClient.cx + 180)], 0u) << otherSize.cx;
+        EXPECT_EQ(shown[static_cast<size_t>(35 * kPictureCanvasClient.cx + 180)], 0x00c82828u) << otherSize.cx;
     }
-    // Right of the picture the canvas is black, not what the other window left there.
-    const std::vector<std::uint32_t> shown = WipeFramesClientPixels(h, wnd);
-    EXPECT_EQ(shown[static_cast<size_t>(80 * kPictureCanvasClient.cx + 180)], 0u);
-    EXPECT_EQ(shown[static_cast<size_t>(35 * kPictureCanvasClient.cx + 180)], 0x00c82828u);
 }
 
 TEST_F(PictureCanvasTest, APaintOfAPartWithoutAPictureShowsTheFallbackColour) {
+    CPictureCanvasTestWnd other;
     other.MakePicture(200, 100, 7);
     other.Open(CPoint(300, 300));
     CPictureCanvasTestWnd wnd;
@@ -106,7 +114,7 @@ TEST_F(PictureCanvasTest, APaintOfAPartWithoutAPictureShowsTheFallbackColour) {
     h.PumpUntilIdle();
     for (const CRect& part : kPictureCanvasParts) {
         std::vector<std::uint32_t> afterPart, afterWhole;
-        PaintPartAfterOther(wnd, part, afterPart, afterWhole);
+        PaintPartAfterOther(other, wnd, part, afterPart, afterWhole);
         EXPECT_EQ(afterPart, afterWhole) << part.left << "," << part.top << " " << part.right << "," << part.bottom;
     }
     const std::vector<std::uint32_t> shown = WipeFramesClientPixels(h, wnd);
