@@ -130,7 +130,7 @@ void CWindowManager::PaintNonClient(HWND hwnd) {
     state.closeDisabled = w->closeDisabled;
     PaintNonClientArea(*t.surface, t.origin, t.clip, layout, state);
     menubar::Paint(hwnd, *t.surface, t.origin, t.clip, layout);
-    MarkDirty();
+    MarkDrawn(hwnd, t.clip);
 }
 
 void CWindowManager::EnableCloseCommand(HWND hwnd, bool enable) {
