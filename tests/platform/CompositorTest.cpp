@@ -398,14 +398,14 @@ TEST_F(CompositorTest, AFrameAfterWindowsComeGoAndMoveIsTheFrameComposedWhole) {
     };
     const Case cases[] = {
         {"a captioned box opens", [&] { box.CreateTop(WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(40, 40, 200, 160)); }},
-        {"the box moves", [&] { box.SetWindowPos(nullptr, 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
-        {"the box grows", [&] { box.SetWindowPos(nullptr, 0, 0, 220, 200, SWP_NOMOVE | SWP_NOZORDER); }},
+        {"the box moves", [&] { box.SetWindowPos(static_cast<const CWnd*>(nullptr), 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+        {"the box grows", [&] { box.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, 220, 200, SWP_NOMOVE | SWP_NOZORDER); }},
         {"the box's title changes", [&] { box.SetWindowText("another title"); }},
         {"the lowest window comes to the top", [&] { under.BringWindowToTop(); }},
         {"the box comes back to the top", [&] { box.BringWindowToTop(); }},
         {"the box hides", [&] { box.ShowWindow(SW_HIDE); }},
         {"the box shows again", [&] { box.ShowWindow(SW_SHOW); }},
-        {"the other window moves under the box", [&] { other.SetWindowPos(nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+        {"the other window moves under the box", [&] { other.SetWindowPos(static_cast<const CWnd*>(nullptr), 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
         {"the box goes", [&] { box.DestroyWindow(); }},
         {"the other window goes", [&] { other.DestroyWindow(); }},
     };
