@@ -231,12 +231,21 @@ void CLandBattleView::OnDraw(CDC* dc) {
     GetClientRect(&client);
     CRect shown = IsRevealing() ? m_wipe.GetRevealed() : client;
     m_wipe.ResetTickCount();
-    if (shown.IsRectEmpty()) return;
+    // Only the part the paint may change is put together and copied out.
+    CRect area;
+    dc->GetClipBox(&area);
+    area.IntersectRect(area, shown);
+    if (area.IsRectEmpty()) return;
     CDC canvas;
     canvas.CreateCompatibleDC(dc);
-    CBitmap surface;
-    surface.CreateCompatibleBitmap(dc, client.Width(), client.Height());
-    CBitmap* oldSurface = canvas.SelectObject(&surface);
+    // The frame is put together in a bitmap kept between paints: every pixel of the part is drawn
+    // anew.
+    if (!m_frameBitmap.GetSafeHandle() || m_frameBitmap.GetSize() != client.Size()) {
+        m_frameBitmap.DeleteObject();
+        m_frameBitmap.CreateCompatibleBitmap(dc, client.Width(), client.Height());
+    }
+    CBitmap* oldSurface = canvas.SelectObject(&m_frameBitmap);
+    canvas.IntersectClipRect(area);
     canvas.FillSolidRect(client, kBackColor);
     if (m_sceneBitmap.GetSafeHandle()) {
         CDC scene;
@@ -298,7 +307,7 @@ void CLandBattleView::OnDraw(CDC* dc) {
         canvas.FillSolidRect(CRect(square.left, square.top, square.left + 1, square.bottom), kCrossHair);
         canvas.FillSolidRect(CRect(square.right - 1, square.top, square.right, square.bottom), kCrossHair);
     }
-    dc->BitBlt(shown.left, shown.top, shown.Width(), shown.Height(), &canvas, shown.left, shown.top, SRCCOPY);
+    dc->BitBlt(area.left, area.top, area.Width(), area.Height(), &canvas, area.left, area.top, SRCCOPY);
     canvas.SelectObject(oldSurface);
 }
 

@@ -101,6 +101,8 @@ private:
     CPicture24 m_commands;
     CPicture24 m_flags;
     CBitmap m_sceneBitmap;
+    // What each paint puts the frame together in, kept between paints.
+    CBitmap m_frameBitmap;
     CRect m_zoomRect;
     CScreenWipe m_wipe;
     std::unique_ptr<CLandBattleRoundWnd> m_pRound;

@@ -241,7 +241,11 @@ bool CWindowManager::DestroyWindow(HWND hwnd) {
     if (!w) return true;
     if (w->style & WS_VISIBLE) {
         w->style &= ~WS_VISIBLE;
-        MarkDirty();
+        if (child) {
+            MarkDirty();
+        } else {
+            m_dirty = true; // Compose compares the windows' stacks
+        }
         // Whatever the child covered is its parent's to paint again.
         if (child && IsWindowVisible(w->parent)) {
             CRect area = w->rect;
@@ -255,7 +259,11 @@ bool CWindowManager::DestroyWindow(HWND hwnd) {
 
     SendDestroyTree(hwnd);
     FinishDestroyTree(hwnd);
-    MarkDirty();
+    if (child) {
+        MarkDirty();
+    } else {
+        m_dirty = true; // Compose compares the windows' stacks
+    }
     return true;
 }
 

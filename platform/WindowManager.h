@@ -208,7 +208,8 @@ public:
     void Present(bool force = false);
     const CSurface& Canvas() const { return m_canvas; }
     // Composes what changed since the last compose (all of it after a change not followed by its
-    // area, or when the windows moved, came or went) and answers that part of the canvas.
+    // area; where windows moved, came or went, the rectangles of every window from the lowest
+    // one that changed upwards, in both stacks) and answers that part of the canvas.
     CRect Compose();
     // While messages keep coming without a pause, a present at most this often.
     static constexpr std::uint64_t kBusyPresentMs = 16;

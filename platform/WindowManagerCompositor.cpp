@@ -82,20 +82,34 @@ CRect CWindowManager::Compose() {
         layout.emplace_back(*it, CRect(w->rect.TopLeft(), CSize(w->surface->Width(), w->surface->Height())));
     }
     const bool moved = fresh || layout != m_composedLayout;
+    // With the same windows in the same places, the canvas differs from the windows only where
+    // they were drawn on since.
+    CRect area = m_damage;
+    if (moved && !fresh) {
+        // The windows below the lowest one that differs are the same in both stacks, in the same
+        // places, and nothing above them is left elsewhere: what shows outside the rectangles of
+        // the windows from there upwards, old and new, is unchanged.
+        size_t same = 0;
+        while (same < layout.size() && same < m_composedLayout.size() && layout[same] == m_composedLayout[same])
+            ++same;
+        for (size_t i = same; i < layout.size(); ++i)
+            area.UnionRect(area, layout[i].second);
+        for (size_t i = same; i < m_composedLayout.size(); ++i)
+            area.UnionRect(area, m_composedLayout[i].second);
+    }
+    if (fresh || m_wholeDirty || m_wholeFrames) area = m_canvas.Bounds();
+    area = area & m_canvas.Bounds();
     // Every surface is opaque over its whole rectangle, so with the same windows in the same
     // places the background between them is still what the last frame left: only a window that
     // moved, appeared or went away uncovers desktop.
-    if (moved) {
+    if (moved && !area.IsRectEmpty()) {
         // Only the desktop that no window covers: the windows' copies below cover the rest.
-        std::vector<CRect> bare{m_canvas.Bounds()};
+        std::vector<CRect> bare{area};
         for (const auto& placed : layout)
             bare = Uncovered(bare, placed.second);
         for (const CRect& rect : bare)
             m_canvas.Fill(rect, kDesktopColour);
     }
-    // With the same windows in the same places, the canvas differs from the windows only where
-    // they were drawn on since.
-    const CRect area = moved || m_wholeDirty || m_wholeFrames ? m_canvas.Bounds() : m_damage & m_canvas.Bounds();
     for (const auto& [hwnd, rect] : layout) {
         const CRect part = rect & area;
         if (!part.IsRectEmpty()) m_canvas.Blit(*Find(hwnd)->surface, part - rect.TopLeft(), part.TopLeft());

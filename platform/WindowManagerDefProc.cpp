@@ -127,8 +127,9 @@ LRESULT CWindowManager::SystemDefWindowProc(HWND hwnd, UINT message, WPARAM wPar
         return 0;
     case WM_SETTEXT:
         w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        // The frame's repaint marks what it draws.
         w->ncDirty = true;
-        MarkDirty();
+        m_dirty = true;
         return TRUE;
     case WM_GETTEXT: {
         if (!lParam || wParam == 0) return 0;

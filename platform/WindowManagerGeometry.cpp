@@ -68,10 +68,11 @@ bool CWindowManager::SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int
     if (!(flags & SWP_NOZORDER)) {
         if (child) {
             PlaceChild(*w, insertAfter);
+            MarkDirty();
         } else {
             PlaceTopLevel(hwnd, insertAfter);
+            m_dirty = true; // Compose compares the windows' stacks
         }
-        MarkDirty();
     }
 
     CRect old = w->rect;
@@ -112,7 +113,12 @@ bool CWindowManager::SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int
             w->ncDirty = true;
             InvalidateTree(hwnd, true);
         }
-        MarkDirty();
+        // A child's pixels were copied on its top-level surface above.
+        if (child) {
+            MarkDirty();
+        } else {
+            m_dirty = true; // Compose compares the windows' stacks
+        }
     }
     if (flags & SWP_FRAMECHANGED) {
         w->ncDirty = true;
@@ -181,7 +187,7 @@ void CWindowManager::RaiseTopLevel(HWND hwnd) {
     group.push_back(hwnd);
     std::erase_if(m_zorder, [&](HWND h) { return std::find(group.begin(), group.end(), h) != group.end(); });
     m_zorder.insert(m_zorder.begin(), group.begin(), group.end());
-    MarkDirty();
+    m_dirty = true; // Compose compares the windows' stacks
 }
 
 bool CWindowManager::BringWindowToTop(HWND hwnd) {
@@ -222,7 +228,11 @@ bool CWindowManager::ShowWindow(HWND hwnd, int cmd) {
         if (!w) return true;
         // The pixels stay: whatever shows next paints over them (or the wipe slides over them).
         w->style &= ~WS_VISIBLE;
-        MarkDirty();
+        if (child) {
+            MarkDirty();
+        } else {
+            m_dirty = true; // Compose compares the windows' stacks
+        }
         if (!child && m_active && (m_active == hwnd)) ActivateNextAfter(hwnd);
         return true;
     }
@@ -261,7 +271,11 @@ bool CWindowManager::ShowWindow(HWND hwnd, int cmd) {
         if (!w) return false;
         w->style |= WS_VISIBLE;
         InvalidateTree(hwnd, true);
-        MarkDirty();
+        if (child) {
+            MarkDirty();
+        } else {
+            m_dirty = true; // Compose compares the windows' stacks
+        }
     }
     if (minimize && !w->minimized) {
         w->minimized = true;

@@ -130,7 +130,8 @@ void CWindowManager::PaintNonClient(HWND hwnd) {
     state.closeDisabled = w->closeDisabled;
     PaintNonClientArea(*t.surface, t.origin, t.clip, layout, state);
     menubar::Paint(hwnd, *t.surface, t.origin, t.clip, layout);
-    MarkDirty();
+    // A window that is all client area has no frame to draw.
+    if (layout.client != CRect(CPoint(0, 0), w->rect.Size())) MarkDrawn(hwnd, t.clip);
 }
 
 void CWindowManager::EnableCloseCommand(HWND hwnd, bool enable) {

@@ -29,8 +29,9 @@ int CWindowManager::SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO& info, bo
         w = Find(hwnd);
         if (!w) return 0;
     } else if (redraw) {
+        // The frame's repaint marks what it draws.
         w->ncDirty = true;
-        MarkDirty();
+        m_dirty = true;
     }
     return w->scroll[static_cast<size_t>(bar)].nPos;
 }

@@ -1,5 +1,7 @@
 #include "shell/PictureDialog.h"
 
+#include <algorithm>
+
 #include "model/Picture24.h"
 #include "platform/DC.h"
 #include "platform/FrameLayout.h"
@@ -58,25 +60,40 @@ bool g_keptPictureCanvasInUse = false;
 
 CPictureCanvas::CPictureCanvas(CDC& window, CBitmap& picture, CSize size, COLORREF fallback)
     : m_window(window), m_size(size) {
+    // Only the part the paint may change is composed and copied out: the window takes nothing
+    // else, and the canvas DC is clipped to it so drawing beyond it costs nothing.
+    window.GetClipBox(&m_area);
+    m_area.IntersectRect(m_area, CRect(CPoint(0, 0), size));
     m_canvasDC.CreateCompatibleDC(&window);
     m_bKeptCanvas = !g_keptPictureCanvasInUse;
     m_pCanvas = m_bKeptCanvas ? &KeptPictureCanvas() : &m_ownCanvas;
     if (m_bKeptCanvas) g_keptPictureCanvasInUse = true;
-    // Re-creating a bitmap keeps its surface and, at a size it held before, its memory.
-    m_pCanvas->CreateCompatibleBitmap(&window, size.cx, size.cy);
+    // A kept canvas at least as large is used as it is (every pixel of the part is drawn anew
+    // below, and nothing is drawn beyond it), so a screen growing row by row in a wipe does not
+    // make it again at each tick. Re-creating a bitmap keeps its surface object.
+    const CSize held = m_pCanvas->GetSafeHandle() ? m_pCanvas->GetSize() : CSize(-1, -1);
+    if (held.cx < size.cx || held.cy < size.cy)
+        m_pCanvas->CreateCompatibleBitmap(&window, std::max(held.cx, size.cx), std::max(held.cy, size.cy));
     m_pOldCanvas = m_canvasDC.SelectObject(m_pCanvas);
+    m_canvasDC.IntersectClipRect(m_area);
     m_pictureDC.CreateCompatibleDC(&window);
     m_bHavePicture = picture.GetSafeHandle() != nullptr;
     if (m_bHavePicture) {
         m_pOldPicture = m_pictureDC.SelectObject(&picture);
-        m_canvasDC.BitBlt(0, 0, size.cx, size.cy, &m_pictureDC, 0, 0, SRCCOPY);
+        // Black where the picture does not reach, as on a fresh canvas.
+        const CSize pictureSize = picture.GetSize();
+        if (pictureSize.cx < size.cx || pictureSize.cy < size.cy) m_canvasDC.FillSolidRect(m_area, RGB(0, 0, 0));
+        m_canvasDC.BitBlt(m_area.left, m_area.top, m_area.Width(), m_area.Height(), &m_pictureDC, m_area.left,
+                          m_area.top, SRCCOPY);
     } else {
-        m_canvasDC.FillSolidRect(CRect(CPoint(0, 0), size), fallback);
+        m_canvasDC.FillSolidRect(m_area, fallback);
     }
 }
 
 CPictureCanvas::~CPictureCanvas() {
-    m_window.BitBlt(0, 0, m_size.cx, m_size.cy, &m_canvasDC, 0, 0, SRCCOPY);
+    if (!m_area.IsRectEmpty())
+        m_window.BitBlt(m_area.left, m_area.top, m_area.Width(), m_area.Height(), &m_canvasDC, m_area.left, m_area.top,
+                        SRCCOPY);
     if (m_bHavePicture) m_pictureDC.SelectObject(m_pOldPicture);
     m_canvasDC.SelectObject(m_pOldCanvas);
     if (m_bKeptCanvas) g_keptPictureCanvasInUse = false;

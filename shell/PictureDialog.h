@@ -30,9 +30,12 @@ void HoldMouseWhileLit(CWnd& window, BOOL anyLit);
 
 // One paint of a picture dialog: an off-screen canvas of the client size that starts as the top
 // left of the picture (or the fallback colour when the picture is missing) and is copied to the
-// window when the object goes out of scope, so the window never shows a half-drawn state. The
-// canvas's pixels are kept between paints (made black again each time), so that a screen painted
-// at every tick of a wipe does not take and free a frame's worth of memory each time.
+// window when the object goes out of scope, so the window never shows a half-drawn state. Only
+// the window DC's clip box is composed and copied: the canvas DC is clipped to it, and what the
+// canvas holds outside it is left over from earlier paints, never shown and never to be read. The
+// canvas's pixels are kept between paints (in a bitmap that may be larger than the size asked), so
+// that a screen painted at every tick of a wipe does not take and free a frame's worth of memory
+// each time.
 class CPictureCanvas {
 public:
     CPictureCanvas(CDC& window, CBitmap& picture, CSize size, COLORREF fallback);
@@ -48,6 +51,8 @@ public:
 private:
     CDC& m_window;
     CSize m_size;
+    // The part composed: the window DC's clip box within the canvas, canvas coordinates.
+    CRect m_area;
     CDC m_canvasDC;
     // The kept canvas, or m_ownCanvas while another canvas holds the kept one (a paint within a
     // paint).

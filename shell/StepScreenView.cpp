@@ -108,6 +108,8 @@ CTamrelDoc* CStepScreenView::Doc() const {
 
 void CStepScreenView::DrawPicture(CDC& dc, const CPicture24& picture, CPoint at) {
     if (!picture.IsLoaded()) return;
+    // A picture outside what the paint may change is not converted.
+    if (!dc.RectVisible(CRect(at, CSize(picture.Width(), picture.Height())))) return;
     CBitmap bitmap;
     if (!bitmap.CreateFromDib(picture.Info(), picture.Bits())) return;
     CDC source;

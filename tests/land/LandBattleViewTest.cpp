@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -508,6 +509,35 @@ TEST_F(LandBattleViewTest, EachRevealTickShowsWhatAWholePaintShows) {
     EXPECT_FALSE(view->IsRevealing());
     EXPECT_GE(check.ticks, 50);
     EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
+}
+
+TEST_F(LandBattleViewTest, AButtonLitAndAHelpTextShowWhatAWholePaintShows) {
+    // The game's background, with the buttons' lit faces.
+    app.LinkBuiltFiles({"btlbg5.bmp"});
+    CLandBattleView* view = OpenJapaneseAttack(40, 100, 200);
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->IsRevealing());
+    // Each change repaints only its own rectangles; the window after it is held against a paint
+    // of the whole client.
+    const std::function<void()> changes[] = {
+        [&] { app.H().MoveMouse(view, kCommandButtonHover.CenterPoint()); },
+        [&] { app.H().MoveMouse(view, kExecuteButton.CenterPoint()); },
+        [&] { view->SendMessage(GetTriggerMessage(), kTriggerLandBattleHelp, 1); },
+        [&] { app.H().MoveMouse(view, CPoint(400, 200)); },
+        [&] { view->SendMessage(GetTriggerMessage(), kTriggerLandBattleHelp, 0); },
+    };
+    int step = 0;
+    for (const auto& change : changes) {
+        ++step;
+        const std::vector<std::uint32_t> before = WipeFramesClientPixels(app.H(), *view);
+        change();
+        app.H().PumpUntilIdle();
+        const std::vector<std::uint32_t> afterPart = WipeFramesClientPixels(app.H(), *view);
+        view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        app.H().PumpUntilIdle();
+        EXPECT_NE(afterPart, before) << "change " << step << " showed nothing";
+        EXPECT_EQ(afterPart, WipeFramesClientPixels(app.H(), *view)) << "change " << step;
+    }
 }
 
 } // namespace

@@ -379,6 +379,67 @@ TEST_F(CompositorTest, AFrameAfterDrawingInPartsIsTheFrameComposedWhole) {
     EXPECT_GT(h.Backend().PresentCount(), presents);
 }
 
+TEST_F(CompositorTest, AFrameAfterWindowsComeGoAndMoveIsTheFrameComposedWhole) {
+    CLogWnd under(&log, "under"), box(&log, "box"), other(&log, "other");
+    under.m_paintFill = true;
+    under.m_fill = kRed;
+    box.m_paintFill = true;
+    box.m_fill = kGreen;
+    other.m_paintFill = true;
+    other.m_fill = kYellow;
+    under.CreateTop(WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 300));
+    other.CreateTop(WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(250, 250, 400, 400));
+    h.PumpUntilIdle();
+    // Each change of the windows' places, order or frames; the frame shown after it must be what
+    // composing every window anew shows.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a captioned box opens", [&] { box.CreateTop(WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(40, 40, 200, 160)); }},
+        {"the box moves", [&] { box.SetWindowPos(static_cast<const CWnd*>(nullptr), 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+        {"the box grows", [&] { box.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, 220, 200, SWP_NOMOVE | SWP_NOZORDER); }},
+        {"the box's title changes", [&] { box.SetWindowText("another title"); }},
+        {"the lowest window comes to the top", [&] { under.BringWindowToTop(); }},
+        {"the box comes back to the top", [&] { box.BringWindowToTop(); }},
+        {"the box hides", [&] { box.ShowWindow(SW_HIDE); }},
+        {"the box shows again", [&] { box.ShowWindow(SW_SHOW); }},
+        {"the other window moves under the box", [&] { other.SetWindowPos(static_cast<const CWnd*>(nullptr), 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+        {"the box goes", [&] { box.DestroyWindow(); }},
+        {"the other window goes", [&] { other.DestroyWindow(); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        h.PumpUntilIdle();
+        const CompositorFrames frames = ShownAndWhole(h);
+        EXPECT_TRUE(SameSurface(frames.shown, frames.whole)) << c.what;
+    }
+}
+
+TEST_F(CompositorTest, ABoxOpeningComposesOnlyWhereItLies) {
+    CLogWnd under(&log, "under"), box(&log, "box");
+    under.m_paintFill = true;
+    under.m_fill = kRed;
+    box.m_paintFill = true;
+    box.m_fill = kGreen;
+    under.CreateTop(WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 300));
+    h.PumpUntilIdle();
+    // A pixel of the lower window changed behind the compositor's back shows only where the
+    // compositor takes the window again.
+    const CWindowManager::DrawTarget target = h.Wm().GetDrawTarget(under.m_hWnd, true);
+    ASSERT_NE(target.surface, nullptr);
+    target.surface->SetPixel(250, 250, S(kBlue));
+    target.surface->SetPixel(60, 60, S(kBlue));
+    box.CreateTop(WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(40, 40, 200, 160));
+    h.PumpUntilIdle();
+    EXPECT_EQ(At(250, 250), S(kRed));
+    box.DestroyWindow();
+    h.PumpUntilIdle();
+    EXPECT_EQ(At(250, 250), S(kRed));
+    EXPECT_EQ(At(60, 60), S(kBlue));
+}
+
 TEST_F(CompositorTest, AContextKeptOpenAcrossPresentsStillReachesTheScreen) {
     CLogWnd a(&log, "a"), b(&log, "b");
     a.m_paintFill = true;
