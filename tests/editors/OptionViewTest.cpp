@@ -346,10 +346,7 @@ TEST_F(OptionViewTest, EachWipeTickShowsWhatAWholePaintShows) {
     COptionView* view = Open(1);
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->GetWipeTimerId(), 0u);
-    const WipeFrameCheck check = PlayWipeAgainstWholePaints(app.H(), *view, [&] { return view->GetWipeTimerId() != 0; });
-    EXPECT_EQ(view->GetWipeTimerId(), 0u);
-    EXPECT_GE(check.ticks, 50);
-    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
+    ExpectWipeShowsWholePaints(app.H(), *view, [&] { return view->GetWipeTimerId() != 0; });
 }
 
 } // namespace

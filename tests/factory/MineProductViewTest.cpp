@@ -187,10 +187,7 @@ TEST_F(MineProductViewTest, EachRevealTickShowsWhatAWholePaintShows) {
     CMineProductView* view = Open();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->IsRevealing());
-    const WipeFrameCheck check = PlayWipeAgainstWholePaints(app.H(), *view, [&] { return view->IsRevealing() != FALSE; });
-    EXPECT_FALSE(view->IsRevealing());
-    EXPECT_GE(check.ticks, 50);
-    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
+    ExpectWipeShowsWholePaints(app.H(), *view, [&] { return view->IsRevealing() != FALSE; });
 }
 
 } // namespace

@@ -505,10 +505,7 @@ TEST_F(LandBattleViewTest, EachRevealTickShowsWhatAWholePaintShows) {
     CLandBattleView* view = OpenJapaneseAttack(40, 100, 200);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->IsRevealing());
-    const WipeFrameCheck check = PlayWipeAgainstWholePaints(app.H(), *view, [&] { return view->IsRevealing(); });
-    EXPECT_FALSE(view->IsRevealing());
-    EXPECT_GE(check.ticks, 50);
-    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
+    ExpectWipeShowsWholePaints(app.H(), *view, [&] { return view->IsRevealing(); });
 }
 
 TEST_F(LandBattleViewTest, AButtonLitAndAHelpTextShowWhatAWholePaintShows) {

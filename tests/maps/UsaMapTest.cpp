@@ -255,10 +255,7 @@ TEST_F(UsaMapViewTest, EachRevealTickShowsWhatAWholePaintShows) {
     CUsaMapView* view = View();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->IsRevealing());
-    const WipeFrameCheck check = PlayWipeAgainstWholePaints(app.H(), *view, [&] { return view->IsRevealing(); });
-    EXPECT_FALSE(view->IsRevealing());
-    EXPECT_GE(check.ticks, 50);
-    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
+    ExpectWipeShowsWholePaints(app.H(), *view, [&] { return view->IsRevealing(); });
 }
 
 } // namespace

@@ -534,10 +534,7 @@ TEST_F(SSOperationViewTest, EachWipeTickShowsWhatAWholePaintShows) {
         CSSOperationView* view = Open(mapOnly);
         ASSERT_NE(view, nullptr);
         ASSERT_TRUE(view->IsWiping());
-        const WipeFrameCheck check = PlayWipeAgainstWholePaints(app.H(), *view, [&] { return view->IsWiping(); });
-        EXPECT_FALSE(view->IsWiping());
-        EXPECT_GE(check.ticks, 50);
-        EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
+        ExpectWipeShowsWholePaints(app.H(), *view, [&] { return view->IsWiping(); });
         app.Frame()->DestroyScreenView(app.Frame()->m_pSSOperationView);
         app.H().PumpUntilIdle();
     }

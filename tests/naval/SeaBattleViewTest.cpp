@@ -292,10 +292,7 @@ TEST_F(SeaBattleViewTest, EachWipeTickShowsWhatAWholePaintShows) {
     CSeaBattleView* view = Open();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->IsWiping());
-    const WipeFrameCheck check = PlayWipeAgainstWholePaints(app.H(), *view, [&] { return view->IsWiping(); });
-    EXPECT_FALSE(view->IsWiping());
-    EXPECT_GE(check.ticks, 50);
-    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
+    ExpectWipeShowsWholePaints(app.H(), *view, [&] { return view->IsWiping(); });
 }
 
 TEST_F(SeaBattleViewTest, EachApproachTickShowsWhatAWholePaintShows) {

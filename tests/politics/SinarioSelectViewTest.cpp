@@ -233,11 +233,7 @@ TEST_F(SinarioSelectViewTest, EachWipeTickShowsWhatAWholePaintShows) {
     CSinarioSelectView* view = OpenSelection();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->GetWipe().IsRunning());
-    const WipeFrameCheck check =
-        PlayWipeAgainstWholePaints(m_app.H(), *view, [&] { return view->GetWipe().IsRunning(); });
-    EXPECT_FALSE(view->GetWipe().IsRunning());
-    EXPECT_GE(check.ticks, 50);
-    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
+    ExpectWipeShowsWholePaints(m_app.H(), *view, [&] { return view->GetWipe().IsRunning(); });
 }
 
 } // namespace scenario_screens

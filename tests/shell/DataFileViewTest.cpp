@@ -471,10 +471,7 @@ TEST_F(DataFileViewTest, EachWipeTickShowsWhatAWholePaintShows) {
     CDataFileView* view = Open(ID_DATA_LOAD);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->IsWiping());
-    const WipeFrameCheck check = PlayWipeAgainstWholePaints(app.H(), *view, [&] { return view->IsWiping() != FALSE; });
-    EXPECT_FALSE(view->IsWiping());
-    EXPECT_GE(check.ticks, 50);
-    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
+    ExpectWipeShowsWholePaints(app.H(), *view, [&] { return view->IsWiping() != FALSE; });
 }
 
 } // namespace data_file_view_test

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/Geometry.h"
 #include "platform/HeadlessHarness.h"
 #include "platform/WindowDefs.h"
@@ -71,4 +73,13 @@ inline WipeFrameCheck PlayTicksAgainstWholePaints(CHeadlessHarness& harness, CWn
 inline WipeFrameCheck PlayWipeAgainstWholePaints(CHeadlessHarness& harness, CWnd& view,
                                                  const std::function<bool()>& running, int maxTicks = 200) {
     return PlayTicksAgainstWholePaints(harness, view, running, 10, maxTicks);
+}
+
+// Plays a whole wipe against whole paints: the wipe ends, lasts at least 50 ticks, and every tick
+// leaves the window as a whole paint would.
+inline void ExpectWipeShowsWholePaints(CHeadlessHarness& harness, CWnd& view, const std::function<bool()>& running) {
+    const WipeFrameCheck check = PlayWipeAgainstWholePaints(harness, view, running);
+    EXPECT_FALSE(running());
+    EXPECT_GE(check.ticks, 50);
+    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
 }
