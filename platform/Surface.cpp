@@ -55,7 +55,14 @@ void CSurface::Blit(const CSurface& src, const CRect& srcRect, CPoint dest) {
     const int sx = s.left + (d.left - dest.x);
     const int sy = s.top + (d.top - dest.y);
     const size_t bytes = static_cast<size_t>(d.Width()) * sizeof(std::uint32_t);
-    if (&src == this && sy < d.top) {
+    if (&src != this) {
+        // Two surfaces never share pixels. memcpy: the sanitizer build's memmove copies a byte at
+        // a time, its memcpy as fast as the normal build's.
+        for (int row = 0; row < d.Height(); ++row)
+            std::memcpy(Row(d.top + row) + d.left, src.Row(sy + row) + sx, bytes);
+        return;
+    }
+    if (sy < d.top) {
         // Overlapping copy within one surface downwards: walk rows from the bottom.
         for (int row = d.Height() - 1; row >= 0; --row)
             std::memmove(Row(d.top + row) + d.left, src.Row(sy + row) + sx, bytes);
