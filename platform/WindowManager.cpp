@@ -241,11 +241,7 @@ bool CWindowManager::DestroyWindow(HWND hwnd) {
     if (!w) return true;
     if (w->style & WS_VISIBLE) {
         w->style &= ~WS_VISIBLE;
-        if (child) {
-            MarkDirty();
-        } else {
-            m_dirty = true; // Compose compares the windows' stacks
-        }
+        MarkWindowChanged(child);
         // Whatever the child covered is its parent's to paint again.
         if (child && IsWindowVisible(w->parent)) {
             CRect area = w->rect;
@@ -259,11 +255,7 @@ bool CWindowManager::DestroyWindow(HWND hwnd) {
 
     SendDestroyTree(hwnd);
     FinishDestroyTree(hwnd);
-    if (child) {
-        MarkDirty();
-    } else {
-        m_dirty = true; // Compose compares the windows' stacks
-    }
+    MarkWindowChanged(child);
     return true;
 }
 

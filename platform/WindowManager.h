@@ -197,6 +197,18 @@ public:
         m_dirty = true;
         m_wholeDirty = true;
     }
+    // A top-level window came, went, moved or changed its place in the stack: the next compose
+    // takes what changed by comparing the windows' stacks.
+    void MarkStackChanged() { m_dirty = true; }
+    // A window was shown, hidden, moved or destroyed: a top-level window's change is found by the
+    // stacks' comparison, a child's is not followed by its area.
+    void MarkWindowChanged(bool child) {
+        if (child) {
+            MarkDirty();
+        } else {
+            MarkStackChanged();
+        }
+    }
     // The top-level surface of hwnd (or of its top-level window) changed within the rectangle
     // (surface coordinates): unless more changed, the next present composes and shows that part.
     void MarkDrawn(HWND hwnd, const CRect& surfaceRect);

@@ -71,7 +71,7 @@ bool CWindowManager::SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int
             MarkDirty();
         } else {
             PlaceTopLevel(hwnd, insertAfter);
-            m_dirty = true; // Compose compares the windows' stacks
+            MarkStackChanged();
         }
     }
 
@@ -114,11 +114,7 @@ bool CWindowManager::SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int
             InvalidateTree(hwnd, true);
         }
         // A child's pixels were copied on its top-level surface above.
-        if (child) {
-            MarkDirty();
-        } else {
-            m_dirty = true; // Compose compares the windows' stacks
-        }
+        MarkWindowChanged(child);
     }
     if (flags & SWP_FRAMECHANGED) {
         w->ncDirty = true;
@@ -187,7 +183,7 @@ void CWindowManager::RaiseTopLevel(HWND hwnd) {
     group.push_back(hwnd);
     std::erase_if(m_zorder, [&](HWND h) { return std::find(group.begin(), group.end(), h) != group.end(); });
     m_zorder.insert(m_zorder.begin(), group.begin(), group.end());
-    m_dirty = true; // Compose compares the windows' stacks
+    MarkStackChanged();
 }
 
 bool CWindowManager::BringWindowToTop(HWND hwnd) {
@@ -228,11 +224,7 @@ bool CWindowManager::ShowWindow(HWND hwnd, int cmd) {
         if (!w) return true;
         // The pixels stay: whatever shows next paints over them (or the wipe slides over them).
         w->style &= ~WS_VISIBLE;
-        if (child) {
-            MarkDirty();
-        } else {
-            m_dirty = true; // Compose compares the windows' stacks
-        }
+        MarkWindowChanged(child);
         if (!child && m_active && (m_active == hwnd)) ActivateNextAfter(hwnd);
         return true;
     }
@@ -271,11 +263,7 @@ bool CWindowManager::ShowWindow(HWND hwnd, int cmd) {
         if (!w) return false;
         w->style |= WS_VISIBLE;
         InvalidateTree(hwnd, true);
-        if (child) {
-            MarkDirty();
-        } else {
-            m_dirty = true; // Compose compares the windows' stacks
-        }
+        MarkWindowChanged(child);
     }
     if (minimize && !w->minimized) {
         w->minimized = true;
