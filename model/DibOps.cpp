@@ -7,6 +7,7 @@
 
 #include "model/DibOpsKeyed.h"
 #include "model/Pixel24.h"
+#include "platform/MoveBytes.h"
 
 // The fill row loop treats runs of pixel bytes as little-endian words.
 static_assert(std::endian::native == std::endian::little, "the 24-bit row loops assume a little-endian host");
@@ -218,7 +219,7 @@ void CopyPixels24(const BYTE* src, BYTE* dst, int srcStride, int dstStride, int 
     if (rows > 1 && srcStride == dstStride && std::size_t(srcStride) == rowBytes) {
         const std::size_t blockBytes = rowBytes * std::size_t(rows);
         if (!WritesAheadOfReads(src, dst, blockBytes)) {
-            std::memmove(dst, src, blockBytes);
+            MoveBytes(dst, src, blockBytes);
             return;
         }
     }
@@ -230,8 +231,8 @@ void CopyPixels24(const BYTE* src, BYTE* dst, int srcStride, int dstStride, int 
                 pixel24::Write(d, pixel24::Read(s));
             }
         } else {
-            // memmove: a destination just behind its source in the same row is a plain shift.
-            std::memmove(d, s, rowBytes);
+            // A destination just behind its source in the same row is a plain shift.
+            MoveBytes(d, s, rowBytes);
         }
     }
 }
@@ -348,7 +349,7 @@ bool IsPixel24Color(const BYTE* pixel, int color) { return pixel24::Read(pixel) 
 
 // --- other
 
-void CopyDwords(const void* src, void* dst, std::size_t count) { std::memmove(dst, src, count * 4); }
+void CopyDwords(const void* src, void* dst, std::size_t count) { MoveBytes(dst, src, count * 4); }
 
 void BlitMarker6x6(const BYTE* src, BYTE* dst, int srcStride, int dstStride, int dstLength, BYTE* dstStart) {
     constexpr int kSize = 6;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "core/CheckFlags.h"
@@ -221,7 +222,9 @@ void CSSOperationView::OnDraw(CDC* dc) {
     if (m_background.IsLoaded()) {
         // A copy takes what comes and goes: the blink, the lit faces, the message window.
         std::vector<BYTE>& bits = m_sceneBits;
-        bits.assign(m_background.Bits(), m_background.Bits() + m_background.BitsSize());
+        // Kept at the picture's size, so only the first paint grows it.
+        bits.resize(m_background.BitsSize());
+        std::memcpy(bits.data(), m_background.Bits(), bits.size());
         const BITMAPINFOHEADER* header = m_background.Header();
         if (m_nShownFrame >= 0 && !m_rcBlink.IsRectEmpty() && m_marker.IsLoaded()) {
             const CPoint source(m_ptBlinkSource.x, m_ptBlinkSource.y + kBlinkFrameSize.cy * m_nShownFrame);

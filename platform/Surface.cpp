@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/MoveBytes.h"
+
 CSurface::CSurface(int width, int height, std::uint32_t fill) { Resize(width, height, fill); }
 
 void CSurface::Resize(int width, int height, std::uint32_t fill) {
@@ -56,8 +58,7 @@ void CSurface::Blit(const CSurface& src, const CRect& srcRect, CPoint dest) {
     const int sy = s.top + (d.top - dest.y);
     const size_t bytes = static_cast<size_t>(d.Width()) * sizeof(std::uint32_t);
     if (&src != this) {
-        // Two surfaces never share pixels. memcpy: the sanitizer build's memmove copies a byte at
-        // a time, its memcpy as fast as the normal build's.
+        // Two surfaces never share pixels.
         for (int row = 0; row < d.Height(); ++row)
             std::memcpy(Row(d.top + row) + d.left, src.Row(sy + row) + sx, bytes);
         return;
@@ -65,9 +66,9 @@ void CSurface::Blit(const CSurface& src, const CRect& srcRect, CPoint dest) {
     if (sy < d.top) {
         // Overlapping copy within one surface downwards: walk rows from the bottom.
         for (int row = d.Height() - 1; row >= 0; --row)
-            std::memmove(Row(d.top + row) + d.left, src.Row(sy + row) + sx, bytes);
+            MoveBytes(Row(d.top + row) + d.left, src.Row(sy + row) + sx, bytes);
         return;
     }
     for (int row = 0; row < d.Height(); ++row)
-        std::memmove(Row(d.top + row) + d.left, src.Row(sy + row) + sx, bytes);
+        MoveBytes(Row(d.top + row) + d.left, src.Row(sy + row) + sx, bytes);
 }
