@@ -1,26 +1,13 @@
 #include "platform/LargeBlockPool.h"
 
 #include <iterator>
-#include <mutex>
 #include <new>
-#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #endif
 
 namespace {
-
-struct KeptBlock {
-    std::size_t bytes;
-    void* block;
-};
-
-struct Pool {
-    std::mutex lock;
-    std::vector<KeptBlock> kept; // oldest first
-    std::size_t keptBytes = 0;
-};
 
 // A kept block is out of bounds to AddressSanitizer until it is taken again.
 void Poison(void* block, std::size_t bytes) {
@@ -41,13 +28,6 @@ void Unpoison(void* block, std::size_t bytes) {
 #endif
 }
 
-// Never destroyed: a surface freed during the program's exit still finds it, and the blocks it
-// keeps stay reachable to the leak check.
-Pool& ThePool() {
-    static Pool* pool = new Pool;
-    return *pool;
-}
-
 void FreeBlock(void* block, std::size_t bytes) {
     Unpoison(block, bytes);
     ::operator delete(block, bytes);
@@ -55,15 +35,18 @@ void FreeBlock(void* block, std::size_t bytes) {
 
 } // namespace
 
-void* TakeLargeBlock(std::size_t bytes) {
-    Pool& pool = ThePool();
+CLargeBlockPool::~CLargeBlockPool() {
+    for (const Kept& kept : m_kept) FreeBlock(kept.block, kept.bytes);
+}
+
+void* CLargeBlockPool::Take(std::size_t bytes) {
     {
-        std::lock_guard<std::mutex> hold(pool.lock);
-        for (auto it = pool.kept.rbegin(); it != pool.kept.rend(); ++it) {
+        std::lock_guard<std::mutex> hold(m_lock);
+        for (auto it = m_kept.rbegin(); it != m_kept.rend(); ++it) {
             if (it->bytes != bytes) continue;
             void* block = it->block;
-            pool.kept.erase(std::next(it).base());
-            pool.keptBytes -= bytes;
+            m_kept.erase(std::next(it).base());
+            m_keptBytes -= bytes;
             Unpoison(block, bytes);
             return block;
         }
@@ -71,31 +54,52 @@ void* TakeLargeBlock(std::size_t bytes) {
     return ::operator new(bytes);
 }
 
-void KeepLargeBlock(void* block, std::size_t bytes) {
+void CLargeBlockPool::Keep(void* block, std::size_t bytes) {
     if (block == nullptr) return;
-    if (bytes > kLargeBlockMostKept) {
+    if (bytes > m_mostKept) {
         FreeBlock(block, bytes);
         return;
     }
-    Pool& pool = ThePool();
-    std::vector<KeptBlock> dropped;
+    std::vector<Kept> dropped;
     {
-        std::lock_guard<std::mutex> hold(pool.lock);
+        std::lock_guard<std::mutex> hold(m_lock);
         std::size_t oldest = 0;
-        while (pool.keptBytes + bytes > kLargeBlockMostKept) {
-            pool.keptBytes -= pool.kept[oldest].bytes;
-            dropped.push_back(pool.kept[oldest++]);
+        while (m_keptBytes + bytes > m_mostKept) {
+            m_keptBytes -= m_kept[oldest].bytes;
+            dropped.push_back(m_kept[oldest++]);
         }
-        pool.kept.erase(pool.kept.begin(), pool.kept.begin() + static_cast<std::ptrdiff_t>(oldest));
+        m_kept.erase(m_kept.begin(), m_kept.begin() + static_cast<std::ptrdiff_t>(oldest));
         Poison(block, bytes);
-        pool.kept.push_back({bytes, block});
-        pool.keptBytes += bytes;
+        m_kept.push_back({bytes, block});
+        m_keptBytes += bytes;
     }
-    for (const KeptBlock& old : dropped) FreeBlock(old.block, old.bytes);
+    for (const Kept& old : dropped) FreeBlock(old.block, old.bytes);
 }
 
-std::size_t KeptLargeBlockBytes() {
-    Pool& pool = ThePool();
-    std::lock_guard<std::mutex> hold(pool.lock);
-    return pool.keptBytes;
+std::size_t CLargeBlockPool::KeptBytes() const {
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_keptBytes;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+
+namespace {
+
+// Never destroyed: a surface freed during the program's exit still finds it, and the blocks it
+// keeps stay reachable to the leak check.
+CLargeBlockPool& ProcessPool() {
+    static CLargeBlockPool* pool = new CLargeBlockPool(std::size_t{64} << 20);
+    return *pool;
+}
+
+} // namespace
+
+void* TakeLargeBlock(std::size_t bytes) { return ProcessPool().Take(bytes); }
+void GiveBackLargeBlock(void* block, std::size_t bytes) { ProcessPool().Keep(block, bytes); }
+
+#else
+
+void* TakeLargeBlock(std::size_t bytes) { return ::operator new(bytes); }
+void GiveBackLargeBlock(void* block, std::size_t bytes) { ::operator delete(block, bytes); }
+
+#endif

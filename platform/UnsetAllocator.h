@@ -1,8 +1,8 @@
 #pragma once
 // An allocator whose value-less construction leaves the value unset: a vector of plain values
 // grown by resize() is not filled first, for a caller that writes every element before reading
-// one (a surface converted whole, a file read whole). Blocks of a picture's size are kept for
-// reuse (platform/LargeBlockPool.h).
+// one (a surface converted whole, a file read whole). In the sanitizer build, blocks of a picture's
+// size are kept for reuse (platform/LargeBlockPool.h).
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -19,7 +19,7 @@ template <typename T> struct UnsetAllocator : std::allocator<T> {
         return std::allocator<T>::allocate(n);
     }
     void deallocate(T* p, std::size_t n) {
-        if (n * sizeof(T) >= kLargeBlockMinBytes) return KeepLargeBlock(p, n * sizeof(T));
+        if (n * sizeof(T) >= kLargeBlockMinBytes) return GiveBackLargeBlock(p, n * sizeof(T));
         std::allocator<T>::deallocate(p, n);
     }
     template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }

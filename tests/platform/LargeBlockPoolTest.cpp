@@ -9,76 +9,68 @@
 
 namespace {
 
-// Sizes no other test's surface or file has, so what other tests left kept cannot answer for them.
-constexpr std::size_t kOddSize = kLargeBlockMinBytes + 4093;
+constexpr std::size_t kBlock = kLargeBlockMinBytes;
 
-TEST(LargeBlockPoolTest, AKeptBlockGoesToTheNextCallerOfItsSizeOnly) {
-    void* block = TakeLargeBlock(kOddSize);
-    static_cast<unsigned char*>(block)[kOddSize - 1] = 1;
-    const std::size_t before = KeptLargeBlockBytes();
-    KeepLargeBlock(block, kOddSize);
-    EXPECT_EQ(KeptLargeBlockBytes(), before + kOddSize);
+TEST(LargeBlockPoolTest, AKeptBlockGoesToTheNextTakerOfItsSizeOnly) {
+    CLargeBlockPool pool(4 * kBlock);
+    void* block = pool.Take(kBlock);
+    static_cast<unsigned char*>(block)[kBlock - 1] = 1;
+    pool.Keep(block, kBlock);
+    EXPECT_EQ(pool.KeptBytes(), kBlock);
 
-    void* other = TakeLargeBlock(kOddSize + 8);
+    void* other = pool.Take(kBlock + 8);
     EXPECT_NE(other, block);
-    EXPECT_EQ(KeptLargeBlockBytes(), before + kOddSize);
+    EXPECT_EQ(pool.KeptBytes(), kBlock);
 
-    void* again = TakeLargeBlock(kOddSize);
+    void* again = pool.Take(kBlock);
     EXPECT_EQ(again, block);
-    EXPECT_EQ(KeptLargeBlockBytes(), before);
+    EXPECT_EQ(pool.KeptBytes(), 0u);
     static_cast<unsigned char*>(again)[0] = 2; // writable again once taken
-    KeepLargeBlock(again, kOddSize);
-    KeepLargeBlock(other, kOddSize + 8);
+    pool.Keep(again, kBlock);
+    pool.Keep(other, kBlock + 8);
+    EXPECT_EQ(pool.KeptBytes(), 2 * kBlock + 8);
 }
 
 TEST(LargeBlockPoolTest, TheOldestBlocksAreFreedToStayWithinTheBound) {
-    // Five blocks of a quarter of the bound and a little more: only three fit.
-    const std::size_t quarter = kLargeBlockMostKept / 4 + 4091;
+    // Room for three blocks of these sizes, not for five.
+    CLargeBlockPool pool(3 * kBlock + 200);
     std::vector<std::size_t> sizes;
     std::vector<void*> blocks;
     for (std::size_t i = 0; i < 5; ++i) {
-        sizes.push_back(quarter + i * 16);
-        blocks.push_back(TakeLargeBlock(sizes.back()));
+        sizes.push_back(kBlock + i * 16);
+        blocks.push_back(pool.Take(sizes.back()));
     }
-    for (std::size_t i = 0; i < 5; ++i) {
-        KeepLargeBlock(blocks[i], sizes[i]);
-        EXPECT_LE(KeptLargeBlockBytes(), kLargeBlockMostKept) << "after keeping block " << i;
-    }
+    for (std::size_t i = 0; i < 5; ++i) pool.Keep(blocks[i], sizes[i]);
+    EXPECT_EQ(pool.KeptBytes(), sizes[2] + sizes[3] + sizes[4]);
     // The two oldest were freed: taking their sizes takes nothing from what is kept.
     for (std::size_t i = 0; i < 2; ++i) {
-        const std::size_t before = KeptLargeBlockBytes();
-        void* fresh = TakeLargeBlock(sizes[i]);
-        EXPECT_EQ(KeptLargeBlockBytes(), before) << "block " << i;
+        void* fresh = pool.Take(sizes[i]);
+        EXPECT_EQ(pool.KeptBytes(), sizes[2] + sizes[3] + sizes[4]) << "block " << i;
         ::operator delete(fresh, sizes[i]);
     }
     // The three newest were kept, and come back.
     for (std::size_t i = 2; i < 5; ++i) {
-        const std::size_t before = KeptLargeBlockBytes();
-        EXPECT_EQ(TakeLargeBlock(sizes[i]), blocks[i]) << "block " << i;
-        EXPECT_EQ(KeptLargeBlockBytes(), before - sizes[i]) << "block " << i;
-        ::operator delete(blocks[i], sizes[i]);
+        void* taken = pool.Take(sizes[i]);
+        EXPECT_EQ(taken, blocks[i]) << "block " << i;
+        ::operator delete(taken, sizes[i]);
     }
+    EXPECT_EQ(pool.KeptBytes(), 0u);
 }
 
 TEST(LargeBlockPoolTest, ABlockLargerThanTheBoundIsNotKept) {
-    const std::size_t bytes = kLargeBlockMostKept + 4096;
-    const std::size_t before = KeptLargeBlockBytes();
-    KeepLargeBlock(TakeLargeBlock(bytes), bytes);
-    EXPECT_EQ(KeptLargeBlockBytes(), before);
+    CLargeBlockPool pool(2 * kBlock);
+    pool.Keep(pool.Take(kBlock), kBlock);
+    pool.Keep(pool.Take(3 * kBlock), 3 * kBlock);
+    EXPECT_EQ(pool.KeptBytes(), kBlock);
 }
 
-// A surface takes its pixels from the kept blocks: one of the size another surface freed holds
-// that surface's old pixels, and must still start in the colour it was made with.
-TEST(LargeBlockPoolTest, ASurfaceOnAReusedBlockStartsInItsOwnColour) {
-    const int width = 263, height = 131; // 137,812 bytes of pixels: a kept block, and an odd size
-    const std::uint32_t* oldPixels = nullptr;
-    {
-        CSurface white(width, height, 0xFFFFFF);
-        oldPixels = white.Data();
-    }
+// A surface whose pixels take the block another surface of its size freed (the sanitizer build's
+// pool, or the C library's heap) still starts in the colour it was made with.
+TEST(LargeBlockPoolTest, ASurfaceOnAFreedSurfacesBlockStartsInItsOwnColour) {
+    const int width = 263, height = 131; // 137,812 bytes of pixels: a large block
+    { CSurface white(width, height, 0xFFFFFF); }
     for (const std::uint32_t fill : {0x000000u, 0x123456u}) {
         CSurface fresh(width, height, fill);
-        EXPECT_EQ(fresh.Data(), oldPixels) << "the freed surface's block was not reused";
         int wrong = 0;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) wrong += fresh.GetPixel(x, y) != fill;
