@@ -13,6 +13,7 @@
 #include "core/DebugTrace.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
+#include "platform/LargeBlocks.h"
 #include "platform/Sjis.h"
 #include "platform/UnsetAllocator.h"
 
@@ -188,10 +189,10 @@ int LoadBitmapFromMemory(const void* data, size_t size, BITMAPINFOHEADER** heade
 
     auto* headerBlock = static_cast<BYTE*>(std::malloc(kInfoHeaderSize + layout.paletteBytes));
     const size_t bitsSize = std::max(layout.pixelBytes, layout.minBitsBlock);
-    auto* bitsBlock = static_cast<BYTE*>(std::malloc(bitsSize));
+    auto* bitsBlock = static_cast<BYTE*>(TakeMallocBlock(bitsSize));
     if (headerBlock == nullptr || bitsBlock == nullptr) {
         std::free(headerBlock);
-        std::free(bitsBlock);
+        FreeMallocBlock(bitsBlock);
         return 0;
     }
     std::memcpy(headerBlock, &layout.info, kInfoHeaderSize);

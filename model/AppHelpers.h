@@ -8,6 +8,7 @@
 #include "model/BitmapFile.h"
 #include "platform/Collections.h"
 #include "platform/Geometry.h"
+#include "platform/LargeBlocks.h"
 #include "platform/String.h"
 #include "platform/Types.h"
 
@@ -50,7 +51,7 @@ int GetDibPaletteSize(const BITMAPINFOHEADER* header);
 // Frees a malloc'd block and nulls the pointer that held it.
 template <typename T> void FreeAndNull(T** block) {
     if (block != nullptr && *block != nullptr) {
-        std::free(const_cast<void*>(static_cast<const void*>(*block)));
+        FreeMallocBlock(const_cast<void*>(static_cast<const void*>(*block)));
         *block = nullptr;
     }
 }

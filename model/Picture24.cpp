@@ -8,6 +8,7 @@
 #include "model/AppHelpers.h"
 #include "model/DibOps.h"
 #include "platform/GdiObjects.h"
+#include "platform/LargeBlocks.h"
 
 CPicture24::CPicture24(CPicture24&& other) noexcept
     : m_header(std::exchange(other.m_header, nullptr)), m_bits(std::exchange(other.m_bits, nullptr)),
@@ -58,7 +59,7 @@ bool CPicture24::CopyFrom(const CPicture24& other) {
         sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * static_cast<size_t>(std::max(paletteEntries, 0));
     const size_t bitsSize = other.BitsSize();
     m_header = static_cast<BITMAPINFOHEADER*>(std::malloc(headerSize));
-    m_bits = static_cast<BYTE*>(std::malloc(std::max<size_t>(bitsSize, 1)));
+    m_bits = static_cast<BYTE*>(TakeMallocBlock(std::max<size_t>(bitsSize, 1)));
     if (!m_header || !m_bits) {
         Free();
         return false;
@@ -74,11 +75,12 @@ bool CPicture24::CreateBlank(CSize size) {
     const size_t stride = (static_cast<size_t>(size.cx) * 3 + 3) & ~static_cast<size_t>(3);
     const size_t bitsSize = stride * static_cast<size_t>(size.cy);
     m_header = static_cast<BITMAPINFOHEADER*>(std::calloc(1, sizeof(BITMAPINFOHEADER)));
-    m_bits = static_cast<BYTE*>(std::calloc(bitsSize, 1));
+    m_bits = static_cast<BYTE*>(TakeMallocBlock(bitsSize));
     if (!m_header || !m_bits) {
         Free();
         return false;
     }
+    std::memset(m_bits, 0, bitsSize);
     m_header->biSize = sizeof(BITMAPINFOHEADER);
     m_header->biWidth = size.cx;
     m_header->biHeight = size.cy;

@@ -1,10 +1,14 @@
 #include "platform/LargeBlockPool.h"
 
+#include <cstdlib>
 #include <iterator>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
+// The sanitizer runtime's own answer to how many bytes a block of its malloc was asked for (GCC
+// ships no header that declares it).
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* block);
 #endif
 
 namespace {
@@ -28,15 +32,18 @@ void Unpoison(void* block, std::size_t bytes) {
 #endif
 }
 
-void FreeBlock(void* block, std::size_t bytes) {
-    Unpoison(block, bytes);
-    ::operator delete(block, bytes);
-}
-
 } // namespace
 
 CLargeBlockPool::~CLargeBlockPool() {
-    for (const Kept& kept : m_kept) FreeBlock(kept.block, kept.bytes);
+    for (const Kept& kept : m_kept) Free(kept.block, kept.bytes);
+}
+
+void CLargeBlockPool::Free(void* block, std::size_t bytes) const {
+    Unpoison(block, bytes);
+    if (m_source == Source::Malloc)
+        std::free(block);
+    else
+        ::operator delete(block, bytes);
 }
 
 void* CLargeBlockPool::Take(std::size_t bytes) {
@@ -51,13 +58,13 @@ void* CLargeBlockPool::Take(std::size_t bytes) {
             return block;
         }
     }
-    return ::operator new(bytes);
+    return m_source == Source::Malloc ? std::malloc(bytes) : ::operator new(bytes);
 }
 
 void CLargeBlockPool::Keep(void* block, std::size_t bytes) {
     if (block == nullptr) return;
     if (bytes > m_mostKept) {
-        FreeBlock(block, bytes);
+        Free(block, bytes);
         return;
     }
     std::vector<Kept> dropped;
@@ -73,7 +80,7 @@ void CLargeBlockPool::Keep(void* block, std::size_t bytes) {
         m_kept.push_back({bytes, block});
         m_keptBytes += bytes;
     }
-    for (const Kept& old : dropped) FreeBlock(old.block, old.bytes);
+    for (const Kept& old : dropped) Free(old.block, old.bytes);
 }
 
 std::size_t CLargeBlockPool::KeptBytes() const {
@@ -85,21 +92,42 @@ std::size_t CLargeBlockPool::KeptBytes() const {
 
 namespace {
 
-// Never destroyed: a surface freed during the program's exit still finds it, and the blocks it
-// keeps stay reachable to the leak check.
-CLargeBlockPool& ProcessPool() {
+// Never destroyed: a block freed during the program's exit still finds its pool, and the blocks
+// kept stay reachable to the leak check.
+CLargeBlockPool& NewBlocks() {
     static CLargeBlockPool* pool = new CLargeBlockPool(std::size_t{64} << 20);
+    return *pool;
+}
+
+CLargeBlockPool& MallocBlocks() {
+    static CLargeBlockPool* pool = new CLargeBlockPool(std::size_t{64} << 20, CLargeBlockPool::Source::Malloc);
     return *pool;
 }
 
 } // namespace
 
-void* TakeLargeBlock(std::size_t bytes) { return ProcessPool().Take(bytes); }
-void GiveBackLargeBlock(void* block, std::size_t bytes) { ProcessPool().Keep(block, bytes); }
+void* TakeLargeBlock(std::size_t bytes) { return NewBlocks().Take(bytes); }
+void GiveBackLargeBlock(void* block, std::size_t bytes) { NewBlocks().Keep(block, bytes); }
+
+void* TakeMallocBlock(std::size_t bytes) {
+    return bytes >= kLargeBlockMinBytes ? MallocBlocks().Take(bytes) : std::malloc(bytes);
+}
+
+void FreeMallocBlock(void* block) {
+    if (block == nullptr) return;
+    // The sanitizers' allocator knows the size each block was asked for.
+    const std::size_t bytes = __sanitizer_get_allocated_size(block);
+    if (bytes >= kLargeBlockMinBytes)
+        MallocBlocks().Keep(block, bytes);
+    else
+        std::free(block);
+}
 
 #else
 
 void* TakeLargeBlock(std::size_t bytes) { return ::operator new(bytes); }
 void GiveBackLargeBlock(void* block, std::size_t bytes) { ::operator delete(block, bytes); }
+void* TakeMallocBlock(std::size_t bytes) { return std::malloc(bytes); }
+void FreeMallocBlock(void* block) { std::free(block); }
 
 #endif

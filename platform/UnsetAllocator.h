@@ -2,13 +2,13 @@
 // An allocator whose value-less construction leaves the value unset: a vector of plain values
 // grown by resize() is not filled first, for a caller that writes every element before reading
 // one (a surface converted whole, a file read whole). In the sanitizer build, blocks of a picture's
-// size are kept for reuse (platform/LargeBlockPool.h).
+// size are kept for reuse (platform/LargeBlocks.h).
 #include <cstddef>
 #include <memory>
 #include <new>
 #include <utility>
 
-#include "platform/LargeBlockPool.h"
+#include "platform/LargeBlocks.h"
 
 template <typename T> struct UnsetAllocator : std::allocator<T> {
     template <typename U> struct rebind { using other = UnsetAllocator<U>; };

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/LargeBlockPool.h"
@@ -62,6 +63,35 @@ TEST(LargeBlockPoolTest, ABlockLargerThanTheBoundIsNotKept) {
     pool.Keep(pool.Take(kBlock), kBlock);
     pool.Keep(pool.Take(3 * kBlock), 3 * kBlock);
     EXPECT_EQ(pool.KeptBytes(), kBlock);
+}
+
+TEST(LargeBlockPoolTest, APoolOfMallocBlocksHandsOutBlocksThatFreeFrees) {
+    CLargeBlockPool pool(2 * kBlock, CLargeBlockPool::Source::Malloc);
+    void* block = pool.Take(kBlock);
+    ASSERT_NE(block, nullptr);
+    pool.Keep(block, kBlock);
+    void* again = pool.Take(kBlock);
+    EXPECT_EQ(again, block);
+    std::free(again);
+}
+
+// Any block of malloc, large or small, may go back through FreeMallocBlock; what TakeMallocBlock
+// gives is a block of malloc.
+TEST(LargeBlockPoolTest, MallocBlocksOfAnySizeComeAndGo) {
+    for (const std::size_t bytes : {std::size_t{16}, kBlock - 1, kBlock, kBlock + 4093}) {
+        void* mine = std::malloc(bytes);
+        ASSERT_NE(mine, nullptr);
+        FreeMallocBlock(mine);
+        auto* taken = static_cast<unsigned char*>(TakeMallocBlock(bytes));
+        ASSERT_NE(taken, nullptr) << bytes;
+        taken[0] = 1;
+        taken[bytes - 1] = 2;
+        if (bytes % 2 == 0)
+            std::free(taken);
+        else
+            FreeMallocBlock(taken);
+    }
+    FreeMallocBlock(nullptr);
 }
 
 // A surface whose pixels take the block another surface of its size freed (the sanitizer build's
