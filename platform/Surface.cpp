@@ -57,13 +57,7 @@ void CSurface::Blit(const CSurface& src, const CRect& srcRect, CPoint dest) {
     const int sx = s.left + (d.left - dest.x);
     const int sy = s.top + (d.top - dest.y);
     const size_t bytes = static_cast<size_t>(d.Width()) * sizeof(std::uint32_t);
-    if (&src != this) {
-        // Two surfaces never share pixels.
-        for (int row = 0; row < d.Height(); ++row)
-            std::memcpy(Row(d.top + row) + d.left, src.Row(sy + row) + sx, bytes);
-        return;
-    }
-    if (sy < d.top) {
+    if (&src == this && sy < d.top) {
         // Overlapping copy within one surface downwards: walk rows from the bottom.
         for (int row = d.Height() - 1; row >= 0; --row)
             MoveBytes(Row(d.top + row) + d.left, src.Row(sy + row) + sx, bytes);
