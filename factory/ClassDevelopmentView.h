@@ -1,5 +1,5 @@
 #pragma once
-// The ship-class development screen (step 18, then 19): Japan's classes in three lines, each
+// The ship-class development screen (the ClassDevelopment step, then Mining): Japan's classes in three lines, each
 // announced at its basic design and at its completion.
 #include "factory/DevelopmentLinesView.h"
 

@@ -36,9 +36,6 @@ constexpr DialogTemplate kTemplate{
     9,           "",               DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
     0,           kTemplateItems};
 
-// The command of the class's data frame in the context menu.
-constexpr UINT kShowClassCommand = 32815;
-
 // The list's top row at the last choice of each mode, for as long as the program runs.
 std::array<int, 2> g_rememberedTop{-1, -1};
 
@@ -134,11 +131,11 @@ void CClassSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         m_pContextClass = shipClass;
         CMenu menu;
         if (!menu.CreatePopupMenu()) return;
-        menu.AppendMenu(MF_STRING, kShowClassCommand, shipClass->m_strName + "の表示(&I)");
+        menu.AppendMenu(MF_STRING, ID_SHOW_CLASS, shipClass->m_strName + "の表示(&I)");
         if (CheckFlags[RIGHTCLICK]) menu.AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
         const UINT command =
             menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
-        if (command == kShowClassCommand) {
+        if (command == ID_SHOW_CLASS) {
             if (CMainFrame* frame = GetMainFrame()) frame->ShowClassData(m_pContextClass);
         }
         if (command == ID_CLOSE_MENU) PostMessage(WM_CLOSE);

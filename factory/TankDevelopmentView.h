@@ -1,5 +1,5 @@
 #pragma once
-// The land-weapon development screen (step 17, then 18): the lines 主力戦車, 自走砲 and その他,
+// The land-weapon development screen (the TankDevelopment step, then ClassDevelopment): the lines 主力戦車, 自走砲 and その他,
 // each type announced at its prototype and at its completion.
 #include "factory/DevelopmentLinesView.h"
 

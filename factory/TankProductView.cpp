@@ -230,7 +230,7 @@ void CTankProductView::UpdateFactoryTexts() {
 void CTankProductView::UpdateNumbers() {
     if (!m_pFactory || !m_pProduction) return;
     m_strManHours = TankNumber(m_pProduction->GetManHoursLeft());
-    m_strIron = TankNumber(m_pFactory->GetStock(3, CBase::kNotMoved));
+    m_strIron = TankNumber(m_pFactory->GetStock(kMaterialIron, CBase::kNotMoved));
 }
 
 void CTankProductView::CopyGarrison() {
@@ -313,7 +313,7 @@ void CTankProductView::OpenProductDialog(int item) {
     CTankProductDlg dlg(this);
     dlg.m_pType = type;
     dlg.m_nManHours = m_pProduction->GetManHoursLeft();
-    dlg.m_nIron = m_pFactory->GetStock(3, CBase::kNotMoved);
+    dlg.m_nIron = m_pFactory->GetStock(kMaterialIron, CBase::kNotMoved);
     dlg.m_nMaximum = m_pProduction->GetMaximum(*type);
     if (dlg.DoModal() != IDOK) return;
     if (!m_pProduction->Order(item, dlg.GetCount())) return;

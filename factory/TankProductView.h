@@ -1,5 +1,5 @@
 #pragma once
-// The tank production screen (step 23): the first tank factory of the main map turns its
+// The tank production screen (the TankProduction step): the first tank factory of the main map turns its
 // man-hours and unmoved iron into vehicles that join its garrison. The player picks a type from
 // the list (filtered by kind) and a count in the count dialog, registers or applies the document's
 // pattern, disbands units of the garrison, or extends the factory in place of producing. The

@@ -1,5 +1,5 @@
 // The strike group's flight over the main map: one cell a tick along the leg the group has set up,
-// its marker drawn where the player can see it, and step 56 posted to the frame on arrival. The
+// its marker drawn where the player can see it, and StrikeArrival posted to the frame on arrival. The
 // timer is stopped before the step is posted, since stopping drains the queued steps.
 #include "air/AirForce.h"
 #include "core/CheckFlags.h"

@@ -23,6 +23,10 @@ public:
     static constexpr int kBattleAreaCountryIndex = 185;
     static constexpr int kReconMemory = 5;
     static constexpr int kLostMemory = 3;
+    // The scenario type that opens on the first turn of the war, with the fleets' home ports chosen.
+    static constexpr int kWarOpeningType = 1;
+    // The scenario that opens with the player choosing the ship classes.
+    static constexpr int kShipClassChoiceScenario = 7;
 
     CSinarioHeader();
     ~CSinarioHeader() override = default;

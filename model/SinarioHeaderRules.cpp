@@ -297,7 +297,7 @@ void CSinarioHeader::UpdateOpeningSurprise() {
     m_bSkipAlliedInterception = 0;
     m_bSkipAlliedCommands = 0;
     m_bSurpriseAttack = 0;
-    if (m_nSinarioType != 1 || m_nTurn != 2) return;
+    if (m_nSinarioType != kWarOpeningType || m_nTurn != 2) return;
     // Wide: the editor and a file may put any int into either count.
     const long long used = static_cast<long long>(m_nCommandsPerTurn) - m_nCommandsLeft;
     if (used < m_anSurpriseThreshold[0]) {

@@ -155,6 +155,9 @@ inline constexpr UINT ID_SHOW_AIR = 32812;
 inline constexpr UINT ID_TURN_END = 32813;
 inline constexpr UINT ID_ENVIRONMENT_SETTINGS = 32814;
 inline constexpr UINT ID_HISTORY_FIRST_PAGE = 32815;
+// The ship class's data frame in a class list's context menu; no menu holds both, so it shares the
+// number of the history's first page.
+inline constexpr UINT ID_SHOW_CLASS = 32815;
 inline constexpr UINT ID_MEMO = 32816;
 inline constexpr UINT ID_SHOW_BASE = 32817;
 inline constexpr UINT ID_EDIT_USA_BASE = 32818;

@@ -5,6 +5,7 @@
 
 #include "air/AirForce.h"
 #include "air/AirOrganize.h"
+#include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
 #include "model/ForceOrganize.h"
 #include "model/ObjectChangedNotice.h"
@@ -300,12 +301,13 @@ BOOL CMainFrame::IsBusy() const {
     if (m_bStepRunning || m_bDataWindowBusy || m_bDialogBusy || m_bScaleMode) return TRUE;
     const CTamrelDoc* doc = GetTamrelDoc();
     if (!doc) return TRUE;
+    // The phases that wait for the player; the others run their steps on their own.
     switch (doc->m_SinarioHeader.m_nPhase) {
-    case 300: // patrol
-    case 400: // operation
-    case 600: // materials
-    case 700: // construction
-    case 900: // maintenance
+    case TurnPhase::Patrol:
+    case TurnPhase::Operation:
+    case TurnPhase::Materials:
+    case TurnPhase::Construction:
+    case TurnPhase::Maintenance:
         return FALSE;
     default:
         return TRUE;

@@ -155,8 +155,9 @@ public:
         CSinarioHeader& h = Header(doc);
         h.m_nEndingBaseReference = doc.m_BaseArray.CountJapaneseBases();
         const FrameParts& parts = CMainFrame::s_parts;
-        if (h.m_nSinarioType == 1 && parts.fleetRedeployDlg) parts.fleetRedeployDlg(&frame);
-        if (h.m_nSinarioNumber == 7 && parts.shipClassChoiceDlg) parts.shipClassChoiceDlg(&frame);
+        if (h.m_nSinarioType == CSinarioHeader::kWarOpeningType && parts.fleetRedeployDlg) parts.fleetRedeployDlg(&frame);
+        if (h.m_nSinarioNumber == CSinarioHeader::kShipClassChoiceScenario &&
+            parts.shipClassChoiceDlg) parts.shipClassChoiceDlg(&frame);
         if (parts.historySettings) parts.historySettings(&frame, nullptr);
         CCommandCountDlg commands(&frame);
         commands.DoModal();

@@ -150,7 +150,7 @@ protected:
     CLandCannonView::TargetDialogRunner m_previousRunner = nullptr;
 };
 
-TEST_F(LandCannonViewTest, AWholeBombardmentLeavesItsMarkOnTheBaseTheShipsAndTheHistoryAndPostsStep81) {
+TEST_F(LandCannonViewTest, AWholeBombardmentLeavesItsMarkOnTheBaseTheShipsAndTheHistoryAndPostsBombardmentOver) {
     OptionAnimationSkipBitmap = 1;
     // Stout enough to come through five 30 cm shells.
     CShip* battleship = AddShip(kBattleship, 0, "長門", kGun30, 8, 300);

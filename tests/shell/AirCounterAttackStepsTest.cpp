@@ -1,7 +1,7 @@
 // The frame's air counter-attack at a meeting of fleets, with a scripted mission dialog: a
 // Japanese fleet met by an Allied one opens the dialog with the counter-attack and its level; OK
 // opens the sea battle's history entry with both fleets' ships and launches; Cancel changes
-// nothing; an Allied fleet without carrier bombers does not strike back. Step 69 takes the
+// nothing; an Allied fleet without carrier bombers does not strike back. AirStrikeContinue takes the
 // interrupted move up again.
 #include <gtest/gtest.h>
 
