@@ -4,7 +4,6 @@
 
 #include "air/AirForce.h"
 #include "airops/FleetShipListItem.h"
-#include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
@@ -15,7 +14,6 @@
 #include "model/TF.h"
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
-#include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "resources/ResourceIds.h"
@@ -25,6 +23,7 @@
 #include "shell/PictureDialog.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipContextMenu.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
@@ -45,8 +44,6 @@ constexpr DialogTemplate kTemplate{
     0,           kTemplateItems};
 
 // Menu 163's ship sub-menu; its second item undoes a port loading, which has no place here.
-constexpr int kShipSubMenu = 2;
-constexpr int kShipSubMenuUndoItem = 1;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
@@ -63,8 +60,8 @@ CRect RightHalf(CRect cell) {
 } // namespace
 
 std::unique_ptr<CAirOrganizeForce> RunAirOrganizeForceDialog(CWnd* parent, CTF* fleet, int mission,
-                                                             std::unique_ptr<CAirOrganizeForce> resume,
-                                                             CAirForce* raid, CResponseLevel* counterLevel) {
+                                                             std::unique_ptr<CAirOrganizeForce> resume, CAirForce* raid,
+                                                             CResponseLevel* counterLevel) {
     CAirOrganizeForceDlg dlg(parent);
     dlg.m_pFleet = fleet;
     dlg.m_nMission = mission;
@@ -341,17 +338,11 @@ void CAirOrganizeForceDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (client.PtInRect(inList)) row = m_list.HitTestItem(inList);
     }
     if (const CShip* ship = m_pRules ? m_pRules->Organiser().GetShip(row) : nullptr) {
-        CMenu menu;
-        CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kShipSubMenu) : nullptr;
-        if (!popup) return;
         m_nMenuShip = row;
-        CString name;
-        ship->GetShipName(name);
-        popup->ModifyMenu(ID_SHOW_SHIP, MF_BYCOMMAND | MF_STRING, ID_SHOW_SHIP, name + "の表示(&I)");
-        popup->DeleteMenu(kShipSubMenuUndoItem, MF_BYPOSITION);
-        popup->AppendMenu(MF_STRING, ID_FULL_STRENGTH, "全力編成");
-        if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
+        // The command comes back as the menu's own would: posted, for OnCommand.
+        const ShipMenuItem fullStrength{ID_FULL_STRENGTH, "全力編成"};
+        if (const int command = TrackShipContextMenu(*this, *ship, at, false, &fullStrength))
+            PostMessage(WM_COMMAND, MAKEWPARAM(command, 0), 0);
         return;
     }
     if (RightClickCloses(*this, point)) {

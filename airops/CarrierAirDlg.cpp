@@ -5,7 +5,6 @@
 #include "air/AirForce.h"
 #include "airops/CarrierAirLayout.h"
 #include "airops/FleetShipListItem.h"
-#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/Class.h"
@@ -15,7 +14,6 @@
 #include "model/TF.h"
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
-#include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "resources/ResourceIds.h"
@@ -25,6 +23,7 @@
 #include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipContextMenu.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
@@ -46,8 +45,6 @@ constexpr DialogTemplate kTemplate{kTemplateId, {0, 0, 396, 295}, "ＭＳ ゴシ
                                    0,           kTemplateItems};
 
 // Menu 163's ship sub-menu; its second item undoes a port loading, which has no place here.
-constexpr int kShipSubMenu = 2;
-constexpr int kShipSubMenuUndoItem = 1;
 
 constexpr UINT kCellFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 
@@ -342,18 +339,10 @@ void CCarrierAirDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     m_list.ScreenToClient(&inList);
     const int row = m_list.HitTestItem(inList);
     if (CShip* ship = m_pRules ? m_pRules->GetShip(row) : nullptr) {
-        CMenu menu;
-        CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kShipSubMenu) : nullptr;
-        if (!popup) return;
-        CString name;
-        ship->GetShipName(name);
-        popup->ModifyMenu(ID_SHOW_SHIP, MF_BYCOMMAND | MF_STRING, ID_SHOW_SHIP, name + "の表示(&I)");
-        popup->DeleteMenu(kShipSubMenuUndoItem, MF_BYPOSITION);
-        if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
-        const UINT command =
-            popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
-        if (CMainFrame* frame = GetMainFrame(); frame && command == ID_SHOW_SHIP) frame->ShowShipData(ship);
-        if (command == ID_CLOSE_MENU) EndDialog(IDCANCEL);
+        const int command = TrackShipContextMenu(*this, *ship, point, false);
+        if (CMainFrame* frame = GetMainFrame(); frame && command == static_cast<int>(ID_SHOW_SHIP))
+            frame->ShowShipData(ship);
+        if (command == static_cast<int>(ID_CLOSE_MENU)) EndDialog(IDCANCEL);
         return;
     }
     // The developer's right-click close leaves without landing anything.

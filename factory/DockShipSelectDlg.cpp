@@ -1,6 +1,5 @@
 #include "factory/DockShipSelectDlg.h"
 
-#include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "factory/ClassSelectDlg.h"
@@ -14,12 +13,12 @@
 #include "model/ShipArray.h"
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
-#include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
+#include "shell/ShipContextMenu.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNAMIC(CDockShipSelectDlg, CPictureListDlg)
@@ -40,7 +39,6 @@ constexpr DialogTemplate kTemplate{
 
 constexpr COLORREF kRefusedText = RGB(255, 0, 0);
 // Menu 163's ship sub-menu.
-constexpr int kShipSubMenu = 2;
 constexpr const char* kModeCaptions[] = {"改装", "修理", "解体"};
 
 } // namespace
@@ -164,19 +162,11 @@ void CDockShipSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     const int row = RowAtMenuPoint(point);
     if (CShip* ship = GetRowShip(row)) {
         m_pContextShip = ship;
-        CMenu menu;
-        CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kShipSubMenu) : nullptr;
-        if (!popup) return;
-        CString name;
-        ship->GetShipName(name);
-        popup->ModifyMenu(ID_SHOW_SHIP, MF_BYCOMMAND | MF_STRING, ID_SHOW_SHIP, name + "の表示(&I)");
-        // The sub-menu's second item is the port dialogs' undo of a loading, which this list has not.
-        popup->DeleteMenu(1, MF_BYPOSITION);
-        if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
-        const UINT command =
-            popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
-        if (CMainFrame* frame = GetMainFrame(); frame && command == ID_SHOW_SHIP) frame->ShowShipData(ship);
-        if (command == ID_CLOSE_MENU) EndDialog(IDCANCEL);
+        // This list has no undo of a loading.
+        const int command = TrackShipContextMenu(*this, *ship, point, false);
+        if (CMainFrame* frame = GetMainFrame(); frame && command == static_cast<int>(ID_SHOW_SHIP))
+            frame->ShowShipData(ship);
+        if (command == static_cast<int>(ID_CLOSE_MENU)) EndDialog(IDCANCEL);
         return;
     }
     CPictureListDlg::OnContextMenu(wnd, point);

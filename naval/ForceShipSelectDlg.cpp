@@ -1,6 +1,5 @@
 #include "naval/ForceShipSelectDlg.h"
 
-#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
@@ -11,12 +10,12 @@
 #include "naval/ForceNameDlg.h"
 #include "naval/ForceShipSelectLayout.h"
 #include "platform/DC.h"
-#include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipContextMenu.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -36,7 +35,6 @@ constexpr int kRowExtraHeight = 2;
 // The hovered refused row's reason, beside the buttons.
 constexpr CRect kRefusalRect{12, 486, 580, 506};
 // Menu 163's ship sub-menu, its item and the closing item.
-constexpr int kShipSubMenu = 2;
 
 // The columns of a ship row, from the list's left edge.
 struct Column {
@@ -317,19 +315,11 @@ void CForceShipSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     m_list.ScreenToClient(&inList);
     const int row = m_list.HitTestItem(inList);
     if (CShip* ship = m_selection.GetShip(row)) {
-        CMenu menu;
-        CMenu* popup = menu.LoadMenu(IDR_MENU_MAP_POPUP) ? menu.GetSubMenu(kShipSubMenu) : nullptr;
-        if (!popup) return;
-        CString name;
-        ship->GetShipName(name);
-        popup->ModifyMenu(ID_SHOW_SHIP, MF_BYCOMMAND | MF_STRING, ID_SHOW_SHIP, name + "の表示(&I)");
-        // The ship sub-menu's second item is the port dialogs' undo, which a selection has not.
-        popup->DeleteMenu(1, MF_BYPOSITION);
-        if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
-        const UINT command =
-            popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
-        if (CMainFrame* frame = GetMainFrame(); frame && command == ID_SHOW_SHIP) frame->ShowShipData(ship);
-        if (command == ID_CLOSE_MENU) EndDialog(IDCANCEL);
+        // A selection has no undo of a port action.
+        const int command = TrackShipContextMenu(*this, *ship, point, false);
+        if (CMainFrame* frame = GetMainFrame(); frame && command == static_cast<int>(ID_SHOW_SHIP))
+            frame->ShowShipData(ship);
+        if (command == static_cast<int>(ID_CLOSE_MENU)) EndDialog(IDCANCEL);
         return;
     }
     if (RightClickCloses(*this, point)) {

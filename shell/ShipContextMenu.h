@@ -7,5 +7,12 @@
 class CShip;
 class CWnd;
 
+// A command a dialog offers after the ship's own items, before the closing item.
+struct ShipMenuItem {
+    unsigned command;
+    const char* text;
+};
+
 // Opens the menu at a screen point for owner and returns the command chosen, 0 when none.
-int TrackShipContextMenu(CWnd& owner, const CShip& ship, CPoint screenPoint, bool offerUndo);
+int TrackShipContextMenu(CWnd& owner, const CShip& ship, CPoint screenPoint, bool offerUndo,
+                         const ShipMenuItem* extra = nullptr);
