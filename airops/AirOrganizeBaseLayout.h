@@ -5,6 +5,7 @@
 // picture generator all draw from these. Rectangles exclude their right and bottom edges.
 #include "platform/Geometry.h"
 #include "platform/Types.h"
+#include "shell/Palette.h"
 
 namespace AirOrganizeBaseLayout {
 
@@ -103,7 +104,7 @@ inline constexpr CRect kCancelButton{557, 410, 651, 435};
 inline constexpr CRect kOkButton{660, 410, 754, 435};
 
 // The patrol button outside the patrol mission, and the interception panel without a raid.
-inline constexpr COLORREF kPatrolCoverColor = RGB(13, 79, 95);
+inline constexpr COLORREF kPatrolCoverColor = kTableTeal;
 inline constexpr COLORREF kNoRaidColor = RGB(0, 56, 72);
 inline constexpr COLORREF kTextColor = RGB(255, 255, 255);
 inline constexpr COLORREF kTextGround = RGB(0, 0, 0);

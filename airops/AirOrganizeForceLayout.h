@@ -5,6 +5,7 @@
 // the picture generator all draw from these. Rectangles exclude their right and bottom edges.
 #include "platform/Geometry.h"
 #include "platform/Types.h"
+#include "shell/Palette.h"
 
 namespace AirOrganizeForceLayout {
 
@@ -139,7 +140,7 @@ inline constexpr CRect kCancelButton{595, 456, 689, 481};
 inline constexpr CRect kCancelHitArea{596, 456, 689, 481};
 inline constexpr CRect kOkButton{698, 456, 792, 481};
 
-inline constexpr COLORREF kHiddenRowColor = RGB(13, 79, 95);
+inline constexpr COLORREF kHiddenRowColor = kTableTeal;
 inline constexpr COLORREF kNoLevelColor = RGB(0, 56, 72);
 inline constexpr COLORREF kTextColor = RGB(255, 255, 255);
 inline constexpr COLORREF kTextGround = RGB(0, 0, 0);

@@ -7,6 +7,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Types.h"
+#include "shell/Palette.h"
 
 namespace CarrierAirLayout {
 
@@ -85,6 +86,6 @@ inline constexpr CRect kDataFace{486, 443, 552, 462};
 inline constexpr CRect kDataFaceLit{486, 462, 552, 481};
 
 // Ship rows beyond the working list's capacity.
-inline constexpr COLORREF kNoSlotColor = RGB(13, 79, 95);
+inline constexpr COLORREF kNoSlotColor = kTableTeal;
 
 } // namespace CarrierAirLayout

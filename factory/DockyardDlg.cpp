@@ -10,6 +10,7 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "shell/MainFrame.h"
+#include "shell/Palette.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -33,7 +34,7 @@ constexpr DialogTemplate kTemplate{
 
 constexpr COLORREF kText = RGB(255, 255, 255);
 constexpr COLORREF kCleared = RGB(0, 0, 0);
-constexpr COLORREF kNoDock = RGB(13, 79, 95);
+constexpr COLORREF kNoDock = kTableTeal;
 constexpr COLORREF kBarDone = RGB(0, 255, 255);
 constexpr COLORREF kBarLeft = RGB(255, 0, 0);
 

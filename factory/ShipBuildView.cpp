@@ -13,6 +13,7 @@
 #include "model/TurnDate.h"
 #include "platform/DC.h"
 #include "shell/MainFrame.h"
+#include "shell/Palette.h"
 #include "shell/PictureDialog.h"
 
 IMPLEMENT_DYNCREATE(CShipBuildView, CStepScreenView)
@@ -28,7 +29,6 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kCyan = RGB(0, 255, 255);
-constexpr COLORREF kDarkTeal = RGB(13, 79, 95);
 constexpr int kBarWidth = 50;
 constexpr int kTraceChannel = 0;
 
@@ -205,10 +205,10 @@ void CShipBuildView::DrawScreen(CDC& canvas, CDC& picture) {
     for (int d = 0; d < kDockRows; ++d) {
         if (d >= m_table.count) {
             for (int c = 0; c < 6; ++c)
-                canvas.FillSolidRect(DockCell(d, c), kDarkTeal);
+                canvas.FillSolidRect(DockCell(d, c), kTableTeal);
             CRect cell = PictureCell(d);
             if (d > 0) cell.top += 1;
-            canvas.FillSolidRect(cell, kDarkTeal);
+            canvas.FillSolidRect(cell, kTableTeal);
             continue;
         }
         const CShip* ship = m_table.ships[d];

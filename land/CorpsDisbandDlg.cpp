@@ -13,6 +13,7 @@
 #include "shell/CalcWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
+#include "shell/Palette.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -24,9 +25,6 @@ IMPLEMENT_DYNAMIC(CCorpsDisbandDlg, CDialog)
 using namespace CorpsDisbandLayout;
 
 namespace {
-
-// The table's colour where a row without a type loses its data button.
-constexpr COLORREF kTableColor = RGB(13, 79, 95);
 
 constexpr DialogItem kTemplateItems[] = {
     {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 7, 50, 14}},
@@ -200,7 +198,7 @@ void CCorpsDisbandDlg::OnPaint() {
         if (m_pRules && m_pRules->HasRow(row)) continue;
         // A row without a type has no data button: the table shows through, black inside.
         const CRect button = DataButton(row);
-        canvas.FillSolidRect(button, kTableColor);
+        canvas.FillSolidRect(button, kTableTeal);
         canvas.FillSolidRect(CRect(button.left, button.top + 2, button.right, button.bottom - 2), kTextGround);
     }
     DrawTexts(canvas);

@@ -16,6 +16,7 @@
 #include "platform/ResourceTypes.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
+#include "shell/Palette.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -28,7 +29,6 @@ using namespace DefenseOrganizeLayout;
 namespace {
 
 constexpr UINT kTemplateId = 209;
-constexpr COLORREF kTableRowColor = RGB(13, 79, 95);
 // What the player sees of an attacking force whose origin lies in fog.
 constexpr const char* kHiddenName = "?????????";
 constexpr const char* kHiddenCount = "???";
@@ -148,7 +148,7 @@ BOOL CDefenseOrganizeDlg::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CDefenseOrganizeDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kTableRowColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kTableTeal);
     CDC& canvas = paint.Canvas();
     if (!m_pRules) return;
     CFont* oldFont = canvas.SelectObject(&FontGothic15);

@@ -14,6 +14,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
+#include "shell/Palette.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -25,7 +26,6 @@ using namespace LandMoveLayout;
 
 namespace {
 
-constexpr COLORREF kTableRowColor = RGB(13, 79, 95);
 constexpr int kMaxSecurityFire = 999;
 
 CString TotalText(const CCorpsList& units, const CBase& base) {
@@ -153,7 +153,7 @@ BOOL CLandMoveDlg::OnEraseBkgnd(CDC*) {
 
 void CLandMoveDlg::OnPaint() {
     CPaintDC dc(this);
-    CPictureCanvas paint(dc, m_picture, kClientSize, kTableRowColor);
+    CPictureCanvas paint(dc, m_picture, kClientSize, kTableTeal);
     CDC& canvas = paint.Canvas();
     if (!m_pRules) return;
     CFont* oldFont = canvas.SelectObject(&FontGothic15);

@@ -2,6 +2,7 @@
 
 #include "platform/DC.h"
 #include "platform/Geometry.h"
+#include "shell/Palette.h"
 
 namespace LandTable {
 
@@ -20,7 +21,7 @@ void FillCell(CDC& dc, const CRect& rect, const CString& text, UINT align) {
 }
 
 void EraseDataButton(CDC& dc, const CRect& rect) {
-    dc.FillSolidRect(rect, kRowColor);
+    dc.FillSolidRect(rect, kTableTeal);
     CRect inside = rect;
     inside.DeflateRect(0, kErasedBorder);
     dc.FillSolidRect(inside, kFieldGround);

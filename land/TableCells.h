@@ -9,7 +9,6 @@ struct CRect;
 
 namespace LandTable {
 
-inline constexpr COLORREF kRowColor = RGB(13, 79, 95);
 inline constexpr COLORREF kFieldGround = RGB(0, 0, 0);
 
 // Single line, vertically centred, with the alignment given.
