@@ -1,32 +1,11 @@
 #include "ai/AlliedComputerPlayer.h"
 
-#include <memory>
-
-#include "document/RoutePhaseMove.h"
-#include "shell/MainFrame.h"
-#include "shell/PostedOrders.h"
-#include "shell/RegisteredMessages.h"
-
-namespace {
-
-std::unique_ptr<CAlliedComputerPlayer>& InstalledPlayer() {
-    static std::unique_ptr<CAlliedComputerPlayer> player;
-    return player;
-}
-
-bool PlanWithInstalledPlayer(CTamrelDoc& doc, CTF& fleet) {
-    CAlliedComputerPlayer* player = InstalledPlayer().get();
-    return player && player->PlanRoutePhaseFleet(doc, fleet);
-}
-
-} // namespace
-
 void CAlliedComputerPlayer::BecomePoster(CTamrelDoc& doc) {
     if (!doc.m_pAlliedStepPoster) doc.m_pAlliedStepPoster = this;
 }
 
 CTamrelDoc* CAlliedComputerPlayer::Document() {
-    CTamrelDoc* doc = m_frame.GetTamrelDoc();
+    CTamrelDoc* doc = m_host.GetAlliedPlayerDocument();
     if (doc) BecomePoster(*doc);
     return doc;
 }
@@ -73,31 +52,15 @@ int CAlliedComputerPlayer::ThinkAirborneOperation(LandAttackOrder& order) {
 
 void CAlliedComputerPlayer::PostAlliedStep(TurnStep step, CBasePoint* force) {
     m_check.Posted();
-    PostStep(m_frame, step, reinterpret_cast<LPARAM>(force));
+    m_host.HandOnAlliedStep(step, force);
 }
 
 void CAlliedComputerPlayer::PostAlliedOrder(TurnStep step, std::unique_ptr<AlliedOrder> order) {
     m_check.Posted();
-    PostOrderStep(m_frame, step, std::move(order));
+    m_host.HandOnAlliedOrder(step, std::move(order));
 }
 
 bool CAlliedComputerPlayer::PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet) {
     BecomePoster(doc);
     return m_check.Check("CheckRoutePhaseMovement", [&] { return doc.CheckRoutePhaseMovement(fleet); }) != 0;
-}
-
-void InstallAlliedComputerPlayer(CMainFrame& frame) {
-    auto& player = InstalledPlayer();
-    player = std::make_unique<CAlliedComputerPlayer>(frame);
-    frame.m_pAlliedPlayer = player.get();
-    if (CTamrelDoc* doc = frame.GetTamrelDoc()) doc->m_pAlliedStepPoster = player.get();
-    SetRoutePhaseFleetPlanner(&PlanWithInstalledPlayer);
-}
-
-CAlliedComputerPlayer* GetInstalledAlliedComputerPlayer() { return InstalledPlayer().get(); }
-
-void UninstallAlliedComputerPlayer() {
-    // The frame may be gone already: nothing of it is touched.
-    SetRoutePhaseFleetPlanner(nullptr);
-    InstalledPlayer().reset();
 }

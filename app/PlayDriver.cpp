@@ -8,7 +8,7 @@
 #include <sstream>
 #include <utility>
 
-#include "ai/AlliedComputerPlayer.h"
+#include "app/AlliedPlayerInstall.h"
 #include "document/ScenarioEnd.h"
 #include "document/ScenarioHead.h"
 #include "document/TamrelDoc.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/AlliedComputerPlayer.h"
+#include "app/AlliedPlayerInstall.h"
 #include "core/OperationCommands.h"
 #include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"

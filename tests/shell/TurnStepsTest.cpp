@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/AlliedComputerPlayer.h"
+#include "app/AlliedPlayerInstall.h"
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "core/TurnPhases.h"
