@@ -1,5 +1,10 @@
 #include "ai/AlliedComputerPlayer.h"
 
+#include "ai/AlliedFleetMovement.h"
+#include "ai/AlliedLandMove.h"
+#include "ai/AlliedLandThinking.h"
+#include "ai/AlliedSeaThinking.h"
+
 void CAlliedComputerPlayer::BecomePoster(CTamrelDoc& doc) {
     if (!doc.m_pAlliedStepPoster) doc.m_pAlliedStepPoster = this;
 }
@@ -12,12 +17,12 @@ CTamrelDoc* CAlliedComputerPlayer::Document() {
 
 int CAlliedComputerPlayer::ThinkSea(CTF* fleet) {
     CTamrelDoc* doc = Document();
-    return doc ? m_check.Check("ThinkSea", [&] { return doc->ThinkSea(fleet); }) : 0;
+    return doc ? m_check.Check("ThinkSea", [&] { return CAlliedSeaThinking(*doc).ThinkSea(fleet); }) : 0;
 }
 
 int CAlliedComputerPlayer::ThinkLandBattle(CTF* fleet) {
     CTamrelDoc* doc = Document();
-    return doc ? m_check.Check("ThinkLandBattle", [&] { return doc->ThinkLandBattle(fleet); }) : 0;
+    return doc ? m_check.Check("ThinkLandBattle", [&] { return CAlliedLandThinking(*doc).ThinkLandBattle(fleet); }) : 0;
 }
 
 int CAlliedComputerPlayer::ThinkAirOperation(CTF* fleet) {
@@ -27,7 +32,7 @@ int CAlliedComputerPlayer::ThinkAirOperation(CTF* fleet) {
 
 int CAlliedComputerPlayer::ThinkLandMove() {
     CTamrelDoc* doc = Document();
-    return doc ? m_check.Check("ThinkLandMove", [&] { return doc->ThinkLandMove(); }) : 0;
+    return doc ? m_check.Check("ThinkLandMove", [&] { return CAlliedLandMove(*doc).ThinkLandMove(); }) : 0;
 }
 
 int CAlliedComputerPlayer::DeployPby() {
@@ -42,7 +47,7 @@ int CAlliedComputerPlayer::ThinkAirMove() {
 
 int CAlliedComputerPlayer::MoveUnmovedRoutes() {
     CTamrelDoc* doc = Document();
-    return doc ? m_check.Check("MoveUnmovedRoutes", [&] { return doc->MoveUnmovedRoutes(); }) : 0;
+    return doc ? m_check.Check("MoveUnmovedRoutes", [&] { return CAlliedFleetMovement(*doc).MoveUnmovedRoutes(); }) : 0;
 }
 
 int CAlliedComputerPlayer::ThinkAirborneOperation(LandAttackOrder& order) {
@@ -62,5 +67,6 @@ void CAlliedComputerPlayer::PostAlliedOrder(TurnStep step, std::unique_ptr<Allie
 
 bool CAlliedComputerPlayer::PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet) {
     BecomePoster(doc);
-    return m_check.Check("CheckRoutePhaseMovement", [&] { return doc.CheckRoutePhaseMovement(fleet); }) != 0;
+    return m_check.Check("CheckRoutePhaseMovement",
+                         [&] { return CAlliedFleetMovement(doc).CheckRoutePhaseMovement(fleet); }) != 0;
 }

@@ -5,6 +5,9 @@
 #include <iterator>
 #include <vector>
 
+#include "ai/AlliedFleetMovement.h"
+#include "ai/AlliedSeaThinking.h"
+#include "ai/AlliedTransferFleets.h"
 #include "core/CheckFlags.h"
 #include "core/FlaggedTrace.h"
 #include "document/TamrelDoc.h"
@@ -103,15 +106,15 @@ bool HasCargoSlots(const CShip* ship, int slots) {
     return ship && ship->m_pCargo && ship->m_pCargo->m_nSlotCount >= slots;
 }
 
-void ResetPlan(CTamrelDoc::AlliedFleetPlan& plan) {
-    plan.launch = CTamrelDoc::AlliedFleetLaunch{};
+void ResetPlan(CAlliedTransferFleets::AlliedFleetPlan& plan) {
+    plan.launch = CAlliedSeaThinking::AlliedFleetLaunch{};
     plan.ships.RemoveAll();
 }
 
 // Port and departure base, target, mode and route of the fleet, and whether it takes the standard
 // air groups of its mode aboard.
-void SetVoyage(CTamrelDoc::AlliedFleetPlan& plan, CBasePoint* port, CBasePoint* target, int mode, const CRute& route,
-               bool aircraft) {
+void SetVoyage(CAlliedTransferFleets::AlliedFleetPlan& plan, CBasePoint* port, CBasePoint* target, int mode,
+               const CRute& route, bool aircraft) {
     plan.launch.port = port;
     plan.launch.departure = port;
     plan.launch.target = target;
@@ -120,18 +123,18 @@ void SetVoyage(CTamrelDoc::AlliedFleetPlan& plan, CBasePoint* port, CBasePoint* 
     plan.launch.loadAircraft = aircraft;
 }
 
-CTF* Launch(CTamrelDoc& doc, CTamrelDoc::AlliedFleetPlan& plan) {
+CTF* Launch(CTamrelDoc& doc, CAlliedTransferFleets::AlliedFleetPlan& plan) {
     plan.launch.ships = &plan.ships;
-    return doc.LaunchAlliedFleet(plan.launch);
+    return CAlliedSeaThinking(doc).LaunchAlliedFleet(plan.launch);
 }
 
 // The convoy's cargo: each transport's list emptied and filled with its units from the home
 // stock, the tanker's with fuel.
-void LoadConvoy(const CTamrelDoc::AlliedSupplyPlan& plan, CCountry& home, const CCorpsArray& types) {
-    for (int t = 0; t < CTamrelDoc::AlliedSupplyPlan::kTransports; ++t) {
+void LoadConvoy(const CAlliedTransferFleets::AlliedSupplyPlan& plan, CCountry& home, const CCorpsArray& types) {
+    for (int t = 0; t < CAlliedTransferFleets::AlliedSupplyPlan::kTransports; ++t) {
         CCarryList& cargo = *plan.transports[t]->m_pCargo;
         cargo.Clear();
-        for (int l = 0; l < CTamrelDoc::AlliedSupplyPlan::kLoadsPerTransport; ++l) {
+        for (int l = 0; l < CAlliedTransferFleets::AlliedSupplyPlan::kLoadsPerTransport; ++l) {
             const int n = plan.counts[t][l];
             if (n <= 0) continue;
             CCorps* type = types.FindByKind(plan.kinds[t][l]);
@@ -148,45 +151,47 @@ void LoadConvoy(const CTamrelDoc::AlliedSupplyPlan& plan, CCountry& home, const 
 
 // --- transfers
 
-int CTamrelDoc::DepartTransferFleet() {
+int CAlliedTransferFleets::DepartTransferFleet() {
     FlaggedTrace(kFlag, kChannel, "%*s☆回航艦隊出港", 2, "");
     if (TransferSingaporeToLingga() || TransferToAddu() || TransferToBattleArea() || TransferBangkokToLingga())
         return 1;
     return 0;
 }
 
-int CTamrelDoc::TransferSingaporeToLingga() {
-    if (m_SinarioHeader.m_nTurn != DateToTurn(kSingaporeYear, kSingaporeMonth, kSingaporePeriod)) return 0;
+int CAlliedTransferFleets::TransferSingaporeToLingga() {
+    if (m_doc.m_SinarioHeader.m_nTurn != DateToTurn(kSingaporeYear, kSingaporeMonth, kSingaporePeriod)) return 0;
     AlliedFleetPlan plan;
-    return PlanTransferToLingga(kSingapore, plan) && Launch(*this, plan) ? 1 : 0;
+    return PlanTransferToLingga(kSingapore, plan) && Launch(m_doc, plan) ? 1 : 0;
 }
 
-int CTamrelDoc::TransferToAddu() {
+int CAlliedTransferFleets::TransferToAddu() {
     AlliedFleetPlan plan;
-    return PlanTransferToAddu(plan) && Launch(*this, plan) ? 1 : 0;
+    return PlanTransferToAddu(plan) && Launch(m_doc, plan) ? 1 : 0;
 }
 
-int CTamrelDoc::TransferToBattleArea() {
+int CAlliedTransferFleets::TransferToBattleArea() {
     AlliedFleetPlan plan;
-    if (!PlanTransferToBattleArea(plan) || !CanSailUndetected(plan.launch.route, plan.ships)) return 0;
-    return Launch(*this, plan) ? 1 : 0;
+    if (!PlanTransferToBattleArea(plan) ||
+        !CAlliedFleetMovement(m_doc).CanSailUndetected(plan.launch.route, plan.ships))
+        return 0;
+    return Launch(m_doc, plan) ? 1 : 0;
 }
 
-int CTamrelDoc::TransferBangkokToLingga() {
-    const CBase* bangkok = FindBaseByName(kBangkok);
+int CAlliedTransferFleets::TransferBangkokToLingga() {
+    const CBase* bangkok = m_doc.FindBaseByName(kBangkok);
     if (!bangkok || !bangkok->IsAllied()) return 0;
     AlliedFleetPlan plan;
-    return PlanTransferToLingga(kBangkok, plan) && Launch(*this, plan) ? 1 : 0;
+    return PlanTransferToLingga(kBangkok, plan) && Launch(m_doc, plan) ? 1 : 0;
 }
 
-bool CTamrelDoc::PlanTransferToLingga(const char* source, AlliedFleetPlan& plan) {
+bool CAlliedTransferFleets::PlanTransferToLingga(const char* source, AlliedFleetPlan& plan) {
     ResetPlan(plan);
-    CBase* from = FindBaseByName(source);
-    CBase* lingga = FindBaseByName(kLingga);
+    CBase* from = m_doc.FindBaseByName(source);
+    CBase* lingga = m_doc.FindBaseByName(kLingga);
     if (!from || !lingga) return false;
-    const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
+    const AirGroupRules rules{m_doc.m_SinarioHeader.m_nSinarioNumber, m_doc.m_AirArray};
     CShipArray atSource, carriers, capital, small;
-    m_ShipArray.CollectAfloatShipsAt(from, &atSource);
+    m_doc.m_ShipArray.CollectAfloatShipsAt(from, &atSource);
     atSource.SelectReadyCarriers(false, carriers, rules);
     atSource.SelectCapitalShips(false, capital);
     atSource.SelectUsableSmallWarships(false, small);
@@ -199,14 +204,14 @@ bool CTamrelDoc::PlanTransferToLingga(const char* source, AlliedFleetPlan& plan)
     return true;
 }
 
-bool CTamrelDoc::PlanTransferToAddu(AlliedFleetPlan& plan) {
+bool CAlliedTransferFleets::PlanTransferToAddu(AlliedFleetPlan& plan) {
     ResetPlan(plan);
-    CBase* addu = FindBaseByName(kAddu);
-    CCountry* home = m_CountryArray.GetAtOrNull(kBritishHomeCountry);
+    CBase* addu = m_doc.FindBaseByName(kAddu);
+    CCountry* home = m_doc.m_CountryArray.GetAtOrNull(kBritishHomeCountry);
     if (!addu || !addu->IsAllied() || !home) return false;
-    const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
+    const AirGroupRules rules{m_doc.m_SinarioHeader.m_nSinarioNumber, m_doc.m_AirArray};
     CShipArray atHome, carriers, capital, battleships, cruisers, small;
-    m_ShipArray.CollectAfloatShipsAt(home, &atHome);
+    m_doc.m_ShipArray.CollectAfloatShipsAt(home, &atHome);
     atHome.SelectReadyCarriers(true, carriers, rules);
     atHome.SelectCapitalShips(true, capital);
     atHome.SelectBattleships(true, battleships);
@@ -216,7 +221,7 @@ bool CTamrelDoc::PlanTransferToAddu(AlliedFleetPlan& plan) {
     if (!(large && small.GetSize() >= kAdduEscortsWithLargeShips) && small.GetSize() < kAdduEscortsAlone) return false;
 
     CShipArray atAddu;
-    m_ShipArray.CollectShipsAtBase(addu, &atAddu);
+    m_doc.m_ShipArray.CollectShipsAtBase(addu, &atAddu);
     const int carriersThere = atAddu.CountCarriers();
     const int battleshipsThere = atAddu.CountBattleships();
     const int cruisersThere = atAddu.CountCruisers();
@@ -232,20 +237,20 @@ bool CTamrelDoc::PlanTransferToAddu(AlliedFleetPlan& plan) {
         small.PickStrongest(std::min(kAdduSmallShips - smallThere, kMaxSmallShips), plan.ships);
     if (plan.ships.GetSize() == 0) return false;
 
-    const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(addu, &m_SinarioHeader.m_DangerousRoute);
+    const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(addu, &m_doc.m_SinarioHeader.m_DangerousRoute);
     if (!route) return false;
     SetVoyage(plan, home, addu, kMoveModeAlliedTransfer, *route, true);
     return true;
 }
 
-bool CTamrelDoc::PlanTransferToBattleArea(AlliedFleetPlan& plan) {
+bool CAlliedTransferFleets::PlanTransferToBattleArea(AlliedFleetPlan& plan) {
     ResetPlan(plan);
-    CBasePoint* area = m_SinarioHeader.m_pBattleArea;
-    CCountry* home = m_CountryArray.GetAtOrNull(kUsHomeCountry);
+    CBasePoint* area = m_doc.m_SinarioHeader.m_pBattleArea;
+    CCountry* home = m_doc.m_CountryArray.GetAtOrNull(kUsHomeCountry);
     if (!IsBase(area) || !home) return false;
-    const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
+    const AirGroupRules rules{m_doc.m_SinarioHeader.m_nSinarioNumber, m_doc.m_AirArray};
     CShipArray atHome, small, tankers, repairShips;
-    m_ShipArray.CollectAfloatShipsAt(home, &atHome);
+    m_doc.m_ShipArray.CollectAfloatShipsAt(home, &atHome);
     atHome.SelectUsableSmallWarships(true, small);
     atHome.SelectTankers(true, tankers);
     atHome.SelectRepairShips(true, repairShips);
@@ -280,10 +285,11 @@ bool CTamrelDoc::PlanTransferToBattleArea(AlliedFleetPlan& plan) {
         return false;
     }
     tankers.PickStrongest(tankersTaken, plan.ships);
-    if (plan.ships.CountLargeShips() == 0 && UndamagedSmallShipsAt(m_ShipArray, area) >= kBattleAreaSmallShipsFull)
+    if (plan.ships.CountLargeShips() == 0 &&
+        UndamagedSmallShipsAt(m_doc.m_ShipArray, area) >= kBattleAreaSmallShipsFull)
         return false;
 
-    const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(area, &m_SinarioHeader.m_DangerousRoute);
+    const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(area, &m_doc.m_SinarioHeader.m_DangerousRoute);
     if (!route) return false;
     SetVoyage(plan, home, area, kMoveModeAlliedTransfer, *route, true);
     return true;
@@ -291,9 +297,11 @@ bool CTamrelDoc::PlanTransferToBattleArea(AlliedFleetPlan& plan) {
 
 // --- supply convoys
 
-int CTamrelDoc::DepartSupplyFleet() {
+int CAlliedTransferFleets::DepartSupplyFleet() {
     AlliedSupplyPlan plan;
-    if (!PlanSupplyFleet(plan) || !CanSailUndetected(plan.fleet.launch.route, plan.fleet.ships)) return 0;
+    if (!PlanSupplyFleet(plan) ||
+        !CAlliedFleetMovement(m_doc).CanSailUndetected(plan.fleet.launch.route, plan.fleet.ships))
+        return 0;
     // The convoy is certain to sail only once it has its fleet: until then what the loading changes
     // is kept, to be put back when no fleet can be formed.
     CCountry& home = *static_cast<CCountry*>(plan.fleet.launch.port);
@@ -303,35 +311,35 @@ int CTamrelDoc::DepartSupplyFleet() {
     CCarryList cargoBefore[std::size(loaded)];
     for (size_t i = 0; i < std::size(loaded); ++i)
         cargoBefore[i].Copy(*loaded[i]->m_pCargo);
-    LoadConvoy(plan, home, m_CorpsArray);
-    if (Launch(*this, plan.fleet)) return 1;
+    LoadConvoy(plan, home, m_doc.m_CorpsArray);
+    if (Launch(m_doc, plan.fleet)) return 1;
     home.m_Corps.CopyFrom(stockBefore);
     for (size_t i = 0; i < std::size(loaded); ++i)
         loaded[i]->m_pCargo->Copy(cargoBefore[i]);
     return 0;
 }
 
-void CTamrelDoc::CollectSupplyCandidates(CBaseArray& bases, CDWordArray& statuses) {
+void CAlliedTransferFleets::CollectSupplyCandidates(CBaseArray& bases, CDWordArray& statuses) {
     bases.RemoveAll();
     statuses.RemoveAll();
-    m_BaseArray.CollectReinforcementTargetsAscending(&bases);
-    m_SinarioHeader.MoveLostConvoyTargetsLast(bases);
+    m_doc.m_BaseArray.CollectReinforcementTargetsAscending(&bases);
+    m_doc.m_SinarioHeader.MoveLostConvoyTargetsLast(bases);
     // One pass over the ships for every candidate, not one per candidate.
-    const std::vector<const CBasePoint*> withTransport = m_ShipArray.BasesWithShipOfType(kShipTypeTransport);
+    const std::vector<const CBasePoint*> withTransport = m_doc.m_ShipArray.BasesWithShipOfType(kShipTypeTransport);
     const auto hasTransport = [&withTransport](const CBase* base) {
         return std::binary_search(withTransport.begin(), withTransport.end(), static_cast<const CBasePoint*>(base));
     };
     for (int i = 0; i < bases.GetSize(); ++i) {
         CBase* base = bases.GetAtOrNull(i);
         int status = 0;
-        if (base && base->IsAllied() && !hasTransport(base) && !m_TFArray.HasAlliedSupplyFleetTo(base))
+        if (base && base->IsAllied() && !hasTransport(base) && !m_doc.m_TFArray.HasAlliedSupplyFleetTo(base))
             status = base->CheckLandEstablishment();
         FlaggedTrace(kFlag, kChannel, "%*s%sステータス%d", 4, "", NameOf(base).GetString(), status);
         statuses.Add(static_cast<DWORD>(status));
     }
 }
 
-bool CTamrelDoc::PlanSupplyFleet(AlliedSupplyPlan& plan) {
+bool CAlliedTransferFleets::PlanSupplyFleet(AlliedSupplyPlan& plan) {
     ResetPlan(plan.fleet);
     for (int t = 0; t < AlliedSupplyPlan::kTransports; ++t) {
         plan.transports[t] = nullptr;
@@ -346,10 +354,10 @@ bool CTamrelDoc::PlanSupplyFleet(AlliedSupplyPlan& plan) {
     CBaseArray bases;
     CDWordArray statuses;
     CollectSupplyCandidates(bases, statuses);
-    CCountry* home = m_CountryArray.GetAtOrNull(kUsHomeCountry);
+    CCountry* home = m_doc.m_CountryArray.GetAtOrNull(kUsHomeCountry);
     if (!home) return false;
     CShipArray atHome, transports;
-    m_ShipArray.CollectAfloatShipsAt(home, &atHome);
+    m_doc.m_ShipArray.CollectAfloatShipsAt(home, &atHome);
     atHome.SelectTransportsOfSpeed(true, kFastTransport, transports);
     if (transports.GetSize() < AlliedSupplyPlan::kTransports) return false;
 
@@ -376,7 +384,7 @@ bool CTamrelDoc::PlanSupplyFleet(AlliedSupplyPlan& plan) {
         FlaggedTrace(kFlag, kChannel, "%*s%s ステータス%d", 6, "", NameOf(targets[i]).GetString(), targetStatuses[i]);
 
     size_t chosen = 0;
-    if (!IsFixedChoiceScenario(m_SinarioHeader.m_nSinarioNumber)) {
+    if (!IsFixedChoiceScenario(m_doc.m_SinarioHeader.m_nSinarioNumber)) {
         chosen = static_cast<size_t>(RandomBelow(std::min(static_cast<int>(targets.size()), kRandomCandidates)));
         FlaggedTrace(kFlag, kChannel, "%*s乱数%d", 4, "", static_cast<int>(chosen));
     }
@@ -399,7 +407,8 @@ bool CTamrelDoc::PlanSupplyFleet(AlliedSupplyPlan& plan) {
     const int budget = smallPort ? kSmallPortEscortSteps : kEscortSteps;
     CShipArray escortLarge;
     if (!smallPort)
-        atHome.SelectEscortFlaggedShips(true, escortLarge, AirGroupRules{m_SinarioHeader.m_nSinarioNumber, m_AirArray});
+        atHome.SelectEscortFlaggedShips(true, escortLarge,
+                                        AirGroupRules{m_doc.m_SinarioHeader.m_nSinarioNumber, m_doc.m_AirArray});
     FlaggedTrace(kFlag, kChannel, "%*s駆逐艦ｽﾃｯﾌﾟ%d以下を使用", 4, "", budget);
     CShipArray small, escorts, tankers;
     atHome.SelectUsableSmallWarships(true, small);
@@ -439,14 +448,14 @@ bool CTamrelDoc::PlanSupplyFleet(AlliedSupplyPlan& plan) {
         const int loads = plan.counts[t][1] > 0 ? 2 : 1;
         if (!HasCargoSlots(plan.transports[t], loads)) return false;
         for (int l = 0; l < loads; ++l)
-            if (!m_CorpsArray.FindByKind(plan.kinds[t][l])) return false;
+            if (!m_doc.m_CorpsArray.FindByKind(plan.kinds[t][l])) return false;
     }
     if (!HasCargoSlots(plan.tanker, 1)) return false;
 
-    if (target == m_SinarioHeader.m_pBattleArea &&
-        (UndamagedSmallShipsAt(m_ShipArray, target) > kBattleAreaSmallShipsFull || convoy.CountLargeShips() == 0))
+    if (target == m_doc.m_SinarioHeader.m_pBattleArea &&
+        (UndamagedSmallShipsAt(m_doc.m_ShipArray, target) > kBattleAreaSmallShipsFull || convoy.CountLargeShips() == 0))
         return false;
-    const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(target, &m_SinarioHeader.m_DangerousRoute);
+    const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(target, &m_doc.m_SinarioHeader.m_DangerousRoute);
     if (!route) return false;
     plan.fleet.ships.AppendList(convoy);
     SetVoyage(plan.fleet, home, target, kMoveModeAlliedReinforce, *route, true);

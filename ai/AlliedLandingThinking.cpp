@@ -2,9 +2,10 @@
 // to it, and the shelling of a Japanese base by a fleet with a ready battleship.
 #include <memory>
 
+#include "ai/AlliedLandingThinking.h"
+#include "ai/LandThinkingTrace.h"
 #include "document/BombardmentOrder.h"
 #include "document/LandAttackOrder.h"
-#include "document/LandThinkingTrace.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -47,7 +48,7 @@ bool IsWorthShelling(CBase& base) {
 
 } // namespace
 
-int CTamrelDoc::ThinkLanding(CTF* fleet) {
+int CAlliedLandingThinking::ThinkLanding(CTF* fleet) {
     LAND_TRACE(0, "☆上陸戦思考");
     CObArray fleets;
     if (fleet) {
@@ -57,14 +58,14 @@ int CTamrelDoc::ThinkLanding(CTF* fleet) {
         }
         fleets.Add(fleet);
     } else {
-        m_TFArray.CollectLandingCandidates(fleets);
+        m_doc.m_TFArray.CollectLandingCandidates(fleets);
     }
     while (fleets.GetSize() > 0) {
         CTF* lander = DrawFleet(fleets);
         if (!lander) continue;
         LAND_TRACE(2, "☆%s", lander->GetDisplayName().GetString());
         CShipArray ships;
-        m_ShipArray.CollectShipsAt(lander, &ships);
+        m_doc.m_ShipArray.CollectShipsAt(lander, &ships);
         CCorpsListPlus carried;
         carried.SetAmmo(0);
         ships.AddCargoToCorpsListPlus(carried);
@@ -73,7 +74,7 @@ int CTamrelDoc::ThinkLanding(CTF* fleet) {
             continue;
         }
         CBasePointArray inRange;
-        m_BaseArray.CollectInRange(lander->GetPosition(), kLandingRangeKm, &inRange);
+        m_doc.m_BaseArray.CollectInRange(lander->GetPosition(), kLandingRangeKm, &inRange);
         if (inRange.GetSize() == 0) {
             LAND_TRACE(4, "範囲内根拠地なし");
             continue;
@@ -86,7 +87,7 @@ int CTamrelDoc::ThinkLanding(CTF* fleet) {
                 LAND_TRACE(6, "日本じゃない");
                 continue;
             }
-            if (!base->IsAlliedAttackWorthwhile(carried, m_Weather, m_SinarioHeader.m_bBazooka)) continue;
+            if (!base->IsAlliedAttackWorthwhile(carried, m_doc.m_Weather, m_doc.m_SinarioHeader.m_bBazooka)) continue;
             // The troops go ashore now; the ammunition they carried stays aboard.
             auto order = std::make_unique<LandAttackOrder>();
             order->units = std::make_unique<CCorpsListPlus>();
@@ -95,20 +96,21 @@ int CTamrelDoc::ThinkLanding(CTF* fleet) {
             order->source = lander;
             order->target = base;
             ships.ClearEmbarkedCorps();
-            if (m_pAlliedStepPoster) m_pAlliedStepPoster->PostAlliedOrder(TurnStep::AlliedLanding, std::move(order));
+            if (m_doc.m_pAlliedStepPoster)
+                m_doc.m_pAlliedStepPoster->PostAlliedOrder(TurnStep::AlliedLanding, std::move(order));
             return 1;
         }
     }
     return 0;
 }
 
-int CTamrelDoc::ThinkBombardment(CTF* fleet) {
+int CAlliedLandingThinking::ThinkBombardment(CTF* fleet) {
     LAND_TRACE(0, "☆艦砲射撃思考");
     CObArray fleets;
     if (fleet)
         fleets.Add(fleet);
     else
-        m_TFArray.CollectBySide(kSideAllied, fleets);
+        m_doc.m_TFArray.CollectBySide(kSideAllied, fleets);
     while (fleets.GetSize() > 0) {
         CTF* shooter = DrawFleet(fleets);
         if (!shooter) continue;
@@ -124,7 +126,7 @@ int CTamrelDoc::ThinkBombardment(CTF* fleet) {
         }
         // Only the first Japanese base in range is considered.
         CBasePointArray inRange;
-        m_BaseArray.CollectInRange(shooter->GetPosition(), kLandingRangeKm, &inRange);
+        m_doc.m_BaseArray.CollectInRange(shooter->GetPosition(), kLandingRangeKm, &inRange);
         CBase* target = nullptr;
         for (int i = 0; i < inRange.GetSize() && !target; ++i) {
             auto* base = static_cast<CBase*>(inRange.GetAt(i));
@@ -138,7 +140,7 @@ int CTamrelDoc::ThinkBombardment(CTF* fleet) {
             LAND_TRACE(4, "艦隊悪天候");
             continue;
         }
-        if (!m_Weather.IsNoWorseThan(*target, kWeatherSnow)) {
+        if (!m_doc.m_Weather.IsNoWorseThan(*target, kWeatherSnow)) {
             LAND_TRACE(4, "目標悪天候");
             continue;
         }
@@ -147,7 +149,7 @@ int CTamrelDoc::ThinkBombardment(CTF* fleet) {
             continue;
         }
         CShipArray ships;
-        m_ShipArray.CollectShipsAt(shooter, &ships);
+        m_doc.m_ShipArray.CollectShipsAt(shooter, &ships);
         if (ships.CountArmedBattleships() == 0) {
             LAND_TRACE(4, "艦隊内に主砲残弾２以上通常の戦艦なし");
             continue;
@@ -156,7 +158,8 @@ int CTamrelDoc::ThinkBombardment(CTF* fleet) {
         auto order = std::make_unique<BombardmentOrder>();
         order->fleet = shooter;
         order->target = target;
-        if (m_pAlliedStepPoster) m_pAlliedStepPoster->PostAlliedOrder(TurnStep::AlliedBombardment, std::move(order));
+        if (m_doc.m_pAlliedStepPoster)
+            m_doc.m_pAlliedStepPoster->PostAlliedOrder(TurnStep::AlliedBombardment, std::move(order));
         return 1;
     }
     return 0;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "ai/AlliedContinueBattle.h"
+#include "ai/AlliedLandThinking.h"
+#include "ai/AlliedLandingThinking.h"
+#include "ai/LandThinkingTrace.h"
 #include "core/DebugTrace.h"
 #include "document/LandAttackOrder.h"
-#include "document/LandThinkingTrace.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -48,7 +51,7 @@ void TraceCorps(const CCorpsList& list, int indent) {
 
 } // namespace
 
-int CTamrelDoc::ThinkLandBattle(CTF* fleet) {
+int CAlliedLandThinking::ThinkLandBattle(CTF* fleet) {
     if (CheckFlags[CFUSALANDOPERATIONSKIP]) return 0;
     if (CheckFlags[CFUSALANDOPERATION]) DebugTrace(kLandThinkingChannel, nullptr, "陸軍コマンド");
     const int pattern = RandomBelow(100) / 25;
@@ -57,16 +60,16 @@ int CTamrelDoc::ThinkLandBattle(CTF* fleet) {
         int started = 0;
         switch (decision) {
         case LandDecision::ContinueBattle:
-            started = ThinkContinueBattle(fleet);
+            started = CAlliedContinueBattle(m_doc).ThinkContinueBattle(fleet);
             break;
         case LandDecision::LandAttack:
             started = ThinkLandAttack(fleet);
             break;
         case LandDecision::Landing:
-            started = ThinkLanding(fleet);
+            started = CAlliedLandingThinking(m_doc).ThinkLanding(fleet);
             break;
         case LandDecision::Bombardment:
-            started = ThinkBombardment(fleet);
+            started = CAlliedLandingThinking(m_doc).ThinkBombardment(fleet);
             break;
         }
         if (started) return 1;
@@ -89,8 +92,10 @@ std::unique_ptr<CCorpsListPlus> PlanLandAttack(CBase& source, CBase& target, CBa
 
     // What stays at the source.
     LAND_TRACE(4, "%s戦力 残置編成開始", source.GetDisplayName().GetString());
-    LAND_TRACE(4, "残置指定 戦闘%d 戦車%d 整備%d 工兵%d", source.m_nLandEstablishment[CBase::kEstablishCombat], source.m_nLandEstablishment[CBase::kEstablishTanks],
-               source.m_nLandEstablishment[CBase::kEstablishMaintenance], source.m_nLandEstablishment[CBase::kEstablishEngineers]);
+    LAND_TRACE(4, "残置指定 戦闘%d 戦車%d 整備%d 工兵%d", source.m_nLandEstablishment[CBase::kEstablishCombat],
+               source.m_nLandEstablishment[CBase::kEstablishTanks],
+               source.m_nLandEstablishment[CBase::kEstablishMaintenance],
+               source.m_nLandEstablishment[CBase::kEstablishEngineers]);
     CCorpsListBattle kept;
     kept.SetFromList(source.m_CorpsList);
     kept.ClearCounts(CCorpsList::kBoth);
@@ -111,9 +116,8 @@ std::unique_ptr<CCorpsListPlus> PlanLandAttack(CBase& source, CBase& target, CBa
         LAND_TRACE(4, "脅威根拠地戦力");
         TraceCorps(striker, 6);
         for (;;) {
-            const LandDefence defence =
-                RateLandDefence(kept, source, kept.GetDefenceTroopTotal(CCorpsList::kBoth),
-                                source.GetTerrainBonusFor(kWeatherFine), threat, true);
+            const LandDefence defence = RateLandDefence(kept, source, kept.GetDefenceTroopTotal(CCorpsList::kBoth),
+                                                        source.GetTerrainBonusFor(kWeatherFine), threat, true);
             const LandAttack attack = RateLandAttack(striker, kept, CCorpsList::kBoth, JapaneseAntiTankFlags(header));
             LAND_TRACE(4, "残置部隊");
             TraceCorps(kept, 6);
@@ -162,20 +166,21 @@ std::unique_ptr<CCorpsListPlus> PlanLandAttack(CBase& source, CBase& target, CBa
     const LandAttack attack = RateLandAttack(spare, defender, CCorpsList::kNotMoved, flags);
     LAND_TRACE(4, "部隊攻撃力%d 戦車攻撃力%d 部隊比率%d 戦車比率%d", attack.unit, attack.tank, spare.m_nUnitShare,
                spare.m_nTankShare);
-    LAND_TRACE(4, "実質部隊攻撃力%d 実質戦車攻撃力%d 部隊防御力%d 戦車防御力%d", attack.unit, attack.tank,
-               defence.unit, defence.tank);
+    LAND_TRACE(4, "実質部隊攻撃力%d 実質戦車攻撃力%d 部隊防御力%d 戦車防御力%d", attack.unit, attack.tank, defence.unit,
+               defence.tank);
 
     // A kind the defender does not hold needs no fire against it.
-    const bool unitsShort = spare.m_nUnitShare != 0 && (rash ? attack.unit < defence.unit
-                                                             : defence.unit * kCautiousMargin > attack.unit);
-    const bool tanksShort = spare.m_nTankShare != 0 && (rash ? attack.tank < defence.tank
-                                                             : defence.tank * kCautiousMargin > attack.tank);
+    const bool unitsShort =
+        spare.m_nUnitShare != 0 && (rash ? attack.unit < defence.unit : defence.unit * kCautiousMargin > attack.unit);
+    const bool tanksShort =
+        spare.m_nTankShare != 0 && (rash ? attack.tank < defence.tank : defence.tank * kCautiousMargin > attack.tank);
     if (unitsShort || tanksShort) {
         LAND_TRACE(4, "攻撃力不足陸戦断念");
         return nullptr;
     }
     const int unitFire = spare.GetAntiPersonnelPower(CCorpsList::kNotMoved);
-    const int tankFire = spare.GetAntiTankPower(CCorpsList::kNotMoved, flags.bazooka, flags.infantryHeat, flags.tankHeat);
+    const int tankFire =
+        spare.GetAntiTankPower(CCorpsList::kNotMoved, flags.bazooka, flags.infantryHeat, flags.tankHeat);
     if (unitFire < kMinimumFire || tankFire < kMinimumFire) {
         LAND_TRACE(4, "部隊火力%d 戦車火力%d 陸戦断念", unitFire, tankFire);
         return nullptr;
@@ -188,14 +193,14 @@ std::unique_ptr<CCorpsListPlus> PlanLandAttack(CBase& source, CBase& target, CBa
 
 } // namespace
 
-int CTamrelDoc::ThinkLandAttack(CTF* fleet) {
+int CAlliedLandThinking::ThinkLandAttack(CTF* fleet) {
     if (fleet) return 0;
     LAND_TRACE(0, "☆陸戦思考");
     CBaseArray candidates;
-    m_BaseArray.CollectAttackReadyBases(m_Weather, &candidates);
+    m_doc.m_BaseArray.CollectAttackReadyBases(m_doc.m_Weather, &candidates);
     LAND_TRACE(2, "陸戦可能根拠地");
     TraceBases(candidates, 4);
-    const bool rash = m_SinarioHeader.m_nCpuMode == kCpuModeRash;
+    const bool rash = m_doc.m_SinarioHeader.m_nCpuMode == kCpuModeRash;
     while (candidates.GetSize() > 0) {
         const int drawn = RandomBelow(candidates.GetSize());
         CBase* source = candidates.GetAtOrNull(drawn);
@@ -240,14 +245,16 @@ int CTamrelDoc::ThinkLandAttack(CTF* fleet) {
             CBase* threat = r >= 0 ? neighbours.GetAtOrNull(r) : nullptr;
             LAND_TRACE(2, "☆%s攻略チェック(脅威%s)", target->GetDisplayName().GetString(),
                        threat ? threat->GetDisplayName().GetString() : "なし");
-            std::unique_ptr<CCorpsListPlus> units = PlanLandAttack(*source, *target, threat, m_SinarioHeader, m_Weather);
+            std::unique_ptr<CCorpsListPlus> units =
+                PlanLandAttack(*source, *target, threat, m_doc.m_SinarioHeader, m_doc.m_Weather);
             if (!units) continue;
             LAND_TRACE(4, "陸戦実行");
             auto order = std::make_unique<LandAttackOrder>();
             order->units = std::move(units);
             order->source = source;
             order->target = target;
-            if (m_pAlliedStepPoster) m_pAlliedStepPoster->PostAlliedOrder(TurnStep::AlliedInvasion, std::move(order));
+            if (m_doc.m_pAlliedStepPoster)
+                m_doc.m_pAlliedStepPoster->PostAlliedOrder(TurnStep::AlliedInvasion, std::move(order));
             return 1;
         }
     }

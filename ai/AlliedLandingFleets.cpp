@@ -7,6 +7,9 @@
 #include <iterator>
 #include <vector>
 
+#include "ai/AlliedFleetMovement.h"
+#include "ai/AlliedLandingFleets.h"
+#include "ai/AlliedSeaThinking.h"
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "core/FlaggedTrace.h"
@@ -199,25 +202,25 @@ int ChooseTarget(const std::vector<Candidate>& candidates, CBase* areaBase) {
 
 } // namespace
 
-int CTamrelDoc::DepartLandingFleet() {
-    CSinarioHeader& header = m_SinarioHeader;
+int CAlliedLandingFleets::DepartLandingFleet() {
+    CSinarioHeader& header = m_doc.m_SinarioHeader;
     FlaggedTrace(kFlag, kChannel, "%*s☆上陸艦隊出港", 2, "");
     CBasePoint* area = header.m_pBattleArea;
     if (!area) {
         FlaggedTrace(kFlag, kChannel, "%*s中心点なし出港中止", 4, "");
         return 0;
     }
-    if (m_TFArray.HasAlliedLandingFleet()) {
+    if (m_doc.m_TFArray.HasAlliedLandingFleet()) {
         FlaggedTrace(kFlag, kChannel, "%*s上陸艦隊あり出港中止", 4, "");
         return 0;
     }
-    CCountry* home = m_CountryArray.FindById(0);
+    CCountry* home = m_doc.m_CountryArray.FindById(0);
     if (!home) return 0;
 
     // --- the ships waiting at home, undamaged only
-    const AirGroupRules rules{header.m_nSinarioNumber, m_AirArray};
+    const AirGroupRules rules{header.m_nSinarioNumber, m_doc.m_AirArray};
     CShipArray here;
-    m_ShipArray.CollectAfloatShipsAt(home, &here);
+    m_doc.m_ShipArray.CollectAfloatShipsAt(home, &here);
     CShipArray small, landingShips, fast, slow, tankers, escorts, escortCarriers, fleetCarriers, cruisers, battleships;
     here.SelectUsableSmallWarships(true, small);
     if (small.GetSize() < kSmallShipsNeeded) {
@@ -235,7 +238,7 @@ int CTamrelDoc::DepartLandingFleet() {
     here.SelectCruisers(true, cruisers);
     here.SelectBattleships(true, battleships);
 
-    CClass* landingClass = m_ClassArray.FindByNationAndCategory(kClassNationUsa, kShipCategoryLargeTransport);
+    CClass* landingClass = m_doc.m_ClassArray.FindByNationAndCategory(kClassNationUsa, kShipCategoryLargeTransport);
     const int landingCount = std::min(landingShips.GetSize(), CCountry::kMaxPlannedShips);
     if (landingClass && CheckFlags[kFlag])
         FlaggedTrace(kFlag, kChannel, "%*s最大戦車搭載数%d", 4, "",
@@ -244,7 +247,7 @@ int CTamrelDoc::DepartLandingFleet() {
     FlaggedTrace(kFlag, kChannel, "%*s部隊比率値%1.1f", 4, "", ratio);
 
     // --- the organisations the home can make up
-    CCorps* infantry = m_CorpsArray.GetAtOrNull(0);
+    CCorps* infantry = m_doc.m_CorpsArray.GetAtOrNull(0);
     const int troops = home->m_Corps.GetKindCount(kCorpsKindAttack);
     std::vector<CCorpsListBattle> forces(static_cast<size_t>(kLevelCount));
     int tanks[kLevelCount] = {};
@@ -288,13 +291,13 @@ int CTamrelDoc::DepartLandingFleet() {
     // --- the candidate targets
     std::vector<Candidate> candidates;
     CBaseArray bases;
-    m_BaseArray.CollectSectorCentres(&bases);
+    m_doc.m_BaseArray.CollectSectorCentres(&bases);
     for (int i = 0; i < bases.GetSize(); ++i)
         AddCandidate(candidates, bases.GetAtOrNull(i), false);
     CBase* areaBase = IsBase(area) ? static_cast<CBase*>(area) : nullptr;
     if (areaBase) {
         bases.RemoveAll();
-        m_BaseArray.CollectSectorMembers(areaBase->m_nBattleAreaNumber, &bases);
+        m_doc.m_BaseArray.CollectSectorMembers(areaBase->m_nBattleAreaNumber, &bases);
         for (int i = 0; i < bases.GetSize(); ++i)
             AddCandidate(candidates, bases.GetAtOrNull(i), false);
     }
@@ -309,13 +312,13 @@ int CTamrelDoc::DepartLandingFleet() {
         FlaggedTrace(kFlag, kChannel, "%*s☆戦略上陸追加チェック", 4, "");
         if (UnitsOf(forces[kLastInfantryLevel]) > 0 || UnitsOf(forces[kLastInfantryLevel + 1]) > 0) {
             FlaggedTrace(kFlag, kChannel, "%*s編成２か編成３が有効", 6, "");
-            const CBase* tokyo = m_BaseArray.FindByName(kTokyo);
+            const CBase* tokyo = m_doc.m_BaseArray.FindByName(kTokyo);
             if (tokyo && tokyo->m_CorpsList.GetKindTotal(kCorpsKindAttack) +
                                  tokyo->m_CorpsList.GetVehicleTotal(CCorpsList::kBoth) <
                              kTokyoGuardLimit) {
                 FlaggedTrace(kFlag, kChannel, "%*s東京の攻撃と戦車合計が３００未満横須賀・銚子ついか", 6, "");
                 for (const char* name : kStrategicTargets)
-                    AddCandidate(candidates, m_BaseArray.FindByName(name), true);
+                    AddCandidate(candidates, m_doc.m_BaseArray.FindByName(name), true);
             }
         }
     }
@@ -386,10 +389,11 @@ int CTamrelDoc::DepartLandingFleet() {
 
     const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(target.base, &header.m_DangerousRoute);
     bool sailed = false;
-    if (route && CanSailUndetected(*route, group)) {
-        AlliedFleetLaunch launch = AlliedFleetLaunch::FromPort(home, target.base, kMoveModeAlliedLanding, *route, group);
+    if (route && CAlliedFleetMovement(m_doc).CanSailUndetected(*route, group)) {
+        CAlliedSeaThinking::AlliedFleetLaunch launch =
+            CAlliedSeaThinking::AlliedFleetLaunch::FromPort(home, target.base, kMoveModeAlliedLanding, *route, group);
         launch.loadAircraft = true;
-        sailed = LaunchAlliedFleet(launch) != nullptr;
+        sailed = CAlliedSeaThinking(m_doc).LaunchAlliedFleet(launch) != nullptr;
     }
     if (!sailed) {
         home->UnloadShipsIntoStock(group);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "ai/AlliedSeaThinking.h"
+#include "ai/AlliedSubmarineDepartures.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AirList.h"
@@ -56,7 +58,8 @@ TEST_F(SubmarineDepartureTest, ForceSizeGrowsByOneForEveryTenSunkUpToTen) {
     for (const Case& c : cases) {
         doc.m_SinarioHeader.m_nSubForceShips = c.base;
         doc.m_SinarioHeader.m_nSubsSunk = c.sunk;
-        EXPECT_EQ(doc.GetSubmarineForceSize(), c.size) << "base " << c.base << ", sunk " << c.sunk;
+        EXPECT_EQ(CAlliedSubmarineDepartures(doc).GetSubmarineForceSize(), c.size)
+            << "base " << c.base << ", sunk " << c.sunk;
     }
 }
 
@@ -70,7 +73,7 @@ TEST_F(SubmarineDepartureTest, ForceOfTheWeakestBoatsSailsFromTheUsCoastOnAHomeR
     Damage(*AddShip("D", small, us));
     doc.m_SinarioHeader.m_nSubsSunk = 3;
 
-    ASSERT_EQ(doc.DepartSubmarineForces(), 1);
+    ASSERT_EQ(CAlliedSubmarineDepartures(doc).DepartSubmarineForces(), 1);
     ASSERT_EQ(doc.m_SFArray.GetSize(), 1);
     CSF* force = doc.m_SFArray.GetAtOrNull(0);
     // Base 4 and 3 sunk: four boats, the three small ones and one large, never the damaged one.
@@ -97,7 +100,8 @@ TEST_F(SubmarineDepartureTest, NewForceTakesTheFreeNumberAndIsNamedByIt) {
     AddShips("S", 4, SubmarineClass(kClassNationUsa), us);
     for (int number = 0; number < 98; ++number)
         AddAlliedForce(number);
-    ASSERT_EQ(doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 1);
+    ASSERT_EQ(CAlliedSubmarineDepartures(doc).DepartSubmarineForceFrom(CAlliedSubmarineDepartures::kSubmarinePortUs),
+              1);
     CSF* force = doc.m_SFArray.GetAtOrNull(98);
     ASSERT_NE(force, nullptr);
     EXPECT_EQ(force->m_nNumber, 98);
@@ -109,7 +113,8 @@ TEST_F(SubmarineDepartureTest, SixtySunkMakeForcesOfTen) {
     AddHomeRoute(*us, 300);
     AddShips("S", 11, SubmarineClass(kClassNationUsa), us);
     doc.m_SinarioHeader.m_nSubsSunk = 60;
-    ASSERT_EQ(doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 1);
+    ASSERT_EQ(CAlliedSubmarineDepartures(doc).DepartSubmarineForceFrom(CAlliedSubmarineDepartures::kSubmarinePortUs),
+              1);
     EXPECT_EQ(CountAt(doc.m_SFArray.GetAtOrNull(0)), 10);
     EXPECT_EQ(CountAt(us), 1);
 }
@@ -121,7 +126,8 @@ TEST_F(SubmarineDepartureTest, ThreeBoatsForAForceOfFourStayInPort) {
     // Boats of the wrong nation do not make up the number.
     AddShips("B", 3, SubmarineClass(kClassNationBritain), us);
     doc.m_SinarioHeader.m_nSubsSunk = 3;
-    EXPECT_EQ(doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 0);
+    EXPECT_EQ(CAlliedSubmarineDepartures(doc).DepartSubmarineForceFrom(CAlliedSubmarineDepartures::kSubmarinePortUs),
+              0);
     EXPECT_EQ(doc.m_SFArray.GetSize(), 0);
     EXPECT_EQ(CountAt(us), 6);
     EXPECT_TRUE(m_steps.posts.empty());
@@ -140,7 +146,8 @@ TEST_F(SubmarineDepartureTest, EachPortSendsItsOwnNations) {
     AddShips("U", 4, SubmarineClass(kClassNationUsa), britain);
     AddShips("R", 4, SubmarineClass(kClassNationSoviet), us);
 
-    ASSERT_EQ(doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortBritish), 1);
+    ASSERT_EQ(
+        CAlliedSubmarineDepartures(doc).DepartSubmarineForceFrom(CAlliedSubmarineDepartures::kSubmarinePortBritish), 1);
     EXPECT_EQ(NamesAt(doc.m_SFArray.GetAtOrNull(0)), "B1,B2,N1,N2");
     EXPECT_EQ(NamesAt(britain), "U1,U2,U3,U4");
 
@@ -150,14 +157,18 @@ TEST_F(SubmarineDepartureTest, EachPortSendsItsOwnNations) {
         SeedWhere([&] { return (RandomBelow(100) < 50) == (route == 10); });
         CShipArray ships;
         const CRute* chosen = nullptr;
-        EXPECT_EQ(doc.PlanSubmarineForce(CTamrelDoc::kSubmarinePortSovietUs, ships, chosen), us);
+        EXPECT_EQ(CAlliedSubmarineDepartures(doc).PlanSubmarineForce(CAlliedSubmarineDepartures::kSubmarinePortSovietUs,
+                                                                     ships, chosen),
+                  us);
         EXPECT_EQ(Names(ships), "R1,R2,R3,R4");
         EXPECT_EQ(chosen, us->m_SubmarineRoutes.GetRoute(route));
     }
     // The US boats' port has none of them.
     CShipArray ships;
     const CRute* chosen = nullptr;
-    EXPECT_EQ(doc.PlanSubmarineForce(CTamrelDoc::kSubmarinePortUs, ships, chosen), nullptr);
+    EXPECT_EQ(
+        CAlliedSubmarineDepartures(doc).PlanSubmarineForce(CAlliedSubmarineDepartures::kSubmarinePortUs, ships, chosen),
+        nullptr);
     EXPECT_EQ(ships.GetSize(), 0);
 }
 
@@ -167,12 +178,12 @@ TEST_F(SubmarineDepartureTest, SovietBoatsAtPetropavlovskStayWhileTheBaseIsNotAl
     AddRoute(petropavlovsk->m_SubmarineRutes, petropavlovsk, petropavlovsk, CPoint(610, 50));
     AddShips("R", 4, SubmarineClass(kClassNationSoviet), petropavlovsk);
 
-    EXPECT_EQ(doc.DepartSubmarineForces(), 0);
+    EXPECT_EQ(CAlliedSubmarineDepartures(doc).DepartSubmarineForces(), 0);
     EXPECT_EQ(doc.m_SFArray.GetSize(), 0);
     EXPECT_EQ(CountAt(petropavlovsk), 4);
 
     petropavlovsk->m_nSide = kSideAllied;
-    ASSERT_EQ(doc.DepartSubmarineForces(), 1);
+    ASSERT_EQ(CAlliedSubmarineDepartures(doc).DepartSubmarineForces(), 1);
     CSF* force = doc.m_SFArray.GetAtOrNull(0);
     EXPECT_EQ(force->GetPortBase(), petropavlovsk);
     // Always the base's first route.
@@ -198,7 +209,9 @@ TEST_F(SubmarineDepartureTest, UsBoatsLeaveHomeRoutesFiveAndSixAloneBeforeSeptem
             SeedRandom(seed);
             CShipArray ships;
             const CRute* route = nullptr;
-            ASSERT_EQ(doc.PlanSubmarineForce(CTamrelDoc::kSubmarinePortUs, ships, route), us);
+            ASSERT_EQ(CAlliedSubmarineDepartures(doc).PlanSubmarineForce(CAlliedSubmarineDepartures::kSubmarinePortUs,
+                                                                         ships, route),
+                      us);
             for (int i = 0; i < 7; ++i)
                 seen[i] = seen[i] || route == us->m_SubmarineRoutes.GetRoute(i);
         }
@@ -213,14 +226,16 @@ TEST_F(SubmarineDepartureTest, NoForceSailsWithoutARouteOrAFreeNumber) {
     // A route that leads to a base is no home route.
     CBase* base = AddBase("港");
     AddRoute(us->m_SubmarineRoutes, us, base, CPoint(5, 5));
-    EXPECT_EQ(doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 0);
+    EXPECT_EQ(CAlliedSubmarineDepartures(doc).DepartSubmarineForceFrom(CAlliedSubmarineDepartures::kSubmarinePortUs),
+              0);
     EXPECT_EQ(doc.m_SFArray.GetSize(), 0);
 
     // All 99 Allied numbers in use: no force is formed, the boats stay at home.
     AddHomeRoute(*us, 300);
     for (int number = 0; number < 99; ++number)
         AddAlliedForce(number);
-    EXPECT_EQ(doc.DepartSubmarineForceFrom(CTamrelDoc::kSubmarinePortUs), 0);
+    EXPECT_EQ(CAlliedSubmarineDepartures(doc).DepartSubmarineForceFrom(CAlliedSubmarineDepartures::kSubmarinePortUs),
+              0);
     EXPECT_EQ(doc.m_SFArray.GetSize(), 99);
     EXPECT_EQ(CountAt(us), 4);
     EXPECT_TRUE(m_steps.posts.empty());
@@ -235,9 +250,9 @@ TEST_F(SubmarineDepartureTest, EightyAlliedForcesSendNoMore) {
     // Japanese forces do not count.
     CSF* japanese = doc.CreateSubForce();
     japanese->SetOwner(kSideJapan);
-    ASSERT_EQ(doc.DepartSubmarineForces(), 1);
+    ASSERT_EQ(CAlliedSubmarineDepartures(doc).DepartSubmarineForces(), 1);
     // The eightieth Allied force has sailed: four boats wait in vain.
-    EXPECT_EQ(doc.DepartSubmarineForces(), 0);
+    EXPECT_EQ(CAlliedSubmarineDepartures(doc).DepartSubmarineForces(), 0);
     EXPECT_EQ(doc.m_SFArray.GetSize(), 81);
     EXPECT_EQ(CountAt(us), 4);
 }
@@ -248,7 +263,7 @@ TEST_F(SubmarineDepartureTest, NoBaseCountMakesNoEmptyForce) {
     AddShips("S", 4, SubmarineClass(kClassNationUsa), us);
     doc.m_SinarioHeader.m_nSubForceShips = 0;
     doc.m_SinarioHeader.m_nSubsSunk = 9;
-    EXPECT_EQ(doc.DepartSubmarineForces(), 0);
+    EXPECT_EQ(CAlliedSubmarineDepartures(doc).DepartSubmarineForces(), 0);
     EXPECT_EQ(doc.m_SFArray.GetSize(), 0);
 }
 
@@ -266,7 +281,7 @@ TEST_F(SubmarineDepartureTest, BoatsThatCarryAircraftTakeTheSeaplaneOfTheirNatio
     const std::vector<CShip*> boats = AddShips("S", 4, aircraftBoat, us);
     for (CShip* boat : boats)
         boat->m_pAirList = std::make_unique<CAirList>(1);
-    ASSERT_EQ(doc.DepartSubmarineForces(), 1);
+    ASSERT_EQ(CAlliedSubmarineDepartures(doc).DepartSubmarineForces(), 1);
     for (const CShip* boat : boats)
         EXPECT_EQ(boat->m_pAirList->GetCount(boat->m_pAirList->FindSlot(seaplane), CAirList::kNotMoved), 2);
 }
@@ -287,10 +302,10 @@ TEST_F(SubmarineDepartureTest, AtEightyFleetsOnlySubmarinesStillDepart) {
     }
     CTF* first = doc.m_TFArray.GetAtOrNull(0);
     for (int pattern = 0; pattern < 4; ++pattern)
-        EXPECT_EQ(doc.CheckFleetDepartures(first, pattern), 0) << "pattern " << pattern;
+        EXPECT_EQ(CAlliedSeaThinking(doc).CheckFleetDepartures(first, pattern), 0) << "pattern " << pattern;
     EXPECT_EQ(doc.m_SFArray.GetSize(), 0);
 
-    ASSERT_EQ(doc.CheckFleetDepartures(nullptr, 2), 1);
+    ASSERT_EQ(CAlliedSeaThinking(doc).CheckFleetDepartures(nullptr, 2), 1);
     EXPECT_EQ(doc.m_TFArray.GetSize(), 80);
     EXPECT_EQ(CountAt(britain), 8);
     ASSERT_EQ(doc.m_SFArray.GetSize(), 1);
@@ -299,7 +314,7 @@ TEST_F(SubmarineDepartureTest, AtEightyFleetsOnlySubmarinesStillDepart) {
     // Below 80 the escorts sail for Addu instead.
     doc.RemoveFleetAt(0);
     AddShips("T", 4, SubmarineClass(kClassNationUsa), us);
-    ASSERT_EQ(doc.CheckFleetDepartures(nullptr, 2), 1);
+    ASSERT_EQ(CAlliedSeaThinking(doc).CheckFleetDepartures(nullptr, 2), 1);
     EXPECT_EQ(CountAt(britain), 0);
     EXPECT_EQ(doc.m_SFArray.GetSize(), 1);
 }

@@ -3,6 +3,7 @@
 // of its own.
 #include <vector>
 
+#include "ai/AlliedFleetMovement.h"
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "core/FlaggedTrace.h"
@@ -88,12 +89,12 @@ void TurnBack(CTamrelDoc& doc, CTF& fleet, int routePhase) {
     fleet.m_pDeparture = fleet.m_Move.m_pStart;
     fleet.m_pTarget = fleet.m_Move.m_pEnd;
     fleet.SetMoveMode(kMoveModeAlliedReturn);
-    doc.CheckReturnMovement(fleet, routePhase);
+    CAlliedFleetMovement(doc).CheckReturnMovement(fleet, routePhase);
 }
 
 } // namespace
 
-int CTamrelDoc::CheckFleetMovements(CTF* fleet, int pattern) {
+int CAlliedFleetMovement::CheckFleetMovements(CTF* fleet, int pattern) {
     if (pattern < 0 || pattern >= kPatternCount) return 0;
     if (CheckFlags[CFUSASEASAIL]) {
         DebugTrace(kSeaTraceChannel, nullptr, "艦隊出港チェック");
@@ -104,7 +105,7 @@ int CTamrelDoc::CheckFleetMovements(CTF* fleet, int pattern) {
         if (fleet) {
             if (fleet->GetMoveMode() == mode && !fleet->IsSeaCommandDone()) candidates.Add(fleet);
         } else {
-            m_TFArray.CollectAlliedIdleByMode(mode, candidates);
+            m_doc.m_TFArray.CollectAlliedIdleByMode(mode, candidates);
         }
         while (candidates.GetSize() > 0) {
             const int pick = RandomBelow(candidates.GetSize());
@@ -116,9 +117,9 @@ int CTamrelDoc::CheckFleetMovements(CTF* fleet, int pattern) {
     return 0;
 }
 
-int CTamrelDoc::CheckFleetMovement(CTF& fleet) {
+int CAlliedFleetMovement::CheckFleetMovement(CTF& fleet) {
     const int mode = fleet.GetMoveMode();
-    if (mode != kMoveModeAlliedLanding && m_Weather.IsTyphoonAt(fleet)) return 0;
+    if (mode != kMoveModeAlliedLanding && m_doc.m_Weather.IsTyphoonAt(fleet)) return 0;
     switch (mode) {
     case kMoveModeAlliedIntercept:
         CheckInterceptionMovement(fleet);
@@ -146,9 +147,9 @@ int CTamrelDoc::CheckFleetMovement(CTF& fleet) {
     }
 }
 
-int CTamrelDoc::CheckRoutePhaseMovement(CTF& fleet) {
+int CAlliedFleetMovement::CheckRoutePhaseMovement(CTF& fleet) {
     const int mode = fleet.GetMoveMode();
-    if (mode != kMoveModeAlliedLanding && m_Weather.IsTyphoonAt(fleet)) return 0;
+    if (mode != kMoveModeAlliedLanding && m_doc.m_Weather.IsTyphoonAt(fleet)) return 0;
     switch (mode) {
     case kMoveModeAlliedReinforce:
         CheckSupplyMovement(fleet);
@@ -164,11 +165,11 @@ int CTamrelDoc::CheckRoutePhaseMovement(CTF& fleet) {
     }
 }
 
-int CTamrelDoc::MoveUnmovedRoutes() {
+int CAlliedFleetMovement::MoveUnmovedRoutes() {
     FlaggedTrace(CFUSAOPERATION, kOperationTraceChannel, "%*s未移動航路移動の移動", 0, "");
     for (const int mode : {kMoveModeAlliedReturn, kMoveModeAlliedTransfer}) {
         CObArray fleets;
-        m_TFArray.CollectAlliedIdleByMode(mode, fleets);
+        m_doc.m_TFArray.CollectAlliedIdleByMode(mode, fleets);
         while (fleets.GetSize() > 0) {
             const int pick = RandomBelow(fleets.GetSize());
             auto* fleet = static_cast<CTF*>(fleets.GetAt(pick));
@@ -177,17 +178,17 @@ int CTamrelDoc::MoveUnmovedRoutes() {
         }
     }
     CObArray forces;
-    m_SFArray.CollectRouteMovers(kSideAllied, forces);
+    m_doc.m_SFArray.CollectRouteMovers(kSideAllied, forces);
     if (forces.GetSize() == 0) return 0;
     auto* force = static_cast<CSF*>(forces.GetAt(RandomBelow(forces.GetSize())));
-    StepSubmarinePatrol(*this, *force);
+    StepSubmarinePatrol(m_doc, *force);
     if (force->IsSeaCommandDone()) return 0;
     force->BeginMove();
-    PostStep(*this, TurnStep::AlliedSeaMove, force);
+    PostStep(m_doc, TurnStep::AlliedSeaMove, force);
     return 1;
 }
 
-void CTamrelDoc::CheckInterceptionMovement(CTF& fleet) {
+void CAlliedFleetMovement::CheckInterceptionMovement(CTF& fleet) {
     TraceFleet("%*s☆迎撃艦隊移動チェック %s", fleet);
     CTF* target = FindNewInterceptTarget(fleet);
     FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s迎撃目標%s", 4, "",
@@ -200,13 +201,13 @@ void CTamrelDoc::CheckInterceptionMovement(CTF& fleet) {
         fleet.m_Move.SetRoute(route);
         fleet.m_pTarget = target;
     } else {
-        CBase* home = GetBase(GetBaseIndex(fleet.m_pTarget));
+        CBase* home = m_doc.GetBase(m_doc.GetBaseIndex(fleet.m_pTarget));
         if (!home) {
-            home = GetBase(GetBaseIndex(fleet.m_pDeparture));
+            home = m_doc.GetBase(m_doc.GetBaseIndex(fleet.m_pDeparture));
             if (!home) {
                 int nearest = kHomeSearchKm / kKmPerCell + 1;
-                for (int i = 0; i < m_BaseArray.GetSize(); ++i) {
-                    CBase* base = m_BaseArray.GetAtOrNull(i);
+                for (int i = 0; i < m_doc.m_BaseArray.GetSize(); ++i) {
+                    CBase* base = m_doc.m_BaseArray.GetAtOrNull(i);
                     if (!base || !base->m_bFleetIntercept) continue;
                     const int d = PointDistance(here, base->GetPosition());
                     if (d < nearest) {
@@ -224,28 +225,28 @@ void CTamrelDoc::CheckInterceptionMovement(CTF& fleet) {
             const CPoint offshore = home->GetOffshorePoint();
             CRute route;
             AddDistinctPoint(route, here);
-            if (PointDistance(here, offshore) > TurnMoveOf(ships) || !IsSeaSegment(here, offshore))
+            if (PointDistance(here, offshore) > TurnMoveOf(ships) || !m_doc.IsSeaSegment(here, offshore))
                 AddDistinctPoint(route, home->m_ptFleetInterceptCentre);
             AddDistinctPoint(route, offshore);
             route.m_pEnd = home;
             fleet.m_Move.SetRoute(route);
         }
     }
-    SailOn(*this, fleet, TurnStep::AlliedSeaMove);
+    SailOn(m_doc, fleet, TurnStep::AlliedSeaMove);
 }
 
-CTF* CTamrelDoc::FindNewInterceptTarget(CTF& fleet) {
-    if (GetBaseIndex(fleet.m_pTarget) >= 0) return nullptr;
+CTF* CAlliedFleetMovement::FindNewInterceptTarget(CTF& fleet) {
+    if (m_doc.GetBaseIndex(fleet.m_pTarget) >= 0) return nullptr;
     CShipArray ships;
     ShipsOf(fleet, ships);
     if (ships.NeedsReturnToPort()) return nullptr;
-    CBasePoint* area = m_SinarioHeader.m_pBattleArea;
+    CBasePoint* area = m_doc.m_SinarioHeader.m_pBattleArea;
     if (area && area != fleet.m_pDeparture) return nullptr;
-    CBase* departure = GetBase(GetBaseIndex(fleet.m_pDeparture));
+    CBase* departure = m_doc.GetBase(m_doc.GetBaseIndex(fleet.m_pDeparture));
     if (!departure) return nullptr;
     CObArray spotted;
-    m_TFArray.CollectSpottedAtSea(kSideJapan, departure->m_ptFleetInterceptCentre, departure->m_nFleetInterceptRange,
-                                  spotted);
+    m_doc.m_TFArray.CollectSpottedAtSea(kSideJapan, departure->m_ptFleetInterceptCentre,
+                                        departure->m_nFleetInterceptRange, spotted);
     CTFArray candidates;
     for (int i = 0; i < spotted.GetSize(); ++i)
         candidates.Add(static_cast<CTF*>(spotted.GetAt(i)));
@@ -259,25 +260,23 @@ CTF* CTamrelDoc::FindNewInterceptTarget(CTF& fleet) {
     return candidates.ChooseInterceptTarget(here, ships.GetFirepower(), TurnMoveOf(ships));
 }
 
-void CTamrelDoc::CheckStrikeMovement(CTF& fleet) {
+void CAlliedFleetMovement::CheckStrikeMovement(CTF& fleet) {
     TraceFleet("%*s☆打撃艦隊移動チェック %s", fleet);
     if (fleet.GetDestination() == fleet.m_Move.m_pEnd) {
-        const int judged = fleet.GetDestination() && fleet.GetDestination()->GetOwner() != kSideJapan
-                               ? -1
-                               : JudgeStrikeGroup(fleet);
+        const int judged =
+            fleet.GetDestination() && fleet.GetDestination()->GetOwner() != kSideJapan ? -1 : JudgeStrikeGroup(fleet);
         if (judged == -2) fleet.m_bStopShort = 1;
         // Turned back, it keeps its mode and sails the way it came.
         if (judged == -1) ReverseRoute(fleet);
     }
-    SailOn(*this, fleet, TurnStep::AlliedSeaMove);
+    SailOn(m_doc, fleet, TurnStep::AlliedSeaMove);
 }
 
-void CTamrelDoc::CheckCarrierMovement(CTF& fleet) {
+void CAlliedFleetMovement::CheckCarrierMovement(CTF& fleet) {
     TraceFleet("%*s☆機動艦隊移動チェック %s", fleet);
     if (fleet.GetDestination() == fleet.m_Move.m_pEnd) {
-        const int judged = fleet.GetDestination() && fleet.GetDestination()->GetOwner() != kSideJapan
-                               ? -1
-                               : JudgeStrikeGroup(fleet);
+        const int judged =
+            fleet.GetDestination() && fleet.GetDestination()->GetOwner() != kSideJapan ? -1 : JudgeStrikeGroup(fleet);
         if (judged == -2) fleet.m_bStopShort = 1;
         if (judged == -1) {
             CBasePoint* departure = fleet.m_pDeparture;
@@ -289,10 +288,10 @@ void CTamrelDoc::CheckCarrierMovement(CTF& fleet) {
             return;
         }
     }
-    SailOn(*this, fleet, TurnStep::AlliedSeaMove);
+    SailOn(m_doc, fleet, TurnStep::AlliedSeaMove);
 }
 
-int CTamrelDoc::JudgeStrikeGroup(CTF& fleet) {
+int CAlliedFleetMovement::JudgeStrikeGroup(CTF& fleet) {
     CShipArray ships;
     ShipsOf(fleet, ships);
     const int battleships = ships.CountArmedBattleships();
@@ -305,14 +304,14 @@ int CTamrelDoc::JudgeStrikeGroup(CTF& fleet) {
     return 0;
 }
 
-void CTamrelDoc::CheckReturnMovement(CTF& fleet, int routePhase) {
+void CAlliedFleetMovement::CheckReturnMovement(CTF& fleet, int routePhase) {
     TraceFleet("%*s☆帰港艦隊移動チェック %s", fleet);
-    SailOn(*this, fleet, routePhase ? TurnStep::AnimateMove : TurnStep::AlliedSeaMove);
+    SailOn(m_doc, fleet, routePhase ? TurnStep::AnimateMove : TurnStep::AlliedSeaMove);
 }
 
-void CTamrelDoc::CheckLandingMovement(CTF& fleet) {
+void CAlliedFleetMovement::CheckLandingMovement(CTF& fleet) {
     TraceFleet("%*s☆上陸艦隊移動チェック %s", fleet);
-    CBase* target = GetBase(GetBaseIndex(fleet.GetDestination()));
+    CBase* target = m_doc.GetBase(m_doc.GetBaseIndex(fleet.GetDestination()));
     FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s上陸目標%s", 4, "",
                  fleet.GetDestination() ? fleet.GetDestination()->GetName().GetString() : "なし");
     if (!target || target->GetOwner() != kSideJapan) {
@@ -343,7 +342,7 @@ void CTamrelDoc::CheckLandingMovement(CTF& fleet) {
     if (CheckFlags[CFUSASEASAIL]) attack.TraceList(kSeaTraceChannel, 6);
 
     int unitFire = attack.GetAntiPersonnelPowerWithAmmo(CCorpsList::kBoth);
-    int tankFire = attack.GetAntiTankPowerWithAmmo(CCorpsList::kBoth, m_SinarioHeader.m_bBazooka, 0, 0);
+    int tankFire = attack.GetAntiTankPowerWithAmmo(CCorpsList::kBoth, m_doc.m_SinarioHeader.m_bBazooka, 0, 0);
     FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s艦隊攻撃力 部隊%d 戦車%d", 4, "", unitFire, tankFire);
     attack.SetTargetShares(defence, CCorpsList::kBoth);
     unitFire = attack.ScaleByUnitShare(unitFire);
@@ -370,23 +369,23 @@ void CTamrelDoc::CheckLandingMovement(CTF& fleet) {
         TurnBackToReturn(fleet);
         return;
     }
-    SailOn(*this, fleet, TurnStep::AlliedSeaMove);
+    SailOn(m_doc, fleet, TurnStep::AlliedSeaMove);
 }
 
-void CTamrelDoc::CheckSupplyMovement(CTF& fleet) {
+void CAlliedFleetMovement::CheckSupplyMovement(CTF& fleet) {
     TraceFleet("%*s☆補充艦隊移動チェック %s", fleet);
     CShipArray ships;
     ShipsOf(fleet, ships);
     CBasePoint* destination = fleet.GetDestination();
     const int owner = destination ? destination->GetOwner() : kSideJapan;
     if (ships.CountMerchantShips() > 0 && (owner == kSideAllied || owner == kSideNeutral)) {
-        SailOn(*this, fleet, TurnStep::AnimateMove);
+        SailOn(m_doc, fleet, TurnStep::AnimateMove);
         return;
     }
-    TurnBack(*this, fleet, 1);
+    TurnBack(m_doc, fleet, 1);
 }
 
-void CTamrelDoc::CheckTransferMovement(CTF& fleet, int routePhase) {
+void CAlliedFleetMovement::CheckTransferMovement(CTF& fleet, int routePhase) {
     TraceFleet("%*s☆回航艦隊移動チェック %s", fleet);
     CBasePoint* destination = fleet.GetDestination();
     if (destination) {
@@ -395,21 +394,21 @@ void CTamrelDoc::CheckTransferMovement(CTF& fleet, int routePhase) {
                 // In the operation phase the move is an Allied action like any other (87): the
                 // plain animation (93) would hand the phase back to the player with the Allied
                 // turn unfinished, and the same fleet would be moved again at every phase end.
-                SailOn(*this, fleet, routePhase ? TurnStep::AnimateMove : TurnStep::AlliedSeaMove);
+                SailOn(m_doc, fleet, routePhase ? TurnStep::AnimateMove : TurnStep::AlliedSeaMove);
                 return;
             }
         }
     }
-    if (destination != m_SinarioHeader.m_pBattleArea) {
-        TurnBack(*this, fleet, 1);
+    if (destination != m_doc.m_SinarioHeader.m_pBattleArea) {
+        TurnBack(m_doc, fleet, 1);
         return;
     }
-    SailOn(*this, fleet, routePhase ? TurnStep::AnimateMove : TurnStep::AlliedSeaMove);
+    SailOn(m_doc, fleet, routePhase ? TurnStep::AnimateMove : TurnStep::AlliedSeaMove);
 }
 
-void CTamrelDoc::TurnBackToReturn(CTF& fleet) { TurnBack(*this, fleet, 0); }
+void CAlliedFleetMovement::TurnBackToReturn(CTF& fleet) { TurnBack(m_doc, fleet, 0); }
 
-int CTamrelDoc::CanSailUndetected(const CRute& route, const CShipArray& ships) {
+int CAlliedFleetMovement::CanSailUndetected(const CRute& route, const CShipArray& ships) {
     TraceSea(4, "出港チェック");
     CPoint end(-1, -1);
     int endReached = 0;
@@ -436,7 +435,7 @@ int CTamrelDoc::CanSailUndetected(const CRute& route, const CShipArray& ships) {
         TraceSea(6, "移動終了予定点異常のため出港取り消し");
         return 0;
     }
-    const int weatherAtEnd = m_Weather.GetCodeAtPoint(end);
+    const int weatherAtEnd = m_doc.m_Weather.GetCodeAtPoint(end);
     const bool clearSight = CWeather::IsCodeNoWorseThan(weatherAtEnd, kWeatherRoughSea);
     // Worse than snow nobody sees anything.
     if (!clearSight && !CWeather::IsCodeNoWorseThan(weatherAtEnd, kWeatherSnow)) return 1;
@@ -447,27 +446,28 @@ int CTamrelDoc::CanSailUndetected(const CRute& route, const CShipArray& ships) {
         return 0;
     };
     auto closeBy = [&](CBasePoint& observer, int d) {
-        return d <= kCloseSightCells && m_Weather.IsNoWorseThan(observer, kWeatherSnow);
+        return d <= kCloseSightCells && m_doc.m_Weather.IsNoWorseThan(observer, kWeatherSnow);
     };
-    for (int i = 0; i < m_BaseArray.GetSize(); ++i) {
-        CBase* base = m_BaseArray.GetAtOrNull(i);
+    for (int i = 0; i < m_doc.m_BaseArray.GetSize(); ++i) {
+        CBase* base = m_doc.m_BaseArray.GetAtOrNull(i);
         if (!base || !base->IsJapaneseHeld()) continue;
         const int d = PointDistance(end, base->GetPosition());
         const int radius = base->m_nPatrolRadius;
         if ((radius != 0 && d <= radius && clearSight) || closeBy(*base, d)) return seenBy(*base);
     }
-    for (int i = 0; i < m_TFArray.GetSize(); ++i) {
-        CTF* fleet = m_TFArray.GetAtOrNull(i);
+    for (int i = 0; i < m_doc.m_TFArray.GetSize(); ++i) {
+        CTF* fleet = m_doc.m_TFArray.GetAtOrNull(i);
         if (!fleet || fleet->GetOwner() != kSideJapan || !fleet->IsAtSea()) continue;
         const int d = PointDistance(end, fleet->GetPosition());
-        if ((d <= fleet->m_nPatrolRadius && m_Weather.IsNoWorseThan(*fleet, kWeatherCloudy)) || closeBy(*fleet, d))
+        if ((d <= fleet->m_nPatrolRadius && m_doc.m_Weather.IsNoWorseThan(*fleet, kWeatherCloudy)) ||
+            closeBy(*fleet, d))
             return seenBy(*fleet);
     }
-    for (int i = 0; i < m_SFArray.GetSize(); ++i) {
-        CSF* force = m_SFArray.GetAtOrNull(i);
+    for (int i = 0; i < m_doc.m_SFArray.GetSize(); ++i) {
+        CSF* force = m_doc.m_SFArray.GetAtOrNull(i);
         if (!force || force->GetOwner() != kSideJapan || !force->IsAtSea()) continue;
         const int d = PointDistance(end, force->GetPosition());
-        if ((d <= force->m_nPatrolRadius && clearSight && m_Weather.IsNoWorseThan(*force, kWeatherCloudy)) ||
+        if ((d <= force->m_nPatrolRadius && clearSight && m_doc.m_Weather.IsNoWorseThan(*force, kWeatherCloudy)) ||
             closeBy(*force, d))
             return seenBy(*force);
     }

@@ -5,5 +5,5 @@
 
 constexpr int kLandThinkingChannel = 9;
 
-#define LAND_TRACE(indent, format, ...) \
+#define LAND_TRACE(indent, format, ...)                                                                                \
     FlaggedTrace(CFUSALANDOPERATION, kLandThinkingChannel, "%*s" format, (indent), "" __VA_OPT__(, ) __VA_ARGS__)

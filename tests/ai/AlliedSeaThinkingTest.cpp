@@ -6,6 +6,7 @@
 #include <ostream>
 #include <set>
 
+#include "ai/AlliedSeaThinking.h"
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
@@ -66,10 +67,10 @@ TEST_F(SeaLaunchTest, TheFleetIsFormedInPortWithItsShipsAndItsMovePosted) {
     chosen.Add(first);
     chosen.Add(second);
 
-    auto launch = CTamrelDoc::AlliedFleetLaunch::FromPort(base, target, kMoveModeAlliedStrike, route, chosen);
+    auto launch = CAlliedSeaThinking::AlliedFleetLaunch::FromPort(base, target, kMoveModeAlliedStrike, route, chosen);
     launch.dayBattle = 0;
     launch.carrierOnly = 1;
-    CTF* fleet = doc.LaunchAlliedFleet(launch);
+    CTF* fleet = CAlliedSeaThinking(doc).LaunchAlliedFleet(launch);
 
     ASSERT_NE(fleet, nullptr);
     EXPECT_EQ(doc.m_TFArray.GetSize(), 99);
@@ -101,9 +102,10 @@ TEST_F(SeaLaunchTest, WithoutAFreeNumberNoFleetIsFormedAndTheShipsStay) {
         AddAlliedFleetAtSea(n);
     CShipArray chosen;
     chosen.Add(ship);
-    const auto launch = CTamrelDoc::AlliedFleetLaunch::FromPort(base, target, kMoveModeAlliedIntercept, route, chosen);
+    const auto launch =
+        CAlliedSeaThinking::AlliedFleetLaunch::FromPort(base, target, kMoveModeAlliedIntercept, route, chosen);
 
-    EXPECT_EQ(doc.LaunchAlliedFleet(launch), nullptr);
+    EXPECT_EQ(CAlliedSeaThinking(doc).LaunchAlliedFleet(launch), nullptr);
     EXPECT_EQ(doc.m_TFArray.GetSize(), 99);
     EXPECT_EQ(ship->m_pLocation, base);
     EXPECT_TRUE(steps.posts.empty());
@@ -116,11 +118,11 @@ TEST_F(SeaLaunchTest, TheDayOrNightChoiceIsDrawnWhenTheTypeLeavesItOpen) {
     for (int i = 0; i < 40; ++i) {
         CShipArray chosen;
         chosen.Add(AddShip(cruiser, base));
-        CTamrelDoc::AlliedFleetLaunch launch;
+        CAlliedSeaThinking::AlliedFleetLaunch launch;
         launch.port = base;
         launch.route = route;
         launch.ships = &chosen;
-        CTF* fleet = doc.LaunchAlliedFleet(launch);
+        CTF* fleet = CAlliedSeaThinking(doc).LaunchAlliedFleet(launch);
         ASSERT_NE(fleet, nullptr);
         seen.insert(fleet->m_bDayBattle);
         // Launched fleets wait in port, so their numbers may be drawn again.
@@ -142,13 +144,13 @@ TEST_F(SeaLaunchTest, AircraftAreTakenAboardOnlyWhenTheTypeAsksForThem) {
         ASSERT_NE(ship->m_pAirList, nullptr);
         CShipArray chosen;
         chosen.Add(ship);
-        CTamrelDoc::AlliedFleetLaunch launch;
+        CAlliedSeaThinking::AlliedFleetLaunch launch;
         launch.port = base;
         launch.mode = kMoveModeAlliedManoeuvre;
         launch.route = route;
         launch.ships = &chosen;
         launch.loadAircraft = load;
-        ASSERT_NE(doc.LaunchAlliedFleet(launch), nullptr);
+        ASSERT_NE(CAlliedSeaThinking(doc).LaunchAlliedFleet(launch), nullptr);
         EXPECT_EQ(ship->m_pAirList->GetTotal(CAirList::kBoth), load ? 4 : 0) << "load " << load;
     }
 }
@@ -204,7 +206,7 @@ TEST_F(InterceptionTest, AnInterceptionFleetSailsAtTheSpottedFleetByWayOfTheCent
     AddShips(fast, 2);
     AddShips(destroyer, 3);
 
-    ASSERT_EQ(doc.InterceptFrom(*base), 1);
+    ASSERT_EQ(CAlliedSeaThinking(doc).InterceptFrom(*base), 1);
     CTF* fleet = NewAlliedFleet();
     ASSERT_NE(fleet, nullptr);
     EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedIntercept);
@@ -226,7 +228,7 @@ TEST_F(InterceptionTest, ATargetOnTheCentreMakesNoDoubledRoutePoint) {
     AlliedStepRecorder steps(doc);
     CTF* enemy = AddEnemy(CPoint(660, 200), 2);
     AddShips(destroyer, 1);
-    ASSERT_EQ(doc.InterceptFrom(*base), 1);
+    ASSERT_EQ(CAlliedSeaThinking(doc).InterceptFrom(*base), 1);
     CTF* fleet = NewAlliedFleet();
     ASSERT_NE(fleet, nullptr);
     ASSERT_EQ(fleet->m_Move.GetCount(), 2);
@@ -260,7 +262,7 @@ TEST_F(InterceptionTest, NoTargetNoWeatherNoSideNoShipsNoFleet) {
         SCOPED_TRACE(c.what);
         CTF* enemy = AddEnemy(CPoint(640, 230), 2);
         c.arrange(*this, *enemy);
-        EXPECT_EQ(doc.InterceptFrom(*base), 0);
+        EXPECT_EQ(CAlliedSeaThinking(doc).InterceptFrom(*base), 0);
         EXPECT_EQ(NewAlliedFleet(), nullptr);
         EXPECT_TRUE(steps.posts.empty());
         // Put everything back for the next case.
@@ -272,19 +274,19 @@ TEST_F(InterceptionTest, NoTargetNoWeatherNoSideNoShipsNoFleet) {
     }
     // The same base sails once a target is there.
     AddEnemy(CPoint(640, 230), 2);
-    EXPECT_EQ(doc.InterceptFrom(*base), 1);
+    EXPECT_EQ(CAlliedSeaThinking(doc).InterceptFrom(*base), 1);
 }
 
 TEST_F(InterceptionTest, WithoutLargeOrSmallShipsNothingSails) {
     AlliedStepRecorder steps(doc);
     AddEnemy(CPoint(640, 230), 2);
-    EXPECT_EQ(doc.InterceptFrom(*base), 0);
+    EXPECT_EQ(CAlliedSeaThinking(doc).InterceptFrom(*base), 0);
     // Damaged ships stay too.
     AddShips(fast, 1);
     doc.m_ShipArray.GetAtOrNull(doc.m_ShipArray.GetSize() - 1)->m_nUpperSteps = 1;
-    EXPECT_EQ(doc.InterceptFrom(*base), 0);
+    EXPECT_EQ(CAlliedSeaThinking(doc).InterceptFrom(*base), 0);
     AddShips(destroyer, 1);
-    EXPECT_EQ(doc.InterceptFrom(*base), 1) << "small warships alone intercept";
+    EXPECT_EQ(CAlliedSeaThinking(doc).InterceptFrom(*base), 1) << "small warships alone intercept";
 }
 
 struct GroupCase {
@@ -311,7 +313,7 @@ TEST_P(InterceptionGroupTest, TheGroupAndItsTargetFollowTheCountsOfFastAndSlowSh
     AddShips(slow, c.slowShips);
     AddShips(destroyer, c.destroyers);
 
-    ASSERT_EQ(doc.InterceptFrom(*base), 1);
+    ASSERT_EQ(CAlliedSeaThinking(doc).InterceptFrom(*base), 1);
     CTF* fleet = NewAlliedFleet();
     ASSERT_NE(fleet, nullptr);
     EXPECT_EQ(ShipsIn(fleet, fast), c.fastSailing);
@@ -339,17 +341,17 @@ TEST_F(InterceptionTest, TheDepartureChecksDepartOnlyInTheWholeSidesPassAndBelow
     AddShips(fast, 2);
     CTF* own = AddAlliedFleetAtSea(0);
     for (int pattern = 0; pattern < 4; ++pattern)
-        EXPECT_EQ(doc.CheckFleetDepartures(own, pattern), 0);
+        EXPECT_EQ(CAlliedSeaThinking(doc).CheckFleetDepartures(own, pattern), 0);
     EXPECT_EQ(NewAlliedFleet(), nullptr);
     // 80 Allied fleets, whether at sea or in port, keep everyone in port.
     for (int n = 1; n < 80; ++n)
         AddAlliedFleetAtSea(n)->SetPortBase(n % 2 ? target : nullptr);
     for (int pattern = 0; pattern < 4; ++pattern)
-        EXPECT_EQ(doc.CheckFleetDepartures(nullptr, pattern), 0);
+        EXPECT_EQ(CAlliedSeaThinking(doc).CheckFleetDepartures(nullptr, pattern), 0);
     EXPECT_EQ(NewAlliedFleet(), nullptr);
     EXPECT_TRUE(steps.posts.empty());
     doc.RemoveFleetAt(1);
-    EXPECT_EQ(doc.CheckFleetDepartures(nullptr, 0), 1);
+    EXPECT_EQ(CAlliedSeaThinking(doc).CheckFleetDepartures(nullptr, 0), 1);
     EXPECT_NE(NewAlliedFleet(), nullptr);
 }
 
@@ -359,11 +361,11 @@ TEST_F(InterceptionTest, TheSeaThinkingStaysIdleUnderItsSkipFlag) {
     AddShips(fast, 2);
     {
         ScopedCheckFlag skip(CFUSASEAOPERATIONSKIP);
-        EXPECT_EQ(doc.ThinkSea(nullptr), 0);
+        EXPECT_EQ(CAlliedSeaThinking(doc).ThinkSea(nullptr), 0);
         EXPECT_EQ(NewAlliedFleet(), nullptr);
     }
     // Interception is in every pattern, so the whole side's pass always finds it.
-    EXPECT_EQ(doc.ThinkSea(nullptr), 1);
+    EXPECT_EQ(CAlliedSeaThinking(doc).ThinkSea(nullptr), 1);
     EXPECT_NE(NewAlliedFleet(), nullptr);
 }
 
@@ -376,10 +378,10 @@ TEST_F(InterceptionTest, TheBattleAreaBaseInterceptsFirstAndSectorCentresStayOut
     auto* country = new CCountry;
     doc.m_CountryArray.Add(country);
     doc.m_SinarioHeader.m_pBattleArea = country;
-    EXPECT_EQ(doc.DepartInterceptionFleet(), 0);
+    EXPECT_EQ(CAlliedSeaThinking(doc).DepartInterceptionFleet(), 0);
     // The base is the battle area itself: it is tried first.
     doc.m_SinarioHeader.m_pBattleArea = base;
-    EXPECT_EQ(doc.DepartInterceptionFleet(), 1);
+    EXPECT_EQ(CAlliedSeaThinking(doc).DepartInterceptionFleet(), 1);
     EXPECT_NE(NewAlliedFleet(), nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ai/AlliedFleetMovement.h"
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
@@ -93,7 +94,7 @@ TEST_P(StrikeJudgeTest, TheGroupSailsOnTurnsBackOrGoesOnAsCarriersOnly) {
         AddShip(battleship, fleet)->m_nWeaponUses[0] = c.battleshipUses;
     for (int i = 0; i < c.carriers; ++i)
         AddCarrierWithAircraft(fleet, c.aircraftEach);
-    EXPECT_EQ(doc.JudgeStrikeGroup(*fleet), c.expected);
+    EXPECT_EQ(CAlliedFleetMovement(doc).JudgeStrikeGroup(*fleet), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +114,7 @@ TEST_F(FleetMovementTest, ACarrierFleetWhoseTargetFellGoesHomeAndPostsItsMove) {
     AddCarrierWithAircraft(fleet, 100);
     goal->SetOwner(kSideAllied);
 
-    EXPECT_EQ(doc.CheckFleetMovement(*fleet), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckFleetMovement(*fleet), 1);
     EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedReturn);
     EXPECT_EQ(fleet->m_pTarget, home);
     EXPECT_EQ(fleet->m_Move.m_pEnd, home);
@@ -128,14 +129,14 @@ TEST_F(FleetMovementTest, AStrikeFleetTooSmallSailsBackButKeepsItsMode) {
     AddCarrierWithAircraft(fleet, 100);
     AddCarrierWithAircraft(fleet, 100);
 
-    EXPECT_EQ(doc.CheckFleetMovement(*fleet), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckFleetMovement(*fleet), 1);
     EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedStrike);
     EXPECT_EQ(fleet->m_Move.m_pEnd, home);
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, fleet));
     // Once it has turned, it is judged no more.
     steps.Clear();
     fleet->m_bSeaCommandDone = 0;
-    EXPECT_EQ(doc.CheckFleetMovement(*fleet), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckFleetMovement(*fleet), 1);
     EXPECT_EQ(fleet->m_Move.m_pEnd, home);
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, fleet));
 }
@@ -144,20 +145,20 @@ TEST_F(FleetMovementTest, ATransferToAdduNeverTurnsBackAndOthersOutsideTheBattle
     AlliedStepRecorder steps(doc);
     goal->m_strName = "ｱｯｽﾞ";
     CTF* addu = AddFleet(kMoveModeAlliedTransfer);
-    EXPECT_EQ(doc.CheckFleetMovement(*addu), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckFleetMovement(*addu), 1);
     EXPECT_EQ(addu->GetMoveMode(), kMoveModeAlliedTransfer);
     EXPECT_EQ(addu->m_Move.m_pEnd, goal);
     // An Allied action of the operation phase (87), so the phase goes on with the next one; the
     // route phase only animates it (93).
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, addu));
     steps.Clear();
-    EXPECT_EQ(doc.CheckRoutePhaseMovement(*addu), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckRoutePhaseMovement(*addu), 1);
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AnimateMove, addu));
 
     steps.Clear();
     goal->m_strName = "ｳｪｰｸ";
     CTF* other = AddFleet(kMoveModeAlliedTransfer);
-    EXPECT_EQ(doc.CheckFleetMovement(*other), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckFleetMovement(*other), 1);
     EXPECT_EQ(other->GetMoveMode(), kMoveModeAlliedReturn);
     EXPECT_EQ(other->m_pDeparture, goal);
     EXPECT_EQ(other->m_pTarget, home);
@@ -167,11 +168,11 @@ TEST_F(FleetMovementTest, ATransferToAdduNeverTurnsBackAndOthersOutsideTheBattle
     steps.Clear();
     doc.m_SinarioHeader.m_pBattleArea = goal;
     CTF* toArea = AddFleet(kMoveModeAlliedTransfer);
-    EXPECT_EQ(doc.CheckFleetMovement(*toArea), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckFleetMovement(*toArea), 1);
     EXPECT_EQ(toArea->GetMoveMode(), kMoveModeAlliedTransfer);
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, toArea));
     steps.Clear();
-    EXPECT_EQ(doc.CheckRoutePhaseMovement(*toArea), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckRoutePhaseMovement(*toArea), 1);
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AnimateMove, toArea));
 }
 
@@ -180,13 +181,13 @@ TEST_F(FleetMovementTest, ASupplyFleetSailsToAFriendlyPortAndTurnsBackFromALostO
     CTF* fleet = AddFleet(kMoveModeAlliedReinforce);
     AddShip(transport, fleet);
     goal->SetOwner(kSideNeutral);
-    EXPECT_EQ(doc.CheckFleetMovement(*fleet), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckFleetMovement(*fleet), 1);
     EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedReinforce);
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AnimateMove, fleet));
 
     steps.Clear();
     goal->SetOwner(kSideDemilitarised);
-    EXPECT_EQ(doc.CheckRoutePhaseMovement(*fleet), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckRoutePhaseMovement(*fleet), 1);
     EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedReturn);
     EXPECT_EQ(fleet->m_pTarget, home);
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AnimateMove, fleet));
@@ -227,7 +228,7 @@ protected:
 TEST_F(LandingCheckTest, FireOfExactly60PerCentOfTheDefenceTurnsBack) {
     AlliedStepRecorder steps(doc);
     Embark(10, 50); // fire 40
-    EXPECT_EQ(doc.CheckFleetMovement(*fleet), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckFleetMovement(*fleet), 1);
     EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedReturn);
     EXPECT_EQ(fleet->m_pTarget, home);
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, fleet));
@@ -236,13 +237,13 @@ TEST_F(LandingCheckTest, FireOfExactly60PerCentOfTheDefenceTurnsBack) {
 TEST_F(LandingCheckTest, StrongerFireSailsOnWithAmmunitionAboardOnly) {
     AlliedStepRecorder steps(doc);
     Embark(11, 0); // fire 44
-    EXPECT_EQ(doc.CheckFleetMovement(*fleet), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckFleetMovement(*fleet), 1);
     EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedReturn) << "no ammunition aboard";
     CTF* armed = AddFleet(kMoveModeAlliedLanding);
     troopship = AddShip(transport, armed);
     steps.Clear();
     Embark(11, 50);
-    EXPECT_EQ(doc.CheckFleetMovement(*armed), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckFleetMovement(*armed), 1);
     EXPECT_EQ(armed->GetMoveMode(), kMoveModeAlliedLanding);
     EXPECT_EQ(armed->m_Move.m_pEnd, goal);
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, armed));
@@ -253,27 +254,32 @@ TEST_F(LandingCheckTest, ALandingFleetChecksOnUnderATyphoonAndTurnsFromAFallenTa
     Embark(11, 50);
     SetWeatherAt(fleet->GetPosition(), kWeatherTyphoon);
     goal->SetOwner(kSideAllied);
-    EXPECT_EQ(doc.CheckFleetMovement(*fleet), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckFleetMovement(*fleet), 1);
     EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedReturn);
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, fleet));
 }
 
 TEST_F(FleetMovementTest, EveryCheckThatAnswers1HasPostedOneStepAndOtherModesAnswer0) {
-    const int modes[] = {kMoveModeOperation,       kMoveModeRoute,         kMoveModeWaypoints,
-                         kMoveModeAlliedIntercept, kMoveModeAlliedStrike,  kMoveModeAlliedReinforce,
-                         kMoveModeAlliedLanding,   kMoveModeAlliedReturn,  kMoveModeAlliedTransfer,
-                         kMoveModeAlliedManoeuvre, 5};
+    const int modes[] = {kMoveModeOperation,
+                         kMoveModeRoute,
+                         kMoveModeWaypoints,
+                         kMoveModeAlliedIntercept,
+                         kMoveModeAlliedStrike,
+                         kMoveModeAlliedReinforce,
+                         kMoveModeAlliedLanding,
+                         kMoveModeAlliedReturn,
+                         kMoveModeAlliedTransfer,
+                         kMoveModeAlliedManoeuvre,
+                         5};
     for (const int mode : modes) {
         AlliedStepRecorder steps(doc);
         CTF* fleet = AddFleet(mode);
         AddShip(cruiser, fleet);
-        const int answer = doc.CheckFleetMovement(*fleet);
+        const int answer = CAlliedFleetMovement(doc).CheckFleetMovement(*fleet);
         EXPECT_EQ(steps.posts.size(), static_cast<size_t>(answer)) << "mode " << mode;
         const bool handled = mode >= kMoveModeAlliedIntercept && mode != 5;
         EXPECT_EQ(answer, handled ? 1 : 0) << "mode " << mode;
-        if (answer) {
-            EXPECT_EQ(steps.posts[0].force, fleet);
-        }
+        if (answer) { EXPECT_EQ(steps.posts[0].force, fleet); }
     }
 }
 
@@ -284,8 +290,8 @@ TEST_F(FleetMovementTest, UnderATyphoonOnlyALandingFleetIsChecked) {
                            kMoveModeAlliedTransfer, kMoveModeAlliedReinforce, kMoveModeAlliedManoeuvre}) {
         CTF* fleet = AddFleet(mode);
         AddShip(cruiser, fleet);
-        EXPECT_EQ(doc.CheckFleetMovement(*fleet), 0) << mode;
-        EXPECT_EQ(doc.CheckRoutePhaseMovement(*fleet), 0) << mode;
+        EXPECT_EQ(CAlliedFleetMovement(doc).CheckFleetMovement(*fleet), 0) << mode;
+        EXPECT_EQ(CAlliedFleetMovement(doc).CheckRoutePhaseMovement(*fleet), 0) << mode;
     }
     EXPECT_TRUE(steps.posts.empty());
 }
@@ -298,7 +304,7 @@ TEST_F(FleetMovementTest, AnInterceptorWithoutATargetHeadsForItsBaseThroughTheCe
     fleet->m_pTarget = nullptr;
     fleet->SetPosition(CPoint(300, 200));
 
-    EXPECT_EQ(doc.CheckFleetMovement(*fleet), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckFleetMovement(*fleet), 1);
     EXPECT_EQ(fleet->m_pTarget, home);
     ASSERT_EQ(fleet->m_Move.GetCount(), 3) << "the base is beyond a turn's move";
     EXPECT_EQ(fleet->m_Move.GetPoint(0), CPoint(300, 200));
@@ -310,7 +316,7 @@ TEST_F(FleetMovementTest, AnInterceptorWithoutATargetHeadsForItsBaseThroughTheCe
     // Within a turn's move it sails straight in.
     fleet->SetPosition(CPoint(600, 200));
     fleet->m_bSeaCommandDone = 0;
-    EXPECT_EQ(doc.CheckFleetMovement(*fleet), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckFleetMovement(*fleet), 1);
     ASSERT_EQ(fleet->m_Move.GetCount(), 2);
     EXPECT_EQ(fleet->m_Move.GetPoint(1), CPoint(698, 200));
 }
@@ -332,7 +338,7 @@ TEST_F(FleetMovementTest, AnInterceptorTurnsOnASpottedFleetInItsReach) {
     enemy->m_bDetected = 1;
     AddShip(enemyClass, enemy);
 
-    EXPECT_EQ(doc.CheckFleetMovement(*fleet), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CheckFleetMovement(*fleet), 1);
     EXPECT_EQ(fleet->m_pTarget, enemy);
     ASSERT_EQ(fleet->m_Move.GetCount(), 2);
     EXPECT_EQ(fleet->m_Move.GetPoint(0), CPoint(600, 200));
@@ -354,15 +360,15 @@ TEST_F(FleetMovementTest, UnmovedReturnFleetsMoveFirstThenOneSubmarineForce) {
     submarine->m_nCount[0] = 4;
     AddShip(submarine, force)->m_nWeaponUses[0] = 20;
 
-    EXPECT_EQ(doc.MoveUnmovedRoutes(), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).MoveUnmovedRoutes(), 1);
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, returning));
     returning->m_bSeaCommandDone = 1;
     steps.Clear();
-    EXPECT_EQ(doc.MoveUnmovedRoutes(), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).MoveUnmovedRoutes(), 1);
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedSeaMove, force));
     force->m_bSeaCommandDone = 1;
     steps.Clear();
-    EXPECT_EQ(doc.MoveUnmovedRoutes(), 0);
+    EXPECT_EQ(CAlliedFleetMovement(doc).MoveUnmovedRoutes(), 0);
     EXPECT_TRUE(steps.posts.empty());
 }
 
@@ -390,7 +396,7 @@ TEST_F(SailUnseenTest, TheLookAheadLeavesTheMoveInProgressAlone) {
     const int carried = CRuteMove::GetCarriedDistance();
     const CPoint next = moving->m_Move.PeekNextPoint();
 
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 1);
     EXPECT_EQ(CRuteMove::GetMoveOrigin(), origin);
     EXPECT_EQ(CRuteMove::GetMoveAllowance(), allowance);
     EXPECT_EQ(CRuteMove::GetCarriedDistance(), carried);
@@ -400,25 +406,25 @@ TEST_F(SailUnseenTest, TheLookAheadLeavesTheMoveInProgressAlone) {
 TEST_F(SailUnseenTest, JapaneseBasesSeeWithinTheirPatrolRadiusOrCloseBy) {
     CBase* watcher = AddPort("ｸｪｾﾞﾘﾝ", kSideJapan, CPoint(575, 130));
     watcher->m_nPatrolRadius = 30;
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 0) << "30 cells off, radius 30";
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 0) << "30 cells off, radius 30";
     watcher->m_nPatrolRadius = 29;
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 1);
     // Rain at the end: poor sight, the radius no longer counts.
     watcher->m_nPatrolRadius = 30;
     SetWeatherAt(CPoint(575, 100), kWeatherRain);
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 1);
     // Radius 0 still sees 6 cells, in weather no worse than snow at the base.
     watcher->m_nPatrolRadius = 0;
     watcher->m_ptPosition = CPoint(575, 106);
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 0);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 0);
     watcher->m_ptPosition = CPoint(575, 107);
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 1);
     // Demilitarised bases watch as well; Allied ones do not.
     watcher->m_ptPosition = CPoint(575, 106);
     watcher->SetOwner(kSideDemilitarised);
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 0);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 0);
     watcher->SetOwner(kSideAllied);
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 1);
 }
 
 TEST_F(SailUnseenTest, HeavyRainOrFogAtTheEndHidesTheShipsFromAnyone) {
@@ -426,10 +432,10 @@ TEST_F(SailUnseenTest, HeavyRainOrFogAtTheEndHidesTheShipsFromAnyone) {
     watcher->m_nPatrolRadius = 50;
     for (const int code : {kWeatherHeavyRain, kWeatherFog}) {
         SetWeatherAt(CPoint(575, 100), code);
-        EXPECT_EQ(doc.CanSailUndetected(route, ships), 1) << code;
+        EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 1) << code;
     }
     SetWeatherAt(CPoint(575, 100), kWeatherSnow);
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 0);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 0);
 }
 
 TEST_F(SailUnseenTest, ARouteThatEndsWithinTheTurnAlwaysSails) {
@@ -438,10 +444,11 @@ TEST_F(SailUnseenTest, ARouteThatEndsWithinTheTurnAlwaysSails) {
     CRute shortRoute;
     shortRoute.AddPoint(CPoint(700, 100));
     shortRoute.AddPoint(CPoint(600, 100));
-    EXPECT_EQ(doc.CanSailUndetected(shortRoute, ships), 1) << "its end (600, 100) lies 50 cells off";
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 1) << "(575, 100) lies 75 cells off";
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(shortRoute, ships), 1)
+        << "its end (600, 100) lies 50 cells off";
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 1) << "(575, 100) lies 75 cells off";
     watcher->m_ptPosition = CPoint(585, 100);
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 0);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 0);
 }
 
 TEST_F(SailUnseenTest, FleetsSeeAtTheirRangeInGoodWeatherSubmarinesOnlyInClearSight) {
@@ -449,21 +456,21 @@ TEST_F(SailUnseenTest, FleetsSeeAtTheirRangeInGoodWeatherSubmarinesOnlyInClearSi
     fleet->SetOwner(kSideJapan);
     fleet->SetPosition(CPoint(575, 140));
     fleet->m_nPatrolRadius = 40;
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 0);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 0);
     // Rain at the end: the fleet in fair weather still sees at its range.
     SetWeatherAt(CPoint(575, 100), kWeatherRain);
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 0);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 0);
     fleet->SetOwner(kSideAllied);
     CSF* force = doc.CreateSubForce();
     force->SetOwner(kSideJapan);
     force->SetPosition(CPoint(575, 140));
     force->m_nPatrolRadius = 40;
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 1) << "a submarine force needs clear sight";
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 1) << "a submarine force needs clear sight";
     SetWeatherAt(CPoint(575, 100), kWeatherFine);
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 0);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 0);
     // In port it watches nothing.
     force->SetPortBase(goal);
-    EXPECT_EQ(doc.CanSailUndetected(route, ships), 1);
+    EXPECT_EQ(CAlliedFleetMovement(doc).CanSailUndetected(route, ships), 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "ai/AlliedStrikeFleets.h"
 #include "model/Air.h"
 #include "model/AirTables.h"
 #include "model/Weather.h"
@@ -46,12 +47,12 @@ public:
 TEST_F(StrikeFleetTest, SevenLargeShipsNeverSailEightDo) {
     CClass* battleship = AddClass(kBattleship, 40);
     AddShips(7, battleship, front);
-    EXPECT_EQ(doc.DepartStrikeFleet(), 0);
+    EXPECT_EQ(CAlliedStrikeFleets(doc).DepartStrikeFleet(), 0);
     ExpectNoFleet();
     EXPECT_EQ(ShipsIn(front).size(), 17u);
 
     AddShip(battleship, front);
-    EXPECT_EQ(doc.DepartStrikeFleet(), 1);
+    EXPECT_EQ(CAlliedStrikeFleets(doc).DepartStrikeFleet(), 1);
     CTF* fleet = SailedFleet();
     ASSERT_NE(fleet, nullptr);
     EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedStrike);
@@ -79,7 +80,7 @@ TEST_F(StrikeFleetTest, CarriersAloneSailWithAHundredAircraftAboard) {
             Embark(*carriers[i], air.get(), i + 1 < carriers.size() ? 16 : c.lastCarrierAircraft);
         AddShips(2, cruiser, front);
 
-        EXPECT_EQ(doc.DepartStrikeFleet(), c.sails);
+        EXPECT_EQ(CAlliedStrikeFleets(doc).DepartStrikeFleet(), c.sails);
         if (!c.sails) {
             ExpectNoFleet();
             continue;
@@ -110,7 +111,7 @@ TEST_F(StrikeFleetTest, TheFastShipsGoFirstThenTheSlowThenAllTogether) {
         AddShips(c.fast, fastClass, front);
         AddShips(c.slow, slowClass, front);
 
-        EXPECT_EQ(doc.DepartStrikeFleet(), 1);
+        EXPECT_EQ(CAlliedStrikeFleets(doc).DepartStrikeFleet(), 1);
         CTF* fleet = SailedFleet();
         ASSERT_NE(fleet, nullptr);
         int fast = 0;
@@ -141,7 +142,7 @@ TEST_F(StrikeFleetTest, NoneSailsWithoutAreaFairWeatherTargetOrRoute) {
         SCOPED_TRACE(c.what);
         StrikeFleetTest& t = *this;
         c.change(t);
-        EXPECT_EQ(doc.DepartStrikeFleet(), 0);
+        EXPECT_EQ(CAlliedStrikeFleets(doc).DepartStrikeFleet(), 0);
         ExpectNoFleet();
         EXPECT_EQ(ShipsIn(front).size(), 18u);
         // Back to the world in which the fleet sails.
@@ -150,7 +151,7 @@ TEST_F(StrikeFleetTest, NoneSailsWithoutAreaFairWeatherTargetOrRoute) {
         target->m_nAirfield = 60;
         if (front->m_SurfaceRutes.GetSize() == 0) AddRoute(front->m_SurfaceRutes, front, target);
     }
-    EXPECT_EQ(doc.DepartStrikeFleet(), 1);
+    EXPECT_EQ(CAlliedStrikeFleets(doc).DepartStrikeFleet(), 1);
 }
 
 // --- carrier fleet
@@ -192,7 +193,7 @@ TEST_F(CarrierFleetTest, AHundredAircraftOfCapacitySailFastNinetyNineSlow) {
         AddShip(AddClass(kFleetCarrier, 20, kFast, 50), home);
         AddShip(AddClass(kFleetCarrier, 20, kFast, c.secondCarrierCapacity), home);
 
-        EXPECT_EQ(doc.DepartCarrierFleet(), 1);
+        EXPECT_EQ(CAlliedStrikeFleets(doc).DepartCarrierFleet(), 1);
         CTF* fleet = SailedFleet();
         ASSERT_NE(fleet, nullptr);
         EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedManoeuvre);
@@ -255,7 +256,7 @@ TEST_F(CarrierFleetTest, NoneSailsFromABaseOrShortOfShipsOrRoutes) {
         for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i)
             where.push_back(doc.m_ShipArray.GetAtOrNull(i)->m_pLocation);
         c.change(*this);
-        EXPECT_EQ(doc.DepartCarrierFleet(), 0);
+        EXPECT_EQ(CAlliedStrikeFleets(doc).DepartCarrierFleet(), 0);
         ExpectNoFleet();
         for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i)
             doc.m_ShipArray.GetAtOrNull(i)->m_pLocation = where[static_cast<size_t>(i)];
@@ -264,7 +265,7 @@ TEST_F(CarrierFleetTest, NoneSailsFromABaseOrShortOfShipsOrRoutes) {
         if (fastTarget->m_SurfaceRutes.GetSize() == 0) AddRoute(fastTarget->m_SurfaceRutes, fastTarget, raidPort);
         if (raidPort->m_SurfaceRoutes.GetSize() == 0) AddRoute(raidPort->m_SurfaceRoutes, raidPort, fastTarget);
     }
-    EXPECT_EQ(doc.DepartCarrierFleet(), 1);
+    EXPECT_EQ(CAlliedStrikeFleets(doc).DepartCarrierFleet(), 1);
 }
 
 // --- return fleet
@@ -306,10 +307,10 @@ TEST_F(ReturnFleetTest, FortyOneFreshEscortsWithFiveToSpareSendOneHome) {
         AddShips(c.destroyers, destroyer, front);
         AddShips(c.cruisers, cruiser, front);
         CShipArray picked;
-        EXPECT_EQ(doc.PickSurplusEscorts(front, picked), c.returning > 0 ? 1 : 0);
+        EXPECT_EQ(CAlliedStrikeFleets(doc).PickSurplusEscorts(front, picked), c.returning > 0 ? 1 : 0);
         EXPECT_EQ(static_cast<size_t>(picked.GetSize()), c.returning);
 
-        EXPECT_EQ(doc.DepartReturnFleet(), c.returning > 0 ? 1 : 0);
+        EXPECT_EQ(CAlliedStrikeFleets(doc).DepartReturnFleet(), c.returning > 0 ? 1 : 0);
         if (c.returning == 0) {
             ExpectNoFleet();
             continue;
@@ -341,7 +342,7 @@ TEST_F(ReturnFleetTest, TheDamagedLeaveTheFrontWithTheEscortsItCanSpare) {
 
     // Nine small warships against four capital ships spare five escorts.
     CShipArray picked;
-    EXPECT_EQ(doc.PickDamagedReturnGroup(front, picked), 1);
+    EXPECT_EQ(CAlliedStrikeFleets(doc).PickDamagedReturnGroup(front, picked), 1);
     ASSERT_EQ(picked.GetSize(), 8);
     EXPECT_EQ(picked.IndexOfObject(hitCruiser) >= 0 && picked.IndexOfObject(hitCruiser2) >= 0, true);
     EXPECT_GE(picked.IndexOfObject(hitDestroyer), 0);
@@ -351,7 +352,7 @@ TEST_F(ReturnFleetTest, TheDamagedLeaveTheFrontWithTheEscortsItCanSpare) {
     // Nothing damaged: no escort goes alone.
     for (CShip* ship : {hitCruiser, hitCruiser2, hitDestroyer})
         ship->m_pLocation = nullptr;
-    EXPECT_EQ(doc.PickDamagedReturnGroup(front, picked), 0);
+    EXPECT_EQ(CAlliedStrikeFleets(doc).PickDamagedReturnGroup(front, picked), 0);
     EXPECT_EQ(picked.GetSize(), 0);
 }
 
@@ -367,7 +368,7 @@ TEST_F(ReturnFleetTest, RearBasesGoByLevelAndTheBattleAreaNeverWithdraws) {
     AddShips(5, destroyer, stormy);
     doc.m_Weather.m_anCode[CWeather::GetZoneOfObject(*stormy)] = kWeatherTyphoon;
 
-    EXPECT_EQ(doc.DepartReturnFleet(), 1);
+    EXPECT_EQ(CAlliedStrikeFleets(doc).DepartReturnFleet(), 1);
     CTF* fleet = SailedFleet();
     ASSERT_NE(fleet, nullptr);
     EXPECT_EQ(fleet->m_pDeparture, high);
@@ -386,7 +387,7 @@ TEST_F(ReturnFleetTest, WithoutABattleAreaOnlyAttuSendsItsDamaged) {
     Damage(*damaged);
     doc.m_SinarioHeader.m_pBattleArea = nullptr;
 
-    EXPECT_EQ(doc.DepartReturnFleet(), 1);
+    EXPECT_EQ(CAlliedStrikeFleets(doc).DepartReturnFleet(), 1);
     CTF* fleet = SailedFleet();
     ASSERT_NE(fleet, nullptr);
     EXPECT_EQ(fleet->m_pDeparture, attu);
@@ -401,13 +402,13 @@ TEST_F(ReturnFleetTest, AnEnemyOrStormboundBaseSendsNothing) {
     AddShips(3, cruiser, rear);
     CShipArray picked;
     rear->m_nSide = kSideJapan;
-    EXPECT_EQ(doc.PickWithdrawalGroup(rear, picked), 0);
+    EXPECT_EQ(CAlliedStrikeFleets(doc).PickWithdrawalGroup(rear, picked), 0);
     rear->m_nSide = kSideAllied;
     doc.m_Weather.m_anCode[CWeather::GetZoneOfObject(*rear)] = kWeatherTyphoon;
-    EXPECT_EQ(doc.PickWithdrawalGroup(rear, picked), 0);
+    EXPECT_EQ(CAlliedStrikeFleets(doc).PickWithdrawalGroup(rear, picked), 0);
     EXPECT_EQ(picked.GetSize(), 0);
     doc.m_Weather.m_anCode[CWeather::GetZoneOfObject(*rear)] = kWeatherRain;
-    EXPECT_EQ(doc.PickWithdrawalGroup(rear, picked), 1);
+    EXPECT_EQ(CAlliedStrikeFleets(doc).PickWithdrawalGroup(rear, picked), 1);
     EXPECT_EQ(picked.GetSize(), 3);
 }
 

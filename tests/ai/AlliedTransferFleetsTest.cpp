@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/AlliedTransferFleets.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/CarryList.h"
@@ -52,7 +53,7 @@ protected:
         EXPECT_EQ(m_plan.launch.loadAircraft, loadAircraft);
     }
 
-    CTamrelDoc::AlliedFleetPlan m_plan;
+    CAlliedTransferFleets::AlliedFleetPlan m_plan;
 };
 
 // --- Singapore and Bangkok to Lingga
@@ -68,7 +69,7 @@ TEST_F(TransferFleetTest, LinggaTransferTakesDamagedShipsUpToTwentyLargeAndTwent
     Damage(*big);
     AddShips("D", 21, AddClass(kDestroyer, 2), singapore);
 
-    ASSERT_TRUE(doc.PlanTransferToLingga("ｼﾝｶﾞﾎﾟｰﾙ", m_plan));
+    ASSERT_TRUE(CAlliedTransferFleets(doc).PlanTransferToLingga("ｼﾝｶﾞﾎﾟｰﾙ", m_plan));
     EXPECT_EQ(m_plan.ships.GetSize(), 40);
     EXPECT_EQ(m_plan.ships.GetAtOrNull(0), big);
     EXPECT_EQ(m_plan.ships.CountCruisers(), 20);
@@ -81,13 +82,13 @@ TEST_F(TransferFleetTest, LinggaTransferTakesDamagedShipsUpToTwentyLargeAndTwent
 
 TEST_F(TransferFleetTest, LinggaTransferNeedsShipsARouteAndBothBases) {
     CBase* bangkok = AddBase("ﾊﾞﾝｺｸ");
-    EXPECT_FALSE(doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan)); // no Lingga
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan)); // no Lingga
     CBase* lingga = AddBase("ﾘﾝｶﾞ");
-    EXPECT_FALSE(doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan)); // no ships
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan)); // no ships
     AddShip("D", AddClass(kDestroyer, 2), bangkok);
-    EXPECT_FALSE(doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan)); // no route
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan)); // no route
     AddRoute(bangkok->m_SurfaceRutes, bangkok, lingga, CPoint(10, 10));
-    EXPECT_TRUE(doc.PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan));
+    EXPECT_TRUE(CAlliedTransferFleets(doc).PlanTransferToLingga("ﾊﾞﾝｺｸ", m_plan));
     EXPECT_EQ(Names(m_plan.ships), "D");
 }
 
@@ -134,7 +135,7 @@ TEST_F(AdduTransferTest, FillsAdduUpToItsNumbersWithinTwentyLargeShips) {
     Station(m_addu, {.carriers = 10, .battleships = 5, .destroyers = 35});
     Station(m_britain, {.carriers = 4, .battleships = 3, .cruisers = 20, .destroyers = 10});
 
-    ASSERT_TRUE(doc.PlanTransferToAddu(m_plan));
+    ASSERT_TRUE(CAlliedTransferFleets(doc).PlanTransferToAddu(m_plan));
     // 2 carriers (12 − 10), 1 battleship (6 − 5), cruisers within the 17 places left but at most
     // 12, and 5 small ships (40 − 35).
     EXPECT_EQ(Names(m_plan.ships),
@@ -144,7 +145,7 @@ TEST_F(AdduTransferTest, FillsAdduUpToItsNumbersWithinTwentyLargeShips) {
 
 TEST_F(AdduTransferTest, BattleshipsAndCruisersShareWhatTheCarriersLeaveOfTwenty) {
     Station(m_britain, {.carriers = 6, .battleships = 10, .cruisers = 20, .destroyers = 4});
-    ASSERT_TRUE(doc.PlanTransferToAddu(m_plan));
+    ASSERT_TRUE(CAlliedTransferFleets(doc).PlanTransferToAddu(m_plan));
     // 6 carriers, 6 battleships, then 8 cruisers fill the twenty.
     EXPECT_EQ(m_plan.ships.CountCarriers(), 6);
     EXPECT_EQ(m_plan.ships.CountBattleships(), 6);
@@ -155,7 +156,7 @@ TEST_F(AdduTransferTest, BattleshipsAndCruisersShareWhatTheCarriersLeaveOfTwenty
 TEST_F(AdduTransferTest, FullAdduTakesNothingEvenWithShipsWaitingAtHome) {
     Station(m_addu, {.carriers = 12, .battleships = 6, .cruisers = 12, .destroyers = 40});
     Station(m_britain, {.carriers = 4, .battleships = 3, .cruisers = 5, .destroyers = 10});
-    EXPECT_FALSE(doc.PlanTransferToAddu(m_plan));
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanTransferToAddu(m_plan));
     EXPECT_EQ(m_plan.ships.GetSize(), 0);
 }
 
@@ -178,7 +179,7 @@ TEST_F(AdduTransferTest, NeedsFourEscortsForLargeShipsOrEightAlone) {
         // Damaged ships do not count.
         Damage(*AddShip("X", m_destroyer, m_britain));
         Damage(*AddShip("Y", m_cruiser, m_britain));
-        EXPECT_EQ(doc.PlanTransferToAddu(m_plan), c.sails);
+        EXPECT_EQ(CAlliedTransferFleets(doc).PlanTransferToAddu(m_plan), c.sails);
         if (c.sails) { EXPECT_EQ(m_plan.ships.GetSize(), c.large + c.small); }
     }
 }
@@ -186,19 +187,19 @@ TEST_F(AdduTransferTest, NeedsFourEscortsForLargeShipsOrEightAlone) {
 TEST_F(AdduTransferTest, NeverWhileAdduIsNotAlliedAndNeverOnTheDangerousRoute) {
     AddShips("DD", 8, m_destroyer, m_britain);
     m_addu->m_nSide = kSideJapan;
-    EXPECT_FALSE(doc.PlanTransferToAddu(m_plan));
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanTransferToAddu(m_plan));
     m_addu->m_nSide = kSideAllied;
 
     CRute* other = AddRoute(m_britain->m_SurfaceRoutes, m_britain, m_addu, CPoint(410, 310));
     doc.m_SinarioHeader.m_DangerousRoute = *m_route;
     for (unsigned seed = 1; seed <= 20; ++seed) {
         SeedRandom(seed);
-        ASSERT_TRUE(doc.PlanTransferToAddu(m_plan));
+        ASSERT_TRUE(CAlliedTransferFleets(doc).PlanTransferToAddu(m_plan));
         EXPECT_TRUE(RoutesEqual(m_plan.launch.route, *other));
     }
     // With the other route gone only the dangerous one is left.
     m_britain->m_SurfaceRoutes.RemoveRoute(*other);
-    EXPECT_FALSE(doc.PlanTransferToAddu(m_plan));
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanTransferToAddu(m_plan));
 }
 
 // --- to the battle area
@@ -250,14 +251,14 @@ protected:
 
 TEST_F(BattleAreaTransferTest, FastGroupTakesAllButThreeEscortsAndATankerPerTenLargeShips) {
     AtHome({.cruisers = 2, .carriers = 1, .battleships = 5, .destroyers = 10, .tankers = 3});
-    ASSERT_TRUE(doc.PlanTransferToBattleArea(m_plan));
+    ASSERT_TRUE(CAlliedTransferFleets(doc).PlanTransferToBattleArea(m_plan));
     EXPECT_EQ(Names(m_plan.ships), "CV1,CA1,CA2,DD1,DD2,DD3,DD4,DD5,DD6,DD7,AO1");
     ExpectTransferLaunch(m_us, m_area, *m_route, true);
 }
 
 TEST_F(BattleAreaTransferTest, SlowGroupFillsItsPlacesWithRepairShips) {
     AtHome({.cruisers = 2, .battleships = 9, .repairShips = 12, .destroyers = 6, .tankers = 3});
-    ASSERT_TRUE(doc.PlanTransferToBattleArea(m_plan));
+    ASSERT_TRUE(CAlliedTransferFleets(doc).PlanTransferToBattleArea(m_plan));
     // 9 battleships and 11 repair ships make 20 large ships: two tankers; 6 − 3 escorts.
     EXPECT_EQ(m_plan.ships.CountBattleships(), 9);
     EXPECT_EQ(m_plan.ships.CountOfCategory(kShipCategoryOther), 11);
@@ -268,7 +269,7 @@ TEST_F(BattleAreaTransferTest, SlowGroupFillsItsPlacesWithRepairShips) {
 
 TEST_F(BattleAreaTransferTest, ThirtyEscortsSailWithWhateverLargeShipsThereAre) {
     AtHome({.cruisers = 1, .battleships = 1, .destroyers = 31, .tankers = 3});
-    ASSERT_TRUE(doc.PlanTransferToBattleArea(m_plan));
+    ASSERT_TRUE(CAlliedTransferFleets(doc).PlanTransferToBattleArea(m_plan));
     // Fewer than three of a speed: the mixed organisation, 31 − 15 escorts and two tankers.
     EXPECT_EQ(m_plan.ships.CountBattleships(), 1);
     EXPECT_EQ(m_plan.ships.CountCruisers(), 1);
@@ -280,29 +281,29 @@ TEST_F(BattleAreaTransferTest, EscortsAloneStayHomeWhenTheAreaHoldsForty) {
     AtHome({.destroyers = 30, .tankers = 2});
     AddShips("d", 39, m_destroyer, m_area);
     Damage(*AddShip("x", m_destroyer, m_area));
-    ASSERT_TRUE(doc.PlanTransferToBattleArea(m_plan));
+    ASSERT_TRUE(CAlliedTransferFleets(doc).PlanTransferToBattleArea(m_plan));
     EXPECT_EQ(m_plan.ships.CountSmallShips(), 15);
     AddShip("d40", m_destroyer, m_area);
-    EXPECT_FALSE(doc.PlanTransferToBattleArea(m_plan));
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanTransferToBattleArea(m_plan));
     // A large ship takes them along.
     AddShip("CA", m_fastCapital, m_us);
-    EXPECT_TRUE(doc.PlanTransferToBattleArea(m_plan));
+    EXPECT_TRUE(CAlliedTransferFleets(doc).PlanTransferToBattleArea(m_plan));
 }
 
 TEST_F(BattleAreaTransferTest, NothingSailsWithoutTwoTankersABaseAsAreaOrARoute) {
     AtHome({.cruisers = 3, .destroyers = 30});
     AddShip("AO1", m_tanker, m_us);
     Damage(*AddShip("AO2", m_tanker, m_us));
-    EXPECT_FALSE(doc.PlanTransferToBattleArea(m_plan));
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanTransferToBattleArea(m_plan));
     AddShip("AO3", m_tanker, m_us);
-    EXPECT_TRUE(doc.PlanTransferToBattleArea(m_plan));
+    EXPECT_TRUE(CAlliedTransferFleets(doc).PlanTransferToBattleArea(m_plan));
     doc.m_SinarioHeader.m_pBattleArea = m_us;
-    EXPECT_FALSE(doc.PlanTransferToBattleArea(m_plan));
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanTransferToBattleArea(m_plan));
     doc.m_SinarioHeader.m_pBattleArea = nullptr;
-    EXPECT_FALSE(doc.PlanTransferToBattleArea(m_plan));
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanTransferToBattleArea(m_plan));
     doc.m_SinarioHeader.m_pBattleArea = m_area;
     doc.m_SinarioHeader.m_DangerousRoute = *m_route;
-    EXPECT_FALSE(doc.PlanTransferToBattleArea(m_plan));
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanTransferToBattleArea(m_plan));
 }
 
 // --- supply convoys
@@ -349,7 +350,7 @@ protected:
     std::string Candidates() {
         CBaseArray bases;
         CDWordArray statuses;
-        doc.CollectSupplyCandidates(bases, statuses);
+        CAlliedTransferFleets(doc).CollectSupplyCandidates(bases, statuses);
         std::string text;
         for (int i = 0; i < bases.GetSize(); ++i)
             text += std::string(i ? "," : "") + bases.GetAtOrNull(i)->GetName().GetString() + ":" +
@@ -363,7 +364,7 @@ protected:
     CClass* m_destroyer;
     CClass* m_tanker;
     CClass* m_escortLarge;
-    CTamrelDoc::AlliedSupplyPlan m_supply;
+    CAlliedTransferFleets::AlliedSupplyPlan m_supply;
 };
 
 TEST_F(SupplyFleetTest, CandidatesComeBySupplyLevelWithTheirStatus) {
@@ -412,10 +413,10 @@ TEST_F(SupplyFleetTest, BaseShortOfEngineersNeverGetsTypeC) {
     CBase* target = AddTarget("A", 1, 2);
     Convoy();
     Stock(100, 100, 9, 100);
-    EXPECT_FALSE(doc.PlanSupplyFleet(m_supply));
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply));
     m_us->m_Corps.RemoveEntry(m_us->m_Corps.FindKind(kCorpsKindEngineer));
     Stock(0, 0, 10, 0);
-    ASSERT_TRUE(doc.PlanSupplyFleet(m_supply));
+    ASSERT_TRUE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply));
     EXPECT_EQ(m_supply.fleet.launch.target, target);
     // Type D: 15 defence and 5 engineers, then 5 engineers and 15 maintenance units.
     EXPECT_EQ(m_supply.kinds[0][0], kCorpsKindDefence);
@@ -451,7 +452,7 @@ TEST_F(SupplyFleetTest, TypeCCarriesTwentyDefenceUnitsATransportOrAttackUnitsOve
             m_us->m_Corps.RemoveEntry(0);
         Stock(c.attack, c.defence, 0, 0);
         target->m_pNeighbour[0] = c.landNeighbour ? neighbour : nullptr;
-        ASSERT_EQ(doc.PlanSupplyFleet(m_supply), c.sails);
+        ASSERT_EQ(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply), c.sails);
         if (!c.sails) continue;
         for (int t = 0; t < 2; ++t) {
             EXPECT_EQ(m_supply.kinds[t][0], c.kind);
@@ -470,13 +471,13 @@ TEST_F(SupplyFleetTest, ScenarioThreeAlwaysTakesTheFirstCandidate) {
     doc.m_SinarioHeader.m_nSinarioNumber = 3;
     for (unsigned seed = 1; seed <= 30; ++seed) {
         SeedRandom(seed);
-        ASSERT_TRUE(doc.PlanSupplyFleet(m_supply));
+        ASSERT_TRUE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply));
         EXPECT_EQ(m_supply.fleet.launch.target, first);
     }
     // Other scenarios draw among the first three.
     doc.m_SinarioHeader.m_nSinarioNumber = 1;
     SeedWhere([] { return RandomBelow(3) == 2; });
-    ASSERT_TRUE(doc.PlanSupplyFleet(m_supply));
+    ASSERT_TRUE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply));
     EXPECT_EQ(m_supply.fleet.launch.target, third);
 }
 
@@ -501,7 +502,7 @@ TEST_F(SupplyFleetTest, ConvoyOfTheStrongestTransportsAndTankerWithEscortsWithin
     AddShip("CL9", AddClass(kHeavyCruiser, 9), m_us)->m_pClass->m_bLargeEscort = 1;
     Stock(0, 40, 0, 0);
 
-    ASSERT_TRUE(doc.PlanSupplyFleet(m_supply));
+    ASSERT_TRUE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply));
     EXPECT_EQ(Names(m_supply.fleet.ships), "AP2,AP3,AO2,DD20a,DD20b,DD30,CL6");
     EXPECT_STREQ(m_supply.transports[0]->m_strOwnName.GetString(), "AP2");
     EXPECT_STREQ(m_supply.transports[1]->m_strOwnName.GetString(), "AP3");
@@ -514,7 +515,7 @@ TEST_F(SupplyFleetTest, ConvoyOfTheStrongestTransportsAndTankerWithEscortsWithin
 
     // A small port: a budget of 80 and no escort large ship.
     target->m_nPortSize = 1;
-    ASSERT_TRUE(doc.PlanSupplyFleet(m_supply));
+    ASSERT_TRUE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply));
     EXPECT_EQ(Names(m_supply.fleet.ships), "AP2,AP3,AO2,DD20a,DD20b,DD30");
 }
 
@@ -525,21 +526,21 @@ TEST_F(SupplyFleetTest, NothingSailsShortOfTransportsEscortsOrTanker) {
     CShip* escort = AddShip("DD1", m_destroyer, m_us);
     AddShip("DD2", m_destroyer, m_us);
     CShip* tanker = AddShip("AO", m_tanker, m_us);
-    EXPECT_FALSE(doc.PlanSupplyFleet(m_supply)); // one transport
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply)); // one transport
     CShip* second = AddShip("AP2", m_transport, m_us);
-    EXPECT_TRUE(doc.PlanSupplyFleet(m_supply));
+    EXPECT_TRUE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply));
     Damage(*second);
-    EXPECT_FALSE(doc.PlanSupplyFleet(m_supply)); // a damaged one does not count
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply)); // a damaged one does not count
     AddShip("AP3", m_transport, m_us);
-    EXPECT_TRUE(doc.PlanSupplyFleet(m_supply));
+    EXPECT_TRUE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply));
     // 20 + 90 steps exceed the budget of 100: one escort is too few.
     escort->m_pClass = AddClass(kDestroyer, 90);
     escort->m_nUpperSteps = 90;
-    EXPECT_FALSE(doc.PlanSupplyFleet(m_supply));
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply));
     AddShip("DD3", m_destroyer, m_us);
-    EXPECT_TRUE(doc.PlanSupplyFleet(m_supply));
+    EXPECT_TRUE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply));
     Damage(*tanker);
-    EXPECT_FALSE(doc.PlanSupplyFleet(m_supply)); // no undamaged tanker
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply)); // no undamaged tanker
 }
 
 TEST_F(SupplyFleetTest, ToTheBattleAreaOnlyWithALargeShipAndRoomForEscorts) {
@@ -547,11 +548,11 @@ TEST_F(SupplyFleetTest, ToTheBattleAreaOnlyWithALargeShipAndRoomForEscorts) {
     doc.m_SinarioHeader.m_pBattleArea = target;
     Convoy();
     Stock(0, 40, 0, 0);
-    EXPECT_FALSE(doc.PlanSupplyFleet(m_supply)); // no escort large ship
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply)); // no escort large ship
     AddShip("CL", m_escortLarge, m_us);
-    EXPECT_TRUE(doc.PlanSupplyFleet(m_supply));
+    EXPECT_TRUE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply));
     AddShips("d", 41, m_destroyer, target);
-    EXPECT_FALSE(doc.PlanSupplyFleet(m_supply));
+    EXPECT_FALSE(CAlliedTransferFleets(doc).PlanSupplyFleet(m_supply));
 }
 
 // --- sailing
@@ -564,11 +565,11 @@ TEST_F(TransferFleetTest, SingaporeShipsLeaveForLinggaOnlyInTheThirdPeriodOfDece
     for (const int period : {2, 4}) {
         SCOPED_TRACE(period);
         doc.m_SinarioHeader.m_nTurn = DateToTurn(1941, 12, period);
-        EXPECT_EQ(doc.DepartTransferFleet(), 0);
+        EXPECT_EQ(CAlliedTransferFleets(doc).DepartTransferFleet(), 0);
         EXPECT_EQ(CountAt(singapore), 2);
     }
     doc.m_SinarioHeader.m_nTurn = DateToTurn(1941, 12, 3);
-    ASSERT_EQ(doc.DepartTransferFleet(), 1);
+    ASSERT_EQ(CAlliedTransferFleets(doc).DepartTransferFleet(), 1);
     ASSERT_EQ(doc.m_TFArray.GetSize(), 1);
     CTF* fleet = doc.m_TFArray.GetAtOrNull(0);
     EXPECT_EQ(NamesAt(fleet), "D1,D2");
@@ -585,9 +586,9 @@ TEST_F(TransferFleetTest, BangkokShipsLeaveForLinggaWhileBangkokIsAllied) {
     AddLinggaRoute(bangkok);
     AddShips("D", 2, AddClass(kDestroyer, 2), bangkok);
     AlliedStepRecorder steps(doc);
-    EXPECT_EQ(doc.DepartTransferFleet(), 0);
+    EXPECT_EQ(CAlliedTransferFleets(doc).DepartTransferFleet(), 0);
     bangkok->m_nSide = kSideAllied;
-    ASSERT_EQ(doc.DepartTransferFleet(), 1);
+    ASSERT_EQ(CAlliedTransferFleets(doc).DepartTransferFleet(), 1);
     EXPECT_EQ(NamesAt(doc.m_TFArray.GetAtOrNull(0)), "D1,D2");
 }
 
@@ -598,13 +599,13 @@ TEST_F(AdduTransferTest, TransferToAdduSailsBeforeTheOthers) {
     CBase* lingga = AddLinggaRoute(bangkok);
     AddShips("b", 2, m_destroyer, bangkok);
     AlliedStepRecorder steps(doc);
-    ASSERT_EQ(doc.DepartTransferFleet(), 1);
+    ASSERT_EQ(CAlliedTransferFleets(doc).DepartTransferFleet(), 1);
     CTF* fleet = doc.m_TFArray.GetAtOrNull(0);
     EXPECT_EQ(fleet->m_pTarget, m_addu);
     EXPECT_EQ(fleet->GetPortBase(), m_britain);
     EXPECT_EQ(CountAt(fleet), 8);
     EXPECT_EQ(CountAt(bangkok), 2);
-    ASSERT_EQ(doc.DepartTransferFleet(), 1);
+    ASSERT_EQ(CAlliedTransferFleets(doc).DepartTransferFleet(), 1);
     EXPECT_EQ(doc.m_TFArray.GetAtOrNull(1)->m_pTarget, lingga);
 }
 
@@ -649,7 +650,7 @@ protected:
 
 TEST_F(SupplySailingTest, ConvoyLoadsFromTheHomeStockAndSails) {
     AlliedStepRecorder steps(doc);
-    ASSERT_EQ(doc.DepartSupplyFleet(), 1);
+    ASSERT_EQ(CAlliedTransferFleets(doc).DepartSupplyFleet(), 1);
     ASSERT_EQ(doc.m_TFArray.GetSize(), 1);
     CTF* fleet = doc.m_TFArray.GetAtOrNull(0);
     EXPECT_EQ(NamesAt(fleet), "AP1,AP2,DD1,DD2,DD3,DD4,DD5,AO");
@@ -679,7 +680,7 @@ TEST_F(SupplySailingTest, ConvoyWithoutAFleetNumberLeavesStockAndCargoAsTheyWere
     const std::string stock = StockText();
     const std::string cargo = Cargo(*Ship("AP1"));
     AlliedStepRecorder steps(doc);
-    EXPECT_EQ(doc.DepartSupplyFleet(), 0);
+    EXPECT_EQ(CAlliedTransferFleets(doc).DepartSupplyFleet(), 0);
     EXPECT_EQ(StockText(), stock);
     ExpectNothingLoaded(cargo);
     const CCarryList& first = *Ship("AP1")->m_pCargo;
@@ -694,11 +695,11 @@ TEST_F(BattleAreaTransferTest, BattleAreaTransferStaysHomeWhenItWouldBeSeen) {
     AtHome({.cruisers = 3, .destroyers = 6, .tankers = 2});
     CBase* watcher = WatchTheRoute(*m_route);
     AlliedStepRecorder steps(doc);
-    EXPECT_EQ(doc.DepartTransferFleet(), 0);
+    EXPECT_EQ(CAlliedTransferFleets(doc).DepartTransferFleet(), 0);
     EXPECT_EQ(doc.m_TFArray.GetSize(), 0);
     EXPECT_EQ(CountAt(m_us), 11);
     watcher->m_nSide = kSideAllied;
-    ASSERT_EQ(doc.DepartTransferFleet(), 1);
+    ASSERT_EQ(CAlliedTransferFleets(doc).DepartTransferFleet(), 1);
     CTF* fleet = doc.m_TFArray.GetAtOrNull(0);
     EXPECT_EQ(fleet->m_pTarget, m_area);
     EXPECT_EQ(CountAt(fleet), 3 + 3 + 1);
@@ -708,12 +709,12 @@ TEST_F(SupplySailingTest, ConvoyThatWouldBeSeenLoadsNothing) {
     CBase* watcher = WatchTheRoute(*m_us->m_SurfaceRoutes.GetRoute(0));
     const std::string cargo = Cargo(*Ship("AP1"));
     AlliedStepRecorder steps(doc);
-    EXPECT_EQ(doc.DepartSupplyFleet(), 0);
+    EXPECT_EQ(CAlliedTransferFleets(doc).DepartSupplyFleet(), 0);
     ExpectNothingLoaded(cargo);
     EXPECT_EQ(doc.m_TFArray.GetSize(), 0);
     EXPECT_TRUE(steps.posts.empty());
     watcher->m_nPatrolRadius = 0;
-    EXPECT_EQ(doc.DepartSupplyFleet(), 1);
+    EXPECT_EQ(CAlliedTransferFleets(doc).DepartSupplyFleet(), 1);
     EXPECT_EQ(StockText(), "0:10,1:10");
 }
 

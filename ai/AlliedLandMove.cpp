@@ -3,7 +3,8 @@
 // lets the operation phase go on.
 #include <algorithm>
 
-#include "document/LandThinkingTrace.h"
+#include "ai/AlliedLandMove.h"
+#include "ai/LandThinkingTrace.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -82,12 +83,12 @@ bool KeepAgainstThreat(CCorpsListBattle& kept, CBase& source, CBase& threat, con
 
 } // namespace
 
-int CTamrelDoc::ThinkLandMove() {
+int CAlliedLandMove::ThinkLandMove() {
     if (CheckFlags[CFUSALANDMOVESKIP]) return 0;
     LAND_TRACE(0, "☆陸上移動思考");
     CBaseArray sources;
     CBaseArray destinations;
-    m_BaseArray.CollectLandAdvanceLinks(sources, destinations);
+    m_doc.m_BaseArray.CollectLandAdvanceLinks(sources, destinations);
     LAND_TRACE(2, "移動可能経路");
     if (CheckFlags[CFUSALANDOPERATION])
         for (int i = 0; i < sources.GetSize(); ++i)
@@ -105,10 +106,12 @@ int CTamrelDoc::ThinkLandMove() {
                    destination->GetDisplayName().GetString());
 
         CBase* threat = FindThreatBase(*source);
-        const int tenths = threat ? m_SinarioHeader.m_nCombatQuotaFactor : kFullQuotaTenths;
+        const int tenths = threat ? m_doc.m_SinarioHeader.m_nCombatQuotaFactor : kFullQuotaTenths;
         LAND_TRACE(4, "%s戦力 残置編成開始", source->GetDisplayName().GetString());
-        LAND_TRACE(4, "残置指定 戦闘%d 戦車%d 整備%d 工兵%d", source->m_nLandEstablishment[CBase::kEstablishCombat], source->m_nLandEstablishment[CBase::kEstablishTanks],
-                   source->m_nLandEstablishment[CBase::kEstablishMaintenance], source->m_nLandEstablishment[CBase::kEstablishEngineers]);
+        LAND_TRACE(4, "残置指定 戦闘%d 戦車%d 整備%d 工兵%d", source->m_nLandEstablishment[CBase::kEstablishCombat],
+                   source->m_nLandEstablishment[CBase::kEstablishTanks],
+                   source->m_nLandEstablishment[CBase::kEstablishMaintenance],
+                   source->m_nLandEstablishment[CBase::kEstablishEngineers]);
         CCorpsListBattle kept;
         kept.SetFromList(source->m_CorpsList);
         kept.ClearCounts(CCorpsList::kBoth);
@@ -122,7 +125,7 @@ int CTamrelDoc::ThinkLandMove() {
         kept.LeaveCombatUnits(*source, tenths);
         LAND_TRACE(4, "戦闘部隊残置後");
         TraceCorps(kept);
-        if (threat && !KeepAgainstThreat(kept, *source, *threat, m_SinarioHeader)) continue;
+        if (threat && !KeepAgainstThreat(kept, *source, *threat, m_doc.m_SinarioHeader)) continue;
         kept.LeaveMaintenance(*source);
         kept.LeaveEngineers(*source);
         kept.LeaveMilitiaAndAirborne(*source);
@@ -143,7 +146,7 @@ int CTamrelDoc::ThinkLandMove() {
         source->m_CorpsList.Compact();
         TraceGarrisonAfterMove(*source);
         TraceGarrisonAfterMove(*destination);
-        if (m_pAlliedStepPoster) m_pAlliedStepPoster->PostAlliedStep(TurnStep::AlliedLandMove, nullptr);
+        if (m_doc.m_pAlliedStepPoster) m_doc.m_pAlliedStepPoster->PostAlliedStep(TurnStep::AlliedLandMove, nullptr);
         return 1;
     }
     return 0;

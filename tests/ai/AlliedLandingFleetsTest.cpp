@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "ai/AlliedLandingFleets.h"
 #include "model/CarryList.h"
 #include "model/Corps.h"
 #include "model/CorpsTables.h"
@@ -117,7 +118,7 @@ TEST_F(LandingFleetTest, TheSmallestOrganisationSailsLoadedFromTheHomeStock) {
     CBase* island = AddTarget("島", 5);
     ASSERT_FALSE(CWeather::IsNorthPacificClimate(*island));
 
-    EXPECT_EQ(doc.DepartLandingFleet(), 1);
+    EXPECT_EQ(CAlliedLandingFleets(doc).DepartLandingFleet(), 1);
     CTF* fleet = SailedFleet();
     ASSERT_NE(fleet, nullptr);
     EXPECT_EQ(fleet->GetMoveMode(), kMoveModeAlliedLanding);
@@ -146,7 +147,7 @@ TEST_F(LandingFleetTest, TheSmallestOrganisationSailsLoadedFromTheHomeStock) {
     CTF* other = doc.CreateFleet();
     other->SetOwner(kSideAllied);
     other->SetMoveMode(kMoveModeAlliedLanding);
-    EXPECT_EQ(doc.DepartLandingFleet(), 0);
+    EXPECT_EQ(CAlliedLandingFleets(doc).DepartLandingFleet(), 0);
     EXPECT_EQ(Fleets().size(), 1u);
 }
 
@@ -185,7 +186,7 @@ TEST_F(LandingFleetTest, InJanuary1942ADefenceOfFourHundredAndOneIsTooMuchUnless
             AddBase("東京", kSideJapan);
             AddShips(2, fastTransport, home);
         }
-        EXPECT_EQ(doc.DepartLandingFleet(), c.sails);
+        EXPECT_EQ(CAlliedLandingFleets(doc).DepartLandingFleet(), c.sails);
         if (!c.sails) {
             ExpectNoFleet();
             EXPECT_EQ(Stock(), kStock);
@@ -216,7 +217,7 @@ TEST_F(LandingFleetTest, InWinterTheNorthPacificIsLeftAlone) {
         SCOPED_TRACE(c.month);
         ResetHome();
         SetDate(1942, c.month, 2);
-        EXPECT_EQ(doc.DepartLandingFleet(), c.sails);
+        EXPECT_EQ(CAlliedLandingFleets(doc).DepartLandingFleet(), c.sails);
     }
 }
 
@@ -227,7 +228,7 @@ TEST_F(LandingFleetTest, TheLastTwoTargetsAreLeftOutOnlyWhenThreeRemain) {
     std::set<CBasePoint*> targets;
     for (int seed = 1; seed <= 12; ++seed) {
         ResetAfterLandingsAt(last, before, seed);
-        ASSERT_EQ(doc.DepartLandingFleet(), 1);
+        ASSERT_EQ(CAlliedLandingFleets(doc).DepartLandingFleet(), 1);
         targets.insert(Fleets()[0]->m_pTarget);
         // The new target becomes the last, the last the one before.
         EXPECT_EQ(doc.m_SinarioHeader.m_pLastLandingTarget, third);
@@ -240,7 +241,7 @@ TEST_F(LandingFleetTest, TheLastTwoTargetsAreLeftOutOnlyWhenThreeRemain) {
     targets.clear();
     for (int seed = 1; seed <= 12; ++seed) {
         ResetAfterLandingsAt(last, before, seed);
-        ASSERT_EQ(doc.DepartLandingFleet(), 1);
+        ASSERT_EQ(CAlliedLandingFleets(doc).DepartLandingFleet(), 1);
         targets.insert(Fleets()[0]->m_pTarget);
     }
     EXPECT_EQ(targets, (std::set<CBasePoint*>{last, before}));
@@ -264,7 +265,7 @@ TEST_F(LandingFleetTest, OnlyOddPeriodsBringCover) {
         SCOPED_TRACE(c.period);
         ResetHome();
         SetDate(1942, 6, c.period);
-        ASSERT_EQ(doc.DepartLandingFleet(), 1);
+        ASSERT_EQ(CAlliedLandingFleets(doc).DepartLandingFleet(), 1);
         CTF* fleet = SailedFleet();
         ASSERT_NE(fleet, nullptr);
         EXPECT_EQ(CountIn(fleet, kDestroyer), c.destroyers);
@@ -302,7 +303,7 @@ TEST_F(LandingFleetTest, TheLowestOrganisationThatWinsGoesSometimesOneHigher) {
             ResetHome();
             home->m_Corps.SetCount(home->m_Corps.FindType(infantry), c.troops);
             SeedRandom(seed);
-            ASSERT_EQ(doc.DepartLandingFleet(), 1);
+            ASSERT_EQ(CAlliedLandingFleets(doc).DepartLandingFleet(), 1);
             seen.insert(CountIn(Fleets()[0], kTransport));
         }
         EXPECT_EQ(seen, c.fastTransports);
@@ -325,7 +326,7 @@ TEST_F(LandingFleetTest, FromLevelThreeOnTheLandingShipsCarryTheTanks) {
     home->AddCorpsStock(tank, 300);
     AddTarget("島", 5);
 
-    ASSERT_EQ(doc.DepartLandingFleet(), 1);
+    ASSERT_EQ(CAlliedLandingFleets(doc).DepartLandingFleet(), 1);
     CTF* fleet = SailedFleet();
     ASSERT_NE(fleet, nullptr);
     EXPECT_EQ(CountIn(fleet, kTransport), 3);
@@ -345,7 +346,7 @@ TEST_F(LandingFleetTest, AFleetThatCannotSailLeavesStockAndShipsAsTheyWere) {
     home->m_SurfaceRoutes.DeleteOwnedElements();
     // A route to somewhere else is no route to the target.
     AddRoute(home->m_SurfaceRoutes, home, AddBase("他", kSideAllied));
-    EXPECT_EQ(doc.DepartLandingFleet(), 0);
+    EXPECT_EQ(CAlliedLandingFleets(doc).DepartLandingFleet(), 0);
     ExpectNoFleet();
     EXPECT_EQ(Stock(), kStock);
     EXPECT_EQ(ShipsIn(home).size(), 7u);
@@ -357,7 +358,7 @@ TEST_F(LandingFleetTest, AFleetThatCannotSailLeavesStockAndShipsAsTheyWere) {
 
     // The same, sailing: the route was all that was missing.
     AddRoute(home->m_SurfaceRoutes, home, island);
-    EXPECT_EQ(doc.DepartLandingFleet(), 1);
+    EXPECT_EQ(CAlliedLandingFleets(doc).DepartLandingFleet(), 1);
 }
 
 TEST_F(LandingFleetTest, NoneSailsWithoutAreaEscortsOrTarget) {
@@ -387,14 +388,14 @@ TEST_F(LandingFleetTest, NoneSailsWithoutAreaEscortsOrTarget) {
         ResetHome();
         c.change(*this, *island);
         const int stock = Stock();
-        EXPECT_EQ(doc.DepartLandingFleet(), 0);
+        EXPECT_EQ(CAlliedLandingFleets(doc).DepartLandingFleet(), 0);
         ExpectNoFleet();
         EXPECT_EQ(Stock(), stock);
         doc.m_SinarioHeader.m_pBattleArea = home;
         island->m_nSide = kSideJapan;
     }
     ResetHome();
-    EXPECT_EQ(doc.DepartLandingFleet(), 1);
+    EXPECT_EQ(CAlliedLandingFleets(doc).DepartLandingFleet(), 1);
 }
 
 } // namespace

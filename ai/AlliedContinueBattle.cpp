@@ -1,6 +1,7 @@
 // The Allied garrison resumes a land battle that the player carried over into this turn, when it
 // is the stronger side.
-#include "document/LandThinkingTrace.h"
+#include "ai/AlliedContinueBattle.h"
+#include "ai/LandThinkingTrace.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -48,11 +49,11 @@ bool GarrisonPrevails(CBase& base, const CCorpsListPlus& attached, int terrainBo
 
 } // namespace
 
-int CTamrelDoc::ThinkContinueBattle(CTF* fleet) {
+int CAlliedContinueBattle::ThinkContinueBattle(CTF* fleet) {
     if (fleet) return 0;
     LAND_TRACE(0, "☆継戦思考");
     CBaseArray bases;
-    m_BaseArray.CollectBattleBases(&bases);
+    m_doc.m_BaseArray.CollectBattleBases(&bases);
     LAND_TRACE(2, "継戦可能根拠地");
     if (CheckFlags[CFUSALANDOPERATION])
         for (int i = 0; i < bases.GetSize(); ++i)
@@ -68,15 +69,15 @@ int CTamrelDoc::ThinkContinueBattle(CTF* fleet) {
             LAND_TRACE(4, "継戦済み");
             continue;
         }
-        const int terrainBonus = base->GetTerrainBonusFor(m_Weather.AtUnit(*base));
+        const int terrainBonus = base->GetTerrainBonusFor(m_doc.m_Weather.AtUnit(*base));
         if (terrainBonus == -1) {
             LAND_TRACE(4, "陸戦不能天候");
             continue;
         }
-        if (!GarrisonPrevails(*base, *attached, terrainBonus, m_SinarioHeader)) continue;
+        if (!GarrisonPrevails(*base, *attached, terrainBonus, m_doc.m_SinarioHeader)) continue;
         LAND_TRACE(4, "再戦実行");
         attached->m_bAlliedContinued = 1;
-        if (m_pAlliedStepPoster) m_pAlliedStepPoster->PostAlliedStep(TurnStep::AlliedLandBattle, base);
+        if (m_doc.m_pAlliedStepPoster) m_doc.m_pAlliedStepPoster->PostAlliedStep(TurnStep::AlliedLandBattle, base);
         return 1;
     }
     return 0;

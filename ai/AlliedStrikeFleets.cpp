@@ -4,6 +4,9 @@
 // or the damaged and the spare escorts from the front.
 #include <algorithm>
 
+#include "ai/AlliedFleetMovement.h"
+#include "ai/AlliedSeaThinking.h"
+#include "ai/AlliedStrikeFleets.h"
 #include "core/CheckFlags.h"
 #include "core/FlaggedTrace.h"
 #include "document/TamrelDoc.h"
@@ -57,24 +60,24 @@ bool CanSendShips(CBase* base, CWeather& weather) {
 
 // --- strike fleet
 
-int CTamrelDoc::DepartStrikeFleet() {
+int CAlliedStrikeFleets::DepartStrikeFleet() {
     FlaggedTrace(kFlag, kChannel, "%*s☆打撃艦隊出港", 2, "");
-    CBasePoint* area = m_SinarioHeader.m_pBattleArea;
+    CBasePoint* area = m_doc.m_SinarioHeader.m_pBattleArea;
     if (!area || !IsBase(area)) {
         FlaggedTrace(kFlag, kChannel, "%*s重点根拠地がないか重点が本土のためなし", 4, "");
         return 0;
     }
-    if (!m_Weather.IsNoWorseThan(*area, kWeatherCloudy)) {
+    if (!m_doc.m_Weather.IsNoWorseThan(*area, kWeatherCloudy)) {
         FlaggedTrace(kFlag, kChannel, "%*s重点根拠地悪天候のためなし", 4, "");
         return 0;
     }
     CBase* areaBase = static_cast<CBase*>(area);
-    CBase* target = m_BaseArray.SearchTarget(*areaBase, m_Weather);
+    CBase* target = m_doc.m_BaseArray.SearchTarget(*areaBase, m_doc.m_Weather);
     if (!target) return 0;
 
-    const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
+    const AirGroupRules rules{m_doc.m_SinarioHeader.m_nSinarioNumber, m_doc.m_AirArray};
     CShipArray here;
-    m_ShipArray.CollectAfloatShipsAt(area, &here);
+    m_doc.m_ShipArray.CollectAfloatShipsAt(area, &here);
     CShipArray fastCarriers, fastCapital, slowCarriers, slowCapital, carriers, capital;
     here.SelectFastCarriers(true, fastCarriers, rules);
     here.SelectFastCapitalShips(true, fastCapital);
@@ -111,23 +114,24 @@ int CTamrelDoc::DepartStrikeFleet() {
 
     const CRute* route = areaBase->m_SurfaceRutes.PickRandomRouteTo(target);
     if (!route) return 0;
-    AlliedFleetLaunch launch = AlliedFleetLaunch::FromPort(area, target, kMoveModeAlliedStrike, *route, group);
+    CAlliedSeaThinking::AlliedFleetLaunch launch =
+        CAlliedSeaThinking::AlliedFleetLaunch::FromPort(area, target, kMoveModeAlliedStrike, *route, group);
     launch.carrierOnly = carrierOnly;
-    return LaunchAlliedFleet(launch) ? 1 : 0;
+    return CAlliedSeaThinking(m_doc).LaunchAlliedFleet(launch) ? 1 : 0;
 }
 
 // --- carrier fleet
 
-int CTamrelDoc::DepartCarrierFleet() {
+int CAlliedStrikeFleets::DepartCarrierFleet() {
     FlaggedTrace(kFlag, kChannel, "%*s☆機動艦隊出港", 2, "");
-    CBasePoint* area = m_SinarioHeader.m_pBattleArea;
+    CBasePoint* area = m_doc.m_SinarioHeader.m_pBattleArea;
     if (!area || IsBase(area)) {
         FlaggedTrace(kFlag, kChannel, "%*sPACFがない又はPACFが根拠地の為なし", 4, "");
         return 0;
     }
-    const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
+    const AirGroupRules rules{m_doc.m_SinarioHeader.m_nSinarioNumber, m_doc.m_AirArray};
     CShipArray here;
-    m_ShipArray.CollectAfloatShipsAt(area, &here);
+    m_doc.m_ShipArray.CollectAfloatShipsAt(area, &here);
     CShipArray carriers, capital, small, tankers;
     here.SelectFastStrikeCarriers(true, carriers, rules);
     here.SelectFastCapitalShips(true, capital);
@@ -164,30 +168,31 @@ int CTamrelDoc::DepartCarrierFleet() {
     small.PickStrongest(std::min(kGroupSmallShips, small.GetSize() - kRaidSmallShipsKept), group);
     tankers.PickStrongest(large / kLargeShipsPerTanker, group);
 
-    CBase* target = fast ? m_BaseArray.SearchFastTarget() : m_BaseArray.SearchSlowTarget();
+    CBase* target = fast ? m_doc.m_BaseArray.SearchFastTarget() : m_doc.m_BaseArray.SearchSlowTarget();
     if (!target) return 0;
     FlaggedTrace(kFlag, kChannel, "%*s目標%s", 4, "", target->GetDisplayName().GetString());
 
     // The raid sails from the home waters on the target's way home, whichever country that is.
-    const CRute* danger = &m_SinarioHeader.m_DangerousRoute;
+    const CRute* danger = &m_doc.m_SinarioHeader.m_DangerousRoute;
     const CRute* homeRoute = target->m_SurfaceRutes.PickRandomHomeRoute(danger, 0);
     if (!homeRoute || !IsCountry(homeRoute->m_pEnd)) return 0;
     auto* home = static_cast<CCountry*>(homeRoute->m_pEnd);
     const CRute* route = home->m_SurfaceRoutes.PickRandomOtherRouteTo(target, danger);
-    if (!route || !CanSailUndetected(*route, group)) return 0;
-    AlliedFleetLaunch launch = AlliedFleetLaunch::FromPort(home, target, kMoveModeAlliedManoeuvre, *route, group);
+    if (!route || !CAlliedFleetMovement(m_doc).CanSailUndetected(*route, group)) return 0;
+    CAlliedSeaThinking::AlliedFleetLaunch launch =
+        CAlliedSeaThinking::AlliedFleetLaunch::FromPort(home, target, kMoveModeAlliedManoeuvre, *route, group);
     launch.loadAircraft = true;
-    return LaunchAlliedFleet(launch) ? 1 : 0;
+    return CAlliedSeaThinking(m_doc).LaunchAlliedFleet(launch) ? 1 : 0;
 }
 
 // --- return fleet
 
-int CTamrelDoc::PickWithdrawalGroup(CBase* base, CShipArray& out) {
+int CAlliedStrikeFleets::PickWithdrawalGroup(CBase* base, CShipArray& out) {
     out.RemoveAll();
-    if (!CanSendShips(base, m_Weather)) return 0;
-    const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
+    if (!CanSendShips(base, m_doc.m_Weather)) return 0;
+    const AirGroupRules rules{m_doc.m_SinarioHeader.m_nSinarioNumber, m_doc.m_AirArray};
     CShipArray here, list, large;
-    m_ShipArray.CollectAfloatShipsAt(base, &here);
+    m_doc.m_ShipArray.CollectAfloatShipsAt(base, &here);
     here.SelectReadyCarriers(false, list, rules);
     const int c = list.PickStrongest(kGroupCarriers, out);
     here.SelectCapitalShips(false, large);
@@ -203,12 +208,12 @@ int CTamrelDoc::PickWithdrawalGroup(CBase* base, CShipArray& out) {
     return out.GetSize() > 0 ? 1 : 0;
 }
 
-int CTamrelDoc::PickDamagedReturnGroup(CBase* base, CShipArray& out) {
+int CAlliedStrikeFleets::PickDamagedReturnGroup(CBase* base, CShipArray& out) {
     out.RemoveAll();
-    if (!CanSendShips(base, m_Weather)) return 0;
-    const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
+    if (!CanSendShips(base, m_doc.m_Weather)) return 0;
+    const AirGroupRules rules{m_doc.m_SinarioHeader.m_nSinarioNumber, m_doc.m_AirArray};
     CShipArray here, list, large;
-    m_ShipArray.CollectAfloatShipsAt(base, &here);
+    m_doc.m_ShipArray.CollectAfloatShipsAt(base, &here);
     const int spare = here.CountSmallShipsOverCapital();
     here.SelectUnfitCarriers(list, rules);
     const int c = list.PickStrongest(kGroupCarriers, out);
@@ -232,11 +237,11 @@ int CTamrelDoc::PickDamagedReturnGroup(CBase* base, CShipArray& out) {
     return 1;
 }
 
-int CTamrelDoc::PickSurplusEscorts(CBase* base, CShipArray& out) {
+int CAlliedStrikeFleets::PickSurplusEscorts(CBase* base, CShipArray& out) {
     out.RemoveAll();
     if (!base) return 0;
     CShipArray here, fresh;
-    m_ShipArray.CollectAfloatShipsAt(base, &here);
+    m_doc.m_ShipArray.CollectAfloatShipsAt(base, &here);
     const int undamaged = here.CountUndamagedSmallShips();
     const int spare = here.CountSmallShipsOverCapital();
     if (undamaged <= kFrontEscortsKept || spare <= 0) return 0;
@@ -244,15 +249,15 @@ int CTamrelDoc::PickSurplusEscorts(CBase* base, CShipArray& out) {
     return fresh.PickWeakest(std::min(spare, undamaged - kFrontEscortsKept), out) > 0 ? 1 : 0;
 }
 
-int CTamrelDoc::DepartReturnFleet() {
+int CAlliedStrikeFleets::DepartReturnFleet() {
     FlaggedTrace(kFlag, kChannel, "%*s☆帰港艦隊出港", 2, "");
-    CBasePoint* area = m_SinarioHeader.m_pBattleArea;
+    CBasePoint* area = m_doc.m_SinarioHeader.m_pBattleArea;
     CBase* source = nullptr;
     CShipArray group;
     if (area) {
         CBaseArray rear;
-        m_BaseArray.CollectReinforcementTargetsDescending(&rear);
-        if (CBase* rearAnchorage = m_BaseArray.FindByName(kRearAnchorage)) rear.Add(rearAnchorage);
+        m_doc.m_BaseArray.CollectReinforcementTargetsDescending(&rear);
+        if (CBase* rearAnchorage = m_doc.m_BaseArray.FindByName(kRearAnchorage)) rear.Add(rearAnchorage);
         for (int i = 0; i < rear.GetSize() && !source; ++i) {
             CBase* base = rear.GetAtOrNull(i);
             // The battle area keeps its fleet: it only sends its damaged and its spare escorts.
@@ -264,12 +269,15 @@ int CTamrelDoc::DepartReturnFleet() {
         }
     }
     if (!source) {
-        CBase* north = m_BaseArray.FindByName(kNorthAnchorage);
+        CBase* north = m_doc.m_BaseArray.FindByName(kNorthAnchorage);
         if (north && PickDamagedReturnGroup(north, group)) source = north;
     }
     if (!source) return 0;
 
-    const CRute* route = source->m_SurfaceRutes.PickRandomHomeRoute(&m_SinarioHeader.m_DangerousRoute, 0);
+    const CRute* route = source->m_SurfaceRutes.PickRandomHomeRoute(&m_doc.m_SinarioHeader.m_DangerousRoute, 0);
     if (!route) return 0;
-    return LaunchAlliedFleet(AlliedFleetLaunch::FromPort(source, route->m_pEnd, kMoveModeAlliedReturn, *route, group)) ? 1 : 0;
+    return CAlliedSeaThinking(m_doc).LaunchAlliedFleet(CAlliedSeaThinking::AlliedFleetLaunch::FromPort(
+               source, route->m_pEnd, kMoveModeAlliedReturn, *route, group))
+               ? 1
+               : 0;
 }

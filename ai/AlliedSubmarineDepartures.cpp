@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ai/AlliedSubmarineDepartures.h"
 #include "document/TamrelDoc.h"
 #include "model/AlliedProduction.h"
 #include "model/AppHelpers.h"
@@ -32,12 +33,12 @@ constexpr int kAllHomeRoutesPeriod = 1;
 
 } // namespace
 
-int CTamrelDoc::GetSubmarineForceSize() const {
-    const CSinarioHeader& header = m_SinarioHeader;
+int CAlliedSubmarineDepartures::GetSubmarineForceSize() const {
+    const CSinarioHeader& header = m_doc.m_SinarioHeader;
     return std::min(kMaxForceShips, header.m_nSubForceShips + header.m_nSubsSunk / kSunkPerExtraShip);
 }
 
-CBasePoint* CTamrelDoc::PlanSubmarineForce(int port, CShipArray& ships, const CRute*& route) {
+CBasePoint* CAlliedSubmarineDepartures::PlanSubmarineForce(int port, CShipArray& ships, const CRute*& route) {
     ships.RemoveAll();
     route = nullptr;
     CBasePoint* home = nullptr;
@@ -45,20 +46,20 @@ CBasePoint* CTamrelDoc::PlanSubmarineForce(int port, CShipArray& ships, const CR
     int nationB = kClassNationSoviet;
     switch (port) {
     case kSubmarinePortUs:
-        home = m_CountryArray.FindById(kUsHomeCountry);
+        home = m_doc.m_CountryArray.FindById(kUsHomeCountry);
         nationA = nationB = kClassNationUsa;
         break;
     case kSubmarinePortBritish:
-        home = m_CountryArray.FindById(kBritishHomeCountry);
+        home = m_doc.m_CountryArray.FindById(kBritishHomeCountry);
         nationA = kClassNationBritain;
         nationB = kClassNationDutch;
         break;
     case kSubmarinePortSovietUs:
-        home = m_CountryArray.FindById(kUsHomeCountry);
+        home = m_doc.m_CountryArray.FindById(kUsHomeCountry);
         break;
     case kSubmarinePortPetropavlovsk:
     case kSubmarinePortVladivostok: {
-        CBase* base = FindBaseByName(port == kSubmarinePortPetropavlovsk ? kPetropavlovsk : kVladivostok);
+        CBase* base = m_doc.FindBaseByName(port == kSubmarinePortPetropavlovsk ? kPetropavlovsk : kVladivostok);
         if (base && base->IsAllied()) home = base;
         break;
     }
@@ -71,7 +72,7 @@ CBasePoint* CTamrelDoc::PlanSubmarineForce(int port, CShipArray& ships, const CR
     // A force needs a submarine at least; a size of 0 sends nothing out.
     if (size < 1) return nullptr;
     CShipArray atHome, submarines;
-    m_ShipArray.CollectAfloatShipsAt(home, &atHome);
+    m_doc.m_ShipArray.CollectAfloatShipsAt(home, &atHome);
     atHome.SelectUsableSubmarines(true, submarines);
     submarines.KeepNationalities(nationA, nationB);
     if (submarines.PickWeakest(size, ships) < size) {
@@ -82,7 +83,7 @@ CBasePoint* CTamrelDoc::PlanSubmarineForce(int port, CShipArray& ships, const CR
     switch (port) {
     case kSubmarinePortUs: {
         const bool early =
-            m_SinarioHeader.m_nTurn < DateToTurn(kAllHomeRoutesYear, kAllHomeRoutesMonth, kAllHomeRoutesPeriod);
+            m_doc.m_SinarioHeader.m_nTurn < DateToTurn(kAllHomeRoutesYear, kAllHomeRoutesMonth, kAllHomeRoutesPeriod);
         route = static_cast<CCountry*>(home)->m_SubmarineRoutes.PickRandomHomeRoute(nullptr, early ? 1 : 0);
         break;
     }
@@ -105,23 +106,23 @@ CBasePoint* CTamrelDoc::PlanSubmarineForce(int port, CShipArray& ships, const CR
     return home;
 }
 
-int CTamrelDoc::DepartSubmarineForces() {
+int CAlliedSubmarineDepartures::DepartSubmarineForces() {
     int allied = 0;
-    for (int i = 0; i < m_SFArray.GetSize(); ++i)
-        if (const CSF* force = m_SFArray.GetAtOrNull(i); force && force->GetOwner() == kSideAllied) ++allied;
+    for (int i = 0; i < m_doc.m_SFArray.GetSize(); ++i)
+        if (const CSF* force = m_doc.m_SFArray.GetAtOrNull(i); force && force->GetOwner() == kSideAllied) ++allied;
     if (allied >= kMaxAlliedSubForces) return 0;
     for (int port = 0; port < kSubmarinePortCount; ++port)
         if (DepartSubmarineForceFrom(port)) return 1;
     return 0;
 }
 
-int CTamrelDoc::DepartSubmarineForceFrom(int port) {
+int CAlliedSubmarineDepartures::DepartSubmarineForceFrom(int port) {
     CShipArray ships;
     const CRute* route = nullptr;
     CBasePoint* home = PlanSubmarineForce(port, ships, route);
     if (!home) return 0;
     // Without a free number no force is formed and the submarines stay in port.
-    const int number = m_SFArray.PickFreeAlliedNumber();
+    const int number = m_doc.m_SFArray.PickFreeAlliedNumber();
     if (number < 0) return 0;
     auto made = std::make_unique<CSF>();
     CSF* force = made.get();
@@ -133,11 +134,11 @@ int CTamrelDoc::DepartSubmarineForceFrom(int port) {
     force->SetPosition(CPoint(-1, -1));
     force->m_Move.SetRoute(*route);
     ships.SetLocationAll(force);
-    LoadAlliedShipAircraft(ships, kMoveModeAlliedTransfer);
-    AddSubForce(made.release());
-    RecountShipSteps(force);
-    RecountShipSteps(home);
+    m_doc.LoadAlliedShipAircraft(ships, kMoveModeAlliedTransfer);
+    m_doc.AddSubForce(made.release());
+    m_doc.RecountShipSteps(force);
+    m_doc.RecountShipSteps(home);
     force->BeginMove();
-    if (m_pAlliedStepPoster) m_pAlliedStepPoster->PostAlliedStep(TurnStep::AlliedSeaMove, force);
+    if (m_doc.m_pAlliedStepPoster) m_doc.m_pAlliedStepPoster->PostAlliedStep(TurnStep::AlliedSeaMove, force);
     return 1;
 }

@@ -2,6 +2,12 @@
 // the launch every fleet type shares.
 #include <vector>
 
+#include "ai/AlliedFleetMovement.h"
+#include "ai/AlliedLandingFleets.h"
+#include "ai/AlliedSeaThinking.h"
+#include "ai/AlliedStrikeFleets.h"
+#include "ai/AlliedSubmarineDepartures.h"
+#include "ai/AlliedTransferFleets.h"
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "core/FlaggedTrace.h"
@@ -18,8 +24,10 @@ constexpr int kDayBattleOddsPercent = 50;
 
 } // namespace
 
-CTamrelDoc::AlliedFleetLaunch CTamrelDoc::AlliedFleetLaunch::FromPort(CBasePoint* port, CBasePoint* target, int mode,
-                                                                     const CRute& route, CShipArray& ships) {
+CAlliedSeaThinking::AlliedFleetLaunch CAlliedSeaThinking::AlliedFleetLaunch::FromPort(CBasePoint* port,
+                                                                                      CBasePoint* target, int mode,
+                                                                                      const CRute& route,
+                                                                                      CShipArray& ships) {
     AlliedFleetLaunch launch;
     launch.port = port;
     launch.departure = port;
@@ -30,8 +38,8 @@ CTamrelDoc::AlliedFleetLaunch CTamrelDoc::AlliedFleetLaunch::FromPort(CBasePoint
     return launch;
 }
 
-CTF* CTamrelDoc::LaunchAlliedFleet(const AlliedFleetLaunch& launch) {
-    const int number = m_TFArray.PickFreeAlliedNumber();
+CTF* CAlliedSeaThinking::LaunchAlliedFleet(const AlliedFleetLaunch& launch) {
+    const int number = m_doc.m_TFArray.PickFreeAlliedNumber();
     if (number < 0) {
         FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s艦隊番号なし", 4, "");
         return nullptr;
@@ -49,16 +57,16 @@ CTF* CTamrelDoc::LaunchAlliedFleet(const AlliedFleetLaunch& launch) {
     fleet->m_bStopShort = launch.carrierOnly;
     if (launch.ships) {
         launch.ships->SetLocationAll(fleet);
-        if (launch.loadAircraft) LoadAlliedShipAircraft(*launch.ships, launch.mode);
+        if (launch.loadAircraft) m_doc.LoadAlliedShipAircraft(*launch.ships, launch.mode);
     }
-    AddFleet(fleet);
-    RecountShipSteps(fleet);
-    if (launch.port) RecountShipSteps(launch.port);
+    m_doc.AddFleet(fleet);
+    m_doc.RecountShipSteps(fleet);
+    if (launch.port) m_doc.RecountShipSteps(launch.port);
     const int day =
         launch.dayBattle == kDrawDayBattle ? (RandomBelow(100) < kDayBattleOddsPercent ? 1 : 0) : launch.dayBattle;
     fleet->SetDayBattle(day);
     fleet->BeginMove();
-    if (m_pAlliedStepPoster) m_pAlliedStepPoster->PostAlliedStep(TurnStep::AlliedSeaMove, fleet);
+    if (m_doc.m_pAlliedStepPoster) m_doc.m_pAlliedStepPoster->PostAlliedStep(TurnStep::AlliedSeaMove, fleet);
     return fleet;
 }
 
@@ -102,59 +110,63 @@ void TraceFleetList(const CTFArray& fleets, int indent) {
 
 } // namespace
 
-int CTamrelDoc::ThinkSea(CTF* fleet) {
+int CAlliedSeaThinking::ThinkSea(CTF* fleet) {
     if (CheckFlags[CFUSASEAOPERATIONSKIP]) return 0;
     const int pattern = RandomBelow(100) / 25;
-    if (pattern == 0) return CheckFleetMovements(fleet, pattern) || CheckFleetDepartures(fleet, pattern) ? 1 : 0;
-    return CheckFleetDepartures(fleet, pattern) || CheckFleetMovements(fleet, pattern) ? 1 : 0;
+    if (pattern == 0)
+        return CAlliedFleetMovement(m_doc).CheckFleetMovements(fleet, pattern) || CheckFleetDepartures(fleet, pattern)
+                   ? 1
+                   : 0;
+    return CheckFleetDepartures(fleet, pattern) || CAlliedFleetMovement(m_doc).CheckFleetMovements(fleet, pattern) ? 1
+                                                                                                                   : 0;
 }
 
-int CTamrelDoc::CheckFleetDepartures(CTF* fleet, int pattern) {
+int CAlliedSeaThinking::CheckFleetDepartures(CTF* fleet, int pattern) {
     if (fleet || pattern < 0 || pattern >= kPatternCount) return 0;
     if (CheckFlags[CFUSASEASAIL]) {
         DebugTrace(kSeaTraceChannel, nullptr, "艦隊出港チェック");
-        CBasePoint* area = m_SinarioHeader.m_pBattleArea;
+        CBasePoint* area = m_doc.m_SinarioHeader.m_pBattleArea;
         FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s☆戦区中心点%s ﾊﾟﾀｰﾝ%d", 0, "",
                      area ? area->GetName().GetString() : "なし", pattern);
     }
-    if (m_TFArray.CountBySide(kSideAllied) < kMaxAlliedFleets) {
+    if (m_doc.m_TFArray.CountBySide(kSideAllied) < kMaxAlliedFleets) {
         for (const FleetType type : kDepartureOrders[pattern]) {
             switch (type) {
             case FleetType::Interception:
                 if (DepartInterceptionFleet()) return 1;
                 break;
             case FleetType::Strike:
-                if (DepartStrikeFleet()) return 1;
+                if (CAlliedStrikeFleets(m_doc).DepartStrikeFleet()) return 1;
                 break;
             case FleetType::Return:
-                if (DepartReturnFleet()) return 1;
+                if (CAlliedStrikeFleets(m_doc).DepartReturnFleet()) return 1;
                 break;
             case FleetType::Carrier:
-                if (DepartCarrierFleet()) return 1;
+                if (CAlliedStrikeFleets(m_doc).DepartCarrierFleet()) return 1;
                 break;
             case FleetType::Transfer:
-                if (DepartTransferFleet()) return 1;
+                if (CAlliedTransferFleets(m_doc).DepartTransferFleet()) return 1;
                 break;
             case FleetType::Supply:
-                if (DepartSupplyFleet()) return 1;
+                if (CAlliedTransferFleets(m_doc).DepartSupplyFleet()) return 1;
                 break;
             case FleetType::Landing:
-                if (DepartLandingFleet()) return 1;
+                if (CAlliedLandingFleets(m_doc).DepartLandingFleet()) return 1;
                 break;
             }
         }
     }
-    return DepartSubmarineForces();
+    return CAlliedSubmarineDepartures(m_doc).DepartSubmarineForces();
 }
 
-int CTamrelDoc::DepartInterceptionFleet() {
+int CAlliedSeaThinking::DepartInterceptionFleet() {
     TraceSea(2, "☆迎撃艦隊出港");
-    CBasePoint* area = m_SinarioHeader.m_pBattleArea;
-    CBase* areaBase = area ? GetBase(GetBaseIndex(area)) : nullptr;
+    CBasePoint* area = m_doc.m_SinarioHeader.m_pBattleArea;
+    CBase* areaBase = area ? m_doc.GetBase(m_doc.GetBaseIndex(area)) : nullptr;
     if (areaBase && InterceptFrom(*areaBase)) return 1;
     std::vector<CBase*> sources;
-    for (int i = 0; i < m_BaseArray.GetSize(); ++i) {
-        CBase* base = m_BaseArray.GetAtOrNull(i);
+    for (int i = 0; i < m_doc.m_BaseArray.GetSize(); ++i) {
+        CBase* base = m_doc.m_BaseArray.GetAtOrNull(i);
         if (!base || !base->m_bFleetIntercept) continue;
         // With a battle area set, the sector centres stay out of it.
         if (area && base->m_bBattleAreaCentre) continue;
@@ -172,19 +184,19 @@ int CTamrelDoc::DepartInterceptionFleet() {
     return 0;
 }
 
-int CTamrelDoc::InterceptFrom(CBase& base) {
+int CAlliedSeaThinking::InterceptFrom(CBase& base) {
     FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s☆%s迎撃", 4, "", base.GetName().GetString());
     if (base.GetSide() != kSideAllied) {
         TraceSea(6, "連合ではない");
         return 0;
     }
-    if (m_Weather.IsTyphoonAt(base)) {
+    if (m_doc.m_Weather.IsTyphoonAt(base)) {
         TraceSea(6, "台風");
         return 0;
     }
     const CPoint centre = base.m_ptFleetInterceptCentre;
     CObArray spotted;
-    m_TFArray.CollectSpottedAtSea(kSideJapan, centre, base.m_nFleetInterceptRange, spotted);
+    m_doc.m_TFArray.CollectSpottedAtSea(kSideJapan, centre, base.m_nFleetInterceptRange, spotted);
     CTFArray candidates;
     for (int i = 0; i < spotted.GetSize(); ++i)
         candidates.Add(static_cast<CTF*>(spotted.GetAt(i)));
@@ -197,9 +209,9 @@ int CTamrelDoc::InterceptFrom(CBase& base) {
     if (candidates.GetSize() == 0) return 0;
 
     CShipArray atBase;
-    m_ShipArray.CollectAfloatShipsAt(&base, &atBase);
+    m_doc.m_ShipArray.CollectAfloatShipsAt(&base, &atBase);
     if (atBase.GetSize() == 0) return 0;
-    const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
+    const AirGroupRules rules{m_doc.m_SinarioHeader.m_nSinarioNumber, m_doc.m_AirArray};
     CShipArray fastCapital, fastCarriers, slowCapital, slowCarriers, small;
     atBase.SelectFastCapitalShips(true, fastCapital);
     atBase.SelectFastCarriers(true, fastCarriers, rules);
@@ -243,7 +255,7 @@ int CTamrelDoc::InterceptFrom(CBase& base) {
     AlliedFleetLaunch launch = AlliedFleetLaunch::FromPort(&base, target, kMoveModeAlliedIntercept, route, chosen);
     // Night against carriers whose bombers could strike by day.
     CShipArray targetShips;
-    m_ShipArray.CollectShipsAt(target, &targetShips);
+    m_doc.m_ShipArray.CollectShipsAt(target, &targetShips);
     launch.dayBattle = targetShips.HasCarrierBombers() ? 0 : 1;
     FlaggedTrace(CFUSASEASAIL, kSeaTraceChannel, "%*s%s指定", 6, "", launch.dayBattle ? "昼戦" : "夜戦");
     return LaunchAlliedFleet(launch) ? 1 : 0;

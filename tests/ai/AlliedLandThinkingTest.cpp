@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "ai/AlliedContinueBattle.h"
+#include "ai/AlliedLandMove.h"
+#include "ai/AlliedLandThinking.h"
+#include "ai/AlliedLandingThinking.h"
 #include "core/CheckFlags.h"
 #include "document/BombardmentOrder.h"
 #include "document/LandAttackOrder.h"
 #include "document/TamrelDoc.h"
+#include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/CarryList.h"
 #include "model/Materials.h"
-#include "model/AppHelpers.h"
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "tests/model/CorpsListFixture.h"
@@ -79,9 +83,9 @@ TEST_F(LandThinkWorld, TheLandAttackIsDecidedForTheWholeSideOnly) {
     Garrison(*source, {{attack, 60, 0}});
     Garrison(*target, {{guard, 20, 0}});
     CTF* fleet = AddFleetAtSea(kSideAllied, CPoint(300, 300));
-    EXPECT_EQ(doc.ThinkLandAttack(fleet), 0);
+    EXPECT_EQ(CAlliedLandThinking(doc).ThinkLandAttack(fleet), 0);
     EXPECT_TRUE(steps.posts.empty());
-    ASSERT_EQ(doc.ThinkLandAttack(nullptr), 1);
+    ASSERT_EQ(CAlliedLandThinking(doc).ThinkLandAttack(nullptr), 1);
     ASSERT_EQ(steps.posts.size(), 1u);
     EXPECT_EQ(steps.posts[0].step, TurnStep::AlliedInvasion);
     const LandAttackOrder* order = steps.OrderOf<LandAttackOrder>(0);
@@ -100,10 +104,10 @@ TEST_F(LandThinkWorld, WithAFleetTheWholeSideDecisionsTraceNothing) {
     CTF* fleet = AddFleetAtSea(kSideAllied, CPoint(300, 300));
     const ScopedCheckFlag traced(CFUSALANDOPERATION);
     TraceCapture traces(TraceCapture::Keep::TextLines);
-    EXPECT_EQ(doc.ThinkLandAttack(fleet), 0);
-    EXPECT_EQ(doc.ThinkContinueBattle(fleet), 0);
+    EXPECT_EQ(CAlliedLandThinking(doc).ThinkLandAttack(fleet), 0);
+    EXPECT_EQ(CAlliedContinueBattle(doc).ThinkContinueBattle(fleet), 0);
     EXPECT_TRUE(traces.Lines(9).empty());
-    EXPECT_EQ(doc.ThinkLandAttack(nullptr), 1);
+    EXPECT_EQ(CAlliedLandThinking(doc).ThinkLandAttack(nullptr), 1);
     EXPECT_FALSE(traces.Lines(9).empty()) << "the whole side's pass is traced";
 }
 
@@ -111,7 +115,7 @@ TEST_F(LandThinkWorld, ANeighbourBehindAGradeFiveRoadIsNoTarget) {
     Garrison(*source, {{attack, 60, 0}});
     Garrison(*target, {{guard, 20, 0}});
     Link(*source, *target, 0, 5);
-    EXPECT_EQ(doc.ThinkLandAttack(nullptr), 0);
+    EXPECT_EQ(CAlliedLandThinking(doc).ThinkLandAttack(nullptr), 0);
     EXPECT_TRUE(steps.posts.empty());
 }
 
@@ -126,7 +130,8 @@ TEST_F(LandThinkWorld, CautionWantsATenthMoreFireThanRashness) {
         doc.m_SinarioHeader.m_nCpuMode = c.mode;
         Garrison(*source, {{attack, c.attackers, 0}});
         Garrison(*target, {{guard, 20, 0}});
-        EXPECT_EQ(doc.ThinkLandAttack(nullptr), c.started) << "mode " << c.mode << ", " << c.attackers << " attackers";
+        EXPECT_EQ(CAlliedLandThinking(doc).ThinkLandAttack(nullptr), c.started)
+            << "mode " << c.mode << ", " << c.attackers << " attackers";
     }
 }
 
@@ -143,7 +148,7 @@ TEST_F(LandThinkWorld, OverABadRoadOnlyTroopsAttack) {
         Link(*source, *target, 0, c.grade);
         Garrison(*source, {{attack, 70, 0}, {tankA, 5, 0}});
         Garrison(*target, {{guard, 20, 0}});
-        ASSERT_EQ(doc.ThinkLandAttack(nullptr), 1) << "grade " << c.grade;
+        ASSERT_EQ(CAlliedLandThinking(doc).ThinkLandAttack(nullptr), 1) << "grade " << c.grade;
         EXPECT_EQ(Ordered(tankA), c.tanksSent) << "grade " << c.grade;
         EXPECT_EQ(Ordered(attack), 70) << "grade " << c.grade;
     }
@@ -160,7 +165,7 @@ TEST_F(LandThinkWorld, AnEmptyDefenderIsStoppedOnlyByTheMinimumFire) {
         steps.Clear();
         Garrison(*source, {{attack, c.attackers, 0}});
         target->m_CorpsList.Clear();
-        EXPECT_EQ(doc.ThinkLandAttack(nullptr), c.started) << c.attackers << " attackers";
+        EXPECT_EQ(CAlliedLandThinking(doc).ThinkLandAttack(nullptr), c.started) << c.attackers << " attackers";
     }
 }
 
@@ -171,13 +176,13 @@ TEST_F(LandThinkWorld, ASingleNeighbourKeepsTheEstablishmentAtTheFullFactor) {
     source->m_nLandEstablishment[CBase::kEstablishCombat] = 10;
     Garrison(*source, {{attack, 80, 0}});
     Garrison(*target, {{guard, 20, 0}});
-    ASSERT_EQ(doc.ThinkLandAttack(nullptr), 1);
+    ASSERT_EQ(CAlliedLandThinking(doc).ThinkLandAttack(nullptr), 1);
     EXPECT_EQ(Ordered(attack), 70);
 
     steps.Clear();
     CBase* second = AddBase("ｻﾗﾓｱ", kSideJapan, CPoint(100, 110));
     Link(*source, *second, 1, 1);
-    ASSERT_EQ(doc.ThinkLandAttack(nullptr), 1);
+    ASSERT_EQ(CAlliedLandThinking(doc).ThinkLandAttack(nullptr), 1);
     EXPECT_EQ(Ordered(attack), 60);
 }
 
@@ -199,7 +204,7 @@ TEST_F(LandThinkWorld, TheThreatRankingCountsMovedUnitsUnlessRash) {
         Garrison(*source, {{attack, 200, 0}});
         Garrison(*target, {{attack, 0, 10}});
         Garrison(*second, {{attack, 5, 0}});
-        ASSERT_EQ(doc.ThinkLandAttack(nullptr), 1) << "mode " << c.mode;
+        ASSERT_EQ(CAlliedLandThinking(doc).ThinkLandAttack(nullptr), 1) << "mode " << c.mode;
         const LandAttackOrder* order = steps.OrderOf<LandAttackOrder>(0);
         ASSERT_NE(order, nullptr);
         EXPECT_EQ(order->target, c.first) << "mode " << c.mode;
@@ -240,7 +245,7 @@ public:
 TEST_F(LandThinkFleetWorld, TheCarriedTroopsGoAshoreAndTheAmmunitionStaysAboard) {
     Load(30, 40);
     target->m_CorpsList.Clear();
-    ASSERT_EQ(doc.ThinkLanding(fleet), 1);
+    ASSERT_EQ(CAlliedLandingThinking(doc).ThinkLanding(fleet), 1);
     ASSERT_EQ(steps.posts.size(), 1u);
     EXPECT_EQ(steps.posts[0].step, TurnStep::AlliedLanding);
     const LandAttackOrder* order = steps.OrderOf<LandAttackOrder>(0);
@@ -272,7 +277,7 @@ TEST_F(LandThinkFleetWorld, NoLandingInPortInRainOrWithoutAmmunition) {
         SetWeatherAt(*fleet, c.weather);
         Load(30, c.ammo);
         target->m_CorpsList.Clear();
-        EXPECT_EQ(doc.ThinkLanding(fleet), c.landed) << c.what;
+        EXPECT_EQ(CAlliedLandingThinking(doc).ThinkLanding(fleet), c.landed) << c.what;
         EXPECT_EQ(steps.posts.size(), static_cast<size_t>(c.landed)) << c.what;
     }
 }
@@ -283,7 +288,7 @@ TEST_F(LandThinkFleetWorld, TheLandingPassesOverAnAlliedBaseAndLooksNoFurtherTha
     target->m_nSide = kSideAllied;
     CBase* kokoda = AddBase("ｺｺﾀﾞ", kSideJapan, CPoint(115, 100));
     Load(30, 40);
-    ASSERT_EQ(doc.ThinkLanding(fleet), 1);
+    ASSERT_EQ(CAlliedLandingThinking(doc).ThinkLanding(fleet), 1);
     const LandAttackOrder* order = steps.OrderOf<LandAttackOrder>(0);
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->target, kokoda);
@@ -291,7 +296,7 @@ TEST_F(LandThinkFleetWorld, TheLandingPassesOverAnAlliedBaseAndLooksNoFurtherTha
     steps.Clear();
     kokoda->SetPosition(CPoint(116, 100));
     Load(30, 40);
-    EXPECT_EQ(doc.ThinkLanding(fleet), 0);
+    EXPECT_EQ(CAlliedLandingThinking(doc).ThinkLanding(fleet), 0);
     EXPECT_TRUE(steps.posts.empty());
     EXPECT_NE(transport->m_pCargo->FindCorps(attack), -1) << "the troops stay aboard";
 }
@@ -310,9 +315,9 @@ TEST_F(LandThinkFleetWorld, StrikeAndCarrierFleetsBombardButNeverLand) {
         fleet->m_bLandCommandDone = 0;
         Load(30, 40);
         target->m_CorpsList.Clear();
-        EXPECT_EQ(doc.ThinkLanding(fleet), c.lands) << "mode " << c.mode;
+        EXPECT_EQ(CAlliedLandingThinking(doc).ThinkLanding(fleet), c.lands) << "mode " << c.mode;
         fleet->m_bLandCommandDone = 0;
-        EXPECT_EQ(doc.ThinkBombardment(fleet), c.bombards) << "mode " << c.mode;
+        EXPECT_EQ(CAlliedLandingThinking(doc).ThinkBombardment(fleet), c.bombards) << "mode " << c.mode;
         EXPECT_EQ(fleet->m_bLandCommandDone, c.bombards) << "mode " << c.mode;
     }
 }
@@ -324,21 +329,20 @@ TEST_F(LandThinkFleetWorld, OnlyAnUndamagedBattleshipWithTwoMainGunUsesShells) {
         bool damaged;
         int uses, bombards;
     };
-    const Case cases[] = {
-        {"ready", false, 2, 1}, {"one use left", false, 1, 0}, {"damaged", true, 3, 0}};
+    const Case cases[] = {{"ready", false, 2, 1}, {"one use left", false, 1, 0}, {"damaged", true, 3, 0}};
     for (const Case& c : cases) {
         steps.Clear();
         fleet->m_bLandCommandDone = 0;
         battleship->InitFromClass();
         if (c.damaged) Damage(*battleship);
         battleship->m_nWeaponUses[0] = c.uses;
-        EXPECT_EQ(doc.ThinkBombardment(fleet), c.bombards) << c.what;
+        EXPECT_EQ(CAlliedLandingThinking(doc).ThinkBombardment(fleet), c.bombards) << c.what;
     }
     ASSERT_EQ(steps.posts.size(), 0u);
     fleet->m_bLandCommandDone = 0;
     battleship->InitFromClass();
     battleship->m_nWeaponUses[0] = 2;
-    ASSERT_EQ(doc.ThinkBombardment(fleet), 1);
+    ASSERT_EQ(CAlliedLandingThinking(doc).ThinkBombardment(fleet), 1);
     const BombardmentOrder* order = steps.OrderOf<BombardmentOrder>(0);
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(steps.posts[0].step, TurnStep::AlliedBombardment);
@@ -353,9 +357,9 @@ TEST_F(LandThinkFleetWorld, OnlyTheFirstJapaneseBaseInRangeIsConsidered) {
     CBase* worthy = AddBase("ｺｺﾀﾞ", kSideJapan, CPoint(113, 101));
     worthy->m_nFortification = 10;
     target->m_nFortification = 0;
-    EXPECT_EQ(doc.ThinkBombardment(fleet), 0) << "ﾌﾞﾅ comes first and is not worth it";
+    EXPECT_EQ(CAlliedLandingThinking(doc).ThinkBombardment(fleet), 0) << "ﾌﾞﾅ comes first and is not worth it";
     target->m_nSide = kSideAllied;
-    ASSERT_EQ(doc.ThinkBombardment(fleet), 1);
+    ASSERT_EQ(CAlliedLandingThinking(doc).ThinkBombardment(fleet), 1);
     EXPECT_EQ(steps.OrderOf<BombardmentOrder>(0)->target, worthy);
 }
 
@@ -389,7 +393,8 @@ TEST_F(LandThinkResumeWorld, AgainstVehiclesOnlyTheVehicleComparisonsDecide) {
         steps.Clear();
         attached->m_bAlliedContinued = 0;
         guard->m_nAntiTankFire = c.antiTank;
-        EXPECT_EQ(doc.ThinkContinueBattle(nullptr), c.resumed) << "anti-tank fire " << c.antiTank;
+        EXPECT_EQ(CAlliedContinueBattle(doc).ThinkContinueBattle(nullptr), c.resumed)
+            << "anti-tank fire " << c.antiTank;
     }
     ASSERT_EQ(steps.posts.size(), 1u);
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedLandBattle, source));
@@ -398,14 +403,14 @@ TEST_F(LandThinkResumeWorld, AgainstVehiclesOnlyTheVehicleComparisonsDecide) {
 
 TEST_F(LandThinkResumeWorld, NoBattleIsResumedInWeatherThatForbidsIt) {
     doc.m_Weather.m_anCode[CWeather::GetZoneOfObject(*source)] = kWeatherTyphoon;
-    EXPECT_EQ(doc.ThinkContinueBattle(nullptr), 0);
+    EXPECT_EQ(CAlliedContinueBattle(doc).ThinkContinueBattle(nullptr), 0);
     EXPECT_EQ(attached->m_bAlliedContinued, 0);
     doc.m_Weather.m_anCode[CWeather::GetZoneOfObject(*source)] = kWeatherFine;
     CTF* fleet = AddFleetAtSea(kSideAllied, CPoint(300, 300));
-    EXPECT_EQ(doc.ThinkContinueBattle(fleet), 0) << "the whole side only";
+    EXPECT_EQ(CAlliedContinueBattle(doc).ThinkContinueBattle(fleet), 0) << "the whole side only";
     EXPECT_TRUE(steps.posts.empty());
-    ASSERT_EQ(doc.ThinkContinueBattle(nullptr), 1);
-    EXPECT_EQ(doc.ThinkContinueBattle(nullptr), 0) << "once a turn";
+    ASSERT_EQ(CAlliedContinueBattle(doc).ThinkContinueBattle(nullptr), 1);
+    EXPECT_EQ(CAlliedContinueBattle(doc).ThinkContinueBattle(nullptr), 0) << "once a turn";
 }
 
 // --- the land move
@@ -415,13 +420,13 @@ TEST_F(LandThinkWorld, FewerThanTenMovableUnitsStayHome) {
     target->m_nSide = kSideAllied; // no Japanese neighbour
     source->m_pLandAdvance[0] = front;
     Garrison(*source, {{attack, 9, 0}});
-    EXPECT_EQ(doc.ThinkLandMove(), 0);
+    EXPECT_EQ(CAlliedLandMove(doc).ThinkLandMove(), 0);
     EXPECT_EQ(source->m_CorpsList.GetTotal(CCorpsList::kBoth), 9);
     EXPECT_EQ(front->m_CorpsList.GetTotal(CCorpsList::kBoth), 0);
     EXPECT_TRUE(steps.posts.empty());
 
     Garrison(*source, {{attack, 10, 0}});
-    ASSERT_EQ(doc.ThinkLandMove(), 1);
+    ASSERT_EQ(CAlliedLandMove(doc).ThinkLandMove(), 1);
     EXPECT_TRUE(steps.PostedOnce(TurnStep::AlliedLandMove, nullptr));
     EXPECT_EQ(source->m_CorpsList.GetTotal(CCorpsList::kBoth), 0);
     EXPECT_EQ(front->m_CorpsList.GetTotal(CCorpsList::kMoved), 10) << "they arrive as moved";
@@ -436,7 +441,7 @@ TEST_F(LandThinkWorld, ASourceWithoutJapaneseNeighboursKeepsItsEstablishmentOnce
     doc.m_SinarioHeader.m_nCombatQuotaFactor = 20;
     source->m_nLandEstablishment[CBase::kEstablishCombat] = 10;
     Garrison(*source, {{attack, 50, 0}});
-    ASSERT_EQ(doc.ThinkLandMove(), 1);
+    ASSERT_EQ(CAlliedLandMove(doc).ThinkLandMove(), 1);
     EXPECT_EQ(source->m_CorpsList.GetTotal(CCorpsList::kBoth), 10);
     EXPECT_EQ(front->m_CorpsList.GetTotal(CCorpsList::kMoved), 40);
 }
@@ -457,8 +462,9 @@ TEST_F(LandThinkWorld, AKeptGarrisonTooSmallToGrowAFifthDropsTheMove) {
         source->m_nLandEstablishment[CBase::kEstablishCombat] = c.establishment;
         Garrison(*source, {{attack, 50, 0}});
         Garrison(*target, {{attack, 11, 0}});
-        target->AddStock(kMaterialAmmunition, CBase::kNotMoved, 100 - target->GetStock(kMaterialAmmunition, CBase::kNotMoved));
-        EXPECT_EQ(doc.ThinkLandMove(), c.moved > 0 ? 1 : 0) << "establishment " << c.establishment;
+        target->AddStock(kMaterialAmmunition, CBase::kNotMoved,
+                         100 - target->GetStock(kMaterialAmmunition, CBase::kNotMoved));
+        EXPECT_EQ(CAlliedLandMove(doc).ThinkLandMove(), c.moved > 0 ? 1 : 0) << "establishment " << c.establishment;
         EXPECT_EQ(source->m_CorpsList.GetTotal(CCorpsList::kBoth), c.kept) << "establishment " << c.establishment;
         EXPECT_EQ(front->m_CorpsList.GetTotal(CCorpsList::kMoved), c.moved) << "establishment " << c.establishment;
     }
@@ -480,7 +486,7 @@ TEST_F(LandThinkWorld, ThePatternSetsTheOrderOfTheFourDecisions) {
         const int pattern = RandomBelow(100) / 25;
         SeedRandom(seed);
         TraceCapture traces(TraceCapture::Keep::TextLines);
-        EXPECT_EQ(doc.ThinkLandBattle(nullptr), 0);
+        EXPECT_EQ(CAlliedLandThinking(doc).ThinkLandBattle(nullptr), 0);
         std::vector<std::string> titles;
         for (const std::string& line : traces.Lines(9))
             for (const std::string& title : orders[pattern])
