@@ -5,6 +5,7 @@
 #include "ai/AlliedFleetMovement.h"
 #include "ai/AlliedLandingFleets.h"
 #include "ai/AlliedSeaThinking.h"
+#include "ai/AlliedShipsAfloat.h"
 #include "ai/AlliedStrikeFleets.h"
 #include "ai/AlliedSubmarineDepartures.h"
 #include "ai/AlliedTransferFleets.h"
@@ -208,10 +209,10 @@ int CAlliedSeaThinking::InterceptFrom(CBase& base) {
     candidates.RemoveUnreachableBySea(centre);
     if (candidates.GetSize() == 0) return 0;
 
-    CShipArray atBase;
-    m_doc.m_ShipArray.CollectAfloatShipsAt(&base, &atBase);
+    const AlliedShipsAfloat afloat(m_doc, &base);
+    const CShipArray& atBase = afloat.ships;
     if (atBase.GetSize() == 0) return 0;
-    const AirGroupRules rules{m_doc.m_SinarioHeader.m_nSinarioNumber, m_doc.m_AirArray};
+    const AirGroupRules& rules = afloat.rules;
     CShipArray fastCapital, fastCarriers, slowCapital, slowCarriers, small;
     atBase.SelectFastCapitalShips(true, fastCapital);
     atBase.SelectFastCarriers(true, fastCarriers, rules);

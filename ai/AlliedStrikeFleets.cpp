@@ -6,6 +6,7 @@
 
 #include "ai/AlliedFleetMovement.h"
 #include "ai/AlliedSeaThinking.h"
+#include "ai/AlliedShipsAfloat.h"
 #include "ai/AlliedStrikeFleets.h"
 #include "core/CheckFlags.h"
 #include "core/FlaggedTrace.h"
@@ -75,9 +76,9 @@ int CAlliedStrikeFleets::DepartStrikeFleet() {
     CBase* target = m_doc.m_BaseArray.SearchTarget(*areaBase, m_doc.m_Weather);
     if (!target) return 0;
 
-    const AirGroupRules rules{m_doc.m_SinarioHeader.m_nSinarioNumber, m_doc.m_AirArray};
-    CShipArray here;
-    m_doc.m_ShipArray.CollectAfloatShipsAt(area, &here);
+    const AlliedShipsAfloat afloat(m_doc, area);
+    const AirGroupRules& rules = afloat.rules;
+    const CShipArray& here = afloat.ships;
     CShipArray fastCarriers, fastCapital, slowCarriers, slowCapital, carriers, capital;
     here.SelectFastCarriers(true, fastCarriers, rules);
     here.SelectFastCapitalShips(true, fastCapital);
@@ -129,9 +130,9 @@ int CAlliedStrikeFleets::DepartCarrierFleet() {
         FlaggedTrace(kFlag, kChannel, "%*sPACFがない又はPACFが根拠地の為なし", 4, "");
         return 0;
     }
-    const AirGroupRules rules{m_doc.m_SinarioHeader.m_nSinarioNumber, m_doc.m_AirArray};
-    CShipArray here;
-    m_doc.m_ShipArray.CollectAfloatShipsAt(area, &here);
+    const AlliedShipsAfloat afloat(m_doc, area);
+    const AirGroupRules& rules = afloat.rules;
+    const CShipArray& here = afloat.ships;
     CShipArray carriers, capital, small, tankers;
     here.SelectFastStrikeCarriers(true, carriers, rules);
     here.SelectFastCapitalShips(true, capital);
@@ -190,9 +191,10 @@ int CAlliedStrikeFleets::DepartCarrierFleet() {
 int CAlliedStrikeFleets::PickWithdrawalGroup(CBase* base, CShipArray& out) {
     out.RemoveAll();
     if (!CanSendShips(base, m_doc.m_Weather)) return 0;
-    const AirGroupRules rules{m_doc.m_SinarioHeader.m_nSinarioNumber, m_doc.m_AirArray};
-    CShipArray here, list, large;
-    m_doc.m_ShipArray.CollectAfloatShipsAt(base, &here);
+    const AlliedShipsAfloat afloat(m_doc, base);
+    const AirGroupRules& rules = afloat.rules;
+    const CShipArray& here = afloat.ships;
+    CShipArray list, large;
     here.SelectReadyCarriers(false, list, rules);
     const int c = list.PickStrongest(kGroupCarriers, out);
     here.SelectCapitalShips(false, large);
@@ -211,9 +213,10 @@ int CAlliedStrikeFleets::PickWithdrawalGroup(CBase* base, CShipArray& out) {
 int CAlliedStrikeFleets::PickDamagedReturnGroup(CBase* base, CShipArray& out) {
     out.RemoveAll();
     if (!CanSendShips(base, m_doc.m_Weather)) return 0;
-    const AirGroupRules rules{m_doc.m_SinarioHeader.m_nSinarioNumber, m_doc.m_AirArray};
-    CShipArray here, list, large;
-    m_doc.m_ShipArray.CollectAfloatShipsAt(base, &here);
+    const AlliedShipsAfloat afloat(m_doc, base);
+    const AirGroupRules& rules = afloat.rules;
+    const CShipArray& here = afloat.ships;
+    CShipArray list, large;
     const int spare = here.CountSmallShipsOverCapital();
     here.SelectUnfitCarriers(list, rules);
     const int c = list.PickStrongest(kGroupCarriers, out);

@@ -154,6 +154,47 @@ TEST_F(StrikeFleetTest, NoneSailsWithoutAreaFairWeatherTargetOrRoute) {
     EXPECT_EQ(CAlliedStrikeFleets(doc).DepartStrikeFleet(), 1);
 }
 
+// With no ship afloat at its place, no departure finds a group, and a pick leaves its list empty.
+TEST_F(StrikeFleetTest, NoShipAfloatAtThePlaceSendsNothing) {
+    for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i)
+        doc.m_ShipArray.GetAtOrNull(i)->m_pLocation = nullptr;
+    CBase* elsewhere = AddBase("他", kSideAllied, CPoint(150, 100));
+    AddShips(8, AddClass(kBattleship, 40), elsewhere);
+    const struct {
+        const char* what;
+        bool picks; // fills the list it is given
+        int (*depart)(StrikeFleetTest&, CShipArray&);
+    } cases[] = {
+        {"strike", false,
+         [](StrikeFleetTest& t, CShipArray&) { return CAlliedStrikeFleets(t.doc).DepartStrikeFleet(); }},
+        {"carrier raid from home", false,
+         [](StrikeFleetTest& t, CShipArray&) {
+             t.doc.m_SinarioHeader.m_pBattleArea = t.Country(0);
+             return CAlliedStrikeFleets(t.doc).DepartCarrierFleet();
+         }},
+        {"withdrawal", true,
+         [](StrikeFleetTest& t, CShipArray& out) {
+             return CAlliedStrikeFleets(t.doc).PickWithdrawalGroup(t.front, out);
+         }},
+        {"damaged going home", true,
+         [](StrikeFleetTest& t, CShipArray& out) {
+             return CAlliedStrikeFleets(t.doc).PickDamagedReturnGroup(t.front, out);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CShipArray picked;
+        picked.Add(ShipsIn(elsewhere)[0]);
+        EXPECT_EQ(c.depart(*this, picked), 0);
+        if (c.picks) {
+            EXPECT_EQ(picked.GetSize(), 0) << "emptied first";
+        }
+        ExpectNoFleet();
+        EXPECT_EQ(ShipsIn(elsewhere).size(), 8u);
+        doc.m_SinarioHeader.m_pBattleArea = front;
+    }
+}
+
 // --- carrier fleet
 
 class CarrierFleetTest : public AlliedSeaWorld {
