@@ -15,11 +15,11 @@
 
 #include "land/LandingOrganizeRules.h"
 #include "model/ShipArray.h"
-#include "naval/LoadFields.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "platform/String.h"
 #include "shell/HoverListBox.h"
+#include "shell/LoadFields.h"
 
 class CBase;
 class CCorpsList;

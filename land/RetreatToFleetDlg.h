@@ -12,10 +12,10 @@
 
 #include "land/RetreatToFleetRules.h"
 #include "model/ShipArray.h"
-#include "naval/LoadFields.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "shell/HoverListBox.h"
+#include "shell/LoadFields.h"
 
 class CBase;
 class CTF;
