@@ -1,4 +1,4 @@
-#include "naval/ShipDamageRules.h"
+#include "document/ShipDamageRules.h"
 
 #include <gtest/gtest.h>
 

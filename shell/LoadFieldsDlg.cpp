@@ -1,4 +1,4 @@
-#include "naval/LoadFieldsDlg.h"
+#include "shell/LoadFieldsDlg.h"
 
 #include "platform/DC.h"
 #include "platform/ResourceTypes.h"

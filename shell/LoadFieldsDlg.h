@@ -5,12 +5,12 @@
 // the calculator closed with the dialog.
 #include <string>
 
-#include "naval/LoadFields.h"
 #include "platform/ControlDefs.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "platform/ResourceTypes.h"
 #include "platform/WinTypes.h"
+#include "shell/LoadFields.h"
 
 // The template's own OK and Cancel, which the picture covers.
 inline constexpr DialogItem kLoadFieldsDlgButtons[] = {

@@ -1,7 +1,7 @@
 // The hit window headless: the reckoning, the pause, the hits and the sinking played on the
 // virtual clock, the bars and the close button on the canvas, the report to the view, the skip
 // option, and a quit during the pause.
-#include "naval/ShipDamageWnd.h"
+#include "shell/ShipDamageWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include "model/Class.h"
 #include "model/HullTable.h"
 #include "model/Ship.h"
-#include "naval/ShipDamageLayout.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipDamageLayout.h"
 #include "shell/TamrelApp.h"
 #include "tests/shell/AppStart.h"
 #include "tests/shell/TriggerCountingWnd.h"

@@ -1,8 +1,9 @@
 #pragma once
-// The number fields of the port loading dialogs with their one calculator: the fields (digits
-// only, the program's small font, 2-pixel margins, opening with "0"), the calculator a click opens
-// or re-targets, the field it serves drawn highlighted, and the requests of fields and calculator
-// turned into (field id, value) for the dialog, which clamps the value and shows what it took.
+// The number fields of the loading and organising dialogs with their one calculator: the fields
+// (digits only, the program's small font, 2-pixel margins, opening with "0"), the calculator a
+// click opens or re-targets, the field it serves drawn highlighted, and the requests of fields and
+// calculator turned into (field id, value) for the dialog, which clamps the value and shows what it
+// took.
 #include <functional>
 #include <map>
 #include <memory>

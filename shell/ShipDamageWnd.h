@@ -6,8 +6,8 @@
 // the window.
 #include <memory>
 
+#include "document/ShipDamageRules.h"
 #include "model/Picture24.h"
-#include "naval/ShipDamageRules.h"
 #include "platform/GdiObjects.h"
 #include "platform/Wnd.h"
 #include "shell/TriggerCodes.h"

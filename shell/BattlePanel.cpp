@@ -1,4 +1,4 @@
-#include "naval/BattlePanel.h"
+#include "shell/BattlePanel.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "naval/ShipDamageWnd.h"
+#include "shell/ShipDamageWnd.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,13 +14,13 @@
 #include "model/Picture24.h"
 #include "model/Ship.h"
 #include "model/SinarioHeader.h"
-#include "naval/ShipDamageLayout.h"
 #include "platform/Cursor.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "shell/AnimationTimer.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipDamageLayout.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 

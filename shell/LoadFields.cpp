@@ -1,4 +1,4 @@
-#include "naval/LoadFields.h"
+#include "shell/LoadFields.h"
 
 #include <string>
 

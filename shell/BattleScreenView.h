@@ -1,13 +1,14 @@
 #pragma once
-// What the sea, submarine and bombardment screens share: the opening wipe, the scene composed off
-// screen with the screen's own layers and the log panel over it, the panel's continue button (a
-// click on it, Enter or Space), the explosion pop-up and the hit window with their ends, and the
-// approach timer between rounds. Each screen says what it draws and what each step does next.
+// What the battle screens (sea, submarine, coastal guns, bombing, dogfight) share: the opening
+// wipe, the scene composed off screen with the screen's own layers and the log panel over it, the
+// panel's continue button (a click on it, Enter or Space), the explosion pop-up and the hit window
+// with their ends, and the approach timer between rounds. Each screen says what it draws and what
+// each step does next.
 #include <memory>
 
-#include "naval/BattlePanel.h"
 #include "platform/GdiObjects.h"
 #include "platform/View.h"
+#include "shell/BattlePanel.h"
 #include "shell/ScreenWipe.h"
 
 class CAnimationTimer;

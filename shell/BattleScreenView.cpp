@@ -1,4 +1,4 @@
-#include "naval/BattleScreenView.h"
+#include "shell/BattleScreenView.h"
 
 #include <algorithm>
 
@@ -7,8 +7,6 @@
 #include "model/Class.h"
 #include "model/Picture24.h"
 #include "model/Ship.h"
-#include "naval/ShipDamageWnd.h"
-#include "naval/ShipSymbolLayout.h"
 #include "platform/DC.h"
 #include "platform/WindowDefs.h"
 #include "shell/AnimationTimer.h"
@@ -16,6 +14,8 @@
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipDamageWnd.h"
+#include "shell/ShipSymbolLayout.h"
 
 IMPLEMENT_DYNAMIC(CBattleScreenView, CView)
 
