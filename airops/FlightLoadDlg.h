@@ -3,9 +3,9 @@
 // picture, number fields with their calculator whose requests go to the dialog, the hint line that
 // says why the field under the pointer is refused, the lit OK and Cancel, white text on black, and
 // the right click of the developer flag cancelling.
-#include "shell/LoadFields.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
+#include "shell/LoadFields.h"
 
 class CFlightLoadDlg : public CDialog {
     DECLARE_DYNAMIC(CFlightLoadDlg)

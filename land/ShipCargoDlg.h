@@ -5,10 +5,10 @@
 // their calculator, OK and Enter in the list accepting, Esc cancelling, and the drawing of the
 // selected ship's cargo slots.
 #include "model/ShipArray.h"
-#include "shell/LoadFields.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "shell/HoverListBox.h"
+#include "shell/LoadFields.h"
 
 class CCarryList;
 class CPictureCanvas;
