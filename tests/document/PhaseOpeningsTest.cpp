@@ -8,6 +8,7 @@
 #include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
+#include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
 #include "tests/support/Printers.h"
 #include "tests/support/SeedWhere.h"
@@ -53,7 +54,8 @@ TEST(PhaseOpeningsTest, TheCommandsAreGivenBeforeTheSurpriseAttackIsJudged) {
     const struct {
         int scenarioType, turn;
         int surprise, skipInterception, skipCommands;
-    } cases[] = {{1, 2, 1, 1, 1}, {1, 3, 0, 0, 0}, {0, 2, 0, 0, 0}};
+    } cases[] = {
+        {CSinarioHeader::kWarOpeningType, 2, 1, 1, 1}, {CSinarioHeader::kWarOpeningType, 3, 0, 0, 0}, {0, 2, 0, 0, 0}};
     for (const auto& c : cases) {
         CTamrelDoc doc;
         CSinarioHeader& h = doc.m_SinarioHeader;
