@@ -9,10 +9,10 @@
 #include "factory/AllBaseConstructionDlg.h"
 #include "factory/DockyardDlg.h"
 #include "factory/DockyardListDlg.h"
-#include "factory/RailwayListDlg.h"
-#include "factory/RailwayTaskDlg.h"
 #include "factory/MaterialMoveOrder.h"
 #include "factory/MoveStockListDlg.h"
+#include "factory/RailwayListDlg.h"
+#include "factory/RailwayTaskDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/BaseDataView.h"
 #include "info/TurnInfoDlg.h"
@@ -38,6 +38,7 @@
 #include "naval/SeaSupplyDlg.h"
 #include "politics/HistorySettings.h"
 #include "politics/ShipClassChoiceDlg.h"
+#include "shell/CounterAttackFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/ShipDataParts.h"
 
@@ -96,7 +97,7 @@ void RunShipAirScrap(CWnd* parent, CShip& ship) {
 // The map's meeting of two fleets by day: the met fleet strikes back at the moving one.
 bool LaunchEncounterAirStrike(CTF* striker, CTF* target) {
     CMainFrame* frame = GetMainFrame();
-    return frame && frame->LaunchAirCounterAttack(striker, target) != 0;
+    return frame && frame->CounterAttack().LaunchAirCounterAttack(striker, target) != 0;
 }
 
 // The base data sheet's dialogs over the base: true after OK.

@@ -20,6 +20,7 @@
 #include "shell/BattleScreenView.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
+#include "shell/OperationFlows.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepScreenView.h"
 
@@ -302,8 +303,9 @@ CPlayDriver::Outcome CPlayDriver::PlayTurns(int turns) {
             ++outcome.turnsPlayed;
             outcome.turns.push_back({turn, m_bCheckWorld ? CheckWorldInvariants(*doc) : std::vector<WorldBreak>{}});
             // An air mission lives within one action: nothing of it is left when a turn is over.
-            if (Frame()->m_pRaid) outcome.turns.back().breaks.push_back({WorldInvariant::HeldMission, "a strike group"});
-            if (Frame()->m_pAirOrganize)
+            if (GetAirMissionFlow(*Frame()).GetRaid())
+                outcome.turns.back().breaks.push_back({WorldInvariant::HeldMission, "a strike group"});
+            if (GetAirMissionFlow(*Frame()).GetAirOrganize())
                 outcome.turns.back().breaks.push_back({WorldInvariant::HeldMission, "an air mission organiser"});
             for (std::string& what : TakeAlliedStepMismatches())
                 outcome.turns.back().breaks.push_back({WorldInvariant::AlliedSteps, std::move(what)});

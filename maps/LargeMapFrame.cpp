@@ -17,6 +17,7 @@
 #include "shell/AirGroupWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
+#include "shell/OperationFlows.h"
 #include "shell/RegisteredMessages.h"
 
 IMPLEMENT_DYNCREATE(CLargeMapFrame, CFrameWnd)
@@ -103,7 +104,7 @@ CWnd* CLargeMapFrame::MovePointPanel(CWnd* oldPanel, CWnd* newParent, bool mainF
         objects->Add(from.GetAtOrNull(i));
     objects->m_ptReference = from.m_ptReference;
     if (CMainFrame* main = GetMainFrame())
-        if (const IAirMissionOrganiser* organiser = main->m_pAirOrganize)
+        if (const IAirMissionOrganiser* organiser = GetAirMissionFlow(*main).GetAirOrganize())
             objects->FillReasonCodes(*organiser);
     auto* panel = new CPointPanelWnd;
     const int orderKind = KindOfOrder(pendingOrder);

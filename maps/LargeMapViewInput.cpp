@@ -16,6 +16,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
+#include "shell/OperationFlows.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
@@ -211,7 +212,7 @@ void CLargeMapView::ClickAt(UINT flags, CPoint client) {
         return;
     }
     if (doc->m_SinarioHeader.m_nPhase == TurnPhase::Operation && IsPlotting()) {
-        CForceOrganize* force = frame->GetForceOrganize();
+        CForceOrganize* force = GetForceOrganizeFlow(*frame).GetForceOrganize();
         if (!force) return;
         force->SetCursorPoint(cell);
         if (!force->HasPendingLeg()) return;

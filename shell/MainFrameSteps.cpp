@@ -16,6 +16,7 @@
 #include "document/AlliedTurnDriver.h"
 #include "document/BombardmentOrder.h"
 #include "document/LandAttackOrder.h"
+#include "document/PhaseOpenings.h"
 #include "document/RoutePhaseMove.h"
 #include "document/ScenarioEnd.h"
 #include "document/ScenarioHead.h"
@@ -23,12 +24,14 @@
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/History.h"
-#include "model/TurnDate.h"
 #include "platform/Menu.h"
 #include "platform/View.h"
 #include "platform/WindowDefs.h"
 #include "resources/ResourceIds.h"
+#include "shell/AirMissionFlow.h"
+#include "shell/AirborneFlow.h"
 #include "shell/CommandCountDlg.h"
+#include "shell/ForceOrganizeFlow.h"
 #include "shell/LargeMapHost.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
@@ -40,8 +43,6 @@
 
 namespace {
 
-// The third period of December 1941: Japan always acts first.
-constexpr int kOpeningSurpriseTurn = 2;
 // The developer's own scenario file, tried before the chosen one in developer mode.
 constexpr int kDeveloperScenario = 16;
 
@@ -191,11 +192,7 @@ public:
     // ---- the turn's screens
     static void TurnStart(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         StartStandInTurn();
-        CSinarioHeader& h = Header(doc);
-        h.m_nCpuMode = RandomBelow(100) / 50;
-        doc.m_Weather.UpdateTurn(h);
-        doc.ComputeIntelligenceRate();
-        h.m_nPhase = TurnPhase::TurnStart;
+        OpenTurn(doc);
         TurnStepMenu(frame);
         // The event screen runs the Allied production and reports on it; a program without the
         // screen runs the production here and drops its news.
@@ -255,10 +252,7 @@ public:
     }
     static void Mobilisation(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         if (Skipped(frame, INFANTORYPRODUCTSKIP, TurnStep::Shipyard)) return;
-        CTurnDate date;
-        date.SetTurn(Header(doc).m_nTurn);
-        // Only the first period of a month mobilises.
-        if (date.m_nPeriod != 1) {
+        if (!IsMobilisationTurn(Header(doc).m_nTurn)) {
             PostStep(frame, TurnStep::Shipyard);
             return;
         }
@@ -318,12 +312,7 @@ public:
         frame.ShowPhaseNotice();
     }
     static void OperationPhase(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
-        CSinarioHeader& h = Header(doc);
-        h.m_nPhase = TurnPhase::Operation;
-        doc.UpdateFleetDetection();
-        h.ResetOperationCommands();
-        h.m_bAlliedInitiative = h.m_nTurn == kOpeningSurpriseTurn ? 0 : (RandomBelow(100) < 50 ? 1 : 0);
-        h.UpdateOpeningSurprise();
+        const bool alliedFirst = OpenOperationPhase(doc);
         MenuByPhase(frame);
         ShowNormalMap(frame);
         if (CheckFlags[CFOPERATIONSKIP]) {
@@ -332,7 +321,7 @@ public:
         }
         frame.ShowPhaseNotice();
         frame.RefreshAllWindows();
-        if (h.m_bAlliedInitiative) frame.RunAlliedOperations();
+        if (alliedFirst) frame.RunAlliedOperations();
     }
     static void RouteNavigation(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         if (Skipped(frame, CFRUTEPHASESKIP, TurnStep::MaterialsPhase)) return;
@@ -449,19 +438,25 @@ public:
             break;
         }
         // No strike group is held: nothing is in the air, and the action ends.
-        if (!frame.m_pRaid) {
+        if (!frame.AirMission().m_pRaid) {
             DebugTrace(0, "航空作戦: 編隊がありません");
             EndAction(frame);
             return;
         }
         switch (step) {
-        case TurnStep::StrikeArrival: return frame.ArriveStrike();
-        case TurnStep::Interception: return frame.RunOverTarget();
-        case TurnStep::AirCombatOver: return frame.AfterAirCombat();
+        case TurnStep::StrikeArrival:
+            return frame.AirMission().ArriveStrike();
+        case TurnStep::Interception:
+            return frame.AirMission().RunOverTarget();
+        case TurnStep::AirCombatOver:
+            return frame.AirMission().AfterAirCombat();
         case TurnStep::FleetRaidOver:
-        case TurnStep::BaseRaidOver: return frame.AfterRaid();
-        case TurnStep::AirborneLanding: return frame.AfterAirborneDrop();
-        case TurnStep::AirborneLandingOver: return frame.AfterRaidLanding();
+        case TurnStep::BaseRaidOver:
+            return frame.AirMission().AfterRaid();
+        case TurnStep::AirborneLanding:
+            return frame.Airborne().AfterAirborneDrop();
+        case TurnStep::AirborneLandingOver:
+            return frame.AirMission().AfterRaidLanding();
         default: return EndAction(frame);
         }
     }
@@ -493,7 +488,7 @@ public:
             break;
         }
         // Back on the map after the land battle of an airborne drop: the group flies home.
-        if (step == TurnStep::LandBattleOver && frame.m_pRaid) return frame.AfterRaid();
+        if (step == TurnStep::LandBattleOver && frame.AirMission().m_pRaid) return frame.AirMission().AfterRaid();
         // A battle's list of forces is the frame's to delete, even when its view is no longer there.
         if (step == TurnStep::SeaBattleOver || step == TurnStep::SubmarineBattleOver)
             delete reinterpret_cast<CBasePointArray*>(lParam);
@@ -508,7 +503,7 @@ public:
 
     // ---- the operation phase
     static void PanelPatrol(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
-        frame.OrderPanelPatrol(reinterpret_cast<CBasePoint*>(lParam));
+        frame.AirMission().OrderPanelPatrol(reinterpret_cast<CBasePoint*>(lParam));
     }
     // The base's construction duty; OK sets it, or starts or gives up a railway.
     static void ConstructionDuty(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
@@ -555,10 +550,10 @@ public:
             map->MarkTarget(object);
     }
     static void AirTarget(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
-        frame.ChooseAirTarget(reinterpret_cast<CBasePoint*>(lParam));
+        frame.AirMission().ChooseAirTarget(reinterpret_cast<CBasePoint*>(lParam));
     }
     static void StrategicTarget(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
-        frame.RunStrategicTargetStep(step, lParam);
+        frame.AirMission().RunStrategicTargetStep(step, lParam);
     }
     static void OperationOrders(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         RunStepStandIn(StepStandIn::OperationOrders);
@@ -571,8 +566,8 @@ public:
             CBasePoint* object = source->GetCommandObject();
             // The panel takes the pop-up with it: read it first.
             frame.ClosePointPanels();
-            if (frame.StartForceOperation(command, object)) return;
-            if (frame.StartAirOperation(command, object)) return;
+            if (frame.ForceOrganize().StartForceOperation(command, object)) return;
+            if (frame.AirMission().StartAirOperation(command, object)) return;
             const FrameParts& parts = CMainFrame::s_parts;
             for (OperationOrderRunner order : {parts.loadingOrder, parts.shoreBombardmentOrder, parts.forceDialogOrder,
                                                parts.submarineMissionOrder, parts.landMoveOrder, parts.invasionOrder,
@@ -582,7 +577,7 @@ public:
         OperationOrders(frame, doc, step, lParam);
     }
     static void ForceOrganize(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
-        frame.RunForceOrganizeStep(step, lParam);
+        frame.ForceOrganize().RunForceOrganizeStep(step, lParam);
     }
     static void NextOperation(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) { frame.NextOperationStep(); }
     static void MoveOver(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
@@ -602,7 +597,7 @@ public:
             EndAlliedAction(frame);
             return;
         }
-        frame.LaunchAlliedAirMission(order.get());
+        frame.AirMission().LaunchAlliedAirMission(order.get());
     }
     // Only the pointers are compared: nothing an order names is read before it is known live.
     static bool IsAirMissionOrderLive(const CTamrelDoc& doc, const AirMissionOrder& order) {
@@ -658,7 +653,7 @@ public:
     // One patrol of the patrol phase (lParam: its organiser, the frame's to delete) flies; the
     // phase end then goes on with the next one.
     static void PatrolFlight(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
-        frame.FlyPatrol(std::unique_ptr<CAirOrganize>(reinterpret_cast<CAirOrganize*>(lParam)));
+        frame.AirMission().FlyPatrol(std::unique_ptr<CAirOrganize>(reinterpret_cast<CAirOrganize*>(lParam)));
         PostCommand(frame, ID_PHASE_END);
     }
 

@@ -3,14 +3,15 @@
 
 #include <memory>
 
-#include "core/CheckFlags.h"
 #include "air/AirOrganize.h"
+#include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/BasePointArray.h"
 #include "platform/WindowDefs.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/MapSelection.h"
+#include "shell/OperationFlows.h"
 #include "shell/RegisteredMessages.h"
 
 namespace MapSelectionCommands {
@@ -96,7 +97,7 @@ void MapClickSelect(CMainFrame& frame, CPoint point) {
             return;
         }
         // The panel shows why a target is refused.
-        if (const IAirMissionOrganiser* organiser = frame.m_pAirOrganize)
+        if (const IAirMissionOrganiser* organiser = GetAirMissionFlow(frame).GetAirOrganize())
             list->FillReasonCodes(*organiser);
     }
     switch (MapSelection::OutcomeOf(list->GetSize(), ScaleOf(map))) {

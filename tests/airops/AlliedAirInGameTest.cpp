@@ -26,6 +26,7 @@
 #include "model/TF.h"
 #include "model/TurnDate.h"
 #include "model/Weather.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
 #include "tests/support/GameInProgress.h"
@@ -112,8 +113,8 @@ protected:
         group->m_ptTarget = target->GetPosition();
         group->m_Group.AddCount(group->m_Group.FindOrAddLoadoutSlot(bomber, row), CAirList::kNotMoved,
                                 kAlliedAirRaidSize);
-        delete frame->m_pRaid;
-        frame->m_pRaid = group;
+        delete frame->AirMission().m_pRaid;
+        frame->AirMission().m_pRaid = group;
         // Every entry is kept when it closes, however few aircraft it counts, so the raid's
         // tallies can be read after the mission.
         Doc().m_HistoryArray.SetContext(nullptr, &Doc().m_BaseArray);
@@ -144,7 +145,7 @@ protected:
                 continue;
             }
             lastScreen = nullptr;
-            seen.ended = frame->m_pRaid == nullptr && !frame->IsBusy();
+            seen.ended = frame->AirMission().m_pRaid == nullptr && !frame->IsBusy();
             if (!seen.ended) app.H().AdvanceTime(50);
         }
         app.H().Backend().SetAutoAdvance(false);

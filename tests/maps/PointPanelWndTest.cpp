@@ -34,6 +34,7 @@
 #include "model/Weather.h"
 #include "platform/Menu.h"
 #include "platform/WindowDefs.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrameSeams.h"
 #include "shell/MapSelectionCommands.h"
 #include "shell/ObjectChangedListener.h"
@@ -553,7 +554,7 @@ public:
 // The origin of an air move is no destination for it: its landing button reads "発進元です".
 TEST_F(PointPanelWndTest, TheMissionsOriginRefusesTheLanding) {
     PlannedMission mission(base);
-    frame->m_pAirOrganize = &mission;
+    frame->AirMission().m_pAirOrganize = &mission;
     SetWeatherAt(*base, kWeatherFine);
     Open(kPanelKindAirMove, {base}, base->GetPosition());
     EXPECT_EQ(panel->GetButtons()[static_cast<size_t>(PanelButton::Landing)].refusal, 127);
@@ -577,7 +578,7 @@ TEST_F(PointPanelWndTest, TheMissionsOriginRefusesTheLanding) {
     EXPECT_EQ(panel->GetButtons()[static_cast<size_t>(PanelButton::Landing)].refusal, 0);
     panel->DestroyWindow();
     panel = nullptr;
-    frame->m_pAirOrganize = nullptr;
+    frame->AirMission().m_pAirOrganize = nullptr;
 }
 
 // Page 3 of a force being formed at a base: its chosen ships' speeds, its move mode by name, the

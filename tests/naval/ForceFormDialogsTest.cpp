@@ -29,6 +29,7 @@
 #include "naval/RouteListLayout.h"
 #include "naval/RouteSelectDlg.h"
 #include "platform/Menu.h"
+#include "shell/ForceOrganizeFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
 #include "tests/platform/MenuTestSupport.h"
@@ -324,7 +325,7 @@ TEST_F(ForceFormDialogsTest, DeletingTheLastRouteCancelsBackToTheMovementModeWho
     auto ships = std::make_unique<CShipArray>();
     ships->Add(AddShip(cruiser, kure));
     organize->SetShips(std::move(ships));
-    frame->m_pForceOrganize = std::move(organize);
+    frame->ForceOrganize().m_pForceOrganize = std::move(organize);
     frame->m_nPendingOrder = 9;
 
     Step<CMoveModeDlg>([&](CMoveModeDlg& dlg) {
@@ -348,7 +349,7 @@ TEST_F(ForceFormDialogsTest, DeletingTheLastRouteCancelsBackToTheMovementModeWho
     PostStep(*frame, TurnStep::MoveMode);
     app.H().PumpUntilIdle();
     EXPECT_EQ(kure->m_RegisteredRutes.GetSize(), 0);
-    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
     EXPECT_EQ(frame->m_nPendingOrder, -1);
 }
 

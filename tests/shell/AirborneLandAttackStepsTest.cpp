@@ -32,6 +32,7 @@
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "platform/View.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
 #include "shell/RegisteredMessages.h"
@@ -166,8 +167,8 @@ protected:
     void TearDown() override {
         CMainFrame::s_parts.airborneJointAttack = m_previousJoint;
         CMainFrame::s_parts.airborneDefenceDlg = m_previousDefence;
-        delete frame->m_pRaid;
-        frame->m_pRaid = nullptr;
+        delete frame->AirMission().m_pRaid;
+        frame->AirMission().m_pRaid = nullptr;
         told.reset();
         app.Exit();
         RegisterScreenView(ScreenKind::MainMap, m_previousMap);
@@ -199,7 +200,7 @@ protected:
         organiser->m_pAirborneTroops = std::make_unique<CCorpsList>();
         organiser->m_pAirborneTroops->AddCount(organiser->m_pAirborneTroops->FindOrAdd(&paratroopType),
                                                CCorpsList::kNotMoved, 30);
-        frame->m_pAirOrganize = organiser.release();
+        frame->AirMission().m_pAirOrganize = organiser.release();
         frame->m_nPendingOrder = OperationCommand::Airborne;
         frame->SetDialogBusy(1);
         map->m_pTarget = target;
@@ -228,8 +229,8 @@ protected:
         const int slot = group->m_pAirborneTroops->FindOrAdd(&paratroopType);
         group->m_pAirborneTroops->AddCount(slot, CCorpsList::kNotMoved, 12);
         group->m_pAirborneTroops->AddCount(slot, CCorpsList::kMoved, 5);
-        frame->m_pRaid = group.release();
-        return *frame->m_pRaid;
+        frame->AirMission().m_pRaid = group.release();
+        return *frame->AirMission().m_pRaid;
     }
     void Drop() {
         PostStep(*frame, TurnStep::AirborneLanding);
@@ -287,7 +288,7 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
         told->Answer(c.answer);
         const int entriesBefore = LandAttackEntries();
         PendAirborneOrder();
-        CAirOrganize* organiser = frame->m_pAirOrganize;
+        CAirOrganize* organiser = frame->AirMission().m_pAirOrganize;
         ChooseTarget();
         EXPECT_EQ(told->Questions(), std::vector<std::string>{c.question});
         ASSERT_EQ(g_jointCalls.size(), c.runnerCalled ? 1u : 0u);
@@ -298,11 +299,11 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
                 << "the road neighbours, then the fleets near";
         }
         if (c.launched) {
-            ASSERT_NE(frame->m_pRaid, nullptr);
-            EXPECT_EQ(frame->m_pAirOrganize, nullptr);
+            ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
+            EXPECT_EQ(frame->AirMission().m_pAirOrganize, nullptr);
             EXPECT_EQ(frame->m_bDialogBusy, 0) << "the map is free while the group flies";
             EXPECT_EQ(frame->m_bPlayerActed, 1);
-            const AirborneAttackPlan* plan = frame->m_pRaid->m_pAttackPlan.get();
+            const AirborneAttackPlan* plan = frame->AirMission().m_pRaid->m_pAttackPlan.get();
             ASSERT_NE(plan, nullptr) << "the group carries the plan";
             EXPECT_EQ(plan->m_pTarget, target);
             EXPECT_EQ(plan->m_pOrigin, c.planFromRunner ? static_cast<CBasePoint*>(neighbour) : nullptr);
@@ -310,8 +311,8 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
             EXPECT_EQ(LandAttackEntries(), entriesBefore + 1) << "the land attack's entry opened";
             EXPECT_EQ(home->m_CorpsList.GetCount(0, CCorpsList::kNotMoved), 10) << "30 of 40 paratroops flew off";
         } else {
-            EXPECT_EQ(frame->m_pRaid, nullptr);
-            EXPECT_EQ(frame->m_pAirOrganize, organiser) << "the order stays pending with its mission";
+            EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
+            EXPECT_EQ(frame->AirMission().m_pAirOrganize, organiser) << "the order stays pending with its mission";
             EXPECT_EQ(frame->m_nPendingOrder, OperationCommand::Airborne);
             EXPECT_EQ(organiser->m_pAttackPlan, nullptr);
             EXPECT_EQ(LandAttackEntries(), entriesBefore);
@@ -321,10 +322,10 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
             }
         }
         // Clean up for the next case.
-        delete frame->m_pRaid;
-        frame->m_pRaid = nullptr;
-        delete frame->m_pAirOrganize;
-        frame->m_pAirOrganize = nullptr;
+        delete frame->AirMission().m_pRaid;
+        frame->AirMission().m_pRaid = nullptr;
+        delete frame->AirMission().m_pAirOrganize;
+        frame->AirMission().m_pAirOrganize = nullptr;
         frame->m_nPendingOrder = -1;
         frame->m_bPlayerActed = 0;
         frame->m_bStepRunning = 0;
@@ -462,10 +463,10 @@ TEST_F(AirborneLandAttackTest, ABattleThatCannotOpenLosesNothingAndTheLandedTroo
     EXPECT_TRUE(g_airborneBattles.empty());
     EXPECT_EQ(transport->m_pCargo->GetAmount(0, CCarryList::kNotMoved), 20) << "the troops stay aboard";
     // The group turns home on the map: the landed 12 fly back with the 5.
-    ASSERT_NE(frame->m_pRaid, nullptr);
-    ASSERT_NE(frame->m_pRaid->m_pAirborneTroops, nullptr);
-    EXPECT_EQ(frame->m_pRaid->m_pAirborneTroops->GetCount(0, CCorpsList::kNotMoved), 0);
-    EXPECT_EQ(frame->m_pRaid->m_pAirborneTroops->GetCount(0, CCorpsList::kMoved), 17);
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
+    ASSERT_NE(frame->AirMission().m_pRaid->m_pAirborneTroops, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pAirborneTroops->GetCount(0, CCorpsList::kNotMoved), 0);
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pAirborneTroops->GetCount(0, CCorpsList::kMoved), 17);
     EXPECT_EQ(map->m_mapCalls.back(), "AnimateAirForce");
 }
 

@@ -21,6 +21,7 @@
 #include "model/History.h"
 #include "model/Ship.h"
 #include "model/TF.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/ScopedCheckFlag.h"
@@ -49,7 +50,7 @@ protected:
         bomber = AddType(kInterceptLandFighterKind, kAirRoleBomber);
     }
     void TearDown() override {
-        delete std::exchange(frame->m_pRaid, nullptr);
+        delete std::exchange(frame->AirMission().m_pRaid, nullptr);
         m_fullLevel.reset();
         app.Exit();
     }
@@ -84,7 +85,7 @@ protected:
         raid->m_pSource = japaneseBase;
         raid->m_pTarget = target;
         raid->m_Group.AddCount(raid->m_Group.FindOrAddLoadoutSlot(bomber, 2), CAirList::kNotMoved, kInterceptRaidSize);
-        delete std::exchange(frame->m_pRaid, raid);
+        delete std::exchange(frame->AirMission().m_pRaid, raid);
         entry = doc->m_HistoryArray.AddEntry(CHistory::kRaidOnBase, target);
         doc->CollectDefenders(*raid);
         return *raid;
@@ -128,7 +129,7 @@ TEST_F(AlliedInterceptionStepsTest, AnAlliedBaseSendsItsFightersUpUnlessItsAirfi
         port->m_AirList.AddCount(port->m_AirList.FindOrAddSlot(fighter), CAirList::kNotMoved, 20);
         CAirForce& raid = RaidOn(port);
 
-        const int result = frame->OrganizeInterception();
+        const int result = frame->AirMission().OrganizeInterception();
 
         EXPECT_EQ(result, c.risen > 0 ? 1 : 0) << c.what;
         ASSERT_NE(raid.m_pResponseLevel, nullptr) << c.what << ": the check is attached";
@@ -172,7 +173,7 @@ TEST_F(AlliedInterceptionStepsTest, TheBasesFightersRiseOnTheInterceptionThatAns
         port->m_AirList.AddCount(port->m_AirList.FindOrAddSlot(fighter), CAirList::kNotMoved, 6);
         CAirForce& raid = RaidOn(port, c.raid);
 
-        ASSERT_EQ(frame->OrganizeInterception(), 1) << c.raid;
+        ASSERT_EQ(frame->AirMission().OrganizeInterception(), 1) << c.raid;
         ASSERT_NE(raid.m_pInterceptors, nullptr) << c.raid;
         EXPECT_EQ(raid.m_pInterceptors->m_nMission, c.interception) << c.raid;
         doc->m_HistoryArray.CloseEntry();
@@ -205,7 +206,7 @@ TEST_F(AlliedInterceptionStepsTest, AnAlliedCarrierFleetSendsItsCarrierFightersU
     carrier->m_pAirList->AddCount(carrier->m_pAirList->FindOrAddSlot(wildcat), CAirList::kNotMoved, 18);
     CAirForce& raid = RaidOn(fleet);
 
-    ASSERT_EQ(frame->OrganizeInterception(), 1);
+    ASSERT_EQ(frame->AirMission().OrganizeInterception(), 1);
 
     ASSERT_NE(raid.m_pInterceptors, nullptr);
     EXPECT_EQ(raid.m_pInterceptors->m_nSide, kSideAllied);

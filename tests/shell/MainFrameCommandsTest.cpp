@@ -26,6 +26,7 @@
 #include "platform/Shell.h"
 #include "platform/View.h"
 #include "resources/ResourceIds.h"
+#include "shell/ForceOrganizeFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/MessageDlg.h"
@@ -434,14 +435,14 @@ TEST_F(MainFrameCommandsTest, BackOneLegIsGreyedWhileOnlyTheDeparturePointIsPlot
     EXPECT_FALSE(Enabled(ID_UNDO_LEG)) << "no one takes the command on the title screen";
     OpenMap(TurnPhase::Operation);
     EXPECT_TRUE(Enabled(ID_UNDO_LEG)) << "no force being organised";
-    frame->m_pForceOrganize = std::make_unique<CForceOrganize>();
-    CForceOrganize& organize = *frame->m_pForceOrganize;
+    frame->ForceOrganize().m_pForceOrganize = std::make_unique<CForceOrganize>();
+    CForceOrganize& organize = *frame->ForceOrganize().m_pForceOrganize;
     organize.BeginPlot();
     EXPECT_FALSE(Enabled(ID_UNDO_LEG));
     organize.SetCursorPoint(CPoint(10, 10));
     organize.AddLeg();
     EXPECT_TRUE(Enabled(ID_UNDO_LEG));
-    frame->m_pForceOrganize.reset();
+    frame->ForceOrganize().m_pForceOrganize.reset();
 }
 
 // ---- the save-slot screen

@@ -1,7 +1,8 @@
 // The operation commands that form a new task force or submarine force at a base or send a force
 // on a new route, and the steps that follow them: the movement mode, the legs plotted on the map,
-// the plot given up and its end. The frame holds the one organiser
-// (model/ForceOrganize.h) from the command until the force sails or the operation ends.
+// the plot given up and its end. The flow holds the one organiser (model/ForceOrganize.h) from the
+// command until the force sails or the operation ends.
+#include "shell/ForceOrganizeFlow.h"
 #include "core/Notice.h"
 #include "core/OperationCommands.h"
 #include "core/TurnSteps.h"
@@ -70,23 +71,27 @@ int ShipSelectKind(int command) {
 
 } // namespace
 
-int CMainFrame::GetOrganizeRemainingRange() const {
+CForceOrganizeFlow::CForceOrganizeFlow(CMainFrame& frame) : m_frame(frame) {}
+
+CForceOrganizeFlow::~CForceOrganizeFlow() = default;
+
+int CForceOrganizeFlow::GetOrganizeRemainingRange() const {
     return m_pForceOrganize ? m_pForceOrganize->GetRemainingRange() : 0;
 }
 
-int CMainFrame::CountBasesNearOrganize(int all) const {
-    CTamrelDoc* doc = GetTamrelDoc();
+int CForceOrganizeFlow::CountBasesNearOrganize(int all) const {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!m_pForceOrganize || !doc) return 0;
     return doc->CountBasesNear(m_pForceOrganize->GetCursorPoint(), all);
 }
 
-void CMainFrame::EndForceOperation() {
+void CForceOrganizeFlow::EndForceOperation() {
     // A point panel may be showing the organiser: it goes first.
-    ClosePointPanels();
+    m_frame.ClosePointPanels();
     m_pForceOrganize.reset();
-    m_nPendingOrder = -1;
-    ShowPlotting(*this, nullptr);
-    ShowBaseRoutes(*this, nullptr);
+    m_frame.m_nPendingOrder = -1;
+    ShowPlotting(m_frame, nullptr);
+    ShowBaseRoutes(m_frame, nullptr);
 }
 
 namespace {
@@ -98,38 +103,38 @@ std::unique_ptr<CForceOrganize> NewOrganizeFor(CBasePoint& force) {
     return organize;
 }
 
-void StartForceOrganize(CMainFrame& frame, int command, CBasePoint& object) {
+void StartForceOrganize(CMainFrame& frame, CForceOrganizeFlow& flow, int command, CBasePoint& object) {
     switch (command) {
     case OperationCommand::FleetDeparture:
     case OperationCommand::SubForceDeparture:
-        if (!CMainFrame::s_pfnForceShipSelectDlg) return frame.EndForceOperation();
-        frame.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(&frame, &object, ShipSelectKind(command), nullptr);
-        if (!frame.m_pForceOrganize) return frame.EndForceOperation();
+        if (!CMainFrame::s_pfnForceShipSelectDlg) return flow.EndForceOperation();
+        flow.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(&frame, &object, ShipSelectKind(command), nullptr);
+        if (!flow.m_pForceOrganize) return flow.EndForceOperation();
         return Post(frame, TurnStep::MoveMode);
     case OperationCommand::PortDeparture:
-        frame.m_pForceOrganize = NewOrganizeFor(object);
+        flow.m_pForceOrganize = NewOrganizeFor(object);
         return Post(frame, TurnStep::MoveMode);
     default: {
         const bool waypoints = command == OperationCommand::WaypointVoyage;
         const int mode = waypoints ? kMoveModeWaypoints : kMoveModeOperation;
         if (!ConfirmModeChange(object, mode, waypoints ? "経路航海に変更しますか？" : "作戦航海に変更しますか？"))
-            return frame.EndForceOperation();
-        frame.m_pForceOrganize = NewOrganizeFor(object);
-        frame.m_pForceOrganize->m_nMoveMode = mode;
-        frame.m_pForceOrganize->BeginPlot();
-        return ShowPlotting(frame, frame.m_pForceOrganize.get());
+            return flow.EndForceOperation();
+        flow.m_pForceOrganize = NewOrganizeFor(object);
+        flow.m_pForceOrganize->m_nMoveMode = mode;
+        flow.m_pForceOrganize->BeginPlot();
+        return ShowPlotting(frame, flow.m_pForceOrganize.get());
     }
     }
 }
 
 } // namespace
 
-bool CMainFrame::StartForceOperation(int command, CBasePoint* object) {
+bool CForceOrganizeFlow::StartForceOperation(int command, CBasePoint* object) {
     if (!OperationCommand::PlotsRoute(command)) return false;
     m_pForceOrganize.reset();
-    m_nPendingOrder = command;
+    m_frame.m_nPendingOrder = command;
     if (object)
-        StartForceOrganize(*this, command, *object);
+        StartForceOrganize(m_frame, *this, command, *object);
     else
         EndForceOperation();
     return true;
@@ -138,8 +143,8 @@ bool CMainFrame::StartForceOperation(int command, CBasePoint* object) {
 namespace {
 
 // TurnStep::MoveMode: the movement mode of the organiser, then plotting, a registered route, or back.
-void ChooseMoveMode(CMainFrame& frame) {
-    CForceOrganize& organize = *frame.m_pForceOrganize;
+void ChooseMoveMode(CMainFrame& frame, CForceOrganizeFlow& flow) {
+    CForceOrganize& organize = *flow.m_pForceOrganize;
     CBasePoint* base = organize.GetOriginBase();
     ShowBaseRoutes(frame, base);
     const int button = CMainFrame::s_pfnMoveModeDlg
@@ -171,19 +176,19 @@ void ChooseMoveMode(CMainFrame& frame) {
         break;
     }
     // Cancelled: a force keeps its old orders; a new force goes back to its ships.
-    if (organize.GetOriginForce() || !CMainFrame::s_pfnForceShipSelectDlg) return frame.EndForceOperation();
-    frame.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(
-        &frame, organize.m_pOrigin, ShipSelectKind(frame.m_nPendingOrder), std::move(frame.m_pForceOrganize));
-    if (!frame.m_pForceOrganize) return frame.EndForceOperation();
+    if (organize.GetOriginForce() || !CMainFrame::s_pfnForceShipSelectDlg) return flow.EndForceOperation();
+    flow.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(
+        &frame, organize.m_pOrigin, ShipSelectKind(frame.m_nPendingOrder), std::move(flow.m_pForceOrganize));
+    if (!flow.m_pForceOrganize) return flow.EndForceOperation();
     PostStep(frame, TurnStep::MoveMode);
 }
 
 // TurnStep::FinishPlot: the new force joins the game at its base, or the force takes its new route; then it
 // sails.
-void FinishForce(CMainFrame& frame, CTamrelDoc& doc) {
+void FinishForce(CMainFrame& frame, CForceOrganizeFlow& flow, CTamrelDoc& doc) {
     // The plot may have ended in the point panel, which shows the organiser: it goes first.
     frame.ClosePointPanels();
-    std::unique_ptr<CForceOrganize> organize = std::move(frame.m_pForceOrganize);
+    std::unique_ptr<CForceOrganize> organize = std::move(flow.m_pForceOrganize);
     CBasePoint* force = organize->GetOriginForce();
     if (force) {
         organize->ApplyToForce();
@@ -220,36 +225,36 @@ void FinishForce(CMainFrame& frame, CTamrelDoc& doc) {
 
 } // namespace
 
-void CMainFrame::RunForceOrganizeStep(TurnStep step, LPARAM lParam) {
-    CTamrelDoc* doc = GetTamrelDoc();
+void CForceOrganizeFlow::RunForceOrganizeStep(TurnStep step, LPARAM lParam) {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!m_pForceOrganize || !doc) return;
     CForceOrganize& organize = *m_pForceOrganize;
     switch (step) {
     case TurnStep::MoveMode:
-        return ChooseMoveMode(*this);
+        return ChooseMoveMode(m_frame, *this);
     case TurnStep::AddLeg:
     case TurnStep::UndoLeg:
         if (step == TurnStep::AddLeg)
             organize.AddLeg();
         else
             organize.UndoLeg();
-        if (IMainMapScreen* map = Map(*this)) map->InvalidateBoth();
+        if (IMainMapScreen* map = Map(m_frame)) map->InvalidateBoth();
         return;
     case TurnStep::CancelPlot:
-        ShowPlotting(*this, nullptr);
+        ShowPlotting(m_frame, nullptr);
         // A new force goes back to its movement mode; a force keeps its old orders.
         if (organize.GetOriginForce()) return EndForceOperation();
-        return Post(*this, TurnStep::MoveMode);
+        return Post(m_frame, TurnStep::MoveMode);
     case TurnStep::StartMove:
         organize.AddLeg();
-        return FinishForce(*this, *doc);
+        return FinishForce(m_frame, *this, *doc);
     case TurnStep::EnterPort:
         organize.AddLeg();
         organize.SetDestination(reinterpret_cast<CBasePoint*>(lParam));
         if (organize.m_nMoveMode == kMoveModeRoute) organize.RegisterRoute();
-        return Post(*this, TurnStep::FinishPlot);
+        return Post(m_frame, TurnStep::FinishPlot);
     case TurnStep::FinishPlot:
-        return FinishForce(*this, *doc);
+        return FinishForce(m_frame, *this, *doc);
     default:
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "air/AirForce.h"
 #include "air/AirOrganize.h"
+#include "air/AirReturnRules.h"
 #include "air/AirborneAttackPlan.h"
 #include "core/Notice.h"
 #include "core/TurnSteps.h"
@@ -21,6 +22,8 @@
 #include "model/LandingPlan.h"
 #include "model/Ship.h"
 #include "model/TF.h"
+#include "shell/AirMissionFlow.h"
+#include "shell/AirborneFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 
@@ -52,25 +55,28 @@ bool AskYesNo(const char* text) {
 
 } // namespace
 
-bool CMainFrame::ChooseAirborneTarget(CBasePoint* target) {
-    CTamrelDoc* doc = GetTamrelDoc();
+CAirborneFlow::CAirborneFlow(CMainFrame& frame, CAirMissionFlow& airMission)
+    : m_frame(frame), m_airMission(airMission) {}
+
+bool CAirborneFlow::ChooseAirborneTarget(CBasePoint* target) {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     // Troops are dropped on a base.
     auto* base = dynamic_cast<CBase*>(target);
-    if (!base || !doc || !m_pAirOrganize) return false;
+    if (!base || !doc || !m_airMission.m_pAirOrganize) return false;
     CBasePointArray candidates;
     doc->CollectJointAttackPoints(*base, candidates);
     if (candidates.GetSize() > 0) {
         if (AskYesNo("協同攻撃を行いますか？")) {
-            const AirborneJointAttackRunner joint = s_parts.airborneJointAttack;
-            const bool organised = joint && joint(*this, *m_pAirOrganize, base, candidates);
+            const AirborneJointAttackRunner joint = CMainFrame::s_parts.airborneJointAttack;
+            const bool organised = joint && joint(m_frame, *m_airMission.m_pAirOrganize, base, candidates);
             // The game may have gone, or the target left it, while the dialogs were open.
-            if (GetTamrelDoc() != doc || !doc->IsLiveObject(base)) {
-                if (GetTamrelDoc() == doc) EndAirOperation();
+            if (m_frame.GetTamrelDoc() != doc || !doc->IsLiveObject(base)) {
+                if (m_frame.GetTamrelDoc() == doc) m_airMission.EndAirOperation();
                 return false;
             }
             if (!organised) {
                 // Another target may be picked.
-                if (IMainMapScreen* map = GetMainMapScreen()) map->MarkTarget(nullptr);
+                if (IMainMapScreen* map = m_frame.GetMainMapScreen()) map->MarkTarget(nullptr);
                 return false;
             }
             doc->m_HistoryArray.AddEntry(CHistory::kLandAttack, base);
@@ -81,16 +87,16 @@ bool CMainFrame::ChooseAirborneTarget(CBasePoint* target) {
     }
     auto plan = std::make_unique<AirborneAttackPlan>();
     plan->m_pTarget = base;
-    m_pAirOrganize->m_pAttackPlan = std::move(plan);
+    m_airMission.m_pAirOrganize->m_pAttackPlan = std::move(plan);
     doc->m_HistoryArray.AddEntry(CHistory::kLandAttack, base);
     return true;
 }
 
-void CMainFrame::AfterAirborneDrop() {
-    CTamrelDoc* doc = GetTamrelDoc();
-    if (!m_pRaid || !doc) return;
-    CAirForce& raid = *m_pRaid;
-    ForgetGoneEnds();
+void CAirborneFlow::AfterAirborneDrop() {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
+    if (!m_airMission.m_pRaid || !doc) return;
+    CAirForce& raid = *m_airMission.m_pRaid;
+    m_airMission.ForgetGoneEnds();
     // The plan and the landing ships are used up here, whatever the battle does.
     std::unique_ptr<AirborneAttackPlan> plan = std::move(raid.m_pAttackPlan);
     std::unique_ptr<LandingPlan> ships = std::move(raid.m_pLandingPlan);
@@ -110,38 +116,35 @@ void CMainFrame::AfterAirborneDrop() {
     if (!attackers) origin = nullptr;
     std::unique_ptr<CCorpsListPlus> defence;
     if (raid.m_nSide == kSideAllied) {
-        if (target && s_parts.airborneDefenceDlg)
-            defence = s_parts.airborneDefenceDlg(*this, origin, target, attackers.get(), raid.m_pAirborneTroops.get());
-        m_bPlayerActed = 0;
+        if (target && CMainFrame::s_parts.airborneDefenceDlg)
+            defence = CMainFrame::s_parts.airborneDefenceDlg(m_frame, origin, target, attackers.get(),
+                                                             raid.m_pAirborneTroops.get());
+        m_frame.m_bPlayerActed = 0;
     } else {
-        m_bPlayerActed = 1;
+        m_frame.m_bPlayerActed = 1;
     }
-    m_bStepRunning = 1;
-    CView* raidScreen = m_pBombingBaseView;
+    m_frame.m_bStepRunning = 1;
+    CView* raidScreen = m_frame.m_pBombingBaseView;
     if (target &&
-        SwitchToLandBattleView(origin, target, attackers.get(), defence.get(), raid.m_pAirborneTroops.get())) {
+        m_frame.SwitchToLandBattleView(origin, target, attackers.get(), defence.get(), raid.m_pAirborneTroops.get())) {
         // The battle screen owns both forces; the raid screen it replaced is done with.
         attackers.release();
         defence.release();
-        if (raidScreen && raidScreen == m_pBombingBaseView && GetActiveView() != raidScreen) {
-            HideScreenView(raidScreen);
-            DestroyScreenView(raidScreen);
+        if (raidScreen && raidScreen == m_frame.m_pBombingBaseView && m_frame.GetActiveView() != raidScreen) {
+            m_frame.HideScreenView(raidScreen);
+            m_frame.DestroyScreenView(raidScreen);
         }
         return;
     }
     // No battle: the ships keep their cargo, the marching units their base, and the troops on the
     // ground fly back with the rest.
     if (cargo) cargo->Restore();
-    if (CCorpsList* troops = raid.m_pAirborneTroops.get()) {
-        const int landed = troops->GetCount(0, CCorpsList::kNotMoved);
-        troops->SubCount(0, CCorpsList::kNotMoved, landed);
-        troops->AddCount(0, CCorpsList::kMoved, landed);
-    }
+    if (CCorpsList* troops = raid.m_pAirborneTroops.get()) ReboardLandedTroops(*troops);
     // The raid screen is still up: its return brings the map back, and the map's follow-up step
     // sends the group home as after any raid on a base.
-    if (m_pBombingBaseView && GetActiveView() == m_pBombingBaseView) {
-        ReturnFromBombingBaseView(TurnStep::BaseRaidOver);
+    if (m_frame.m_pBombingBaseView && m_frame.GetActiveView() == m_frame.m_pBombingBaseView) {
+        m_frame.ReturnFromBombingBaseView(TurnStep::BaseRaidOver);
         return;
     }
-    AfterRaid();
+    m_airMission.AfterRaid();
 }

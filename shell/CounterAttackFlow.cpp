@@ -1,6 +1,6 @@
 // The air counter-attack at a meeting of fleets: the fleet met by day strikes back at the moving
 // fleet with its carrier aircraft, within the level the computer's check gives it. The map asks
-// the frame when its move meets a fleet; the strike's end brings the move back
+// when its move meets a fleet; the strike's end brings the move back
 // (TurnStep::AirStrikeContinue).
 #include <memory>
 #include <utility>
@@ -16,6 +16,8 @@
 #include "model/ShipArray.h"
 #include "model/ShipTypeCount.h"
 #include "model/TF.h"
+#include "shell/AirMissionFlow.h"
+#include "shell/CounterAttackFlow.h"
 #include "shell/MainFrame.h"
 
 namespace {
@@ -46,15 +48,19 @@ std::unique_ptr<CAirOrganize> PlanAlliedCounterAttack(CTamrelDoc& doc, CTF& own,
 
 } // namespace
 
-int CMainFrame::LaunchAirCounterAttack(CTF* ownFleet, CTF* enemyFleet) {
-    CTamrelDoc* doc = GetTamrelDoc();
+CCounterAttackFlow::CCounterAttackFlow(CMainFrame& frame, CAirMissionFlow& airMission)
+    : m_frame(frame), m_airMission(airMission) {}
+
+int CCounterAttackFlow::LaunchAirCounterAttack(CTF* ownFleet, CTF* enemyFleet) {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!doc || !ownFleet || !enemyFleet) return 0;
     // The level is asked for either side; it goes once the strike is organised or refused.
     const std::unique_ptr<CResponseLevel> level = doc->CheckCounterAttack(*ownFleet);
     std::unique_ptr<CAirOrganize> organiser;
     if (ownFleet->IsJapanese()) {
-        if (!s_parts.fleetResponseDlg) return 0;
-        organiser = s_parts.fleetResponseDlg(this, ownFleet, kAirMissionCounterAttack, nullptr, level.get());
+        if (!CMainFrame::s_parts.fleetResponseDlg) return 0;
+        organiser =
+            CMainFrame::s_parts.fleetResponseDlg(&m_frame, ownFleet, kAirMissionCounterAttack, nullptr, level.get());
     } else {
         // The computer plans the Allied strike at once.
         organiser = PlanAlliedCounterAttack(*doc, *ownFleet, *enemyFleet, level.get());
@@ -69,8 +75,8 @@ int CMainFrame::LaunchAirCounterAttack(CTF* ownFleet, CTF* enemyFleet) {
         else
             RecordFleetTallies(*doc, *entry, *enemyFleet, *ownFleet);
     }
-    delete std::exchange(m_pAirOrganize, organiser.release());
-    LaunchAirMission(enemyFleet);
+    delete std::exchange(m_airMission.m_pAirOrganize, organiser.release());
+    m_airMission.LaunchAirMission(enemyFleet);
     // Launched when a strike group flies; a launch that flew none leaves the meeting to go on.
-    return m_pRaid ? 1 : 0;
+    return m_airMission.m_pRaid ? 1 : 0;
 }

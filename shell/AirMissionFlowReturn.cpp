@@ -13,6 +13,7 @@
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/TF.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 
@@ -30,56 +31,56 @@ void LandOnCarriers(CMainFrame& frame, CTF* fleet, CAirForce& group) {
 
 } // namespace
 
-void CMainFrame::ReturnAirForce(CAirForce* group) {
-    CTamrelDoc* doc = GetTamrelDoc();
+void CAirMissionFlow::ReturnAirForce(CAirForce* group) {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!group || !doc) return;
     doc->SettleReturnedLoad(*group);
     ApplyCrewSkillLoss(group);
-    LandOnCarriers(*this, doc->LandAirForce(*group), *group);
+    LandOnCarriers(m_frame, doc->LandAirForce(*group), *group);
 }
 
-void CMainFrame::ReturnInterceptors(CAirForce* interceptors) {
-    CTamrelDoc* doc = GetTamrelDoc();
+void CAirMissionFlow::ReturnInterceptors(CAirForce* interceptors) {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!interceptors || !doc) return;
     ApplyCrewSkillLoss(interceptors);
-    LandOnCarriers(*this, doc->LandInterceptors(*interceptors), *interceptors);
+    LandOnCarriers(m_frame, doc->LandInterceptors(*interceptors), *interceptors);
 }
 
-void CMainFrame::ReturnHeldAirForce() {
+void CAirMissionFlow::ReturnHeldAirForce() {
     if (!m_pRaid) return;
     const std::unique_ptr<CAirForce> interceptors(m_pRaid->TakeInterceptors());
     ReturnAirForce(interceptors.get());
 }
 
-void CMainFrame::ReturnHeldInterceptors() {
+void CAirMissionFlow::ReturnHeldInterceptors() {
     if (!m_pRaid) return;
     const std::unique_ptr<CAirForce> interceptors(m_pRaid->TakeInterceptors());
     ReturnInterceptors(interceptors.get());
 }
 
-void CMainFrame::ShowAircraftBreakdowns(CAirForce* group) {
+void CAirMissionFlow::ShowAircraftBreakdowns(CAirForce* group) {
     if (!group) return;
     const CString text = FormatBreakdowns(group->m_Breakdowns);
     if (text.IsEmpty()) return;
     ShowNoticeAbout(group->m_pSource, kBreakdownCaption, text);
 }
 
-void CMainFrame::ApplyCrewSkillLoss(CAirForce* group) {
-    CTamrelDoc* doc = GetTamrelDoc();
+void CAirMissionFlow::ApplyCrewSkillLoss(CAirForce* group) {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!group || !doc) return;
     const CString text = FormatCrewSkillDrops(LowerCrewSkill(group->m_Group, doc->m_SinarioHeader));
     if (!text.IsEmpty()) ShowNotice(kCrewSkillCaption, text);
 }
 
-void CMainFrame::FinishPatrol(CAirForce* group) {
-    CTamrelDoc* doc = GetTamrelDoc();
+void CAirMissionFlow::FinishPatrol(CAirForce* group) {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!group || !doc || !doc->IsLiveObject(group->m_pSource)) return;
     FinishPatrolFlight(*doc, *group->m_pSource, group->m_nSide, group->m_Group);
-    RefreshAllWindows();
-    if (IMainMapScreen* map = GetMainMapScreen()) map->RefreshBoard();
+    m_frame.RefreshAllWindows();
+    if (IMainMapScreen* map = m_frame.GetMainMapScreen()) map->RefreshBoard();
 }
 
-void CMainFrame::FlyPatrol(std::unique_ptr<CAirOrganize> organiser) {
+void CAirMissionFlow::FlyPatrol(std::unique_ptr<CAirOrganize> organiser) {
     std::unique_ptr<CAirForce> group;
     if (IsAirOrganizeBase(organiser.get()))
         group.reset(static_cast<CAirOrganizeBase*>(organiser.get())->CreateAirForce());
@@ -91,13 +92,15 @@ void CMainFrame::FlyPatrol(std::unique_ptr<CAirOrganize> organiser) {
     ReturnAirForce(group.get());
 }
 
-void CMainFrame::OrderPanelPatrol(CBasePoint* object) {
-    CTamrelDoc* doc = GetTamrelDoc();
+void CAirMissionFlow::OrderPanelPatrol(CBasePoint* object) {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!doc || !doc->IsLiveObject(object)) return;
     std::unique_ptr<CAirOrganize> organiser;
-    if (IsBase(object) && s_parts.airOrganizeBaseDlg)
-        organiser = s_parts.airOrganizeBaseDlg(this, static_cast<CBase*>(object), kAirMissionPatrol, nullptr);
-    else if (IsTF(object) && s_parts.airOrganizeForceDlg)
-        organiser = s_parts.airOrganizeForceDlg(this, static_cast<CTF*>(object), kAirMissionPatrol, nullptr);
+    if (IsBase(object) && CMainFrame::s_parts.airOrganizeBaseDlg)
+        organiser =
+            CMainFrame::s_parts.airOrganizeBaseDlg(&m_frame, static_cast<CBase*>(object), kAirMissionPatrol, nullptr);
+    else if (IsTF(object) && CMainFrame::s_parts.airOrganizeForceDlg)
+        organiser =
+            CMainFrame::s_parts.airOrganizeForceDlg(&m_frame, static_cast<CTF*>(object), kAirMissionPatrol, nullptr);
     if (organiser) FlyPatrol(std::move(organiser));
 }

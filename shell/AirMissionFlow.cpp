@@ -1,4 +1,4 @@
-// An air mission flown, around the one strike group the frame holds (m_pRaid): the launch from the
+// An air mission flown, around the one strike group the flow holds (m_pRaid): the launch from the
 // organiser, the flight on the main map, the arrival over the target with its defenders, one
 // interception after another, the raid screens, the flight home and the end of the mission in the
 // battle history and the command counter.
@@ -10,6 +10,7 @@
 #include "air/AirOrganize.h"
 #include "air/AirOrganizeBase.h"
 #include "air/AirOrganizeForce.h"
+#include "air/ReconnaissanceResult.h"
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "core/Notice.h"
@@ -20,6 +21,7 @@
 #include "model/Base.h"
 #include "model/CorpsList.h"
 #include "model/History.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"
@@ -53,12 +55,19 @@ bool RaidsItsTarget(int mission) {
 
 } // namespace
 
-void CMainFrame::LaunchAirMission(CBasePoint* target) {
+CAirMissionFlow::CAirMissionFlow(CMainFrame& frame) : m_frame(frame) {}
+
+CAirMissionFlow::~CAirMissionFlow() {
+    delete m_pRaid;
+    delete m_pAirOrganize;
+}
+
+void CAirMissionFlow::LaunchAirMission(CBasePoint* target) {
     std::unique_ptr<CAirOrganize> organiser(std::exchange(m_pAirOrganize, nullptr));
-    CTamrelDoc* doc = GetTamrelDoc();
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     // The group flies on the main map alone.
-    CloseLargeMap();
-    SetDialogBusy(0);
+    m_frame.CloseLargeMap();
+    m_frame.SetDialogBusy(0);
     const int mission = organiser ? organiser->m_nMission : kAirMissionTransfer;
     std::unique_ptr<CAirForce> group = organiser && doc && target ? BuildAirForce(*organiser) : nullptr;
     if (!group) {
@@ -81,15 +90,15 @@ void CMainFrame::LaunchAirMission(CBasePoint* target) {
     doc->RecordEngagedAircraft(*group);
     delete std::exchange(m_pRaid, group.release());
     if (mission == kAirMissionCounterAttack) {
-        PostStep(*this, TurnStep::StrikeArrival);
+        PostStep(m_frame, TurnStep::StrikeArrival);
         return;
     }
-    if (IMainMapScreen* map = GetMainMapScreen()) map->MarkSelected(nullptr);
+    if (IMainMapScreen* map = m_frame.GetMainMapScreen()) map->MarkSelected(nullptr);
     FlyRaid();
 }
 
-void CMainFrame::ForgetGoneEnds() {
-    CTamrelDoc* doc = GetTamrelDoc();
+void CAirMissionFlow::ForgetGoneEnds() {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!m_pRaid || !doc) return;
     // A fleet sunk or a base gone since the launch is nothing to point at any more; a target gone
     // before the group got there is not found.
@@ -100,24 +109,24 @@ void CMainFrame::ForgetGoneEnds() {
     }
 }
 
-void CMainFrame::FlyRaid() {
+void CAirMissionFlow::FlyRaid() {
     if (!m_pRaid) return;
     ForgetGoneEnds();
-    IMainMapScreen* map = GetMainMapScreen();
+    IMainMapScreen* map = m_frame.GetMainMapScreen();
     const bool endsHeld = m_pRaid->m_pSource && (!m_pRaid->m_bOutbound || m_pRaid->m_pTarget);
     // A counter-attack strikes a fleet met at sea, and a raid on a US-mainland city flies off the
     // map: neither is drawn.
     const bool unseen =
         m_pRaid->m_nMission == kAirMissionCounterAttack || m_pRaid->m_ptTarget == CAirForce::kNoTargetPoint;
     if (!map || !endsHeld || unseen) {
-        PostStep(*this, TurnStep::StrikeArrival);
+        PostStep(m_frame, TurnStep::StrikeArrival);
         return;
     }
     map->AnimateAirForce(m_pRaid);
 }
 
-void CMainFrame::ArriveStrike() {
-    CTamrelDoc* doc = GetTamrelDoc();
+void CAirMissionFlow::ArriveStrike() {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!m_pRaid || !doc) return;
     CAirForce& raid = *m_pRaid;
     ForgetGoneEnds();
@@ -128,10 +137,10 @@ void CMainFrame::ArriveStrike() {
     doc->CollectDefenders(raid);
     if (!IsJapaneseGroup(raid) && raid.m_pTarget && raid.m_pTarget->IsJapanese())
         ShowNoticeAbout(raid.m_pTarget, "", raid.m_pTarget->GetDisplayName() + "\n上空に敵機来襲！");
-    PostStep(*this, TurnStep::Interception);
+    PostStep(m_frame, TurnStep::Interception);
 }
 
-void CMainFrame::RunOverTarget() {
+void CAirMissionFlow::RunOverTarget() {
     if (!m_pRaid) return;
     CAirForce& raid = *m_pRaid;
     if (raid.GetAircraftCount() == 0) {
@@ -144,7 +153,7 @@ void CMainFrame::RunOverTarget() {
     }
     if (OrganizeInterception()) {
         if (!IsJapaneseGroup(raid) || CheckFlags[CFDATAFREE]) ShowAircraftBreakdowns(raid.m_pInterceptors.get());
-        SwitchToDogFightView();
+        m_frame.SwitchToDogFightView();
         return;
     }
     if (RaidsItsTarget(raid.m_nMission)) {
@@ -156,8 +165,8 @@ void CMainFrame::RunOverTarget() {
     FlyRaid();
 }
 
-int CMainFrame::OrganizeInterception() {
-    CTamrelDoc* doc = GetTamrelDoc();
+int CAirMissionFlow::OrganizeInterception() {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!m_pRaid || !doc) return 0;
     CAirForce& raid = *m_pRaid;
     const bool sparesTarget = doc->m_SinarioHeader.m_nReturnBaseRule != 0;
@@ -170,9 +179,9 @@ int CMainFrame::OrganizeInterception() {
             if (doc->OrganizeAlliedInterception(raid, *defender)) return 1;
             continue;
         }
-        const AirInterceptionDialogRunner dialog = s_parts.airInterceptionDlg;
+        const AirInterceptionDialogRunner dialog = CMainFrame::s_parts.airInterceptionDlg;
         const int mission = InterceptionMissionAgainst(raid.m_nMission, IsTF(defender));
-        std::unique_ptr<CAirOrganize> organiser = dialog ? dialog(this, defender, mission, &raid) : nullptr;
+        std::unique_ptr<CAirOrganize> organiser = dialog ? dialog(&m_frame, defender, mission, &raid) : nullptr;
         std::unique_ptr<CAirForce> interceptors = organiser ? BuildAirForce(*organiser) : nullptr;
         if (!interceptors) continue;
         doc->RecordEngagedAircraft(*interceptors);
@@ -182,26 +191,20 @@ int CMainFrame::OrganizeInterception() {
     return 0;
 }
 
-void CMainFrame::ShowArrivalOverTarget() {
-    CTamrelDoc* doc = GetTamrelDoc();
+void CAirMissionFlow::ShowArrivalOverTarget() {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!m_pRaid || !doc) return;
     CBasePoint* target = m_pRaid->m_pTarget;
     if (!target) return TellTargetNotFound();
-    IMainMapScreen* map = GetMainMapScreen();
+    IMainMapScreen* map = m_frame.GetMainMapScreen();
     if (map) map->MarkTarget(target);
-    CString caption = target->GetDisplayName();
-    const bool japaneseTarget = target->IsJapanese();
-    if (japaneseTarget) caption += "：上空";
-    ShowNotice(caption, IsJapaneseGroup(*m_pRaid) ? "偵察写真撮影成功！" : "敵偵察機上空通過！");
-    if (japaneseTarget) {
-        doc->m_SinarioHeader.PushReconTarget(target);
-        doc->m_SinarioHeader.m_bReconDone = 1;
-    }
+    const ReconnaissanceReport report = ReportReconnaissance(*target, IsJapaneseGroup(*m_pRaid));
+    ShowNotice(report.caption, report.text);
     if (map) map->MarkTarget(nullptr);
-    target->SetScouted(1);
+    RecordReconnaissance(doc->m_SinarioHeader, *target);
 }
 
-void CMainFrame::ShowTargetNotFound() {
+void CAirMissionFlow::ShowTargetNotFound() {
     if (!m_pRaid) return;
     CAirForce& raid = *m_pRaid;
     if (raid.m_bTargetLost || !raid.m_pTarget) {
@@ -209,35 +212,35 @@ void CMainFrame::ShowTargetNotFound() {
         FlyRaid();
         return;
     }
-    const BOOL opened = IsBase(raid.m_pTarget) ? SwitchToBombingBaseView() : SwitchToBombingForceView();
+    const BOOL opened = IsBase(raid.m_pTarget) ? m_frame.SwitchToBombingBaseView() : m_frame.SwitchToBombingForceView();
     if (opened) return;
     // Without its screen the raid does not take place: the group turns home with its bombs.
     ReturnHeldInterceptors();
     FlyRaid();
 }
 
-void CMainFrame::TellTargetNotFound() {
+void CAirMissionFlow::TellTargetNotFound() {
     if (!m_pRaid) return;
     ShowNoticeAbout(m_pRaid->m_pTarget, "",
                     IsJapaneseGroup(*m_pRaid) ? "我、目標を発見できず！！" : "付近を敵編隊通過せり！");
 }
 
-void CMainFrame::AfterAirCombat() {
-    CTamrelDoc* doc = GetTamrelDoc();
+void CAirMissionFlow::AfterAirCombat() {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!m_pRaid || !doc) return;
     if (m_pRaid->m_pInterceptors) doc->RecordSurvivingAircraft(*m_pRaid->m_pInterceptors);
     ReturnHeldAirForce();
-    PostStep(*this, TurnStep::Interception);
+    PostStep(m_frame, TurnStep::Interception);
 }
 
-void CMainFrame::AfterRaid() {
+void CAirMissionFlow::AfterRaid() {
     if (!m_pRaid) return;
     ReturnHeldInterceptors();
     FlyRaid();
 }
 
-void CMainFrame::AfterRaidLanding() {
-    CTamrelDoc* doc = GetTamrelDoc();
+void CAirMissionFlow::AfterRaidLanding() {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!m_pRaid || !doc) return;
     // Interceptors still held would go with the group: they land first.
     ReturnHeldInterceptors();
@@ -245,14 +248,14 @@ void CMainFrame::AfterRaidLanding() {
     doc->m_HistoryArray.CloseEntry();
     ReturnAirForce(m_pRaid);
     delete std::exchange(m_pRaid, nullptr);
-    m_nPendingOrder = -1;
-    NextOperationStep();
+    m_frame.m_nPendingOrder = -1;
+    m_frame.NextOperationStep();
 }
 
-void CMainFrame::LaunchAlliedAirMission(AirMissionOrder* record) {
-    CTamrelDoc* doc = GetTamrelDoc();
-    m_bPlayerActed = 0;
-    m_bStepRunning = 1;
+void CAirMissionFlow::LaunchAlliedAirMission(AirMissionOrder* record) {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
+    m_frame.m_bPlayerActed = 0;
+    m_frame.m_bStepRunning = 1;
     if (!record || !record->organiser || !doc) {
         EndAirMission(kAirMissionTransfer);
         return;
@@ -265,8 +268,8 @@ void CMainFrame::LaunchAlliedAirMission(AirMissionOrder* record) {
     LaunchAirMission(target);
 }
 
-void CMainFrame::ConcludeAirMission() {
-    CTamrelDoc* doc = GetTamrelDoc();
+void CAirMissionFlow::ConcludeAirMission() {
+    CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!m_pRaid) return;
     ForgetGoneEnds();
     if (doc) doc->RecordSurvivingAircraft(*m_pRaid);
@@ -276,12 +279,12 @@ void CMainFrame::ConcludeAirMission() {
     EndAirMission(mission);
 }
 
-void CMainFrame::EndAirMission(int mission) {
+void CAirMissionFlow::EndAirMission(int mission) {
     if (mission == kAirMissionCounterAttack) {
-        PostStep(*this, TurnStep::AirStrikeContinue);
+        PostStep(m_frame, TurnStep::AirStrikeContinue);
         return;
     }
-    if (CTamrelDoc* doc = GetTamrelDoc()) doc->m_HistoryArray.CloseEntry();
-    m_nPendingOrder = -1;
-    NextOperationStep();
+    if (CTamrelDoc* doc = m_frame.GetTamrelDoc()) doc->m_HistoryArray.CloseEntry();
+    m_frame.m_nPendingOrder = -1;
+    m_frame.NextOperationStep();
 }
