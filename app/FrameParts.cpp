@@ -9,10 +9,10 @@
 #include "factory/AllBaseConstructionDlg.h"
 #include "factory/DockyardDlg.h"
 #include "factory/DockyardListDlg.h"
-#include "factory/RailwayListDlg.h"
-#include "factory/RailwayTaskDlg.h"
 #include "factory/MaterialMoveOrder.h"
 #include "factory/MoveStockListDlg.h"
+#include "factory/RailwayListDlg.h"
+#include "factory/RailwayTaskDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/BaseDataView.h"
 #include "info/TurnInfoDlg.h"
@@ -39,6 +39,7 @@
 #include "politics/HistorySettings.h"
 #include "politics/ShipClassChoiceDlg.h"
 #include "shell/MainFrame.h"
+#include "shell/OperationOrderTable.h"
 #include "shell/ShipDataParts.h"
 
 namespace {
@@ -142,13 +143,13 @@ void InstallFrameParts() {
     parts.airOrderDlg = &CAirOrderDlg::RunForBase;
     parts.openLargeMap = &OpenLargeMap;
     parts.movePointPanel = &CLargeMapFrame::MovePointPanel;
-    parts.loadingOrder = &RunLoadingOrder;
-    parts.shoreBombardmentOrder = &RunShoreBombardmentOrder;
-    parts.forceDialogOrder = &RunForceDialogOrder;
-    parts.submarineMissionOrder = &RunSpecialMissionOrder;
-    parts.landMoveOrder = &RunLandMoveOrder;
-    parts.invasionOrder = &RunInvasionOrder;
-    parts.landingOrder = &RunLandingOrder;
+    OperationOrderTable::Install(OperationOrder::Loading, &RunLoadingOrder);
+    OperationOrderTable::Install(OperationOrder::ShoreBombardment, &RunShoreBombardmentOrder);
+    OperationOrderTable::Install(OperationOrder::ForceDialog, &RunForceDialogOrder);
+    OperationOrderTable::Install(OperationOrder::SpecialMission, &RunSpecialMissionOrder);
+    OperationOrderTable::Install(OperationOrder::LandMove, &RunLandMoveOrder);
+    OperationOrderTable::Install(OperationOrder::Invasion, &RunInvasionOrder);
+    OperationOrderTable::Install(OperationOrder::Landing, &RunLandingOrder);
     parts.alliedBombardment = &StartAlliedBombardment;
     parts.alliedLandAttack = &StartAlliedLandAttack;
     parts.alliedBattleResume = &ResumeAlliedLandBattle;

@@ -117,7 +117,6 @@ void Renew(CMainFrame& frame, CTamrelDoc& doc, CBase& base) {
 } // namespace
 
 bool RunInvasionOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    if (command != OperationCommand::LandBattle && command != OperationCommand::ContinuedBattle) return false;
     CTamrelDoc* doc = frame.GetTamrelDoc();
     auto* base = dynamic_cast<CBase*>(object);
     if (!doc || !base) return true;

@@ -1,6 +1,5 @@
 #include "land/LandMoveOrder.h"
 
-#include "core/OperationCommands.h"
 #include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "land/BaseSelectDlg.h"
@@ -33,7 +32,6 @@ CBase* AskDestination(CMainFrame& frame, CTamrelDoc& doc, CBase& base) {
 } // namespace
 
 bool RunLandMoveOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    if (command != OperationCommand::LandMove) return false;
     CTamrelDoc* doc = frame.GetTamrelDoc();
     auto* base = dynamic_cast<CBase*>(object);
     if (!doc || !base) return true;

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/OperationCommands.h"
 #include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "land/BaseSelectDlg.h"
@@ -60,7 +59,6 @@ private:
 } // namespace
 
 bool RunLandingOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    if (command != OperationCommand::Landing) return false;
     CTamrelDoc* doc = frame.GetTamrelDoc();
     auto* fleet = dynamic_cast<CTF*>(object);
     if (!doc || !fleet) return true;

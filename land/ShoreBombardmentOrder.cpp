@@ -1,7 +1,6 @@
 #include "land/ShoreBombardmentOrder.h"
 
 #include "core/Notice.h"
-#include "core/OperationCommands.h"
 #include "document/TamrelDoc.h"
 #include "land/BaseSelectDlg.h"
 #include "model/Base.h"
@@ -42,7 +41,6 @@ CBase* AskTarget(CMainFrame& frame, CTamrelDoc& doc, CTF& fleet, int& distance) 
 } // namespace
 
 bool RunShoreBombardmentOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    if (command != OperationCommand::ShoreBombardment) return false;
     CTamrelDoc* doc = frame.GetTamrelDoc();
     auto* fleet = dynamic_cast<CTF*>(object);
     if (!doc || !fleet) return true;

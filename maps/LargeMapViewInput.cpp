@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "core/Notice.h"
-#include "core/OperationCommands.h"
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
@@ -16,6 +15,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
+#include "shell/OperationOrderTable.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
@@ -190,7 +190,7 @@ void CLargeMapView::OnMouseMove(UINT flags, CPoint point) {
 
 bool CLargeMapView::IsPlotting() const {
     const CMainFrame* frame = MainFrame();
-    return frame && OperationCommand::PlotsRoute(frame->m_nPendingOrder);
+    return frame && OperationOrderTable::PlotsRoute(frame->m_nPendingOrder);
 }
 
 void CLargeMapView::ClickAt(UINT flags, CPoint client) {

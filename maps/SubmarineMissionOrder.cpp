@@ -15,8 +15,7 @@ namespace {
 
 } // namespace
 
-bool RunSpecialMissionOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    if (command != OperationCommand::SpecialMission) return false;
+bool RunSpecialMissionOrder(CMainFrame& frame, int, CBasePoint* object) {
     CTamrelDoc* doc = frame.GetTamrelDoc();
     CSF* force = object && IsSF(object) ? static_cast<CSF*>(object) : nullptr;
     frame.m_nPendingOrder = -1;

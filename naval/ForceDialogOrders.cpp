@@ -12,7 +12,6 @@ namespace {
 } // namespace
 
 bool RunForceDialogOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    if (command != OperationCommand::Split && command != OperationCommand::Reorganize) return false;
     frame.m_nPendingOrder = command;
     if (object) {
         frame.SetDialogBusy(1);

@@ -1,6 +1,5 @@
 #include "naval/LoadingOrder.h"
 
-#include "core/OperationCommands.h"
 #include "naval/LoadingDlg.h"
 #include "naval/LoadingSession.h"
 #include "shell/MainFrame.h"
@@ -12,7 +11,6 @@ namespace {
 } // namespace
 
 bool RunLoadingOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    if (command != OperationCommand::BaseLoading && command != OperationCommand::FleetLoading) return false;
     frame.m_nPendingOrder = command;
     if (!object || !CLoadingSession::FindPortBase(*object)) {
         frame.m_nPendingOrder = -1;

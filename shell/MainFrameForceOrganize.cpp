@@ -14,6 +14,7 @@
 #include "model/TF.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OperationOrderTable.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 
@@ -125,7 +126,7 @@ void StartForceOrganize(CMainFrame& frame, int command, CBasePoint& object) {
 } // namespace
 
 bool CMainFrame::StartForceOperation(int command, CBasePoint* object) {
-    if (!OperationCommand::PlotsRoute(command)) return false;
+    if (!OperationOrderTable::PlotsRoute(command)) return false;
     m_pForceOrganize.reset();
     m_nPendingOrder = command;
     if (object)

@@ -32,6 +32,7 @@
 #include "shell/LargeMapHost.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OperationOrderTable.h"
 #include "shell/PostedOrders.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
@@ -564,20 +565,14 @@ public:
         RunStepStandIn(StepStandIn::OperationOrders);
         frame.m_nPendingOrder = -1;
     }
-    // The pop-up's command: the force commands form or route a sea force.
+    // The pop-up's command goes to its order; one that is not there stands in.
     static void OperationCommand(CMainFrame& frame, CTamrelDoc& doc, TurnStep step, LPARAM lParam) {
         if (const auto* source = reinterpret_cast<const IOperationCommandSource*>(lParam)) {
             const int command = source->GetCommandCode();
             CBasePoint* object = source->GetCommandObject();
             // The panel takes the pop-up with it: read it first.
             frame.ClosePointPanels();
-            if (frame.StartForceOperation(command, object)) return;
-            if (frame.StartAirOperation(command, object)) return;
-            const FrameParts& parts = CMainFrame::s_parts;
-            for (OperationOrderRunner order : {parts.loadingOrder, parts.shoreBombardmentOrder, parts.forceDialogOrder,
-                                               parts.submarineMissionOrder, parts.landMoveOrder, parts.invasionOrder,
-                                               parts.landingOrder})
-                if (order && order(frame, command, object)) return;
+            if (OperationOrderTable::Run(frame, command, object)) return;
         }
         OperationOrders(frame, doc, step, lParam);
     }
