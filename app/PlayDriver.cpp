@@ -14,12 +14,13 @@
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "naval/BattleScreenView.h"
-#include "politics/EndingView.h"
 #include "platform/Cursor.h"
 #include "platform/Dialog.h"
 #include "platform/HeadlessHarness.h"
+#include "politics/EndingView.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepScreenView.h"
 
@@ -234,7 +235,7 @@ bool CPlayDriver::RunUntilPlayerWaits() {
     }
     m_lastStop = "stalled in phase " + std::to_string(Doc()->m_SinarioHeader.m_nPhase) + " of turn " +
                  std::to_string(Doc()->m_SinarioHeader.m_nTurn) +
-                 (Frame()->m_bStepRunning ? " with a step running" : "");
+                 (OperationStateOf(*Frame()).m_bStepRunning ? " with a step running" : "");
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "model/History.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 
 namespace {
@@ -51,8 +52,8 @@ bool StillInGame(CMainFrame& frame, const CTamrelDoc& doc, const CBase* base, co
 
 // The step's action is used: the battle screen's end, or step 55 posted here, counts it.
 void MarkActed(CMainFrame& frame) {
-    frame.m_bPlayerActed = 1;
-    frame.m_bStepRunning = 1;
+    OperationStateOf(frame).m_bPlayerActed = 1;
+    OperationStateOf(frame).m_bStepRunning = 1;
 }
 
 // False when the screen could not open: nothing happened and the player keeps the step.
@@ -67,13 +68,13 @@ bool StartBattle(CMainFrame& frame, CTamrelDoc& doc, CBasePoint* source, CBase& 
         return true;
     }
     doc.m_HistoryArray.DropOpenEntry();
-    frame.m_bPlayerActed = 0;
-    frame.m_bStepRunning = 0;
+    OperationStateOf(frame).m_bPlayerActed = 0;
+    OperationStateOf(frame).m_bStepRunning = 0;
     return false;
 }
 
 void Invade(CMainFrame& frame, CTamrelDoc& doc, CBase& base) {
-    frame.m_nPendingOrder = OperationCommand::LandBattle;
+    OperationStateOf(frame).m_nPendingOrder = OperationCommand::LandBattle;
     frame.SetDialogBusy(1);
     frame.HideLargeMap();
     if (IMainMapScreen* map = frame.GetMainMapScreen()) map->MarkSelected(&base);
@@ -91,7 +92,7 @@ void Invade(CMainFrame& frame, CTamrelDoc& doc, CBase& base) {
     else
         frame.RestoreLargeMap();
     frame.SetDialogBusy(0);
-    frame.m_nPendingOrder = -1;
+    OperationStateOf(frame).m_nPendingOrder = -1;
     if (!force) return;
     if (target->GetBattleAttacker()) {
         // Reinforcements for a battle that goes on: they leave the base now and fight with its stack.
@@ -106,7 +107,7 @@ void Invade(CMainFrame& frame, CTamrelDoc& doc, CBase& base) {
 }
 
 void Renew(CMainFrame& frame, CTamrelDoc& doc, CBase& base) {
-    frame.m_nPendingOrder = -1;
+    OperationStateOf(frame).m_nPendingOrder = -1;
     CCorpsListPlus* stack = base.GetBattleAttacker();
     // The pop-up offers the renewal only where a battle goes on and has not been renewed.
     if (!stack || stack->m_bJapanContinued) return;

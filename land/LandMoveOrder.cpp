@@ -8,6 +8,7 @@
 #include "model/BasePointArray.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 
 namespace {
@@ -35,7 +36,7 @@ bool RunLandMoveOrder(CMainFrame& frame, int command, CBasePoint* object) {
     CTamrelDoc* doc = frame.GetTamrelDoc();
     auto* base = dynamic_cast<CBase*>(object);
     if (!doc || !base) return true;
-    frame.m_nPendingOrder = command;
+    OperationStateOf(frame).m_nPendingOrder = command;
     frame.SetDialogBusy(1);
     frame.HideLargeMap();
     if (IMainMapScreen* map = frame.GetMainMapScreen()) map->MarkSelected(base);
@@ -57,11 +58,11 @@ bool RunLandMoveOrder(CMainFrame& frame, int command, CBasePoint* object) {
     else
         frame.RestoreLargeMap();
     frame.SetDialogBusy(0);
-    frame.m_nPendingOrder = -1;
+    OperationStateOf(frame).m_nPendingOrder = -1;
     if (!moved) return true;
     // The move is the player's action of this operation step.
-    frame.m_bPlayerActed = 1;
-    frame.m_bStepRunning = 1;
+    OperationStateOf(frame).m_bPlayerActed = 1;
+    OperationStateOf(frame).m_bStepRunning = 1;
     PostStep(frame, TurnStep::NextOperation);
     return true;
 }

@@ -18,6 +18,7 @@
 #include "model/TF.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 
 namespace {
@@ -62,7 +63,7 @@ bool RunLandingOrder(CMainFrame& frame, int command, CBasePoint* object) {
     CTamrelDoc* doc = frame.GetTamrelDoc();
     auto* fleet = dynamic_cast<CTF*>(object);
     if (!doc || !fleet) return true;
-    frame.m_nPendingOrder = command;
+    OperationStateOf(frame).m_nPendingOrder = command;
     frame.SetDialogBusy(1);
     frame.HideLargeMap();
     if (IMainMapScreen* map = frame.GetMainMapScreen()) map->MarkSelected(fleet);
@@ -92,22 +93,22 @@ bool RunLandingOrder(CMainFrame& frame, int command, CBasePoint* object) {
     else
         frame.RestoreLargeMap();
     frame.SetDialogBusy(0);
-    frame.m_nPendingOrder = -1;
+    OperationStateOf(frame).m_nPendingOrder = -1;
     if (!force) return true;
 
     if (target->GetBattleAttacker()) {
         // The landed units join the battle that goes on there; it is fought at its next round.
         target->MergeIntoAttacker(*force);
-        frame.m_bPlayerActed = 1;
-        frame.m_bStepRunning = 1;
+        OperationStateOf(frame).m_bPlayerActed = 1;
+        OperationStateOf(frame).m_bStepRunning = 1;
         PostStep(frame, TurnStep::NextOperation);
         return true;
     }
     fleet->m_bLandCommandDone = 1;
     doc->m_HistoryArray.AddEntry(CHistory::kLandAttack, target);
     // The battle screen's end counts the landing as the player's action.
-    frame.m_bPlayerActed = 1;
-    frame.m_bStepRunning = 1;
+    OperationStateOf(frame).m_bPlayerActed = 1;
+    OperationStateOf(frame).m_bStepRunning = 1;
     CCorpsListPlus* attackers = force.release();
     if (!frame.SwitchToLandBattleView(fleet, target, attackers, nullptr, nullptr)) {
         // No battle: the troops go back aboard, the fleet keeps its command and the player the turn.
@@ -115,7 +116,7 @@ bool RunLandingOrder(CMainFrame& frame, int command, CBasePoint* object) {
         if (backup) backup->Restore();
         fleet->m_bLandCommandDone = 0;
         doc->m_HistoryArray.DropOpenEntry();
-        frame.m_bStepRunning = 0;
+        OperationStateOf(frame).m_bStepRunning = 0;
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "naval/BombardmentDlg.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OperationState.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ bool RunShoreBombardmentOrder(CMainFrame& frame, int command, CBasePoint* object
     CTamrelDoc* doc = frame.GetTamrelDoc();
     auto* fleet = dynamic_cast<CTF*>(object);
     if (!doc || !fleet) return true;
-    frame.m_nPendingOrder = command;
+    OperationStateOf(frame).m_nPendingOrder = command;
     frame.SetDialogBusy(1);
     if (IMainMapScreen* map = frame.GetMainMapScreen()) map->MarkSelected(fleet);
     int distance = 0;
@@ -55,18 +56,18 @@ bool RunShoreBombardmentOrder(CMainFrame& frame, int command, CBasePoint* object
         map->MarkTarget(nullptr);
     }
     frame.SetDialogBusy(0);
-    frame.m_nPendingOrder = -1;
+    OperationStateOf(frame).m_nPendingOrder = -1;
     if (!base) return true;
     fleet->m_bLandCommandDone = 1;
     doc->m_HistoryArray.AddEntry(CHistory::kBombardment, base);
     // The screen's end counts the command as the player's action.
-    frame.m_bPlayerActed = 1;
-    frame.m_bStepRunning = 1;
+    OperationStateOf(frame).m_bPlayerActed = 1;
+    OperationStateOf(frame).m_bStepRunning = 1;
     if (!frame.SwitchToLandCannonView(fleet, base, distance)) {
         // Nothing was shelled: the fleet keeps its command and the player the turn.
         fleet->m_bLandCommandDone = 0;
         doc->m_HistoryArray.DropOpenEntry();
-        frame.m_bStepRunning = 0;
+        OperationStateOf(frame).m_bStepRunning = 0;
     }
     return true;
 }
@@ -81,8 +82,8 @@ bool StartAlliedBombardment(CMainFrame& frame, CTF* fleet, CBase* base) {
     if ((map = frame.GetMainMapScreen())) map->BlinkMarker(nullptr);
     doc->m_HistoryArray.AddEntry(CHistory::kBombardment, base);
     // The screen's end counts the command as the Allies' action.
-    frame.m_bPlayerActed = 0;
-    frame.m_bStepRunning = 1;
+    OperationStateOf(frame).m_bPlayerActed = 0;
+    OperationStateOf(frame).m_bStepRunning = 1;
     if (frame.SwitchToLandCannonView(fleet, base, kDistanceChosenByScreen)) return true;
     doc->m_HistoryArray.DropOpenEntry();
     return false;

@@ -18,6 +18,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
 #include "shell/OperationOrderTable.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 
 IMPLEMENT_DYNCREATE(CLargeMapFrame, CFrameWnd)
@@ -136,7 +137,7 @@ void CLargeMapFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     if (!main->m_pPointPanel || m_pPointPanel) return;
     // The panel follows the active map.
     CWnd* old = main->m_pPointPanel;
-    m_pPointPanel = MovePointPanel(old, this, false, main->m_nPendingOrder);
+    m_pPointPanel = MovePointPanel(old, this, false, OperationStateOf(*main).m_nPendingOrder);
 }
 
 BOOL CLargeMapFrame::DestroyWindow() {

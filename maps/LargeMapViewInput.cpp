@@ -16,6 +16,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
 #include "shell/OperationOrderTable.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
@@ -190,7 +191,7 @@ void CLargeMapView::OnMouseMove(UINT flags, CPoint point) {
 
 bool CLargeMapView::IsPlotting() const {
     const CMainFrame* frame = MainFrame();
-    return frame && OperationOrderTable::PlotsRoute(frame->m_nPendingOrder);
+    return frame && OperationOrderTable::PlotsRoute(OperationStateOf(*frame).m_nPendingOrder);
 }
 
 void CLargeMapView::ClickAt(UINT flags, CPoint client) {

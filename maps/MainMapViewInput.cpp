@@ -19,6 +19,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
 #include "shell/OperationOrderTable.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
@@ -124,7 +125,7 @@ void CMainMapView::OnUpdateScaleCommand(CCmdUI* cmdUI) {
 
 bool CMainMapView::IsPlotting() const {
     const CMainFrame* frame = Frame();
-    return frame && OperationOrderTable::PlotsRoute(frame->m_nPendingOrder);
+    return frame && OperationOrderTable::PlotsRoute(OperationStateOf(*frame).m_nPendingOrder);
 }
 
 void CMainMapView::SetStatusText(const char* text) {
@@ -240,7 +241,7 @@ void CMainMapView::OnContextMenu(CWnd* wnd, CPoint point) {
     }
     CMainFrame* frame = Frame();
     if (IsPlotting() && frame && frame->m_pPointPanel) return;
-    const int command = frame ? frame->m_nPendingOrder : -1;
+    const int command = frame ? OperationStateOf(*frame).m_nPendingOrder : -1;
     int submenu = kMapMenu;
     if (command >= OperationCommand::AirMove && command <= OperationCommand::BombingHighAltitude)
         submenu = kAirMenu;

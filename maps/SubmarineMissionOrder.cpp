@@ -9,6 +9,7 @@
 #include "naval/SubmarineMissionArea.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OperationState.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace {
 bool RunSpecialMissionOrder(CMainFrame& frame, int, CBasePoint* object) {
     CTamrelDoc* doc = frame.GetTamrelDoc();
     CSF* force = object && IsSF(object) ? static_cast<CSF*>(object) : nullptr;
-    frame.m_nPendingOrder = -1;
+    OperationStateOf(frame).m_nPendingOrder = -1;
     if (!doc || !force) return true;
     const int area = StartSpecialMission(*doc, *force);
     if (area < 0 || area >= kSpecialMissionAreaCount) {
@@ -32,8 +33,8 @@ bool RunSpecialMissionOrder(CMainFrame& frame, int, CBasePoint* object) {
         map->MarkTarget(nullptr);
         map->RefreshBoard();
     }
-    frame.m_bPlayerActed = 1;
-    frame.m_bStepRunning = 1;
+    OperationStateOf(frame).m_bPlayerActed = 1;
+    OperationStateOf(frame).m_bStepRunning = 1;
     frame.NextOperationStep();
     return true;
 }

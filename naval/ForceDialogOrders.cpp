@@ -5,6 +5,7 @@
 #include "naval/ForceSplitDlg.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OperationState.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ namespace {
 } // namespace
 
 bool RunForceDialogOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    frame.m_nPendingOrder = command;
+    OperationStateOf(frame).m_nPendingOrder = command;
     if (object) {
         frame.SetDialogBusy(1);
         if (IMainMapScreen* map = frame.GetMainMapScreen()) map->MarkSelected(object);
@@ -34,6 +35,6 @@ bool RunForceDialogOrder(CMainFrame& frame, int command, CBasePoint* object) {
         }
         frame.SetDialogBusy(0);
     }
-    frame.m_nPendingOrder = -1;
+    OperationStateOf(frame).m_nPendingOrder = -1;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "naval/LoadingSession.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OperationState.h"
 
 namespace {
 
@@ -11,9 +12,9 @@ namespace {
 } // namespace
 
 bool RunLoadingOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    frame.m_nPendingOrder = command;
+    OperationStateOf(frame).m_nPendingOrder = command;
     if (!object || !CLoadingSession::FindPortBase(*object)) {
-        frame.m_nPendingOrder = -1;
+        OperationStateOf(frame).m_nPendingOrder = -1;
         return true;
     }
     IMainMapScreen* map = frame.GetMainMapScreen();
@@ -29,10 +30,10 @@ bool RunLoadingOrder(CMainFrame& frame, int command, CBasePoint* object) {
         map->MarkTarget(nullptr);
     }
     frame.SetDialogBusy(0);
-    frame.m_nPendingOrder = -1;
+    OperationStateOf(frame).m_nPendingOrder = -1;
     if (result == IDOK) {
-        frame.m_bPlayerActed = 1;
-        frame.m_bStepRunning = 1;
+        OperationStateOf(frame).m_bPlayerActed = 1;
+        OperationStateOf(frame).m_bStepRunning = 1;
         frame.NextOperationStep();
     }
     return true;

@@ -13,6 +13,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/CheckReportList.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/OperationState.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/Sound.h"
 #include "shell/StepRunBound.h"
@@ -138,18 +139,15 @@ public:
     CWnd* m_pAirGroupWnd = nullptr;
 
     // ---- the turn between steps
-    // The side whose operation action has just ended: 1 the player, 0 the Allied computer player.
-    int m_bPlayerActed = 0;
-    // Busy flags: an automatic step runs; a modal command dialog is open; a command started from a
-    // data window runs; the line or circle scale is on.
-    int m_bStepRunning = 0;
+    // The order under way, the automatic step running and the side that has just acted.
+    COperationState m_operation;
+    // Busy flags: a modal command dialog is open; a command started from a data window runs; the
+    // line or circle scale is on.
     int m_bDialogBusy = 0;
     int m_bDataWindowBusy = 0;
     int m_bScaleMode = 0;
     // The trace windows; every in-process trace record goes here while the frame has its window.
     CCheckReportList m_reportList;
-    // The operation order whose target is being chosen on the map (0-25), -1 none.
-    int m_nPendingOrder = -1;
     // The air organiser of the mission being ordered, from the order until the launch takes it;
     // null when none.
     CAirOrganize* m_pAirOrganize = nullptr;
@@ -311,7 +309,7 @@ public:
     // ==== commands of the turn, the game files and the menus (shell/MainFrameCommands.cpp,
     // shell/MainFrameMenuCommands.cpp) ====
     // The one force being formed or routed (shell/MainFrameForceOrganize.cpp), for the command in
-    // m_nPendingOrder; null when none.
+    // m_operation.m_nPendingOrder; null when none.
     std::unique_ptr<CForceOrganize> m_pForceOrganize;
     // Installed by the dialogs that form and route a sea force; null while they are not part of
     // the program.
@@ -407,7 +405,7 @@ public:
 
     // ==== air mission orders: the mission dialog, the range, the air group window and the target
     // (shell/MainFrameAirOrder.cpp) ====
-    // The mission dialog of the pending order (m_nPendingOrder 0-8) over the origin, with the
+    // The mission dialog of the pending order (m_operation.m_nPendingOrder 0-8) over the origin, with the
     // mission handed back in for a change: the organiser built (the caller's), or null for Cancel,
     // for an origin that is neither a base nor a fleet and while its dialog is not installed.
     std::unique_ptr<CAirOrganize> OrganizeAirForce(CBasePoint* origin, std::unique_ptr<CAirOrganize> reopen = nullptr);

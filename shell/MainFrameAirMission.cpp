@@ -245,14 +245,14 @@ void CMainFrame::AfterRaidLanding() {
     doc->m_HistoryArray.CloseEntry();
     ReturnAirForce(m_pRaid);
     delete std::exchange(m_pRaid, nullptr);
-    m_nPendingOrder = -1;
+    m_operation.m_nPendingOrder = -1;
     NextOperationStep();
 }
 
 void CMainFrame::LaunchAlliedAirMission(AirMissionOrder* record) {
     CTamrelDoc* doc = GetTamrelDoc();
-    m_bPlayerActed = 0;
-    m_bStepRunning = 1;
+    m_operation.m_bPlayerActed = 0;
+    m_operation.m_bStepRunning = 1;
     if (!record || !record->organiser || !doc) {
         EndAirMission(kAirMissionTransfer);
         return;
@@ -282,6 +282,6 @@ void CMainFrame::EndAirMission(int mission) {
         return;
     }
     if (CTamrelDoc* doc = GetTamrelDoc()) doc->m_HistoryArray.CloseEntry();
-    m_nPendingOrder = -1;
+    m_operation.m_nPendingOrder = -1;
     NextOperationStep();
 }

@@ -55,8 +55,8 @@ std::unique_ptr<CAirListPlus> CMainFrame::MakeAssignedGroup(const CAirOrganize& 
 }
 
 std::unique_ptr<CAirOrganize> CMainFrame::OrganizeAirForce(CBasePoint* origin, std::unique_ptr<CAirOrganize> reopen) {
-    if (!IsAirCommand(m_nPendingOrder)) return nullptr;
-    const int mission = kMissionOfAirCommand[m_nPendingOrder];
+    if (!IsAirCommand(m_operation.m_nPendingOrder)) return nullptr;
+    const int mission = kMissionOfAirCommand[m_operation.m_nPendingOrder];
     if (auto* base = dynamic_cast<CBase*>(origin); base && s_parts.airOrganizeBaseDlg)
         return s_parts.airOrganizeBaseDlg(this, base, mission, std::move(reopen));
     if (auto* fleet = dynamic_cast<CTF*>(origin); fleet && s_parts.airOrganizeForceDlg)
@@ -77,7 +77,7 @@ bool CMainFrame::StartAirOperation(int command, CBasePoint* object) {
     // A strategic order cancelled on the US-mainland map left nothing behind; an organiser still
     // here belongs to no order.
     delete std::exchange(m_pAirOrganize, nullptr);
-    m_nPendingOrder = command;
+    m_operation.m_nPendingOrder = command;
     SetDialogBusy(1);
     HideLargeMap();
     IMainMapScreen* map = GetMainMapScreen();
@@ -87,7 +87,7 @@ bool CMainFrame::StartAirOperation(int command, CBasePoint* object) {
         RestoreLargeMap();
         if (map) map->MarkSelected(nullptr);
         SetDialogBusy(0);
-        m_nPendingOrder = -1;
+        m_operation.m_nPendingOrder = -1;
         return true;
     }
     m_pAirOrganize = organiser.release();
@@ -107,10 +107,10 @@ bool CMainFrame::StartAirOperation(int command, CBasePoint* object) {
 
 void CMainFrame::ChooseAirTarget(CBasePoint* target) {
     CTamrelDoc* doc = GetTamrelDoc();
-    if (!m_pAirOrganize || !IsMapTargetCommand(m_nPendingOrder) || !target || !doc) return;
-    if (m_nPendingOrder == OperationCommand::Airborne) {
+    if (!m_pAirOrganize || !IsMapTargetCommand(m_operation.m_nPendingOrder) || !target || !doc) return;
+    if (m_operation.m_nPendingOrder == OperationCommand::Airborne) {
         if (!ChooseAirborneTarget(target)) return;
-    } else if (IsBombingCommand(m_nPendingOrder)) {
+    } else if (IsBombingCommand(m_operation.m_nPendingOrder)) {
         doc->m_HistoryArray.AddEntry(IsBase(target) ? CHistory::kRaidOnBase : CHistory::kRaidOnFleet, target);
     }
     CloseAirGroupWnds();
@@ -121,8 +121,8 @@ void CMainFrame::ChooseAirTarget(CBasePoint* target) {
     ClearAirRange();
     ClosePointPanels();
     CloseLargeMap();
-    m_bPlayerActed = 1;
-    m_bStepRunning = 1;
+    m_operation.m_bPlayerActed = 1;
+    m_operation.m_bStepRunning = 1;
     LaunchAirMission(target);
 }
 
@@ -137,13 +137,13 @@ void CMainFrame::RunStrategicTargetStep(TurnStep step, LPARAM lParam) {
     // Then on the main map.
     if (IMainMapScreen* map = GetMainMapScreen()) map->MarkSelected(nullptr);
     SetDialogBusy(0);
-    m_nPendingOrder = -1;
+    m_operation.m_nPendingOrder = -1;
     CTamrelDoc* doc = GetTamrelDoc();
     if (chosen && m_pAirOrganize && doc) {
         CBasePoint* city = m_pAirOrganize->m_pTarget;
         doc->m_HistoryArray.AddEntry(CHistory::kRaidOnBase, city);
-        m_bPlayerActed = 1;
-        m_bStepRunning = 1;
+        m_operation.m_bPlayerActed = 1;
+        m_operation.m_bStepRunning = 1;
         CloseLargeMap();
         LaunchAirMission(city);
         return;
@@ -163,7 +163,7 @@ void CMainFrame::EndAirOperation() {
     }
     delete std::exchange(m_pAirOrganize, nullptr);
     SetDialogBusy(0);
-    m_nPendingOrder = -1;
+    m_operation.m_nPendingOrder = -1;
 }
 
 void CMainFrame::ShowAirRange() {
@@ -227,7 +227,7 @@ void CMainFrame::OnBackToOrganize() {
         return;
     }
     SetDialogBusy(0);
-    m_nPendingOrder = -1;
+    m_operation.m_nPendingOrder = -1;
     if (map) map->MarkSelected(nullptr);
 }
 
@@ -238,5 +238,7 @@ void CMainFrame::OnCancelOperation() {
 }
 
 void CMainFrame::OnUpdateAirPlanning(CCmdUI* cmdUI) {
-    cmdUI->Enable(m_pAirOrganize && IsMapTargetCommand(m_nPendingOrder) && !m_bStepRunning ? TRUE : FALSE);
+    cmdUI->Enable(m_pAirOrganize && IsMapTargetCommand(m_operation.m_nPendingOrder) && !m_operation.m_bStepRunning
+                      ? TRUE
+                      : FALSE);
 }

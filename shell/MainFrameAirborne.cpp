@@ -112,11 +112,11 @@ void CMainFrame::AfterAirborneDrop() {
     if (raid.m_nSide == kSideAllied) {
         if (target && s_parts.airborneDefenceDlg)
             defence = s_parts.airborneDefenceDlg(*this, origin, target, attackers.get(), raid.m_pAirborneTroops.get());
-        m_bPlayerActed = 0;
+        m_operation.m_bPlayerActed = 0;
     } else {
-        m_bPlayerActed = 1;
+        m_operation.m_bPlayerActed = 1;
     }
-    m_bStepRunning = 1;
+    m_operation.m_bStepRunning = 1;
     CView* raidScreen = m_pBombingBaseView;
     if (target &&
         SwitchToLandBattleView(origin, target, attackers.get(), defence.get(), raid.m_pAirborneTroops.get())) {

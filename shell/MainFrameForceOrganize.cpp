@@ -85,7 +85,7 @@ void CMainFrame::EndForceOperation() {
     // A point panel may be showing the organiser: it goes first.
     ClosePointPanels();
     m_pForceOrganize.reset();
-    m_nPendingOrder = -1;
+    m_operation.m_nPendingOrder = -1;
     ShowPlotting(*this, nullptr);
     ShowBaseRoutes(*this, nullptr);
 }
@@ -128,7 +128,7 @@ void StartForceOrganize(CMainFrame& frame, int command, CBasePoint& object) {
 bool CMainFrame::StartForceOperation(int command, CBasePoint* object) {
     if (!OperationOrderTable::PlotsRoute(command)) return false;
     m_pForceOrganize.reset();
-    m_nPendingOrder = command;
+    m_operation.m_nPendingOrder = command;
     if (object)
         StartForceOrganize(*this, command, *object);
     else
@@ -173,8 +173,9 @@ void ChooseMoveMode(CMainFrame& frame) {
     }
     // Cancelled: a force keeps its old orders; a new force goes back to its ships.
     if (organize.GetOriginForce() || !CMainFrame::s_pfnForceShipSelectDlg) return frame.EndForceOperation();
-    frame.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(
-        &frame, organize.m_pOrigin, ShipSelectKind(frame.m_nPendingOrder), std::move(frame.m_pForceOrganize));
+    frame.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(&frame, organize.m_pOrigin,
+                                                                 ShipSelectKind(frame.m_operation.m_nPendingOrder),
+                                                                 std::move(frame.m_pForceOrganize));
     if (!frame.m_pForceOrganize) return frame.EndForceOperation();
     PostStep(frame, TurnStep::MoveMode);
 }
@@ -210,8 +211,8 @@ void FinishForce(CMainFrame& frame, CTamrelDoc& doc) {
     frame.CloseLargeMap();
     if (IMainMapScreen* map = Map(frame)) map->MarkSelected(force);
     // The player's action is the force's move.
-    frame.m_bPlayerActed = 1;
-    frame.m_bStepRunning = 1;
+    frame.m_operation.m_bPlayerActed = 1;
+    frame.m_operation.m_bStepRunning = 1;
     // The map moves the force and posts 72 at the end; with no map the move is over.
     if (IMainMapScreen* map = Map(frame))
         map->AnimateForceMove(force);

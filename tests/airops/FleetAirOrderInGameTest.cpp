@@ -31,6 +31,7 @@
 #include "model/TFArray.h"
 #include "resources/ResourceIds.h"
 #include "shell/AirGroupWnd.h"
+#include "shell/OperationState.h"
 #include "shell/StepStandIns.h"
 #include "tests/support/CarrierFleet.h"
 #include "tests/support/GameInProgress.h"
@@ -154,7 +155,7 @@ TEST_F(FleetAirOrderInGameTest, ACarrierFleetsReconnaissanceIsOrderedReopenedAnd
     EXPECT_EQ(GroupShown(), nullptr);
     map->GetRangeCircle(radius, centre);
     EXPECT_EQ(radius, -1);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore);
     EXPECT_TRUE(SavedGame() == before) << "the saved game changed";
 }

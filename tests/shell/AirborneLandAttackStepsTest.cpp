@@ -34,6 +34,7 @@
 #include "platform/View.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenInputs.h"
 #include "shell/ScreenViewRegistry.h"
@@ -200,7 +201,7 @@ protected:
         organiser->m_pAirborneTroops->AddCount(organiser->m_pAirborneTroops->FindOrAdd(&paratroopType),
                                                CCorpsList::kNotMoved, 30);
         frame->m_pAirOrganize = organiser.release();
-        frame->m_nPendingOrder = OperationCommand::Airborne;
+        OperationStateOf(*frame).m_nPendingOrder = OperationCommand::Airborne;
         frame->SetDialogBusy(1);
         map->m_pTarget = target;
     }
@@ -301,7 +302,7 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
             ASSERT_NE(frame->m_pRaid, nullptr);
             EXPECT_EQ(frame->m_pAirOrganize, nullptr);
             EXPECT_EQ(frame->m_bDialogBusy, 0) << "the map is free while the group flies";
-            EXPECT_EQ(frame->m_bPlayerActed, 1);
+            EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
             const AirborneAttackPlan* plan = frame->m_pRaid->m_pAttackPlan.get();
             ASSERT_NE(plan, nullptr) << "the group carries the plan";
             EXPECT_EQ(plan->m_pTarget, target);
@@ -312,7 +313,7 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
         } else {
             EXPECT_EQ(frame->m_pRaid, nullptr);
             EXPECT_EQ(frame->m_pAirOrganize, organiser) << "the order stays pending with its mission";
-            EXPECT_EQ(frame->m_nPendingOrder, OperationCommand::Airborne);
+            EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, OperationCommand::Airborne);
             EXPECT_EQ(organiser->m_pAttackPlan, nullptr);
             EXPECT_EQ(LandAttackEntries(), entriesBefore);
             EXPECT_EQ(home->m_CorpsList.GetCount(0, CCorpsList::kNotMoved), 40);
@@ -325,9 +326,9 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
         frame->m_pRaid = nullptr;
         delete frame->m_pAirOrganize;
         frame->m_pAirOrganize = nullptr;
-        frame->m_nPendingOrder = -1;
-        frame->m_bPlayerActed = 0;
-        frame->m_bStepRunning = 0;
+        OperationStateOf(*frame).m_nPendingOrder = -1;
+        OperationStateOf(*frame).m_bPlayerActed = 0;
+        OperationStateOf(*frame).m_bStepRunning = 0;
         frame->SetDialogBusy(0);
         if (home->m_CorpsList.GetCount(0, CCorpsList::kNotMoved) != 40)
             home->m_CorpsList.AddCount(0, CCorpsList::kNotMoved,
@@ -362,8 +363,8 @@ TEST_F(AirborneLandAttackTest, UnitsFromABaseMarchIntoTheBattleWithTheLandedPara
     EXPECT_EQ(battle.airborne, group.m_pAirborneTroops.get());
     EXPECT_EQ(battle.landed, 12);
     EXPECT_EQ(group.m_pAttackPlan, nullptr) << "the plan is used up";
-    EXPECT_EQ(frame->m_bPlayerActed, 1);
-    EXPECT_EQ(frame->m_bStepRunning, 1);
+    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
+    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 1);
     EXPECT_EQ(g_defenceCalls.size(), 0u);
 }
 
@@ -409,7 +410,7 @@ TEST_F(AirborneLandAttackTest, AnAlliedDropMeetsTheDefenceThePlayerOrganises) {
     group.m_pAttackPlan->m_pCorps = std::make_unique<CCorpsListPlus>();
     CCorpsListPlus* marching = group.m_pAttackPlan->m_pCorps.get();
     marching->AddCount(marching->FindOrAdd(&infantry), CCorpsList::kNotMoved, 25);
-    frame->m_bPlayerActed = 1;
+    OperationStateOf(*frame).m_bPlayerActed = 1;
     Drop();
     ASSERT_EQ(g_defenceCalls.size(), 1u);
     EXPECT_EQ(g_defenceCalls[0].origin, neighbour);
@@ -423,7 +424,7 @@ TEST_F(AirborneLandAttackTest, AnAlliedDropMeetsTheDefenceThePlayerOrganises) {
     ASSERT_NE(battle.defenders, nullptr) << "the defence the dialog gave";
     EXPECT_EQ(battle.defenders->GetCount(0, CCorpsList::kNotMoved), 7);
     EXPECT_EQ(battle.landed, 12);
-    EXPECT_EQ(frame->m_bPlayerActed, 0) << "the Allies' action";
+    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0) << "the Allies' action";
 }
 
 TEST_F(AirborneLandAttackTest, UnitsWhoseFleetIsGoneStayOutAndTheParatroopsFightAlone) {

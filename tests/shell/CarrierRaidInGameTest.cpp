@@ -36,14 +36,15 @@
 #include "model/AppHelpers.h"
 #include "model/DeadShipArray.h"
 #include "model/History.h"
+#include "model/Rute.h"
 #include "model/Ship.h"
 #include "model/ShipArray.h"
-#include "model/Rute.h"
 #include "model/ShipTypeCount.h"
 #include "model/TF.h"
 #include "model/Weather.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TabComboBox.h"
 #include "shell/TamrelApp.h"
@@ -307,7 +308,7 @@ TEST_F(CarrierRaidInGameTest, ACarrierFleetsDayRaidFliesStrikesTheAlliedFleetAnd
     ASSERT_EQ(doc.m_HistoryArray.GetSize(), historyBefore + 1) << "the entry is kept: a ship went down";
     EXPECT_EQ(entry->m_pAirBombing->m_nJapanRemaining, cameHome);
     EXPECT_EQ(AircraftAboard(doc, found.fleet), aboardBefore - flew + cameHome) << "what stayed aboard and what landed";
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
     ASSERT_NE(entry->m_pDeadShips, nullptr);
     const FleetHull hullAfter = HullOf(doc, allied);
     EXPECT_EQ(hullAfter.ships, hullBefore.ships - entry->m_pDeadShips->GetSize())
@@ -442,7 +443,7 @@ TEST_F(CarrierRaidInGameTest, AFleetMetByDayIsStruckByTheCarriersItMetAndSailsOn
     EXPECT_LT(HullOf(doc, allied).steps, hullBefore.steps) << "the strike hit the Allied fleet";
     ASSERT_GE(doc.m_TFArray.IndexOfObject(allied), 0) << "the Allied fleet kept ships";
     EXPECT_GT(IndexOnRoute(cells, allied->GetPosition()), metAt) << "it sailed on past the meeting";
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MapSelection.h"
 #include "shell/OperationOrderTable.h"
+#include "shell/OperationState.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/PopupCommand.h"
@@ -135,7 +136,7 @@ TEST_F(OperationOrderDispatchTest, ACommandWhoseOrderIsNotInstalledRunsTheStandI
     EXPECT_EQ(OperationOrderTable::RunnerOf(OperationCommand::LandMove), nullptr);
     OrderFromPopup(app, OperationCommand::LandMove, base);
     EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 1);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
 
     // Nor has the program an order for a temporary transport.
     EXPECT_EQ(OperationOrderTable::RunnerOf(OperationCommand::TemporaryTransport), nullptr);
