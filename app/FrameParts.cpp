@@ -40,6 +40,7 @@
 #include "politics/ShipClassChoiceDlg.h"
 #include "shell/CounterAttackFlow.h"
 #include "shell/MainFrame.h"
+#include "shell/OperationOrderTable.h"
 #include "shell/ShipDataParts.h"
 
 namespace {
@@ -143,13 +144,13 @@ void InstallFrameParts() {
     parts.airOrderDlg = &CAirOrderDlg::RunForBase;
     parts.openLargeMap = &OpenLargeMap;
     parts.movePointPanel = &CLargeMapFrame::MovePointPanel;
-    parts.loadingOrder = &RunLoadingOrder;
-    parts.shoreBombardmentOrder = &RunShoreBombardmentOrder;
-    parts.forceDialogOrder = &RunForceDialogOrder;
-    parts.submarineMissionOrder = &RunSpecialMissionOrder;
-    parts.landMoveOrder = &RunLandMoveOrder;
-    parts.invasionOrder = &RunInvasionOrder;
-    parts.landingOrder = &RunLandingOrder;
+    OperationOrderTable::Install(OperationOrder::Loading, &RunLoadingOrder);
+    OperationOrderTable::Install(OperationOrder::ShoreBombardment, &RunShoreBombardmentOrder);
+    OperationOrderTable::Install(OperationOrder::ForceDialog, &RunForceDialogOrder);
+    OperationOrderTable::Install(OperationOrder::SpecialMission, &RunSpecialMissionOrder);
+    OperationOrderTable::Install(OperationOrder::LandMove, &RunLandMoveOrder);
+    OperationOrderTable::Install(OperationOrder::Invasion, &RunInvasionOrder);
+    OperationOrderTable::Install(OperationOrder::Landing, &RunLandingOrder);
     parts.alliedBombardment = &StartAlliedBombardment;
     parts.alliedLandAttack = &StartAlliedLandAttack;
     parts.alliedBattleResume = &ResumeAlliedLandBattle;

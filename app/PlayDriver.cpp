@@ -21,6 +21,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/OperationFlows.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepScreenView.h"
 
@@ -235,7 +236,7 @@ bool CPlayDriver::RunUntilPlayerWaits() {
     }
     m_lastStop = "stalled in phase " + std::to_string(Doc()->m_SinarioHeader.m_nPhase) + " of turn " +
                  std::to_string(Doc()->m_SinarioHeader.m_nTurn) +
-                 (Frame()->m_bStepRunning ? " with a step running" : "");
+                 (OperationStateOf(*Frame()).m_bStepRunning ? " with a step running" : "");
     return false;
 }
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "core/Notice.h"
-#include "core/OperationCommands.h"
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
@@ -17,6 +16,8 @@
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
 #include "shell/OperationFlows.h"
+#include "shell/OperationOrderTable.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
@@ -191,7 +192,7 @@ void CLargeMapView::OnMouseMove(UINT flags, CPoint point) {
 
 bool CLargeMapView::IsPlotting() const {
     const CMainFrame* frame = MainFrame();
-    return frame && OperationCommand::PlotsRoute(frame->m_nPendingOrder);
+    return frame && OperationOrderTable::PlotsRoute(OperationStateOf(*frame).m_nPendingOrder);
 }
 
 void CLargeMapView::ClickAt(UINT flags, CPoint client) {

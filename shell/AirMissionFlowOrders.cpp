@@ -56,8 +56,8 @@ std::unique_ptr<CAirListPlus> CAirMissionFlow::MakeAssignedGroup(const CAirOrgan
 
 std::unique_ptr<CAirOrganize> CAirMissionFlow::OrganizeAirForce(CBasePoint* origin,
                                                                 std::unique_ptr<CAirOrganize> reopen) {
-    if (!IsAirCommand(m_frame.m_nPendingOrder)) return nullptr;
-    const int mission = kMissionOfAirCommand[m_frame.m_nPendingOrder];
+    if (!IsAirCommand(m_frame.m_operation.m_nPendingOrder)) return nullptr;
+    const int mission = kMissionOfAirCommand[m_frame.m_operation.m_nPendingOrder];
     if (auto* base = dynamic_cast<CBase*>(origin); base && CMainFrame::s_parts.airOrganizeBaseDlg)
         return CMainFrame::s_parts.airOrganizeBaseDlg(&m_frame, base, mission, std::move(reopen));
     if (auto* fleet = dynamic_cast<CTF*>(origin); fleet && CMainFrame::s_parts.airOrganizeForceDlg)
@@ -78,7 +78,7 @@ bool CAirMissionFlow::StartAirOperation(int command, CBasePoint* object) {
     // A strategic order cancelled on the US-mainland map left nothing behind; an organiser still
     // here belongs to no order.
     delete std::exchange(m_pAirOrganize, nullptr);
-    m_frame.m_nPendingOrder = command;
+    m_frame.m_operation.m_nPendingOrder = command;
     m_frame.SetDialogBusy(1);
     m_frame.HideLargeMap();
     IMainMapScreen* map = m_frame.GetMainMapScreen();
@@ -88,7 +88,7 @@ bool CAirMissionFlow::StartAirOperation(int command, CBasePoint* object) {
         m_frame.RestoreLargeMap();
         if (map) map->MarkSelected(nullptr);
         m_frame.SetDialogBusy(0);
-        m_frame.m_nPendingOrder = -1;
+        m_frame.m_operation.m_nPendingOrder = -1;
         return true;
     }
     m_pAirOrganize = organiser.release();
@@ -108,10 +108,10 @@ bool CAirMissionFlow::StartAirOperation(int command, CBasePoint* object) {
 
 void CAirMissionFlow::ChooseAirTarget(CBasePoint* target) {
     CTamrelDoc* doc = m_frame.GetTamrelDoc();
-    if (!m_pAirOrganize || !IsMapTargetCommand(m_frame.m_nPendingOrder) || !target || !doc) return;
-    if (m_frame.m_nPendingOrder == OperationCommand::Airborne) {
+    if (!m_pAirOrganize || !IsMapTargetCommand(m_frame.m_operation.m_nPendingOrder) || !target || !doc) return;
+    if (m_frame.m_operation.m_nPendingOrder == OperationCommand::Airborne) {
         if (!m_frame.Airborne().ChooseAirborneTarget(target)) return;
-    } else if (IsBombingCommand(m_frame.m_nPendingOrder)) {
+    } else if (IsBombingCommand(m_frame.m_operation.m_nPendingOrder)) {
         doc->m_HistoryArray.AddEntry(IsBase(target) ? CHistory::kRaidOnBase : CHistory::kRaidOnFleet, target);
     }
     m_frame.CloseAirGroupWnds();
@@ -122,8 +122,8 @@ void CAirMissionFlow::ChooseAirTarget(CBasePoint* target) {
     ClearAirRange();
     m_frame.ClosePointPanels();
     m_frame.CloseLargeMap();
-    m_frame.m_bPlayerActed = 1;
-    m_frame.m_bStepRunning = 1;
+    m_frame.m_operation.m_bPlayerActed = 1;
+    m_frame.m_operation.m_bStepRunning = 1;
     LaunchAirMission(target);
 }
 
@@ -138,13 +138,13 @@ void CAirMissionFlow::RunStrategicTargetStep(TurnStep step, LPARAM lParam) {
     // Then on the main map.
     if (IMainMapScreen* map = m_frame.GetMainMapScreen()) map->MarkSelected(nullptr);
     m_frame.SetDialogBusy(0);
-    m_frame.m_nPendingOrder = -1;
+    m_frame.m_operation.m_nPendingOrder = -1;
     CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (chosen && m_pAirOrganize && doc) {
         CBasePoint* city = m_pAirOrganize->m_pTarget;
         doc->m_HistoryArray.AddEntry(CHistory::kRaidOnBase, city);
-        m_frame.m_bPlayerActed = 1;
-        m_frame.m_bStepRunning = 1;
+        m_frame.m_operation.m_bPlayerActed = 1;
+        m_frame.m_operation.m_bStepRunning = 1;
         m_frame.CloseLargeMap();
         LaunchAirMission(city);
         return;
@@ -164,7 +164,7 @@ void CAirMissionFlow::EndAirOperation() {
     }
     delete std::exchange(m_pAirOrganize, nullptr);
     m_frame.SetDialogBusy(0);
-    m_frame.m_nPendingOrder = -1;
+    m_frame.m_operation.m_nPendingOrder = -1;
 }
 
 void CAirMissionFlow::ShowAirRange() {
@@ -201,7 +201,7 @@ void CAirMissionFlow::OnBackToOrganize() {
         return;
     }
     m_frame.SetDialogBusy(0);
-    m_frame.m_nPendingOrder = -1;
+    m_frame.m_operation.m_nPendingOrder = -1;
     if (map) map->MarkSelected(nullptr);
 }
 
@@ -212,6 +212,6 @@ void CAirMissionFlow::OnCancelOperation() {
 }
 
 void CAirMissionFlow::OnUpdateAirPlanning(CCmdUI* cmdUI) {
-    cmdUI->Enable(m_pAirOrganize && IsMapTargetCommand(m_frame.m_nPendingOrder) && !m_frame.m_bStepRunning ? TRUE
+    cmdUI->Enable(m_pAirOrganize && IsMapTargetCommand(m_frame.m_operation.m_nPendingOrder) && !m_frame.m_operation.m_bStepRunning ? TRUE
                                                                                                            : FALSE);
 }

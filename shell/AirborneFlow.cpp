@@ -119,11 +119,11 @@ void CAirborneFlow::AfterAirborneDrop() {
         if (target && CMainFrame::s_parts.airborneDefenceDlg)
             defence = CMainFrame::s_parts.airborneDefenceDlg(m_frame, origin, target, attackers.get(),
                                                              raid.m_pAirborneTroops.get());
-        m_frame.m_bPlayerActed = 0;
+        m_frame.m_operation.m_bPlayerActed = 0;
     } else {
-        m_frame.m_bPlayerActed = 1;
+        m_frame.m_operation.m_bPlayerActed = 1;
     }
-    m_frame.m_bStepRunning = 1;
+    m_frame.m_operation.m_bStepRunning = 1;
     CView* raidScreen = m_frame.m_pBombingBaseView;
     if (target &&
         m_frame.SwitchToLandBattleView(origin, target, attackers.get(), defence.get(), raid.m_pAirborneTroops.get())) {

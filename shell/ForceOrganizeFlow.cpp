@@ -15,6 +15,7 @@
 #include "model/TF.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OperationOrderTable.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 
@@ -89,7 +90,7 @@ void CForceOrganizeFlow::EndForceOperation() {
     // A point panel may be showing the organiser: it goes first.
     m_frame.ClosePointPanels();
     m_pForceOrganize.reset();
-    m_frame.m_nPendingOrder = -1;
+    m_frame.m_operation.m_nPendingOrder = -1;
     ShowPlotting(m_frame, nullptr);
     ShowBaseRoutes(m_frame, nullptr);
 }
@@ -130,9 +131,9 @@ void StartForceOrganize(CMainFrame& frame, CForceOrganizeFlow& flow, int command
 } // namespace
 
 bool CForceOrganizeFlow::StartForceOperation(int command, CBasePoint* object) {
-    if (!OperationCommand::PlotsRoute(command)) return false;
+    if (!OperationOrderTable::PlotsRoute(command)) return false;
     m_pForceOrganize.reset();
-    m_frame.m_nPendingOrder = command;
+    m_frame.m_operation.m_nPendingOrder = command;
     if (object)
         StartForceOrganize(m_frame, *this, command, *object);
     else
@@ -178,7 +179,7 @@ void ChooseMoveMode(CMainFrame& frame, CForceOrganizeFlow& flow) {
     // Cancelled: a force keeps its old orders; a new force goes back to its ships.
     if (organize.GetOriginForce() || !CMainFrame::s_pfnForceShipSelectDlg) return flow.EndForceOperation();
     flow.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(
-        &frame, organize.m_pOrigin, ShipSelectKind(frame.m_nPendingOrder), std::move(flow.m_pForceOrganize));
+        &frame, organize.m_pOrigin, ShipSelectKind(frame.m_operation.m_nPendingOrder), std::move(flow.m_pForceOrganize));
     if (!flow.m_pForceOrganize) return flow.EndForceOperation();
     PostStep(frame, TurnStep::MoveMode);
 }
@@ -214,8 +215,8 @@ void FinishForce(CMainFrame& frame, CForceOrganizeFlow& flow, CTamrelDoc& doc) {
     frame.CloseLargeMap();
     if (IMainMapScreen* map = Map(frame)) map->MarkSelected(force);
     // The player's action is the force's move.
-    frame.m_bPlayerActed = 1;
-    frame.m_bStepRunning = 1;
+    frame.m_operation.m_bPlayerActed = 1;
+    frame.m_operation.m_bStepRunning = 1;
     // The map moves the force and posts 72 at the end; with no map the move is over.
     if (IMainMapScreen* map = Map(frame))
         map->AnimateForceMove(force);

@@ -13,6 +13,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/CheckReportList.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/OperationState.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/Sound.h"
 #include "shell/StepRunBound.h"
@@ -138,18 +139,15 @@ public:
     CWnd* m_pAirGroupWnd = nullptr;
 
     // ---- the turn between steps
-    // The side whose operation action has just ended: 1 the player, 0 the Allied computer player.
-    int m_bPlayerActed = 0;
-    // Busy flags: an automatic step runs; a modal command dialog is open; a command started from a
-    // data window runs; the line or circle scale is on.
-    int m_bStepRunning = 0;
+    // The order under way, the automatic step running and the side that has just acted.
+    COperationState m_operation;
+    // Busy flags: a modal command dialog is open; a command started from a data window runs; the
+    // line or circle scale is on.
     int m_bDialogBusy = 0;
     int m_bDataWindowBusy = 0;
     int m_bScaleMode = 0;
     // The trace windows; every in-process trace record goes here while the frame has its window.
     CCheckReportList m_reportList;
-    // The operation order whose target is being chosen on the map (0-25), -1 none.
-    int m_nPendingOrder = -1;
     // Stops a step that would run on for ever (shell/MainFrameSteps.cpp).
     CStepRunBound m_stepBound;
     // The dock list while it runs modally.

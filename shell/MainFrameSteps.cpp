@@ -35,6 +35,7 @@
 #include "shell/LargeMapHost.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OperationOrderTable.h"
 #include "shell/PostedOrders.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
@@ -113,11 +114,11 @@ private:
     // The player's action or the computer's has ended: the counter hands on (operation phase only).
     static void EndAction(CMainFrame& frame) {
         if (frame.GetTamrelDoc()->m_SinarioHeader.m_nPhase != TurnPhase::Operation) return;
-        frame.m_bStepRunning = 1;
+        frame.m_operation.m_bStepRunning = 1;
         frame.NextOperationStep();
     }
     static void EndAlliedAction(CMainFrame& frame) {
-        frame.m_bPlayerActed = 0;
+        frame.m_operation.m_bPlayerActed = 0;
         EndAction(frame);
     }
 
@@ -544,7 +545,7 @@ public:
         IMainMapScreen* map = frame.GetMainMapScreen();
         if (!map) return;
         auto* object = reinterpret_cast<CBasePoint*>(lParam);
-        if (frame.m_nPendingOrder < 0)
+        if (frame.m_operation.m_nPendingOrder < 0)
             map->MarkSelected(object);
         else
             map->MarkTarget(object);
@@ -557,22 +558,16 @@ public:
     }
     static void OperationOrders(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         RunStepStandIn(StepStandIn::OperationOrders);
-        frame.m_nPendingOrder = -1;
+        frame.m_operation.m_nPendingOrder = -1;
     }
-    // The pop-up's command: the force commands form or route a sea force.
+    // The pop-up's command goes to its order; one that is not there stands in.
     static void OperationCommand(CMainFrame& frame, CTamrelDoc& doc, TurnStep step, LPARAM lParam) {
         if (const auto* source = reinterpret_cast<const IOperationCommandSource*>(lParam)) {
             const int command = source->GetCommandCode();
             CBasePoint* object = source->GetCommandObject();
             // The panel takes the pop-up with it: read it first.
             frame.ClosePointPanels();
-            if (frame.ForceOrganize().StartForceOperation(command, object)) return;
-            if (frame.AirMission().StartAirOperation(command, object)) return;
-            const FrameParts& parts = CMainFrame::s_parts;
-            for (OperationOrderRunner order : {parts.loadingOrder, parts.shoreBombardmentOrder, parts.forceDialogOrder,
-                                               parts.submarineMissionOrder, parts.landMoveOrder, parts.invasionOrder,
-                                               parts.landingOrder})
-                if (order && order(frame, command, object)) return;
+            if (OperationOrderTable::Run(frame, command, object)) return;
         }
         OperationOrders(frame, doc, step, lParam);
     }
@@ -582,7 +577,7 @@ public:
     static void NextOperation(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) { frame.NextOperationStep(); }
     static void MoveOver(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         if (IMainMapScreen* map = frame.GetMainMapScreen()) map->AnimateForceMove(nullptr);
-        frame.m_nPendingOrder = -1;
+        frame.m_operation.m_nPendingOrder = -1;
         const int phase = Header(doc).m_nPhase;
         if (phase == TurnPhase::Operation)
             frame.NextOperationStep();
@@ -636,8 +631,8 @@ public:
         if (!order || !start || !start(frame, order->fleet, order->target)) EndAlliedAction(frame);
     }
     static void AlliedSeaMove(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM lParam) {
-        frame.m_bPlayerActed = 0;
-        frame.m_bStepRunning = 1;
+        frame.m_operation.m_bPlayerActed = 0;
+        frame.m_operation.m_bStepRunning = 1;
         AnimateMove(frame, doc, TurnStep::AnimateMove, lParam);
     }
     // The map moves the force in lParam and posts MoveOver at the end; with no map the move is over.
@@ -819,7 +814,8 @@ void CMainFrame::NextOperationStep() {
         map->RefreshBoard();
     }
     // The second action of a cycle uses up its command: the player's when the Allies act first.
-    const bool secondOfCycle = h.m_bAlliedInitiative ? m_bPlayerActed != 0 : m_bPlayerActed == 0;
+    const bool secondOfCycle =
+        h.m_bAlliedInitiative ? m_operation.m_bPlayerActed != 0 : m_operation.m_bPlayerActed == 0;
     if (secondOfCycle) {
         // A count already at 0 (a header without commands) ends the phase too.
         if (--h.m_nCommandsLeft <= 0) {
@@ -830,13 +826,13 @@ void CMainFrame::NextOperationStep() {
         h.UpdateOpeningSurprise();
         if (map) map->RefreshBoard();
     }
-    if (m_bPlayerActed) {
+    if (m_operation.m_bPlayerActed) {
         RunAlliedOperations();
         return;
     }
     if (m_bPhaseEndRequested) {
-        m_bPlayerActed = 1;
-        m_bStepRunning = 1;
+        m_operation.m_bPlayerActed = 1;
+        m_operation.m_bStepRunning = 1;
         PostStep(*this, TurnStep::NextOperation);
         return;
     }

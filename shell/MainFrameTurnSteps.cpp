@@ -102,9 +102,9 @@ int CMainFrame::RunRegularPatrols() {
 void CMainFrame::CheckUprisings() {
     CTamrelDoc* doc = GetTamrelDoc();
     if (!doc) return;
-    m_bStepRunning = 1;
+    m_operation.m_bStepRunning = 1;
     ::CheckUprisings(*doc);
-    m_bStepRunning = 0;
+    m_operation.m_bStepRunning = 0;
     RebuildBoard(*this);
 }
 
@@ -171,8 +171,8 @@ int CMainFrame::RunAlliedOperations() {
         }
     }
     // The computer passes: the player's move comes next.
-    m_bPlayerActed = 0;
-    m_bStepRunning = 1;
+    m_operation.m_bPlayerActed = 0;
+    m_operation.m_bStepRunning = 1;
     PostStep(*this, TurnStep::NextOperation);
     return 0;
 }

@@ -9,9 +9,11 @@
 
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganize.h"
+#include "core/OperationCommands.h"
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
+#include "maps/LargeMapFrame.h"
 #include "maps/PointPanelInstall.h"
 #include "maps/PointPanelLayout.h"
 #include "maps/PointPanelWnd.h"
@@ -481,6 +483,32 @@ TEST_F(PointPanelWndTest, MovingThePanelTakesItsPopupsAlongAndIsRemembered) {
     Open(kPanelKindOperation, {base}, base->GetPosition());
     panel->GetWindowRect(&window);
     EXPECT_EQ(window.TopLeft(), CPoint(40, 70));
+}
+
+// A panel moved between the frames takes the kind of the order under way, the airborne target's
+// panel included; with no order of its own kind it keeps the old panel's.
+TEST_F(PointPanelWndTest, AMovedPanelTakesTheKindOfThePendingOrder) {
+    const struct {
+        int pendingOrder;
+        int kind;
+    } cases[] = {
+        {OperationCommand::Airborne, kPanelKindAirborne},
+        {OperationCommand::AirMove, kPanelKindAirMove},
+        {OperationCommand::BombingHighAltitude, kPanelKindBombing},
+        {OperationCommand::WaypointVoyage, kPanelKindRoutePlot},
+        {OperationCommand::LandMove, kPanelKindPatrol},
+        {-1, kPanelKindPatrol},
+    };
+    for (const auto& c : cases) {
+        Open(kPanelKindPatrol, {base}, base->GetPosition());
+        CWnd* moved = CLargeMapFrame::MovePointPanel(panel, frame, true, c.pendingOrder);
+        panel = dynamic_cast<CPointPanelWnd*>(moved);
+        ASSERT_NE(panel, nullptr) << c.pendingOrder;
+        EXPECT_EQ(panel->GetKind(), c.kind) << c.pendingOrder;
+        panel->DestroyWindow();
+        panel = nullptr;
+        app.H().PumpUntilIdle();
+    }
 }
 
 // Esc closes only the command pop-up; a right click in the panel or in its force list, and the

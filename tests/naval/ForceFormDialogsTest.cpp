@@ -31,6 +31,7 @@
 #include "platform/Menu.h"
 #include "shell/ForceOrganizeFlow.h"
 #include "shell/MainFrame.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "tests/platform/MenuTestSupport.h"
 #include "tests/support/DialogFixture.h"
@@ -326,7 +327,7 @@ TEST_F(ForceFormDialogsTest, DeletingTheLastRouteCancelsBackToTheMovementModeWho
     ships->Add(AddShip(cruiser, kure));
     organize->SetShips(std::move(ships));
     frame->ForceOrganize().m_pForceOrganize = std::move(organize);
-    frame->m_nPendingOrder = 9;
+    OperationStateOf(*frame).m_nPendingOrder = 9;
 
     Step<CMoveModeDlg>([&](CMoveModeDlg& dlg) {
         EXPECT_TRUE(dlg.IsButtonEnabled(kButtonRouteList));
@@ -350,7 +351,7 @@ TEST_F(ForceFormDialogsTest, DeletingTheLastRouteCancelsBackToTheMovementModeWho
     app.H().PumpUntilIdle();
     EXPECT_EQ(kure->m_RegisteredRutes.GetSize(), 0);
     EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
 }
 
 TEST_F(ForceFormDialogsTest, TheRouteListShowsEveryRouteAndDeletesOnlyInDeleteMode) {

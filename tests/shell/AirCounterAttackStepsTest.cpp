@@ -30,6 +30,7 @@
 #include "shell/CounterAttackFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/StepStandIns.h"
@@ -324,7 +325,7 @@ TEST_F(AirCounterAttackStepsTest, Step69TakesTheMoveUpAgainOrEndsItWhenNoneIsHel
     for (const auto& c : cases) {
         map->m_mapCalls.clear();
         map->m_bMoveHeld = c.moveHeld;
-        frame->m_nPendingOrder = 3;
+        OperationStateOf(*frame).m_nPendingOrder = 3;
         ClearRunStepStandIns();
         PostStep(*frame, TurnStep::AirStrikeContinue);
         app.H().PumpUntilIdle();
@@ -333,7 +334,7 @@ TEST_F(AirCounterAttackStepsTest, Step69TakesTheMoveUpAgainOrEndsItWhenNoneIsHel
         const bool ended =
             std::find(map->m_mapCalls.begin(), map->m_mapCalls.end(), "AnimateForceMove") != map->m_mapCalls.end();
         EXPECT_EQ(ended, c.moveOver) << c.what;
-        EXPECT_EQ(frame->m_nPendingOrder, c.moveOver ? -1 : 3) << c.what;
+        EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, c.moveOver ? -1 : 3) << c.what;
         EXPECT_TRUE(GetRunStepStandIns().empty()) << c.what << ": no stand-in";
     }
 }
