@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ai/AlliedAirMoveThinking.h"
+#include "ai/AlliedAirThinking.h"
 #include "document/RoutePhaseMove.h"
 #include "shell/MainFrame.h"
 #include "shell/PostedOrders.h"
@@ -43,7 +45,8 @@ int CAlliedComputerPlayer::ThinkLandBattle(CTF* fleet) {
 
 int CAlliedComputerPlayer::ThinkAirOperation(CTF* fleet) {
     CTamrelDoc* doc = Document();
-    return doc ? m_check.Check("ThinkAirOperation", [&] { return doc->ThinkAirOperation(fleet); }) : 0;
+    return doc ? m_check.Check("ThinkAirOperation", [&] { return CAlliedAirThinking(*doc).ThinkAirOperation(fleet); })
+               : 0;
 }
 
 int CAlliedComputerPlayer::ThinkLandMove() {
@@ -53,12 +56,12 @@ int CAlliedComputerPlayer::ThinkLandMove() {
 
 int CAlliedComputerPlayer::DeployPby() {
     CTamrelDoc* doc = Document();
-    return doc ? m_check.Check("ThinkPbyMove", [&] { return doc->ThinkPbyMove(); }) : 0;
+    return doc ? m_check.Check("ThinkPbyMove", [&] { return CAlliedAirMoveThinking(*doc).ThinkPbyMove(); }) : 0;
 }
 
 int CAlliedComputerPlayer::ThinkAirMove() {
     CTamrelDoc* doc = Document();
-    return doc ? m_check.Check("ThinkAirMove", [&] { return doc->ThinkAirMove(); }) : 0;
+    return doc ? m_check.Check("ThinkAirMove", [&] { return CAlliedAirMoveThinking(*doc).ThinkAirMove(); }) : 0;
 }
 
 int CAlliedComputerPlayer::MoveUnmovedRoutes() {
@@ -68,7 +71,9 @@ int CAlliedComputerPlayer::MoveUnmovedRoutes() {
 
 int CAlliedComputerPlayer::ThinkAirborneOperation(LandAttackOrder& order) {
     CTamrelDoc* doc = Document();
-    return doc ? m_check.Check("ThinkAirborneOperation", [&] { return doc->ThinkAirborneOperation(order); }) : 0;
+    return doc ? m_check.Check("ThinkAirborneOperation",
+                               [&] { return CAlliedAirMoveThinking(*doc).ThinkAirborneOperation(order); })
+               : 0;
 }
 
 void CAlliedComputerPlayer::PostAlliedStep(TurnStep step, CBasePoint* force) {

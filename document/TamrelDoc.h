@@ -42,8 +42,6 @@
 #include "platform/Document.h"
 #include "platform/String.h"
 
-class CBomberList;
-struct StrategicTargetTable;
 class CAirForce;
 class CAirOrganizeBase;
 class CAirOrganizeForce;
@@ -52,7 +50,6 @@ class CBasePoint;
 class CRute;
 class CTF;
 struct ProductionTrace;
-struct LandAttackOrder;
 
 // The bases the rules know by name: the two west-coast ports among the US-mainland bases, Tokyo
 // among the main bases.
@@ -819,51 +816,6 @@ public:
     // Units go from an Allied base to one of its land-advance bases, while the source keeps enough
     // to hold against its most threatening Japanese neighbour. The move is made at once.
     int ThinkLandMove();
-
-    // --- the Allied air operations (TamrelDocAirThinking.cpp). Traces go to channel 21 under
-    // CFUSAAIROPERATION. Each takes the fleet of the driver's per-fleet pass, or null for the whole
-    // side, and returns 1 once it has posted the mission's step with its AirMissionOrder, else 0.
-
-    // Strategic, west-coast, fleet and base strikes in the order of one of four patterns drawn.
-    int ThinkAirOperation(CTF* fleet);
-    // kind 0 strikes at fleets, 1 at bases: from the fleet given, or from every Allied fleet and
-    // then every Allied base, each source drawn once in random order.
-    int ThinkTacticalBombing(CTF* fleet, int kind);
-    int TryFleetStrikeFromFleet(CTF& fleet);
-    int TryFleetStrikeFromBase(CBase& base);
-    int TryBaseStrikeFromFleet(CTF& fleet);
-    int TryBaseStrikeFromBase(CBase& base);
-    // Heavy bombers raid Japan's factories from an Allied base within 8,000 km of Tokyo (whole side).
-    int ThinkStrategicBombing(CTF* fleet);
-    // Long-range bombers raid Japan from the US west coast (whole side).
-    int ThinkWestCoastBombing(CTF* fleet);
-    // distance: the base's distance from Tokyo in km.
-    int TryStrategicBombingFrom(CBase& base, int distance);
-    // The Japanese factory base that raids from source should bomb and how (high-altitude or
-    // night), weighed with the bombers that would fly; noRangeLimit for the west-coast raids.
-    void ChooseStrategicBombingTarget(CBase& source, StrategicTargetTable& table, const CBomberList& bombers,
-                                      bool noRangeLimit);
-
-    // --- Allied air moves, reconnaissance and airborne drops (TamrelDocAirMoveThinking.cpp).
-    // Traces go to channel 21 under CFUSAAIROPERATION. Each returns 1 once it has handed a mission
-    // to the main frame (TurnStep::AlliedAirMission with an AirMissionOrder), else 0.
-
-    // Aircraft transfer, PBY moves, C47 moves, reconnaissance: the first that starts a mission.
-    int ThinkAirMove();
-    // Aircraft forward along an air route drawn at random from the Allied advance routes.
-    int ThinkAircraftTransfer();
-    // Flying boats to the relay and resident bases short of their quota; a source keeps 12.
-    int ThinkPbyMove();
-    // C47s from "ﾊﾟﾄﾅ" to "ﾓｰﾙﾒﾝ", or when that fails from "ﾃﾞﾘｰ" to "ﾊﾟﾄﾅ".
-    int ThinkC47Move();
-    int TryC47Move(const char* from, const char* to);
-    // Once a turn: a base or a fleet, drawn by an even roll, scouts; the other kind is not tried.
-    int ThinkReconnaissance();
-    int TryBaseReconnaissance();
-    int TryFleetReconnaissance();
-    // Paratroops open the land attack of the order: on 1 the drop carries the order's units with
-    // it and the attack opens where it lands.
-    int ThinkAirborneOperation(LandAttackOrder& order);
 
     // --- the return and landing of air groups (TamrelDocAirReturn.cpp)
 
