@@ -4,6 +4,7 @@
 
 #include "ai/AlliedAirMoveThinking.h"
 #include "ai/AlliedAirThinking.h"
+#include "ai/AlliedInterception.h"
 #include "document/RoutePhaseMove.h"
 #include "shell/MainFrame.h"
 #include "shell/PostedOrders.h"
@@ -74,6 +75,11 @@ int CAlliedComputerPlayer::ThinkAirborneOperation(LandAttackOrder& order) {
     return doc ? m_check.Check("ThinkAirborneOperation",
                                [&] { return CAlliedAirMoveThinking(*doc).ThinkAirborneOperation(order); })
                : 0;
+}
+
+int CAlliedComputerPlayer::OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) {
+    CTamrelDoc* doc = Document();
+    return doc ? CAlliedInterception(*doc).OrganizeAlliedInterception(raid, defender) : 0;
 }
 
 void CAlliedComputerPlayer::PostAlliedStep(TurnStep step, CBasePoint* force) {

@@ -23,6 +23,7 @@ public:
     int ThinkSea(CTF* fleet) override;
     int MoveUnmovedRoutes() override;
     int ThinkAirborneOperation(LandAttackOrder& order) override;
+    int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) override;
 
     // The step goes to the main frame with the force as lParam.
     void PostAlliedStep(TurnStep step, CBasePoint* force) override;

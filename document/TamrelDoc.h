@@ -761,18 +761,6 @@ public:
     // level over the aircraft aboard. The weather is not asked.
     std::unique_ptr<CResponseLevel> CheckCounterAttack(CTF& fleet);
 
-    // --- the Allied interceptors rising against a raid (TamrelDocAlliedInterception.cpp)
-
-    // The Allied defender chooses its interceptors within the raid's response level and they rise
-    // at once: engaged in the open raid result and attached to the raid, which owns them. 1 when
-    // any rose. On the morning of the first attack (scenario 1, turn 2, the header's skip set) the
-    // Allies are caught unready and none rise.
-    int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender);
-    // The base's (or the fleet's) interception against the raid, limited by the raid's response
-    // level; null when nothing was assigned. A base needs an airfield of 60 or more.
-    std::unique_ptr<CAirOrganizeBase> OrganizeBaseInterceptors(CAirForce& raid, CBase& base);
-    std::unique_ptr<CAirOrganizeForce> OrganizeFleetInterceptors(CAirForce& raid, CTF& fleet);
-
     // --- the steps the Allied computer player's rules start
 
     // Where a rule of the Allied computer player hands on the step that goes on with the action it

@@ -15,6 +15,7 @@
 #include "core/Notice.h"
 #include "core/TurnSteps.h"
 #include "document/AirMissionOrder.h"
+#include "document/AlliedTurnDriver.h"
 #include "document/NoticeAbout.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
@@ -166,8 +167,9 @@ int CMainFrame::OrganizeInterception() {
         if (!level) continue;
         raid.SetResponseLevel(level.release());
         if (defender->GetSide() != kSideJapan) {
-            // The computer chooses the Allied interceptors and they rise at once.
-            if (doc->OrganizeAlliedInterception(raid, *defender)) return 1;
+            // The computer player chooses the Allied interceptors and they rise at once; without
+            // one none rise.
+            if (m_pAlliedPlayer && m_pAlliedPlayer->OrganizeAlliedInterception(raid, *defender)) return 1;
             continue;
         }
         const AirInterceptionDialogRunner dialog = s_parts.airInterceptionDlg;
