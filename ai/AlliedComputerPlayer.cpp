@@ -1,6 +1,9 @@
 #include "ai/AlliedComputerPlayer.h"
 
+#include "ai/AlliedAirMoveThinking.h"
+#include "ai/AlliedAirThinking.h"
 #include "ai/AlliedFleetMovement.h"
+#include "ai/AlliedInterception.h"
 #include "ai/AlliedLandMove.h"
 #include "ai/AlliedLandThinking.h"
 #include "ai/AlliedSeaThinking.h"
@@ -27,7 +30,8 @@ int CAlliedComputerPlayer::ThinkLandBattle(CTF* fleet) {
 
 int CAlliedComputerPlayer::ThinkAirOperation(CTF* fleet) {
     CTamrelDoc* doc = Document();
-    return doc ? m_check.Check("ThinkAirOperation", [&] { return doc->ThinkAirOperation(fleet); }) : 0;
+    return doc ? m_check.Check("ThinkAirOperation", [&] { return CAlliedAirThinking(*doc).ThinkAirOperation(fleet); })
+               : 0;
 }
 
 int CAlliedComputerPlayer::ThinkLandMove() {
@@ -37,12 +41,12 @@ int CAlliedComputerPlayer::ThinkLandMove() {
 
 int CAlliedComputerPlayer::DeployPby() {
     CTamrelDoc* doc = Document();
-    return doc ? m_check.Check("ThinkPbyMove", [&] { return doc->ThinkPbyMove(); }) : 0;
+    return doc ? m_check.Check("ThinkPbyMove", [&] { return CAlliedAirMoveThinking(*doc).ThinkPbyMove(); }) : 0;
 }
 
 int CAlliedComputerPlayer::ThinkAirMove() {
     CTamrelDoc* doc = Document();
-    return doc ? m_check.Check("ThinkAirMove", [&] { return doc->ThinkAirMove(); }) : 0;
+    return doc ? m_check.Check("ThinkAirMove", [&] { return CAlliedAirMoveThinking(*doc).ThinkAirMove(); }) : 0;
 }
 
 int CAlliedComputerPlayer::MoveUnmovedRoutes() {
@@ -52,7 +56,14 @@ int CAlliedComputerPlayer::MoveUnmovedRoutes() {
 
 int CAlliedComputerPlayer::ThinkAirborneOperation(LandAttackOrder& order) {
     CTamrelDoc* doc = Document();
-    return doc ? m_check.Check("ThinkAirborneOperation", [&] { return doc->ThinkAirborneOperation(order); }) : 0;
+    return doc ? m_check.Check("ThinkAirborneOperation",
+                               [&] { return CAlliedAirMoveThinking(*doc).ThinkAirborneOperation(order); })
+               : 0;
+}
+
+int CAlliedComputerPlayer::OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) {
+    CTamrelDoc* doc = Document();
+    return doc ? CAlliedInterception(*doc).OrganizeAlliedInterception(raid, defender) : 0;
 }
 
 void CAlliedComputerPlayer::PostAlliedStep(TurnStep step, CBasePoint* force) {

@@ -39,6 +39,7 @@ public:
     int ThinkSea(CTF* fleet) override;
     int MoveUnmovedRoutes() override;
     int ThinkAirborneOperation(LandAttackOrder& order) override;
+    int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) override;
 
     // The step goes to the host with the force.
     void PostAlliedStep(TurnStep step, CBasePoint* force) override;

@@ -57,6 +57,9 @@ public:
     int ThinkAirborneOperation(LandAttackOrder& order) override {
         return Time(operation, [&] { return m_player.ThinkAirborneOperation(order); });
     }
+    int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) override {
+        return Time(operation, [&] { return m_player.OrganizeAlliedInterception(raid, defender); });
+    }
     bool PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet) {
         return Time(route, [&] { return m_player.PlanRoutePhaseFleet(doc, fleet); });
     }

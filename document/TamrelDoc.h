@@ -42,8 +42,6 @@
 #include "platform/Document.h"
 #include "platform/String.h"
 
-class CBomberList;
-struct StrategicTargetTable;
 class CAirForce;
 class CAirOrganizeBase;
 class CAirOrganizeForce;
@@ -52,7 +50,6 @@ class CBasePoint;
 class CRute;
 class CTF;
 struct ProductionTrace;
-struct LandAttackOrder;
 
 // The bases the rules know by name: the two west-coast ports among the US-mainland bases, Tokyo
 // among the main bases.
@@ -603,18 +600,6 @@ public:
     // level over the aircraft aboard. The weather is not asked.
     std::unique_ptr<CResponseLevel> CheckCounterAttack(CTF& fleet);
 
-    // --- the Allied interceptors rising against a raid (TamrelDocAlliedInterception.cpp)
-
-    // The Allied defender chooses its interceptors within the raid's response level and they rise
-    // at once: engaged in the open raid result and attached to the raid, which owns them. 1 when
-    // any rose. On the morning of the first attack (scenario 1, turn 2, the header's skip set) the
-    // Allies are caught unready and none rise.
-    int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender);
-    // The base's (or the fleet's) interception against the raid, limited by the raid's response
-    // level; null when nothing was assigned. A base needs an airfield of 60 or more.
-    std::unique_ptr<CAirOrganizeBase> OrganizeBaseInterceptors(CAirForce& raid, CBase& base);
-    std::unique_ptr<CAirOrganizeForce> OrganizeFleetInterceptors(CAirForce& raid, CTF& fleet);
-
     // --- the steps the Allied computer player's rules start
 
     // Where a rule of the Allied computer player hands on the step that goes on with the action it
@@ -631,50 +616,6 @@ public:
     };
     IAlliedStepPoster* m_pAlliedStepPoster = nullptr; // not owned
 
-    // --- the Allied air operations (TamrelDocAirThinking.cpp). Traces go to channel 21 under
-    // CFUSAAIROPERATION. Each takes the fleet of the driver's per-fleet pass, or null for the whole
-    // side, and returns 1 once it has posted the mission's step with its AirMissionOrder, else 0.
-
-    // Strategic, west-coast, fleet and base strikes in the order of one of four patterns drawn.
-    int ThinkAirOperation(CTF* fleet);
-    // kind 0 strikes at fleets, 1 at bases: from the fleet given, or from every Allied fleet and
-    // then every Allied base, each source drawn once in random order.
-    int ThinkTacticalBombing(CTF* fleet, int kind);
-    int TryFleetStrikeFromFleet(CTF& fleet);
-    int TryFleetStrikeFromBase(CBase& base);
-    int TryBaseStrikeFromFleet(CTF& fleet);
-    int TryBaseStrikeFromBase(CBase& base);
-    // Heavy bombers raid Japan's factories from an Allied base within 8,000 km of Tokyo (whole side).
-    int ThinkStrategicBombing(CTF* fleet);
-    // Long-range bombers raid Japan from the US west coast (whole side).
-    int ThinkWestCoastBombing(CTF* fleet);
-    // distance: the base's distance from Tokyo in km.
-    int TryStrategicBombingFrom(CBase& base, int distance);
-    // The Japanese factory base that raids from source should bomb and how (high-altitude or
-    // night), weighed with the bombers that would fly; noRangeLimit for the west-coast raids.
-    void ChooseStrategicBombingTarget(CBase& source, StrategicTargetTable& table, const CBomberList& bombers,
-                                      bool noRangeLimit);
-
-    // --- Allied air moves, reconnaissance and airborne drops (TamrelDocAirMoveThinking.cpp).
-    // Traces go to channel 21 under CFUSAAIROPERATION. Each returns 1 once it has handed a mission
-    // to the main frame (TurnStep::AlliedAirMission with an AirMissionOrder), else 0.
-
-    // Aircraft transfer, PBY moves, C47 moves, reconnaissance: the first that starts a mission.
-    int ThinkAirMove();
-    // Aircraft forward along an air route drawn at random from the Allied advance routes.
-    int ThinkAircraftTransfer();
-    // Flying boats to the relay and resident bases short of their quota; a source keeps 12.
-    int ThinkPbyMove();
-    // C47s from "ﾊﾟﾄﾅ" to "ﾓｰﾙﾒﾝ", or when that fails from "ﾃﾞﾘｰ" to "ﾊﾟﾄﾅ".
-    int ThinkC47Move();
-    int TryC47Move(const char* from, const char* to);
-    // Once a turn: a base or a fleet, drawn by an even roll, scouts; the other kind is not tried.
-    int ThinkReconnaissance();
-    int TryBaseReconnaissance();
-    int TryFleetReconnaissance();
-    // Paratroops open the land attack of the order: on 1 the drop carries the order's units with
-    // it and the attack opens where it lands.
-    int ThinkAirborneOperation(LandAttackOrder& order);
 
     // --- the return and landing of air groups (TamrelDocAirReturn.cpp)
 

@@ -16,6 +16,7 @@
 #include "core/Notice.h"
 #include "core/TurnSteps.h"
 #include "document/AirMissionOrder.h"
+#include "document/AlliedTurnDriver.h"
 #include "document/NoticeAbout.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
@@ -175,8 +176,9 @@ int CAirMissionFlow::OrganizeInterception() {
         if (!level) continue;
         raid.SetResponseLevel(level.release());
         if (defender->GetSide() != kSideJapan) {
-            // The computer chooses the Allied interceptors and they rise at once.
-            if (doc->OrganizeAlliedInterception(raid, *defender)) return 1;
+            // The computer player chooses the Allied interceptors and they rise at once; without
+            // one none rise.
+            if (m_frame.m_pAlliedPlayer && m_frame.m_pAlliedPlayer->OrganizeAlliedInterception(raid, *defender)) return 1;
             continue;
         }
         const AirInterceptionDialogRunner dialog = CMainFrame::s_parts.airInterceptionDlg;

@@ -606,11 +606,10 @@ public:
     static void AlliedLandAttack(CMainFrame& frame, CTamrelDoc& doc, TurnStep step, LPARAM lParam) {
         const std::unique_ptr<LandAttackOrder> order = TakePostedOrder<LandAttackOrder>(lParam);
         // Over a road, paratroops may open the attack: the drop then carries the attack's units
-        // with it and the battle opens where it lands. The computer player, when one is installed,
-        // runs the thinking and holds its answer to the step it posted.
-        if (step == TurnStep::AlliedInvasion && order && IsLiveAttack(doc, *order) &&
-            (frame.m_pAlliedPlayer ? frame.m_pAlliedPlayer->ThinkAirborneOperation(*order)
-                                   : doc.ThinkAirborneOperation(*order))) {
+        // with it and the battle opens where it lands. The computer player runs the thinking and
+        // holds its answer to the step it posted; without one no drop is tried.
+        if (step == TurnStep::AlliedInvasion && order && IsLiveAttack(doc, *order) && frame.m_pAlliedPlayer &&
+            frame.m_pAlliedPlayer->ThinkAirborneOperation(*order)) {
             doc.m_HistoryArray.AddEntry(CHistory::kLandDefence, order->target);
             return;
         }

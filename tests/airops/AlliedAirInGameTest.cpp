@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AlliedPlayerInstall.h"
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
 #include "airops/BombingBaseView.h"
@@ -52,6 +53,11 @@ protected:
     ~AlliedAirInGameTest() override {
         CBombingBaseView::s_pfnTargetDialog = m_previousRunner;
         OptionAnimationSkipEffect = m_skipEffect;
+        if (app.Frame()) {
+            app.Frame()->m_pAlliedPlayer = nullptr;
+            if (CTamrelDoc* doc = app.Frame()->GetTamrelDoc()) doc->m_pAlliedStepPoster = nullptr;
+        }
+        UninstallAlliedComputerPlayer();
     }
 
     int ReadyFighters(const CBase& base) const {
@@ -211,6 +217,8 @@ TEST_F(AlliedAirInGameTest, AJapaneseRaidOnAnAlliedBaseMeetsItsFightersInTheAirT
     ASSERT_NE(target, nullptr) << "scenario 1 has an Allied base with fighters behind an airfield";
     const int fightersBefore = ReadyFighters(*target);
     NoticeRecorder notices;
+    // The computer player chooses the Allied interceptors.
+    InstallAlliedComputerPlayer(*app.Frame());
 
     CHistory* entry = nullptr;
     const AlliedAirRaidSeen seen = PlayRaidOn(target, entry);
@@ -243,6 +251,8 @@ TEST_F(AlliedAirInGameTest, OnTheMorningOfTheFirstAttackTheUnreadyAlliesSendNoFi
     ASSERT_NE(target, nullptr);
     const int fightersBefore = ReadyFighters(*target);
     NoticeRecorder notices;
+    // The computer player chooses the Allied interceptors.
+    InstallAlliedComputerPlayer(*app.Frame());
 
     CHistory* entry = nullptr;
     const AlliedAirRaidSeen seen = PlayRaidOn(target, entry);

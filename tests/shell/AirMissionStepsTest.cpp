@@ -13,6 +13,7 @@
 
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
+#include "app/AlliedPlayerInstall.h"
 #include "air/AirOrganizeBase.h"
 #include "core/CheckFlags.h"
 #include "core/OperationCommands.h"
@@ -702,6 +703,15 @@ private:
 };
 
 TEST_F(AirMissionStepsTest, AnAlliedLandAttackOpensWithAParatroopDropWhenTheTransportsAreReady) {
+    // The computer player thinks of the drop; the steps it starts go through the poster below.
+    struct ComputerPlayer {
+        CMainFrame& frame;
+        explicit ComputerPlayer(CMainFrame& f) : frame(f) { InstallAlliedComputerPlayer(frame); }
+        ~ComputerPlayer() {
+            frame.m_pAlliedPlayer = nullptr;
+            UninstallAlliedComputerPlayer();
+        }
+    } computer(*frame);
     MissionStepsPoster poster(*frame);
     doc->m_pAlliedStepPoster = &poster;
     auto* c47 = new CAir;

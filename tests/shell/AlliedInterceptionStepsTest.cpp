@@ -1,13 +1,15 @@
 // A Japanese raid over an Allied base or fleet: the frame asks the interception check of each
-// defender in turn and the computer sends the Allied interceptors up at once, engaged in the open
-// raid result and attached to the raid. A base with an airfield under 60 sends none, and on the
-// morning of the first attack the Allies are caught unready; the check is attached all the same.
+// defender in turn and the computer player, installed as the program does, sends the Allied
+// interceptors up at once, engaged in the open raid result and attached to the raid. A base with an
+// airfield under 60 sends none, and on the morning of the first attack the Allies are caught
+// unready; the check is attached all the same.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "app/AlliedPlayerInstall.h"
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
 #include "air/ResponseLevel.h"
@@ -40,6 +42,7 @@ protected:
         // Level 10, set once the program has read its settings: no limit to the interceptors.
         m_fullLevel.emplace(CFINTERSEPTRATE100);
         frame = app.Frame();
+        InstallAlliedComputerPlayer(*frame);
         doc = frame->GetTamrelDoc();
         ASSERT_NE(doc, nullptr);
         doc->m_SinarioHeader.m_nSinarioNumber = 1;
@@ -52,6 +55,8 @@ protected:
     void TearDown() override {
         delete std::exchange(frame->AirMission().m_pRaid, nullptr);
         m_fullLevel.reset();
+        frame->m_pAlliedPlayer = nullptr;
+        UninstallAlliedComputerPlayer();
         app.Exit();
     }
 

@@ -2,6 +2,8 @@
 // strategic raids on Japan's factories and the choice of the factory to bomb. The organisers pick
 // the targets and aircraft of the strikes; a mission they put together goes to the main frame with
 // its order.
+#include "ai/AlliedAirThinking.h"
+
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -74,17 +76,17 @@ std::vector<CBase*> BasesOf(const CBaseArray& bases) {
     return list;
 }
 
-// Lets the strategic organisers ask the document for their target.
-class DocumentTargetChooser : public IStrategicTargetChooser {
+// Lets the strategic organisers ask the air thinking for their target.
+class ThinkingTargetChooser : public IStrategicTargetChooser {
 public:
-    explicit DocumentTargetChooser(CTamrelDoc& doc) : m_doc(doc) {}
+    explicit ThinkingTargetChooser(CAlliedAirThinking& thinking) : m_thinking(thinking) {}
     void ChooseStrategicBombingTarget(CBase& source, StrategicTargetTable& table, const CBomberList& bombers,
                                       bool noRangeLimit) override {
-        m_doc.ChooseStrategicBombingTarget(source, table, bombers, noRangeLimit);
+        m_thinking.ChooseStrategicBombingTarget(source, table, bombers, noRangeLimit);
     }
 
 private:
-    CTamrelDoc& m_doc;
+    CAlliedAirThinking& m_thinking;
 };
 
 int CellsKm(const CBasePoint& a, const CBasePoint& b) {
@@ -93,7 +95,7 @@ int CellsKm(const CBasePoint& a, const CBasePoint& b) {
 
 } // namespace
 
-int CTamrelDoc::ThinkAirOperation(CTF* fleet) {
+int CAlliedAirThinking::ThinkAirOperation(CTF* fleet) {
     if (CheckFlags[CFUSAAIROPERATIONSKIP]) return 0;
     if (CheckFlags[CFUSAAIROPERATION]) DebugTrace(kAirThinkingChannel, nullptr, "航空作戦思考");
     const int pattern = RandomBelow(100) / 25;
@@ -119,7 +121,7 @@ int CTamrelDoc::ThinkAirOperation(CTF* fleet) {
     return 0;
 }
 
-int CTamrelDoc::ThinkTacticalBombing(CTF* fleet, int kind) {
+int CAlliedAirThinking::ThinkTacticalBombing(CTF* fleet, int kind) {
     const bool onFleets = kind == kStrikeOnFleets;
     AIR_TRACE(2, "☆戦術爆撃思考(%s)", onFleets ? "艦隊" : "戦術");
     std::vector<CTF*> fleets;
@@ -127,7 +129,7 @@ int CTamrelDoc::ThinkTacticalBombing(CTF* fleet, int kind) {
         fleets.push_back(fleet);
     } else {
         CObArray allied;
-        m_TFArray.CollectBySide(kSideAllied, allied);
+        m_doc.m_TFArray.CollectBySide(kSideAllied, allied);
         for (int i = 0; i < allied.GetSize(); ++i)
             if (auto* tf = dynamic_cast<CTF*>(allied.GetAt(i))) fleets.push_back(tf);
     }
@@ -136,7 +138,7 @@ int CTamrelDoc::ThinkTacticalBombing(CTF* fleet, int kind) {
     if (fleet) return 0;
 
     CBaseArray allied;
-    m_BaseArray.CollectBySide(kSideAllied, &allied);
+    m_doc.m_BaseArray.CollectBySide(kSideAllied, &allied);
     for (CBase* source : DrawnOrder(BasesOf(allied)))
         if (onFleets ? TryFleetStrikeFromBase(*source) : TryBaseStrikeFromBase(*source)) return 1;
     return 0;
@@ -199,18 +201,18 @@ int TryStrike(CTamrelDoc& doc, CBasePoint& source, const StrikeKind& kind) {
 
 } // namespace
 
-int CTamrelDoc::TryFleetStrikeFromFleet(CTF& fleet) { return TryStrike(*this, fleet, kFleetStrikeFromFleet); }
-int CTamrelDoc::TryFleetStrikeFromBase(CBase& base) { return TryStrike(*this, base, kFleetStrikeFromBase); }
-int CTamrelDoc::TryBaseStrikeFromFleet(CTF& fleet) { return TryStrike(*this, fleet, kBaseStrikeFromFleet); }
-int CTamrelDoc::TryBaseStrikeFromBase(CBase& base) { return TryStrike(*this, base, kBaseStrikeFromBase); }
+int CAlliedAirThinking::TryFleetStrikeFromFleet(CTF& fleet) { return TryStrike(m_doc, fleet, kFleetStrikeFromFleet); }
+int CAlliedAirThinking::TryFleetStrikeFromBase(CBase& base) { return TryStrike(m_doc, base, kFleetStrikeFromBase); }
+int CAlliedAirThinking::TryBaseStrikeFromFleet(CTF& fleet) { return TryStrike(m_doc, fleet, kBaseStrikeFromFleet); }
+int CAlliedAirThinking::TryBaseStrikeFromBase(CBase& base) { return TryStrike(m_doc, base, kBaseStrikeFromBase); }
 
-int CTamrelDoc::ThinkStrategicBombing(CTF* fleet) {
+int CAlliedAirThinking::ThinkStrategicBombing(CTF* fleet) {
     if (fleet) return 0;
     AIR_TRACE(2, "☆戦略爆撃");
-    CBase* tokyo = m_BaseArray.FindByName(kTokyo);
+    CBase* tokyo = m_doc.m_BaseArray.FindByName(kTokyo);
     if (!tokyo) return 0;
     CBaseArray sources;
-    m_BaseArray.CollectStrategicBomberBases(*tokyo, m_Weather, &sources);
+    m_doc.m_BaseArray.CollectStrategicBomberBases(*tokyo, m_doc.m_Weather, &sources);
     AIR_TRACE(2, "☆東京から８０００ｋｍ以内で爆撃可能");
     for (CBase* source : BasesOf(sources))
         AIR_TRACE(4, "%s", source->GetDisplayName().GetString());
@@ -232,29 +234,29 @@ int PostStrategicRaid(CTamrelDoc& doc, std::unique_ptr<CAirOrganizeBase> organis
 
 } // namespace
 
-int CTamrelDoc::TryStrategicBombingFrom(CBase& base, int distance) {
+int CAlliedAirThinking::TryStrategicBombingFrom(CBase& base, int distance) {
     AIR_TRACE(4, "☆%sの戦略爆撃", base.GetDisplayName().GetString());
     auto organiser = std::make_unique<CAirOrganizeBase>(&base);
     organiser->m_nTargetClass = CAirOrganize::kTargetClassFactory;
     organiser->m_nDistance = distance;
     organiser->m_nMission = kAirMissionDayBombing;
-    DocumentTargetChooser chooser(*this);
-    if (!organiser->OrganizeStrategicBombing(chooser, GetBomberKeyTypes())) return 0;
-    return PostStrategicRaid(*this, std::move(organiser));
+    ThinkingTargetChooser chooser(*this);
+    if (!organiser->OrganizeStrategicBombing(chooser, m_doc.GetBomberKeyTypes())) return 0;
+    return PostStrategicRaid(m_doc, std::move(organiser));
 }
 
-int CTamrelDoc::ThinkWestCoastBombing(CTF* fleet) {
+int CAlliedAirThinking::ThinkWestCoastBombing(CTF* fleet) {
     if (fleet) return 0;
     AIR_TRACE(2, "☆西部根拠地戦略爆撃");
     CBaseArray sources;
-    m_UsMainlandBaseArray.CollectWestCoastBases(&sources);
+    m_doc.m_UsMainlandBaseArray.CollectWestCoastBases(&sources);
     for (CBase* base : DrawnOrder(BasesOf(sources))) {
-        if (!m_Weather.IsNoWorseThan(*base, kWeatherSnow) || base->m_nAirfield < kWestCoastAirfield) continue;
+        if (!m_doc.m_Weather.IsNoWorseThan(*base, kWeatherSnow) || base->m_nAirfield < kWestCoastAirfield) continue;
         auto organiser = std::make_unique<CAirOrganizeBase>(base);
         organiser->m_nTargetClass = CAirOrganize::kTargetClassFactory;
         organiser->m_nMission = kAirMissionDayBombing;
-        DocumentTargetChooser chooser(*this);
-        if (organiser->OrganizeWesternStrategicBombing(chooser)) return PostStrategicRaid(*this, std::move(organiser));
+        ThinkingTargetChooser chooser(*this);
+        if (organiser->OrganizeWesternStrategicBombing(chooser)) return PostStrategicRaid(m_doc, std::move(organiser));
     }
     return 0;
 }
@@ -275,14 +277,14 @@ const char* StrategicTargetRefusal(CBase& base, const CBase& source, const CWeat
 
 } // namespace
 
-void CTamrelDoc::ChooseStrategicBombingTarget(CBase& source, StrategicTargetTable& table, const CBomberList& bombers,
-                                              bool noRangeLimit) {
+void CAlliedAirThinking::ChooseStrategicBombingTarget(CBase& source, StrategicTargetTable& table,
+                                                      const CBomberList& bombers, bool noRangeLimit) {
     AIR_TRACE(4, "☆戦略爆撃目標算定");
-    for (int i = 0; i < m_BaseArray.GetSize(); ++i) {
-        CBase* base = m_BaseArray.GetAtOrNull(i);
+    for (int i = 0; i < m_doc.m_BaseArray.GetSize(); ++i) {
+        CBase* base = m_doc.m_BaseArray.GetAtOrNull(i);
         if (!base) continue;
         AIR_TRACE(6, "%s", base->GetDisplayName().GetString());
-        if (const char* refusal = StrategicTargetRefusal(*base, source, m_Weather, m_SinarioHeader)) {
+        if (const char* refusal = StrategicTargetRefusal(*base, source, m_doc.m_Weather, m_doc.m_SinarioHeader)) {
             AIR_TRACE(8, "%s", refusal);
             continue;
         }
@@ -297,7 +299,7 @@ void CTamrelDoc::ChooseStrategicBombingTarget(CBase& source, StrategicTargetTabl
         }
         CShipArray ships;
         candidate.antiAircraft =
-            m_ShipArray.CollectShipsAtBase(base, &ships)->CountHighAngleGuns() + base->GetAntiAirFire();
+            m_doc.m_ShipArray.CollectShipsAtBase(base, &ships)->CountHighAngleGuns() + base->GetAntiAirFire();
         if (base->m_nAirfield >= kDefendingAirfield)
             base->m_AirList.CountSpecialFighters(candidate.highAltitudeFighters, candidate.nightFighters);
         const int reach = candidate.bombersInReach;

@@ -1,5 +1,7 @@
 // The Allied side's answer to a raid over one of its bases or fleets: the computer chooses the
 // interceptors within the raid's response level and they rise at once, with no dialog.
+#include "ai/AlliedInterception.h"
+
 #include <memory>
 
 #include "air/AirForce.h"
@@ -27,8 +29,8 @@ constexpr int AlliedInterceptionMission(int raidMission, bool fromFleet) {
 
 } // namespace
 
-int CTamrelDoc::OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) {
-    const CSinarioHeader& header = m_SinarioHeader;
+int CAlliedInterception::OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) {
+    const CSinarioHeader& header = m_doc.m_SinarioHeader;
     if (header.m_nSinarioNumber == kSurpriseScenario && header.m_nTurn == kSurpriseTurn &&
         header.m_bSkipAlliedInterception)
         return 0;
@@ -41,12 +43,12 @@ int CTamrelDoc::OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender
             interceptors.reset(organiser->CreateAirForce());
     }
     if (!interceptors) return 0;
-    RecordEngagedAircraft(*interceptors);
+    m_doc.RecordEngagedAircraft(*interceptors);
     raid.SetInterceptors(interceptors.release());
     return 1;
 }
 
-std::unique_ptr<CAirOrganizeBase> CTamrelDoc::OrganizeBaseInterceptors(CAirForce& raid, CBase& base) {
+std::unique_ptr<CAirOrganizeBase> CAlliedInterception::OrganizeBaseInterceptors(CAirForce& raid, CBase& base) {
     if (base.GetAirfield() < kMinInterceptionAirfield) return nullptr;
     auto organiser = std::make_unique<CAirOrganizeBase>(&base);
     organiser->m_pResponseLevel = raid.m_pResponseLevel.get();
@@ -56,9 +58,9 @@ std::unique_ptr<CAirOrganizeBase> CTamrelDoc::OrganizeBaseInterceptors(CAirForce
     return organiser;
 }
 
-std::unique_ptr<CAirOrganizeForce> CTamrelDoc::OrganizeFleetInterceptors(CAirForce& raid, CTF& fleet) {
+std::unique_ptr<CAirOrganizeForce> CAlliedInterception::OrganizeFleetInterceptors(CAirForce& raid, CTF& fleet) {
     auto organiser = std::make_unique<CAirOrganizeForce>();
-    organiser->SetFleet(&fleet, m_ShipArray);
+    organiser->SetFleet(&fleet, m_doc.m_ShipArray);
     organiser->m_pResponseLevel = raid.m_pResponseLevel.get();
     organiser->m_nMission = AlliedInterceptionMission(raid.m_nMission, true);
     organiser->PlanInterception();

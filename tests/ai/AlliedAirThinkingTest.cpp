@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/AlliedAirThinking.h"
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganizeBase.h"
 #include "air/AirOrganizeForce.h"
@@ -106,7 +107,7 @@ TEST_F(AirThinkWorld, ThePatternSetsTheOrderOfTheFourDecisions) {
         const int pattern = RandomBelow(100) / 25;
         SeedRandom(seed);
         TraceCapture traces(TraceCapture::Keep::TextLines);
-        EXPECT_EQ(doc.ThinkAirOperation(nullptr), 0);
+        EXPECT_EQ(CAlliedAirThinking(doc).ThinkAirOperation(nullptr), 0);
         std::vector<std::string> heads;
         for (const std::string& line : traces.Lines(kAirTraceChannel)) {
             const size_t start = line.find_first_not_of(' ');
@@ -127,7 +128,7 @@ TEST_F(AirThinkWorld, TheSkipFlagStopsTheAirThinkingBeforeItDrawsAnything) {
     SeedRandom(3);
     const int next = RandomBelow(1000);
     SeedRandom(3);
-    EXPECT_EQ(doc.ThinkAirOperation(nullptr), 0);
+    EXPECT_EQ(CAlliedAirThinking(doc).ThinkAirOperation(nullptr), 0);
     EXPECT_TRUE(recorder.posts.empty());
     EXPECT_EQ(RandomBelow(1000), next);
 }
@@ -152,7 +153,7 @@ TEST_F(AirThinkWorld, ACarrierFleetStrikesOnlyInFairWeatherWhileAnAirfieldFliesU
         SCOPED_TRACE(c.name);
         doc.m_Weather.m_anCode[0] = c.code;
         recorder.Clear();
-        const int started = doc.ThinkTacticalBombing(nullptr, 0);
+        const int started = CAlliedAirThinking(doc).ThinkTacticalBombing(nullptr, 0);
         // The fleets are tried before the bases.
         CBasePoint* expected = c.carrierFlies    ? static_cast<CBasePoint*>(carrierFleet)
                                : c.airfieldFlies ? static_cast<CBasePoint*>(airfield)
@@ -178,14 +179,14 @@ TEST_F(AirThinkWorld, ACarrierFleetStrikesOnlyInFairWeatherWhileAnAirfieldFliesU
 TEST_F(AirThinkWorld, WithAFleetGivenOnlyItsCarriersAreTried) {
     doc.m_Weather.m_anCode[0] = kWeatherRain;
     // The airfield could strike, but the per-fleet pass looks at the fleet alone.
-    EXPECT_EQ(doc.ThinkTacticalBombing(carrierFleet, 0), 0);
-    EXPECT_EQ(doc.ThinkTacticalBombing(carrierFleet, 1), 0);
-    EXPECT_EQ(doc.ThinkStrategicBombing(carrierFleet), 0);
-    EXPECT_EQ(doc.ThinkWestCoastBombing(carrierFleet), 0);
+    EXPECT_EQ(CAlliedAirThinking(doc).ThinkTacticalBombing(carrierFleet, 0), 0);
+    EXPECT_EQ(CAlliedAirThinking(doc).ThinkTacticalBombing(carrierFleet, 1), 0);
+    EXPECT_EQ(CAlliedAirThinking(doc).ThinkStrategicBombing(carrierFleet), 0);
+    EXPECT_EQ(CAlliedAirThinking(doc).ThinkWestCoastBombing(carrierFleet), 0);
     EXPECT_TRUE(recorder.posts.empty());
 
     doc.m_Weather.m_anCode[0] = kWeatherCloudy;
-    EXPECT_EQ(doc.ThinkTacticalBombing(carrierFleet, 0), 1);
+    EXPECT_EQ(CAlliedAirThinking(doc).ThinkTacticalBombing(carrierFleet, 0), 1);
     EXPECT_EQ(PostedSource(), carrierFleet);
 }
 
@@ -193,7 +194,7 @@ TEST_F(AirThinkWorld, TheWeatherRefusalIsTracedAndNothingIsOrganised) {
     doc.m_Weather.m_anCode[0] = kWeatherRain;
     const ScopedCheckFlag traced(CFUSAAIROPERATION);
     TraceCapture traces(TraceCapture::Keep::TextLines);
-    EXPECT_EQ(doc.TryFleetStrikeFromFleet(*carrierFleet), 0);
+    EXPECT_EQ(CAlliedAirThinking(doc).TryFleetStrikeFromFleet(*carrierFleet), 0);
     const std::vector<std::string> lines = traces.Lines(kAirTraceChannel);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("の艦隊爆撃"), std::string::npos) << lines[0];
@@ -284,7 +285,7 @@ TEST_F(StrategicBombingWorld, AFactoryBelowFiftyOrOutOfTheRulesIsNeverATarget) {
         StrategicTargetTable table;
         const ScopedCheckFlag traced(CFUSAAIROPERATION);
         TraceCapture traces(TraceCapture::Keep::TextLines);
-        doc.ChooseStrategicBombingTarget(*source, table, HeavyBombers(b29, 60, 3000), false);
+        CAlliedAirThinking(doc).ChooseStrategicBombingTarget(*source, table, HeavyBombers(b29, 60, 3000), false);
         ASSERT_EQ(table.candidates.size(), 1u);
         EXPECT_EQ(table.candidates[0].base, tokyo);
         ASSERT_NE(table.GetChosen(), nullptr);
@@ -301,7 +302,7 @@ TEST_F(StrategicBombingWorld, AFactoryBelowFiftyOrOutOfTheRulesIsNeverATarget) {
     // Tokyo at 49 as well: nothing is chosen and the table keeps its index.
     tokyo->m_nFactoryScale = 49;
     StrategicTargetTable table;
-    doc.ChooseStrategicBombingTarget(*source, table, HeavyBombers(b29, 60, 3000), false);
+    CAlliedAirThinking(doc).ChooseStrategicBombingTarget(*source, table, HeavyBombers(b29, 60, 3000), false);
     EXPECT_TRUE(table.candidates.empty());
     EXPECT_EQ(table.chosenIndex, -1);
     EXPECT_EQ(table.GetChosen(), nullptr);
@@ -315,11 +316,11 @@ TEST_F(StrategicBombingWorld, FiftyBombersMustReachUnlessTheRaidHasNoRangeLimit)
     bombers.Add(b17, 49, 1600);
     bombers.Add(b24, 40, 1599);
     StrategicTargetTable table;
-    doc.ChooseStrategicBombingTarget(*source, table, bombers, false);
+    CAlliedAirThinking(doc).ChooseStrategicBombingTarget(*source, table, bombers, false);
     EXPECT_TRUE(table.candidates.empty()) << "49 reach 1,600 km";
 
     bombers.Add(b17, 1, 1600);
-    doc.ChooseStrategicBombingTarget(*source, table, bombers, false);
+    CAlliedAirThinking(doc).ChooseStrategicBombingTarget(*source, table, bombers, false);
     ASSERT_EQ(table.candidates.size(), 1u);
     EXPECT_EQ(table.candidates[0].distance, 1600);
     EXPECT_EQ(table.candidates[0].bombersInReach, 50);
@@ -327,7 +328,7 @@ TEST_F(StrategicBombingWorld, FiftyBombersMustReachUnlessTheRaidHasNoRangeLimit)
     StrategicTargetTable western;
     CBomberList few;
     few.Add(b17, 5, 1);
-    doc.ChooseStrategicBombingTarget(*source, western, few, true);
+    CAlliedAirThinking(doc).ChooseStrategicBombingTarget(*source, western, few, true);
     ASSERT_EQ(western.candidates.size(), 1u);
     EXPECT_EQ(western.candidates[0].distance, 0);
     EXPECT_EQ(western.candidates[0].bombersInReach, 5);
@@ -357,7 +358,7 @@ public:
     }
     StrategicTargetTable Choose() {
         StrategicTargetTable table;
-        doc.ChooseStrategicBombingTarget(*source, table, bombers, false);
+        CAlliedAirThinking(doc).ChooseStrategicBombingTarget(*source, table, bombers, false);
         return table;
     }
     int LevelOf(const StrategicTargetTable& table, const CBase* base) const {
@@ -444,7 +445,7 @@ TEST_F(StrategicBombingWorld, AStrategicRaidIsOrganisedAndPostedAgainstTheChosen
     CBase* saipan = AlliedAirfield("ｻｲﾊﾟﾝ", 100); // 1,600 km
     CAir* b29 = Type({.name = "B29", .kind = kAirKindHeavyBomber, .range = 1800});
     Station(*saipan, b29, 60);
-    ASSERT_EQ(doc.ThinkStrategicBombing(nullptr), 1);
+    ASSERT_EQ(CAlliedAirThinking(doc).ThinkStrategicBombing(nullptr), 1);
     ASSERT_EQ(recorder.posts.size(), 1u);
     EXPECT_EQ(recorder.posts[0].step, TurnStep::AlliedAirMission);
     const AirMissionOrder* order = recorder.OrderOf<AirMissionOrder>(0);
@@ -459,7 +460,7 @@ TEST_F(StrategicBombingWorld, AStrategicRaidIsOrganisedAndPostedAgainstTheChosen
     recorder.Clear();
     saipan->m_AirList.Clear();
     Station(*saipan, b29, 49);
-    EXPECT_EQ(doc.ThinkStrategicBombing(nullptr), 0);
+    EXPECT_EQ(CAlliedAirThinking(doc).ThinkStrategicBombing(nullptr), 0);
     EXPECT_TRUE(recorder.posts.empty());
 }
 

@@ -2,6 +2,8 @@
 // flying boats to their relay and resident bases, C47s on their supply route, one reconnaissance a
 // turn, and the paratroop drop that opens a land attack. Every mission found is handed to the main
 // frame with the air-mission step.
+#include "ai/AlliedAirMoveThinking.h"
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -77,17 +79,17 @@ int HandOverAirMission(CTamrelDoc::IAlliedStepPoster& poster, std::unique_ptr<CA
 
 } // namespace
 
-int CTamrelDoc::ThinkAirMove() {
-    if (CheckFlags[CFUSAAIRMOVESKIP] || !m_pAlliedStepPoster) return 0;
+int CAlliedAirMoveThinking::ThinkAirMove() {
+    if (CheckFlags[CFUSAAIRMOVESKIP] || !m_doc.m_pAlliedStepPoster) return 0;
     return ThinkAircraftTransfer() || ThinkPbyMove() || ThinkC47Move() || ThinkReconnaissance() ? 1 : 0;
 }
 
-int CTamrelDoc::ThinkAircraftTransfer() {
-    if (!m_pAlliedStepPoster) return 0;
+int CAlliedAirMoveThinking::ThinkAircraftTransfer() {
+    if (!m_doc.m_pAlliedStepPoster) return 0;
     AirMoveTrace(0, "☆航空機移動");
     CBaseArray from;
     CBaseArray to;
-    m_BaseArray.CollectAlliedAdvanceLinks(from, to);
+    m_doc.m_BaseArray.CollectAlliedAdvanceLinks(from, to);
     if (CheckFlags[CFUSAAIROPERATION]) {
         AirMoveTrace(2, "使用可能ルート");
         for (int i = 0; i < from.GetSize(); ++i)
@@ -95,7 +97,7 @@ int CTamrelDoc::ThinkAircraftTransfer() {
                          from.GetAtOrNull(i)->GetDisplayName().GetString(),
                          to.GetAtOrNull(i)->GetDisplayName().GetString());
     }
-    const int turn = m_SinarioHeader.m_nTurn;
+    const int turn = m_doc.m_SinarioHeader.m_nTurn;
     while (from.GetSize() > 0) {
         const int drawn = RandomBelow(from.GetSize());
         CBase* source = from.GetAtOrNull(drawn);
@@ -106,8 +108,8 @@ int CTamrelDoc::ThinkAircraftTransfer() {
         if (CheckFlags[CFUSAAIROPERATION])
             FlaggedTrace(CFUSAAIROPERATION, kAirMoveChannel, "%*s%-13s->%-13sの移動", 2, "",
                          source->GetDisplayName().GetString(), destination->GetDisplayName().GetString());
-        if (!source->IsWeatherNoWorseThan(m_Weather, kWeatherSnow) ||
-            !destination->IsWeatherNoWorseThan(m_Weather, kWeatherSnow)) {
+        if (!source->IsWeatherNoWorseThan(m_doc.m_Weather, kWeatherSnow) ||
+            !destination->IsWeatherNoWorseThan(m_doc.m_Weather, kWeatherSnow)) {
             AirMoveTrace(4, "天候不良");
             continue;
         }
@@ -120,23 +122,24 @@ int CTamrelDoc::ThinkAircraftTransfer() {
             continue;
         }
         std::unique_ptr<CAirOrganizeBase> organiser = TransferFrom(*source, *destination);
-        if (organiser->OrganizeAircraftMove()) return HandOverAirMission(*m_pAlliedStepPoster, std::move(organiser));
+        if (organiser->OrganizeAircraftMove())
+            return HandOverAirMission(*m_doc.m_pAlliedStepPoster, std::move(organiser));
     }
     return 0;
 }
 
-int CTamrelDoc::ThinkPbyMove() {
-    if (!m_pAlliedStepPoster) return 0;
+int CAlliedAirMoveThinking::ThinkPbyMove() {
+    if (!m_doc.m_pAlliedStepPoster) return 0;
     AirMoveTrace(0, "☆PBY移動");
     CBaseArray destinations;
-    m_BaseArray.CollectPbyShortBases(m_Weather, &destinations);
+    m_doc.m_BaseArray.CollectPbyShortBases(m_doc.m_Weather, &destinations);
     while (destinations.GetSize() > 0) {
         const int drawn = RandomBelow(destinations.GetSize());
         CBase* destination = destinations.GetAtOrNull(drawn);
         destinations.RemoveAt(drawn);
         if (!destination) continue;
         CBaseArray sources;
-        m_BaseArray.CollectPbySources(*destination, m_Weather, &sources);
+        m_doc.m_BaseArray.CollectPbySources(*destination, m_doc.m_Weather, &sources);
         if (sources.GetSize() == 0) continue;
         CBase* source = sources.ChoosePbySource(destination);
         if (!source) continue;
@@ -145,22 +148,22 @@ int CTamrelDoc::ThinkPbyMove() {
                          destination->GetDisplayName().GetString(), source->GetDisplayName().GetString());
         std::unique_ptr<CAirOrganizeBase> organiser = TransferFrom(*source, *destination);
         if (organiser->OrganizePbyMove(destination->GetPbyRoom()))
-            return HandOverAirMission(*m_pAlliedStepPoster, std::move(organiser));
+            return HandOverAirMission(*m_doc.m_pAlliedStepPoster, std::move(organiser));
     }
     return 0;
 }
 
-int CTamrelDoc::ThinkC47Move() {
-    if (!m_pAlliedStepPoster) return 0;
+int CAlliedAirMoveThinking::ThinkC47Move() {
+    if (!m_doc.m_pAlliedStepPoster) return 0;
     AirMoveTrace(0, "☆C47移動");
     return TryC47Move(kC47Patna, kC47Moulmein) || TryC47Move(kC47Delhi, kC47Patna) ? 1 : 0;
 }
 
-int CTamrelDoc::TryC47Move(const char* from, const char* to) {
-    if (!m_pAlliedStepPoster) return 0;
+int CAlliedAirMoveThinking::TryC47Move(const char* from, const char* to) {
+    if (!m_doc.m_pAlliedStepPoster) return 0;
     FlaggedTrace(CFUSAAIROPERATION, kAirMoveChannel, "%*s☆%s->%sC47移動", 2, "", from, to);
-    CBase* source = m_BaseArray.FindByName(from);
-    CBase* destination = m_BaseArray.FindByName(to);
+    CBase* source = m_doc.m_BaseArray.FindByName(from);
+    CBase* destination = m_doc.m_BaseArray.FindByName(to);
     if (!source || !destination) return 0;
     for (CBase* end : {source, destination}) {
         if (end->GetOwner() != kSideAllied) {
@@ -169,7 +172,7 @@ int CTamrelDoc::TryC47Move(const char* from, const char* to) {
         }
     }
     for (CBase* end : {source, destination}) {
-        if (!end->IsWeatherNoWorseThan(m_Weather, kWeatherSnow)) {
+        if (!end->IsWeatherNoWorseThan(m_doc.m_Weather, kWeatherSnow)) {
             AirMoveTraceName(4, "%*s%s悪天候", *end);
             return 0;
         }
@@ -178,42 +181,43 @@ int CTamrelDoc::TryC47Move(const char* from, const char* to) {
         AirMoveTrace(4, "飛行場不足");
         return 0;
     }
-    if (!destination->HasEnoughMaintenance(m_SinarioHeader.m_nTurn)) {
+    if (!destination->HasEnoughMaintenance(m_doc.m_SinarioHeader.m_nTurn)) {
         AirMoveTrace(4, "移動先整備限界オーバー");
         return 0;
     }
     std::unique_ptr<CAirOrganizeBase> organiser = TransferFrom(*source, *destination);
     if (!organiser->OrganizeC47Move(*destination)) return 0;
-    return HandOverAirMission(*m_pAlliedStepPoster, std::move(organiser));
+    return HandOverAirMission(*m_doc.m_pAlliedStepPoster, std::move(organiser));
 }
 
-int CTamrelDoc::ThinkReconnaissance() {
-    if (!m_pAlliedStepPoster || m_SinarioHeader.m_bReconDone) return 0;
+int CAlliedAirMoveThinking::ThinkReconnaissance() {
+    if (!m_doc.m_pAlliedStepPoster || m_doc.m_SinarioHeader.m_bReconDone) return 0;
     return RandomBelow(100) < kReconBaseChance ? TryBaseReconnaissance() : TryFleetReconnaissance();
 }
 
-int CTamrelDoc::TryBaseReconnaissance() {
-    if (!m_pAlliedStepPoster) return 0;
+int CAlliedAirMoveThinking::TryBaseReconnaissance() {
+    if (!m_doc.m_pAlliedStepPoster) return 0;
     AirMoveTrace(0, "☆根拠地偵察");
     CBaseArray bases;
-    m_BaseArray.CollectAlliedFairWeather(m_Weather, &bases);
+    m_doc.m_BaseArray.CollectAlliedFairWeather(m_doc.m_Weather, &bases);
     if (bases.GetSize() == 0) return 0;
     CBase* base = bases.GetAtOrNull(RandomBelow(bases.GetSize()));
     if (!base) return 0;
     AirMoveTraceName(2, "%*s☆偵察元根拠地%s", *base);
     auto organiser = std::make_unique<CAirOrganizeBase>(base);
     organiser->m_nMission = kAirMissionReconnaissance;
-    const AirPlanningWorld world{m_BaseArray, m_ShipArray, m_TFArray, m_Weather, m_SinarioHeader};
+    const AirPlanningWorld world{m_doc.m_BaseArray, m_doc.m_ShipArray, m_doc.m_TFArray, m_doc.m_Weather,
+                                 m_doc.m_SinarioHeader};
     if (!organiser->OrganizeReconnaissance(world)) return 0;
-    return HandOverAirMission(*m_pAlliedStepPoster, std::move(organiser));
+    return HandOverAirMission(*m_doc.m_pAlliedStepPoster, std::move(organiser));
 }
 
-int CTamrelDoc::TryFleetReconnaissance() {
-    if (!m_pAlliedStepPoster) return 0;
+int CAlliedAirMoveThinking::TryFleetReconnaissance() {
+    if (!m_doc.m_pAlliedStepPoster) return 0;
     AirMoveTrace(0, "☆艦隊偵察");
     std::vector<CTF*> fleets;
-    for (int i = 0; i < m_TFArray.GetSize(); ++i) {
-        CTF* fleet = m_TFArray.GetAtOrNull(i);
+    for (int i = 0; i < m_doc.m_TFArray.GetSize(); ++i) {
+        CTF* fleet = m_doc.m_TFArray.GetAtOrNull(i);
         if (fleet && fleet->IsAllied()) fleets.push_back(fleet);
     }
     if (fleets.empty()) return 0;
@@ -221,23 +225,24 @@ int CTamrelDoc::TryFleetReconnaissance() {
     // A fleet in port scouts nothing.
     if (fleet->GetPortBase()) return 0;
     AirMoveTraceName(2, "%*s偵察艦隊%s", *fleet);
-    if (!m_Weather.IsNoWorseThan(*fleet, kWeatherCloudy)) {
+    if (!m_doc.m_Weather.IsNoWorseThan(*fleet, kWeatherCloudy)) {
         AirMoveTrace(2, "悪天候");
         return 0;
     }
     auto organiser = std::make_unique<CAirOrganizeForce>();
-    organiser->SetFleet(fleet, m_ShipArray);
+    organiser->SetFleet(fleet, m_doc.m_ShipArray);
     organiser->m_nMission = kAirMissionReconnaissance;
-    const AirPlanningWorld world{m_BaseArray, m_ShipArray, m_TFArray, m_Weather, m_SinarioHeader};
+    const AirPlanningWorld world{m_doc.m_BaseArray, m_doc.m_ShipArray, m_doc.m_TFArray, m_doc.m_Weather,
+                                 m_doc.m_SinarioHeader};
     if (!organiser->PlanReconnaissance(world)) return 0;
-    return HandOverAirMission(*m_pAlliedStepPoster, std::move(organiser));
+    return HandOverAirMission(*m_doc.m_pAlliedStepPoster, std::move(organiser));
 }
 
-int CTamrelDoc::ThinkAirborneOperation(LandAttackOrder& order) {
-    if (!m_pAlliedStepPoster || !order.units || !order.target) return 0;
+int CAlliedAirMoveThinking::ThinkAirborneOperation(LandAttackOrder& order) {
+    if (!m_doc.m_pAlliedStepPoster || !order.units || !order.target) return 0;
     CBase& target = *order.target;
     AirMoveTrace(0, "☆空挺作戦思考");
-    if (!target.IsWeatherNoWorseThan(m_Weather, kWeatherRoughSea)) {
+    if (!target.IsWeatherNoWorseThan(m_doc.m_Weather, kWeatherRoughSea)) {
         AirMoveTraceName(2, "%*s目的地(%s)悪天候", target);
         return 0;
     }
@@ -251,7 +256,7 @@ int CTamrelDoc::ThinkAirborneOperation(LandAttackOrder& order) {
         AirMoveTrace(2, "編成部隊数オーバー空挺部隊を入れられない");
         return 0;
     }
-    CBase* airborneBase = m_BaseArray.FindAirborneBase(target, m_Weather);
+    CBase* airborneBase = m_doc.m_BaseArray.FindAirborneBase(target, m_doc.m_Weather);
     if (!airborneBase) return 0;
     AirMoveTraceName(2, "%*s空挺降下拠点%s", *airborneBase);
     auto organiser = std::make_unique<CAirOrganizeBase>(airborneBase);
@@ -267,5 +272,5 @@ int CTamrelDoc::ThinkAirborneOperation(LandAttackOrder& order) {
     plan->m_pOrigin = order.source;
     plan->m_pTarget = &target;
     organiser->m_pAttackPlan = std::move(plan);
-    return HandOverAirMission(*m_pAlliedStepPoster, std::move(organiser));
+    return HandOverAirMission(*m_doc.m_pAlliedStepPoster, std::move(organiser));
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "ai/AlliedAirMoveThinking.h"
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganizeBase.h"
 #include "air/AirOrganizeForce.h"
@@ -93,7 +94,7 @@ TEST_F(AirMoveThinkingTest, AircraftFlyAlongAnAirRouteFromAnEmergenceBase) {
         sydney->m_pAirAdvance[0] = port;
         Park(*sydney, p40, 30);
 
-        EXPECT_EQ(m_doc.ThinkAircraftTransfer(), c.flies ? 1 : 0) << c.what;
+        EXPECT_EQ(CAlliedAirMoveThinking(m_doc).ThinkAircraftTransfer(), c.flies ? 1 : 0) << c.what;
         if (c.flies) {
             CAirOrganizeBase* mission = PostedMission();
             ASSERT_NE(mission, nullptr) << c.what;
@@ -136,7 +137,7 @@ TEST_F(AirMoveThinkingTest, APbySourceKeepsTwelveAndABaseWithTwelveIsNoSource) {
         CBase* espiritu = Field("ｴｽﾋﾟﾘｯﾂｻﾝﾄ", kSideAllied, CPoint(200, 450));
         Park(*espiritu, pby, c.atSource, c.moved);
 
-        EXPECT_EQ(m_doc.ThinkPbyMove(), c.expected > 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(CAlliedAirMoveThinking(m_doc).ThinkPbyMove(), c.expected > 0 ? 1 : 0) << c.what;
         if (c.expected > 0) {
             CAirOrganizeBase* mission = PostedMission();
             ASSERT_NE(mission, nullptr) << c.what;
@@ -173,7 +174,7 @@ TEST_F(AirMoveThinkingTest, ARelayBaseNeverFeedsAnotherRelayBase) {
         // The source is full itself: only the destination is short.
         Park(*source, pby, 30);
 
-        EXPECT_EQ(m_doc.ThinkPbyMove(), c.expected > 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(CAlliedAirMoveThinking(m_doc).ThinkPbyMove(), c.expected > 0 ? 1 : 0) << c.what;
         if (c.expected > 0) {
             CAirOrganizeBase* mission = PostedMission();
             ASSERT_NE(mission, nullptr) << c.what;
@@ -193,11 +194,11 @@ TEST_F(AirMoveThinkingTest, TheAirMovesStopAtOnceUnderTheirSkipFlag) {
     Park(*Field("ｴｽﾋﾟﾘｯﾂｻﾝﾄ", kSideAllied, CPoint(200, 450)), pby, 20);
     {
         ScopedCheckFlag skip(CFUSAAIRMOVESKIP);
-        EXPECT_EQ(m_doc.ThinkAirMove(), 0);
+        EXPECT_EQ(CAlliedAirMoveThinking(m_doc).ThinkAirMove(), 0);
         EXPECT_TRUE(m_steps->posts.empty());
     }
     // No air route: the PBYs are the first move found.
-    EXPECT_EQ(m_doc.ThinkAirMove(), 1);
+    EXPECT_EQ(CAlliedAirMoveThinking(m_doc).ThinkAirMove(), 1);
     CAirOrganizeBase* mission = PostedMission();
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission->m_pTarget, noumea);
@@ -216,7 +217,7 @@ TEST_F(AirMoveThinkingTest, TheSecondC47RouteIsTriedOnlyWhenTheFirstFails) {
         Station(base->m_CorpsList, paratroops, 6);
     }
 
-    ASSERT_EQ(m_doc.ThinkC47Move(), 1);
+    ASSERT_EQ(CAlliedAirMoveThinking(m_doc).ThinkC47Move(), 1);
     CAirOrganizeBase* mission = PostedMission();
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission->GetBase(), patna);
@@ -229,7 +230,7 @@ TEST_F(AirMoveThinkingTest, TheSecondC47RouteIsTriedOnlyWhenTheFirstFails) {
 
     // Moulmein falls: the C47s fly from Delhi to Patna instead.
     moulmein->m_nSide = kSideJapan;
-    ASSERT_EQ(m_doc.ThinkC47Move(), 1);
+    ASSERT_EQ(CAlliedAirMoveThinking(m_doc).ThinkC47Move(), 1);
     mission = PostedMission();
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission->GetBase(), delhi);
@@ -238,7 +239,7 @@ TEST_F(AirMoveThinkingTest, TheSecondC47RouteIsTriedOnlyWhenTheFirstFails) {
 
     // Patna falls too: neither route.
     patna->m_nSide = kSideJapan;
-    EXPECT_EQ(m_doc.ThinkC47Move(), 0);
+    EXPECT_EQ(CAlliedAirMoveThinking(m_doc).ThinkC47Move(), 0);
     EXPECT_TRUE(m_steps->posts.empty());
 }
 
@@ -258,11 +259,11 @@ TEST_F(AirMoveThinkingTest, AReconnaissanceTriesOneDrawnBaseAndOnlyOnceATurn) {
 
     // A base reconnaissance (roll below 50) that draws the empty base tries no other.
     SeedWhere([] { return RandomBelow(100) < 50 && RandomBelow(2) == 1; });
-    EXPECT_EQ(m_doc.ThinkReconnaissance(), 0);
+    EXPECT_EQ(CAlliedAirMoveThinking(m_doc).ThinkReconnaissance(), 0);
     EXPECT_TRUE(m_steps->posts.empty());
 
     SeedWhere([] { return RandomBelow(100) < 50 && RandomBelow(2) == 0; });
-    EXPECT_EQ(m_doc.ThinkReconnaissance(), 1);
+    EXPECT_EQ(CAlliedAirMoveThinking(m_doc).ThinkReconnaissance(), 1);
     CAirOrganizeBase* mission = PostedMission();
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission->GetBase(), darwin);
@@ -272,13 +273,13 @@ TEST_F(AirMoveThinkingTest, AReconnaissanceTriesOneDrawnBaseAndOnlyOnceATurn) {
 
     // A fleet reconnaissance (roll 50 or more) without an Allied fleet: the bases are not tried.
     SeedWhere([] { return RandomBelow(100) >= 50; });
-    EXPECT_EQ(m_doc.ThinkReconnaissance(), 0);
+    EXPECT_EQ(CAlliedAirMoveThinking(m_doc).ThinkReconnaissance(), 0);
     EXPECT_TRUE(m_steps->posts.empty());
 
     // Once a scout has reached a Japanese target this turn, nothing more.
     m_doc.m_SinarioHeader.m_bReconDone = 1;
     SeedWhere([] { return RandomBelow(100) < 50 && RandomBelow(2) == 0; });
-    EXPECT_EQ(m_doc.ThinkReconnaissance(), 0);
+    EXPECT_EQ(CAlliedAirMoveThinking(m_doc).ThinkReconnaissance(), 0);
     EXPECT_TRUE(m_steps->posts.empty());
 }
 
@@ -336,7 +337,7 @@ TEST_F(AirMoveThinkingTest, AFleetReconnaissanceSendsTheFleetsSeaplanesAtAJapane
         // A fleet reconnaissance (roll 50 or more); the fleet is the only one to draw.
         SeedWhere([] { return RandomBelow(100) >= 50; });
 
-        EXPECT_EQ(m_doc.ThinkReconnaissance(), c.scouts ? 1 : 0) << c.what;
+        EXPECT_EQ(CAlliedAirMoveThinking(m_doc).ThinkReconnaissance(), c.scouts ? 1 : 0) << c.what;
         if (!c.scouts) {
             EXPECT_TRUE(m_steps->posts.empty()) << c.what;
             continue;
@@ -393,7 +394,7 @@ protected:
 
 TEST_F(AirborneThinkingTest, TheDropFliesFromTheAirborneBaseAndTakesTheAttackWithIt) {
     CCorpsListPlus* units = order.units.get();
-    ASSERT_EQ(m_doc.ThinkAirborneOperation(order), 1);
+    ASSERT_EQ(CAlliedAirMoveThinking(m_doc).ThinkAirborneOperation(order), 1);
     CAirOrganizeBase* mission = PostedMission();
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission->GetBase(), airborneBase);
@@ -437,7 +438,7 @@ TEST_F(AirborneThinkingTest, NoDropWhenTheAttackHasNoRoomForParatroopsOrTheWeath
         // target's own test decides.
         SetWeather(*target, c.weather);
 
-        EXPECT_EQ(m_doc.ThinkAirborneOperation(order), c.drops ? 1 : 0) << c.what;
+        EXPECT_EQ(CAlliedAirMoveThinking(m_doc).ThinkAirborneOperation(order), c.drops ? 1 : 0) << c.what;
         EXPECT_EQ(m_steps->posts.size(), c.drops ? 1u : 0u) << c.what;
         EXPECT_EQ(order.units == nullptr, c.drops) << c.what << ": the units go with the drop, or stay";
         m_steps->Clear();
