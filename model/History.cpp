@@ -74,6 +74,18 @@ void DrawLine(CDC* dc, CPoint& point, const CString& text) {
     point.y += CHistory::kLineHeight;
 }
 
+void PutDown(CDC* dc, const TextLines& lines) {
+    if (!dc) return;
+    for (const TextLine& line : lines)
+        dc->TextOut(line.pos.x, line.pos.y, line.text);
+}
+
+void DrawShipLines(CDC* dc, CPoint& point, const CDeadShipArray& ships, CBasePoint* subject) {
+    TextLines lines;
+    ships.DrawLines(lines, point, subject);
+    PutDown(dc, lines);
+}
+
 // A presence flag, then the object's own record; loading makes or drops the object to match.
 template <class T> void SerializeOptional(CArchive& ar, std::unique_ptr<T>& object) {
     if (ar.IsStoring()) {
@@ -246,7 +258,7 @@ void CHistory::DrawEntry(CDC* dc, CPoint& point) const {
     }
     const int mode = GetDisplayMode();
     if (mode == kModeShipsOnly) {
-        if (m_pDeadShips) m_pDeadShips->DrawLines(dc, point, m_pSubject);
+        if (m_pDeadShips) DrawShipLines(dc, point, *m_pDeadShips, m_pSubject);
         return;
     }
     if (mode == kModeCapturesOnly) {
@@ -274,7 +286,7 @@ void CHistory::DrawEntry(CDC* dc, CPoint& point) const {
         if (m_pAirBombing && HasRaidLines(m_nType)) m_pAirBombing->PaintReport(dc, point, GetFactoryKind());
         if (IsPeaceNegotiation(m_nType) && m_bTreaty) DrawLine(dc, point, kTreatyLines[m_nType - 15]);
     }
-    if (m_pDeadShips) m_pDeadShips->DrawLines(dc, point, m_pSubject);
+    if (m_pDeadShips) DrawShipLines(dc, point, *m_pDeadShips, m_pSubject);
     if (!m_bFirstOfTurn && point == start) point.y -= kLineHeight;
 }
 
