@@ -80,9 +80,10 @@ void PutDown(CDC* dc, const TextLines& lines) {
         dc->TextOut(line.pos.x, line.pos.y, line.text);
 }
 
-void DrawShipLines(CDC* dc, CPoint& point, const CDeadShipArray& ships, CBasePoint* subject) {
+// Draws the lines that lay puts into its list.
+template <class Lay> void DrawLaidOut(CDC* dc, Lay&& lay) {
     TextLines lines;
-    ships.DrawLines(lines, point, subject);
+    lay(lines);
     PutDown(dc, lines);
 }
 
@@ -258,7 +259,7 @@ void CHistory::DrawEntry(CDC* dc, CPoint& point) const {
     }
     const int mode = GetDisplayMode();
     if (mode == kModeShipsOnly) {
-        if (m_pDeadShips) DrawShipLines(dc, point, *m_pDeadShips, m_pSubject);
+        if (m_pDeadShips) DrawLaidOut(dc, [&](TextLines& lines) { m_pDeadShips->DrawLines(lines, point, m_pSubject); });
         return;
     }
     if (mode == kModeCapturesOnly) {
@@ -272,7 +273,7 @@ void CHistory::DrawEntry(CDC* dc, CPoint& point) const {
         if (mode == kModeNormal) {
             DrawLine(dc, point, production);
             if (m_pAirList && (m_nType == kNavyAircraftProduction || m_nType == kArmyAircraftProduction))
-                m_pAirList->PaintReportLine(*dc, point);
+                DrawLaidOut(dc, [&](TextLines& lines) { m_pAirList->PaintReportLine(lines, point); });
             if (m_pTankList && m_nType == kTankProduction) m_pTankList->DrawHistoryLines(dc, point);
             if (m_pUnitList && m_nType == kMobilisation) m_pUnitList->DrawHistoryLines(dc, point);
         }
@@ -286,7 +287,7 @@ void CHistory::DrawEntry(CDC* dc, CPoint& point) const {
         if (m_pAirBombing && HasRaidLines(m_nType)) m_pAirBombing->PaintReport(dc, point, GetFactoryKind());
         if (IsPeaceNegotiation(m_nType) && m_bTreaty) DrawLine(dc, point, kTreatyLines[m_nType - 15]);
     }
-    if (m_pDeadShips) DrawShipLines(dc, point, *m_pDeadShips, m_pSubject);
+    if (m_pDeadShips) DrawLaidOut(dc, [&](TextLines& lines) { m_pDeadShips->DrawLines(lines, point, m_pSubject); });
     if (!m_bFirstOfTurn && point == start) point.y -= kLineHeight;
 }
 
