@@ -274,8 +274,10 @@ void CHistory::DrawEntry(CDC* dc, CPoint& point) const {
             DrawLine(dc, point, production);
             if (m_pAirList && (m_nType == kNavyAircraftProduction || m_nType == kArmyAircraftProduction))
                 DrawLaidOut(dc, [&](TextLines& lines) { m_pAirList->PaintReportLine(lines, point); });
-            if (m_pTankList && m_nType == kTankProduction) m_pTankList->DrawHistoryLines(dc, point);
-            if (m_pUnitList && m_nType == kMobilisation) m_pUnitList->DrawHistoryLines(dc, point);
+            if (m_pTankList && m_nType == kTankProduction)
+                DrawLaidOut(dc, [&](TextLines& lines) { m_pTankList->DrawHistoryLines(lines, point); });
+            if (m_pUnitList && m_nType == kMobilisation)
+                DrawLaidOut(dc, [&](TextLines& lines) { m_pUnitList->DrawHistoryLines(lines, point); });
         }
     } else if (FormatTitle(title)) {
         DrawLine(dc, point, title);
