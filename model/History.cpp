@@ -263,7 +263,8 @@ void CHistory::DrawEntry(CDC* dc, CPoint& point) const {
         return;
     }
     if (mode == kModeCapturesOnly) {
-        if (m_pLandBattle) m_pLandBattle->DrawOutcome(dc, point, m_pSubject);
+        if (m_pLandBattle)
+            DrawLaidOut(dc, [&](TextLines& lines) { m_pLandBattle->DrawOutcome(lines, point, m_pSubject); });
         return;
     }
     if (!m_bFirstOfTurn) point.y += kLineHeight;
@@ -282,9 +283,10 @@ void CHistory::DrawEntry(CDC* dc, CPoint& point) const {
     } else if (FormatTitle(title)) {
         DrawLine(dc, point, title);
         if (m_pLandBattle && (m_nType == kLandAttack || m_nType == kLandDefence)) {
-            m_pLandBattle->DrawForces(dc, point);
+            DrawLaidOut(dc, [&](TextLines& lines) { m_pLandBattle->DrawForces(lines, point); });
             const int shown = m_nType == kLandAttack ? CLandBattleInfo::kOutcomeTaken : CLandBattleInfo::kOutcomeFallen;
-            if (m_pLandBattle->m_nOutcome == shown) m_pLandBattle->DrawOutcome(dc, point, m_pSubject);
+            if (m_pLandBattle->m_nOutcome == shown)
+                DrawLaidOut(dc, [&](TextLines& lines) { m_pLandBattle->DrawOutcome(lines, point, m_pSubject); });
         }
         if (m_pAirBombing && HasRaidLines(m_nType)) m_pAirBombing->PaintReport(dc, point, GetFactoryKind());
         if (IsPeaceNegotiation(m_nType) && m_bTreaty) DrawLine(dc, point, kTreatyLines[m_nType - 15]);
