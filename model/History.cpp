@@ -288,7 +288,8 @@ void CHistory::DrawEntry(CDC* dc, CPoint& point) const {
             if (m_pLandBattle->m_nOutcome == shown)
                 DrawLaidOut(dc, [&](TextLines& lines) { m_pLandBattle->DrawOutcome(lines, point, m_pSubject); });
         }
-        if (m_pAirBombing && HasRaidLines(m_nType)) m_pAirBombing->PaintReport(dc, point, GetFactoryKind());
+        if (m_pAirBombing && HasRaidLines(m_nType))
+            DrawLaidOut(dc, [&](TextLines& lines) { m_pAirBombing->PaintReport(lines, point, GetFactoryKind()); });
         if (IsPeaceNegotiation(m_nType) && m_bTreaty) DrawLine(dc, point, kTreatyLines[m_nType - 15]);
     }
     if (m_pDeadShips) DrawLaidOut(dc, [&](TextLines& lines) { m_pDeadShips->DrawLines(lines, point, m_pSubject); });
