@@ -9,6 +9,7 @@
 //     if (order.result == IDOK) ... order.kind, order.slot, order.shipKind, order.count
 #include <memory>
 
+#include "airops/BaseBombOrder.h"
 #include "airops/RaidTargetDlg.h"
 #include "platform/WinTypes.h"
 
@@ -16,18 +17,6 @@ class CAirForce;
 class CBaseBombTargetRules;
 class CTabComboBox;
 class CWnd;
-
-// What the player ordered. kind: kAirAttackUnits .. kAirAttackShipsInPort; slot: the index into
-// the group's aircraft list; shipKind: the ship-kind item 0-7 (6 "無指定", 7 "任意": the group
-// chooses); count: the ships to attack, -1 for the maximum; maximum: the largest count allowed.
-struct BaseBombOrder {
-    int result = IDCANCEL;
-    int kind = -1;
-    int slot = -1;
-    int shipKind = 7;
-    int count = 1;
-    int maximum = 0;
-};
 
 // Painted on "bombsel1.bmp" (BaseBombTargetLayout.h); the rules are CBaseBombTargetRules.
 class CBaseBombTargetDlg : public CRaidTargetDlg {

@@ -5,7 +5,7 @@
 // kept within the largest allowed, the refusal of the whole selection and the order it gives.
 #include <array>
 
-#include "airops/BaseBombTargetDlg.h"
+#include "airops/BaseBombOrder.h"
 #include "airops/PortShipKinds.h"
 #include "platform/String.h"
 

@@ -6,7 +6,6 @@
 
 #include "model/ShipTypeCount.h"
 #include "platform/Archive.h"
-#include "platform/DC.h"
 #include "platform/String.h"
 
 IMPLEMENT_SERIAL(CAirBombingInfo, CObject, 1)
@@ -147,9 +146,9 @@ void CAirBombingInfo::MeasureReport(CSize& size) const {
     });
 }
 
-void CAirBombingInfo::PaintReport(CDC* dc, CPoint& pos, int factoryKind) const {
-    ForEachReportLine(factoryKind, [dc, &pos](int, const CString& text) {
-        dc->TextOut(pos.x, pos.y, text);
+void CAirBombingInfo::PaintReport(TextLines& lines, CPoint& pos, int factoryKind) const {
+    ForEachReportLine(factoryKind, [&lines, &pos](int, const CString& text) {
+        lines.push_back({pos, text});
         pos.y += kLineHeight;
     });
 }

@@ -3,11 +3,11 @@
 // on each side, what the raided base lost, and the ships that took part. A history entry owns it
 // and saves it with its own record; the battle views fill it, the history window shows it and
 // exports it as text.
+#include "model/TextLine.h"
 #include "platform/Geometry.h"
 #include "platform/Object.h"
 
 class CArchive;
-class CDC;
 class CShipTypeCount;
 
 class CAirBombingInfo : public CObject {
@@ -36,8 +36,9 @@ public:
 
     // Grows size by the lines PaintReport would draw.
     void MeasureReport(CSize& size) const;
-    // factoryKind is the raided base's; it names the factory in the production line.
-    void PaintReport(CDC* dc, CPoint& pos, int factoryKind) const;
+    // The lines at pos, which moves 16 pixels down after each. factoryKind is the raided base's;
+    // it names the factory in the production line.
+    void PaintReport(TextLines& lines, CPoint& pos, int factoryKind) const;
     void WriteReport(CArchive& ar, int factoryKind) const;
 
     int m_nJapanEngaged = 0;

@@ -11,7 +11,6 @@
 #include "model/AppHelpers.h"
 #include "model/LoadedRange.h"
 #include "platform/Archive.h"
-#include "platform/DC.h"
 #include "platform/Exceptions.h"
 #include "platform/File.h"
 
@@ -733,10 +732,10 @@ void CAirList::GetReportLine(CString& text) const {
     }
 }
 
-void CAirList::PaintReportLine(CDC& dc, CPoint& pos) const {
+void CAirList::PaintReportLine(TextLines& lines, CPoint& pos) const {
     CString text;
     GetReportLine(text);
-    dc.TextOut(pos.x, pos.y, text);
+    lines.push_back({pos, text});
     pos.y += 16;
 }
 

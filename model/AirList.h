@@ -3,6 +3,7 @@
 // entry, the planes a strike group was drawn from. Up to nine slots, each an aircraft type with a
 // count not moved this turn (ready) and a count already moved. A type takes at most one slot. The
 // list does not own the types; the document's CAirArray does.
+#include "model/TextLine.h"
 #include "platform/Geometry.h"
 #include "platform/Object.h"
 #include "platform/String.h"
@@ -10,7 +11,6 @@
 class CAir;
 class CAirArray;
 class CArchive;
-class CDC;
 
 class CAirList : public CObject {
     DECLARE_SERIAL(CAirList)
@@ -172,7 +172,8 @@ public:
     void FormatComposition(CString& text) const;
     void FormatCompositionTwoLines(CString& line1, CString& line2) const;
     void TraceList(int channel, int indent) const;
-    void PaintReportLine(CDC& dc, CPoint& pos) const;
+    // The history's report line at pos, which moves 16 pixels down.
+    void PaintReportLine(TextLines& lines, CPoint& pos) const;
     // The history export: the report line and CR LF, as raw bytes.
     void WriteReportLine(CArchive& ar) const;
     // In characters; grows size.cx to the line's width and size.cy by two rows.

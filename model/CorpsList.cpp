@@ -11,7 +11,6 @@
 #include "model/LoadedRange.h"
 #include "model/Materials.h"
 #include "platform/Archive.h"
-#include "platform/DC.h"
 
 IMPLEMENT_SERIAL(CCorpsList, CObject, 1)
 
@@ -532,10 +531,10 @@ void CCorpsList::FormatHistoryLine(CString& text) const {
                           m_pCorps[slot]->m_strShortName.GetString(), CountOf(slot, kBoth));
 }
 
-void CCorpsList::DrawHistoryLines(CDC* dc, CPoint& point) const {
+void CCorpsList::DrawHistoryLines(TextLines& lines, CPoint& point) const {
     CString text;
     FormatHistoryLine(text);
-    dc->TextOut(point.x, point.y, text);
+    lines.push_back({point, text});
     point.y += kHistoryLineHeight;
 }
 

@@ -3,6 +3,7 @@
 // run. Up to eight land-weapon types, each with the units that have not moved this turn and those
 // that already moved; the moved ones stay apart until the turn ends. The stack does not own the
 // types; the document's CCorpsArray does.
+#include "model/TextLine.h"
 #include "platform/Geometry.h"
 #include "platform/Object.h"
 #include "platform/String.h"
@@ -11,7 +12,6 @@ class CArchive;
 class CCarryList;
 class CCorps;
 class CCorpsArray;
-class CDC;
 
 class CCorpsList : public CObject {
     DECLARE_SERIAL(CCorpsList)
@@ -112,7 +112,7 @@ public:
     // --- texts
     void TraceContents(int channel, int indent) const;
     // The production entry's line in the history window; the point moves one line down.
-    void DrawHistoryLines(CDC* dc, CPoint& point) const;
+    void DrawHistoryLines(TextLines& lines, CPoint& point) const;
     void WriteHistoryText(CArchive& ar) const;
     // Widths in Shift-JIS bytes; the height gains the entry's title line and this line.
     void MeasureHistoryLines(CSize& size) const;

@@ -5,7 +5,6 @@
 #include "model/BasePoint.h"
 #include "model/Class.h"
 #include "model/ClassArray.h"
-#include "platform/DC.h"
 
 IMPLEMENT_SERIAL(CDeadShip, CObject, 1)
 
@@ -59,10 +58,10 @@ void CDeadShip::FormatLine(CBasePoint* subject, CString& text) const {
     }
 }
 
-void CDeadShip::DrawLine(CDC* dc, CPoint& point, CBasePoint* subject) const {
+void CDeadShip::DrawLine(TextLines& lines, CPoint& point, CBasePoint* subject) const {
     CString text;
     FormatLine(subject, text);
-    if (dc) dc->TextOut(point.x, point.y, text);
+    lines.push_back({point, text});
     point.y += kLineHeight;
 }
 

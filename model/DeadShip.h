@@ -1,6 +1,7 @@
 #pragma once
 // One ship line of a history entry: a ship lost, or commissioned, during the entry's event. The
 // line keeps the ship's name as it was, so it stays readable after the ship is gone.
+#include "model/TextLine.h"
 #include "platform/Archive.h"
 #include "platform/Geometry.h"
 #include "platform/Object.h"
@@ -9,7 +10,6 @@
 class CBasePoint;
 class CClass;
 class CClassArray;
-class CDC;
 
 class CDeadShip : public CObject {
     DECLARE_SERIAL(CDeadShip)
@@ -25,7 +25,8 @@ public:
     void FixupPointers(CArchive& ar, const CClassArray& classes);
     // The subject names the dockyard's base of a commissioning; other lines do not use it.
     void FormatLine(CBasePoint* subject, CString& text) const;
-    void DrawLine(CDC* dc, CPoint& point, CBasePoint* subject) const;
+    // The line at the point, which moves 16 pixels down.
+    void DrawLine(TextLines& lines, CPoint& point, CBasePoint* subject) const;
     void WriteLine(CArchive& ar, CBasePoint* subject) const;
 
     static const char* GetCauseText(int cause);

@@ -7,9 +7,9 @@ void CDeadShipArray::FixupPointers(CArchive& ar, const CClassArray& classes) {
         if (CDeadShip* line = GetAtOrNull(i)) line->FixupPointers(ar, classes);
 }
 
-void CDeadShipArray::DrawLines(CDC* dc, CPoint& point, CBasePoint* subject) const {
+void CDeadShipArray::DrawLines(TextLines& lines, CPoint& point, CBasePoint* subject) const {
     for (int i = 0; i < GetSize(); ++i)
-        if (const CDeadShip* line = GetAtOrNull(i)) line->DrawLine(dc, point, subject);
+        if (const CDeadShip* line = GetAtOrNull(i)) line->DrawLine(lines, point, subject);
 }
 
 int CDeadShipArray::WriteLines(CArchive& ar, CBasePoint* subject) const {

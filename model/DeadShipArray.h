@@ -11,7 +11,7 @@ public:
 
     void Serialize(CArchive& ar) override { SerializeElements(ar); }
     void FixupPointers(CArchive& ar, const CClassArray& classes);
-    void DrawLines(CDC* dc, CPoint& point, CBasePoint* subject) const;
+    void DrawLines(TextLines& lines, CPoint& point, CBasePoint* subject) const;
     // 1 when there was a line to write.
     int WriteLines(CArchive& ar, CBasePoint* subject) const;
 };

@@ -16,7 +16,6 @@
 #include "model/Ship.h"
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
-#include "platform/DC.h"
 
 IMPLEMENT_SERIAL(CHistory, CObject, 1)
 
@@ -69,8 +68,8 @@ void WriteLine(CArchive& ar, const CString& text) {
     ar.Write(line.GetString(), static_cast<unsigned int>(line.GetLength()));
 }
 
-void DrawLine(CDC* dc, CPoint& point, const CString& text) {
-    dc->TextOut(point.x, point.y, text);
+void DrawLine(TextLines& lines, CPoint& point, const CString& text) {
+    lines.push_back({point, text});
     point.y += CHistory::kLineHeight;
 }
 
@@ -235,22 +234,22 @@ void CHistory::MeasureEntry(CSize& size) const {
     if (!m_bFirstOfTurn && size.cy != 0) size.cy += kLineHeight;
 }
 
-void CHistory::DrawEntry(CDC* dc, CPoint& point) const {
+void CHistory::DrawEntry(TextLines& lines, CPoint& point) const {
     if (m_bFirstOfTurn) {
         point.y += kLineHeight;
         CTurnDate date;
         date.SetTurn(m_nTurn);
         CString text;
         date.Format(text);
-        DrawLine(dc, point, text);
+        DrawLine(lines, point, text);
     }
     const int mode = GetDisplayMode();
     if (mode == kModeShipsOnly) {
-        if (m_pDeadShips) m_pDeadShips->DrawLines(dc, point, m_pSubject);
+        if (m_pDeadShips) m_pDeadShips->DrawLines(lines, point, m_pSubject);
         return;
     }
     if (mode == kModeCapturesOnly) {
-        if (m_pLandBattle) m_pLandBattle->DrawOutcome(dc, point, m_pSubject);
+        if (m_pLandBattle) m_pLandBattle->DrawOutcome(lines, point, m_pSubject);
         return;
     }
     if (!m_bFirstOfTurn) point.y += kLineHeight;
@@ -258,23 +257,23 @@ void CHistory::DrawEntry(CDC* dc, CPoint& point) const {
     CString title;
     if (const char* production = ProductionTitle(m_nType)) {
         if (mode == kModeNormal) {
-            DrawLine(dc, point, production);
+            DrawLine(lines, point, production);
             if (m_pAirList && (m_nType == kNavyAircraftProduction || m_nType == kArmyAircraftProduction))
-                m_pAirList->PaintReportLine(*dc, point);
-            if (m_pTankList && m_nType == kTankProduction) m_pTankList->DrawHistoryLines(dc, point);
-            if (m_pUnitList && m_nType == kMobilisation) m_pUnitList->DrawHistoryLines(dc, point);
+                m_pAirList->PaintReportLine(lines, point);
+            if (m_pTankList && m_nType == kTankProduction) m_pTankList->DrawHistoryLines(lines, point);
+            if (m_pUnitList && m_nType == kMobilisation) m_pUnitList->DrawHistoryLines(lines, point);
         }
     } else if (FormatTitle(title)) {
-        DrawLine(dc, point, title);
+        DrawLine(lines, point, title);
         if (m_pLandBattle && (m_nType == kLandAttack || m_nType == kLandDefence)) {
-            m_pLandBattle->DrawForces(dc, point);
+            m_pLandBattle->DrawForces(lines, point);
             const int shown = m_nType == kLandAttack ? CLandBattleInfo::kOutcomeTaken : CLandBattleInfo::kOutcomeFallen;
-            if (m_pLandBattle->m_nOutcome == shown) m_pLandBattle->DrawOutcome(dc, point, m_pSubject);
+            if (m_pLandBattle->m_nOutcome == shown) m_pLandBattle->DrawOutcome(lines, point, m_pSubject);
         }
-        if (m_pAirBombing && HasRaidLines(m_nType)) m_pAirBombing->PaintReport(dc, point, GetFactoryKind());
-        if (IsPeaceNegotiation(m_nType) && m_bTreaty) DrawLine(dc, point, kTreatyLines[m_nType - 15]);
+        if (m_pAirBombing && HasRaidLines(m_nType)) m_pAirBombing->PaintReport(lines, point, GetFactoryKind());
+        if (IsPeaceNegotiation(m_nType) && m_bTreaty) DrawLine(lines, point, kTreatyLines[m_nType - 15]);
     }
-    if (m_pDeadShips) m_pDeadShips->DrawLines(dc, point, m_pSubject);
+    if (m_pDeadShips) m_pDeadShips->DrawLines(lines, point, m_pSubject);
     if (!m_bFirstOfTurn && point == start) point.y -= kLineHeight;
 }
 

@@ -4,6 +4,7 @@
 // three presentations (window, page size, text file) follow the header's display mode.
 #include <memory>
 
+#include "model/TextLine.h"
 #include "platform/Archive.h"
 #include "platform/Geometry.h"
 #include "platform/Object.h"
@@ -15,7 +16,6 @@ class CBasePoint;
 class CClassArray;
 class CCorpsArray;
 class CCorpsList;
-class CDC;
 class CDeadShipArray;
 class CLandBattleInfo;
 class CShip;
@@ -63,7 +63,9 @@ public:
 
     // Width in Shift-JIS bytes, height in pixels.
     void MeasureEntry(CSize& size) const;
-    void DrawEntry(CDC* dc, CPoint& point) const;
+    // The entry's lines from the point down, 16 pixels apart, each at the point's x; the point
+    // ends below the entry.
+    void DrawEntry(TextLines& lines, CPoint& point) const;
     void WriteEntryText(CArchive& ar) const;
 
     bool HasSunkShips() const;
@@ -89,8 +91,8 @@ public:
 
 private:
     int GetDisplayMode() const;
-    // The title and what follows it by type (display modes 0 and 3), one callback per line; the
-    // detail objects draw or write themselves through the other callbacks.
+    // The title and what follows it by type (display modes 0 and 3); the detail objects lay out
+    // or write their own lines.
     bool FormatTitle(CString& title) const;
     int GetFactoryKind() const;
 };

@@ -179,7 +179,7 @@ void CHistoryArray::MeasureEntryRange(int first, int count, CSize& size) const {
     }
 }
 
-void CHistoryArray::DrawEntryRange(CDC* dc, const CRect& clip, int first, int count) const {
+void CHistoryArray::DrawEntryRange(TextLines& lines, const CRect& clip, int first, int count) const {
     const int end = std::min(first + count, GetClosedCount());
     int y = 0;
     for (int i = std::max(first, 0); i < end; ++i) {
@@ -189,7 +189,7 @@ void CHistoryArray::DrawEntryRange(CDC* dc, const CRect& clip, int first, int co
         entry->MeasureEntry(size);
         if (y + size.cy > clip.top && y < clip.bottom) {
             CPoint point(0 - clip.left, y - clip.top);
-            entry->DrawEntry(dc, point);
+            entry->DrawEntry(lines, point);
         }
         y += size.cy;
     }

@@ -38,7 +38,9 @@ public:
     void PaginateHistory(int firsts[kMaxPages], int counts[kMaxPages]) const;
     // Width in pixels (8 per byte), height the sum of the entries.
     void MeasureEntryRange(int first, int count, CSize& size) const;
-    void DrawEntryRange(CDC* dc, const CRect& clip, int first, int count) const;
+    // The lines of the entries whose bands meet the clip rectangle (page coordinates), placed
+    // from the clip's top-left corner.
+    void DrawEntryRange(TextLines& lines, const CRect& clip, int first, int count) const;
     void WriteText(CArchive& ar) const;
 
     int m_bOpen = 0; // not saved

@@ -5,7 +5,6 @@
 
 #include "model/BasePoint.h"
 #include "platform/Archive.h"
-#include "platform/DC.h"
 #include "platform/String.h"
 
 IMPLEMENT_SERIAL(CLandBattleInfo, CObject, 1)
@@ -69,19 +68,19 @@ void CLandBattleInfo::FormatForces(int side, CString& line) const {
         line.Format(kForceLines[1], m_nAlliedForces, m_nAlliedLosses);
 }
 
-void CLandBattleInfo::DrawForces(CDC* dc, CPoint& pos) const {
+void CLandBattleInfo::DrawForces(TextLines& lines, CPoint& pos) const {
     CString line;
     for (int side = 0; side < 2; ++side) {
         FormatForces(side, line);
-        dc->TextOut(pos.x, pos.y, line);
+        lines.push_back({pos, line});
         pos.y += kLineHeight;
     }
 }
 
-void CLandBattleInfo::DrawOutcome(CDC* dc, CPoint& pos, CBasePoint* base) const {
+void CLandBattleInfo::DrawOutcome(TextLines& lines, CPoint& pos, CBasePoint* base) const {
     CString line;
     if (!FormatOutcome(base, line)) return;
-    dc->TextOut(pos.x, pos.y, line);
+    lines.push_back({pos, line});
     pos.y += kLineHeight;
 }
 

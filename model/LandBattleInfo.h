@@ -1,13 +1,12 @@
 #pragma once
 // What the battle history keeps of one land battle: the forces on each side, what each lost and
 // whether the base changed hands. Forces count units and vehicles alike.
+#include "model/TextLine.h"
 #include "platform/Geometry.h"
 #include "platform/Object.h"
 
 class CArchive;
 class CBasePoint;
-class CDC;
-class CString;
 
 class CLandBattleInfo : public CObject {
     DECLARE_SERIAL(CLandBattleInfo)
@@ -27,9 +26,10 @@ public:
 
     // Width at least 50, two force lines and the outcome line when there is one.
     void Measure(CSize& size) const;
-    void DrawForces(CDC* dc, CPoint& pos) const;
-    // Names the base; a missing base leaves the name empty.
-    void DrawOutcome(CDC* dc, CPoint& pos, CBasePoint* base) const;
+    // The lines at pos, which moves 16 pixels down after each.
+    void DrawForces(TextLines& lines, CPoint& pos) const;
+    // Names the base; a missing base leaves the name empty. No line for an outcome without one.
+    void DrawOutcome(TextLines& lines, CPoint& pos, CBasePoint* base) const;
     void WriteForces(CArchive& ar) const;
     void WriteOutcome(CArchive& ar, CBasePoint* base) const;
 

@@ -74,8 +74,12 @@ void CHistoryView::OnDraw(CDC* dc) {
     const CPoint scroll = GetScrollPosition();
     const CRect visible = client + scroll;
     const int page = m_pages.GetShownPage();
-    if (const CHistoryArray* log = Log(); log && m_pages.Exists(page))
-        log->DrawEntryRange(&memory, visible, m_pages.GetFirst(page), m_pages.GetCount(page));
+    if (const CHistoryArray* log = Log(); log && m_pages.Exists(page)) {
+        TextLines lines;
+        log->DrawEntryRange(lines, visible, m_pages.GetFirst(page), m_pages.GetCount(page));
+        for (const TextLine& line : lines)
+            memory.TextOut(line.pos.x, line.pos.y, line.text);
+    }
 
     dc->BitBlt(scroll.x, scroll.y, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
     memory.SelectObject(oldFont);

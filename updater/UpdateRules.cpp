@@ -5,7 +5,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/FolderUpdate.h"
-#include "platform/Wnd.h"
+#include "platform/MessageBoxTypes.h"
 #include "updater/UpdateFileNames.h"
 #include "updater/VersionInfo.h"
 

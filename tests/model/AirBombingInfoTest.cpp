@@ -9,9 +9,7 @@
 
 #include "model/ShipTypeCount.h"
 #include "platform/Exceptions.h"
-#include "platform/Surface.h"
 #include "tests/model/RecordBytes.h"
-#include "tests/platform/CanvasTest.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -19,6 +17,18 @@ namespace {
 CString ExportedReport(const CAirBombingInfo& info, int factoryKind) {
     const RecordBytes bytes = WriteRecord([&](CArchive& ar) { info.WriteReport(ar, factoryKind); });
     return CString(std::string(bytes.begin(), bytes.end()).c_str());
+}
+
+// The exported lines one by one from (x, y), 16 pixels apart.
+TextLines ReportLinesAsExported(const CString& exported, int x, int y) {
+    TextLines lines;
+    const std::string text = exported.GetString();
+    for (size_t start = 0; start < text.size(); y += 16) {
+        const size_t end = text.find("\r\n", start);
+        lines.push_back({CPoint(x, y), CString(text.substr(start, end - start).c_str())});
+        start = end + 2;
+    }
+    return lines;
 }
 
 RecordBytes Saved(CAirBombingInfo& info) {
@@ -128,6 +138,11 @@ TEST_P(AirBombingInfoReportTest, ExportsAndMeasuresItsLines) {
     CSize wide(300, 20);
     info.MeasureReport(wide);
     EXPECT_EQ(wide, CSize(300, 20 + GetParam().measured.cy)) << "a wider report keeps its width";
+    TextLines lines;
+    CPoint pos(0, 10);
+    info.PaintReport(lines, pos, kShipyard);
+    EXPECT_EQ(lines, ReportLinesAsExported(GetParam().text, 0, 10));
+    EXPECT_EQ(pos, CPoint(0, 10 + GetParam().measured.cy));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, AirBombingInfoReportTest, ::testing::ValuesIn(kReportCases),
@@ -245,45 +260,27 @@ TEST(AirBombingInfoTest, ShortRecordThrowsAndChangesNothing) {
     }
 }
 
-class AirBombingInfoPaintTest : public CanvasTest {
-protected:
-    AirBombingInfoPaintTest() : CanvasTest(720, 140) {}
-};
-
-TEST_F(AirBombingInfoPaintTest, DrawsTheExportedLinesSixteenApart) {
+TEST(AirBombingInfoTest, LaysOutTheExportedLinesSixteenApart) {
     CAirBombingInfo info;
     for (const ReportCase& c : kReportCases)
         c.fill(info);
     constexpr int kFactory = 5;
+    TextLines lines;
     CPoint pos(3, 2);
-    info.PaintReport(&dc, pos, kFactory);
+    info.PaintReport(lines, pos, kFactory);
     EXPECT_EQ(pos, CPoint(3, 2 + 7 * 16));
-
-    // The same lines put down one by one with the plain text output.
-    CSurface expected(surface.Width(), surface.Height(), kPaper);
-    CDC expectedDc;
-    expectedDc.AttachToSurface(&expected, CPoint(), expected.Bounds());
-    const std::string text = ExportedReport(info, kFactory).GetString();
-    int y = 2;
-    for (size_t start = 0; start < text.size(); y += 16) {
-        const size_t end = text.find("\r\n", start);
-        expectedDc.TextOut(3, y, CString(text.substr(start, end - start).c_str()));
-        start = end + 2;
-    }
-    EXPECT_GT(Inked(CRect(0, 0, surface.Width(), surface.Height())), 0);
-    int differing = 0;
-    for (int py = 0; py < surface.Height(); ++py)
-        for (int px = 0; px < surface.Width(); ++px)
-            differing += surface.GetPixel(px, py) != expected.GetPixel(px, py);
-    EXPECT_EQ(differing, 0);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[4], (TextLine{CPoint(3, 66), "　　　航空機工場生産力10低下"}));
+    EXPECT_EQ(lines, ReportLinesAsExported(ExportedReport(info, kFactory), 3, 2));
 }
 
-TEST_F(AirBombingInfoPaintTest, FreshRecordDrawsNothing) {
+TEST(AirBombingInfoTest, FreshRecordLaysOutNothing) {
     CAirBombingInfo info;
+    TextLines lines;
     CPoint pos(3, 2);
-    info.PaintReport(&dc, pos, 0);
+    info.PaintReport(lines, pos, 0);
     EXPECT_EQ(pos, CPoint(3, 2));
-    EXPECT_EQ(Inked(CRect(0, 0, surface.Width(), surface.Height())), 0);
+    EXPECT_TRUE(lines.empty());
 }
 
 } // namespace

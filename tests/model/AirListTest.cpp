@@ -554,6 +554,11 @@ TEST_F(AirListTest, CompositionAndReportTexts) {
     Load(list, {{m_zero, 12, 3}, {m_b17, 105, 0}});
     const RecordBytes bytes = WriteRecord([&](CArchive& ar) { list.WriteReportLine(ar); });
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), std::string("　　　零戦×15機 B17×105機 \r\n"));
+    TextLines lines;
+    CPoint pos(2, 30);
+    list.PaintReportLine(lines, pos);
+    EXPECT_EQ(lines, (TextLines{{CPoint(2, 30), "　　　零戦×15機 B17×105機 "}}));
+    EXPECT_EQ(pos, CPoint(2, 46));
     CSize size(20, 5);
     list.MeasureReportLine(size);
     EXPECT_EQ(size, CSize(6 + (4 + 2 + 3) + (3 + 3 + 3), 37));

@@ -425,6 +425,12 @@ TEST_F(CorpsListTest, HistoryLineStopsAtTheFirstEmptySlot) {
 
     const RecordBytes bytes = WriteRecord([&](CArchive& ar) { list.WriteHistoryText(ar); });
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), std::string(line) + "\r\n");
+
+    TextLines lines;
+    CPoint point(3, 40);
+    list.DrawHistoryLines(lines, point);
+    EXPECT_EQ(lines, (TextLines{{CPoint(3, 40), line}}));
+    EXPECT_EQ(point, CPoint(3, 56));
 }
 
 TEST_F(CorpsListTest, RecordRoundTripsThroughTheLinkPass) {

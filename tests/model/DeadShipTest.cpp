@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
+#include "model/Base.h"
 #include "model/Class.h"
 #include "model/ClassArray.h"
 #include "platform/File.h"
@@ -64,6 +66,28 @@ TEST(DeadShipTest, WriteLinesReportsWhetherThereWasALine) {
     // No class: an empty type name padded to ten bytes.
     EXPECT_EQ(text, CString("　　　           雪風         占領により破壊"));
     EXPECT_EQ(write(), std::make_pair(1, static_cast<size_t>(text.GetLength() + 2)));
+}
+
+TEST(DeadShipTest, ShipLinesStandSixteenApartAndACommissioningNamesTheYard) {
+    CBase yard;
+    yard.SetName("ﾄﾗｯｸ");
+    CDeadShipArray ships;
+    for (const auto& [name, cause] : {std::pair{"雪風", 4}, std::pair{"大和", CDeadShip::kCauseCommissioned}}) {
+        auto line = std::make_unique<CDeadShip>();
+        line->m_strShipName = name;
+        line->m_nCause = cause;
+        ships.Add(line.release());
+    }
+    TextLines lines;
+    CPoint point(5, 7);
+    ships.DrawLines(lines, point, &yard);
+    // No class: an empty type name padded to ten bytes, then the name padded to twelve.
+    const TextLines expected = {
+        {CPoint(5, 7), "　　　           雪風         占領により破壊"},
+        {CPoint(5, 23), "　　　           大和         ﾄﾗｯｸにて竣工"},
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(point, CPoint(5, 39));
 }
 
 } // namespace

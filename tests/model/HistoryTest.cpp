@@ -23,7 +23,6 @@
 #include "model/SinarioHeader.h"
 #include "platform/File.h"
 #include "tests/model/RecordBytes.h"
-#include "tests/platform/CanvasTest.h"
 #include "tests/support/PointList.h"
 #include "tests/support/Printers.h"
 
@@ -300,9 +299,6 @@ TEST_F(HistoryTest, MeasureMatchesWhatIsDrawn) {
         e.AddSunkShip(Ship("榛名", 1), 1);
     });
     Record(CHistory::kTankProduction, nullptr);
-    CSurface surface(600, 400, CanvasTest::kPaper);
-    CDC dc;
-    dc.AttachToSurface(&surface, CPoint(), surface.Bounds());
     for (int mode : {0, 1, 2, 3}) {
         m_header.m_nHistoryDisplay = mode;
         for (int i = 0; i < m_history.GetSize(); ++i) {
@@ -310,7 +306,8 @@ TEST_F(HistoryTest, MeasureMatchesWhatIsDrawn) {
             CSize size;
             entry->MeasureEntry(size);
             CPoint point(0, 0);
-            entry->DrawEntry(&dc, point);
+            TextLines lines;
+            entry->DrawEntry(lines, point);
             EXPECT_EQ(point.y, size.cy) << "mode " << mode << " entry " << i;
         }
     }
@@ -440,26 +437,51 @@ TEST_F(HistoryTest, RunDrawsOnlyTheEntriesInTheClip) {
         Record(11 + turn - 5, nullptr);
     }
     const CRect clip(-8, 50, 592, 96);
-    CSurface surface(600, 200, CanvasTest::kPaper);
-    CDC dc;
-    dc.AttachToSurface(&surface, CPoint(), surface.Bounds());
-    m_history.DrawEntryRange(&dc, clip, 0, 3);
+    TextLines lines;
+    m_history.DrawEntryRange(lines, clip, 0, 3);
 
     // The second entry alone, at its band's place seen from the clip's corner.
-    CSurface expected(600, 200, CanvasTest::kPaper);
-    CDC expectedDc;
-    expectedDc.AttachToSurface(&expected, CPoint(), expected.Bounds());
+    TextLines expected;
     CPoint point(8, 48 - 50);
-    m_history.GetAtOrNull(1)->DrawEntry(&expectedDc, point);
+    m_history.GetAtOrNull(1)->DrawEntry(expected, point);
 
-    int inked = 0, differing = 0;
-    for (int y = 0; y < surface.Height(); ++y)
-        for (int x = 0; x < surface.Width(); ++x) {
-            inked += expected.GetPixel(x, y) != CanvasTest::kPaper;
-            differing += surface.GetPixel(x, y) != expected.GetPixel(x, y);
-        }
-    EXPECT_GT(inked, 0);
-    EXPECT_EQ(differing, 0);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(HistoryTest, EntryLinesStandSixteenApartBelowTheDate) {
+    Keep(CHistory::kLandDefence, Base(1), [](CHistory& e) {
+        e.m_pLandBattle->m_nAlliedForces = 300;
+        e.m_pLandBattle->m_nJapanLosses = 12;
+        e.m_pLandBattle->m_nOutcome = 2;
+    });
+    Keep(16, nullptr, [](CHistory& e) { e.m_bTreaty = 1; });
+    Keep(CHistory::kBombardment, nullptr); // later in the turn and nothing to show
+    struct Case {
+        int entry;
+        TextLines lines;
+        int bottom;
+    };
+    const Case cases[] = {
+        // The first of the turn: an empty line, the date, the title, the forces and the fall.
+        {0,
+         {{CPoint(4, 26), "1941年12月第6ターン"},
+          {CPoint(4, 42), "　　第1次ﾗﾊﾞｳﾙ防衛戦"},
+          {CPoint(4, 58), "　    日本軍参加兵力    0部隊／両 損害  12部隊／両"},
+          {CPoint(4, 74), "　    連合軍参加兵力  300部隊／両 損害   0部隊／両"},
+          {CPoint(4, 90), "　　　ﾗﾊﾞｳﾙ陥落"}},
+         106},
+        // Later in the turn: an empty line, then the title and the treaty.
+        {1, {{CPoint(4, 26), "　　第1次日中和平交渉"}, {CPoint(4, 42), "　　日中不戦条約締結"}}, 58},
+        {2, {}, 10},
+    };
+    for (const Case& c : cases) {
+        TextLines lines;
+        CPoint point(4, 10);
+        m_history.GetAtOrNull(c.entry)->DrawEntry(lines, point);
+        EXPECT_EQ(lines, c.lines) << "entry " << c.entry;
+        EXPECT_EQ(point, CPoint(4, c.bottom)) << "entry " << c.entry;
+    }
 }
 
 TEST_F(HistoryTest, PagesHoldAtMost32000PixelsAndThereAreTwenty) {

@@ -7,9 +7,7 @@
 
 #include "model/BasePoint.h"
 #include "platform/Exceptions.h"
-#include "platform/Surface.h"
 #include "tests/model/RecordBytes.h"
-#include "tests/platform/CanvasTest.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -114,51 +112,47 @@ TEST(LandBattleInfoTest, ShortRecordThrowsAndChangesNothing) {
     }
 }
 
-class LandBattleInfoPaintTest : public CanvasTest {
-protected:
-    LandBattleInfoPaintTest() : CanvasTest(400, 60) {}
-
-    // The exported lines put down one by one with the plain text output, from y.
-    void ExpectDrawnAsExported(const CString& exported, int x, int y) {
-        CSurface expected(surface.Width(), surface.Height(), kPaper);
-        CDC expectedDc;
-        expectedDc.AttachToSurface(&expected, CPoint(), expected.Bounds());
-        const std::string text = exported.GetString();
-        for (size_t start = 0; start < text.size(); y += 16) {
-            const size_t end = text.find("\r\n", start);
-            expectedDc.TextOut(x, y, CString(text.substr(start, end - start)));
-            start = end + 2;
-        }
-        int differing = 0;
-        for (int py = 0; py < surface.Height(); ++py)
-            for (int px = 0; px < surface.Width(); ++px)
-                differing += surface.GetPixel(px, py) != expected.GetPixel(px, py);
-        EXPECT_EQ(differing, 0);
+// The exported lines one by one from (x, y), 16 pixels apart.
+TextLines LandBattleLinesAsExported(const CString& exported, int x, int y) {
+    TextLines lines;
+    const std::string text = exported.GetString();
+    for (size_t start = 0; start < text.size(); y += 16) {
+        const size_t end = text.find("\r\n", start);
+        lines.push_back({CPoint(x, y), CString(text.substr(start, end - start))});
+        start = end + 2;
     }
-};
-
-TEST_F(LandBattleInfoPaintTest, DrawsForcesThenOutcomeSixteenApart) {
-    DisplayNamedPoint base;
-    CLandBattleInfo info = Battle(1);
-    CPoint pos(4, 3);
-    info.DrawForces(&dc, pos);
-    info.DrawOutcome(&dc, pos, &base);
-    EXPECT_EQ(pos, CPoint(4, 3 + 48));
-    EXPECT_GT(Inked(surface.Bounds()), 0);
-    ExpectDrawnAsExported(Exported([&](CArchive& ar) {
-                              info.WriteForces(ar);
-                              info.WriteOutcome(ar, &base);
-                          }),
-                          4, 3);
+    return lines;
 }
 
-TEST_F(LandBattleInfoPaintTest, NoOutcomeDrawsNothingAndStays) {
+TEST(LandBattleInfoTest, LaysOutForcesThenOutcomeSixteenApart) {
+    DisplayNamedPoint base;
+    CLandBattleInfo info = Battle(1);
+    TextLines lines;
+    CPoint pos(4, 3);
+    info.DrawForces(lines, pos);
+    info.DrawOutcome(lines, pos, &base);
+    EXPECT_EQ(pos, CPoint(4, 3 + 48));
+    const TextLines expected = {
+        {CPoint(4, 3), "　    日本軍参加兵力   12部隊／両 損害   3部隊／両"},
+        {CPoint(4, 19), "　    連合軍参加兵力 1500部隊／両 損害  -2部隊／両"},
+        {CPoint(4, 35), "　　　ラバウル占領"},
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(lines, LandBattleLinesAsExported(Exported([&](CArchive& ar) {
+                                                   info.WriteForces(ar);
+                                                   info.WriteOutcome(ar, &base);
+                                               }),
+                                               4, 3));
+}
+
+TEST(LandBattleInfoTest, NoOutcomeLaysOutNothingAndStays) {
     DisplayNamedPoint base;
     CLandBattleInfo info = Battle(0);
+    TextLines lines;
     CPoint pos(4, 3);
-    info.DrawOutcome(&dc, pos, &base);
+    info.DrawOutcome(lines, pos, &base);
     EXPECT_EQ(pos, CPoint(4, 3));
-    EXPECT_EQ(Inked(surface.Bounds()), 0);
+    EXPECT_TRUE(lines.empty());
 }
 
 } // namespace
