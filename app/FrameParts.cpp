@@ -15,6 +15,7 @@
 #include "factory/MoveStockListDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/BaseDataView.h"
+#include "info/ShipDataView.h"
 #include "info/TurnInfoDlg.h"
 #include "land/AirborneJointAttack.h"
 #include "land/AlliedLandAttack.h"
@@ -39,7 +40,6 @@
 #include "politics/HistorySettings.h"
 #include "politics/ShipClassChoiceDlg.h"
 #include "shell/MainFrame.h"
-#include "shell/ShipDataParts.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ void InstallFrameParts() {
     CBaseDataView::s_pfnCorpsDisbandDlg = &RunCorpsDisband;
     CBaseDataView::s_pfnDockyardDlg = &RunDockyard;
     parts.forceNameDlg = &RenameForce;
-    GetShipDataParts().airScrapDlg = &RunShipAirScrap;
+    CShipDataView::s_pfnAirScrapDlg = &RunShipAirScrap;
     CMainFrame::s_pfnMoveStockListDlg = &CMoveStockListDlg::Run;
     CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

@@ -170,9 +170,9 @@ int CMainFrame::OrganizeInterception() {
             if (doc->OrganizeAlliedInterception(raid, *defender)) return 1;
             continue;
         }
-        const AirInterceptionDialogRunner dialog = s_parts.airInterceptionDlg;
         const int mission = InterceptionMissionAgainst(raid.m_nMission, IsTF(defender));
-        std::unique_ptr<CAirOrganize> organiser = dialog ? dialog(this, defender, mission, &raid) : nullptr;
+        std::unique_ptr<CAirOrganize> organiser =
+            CallFramePart(s_parts, &FrameParts::airInterceptionDlg, this, defender, mission, &raid);
         std::unique_ptr<CAirForce> interceptors = organiser ? BuildAirForce(*organiser) : nullptr;
         if (!interceptors) continue;
         doc->RecordEngagedAircraft(*interceptors);

@@ -57,10 +57,10 @@ std::unique_ptr<CAirListPlus> CMainFrame::MakeAssignedGroup(const CAirOrganize& 
 std::unique_ptr<CAirOrganize> CMainFrame::OrganizeAirForce(CBasePoint* origin, std::unique_ptr<CAirOrganize> reopen) {
     if (!IsAirCommand(m_nPendingOrder)) return nullptr;
     const int mission = kMissionOfAirCommand[m_nPendingOrder];
-    if (auto* base = dynamic_cast<CBase*>(origin); base && s_parts.airOrganizeBaseDlg)
-        return s_parts.airOrganizeBaseDlg(this, base, mission, std::move(reopen));
-    if (auto* fleet = dynamic_cast<CTF*>(origin); fleet && s_parts.airOrganizeForceDlg)
-        return s_parts.airOrganizeForceDlg(this, fleet, mission, std::move(reopen));
+    if (auto* base = dynamic_cast<CBase*>(origin))
+        return CallFramePart(s_parts, &FrameParts::airOrganizeBaseDlg, this, base, mission, std::move(reopen));
+    if (auto* fleet = dynamic_cast<CTF*>(origin))
+        return CallFramePart(s_parts, &FrameParts::airOrganizeForceDlg, this, fleet, mission, std::move(reopen));
     return nullptr;
 }
 

@@ -95,9 +95,11 @@ void CMainFrame::OrderPanelPatrol(CBasePoint* object) {
     CTamrelDoc* doc = GetTamrelDoc();
     if (!doc || !doc->IsLiveObject(object)) return;
     std::unique_ptr<CAirOrganize> organiser;
-    if (IsBase(object) && s_parts.airOrganizeBaseDlg)
-        organiser = s_parts.airOrganizeBaseDlg(this, static_cast<CBase*>(object), kAirMissionPatrol, nullptr);
-    else if (IsTF(object) && s_parts.airOrganizeForceDlg)
-        organiser = s_parts.airOrganizeForceDlg(this, static_cast<CTF*>(object), kAirMissionPatrol, nullptr);
+    if (IsBase(object))
+        organiser = CallFramePart(s_parts, &FrameParts::airOrganizeBaseDlg, this, static_cast<CBase*>(object),
+                                  kAirMissionPatrol, nullptr);
+    else if (IsTF(object))
+        organiser = CallFramePart(s_parts, &FrameParts::airOrganizeForceDlg, this, static_cast<CTF*>(object),
+                                  kAirMissionPatrol, nullptr);
     if (organiser) FlyPatrol(std::move(organiser));
 }

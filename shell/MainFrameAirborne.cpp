@@ -61,8 +61,8 @@ bool CMainFrame::ChooseAirborneTarget(CBasePoint* target) {
     doc->CollectJointAttackPoints(*base, candidates);
     if (candidates.GetSize() > 0) {
         if (AskYesNo("協同攻撃を行いますか？")) {
-            const AirborneJointAttackRunner joint = s_parts.airborneJointAttack;
-            const bool organised = joint && joint(*this, *m_pAirOrganize, base, candidates);
+            const bool organised =
+                CallFramePart(s_parts, &FrameParts::airborneJointAttack, *this, *m_pAirOrganize, base, candidates);
             // The game may have gone, or the target left it, while the dialogs were open.
             if (GetTamrelDoc() != doc || !doc->IsLiveObject(base)) {
                 if (GetTamrelDoc() == doc) EndAirOperation();
@@ -110,8 +110,9 @@ void CMainFrame::AfterAirborneDrop() {
     if (!attackers) origin = nullptr;
     std::unique_ptr<CCorpsListPlus> defence;
     if (raid.m_nSide == kSideAllied) {
-        if (target && s_parts.airborneDefenceDlg)
-            defence = s_parts.airborneDefenceDlg(*this, origin, target, attackers.get(), raid.m_pAirborneTroops.get());
+        if (target)
+            defence = CallFramePart(s_parts, &FrameParts::airborneDefenceDlg, *this, origin, target, attackers.get(),
+                                    raid.m_pAirborneTroops.get());
         m_bPlayerActed = 0;
     } else {
         m_bPlayerActed = 1;

@@ -53,8 +53,8 @@ int CMainFrame::LaunchAirCounterAttack(CTF* ownFleet, CTF* enemyFleet) {
     const std::unique_ptr<CResponseLevel> level = doc->CheckCounterAttack(*ownFleet);
     std::unique_ptr<CAirOrganize> organiser;
     if (ownFleet->IsJapanese()) {
-        if (!s_parts.fleetResponseDlg) return 0;
-        organiser = s_parts.fleetResponseDlg(this, ownFleet, kAirMissionCounterAttack, nullptr, level.get());
+        organiser = CallFramePart(s_parts, &FrameParts::fleetResponseDlg, this, ownFleet, kAirMissionCounterAttack,
+                                  nullptr, level.get());
     } else {
         // The computer plans the Allied strike at once.
         organiser = PlanAlliedCounterAttack(*doc, *ownFleet, *enemyFleet, level.get());

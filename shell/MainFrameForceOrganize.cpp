@@ -17,9 +17,9 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 
-ForceShipSelectDialogRunner CMainFrame::s_pfnForceShipSelectDlg = nullptr;
-MoveModeDialogRunner CMainFrame::s_pfnMoveModeDlg = nullptr;
-RouteSelectDialogRunner CMainFrame::s_pfnRouteSelectDlg = nullptr;
+Seam<ForceShipSelectDialogRunner> CMainFrame::s_pfnForceShipSelectDlg{"CMainFrame::s_pfnForceShipSelectDlg"};
+Seam<MoveModeDialogRunner> CMainFrame::s_pfnMoveModeDlg{"CMainFrame::s_pfnMoveModeDlg"};
+Seam<RouteSelectDialogRunner> CMainFrame::s_pfnRouteSelectDlg{"CMainFrame::s_pfnRouteSelectDlg"};
 
 namespace {
 
@@ -102,7 +102,6 @@ void StartForceOrganize(CMainFrame& frame, int command, CBasePoint& object) {
     switch (command) {
     case OperationCommand::FleetDeparture:
     case OperationCommand::SubForceDeparture:
-        if (!CMainFrame::s_pfnForceShipSelectDlg) return frame.EndForceOperation();
         frame.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(&frame, &object, ShipSelectKind(command), nullptr);
         if (!frame.m_pForceOrganize) return frame.EndForceOperation();
         return Post(frame, TurnStep::MoveMode);
@@ -142,9 +141,8 @@ void ChooseMoveMode(CMainFrame& frame) {
     CForceOrganize& organize = *frame.m_pForceOrganize;
     CBasePoint* base = organize.GetOriginBase();
     ShowBaseRoutes(frame, base);
-    const int button = CMainFrame::s_pfnMoveModeDlg
-                           ? CMainFrame::s_pfnMoveModeDlg(&frame, base, organize.GetOriginForce() ? 1 : 0)
-                           : kDialogCancelled;
+    const int button =
+        CMainFrame::s_pfnMoveModeDlg.CallOr(kDialogCancelled, &frame, base, organize.GetOriginForce() ? 1 : 0);
     ShowBaseRoutes(frame, nullptr);
 
     auto plot = [&](int mode) {
@@ -161,8 +159,7 @@ void ChooseMoveMode(CMainFrame& frame) {
         return plot(kMoveModeWaypoints);
     case kModeButtonRouteList: {
         organize.m_nMoveMode = kMoveModeRoute;
-        const int index =
-            CMainFrame::s_pfnRouteSelectDlg ? CMainFrame::s_pfnRouteSelectDlg(&frame, &organize) : kDialogCancelled;
+        const int index = CMainFrame::s_pfnRouteSelectDlg.CallOr(kDialogCancelled, &frame, &organize);
         if (index == kDialogCancelled) return Post(frame, TurnStep::MoveMode);
         organize.SelectRoute(index);
         return Post(frame, TurnStep::FinishPlot);
@@ -171,7 +168,7 @@ void ChooseMoveMode(CMainFrame& frame) {
         break;
     }
     // Cancelled: a force keeps its old orders; a new force goes back to its ships.
-    if (organize.GetOriginForce() || !CMainFrame::s_pfnForceShipSelectDlg) return frame.EndForceOperation();
+    if (organize.GetOriginForce()) return frame.EndForceOperation();
     frame.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(
         &frame, organize.m_pOrigin, ShipSelectKind(frame.m_nPendingOrder), std::move(frame.m_pForceOrganize));
     if (!frame.m_pForceOrganize) return frame.EndForceOperation();

@@ -14,8 +14,8 @@
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
-MoveStockListDialogRunner CMainFrame::s_pfnMoveStockListDlg = nullptr;
-RouteListDialogRunner CMainFrame::s_pfnRouteListDlg = nullptr;
+Seam<MoveStockListDialogRunner> CMainFrame::s_pfnMoveStockListDlg{"CMainFrame::s_pfnMoveStockListDlg"};
+Seam<RouteListDialogRunner> CMainFrame::s_pfnRouteListDlg{"CMainFrame::s_pfnRouteListDlg"};
 
 namespace {
 
@@ -159,7 +159,6 @@ void CMainFrame::OnMoveStockList() {
         dlg.DoModal();
         return;
     }
-    if (!s_pfnMoveStockListDlg) return;
     ClosePointPanels();
     ClearSelectedMark(*this);
     EnableWindow(FALSE);
@@ -175,17 +174,15 @@ void CMainFrame::OnUpdateMoveStockList(CCmdUI* cmdUI) { cmdUI->Enable(!IsBusy())
 // ---- the registered routes
 
 void CMainFrame::OnRouteList() {
-    if (IsBusy() || !s_pfnRouteListDlg) return;
+    if (IsBusy()) return;
     s_pfnRouteListDlg(this);
 }
 
-void CMainFrame::OnUpdateRouteList(CCmdUI* cmdUI) { cmdUI->Enable(!IsBusy() && s_pfnRouteListDlg); }
+void CMainFrame::OnUpdateRouteList(CCmdUI* cmdUI) { cmdUI->Enable(!IsBusy() && s_pfnRouteListDlg.IsInstalled()); }
 
 // ---- the dock list
 
-void CMainFrame::OnDockList() {
-    if (s_parts.dockListDlg) s_parts.dockListDlg(this);
-}
+void CMainFrame::OnDockList() { CallFramePart(s_parts, &FrameParts::dockListDlg, this); }
 
 // ---- help
 

@@ -51,6 +51,7 @@ constexpr StepStandInRow kRows[] = {
      "シナリオエディター（根拠地）画面",
      Player,
      ScreenKind::ManualBaseEdit},
+    {StepStandIn::PartNotInstalled, {}, "の部品", Player, std::nullopt},
     {StepStandIn::ScreenWithoutView, {}, "の画面", Player, std::nullopt},
     {StepStandIn::StepWithoutHandler, {}, "の処理", Trace, std::nullopt},
 };

@@ -31,6 +31,7 @@ enum class StepStandIn : int {
     ScenarioEditorShipScreen,  // back to the hub
     ScenarioEditorBaseScreen,  // back to the hub
     // Faults of the program, not pieces to come; each names what it lacks before its piece.
+    PartNotInstalled,   // a seam that start-up did not fill: the call goes on as with nothing to do
     ScreenWithoutView,  // a screen the program has but did not register: the switch does nothing
     StepWithoutHandler, // a step code that no handler takes: dropped, and traced for the developer
 };

@@ -397,7 +397,7 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     // taken out for the check: a test of the whole game before this one may have installed it.
     const PopupFrameClasses history = CPopupFrameKinds::Install(PopupKind::History, {});
     // The route list's dialog, likewise.
-    const auto routeList = CMainFrame::s_pfnRouteListDlg;
+    const RouteListDialogRunner routeList = CMainFrame::s_pfnRouteListDlg;
     CMainFrame::s_pfnRouteListDlg = nullptr;
     for (UINT id : {32844u, 32861u, 32867u})
         EXPECT_FALSE(Enabled(id)) << id;
@@ -687,15 +687,18 @@ TEST_F(MainFrameCommandsTest, TheTransportListWithoutOrdersSaysSo) {
     EXPECT_EQ(m_defaultButton, IDOK);
     EXPECT_EQ(frame->m_bDialogBusy, 0);
 
-    // With orders and no list dialog installed nothing opens and the frame is left as it was.
+    // With orders and no list dialog installed the stand-in tells the player and the frame is left
+    // as it was.
     doc->AddMoveStock(new CMoveStock);
     {
         NoticeRecorder notices;
+        StartStandInTurn();
         const MoveStockListDialogRunner installed = CMainFrame::s_pfnMoveStockListDlg;
         CMainFrame::s_pfnMoveStockListDlg = nullptr;
         Command(ID_REGULAR_TRANSPORT_LIST);
         CMainFrame::s_pfnMoveStockListDlg = installed;
-        EXPECT_EQ(notices.Count(), 0u);
+        ASSERT_EQ(notices.Count(), 1u);
+        EXPECT_EQ(notices.Notices()[0].text, CString("CMainFrame::s_pfnMoveStockListDlgの部品は未実装です"));
         EXPECT_EQ(frame->m_bDialogBusy, 0);
         EXPECT_TRUE(frame->IsWindowEnabled());
     }
