@@ -383,6 +383,35 @@ TEST_F(MainFrameCommandsTest, SaveLoadAndSettingsAreOfferedByScreenPhaseAndBusyS
     }
 }
 
+// The overviews and editors the game has no view of yet are offered; choosing one tells the player
+// through its stand-in row, named by the frame's title, and opens nothing.
+TEST_F(MainFrameCommandsTest, AnOverviewOrEditorWithoutAViewIsOfferedAndTellsThePlayer) {
+    Start();
+    OpenMap(TurnPhase::Operation);
+    const struct {
+        UINT id;
+        StepStandIn row;
+        const char* text;
+    } cases[] = {
+        {ID_CLASS_OVERVIEW, StepStandIn::Overviews, "艦型総覧画面は未実装です"},
+        {ID_MATERIAL_OVERVIEW, StepStandIn::Overviews, "物資総覧画面は未実装です"},
+        {ID_EDIT_WEATHER, StepStandIn::DeveloperEditors, "天候エディット画面は未実装です"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(Enabled(c.id));
+        NoticeRecorder notices;
+        ClearRunStepStandIns();
+        StartStandInTurn();
+        Command(c.id);
+        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{c.row});
+        ASSERT_EQ(notices.Count(), 1u);
+        EXPECT_EQ(notices.Notices()[0].text, CString(c.text));
+        EXPECT_EQ(frame->*CPopupFrameKinds::FindByCommand(c.id)->slot, nullptr) << "no frame is kept";
+    }
+    ClearRunStepStandIns();
+}
+
 TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy) {
     Start();
     OpenMap(TurnPhase::Operation);
