@@ -1,17 +1,33 @@
 #pragma once
 // The Allied computer player: it answers the operation phase's driver for the Allies, decides the
-// Allied fleets' moves of the route phase, and hands the steps its rules start to the main frame.
-// It keeps no state of the game: every decision reads the frame's document afresh. It checks each
-// answer of its rules against the steps they posted (ai/AlliedStepCheck.h).
+// Allied fleets' moves of the route phase, and hands the steps its rules start to its host, which
+// passes them on to the turn. It keeps no state of the game: every decision reads the host's
+// document afresh. It checks each answer of its rules against the steps they posted
+// (ai/AlliedStepCheck.h).
+#include <memory>
+
 #include "ai/AlliedStepCheck.h"
 #include "document/AlliedTurnDriver.h"
 #include "document/TamrelDoc.h"
 
-class CMainFrame;
+// What the computer player needs of the program it plays in: the game's document and a way to hand
+// on the steps its rules start. The program above installs one.
+class IAlliedPlayerHost {
+public:
+    // Null while there is none.
+    virtual CTamrelDoc* GetAlliedPlayerDocument() = 0;
+    // The step with the force as its argument.
+    virtual void HandOnAlliedStep(TurnStep step, CBasePoint* force) = 0;
+    // The step with its order, which the host holds until the step's handler takes it.
+    virtual void HandOnAlliedOrder(TurnStep step, std::unique_ptr<AlliedOrder> order) = 0;
+
+protected:
+    ~IAlliedPlayerHost() = default;
+};
 
 class CAlliedComputerPlayer : public IAlliedPlayer, public CTamrelDoc::IAlliedStepPoster {
 public:
-    explicit CAlliedComputerPlayer(CMainFrame& frame) : m_frame(frame) {}
+    explicit CAlliedComputerPlayer(IAlliedPlayerHost& host) : m_host(host) {}
     CAlliedComputerPlayer(const CAlliedComputerPlayer&) = delete;
     CAlliedComputerPlayer& operator=(const CAlliedComputerPlayer&) = delete;
 
@@ -23,10 +39,11 @@ public:
     int ThinkSea(CTF* fleet) override;
     int MoveUnmovedRoutes() override;
     int ThinkAirborneOperation(LandAttackOrder& order) override;
+    int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) override;
 
-    // The step goes to the main frame with the force as lParam.
+    // The step goes to the host with the force.
     void PostAlliedStep(TurnStep step, CBasePoint* force) override;
-    // The step goes with its order, which the frame holds until the step's handler takes it.
+    // The step goes to the host with its order.
     void PostAlliedOrder(TurnStep step, std::unique_ptr<AlliedOrder> order) override;
 
     // The route phase's plan for one Allied fleet: true when its move was posted.
@@ -36,20 +53,11 @@ public:
     CAlliedStepCheck& StepCheck() { return m_check; }
 
 private:
-    // The document, with this player as its step poster unless another is installed there (a
-    // test's recorder); null without one.
+    // The host's document, with this player as its step poster unless another is installed there
+    // (a test's recorder); null without one.
     CTamrelDoc* Document();
     void BecomePoster(CTamrelDoc& doc);
 
-    CMainFrame& m_frame;
+    IAlliedPlayerHost& m_host;
     CAlliedStepCheck m_check;
 };
-
-// Makes the program's one computer player for the frame and installs it: into the frame, into the
-// frame's document as its step poster, and as the route phase's fleet planner.
-void InstallAlliedComputerPlayer(CMainFrame& frame);
-// Takes the player out of the route phase and deletes it, when the frame and its document are gone
-// or about to go.
-void UninstallAlliedComputerPlayer();
-// The player installed, or null.
-CAlliedComputerPlayer* GetInstalledAlliedComputerPlayer();

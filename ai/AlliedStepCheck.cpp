@@ -8,8 +8,8 @@ void CAlliedStepCheck::Compare(const char* rule, int answer, int posted) {
     const std::string what = std::string(rule) + " answered " + std::to_string(answer) + " with " +
                              std::to_string(posted) + (posted == 1 ? " step" : " steps") + " posted";
     // A turn left waiting asks again and again: one line, counted.
-    auto known = std::find_if(m_mismatches.begin(), m_mismatches.end(),
-                              [&](const Mismatch& m) { return m.what == what; });
+    auto known =
+        std::find_if(m_mismatches.begin(), m_mismatches.end(), [&](const Mismatch& m) { return m.what == what; });
     if (known != m_mismatches.end())
         ++known->times;
     else

@@ -5,7 +5,7 @@
 // runs a second chain of steps beside the turn's own. Every answer that breaks this is kept,
 // described, until the play harness takes it for its report.
 //
-//     const int answer = check.Check("ThinkSea", [&] { return doc.ThinkSea(fleet); });
+//     const int answer = check.Check("ThinkSea", [&] { return CAlliedSeaThinking(doc).ThinkSea(fleet); });
 //     ...and the step poster calls check.Posted() for every step it hands on.
 #include <string>
 #include <vector>

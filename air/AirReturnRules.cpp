@@ -6,6 +6,7 @@
 #include "model/AirList.h"
 #include "model/AirListPlus.h"
 #include "model/AirTables.h"
+#include "model/CorpsList.h"
 #include "model/SinarioHeader.h"
 
 namespace {
@@ -89,4 +90,11 @@ const char* GetAirLandingLossText(AirLandingLoss loss) {
     const int index = static_cast<int>(loss);
     if (index < 0 || index >= static_cast<int>(std::size(kLandingLossTexts))) return "";
     return kLandingLossTexts[index];
+}
+
+int ReboardLandedTroops(CCorpsList& troops) {
+    const int landed = troops.GetCount(0, CCorpsList::kNotMoved);
+    troops.SubCount(0, CCorpsList::kNotMoved, landed);
+    troops.AddCount(0, CCorpsList::kMoved, landed);
+    return landed;
 }

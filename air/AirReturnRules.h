@@ -1,13 +1,15 @@
 #pragma once
 // What an air group's return home tells and costs, without a window: the aircrew skill the
 // group's losses take from each air force, the breakdowns of a launch as a list, and why a group
-// cannot come down where it returns to.
+// cannot come down where it returns to, and the paratroops that board again after a drop without a
+// battle.
 #include <vector>
 
 #include "platform/String.h"
 
 class CAirList;
 class CAirListPlus;
+class CCorpsList;
 class CSinarioHeader;
 
 // One air force's loss of aircrew skill: force 0-5 (the type's nationality), role 0 fighter or 1
@@ -41,3 +43,7 @@ enum class AirLandingLoss {
 const char* GetAirLandingLossText(AirLandingLoss loss);
 inline constexpr const char* kForcedLandingCaption = "迎撃機不時着";
 inline constexpr const char* kAirfieldTooSmallText = "飛行場能力不足のため不時着機発生せり";
+
+// An airborne drop that finds no battle: the paratroops on the ground (the first slot's units not
+// yet moved) board again and fly back with the group, counted as moved. Returns how many boarded.
+int ReboardLandedTroops(CCorpsList& troops);

@@ -14,7 +14,7 @@
 #include "shell/TriggerCodes.h"
 #include "shell/WindowHelpers.h"
 
-IMPLEMENT_DYNAMIC(CAirCargoDlg, CDialog)
+IMPLEMENT_DYNAMIC(CAirCargoDlg, CFlightLoadDlg)
 
 using namespace AirCargoLayout;
 
@@ -47,19 +47,14 @@ CString Number(int n) {
     return text;
 }
 
-void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT align) {
-    CRect cell = rect;
-    dc.DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-}
-
 } // namespace
 
-CAirCargoDlg::CAirCargoDlg(CWnd* parent) : CDialog(kCargoTemplate, parent) {}
+CAirCargoDlg::CAirCargoDlg(CWnd* parent) : CFlightLoadDlg(kCargoTemplate, parent) {}
 
 CAirCargoDlg::~CAirCargoDlg() = default;
 
 BOOL CAirCargoDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CFlightLoadDlg::OnInitDialog();
     SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
     m_pRules = std::make_unique<CAirCargoRules>(m_pBase, m_pAircraft, m_nMissionFuel);
     for (int material = 0; material < kMaterialRows; ++material) {
@@ -103,25 +98,6 @@ bool CAirCargoDlg::HasCargo() const { return m_pRules && m_pRules->HasCargo(); }
 
 std::unique_ptr<CCarryList> CAirCargoDlg::TakeCargo() const { return m_pRules ? m_pRules->TakeCargo() : nullptr; }
 
-void CAirCargoDlg::OnDestroy() {
-    m_fields.CloseCalculator();
-    CDialog::OnDestroy();
-}
-
-LRESULT CAirCargoDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetCloseMessage()) {
-        m_fields.OnCalculatorClosed(wParam);
-        return 0;
-    }
-    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
-    const int code = static_cast<int>(wParam);
-    int id = 0;
-    int value = 0;
-    if (m_fields.OnTrigger(code, lParam, id, value)) SetAmount(id, value);
-    m_fields.CloseCalculatorAfterRequest(code);
-    return 0;
-}
-
 void CAirCargoDlg::UpdateHover(CPoint point) {
     CPoint screen = point;
     ClientToScreen(&screen);
@@ -144,7 +120,7 @@ void CAirCargoDlg::UpdateHover(CPoint point) {
 
 void CAirCargoDlg::OnMouseMove(UINT flags, CPoint point) {
     UpdateHover(point);
-    CDialog::OnMouseMove(flags, point);
+    CFlightLoadDlg::OnMouseMove(flags, point);
 }
 
 void CAirCargoDlg::OnLButtonDown(UINT flags, CPoint point) {
@@ -157,25 +133,7 @@ void CAirCargoDlg::OnLButtonDown(UINT flags, CPoint point) {
         EndDialog(IDCANCEL);
         return;
     }
-    CDialog::OnLButtonDown(flags, point);
-}
-
-void CAirCargoDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    if (RightClickCloses(*this, point)) {
-        OnCancel();
-        return;
-    }
-    CDialog::OnContextMenu(wnd, point);
-}
-
-BOOL CAirCargoDlg::OnEraseBkgnd(CDC*) {
-    // OnPaint covers the whole client area in one copy.
-    return TRUE;
-}
-
-HBRUSH CAirCargoDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (HBRUSH brush = CLoadFields::UnlitFieldColors(dc, wnd, ctlType, kTextColor, kFieldGround)) return brush;
-    return CDialog::OnCtlColor(dc, wnd, ctlType);
+    CFlightLoadDlg::OnLButtonDown(flags, point);
 }
 
 void CAirCargoDlg::DrawTexts(CDC& canvas) const {
@@ -206,13 +164,7 @@ void CAirCargoDlg::OnPaint() {
     CPictureCanvas paint(dc, m_picture, kClientSize, kMissingPictureColor);
     CDC& canvas = paint.Canvas();
     if (m_pRules) DrawTexts(canvas);
-    if (m_nHint != 0) {
-        CFont* oldFont = canvas.SelectObject(&FontGothic16);
-        canvas.SetBkMode(TRANSPARENT);
-        canvas.SetTextColor(kHintColor);
-        DrawCell(canvas, kHintLine, GetRefusalText(m_nHint), DT_LEFT);
-        canvas.SelectObject(oldFont);
-    }
+    DrawHint(canvas, kHintLine);
     if (m_bOkLit) paint.Face(kOkButton, kOkLitFace);
     if (m_bCancelLit) paint.Face(kCancelButton, kCancelLitFace);
 }

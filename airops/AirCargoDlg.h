@@ -9,15 +9,13 @@
 #include <memory>
 
 #include "airops/AirCargoRules.h"
-#include "naval/LoadFields.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
+#include "airops/FlightLoadDlg.h"
 
 class CAirList;
 class CBase;
 class CCarryList;
 
-class CAirCargoDlg : public CDialog {
+class CAirCargoDlg : public CFlightLoadDlg {
     DECLARE_DYNAMIC(CAirCargoDlg)
 public:
     explicit CAirCargoDlg(CWnd* parent = nullptr);
@@ -37,36 +35,20 @@ public:
 
     // For tests.
     const CAirCargoRules* GetRules() const { return m_pRules.get(); }
-    CLoadFields& GetFields() { return m_fields; }
-    int GetHint() const { return m_nHint; }
-
-    static constexpr COLORREF kTextColor = RGB(255, 255, 255);
-    static constexpr COLORREF kHintColor = RGB(255, 255, 0);
-    static constexpr COLORREF kFieldGround = RGB(0, 0, 0);
 
 protected:
-    void OnDestroy() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnContextMenu(CWnd* wnd, CPoint point) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
-    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void SetAmount(int id, int requested);
+    void SetAmount(int id, int requested) override;
     // Every field with a row is enabled exactly when its row may be chosen.
     void SetRefusals();
     void UpdateHover(CPoint point);
     void DrawTexts(CDC& canvas) const;
 
     std::unique_ptr<CAirCargoRules> m_pRules;
-    CBitmap m_picture;
-    CLoadFields m_fields{false};
-    int m_nHint = 0;
-    BOOL m_bCancelLit = FALSE;
-    BOOL m_bOkLit = FALSE;
 };
 
 // Runs the dialog over parent for the base, the aircraft flying the transfer and the fuel it

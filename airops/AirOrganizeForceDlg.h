@@ -11,10 +11,10 @@
 #include "airops/AirMissionPainter.h"
 #include "airops/AirOrganizeForceRules.h"
 #include "model/Picture24.h"
-#include "naval/LoadFields.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "shell/HoverListBox.h"
+#include "shell/LoadFields.h"
 #include "shell/PopupFrameKinds.h"
 
 class CAirForce;

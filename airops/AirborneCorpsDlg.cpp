@@ -14,7 +14,7 @@
 #include "shell/TriggerCodes.h"
 #include "shell/WindowHelpers.h"
 
-IMPLEMENT_DYNAMIC(CAirborneCorpsDlg, CDialog)
+IMPLEMENT_DYNAMIC(CAirborneCorpsDlg, CFlightLoadDlg)
 
 using namespace AirborneCorpsLayout;
 
@@ -35,19 +35,14 @@ int RowOfId(int id) {
 
 UINT IdOfRow(int row) { return kFirstEditId + static_cast<UINT>(row); }
 
-void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT align) {
-    CRect cell = rect;
-    dc.DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-}
-
 } // namespace
 
-CAirborneCorpsDlg::CAirborneCorpsDlg(CWnd* parent) : CDialog(kAirborneTemplate, parent) {}
+CAirborneCorpsDlg::CAirborneCorpsDlg(CWnd* parent) : CFlightLoadDlg(kAirborneTemplate, parent) {}
 
 CAirborneCorpsDlg::~CAirborneCorpsDlg() = default;
 
 BOOL CAirborneCorpsDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CFlightLoadDlg::OnInitDialog();
     SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
     m_pRules = std::make_unique<CAirborneCorpsRules>(m_pGarrison, m_pAircraft);
     for (int row = 0; row < kRows; ++row) {
@@ -62,7 +57,8 @@ BOOL CAirborneCorpsDlg::OnInitDialog() {
     return TRUE;
 }
 
-void CAirborneCorpsDlg::SetCount(int row, int requested) {
+void CAirborneCorpsDlg::SetAmount(int id, int requested) {
+    const int row = RowOfId(id);
     if (!m_pRules || row < 0) return;
     const int taken = m_pRules->SetCount(row, requested);
     if (CNumberEdit* field = m_fields.Field(static_cast<int>(IdOfRow(row)))) {
@@ -88,25 +84,6 @@ void CAirborneCorpsDlg::OnCancel() {
     EndDialog(IDCANCEL);
 }
 
-void CAirborneCorpsDlg::OnDestroy() {
-    m_fields.CloseCalculator();
-    CDialog::OnDestroy();
-}
-
-LRESULT CAirborneCorpsDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetCloseMessage()) {
-        m_fields.OnCalculatorClosed(wParam);
-        return 0;
-    }
-    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
-    const int code = static_cast<int>(wParam);
-    int id = 0;
-    int value = 0;
-    if (m_fields.OnTrigger(code, lParam, id, value)) SetCount(RowOfId(id), value);
-    m_fields.CloseCalculatorAfterRequest(code);
-    return 0;
-}
-
 void CAirborneCorpsDlg::UpdateHover(CPoint point) {
     CPoint screen = point;
     ClientToScreen(&screen);
@@ -127,7 +104,7 @@ void CAirborneCorpsDlg::UpdateHover(CPoint point) {
 
 void CAirborneCorpsDlg::OnMouseMove(UINT flags, CPoint point) {
     UpdateHover(point);
-    CDialog::OnMouseMove(flags, point);
+    CFlightLoadDlg::OnMouseMove(flags, point);
 }
 
 void CAirborneCorpsDlg::OnLButtonDown(UINT flags, CPoint point) {
@@ -140,25 +117,7 @@ void CAirborneCorpsDlg::OnLButtonDown(UINT flags, CPoint point) {
         OnCancel();
         return;
     }
-    CDialog::OnLButtonDown(flags, point);
-}
-
-void CAirborneCorpsDlg::OnContextMenu(CWnd* wnd, CPoint point) {
-    if (RightClickCloses(*this, point)) {
-        OnCancel();
-        return;
-    }
-    CDialog::OnContextMenu(wnd, point);
-}
-
-BOOL CAirborneCorpsDlg::OnEraseBkgnd(CDC*) {
-    // OnPaint covers the whole client area in one copy.
-    return TRUE;
-}
-
-HBRUSH CAirborneCorpsDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (HBRUSH brush = CLoadFields::UnlitFieldColors(dc, wnd, ctlType, kTextColor, kFieldGround)) return brush;
-    return CDialog::OnCtlColor(dc, wnd, ctlType);
+    CFlightLoadDlg::OnLButtonDown(flags, point);
 }
 
 void CAirborneCorpsDlg::DrawTexts(CDC& canvas) const {
@@ -188,13 +147,7 @@ void CAirborneCorpsDlg::OnPaint() {
     else if (m_bOkLit)
         paint.Face(kOkButton, kOkLitFace);
     if (m_bCancelLit) paint.Face(kCancelButton, kCancelLitFace);
-    if (m_nHint != 0) {
-        CFont* oldFont = canvas.SelectObject(&FontGothic16);
-        canvas.SetBkMode(TRANSPARENT);
-        canvas.SetTextColor(kHintColor);
-        DrawCell(canvas, kHintLine, GetRefusalText(m_nHint), DT_LEFT);
-        canvas.SelectObject(oldFont);
-    }
+    DrawHint(canvas, kHintLine);
 }
 
 std::unique_ptr<CCorpsList> RunAirborneCorpsDialog(CWnd* parent, const CCorpsList* garrison, const CAirList* aircraft) {

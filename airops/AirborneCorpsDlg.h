@@ -9,14 +9,12 @@
 #include <memory>
 
 #include "airops/AirborneCorpsRules.h"
-#include "naval/LoadFields.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
+#include "airops/FlightLoadDlg.h"
 
 class CAirList;
 class CCorpsList;
 
-class CAirborneCorpsDlg : public CDialog {
+class CAirborneCorpsDlg : public CFlightLoadDlg {
     DECLARE_DYNAMIC(CAirborneCorpsDlg)
 public:
     explicit CAirborneCorpsDlg(CWnd* parent = nullptr);
@@ -36,34 +34,18 @@ public:
 
     // For tests.
     const CAirborneCorpsRules* GetRules() const { return m_pRules.get(); }
-    CLoadFields& GetFields() { return m_fields; }
-    int GetHint() const { return m_nHint; }
-
-    static constexpr COLORREF kTextColor = RGB(255, 255, 255);
-    static constexpr COLORREF kHintColor = RGB(255, 255, 0);
-    static constexpr COLORREF kFieldGround = RGB(0, 0, 0);
 
 protected:
-    void OnDestroy() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnContextMenu(CWnd* wnd, CPoint point) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
-    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void SetCount(int row, int requested);
+    void SetAmount(int id, int requested) override;
     void UpdateHover(CPoint point);
     void DrawTexts(CDC& canvas) const;
 
     std::unique_ptr<CAirborneCorpsRules> m_pRules;
-    CBitmap m_picture;
-    CLoadFields m_fields{false};
-    int m_nHint = 0;
-    BOOL m_bCancelLit = FALSE;
-    BOOL m_bOkLit = FALSE;
 };
 
 // Runs the dialog over parent for the garrison and the aircraft flying the mission; the chosen

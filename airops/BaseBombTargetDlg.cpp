@@ -35,7 +35,7 @@
 #include "shell/TriggerCodes.h"
 #include "shell/WindowHelpers.h"
 
-IMPLEMENT_DYNAMIC(CBaseBombTargetDlg, CDialog)
+IMPLEMENT_DYNAMIC(CBaseBombTargetDlg, CRaidTargetDlg)
 
 using namespace BaseBombTargetLayout;
 
@@ -58,11 +58,6 @@ constexpr DialogTemplate kTemplate{
     9,           kCaption,         DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION,
     0,           kTemplateItems};
 
-CTamrelDoc* GetDoc() {
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
-}
-
 // Opens the data window of the object; without the data windows installed the player is told so.
 void OpenDataWindow(PopupKind kind, CObject* object) {
     CMainFrame* frame = GetMainFrame();
@@ -71,17 +66,18 @@ void OpenDataWindow(PopupKind kind, CObject* object) {
 
 } // namespace
 
-CBaseBombTargetDlg::CBaseBombTargetDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
+CBaseBombTargetDlg::CBaseBombTargetDlg(CWnd* parent)
+    : CRaidTargetDlg(kTemplate, parent, kSlotListId, kShipKindComboId, kRowExtraHeight) {}
 
 CBaseBombTargetDlg::~CBaseBombTargetDlg() = default;
 
 BOOL CBaseBombTargetDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CRaidTargetDlg::OnInitDialog();
     SetUpPictureDialog(*this, kPicture, m_picture, kClientSize, {kSlotListId, kShipKindComboId});
     // The face is composed with the slot's aircraft, so it is kept as pixels too.
     m_plainFace.Load(kPicture, kPictureSize);
 
-    CTamrelDoc* doc = GetDoc();
+    CTamrelDoc* doc = FrameDocument();
     CShipArray inPort;
     CShipTypeCount tally;
     BaseBombFacts facts;
@@ -89,8 +85,8 @@ BOOL CBaseBombTargetDlg::OnInitDialog() {
         m_strTargetName = m_pAirForce->m_pTarget->GetDisplayName();
         if (IsBase(m_pAirForce->m_pTarget)) facts = BaseBombFacts::Of(*static_cast<CBase*>(m_pAirForce->m_pTarget));
         if (doc)
-            CollectRaidShipsInPort(*m_pAirForce, doc->m_ShipArray, doc->m_CountryArray, doc->GetKeyBase(KeyBase::SanDiego),
-                                   doc->GetKeyBase(KeyBase::SanFrancisco), inPort);
+            CollectRaidShipsInPort(*m_pAirForce, doc->m_ShipArray, doc->m_CountryArray,
+                                   doc->GetKeyBase(KeyBase::SanDiego), doc->GetKeyBase(KeyBase::SanFrancisco), inPort);
         inPort.CountTypes(tally);
     }
     m_nShipsInPort = inPort.GetSize();
@@ -100,14 +96,7 @@ BOOL CBaseBombTargetDlg::OnInitDialog() {
     m_pRules = std::make_unique<CBaseBombTargetRules>(m_pAirForce ? m_pAirForce->m_Group : none, facts, tally,
                                                       m_nShipsInPort, limit);
 
-    m_list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
-                      LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT | LBS_NOTIFY,
-                  kSlotList, this, kSlotListId);
-    m_list.m_hoverMode = 1;
-
-    m_count.Create(this, kCountEditId, kCountEdit);
-
-    m_pCombo = BombTargetControls::CreateShipKindCombo(this, kShipKindComboId, kShipKindCombo);
+    CreateControls(kSlotList, kCountEditId, kCountEdit, kShipKindCombo);
 
     FillSlotList();
     FillShipKindCombo();
@@ -148,6 +137,8 @@ void CBaseBombTargetDlg::SetCount(int v) {
     m_count.CloseCalculator();
 }
 
+bool CBaseBombTargetDlg::CountOpensCalculator() const { return m_pRules->IsCountEditable(); }
+
 void CBaseBombTargetDlg::ComposeSlotPicture() {
     ComposeAircraftFace(m_plainFace, m_face, m_picture, kSlotFrame, kSlotFramePicture, kSlotSymbolPicture,
                         m_pRules->GetSlotType(m_pRules->GetPlace()));
@@ -155,7 +146,7 @@ void CBaseBombTargetDlg::ComposeSlotPicture() {
     InvalidateRect(&kLoadout, FALSE);
 }
 
-void CBaseBombTargetDlg::OnSlotClicked(int row) {
+void CBaseBombTargetDlg::OnRowConfirmed(int row) {
     // The rows are the places in order.
     if (!m_pRules->HasPlace(row) || row == m_pRules->GetPlace()) return;
     const int old = m_pRules->GetPlace();
@@ -179,13 +170,7 @@ void CBaseBombTargetDlg::OnKindClicked(int kind) {
 }
 
 void CBaseBombTargetDlg::AskToEnd() {
-    CMessageDlg question(this);
-    question.m_nStyle = 1;
-    question.m_strCaption = kEndCaption;
-    question.m_strText = kEndQuestion;
-    question.m_nDefaultButton = IDNO;
-    question.m_bRestoreCursor = 1;
-    if (question.DoModal() != IDYES) return;
+    if (!ConfirmEnd()) return;
     m_count.CloseCalculator();
     m_Order = BaseBombOrder{};
     EndDialog(IDCANCEL);
@@ -203,40 +188,6 @@ void CBaseBombTargetDlg::Attack() {
 void CBaseBombTargetDlg::ShowBase() {
     CBasePoint* target = m_pAirForce ? m_pAirForce->m_pTarget : nullptr;
     OpenDataWindow(PopupKind::BaseData, target);
-}
-
-// Only the attack and end buttons close the dialog.
-void CBaseBombTargetDlg::OnOK() {}
-
-void CBaseBombTargetDlg::OnCancel() {}
-
-void CBaseBombTargetDlg::OnDestroy() {
-    m_count.OnOwnerDestroyed();
-    CDialog::OnDestroy();
-}
-
-LRESULT CBaseBombTargetDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetCloseMessage()) {
-        m_count.OnCalculatorClosed(wParam);
-        return 0;
-    }
-    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
-    const int code = static_cast<int>(wParam);
-    if (const std::optional<int> count = m_count.RequestedCount(code)) {
-        SetCount(*count);
-        return 0;
-    }
-    switch (code) {
-    case kTriggerListConfirmed:
-        OnSlotClicked(static_cast<int>(lParam));
-        break;
-    case kTriggerNumberEditClicked:
-        if (m_pRules->IsCountEditable()) m_count.OpenCalculator();
-        break;
-    default:
-        break;
-    }
-    return 0;
 }
 
 BOOL CBaseBombTargetDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -257,12 +208,7 @@ BOOL CBaseBombTargetDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         OnCancel();
         return TRUE;
     }
-    return CDialog::OnCommand(wParam, lParam);
-}
-
-BOOL CBaseBombTargetDlg::OnEraseBkgnd(CDC*) {
-    // OnPaint covers the whole client area in one copy.
-    return TRUE;
+    return CRaidTargetDlg::OnCommand(wParam, lParam);
 }
 
 void CBaseBombTargetDlg::OnPaint() {
@@ -311,7 +257,7 @@ void CBaseBombTargetDlg::OnMouseMove(UINT flags, CPoint point) {
     FollowHover(*this, m_bEndLit, kEndButton, at);
     FollowHover(*this, m_bAttackLit, kAttackButton, at);
     HoldMouseWhileLit(*this, anyLit || m_bBaseLit || m_bEndLit || m_bAttackLit);
-    CDialog::OnMouseMove(flags, point);
+    CRaidTargetDlg::OnMouseMove(flags, point);
 }
 
 void CBaseBombTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
@@ -337,7 +283,7 @@ void CBaseBombTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
         Attack();
         return;
     }
-    CDialog::OnLButtonDown(flags, point);
+    CRaidTargetDlg::OnLButtonDown(flags, point);
 }
 
 void CBaseBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
@@ -346,10 +292,10 @@ void CBaseBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     CPoint at = point;
     if (point.x == -1 && point.y == -1) {
         // From the keyboard: the selected row, the menu at its centre.
-        if (wnd != &m_list) return CDialog::OnContextMenu(wnd, point);
+        if (wnd != &m_list) return CRaidTargetDlg::OnContextMenu(wnd, point);
         row = m_list.GetCurSel();
         CRect rect;
-        if (row < 0 || m_list.GetItemRect(row, &rect) == LB_ERR) return CDialog::OnContextMenu(wnd, point);
+        if (row < 0 || m_list.GetItemRect(row, &rect) == LB_ERR) return CRaidTargetDlg::OnContextMenu(wnd, point);
         at = rect.CenterPoint();
         m_list.ClientToScreen(&at);
     } else {
@@ -375,36 +321,17 @@ void CBaseBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         SendMessage(WM_CLOSE);
         return;
     }
-    CDialog::OnContextMenu(wnd, point);
+    CRaidTargetDlg::OnContextMenu(wnd, point);
 }
 
-HBRUSH CBaseBombTargetDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (HBRUSH brush = BombTargetControls::ControlColors(dc, wnd, m_count.Edit(), ctlType)) return brush;
-    return CDialog::OnCtlColor(dc, wnd, ctlType);
-}
-
-void CBaseBombTargetDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
-    if (!measureItem) return CDialog::OnMeasureItem(id, measureItem);
-    if (BombTargetControls::MeasureItem(this, id, static_cast<int>(kSlotListId), static_cast<int>(kShipKindComboId),
-                                        kRowExtraHeight, *measureItem))
-        return;
-    CDialog::OnMeasureItem(id, measureItem);
-}
-
-void CBaseBombTargetDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
-    if (drawItem && id == static_cast<int>(kSlotListId)) return DrawSlotRow(*drawItem);
-    if (drawItem && id == static_cast<int>(kShipKindComboId)) return DrawShipKindItem(*drawItem);
-    CDialog::OnDrawItem(id, drawItem);
-}
-
-void CBaseBombTargetDlg::DrawSlotRow(DRAWITEMSTRUCT& drawItem) const {
+void CBaseBombTargetDlg::DrawListRow(DRAWITEMSTRUCT& drawItem) const {
     const int place = static_cast<int>(drawItem.itemID);
     const bool shown = m_pRules->HasPlace(place);
     const CString text = shown ? m_pRules->SlotRowText(place) : CString();
     BombTargetControls::DrawListRow(drawItem, shown ? &text : nullptr, kText);
 }
 
-void CBaseBombTargetDlg::DrawShipKindItem(DRAWITEMSTRUCT& drawItem) const {
+void CBaseBombTargetDlg::DrawComboItem(DRAWITEMSTRUCT& drawItem) const {
     const int shipKind = static_cast<int>(drawItem.itemID);
     const CString text = shipKind >= 0 ? m_pRules->ShipKindText(shipKind) : CString();
     COLORREF color = shipKind >= 0 && m_pRules->GetShipKindRefusal(shipKind) ? kRefused : kText;

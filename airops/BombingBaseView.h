@@ -11,14 +11,14 @@
 #include <random>
 
 #include "air/BombingBaseRules.h"
-#include "core/TurnSteps.h"
 #include "airops/BombingBaseAnimation.h"
 #include "airops/BombingBaseScene.h"
+#include "core/TurnSteps.h"
 #include "model/Picture24.h"
 #include "model/RandomSource.h"
 #include "model/ShipArray.h"
-#include "naval/BattleScreenView.h"
 #include "platform/Collections.h"
+#include "shell/BattleScreenView.h"
 #include "shell/ScreenInputs.h"
 #include "shell/Seam.h"
 

@@ -16,7 +16,7 @@
 #include "model/Picture24.h"
 #include "model/RandomSource.h"
 #include "model/ShipArray.h"
-#include "naval/BattleScreenView.h"
+#include "shell/BattleScreenView.h"
 #include "shell/ScreenInputs.h"
 #include "shell/Seam.h"
 

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "airops/CarrierLandingRules.h"
-#include "naval/LoadFields.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "shell/HoverListBox.h"
+#include "shell/LoadFields.h"
 
 class CAirForce;
 class CPictureCanvas;

@@ -10,7 +10,7 @@
 #include "model/Picture24.h"
 #include "model/RandomSource.h"
 #include "model/StringArrayPlus.h"
-#include "naval/BattleScreenView.h"
+#include "shell/BattleScreenView.h"
 #include "shell/ScreenInputs.h"
 
 class CDogFightView : public CBattleScreenView, public IAirBattleScreen {

@@ -29,7 +29,7 @@
 #include "shell/TriggerCodes.h"
 #include "shell/WindowHelpers.h"
 
-IMPLEMENT_DYNAMIC(CFleetBombTargetDlg, CDialog)
+IMPLEMENT_DYNAMIC(CFleetBombTargetDlg, CRaidTargetDlg)
 
 using namespace FleetBombTargetLayout;
 
@@ -56,24 +56,20 @@ constexpr DialogTemplate kTemplate{kTemplateId,
                                    0,
                                    kTemplateItems};
 
-CTamrelDoc* GetDoc() {
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
-}
-
 } // namespace
 
-CFleetBombTargetDlg::CFleetBombTargetDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
+CFleetBombTargetDlg::CFleetBombTargetDlg(CWnd* parent)
+    : CRaidTargetDlg(kTemplate, parent, kUnitListId, kKindComboId, kRowExtraHeight) {}
 
 CFleetBombTargetDlg::~CFleetBombTargetDlg() = default;
 
 BOOL CFleetBombTargetDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CRaidTargetDlg::OnInitDialog();
     SetUpPictureDialog(*this, kPicture, m_picture, kClientSize, {kUnitListId, kCountEditId, kKindComboId});
     // The face is composed with the unit's picture, so it is kept as pixels too.
     m_plainFace.Load(kPicture, kPictureSize);
 
-    CTamrelDoc* doc = GetDoc();
+    CTamrelDoc* doc = FrameDocument();
     CShipArray fleet;
     CShipTypeCount tally;
     if (m_pAirForce && m_pAirForce->m_pTarget) {
@@ -87,14 +83,7 @@ BOOL CFleetBombTargetDlg::OnInitDialog() {
     m_pRules = std::make_unique<CFleetBombTargetRules>(m_pAirForce ? m_pAirForce->m_Group : none, tally,
                                                        fleet.GetSize(), limit);
 
-    m_list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
-                      LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT | LBS_NOTIFY,
-                  kUnitList, this, kUnitListId);
-    m_list.m_hoverMode = 1;
-
-    m_count.Create(this, kCountEditId, kCountEdit);
-
-    m_pCombo = BombTargetControls::CreateShipKindCombo(this, kKindComboId, kKindCombo);
+    CreateControls(kUnitList, kCountEditId, kCountEdit, kKindCombo);
 
     FillUnitList();
     FillKindCombo();
@@ -152,7 +141,7 @@ int CFleetBombTargetDlg::PlaceOfRow(int row) const {
     return -1;
 }
 
-void CFleetBombTargetDlg::OnUnitClicked(int row) {
+void CFleetBombTargetDlg::OnRowConfirmed(int row) {
     const int place = PlaceOfRow(row);
     const int old = m_pRules->GetChosenUnit();
     if (place < 0 || place == old) return;
@@ -168,15 +157,7 @@ void CFleetBombTargetDlg::OnUnitClicked(int row) {
 }
 
 void CFleetBombTargetDlg::AskToEnd() {
-    if (m_pRules->WorkingList().HasArmedAircraft()) {
-        CMessageDlg question(this);
-        question.m_nStyle = 1;
-        question.m_strCaption = kEndCaption;
-        question.m_strText = kEndQuestion;
-        question.m_nDefaultButton = IDNO;
-        question.m_bRestoreCursor = 1;
-        if (question.DoModal() != IDYES) return;
-    }
+    if (m_pRules->WorkingList().HasArmedAircraft() && !ConfirmEnd()) return;
     m_count.CloseCalculator();
     EndDialog(IDCANCEL);
 }
@@ -196,40 +177,6 @@ void CFleetBombTargetDlg::Start() {
     EndDialog(IDOK);
 }
 
-// Only the start and end buttons close the dialog.
-void CFleetBombTargetDlg::OnOK() {}
-
-void CFleetBombTargetDlg::OnCancel() {}
-
-void CFleetBombTargetDlg::OnDestroy() {
-    m_count.OnOwnerDestroyed();
-    CDialog::OnDestroy();
-}
-
-LRESULT CFleetBombTargetDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetCloseMessage()) {
-        m_count.OnCalculatorClosed(wParam);
-        return 0;
-    }
-    if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
-    const int code = static_cast<int>(wParam);
-    if (const std::optional<int> count = m_count.RequestedCount(code)) {
-        SetCount(*count);
-        return 0;
-    }
-    switch (code) {
-    case kTriggerListConfirmed:
-        OnUnitClicked(static_cast<int>(lParam));
-        break;
-    case kTriggerNumberEditClicked:
-        m_count.OpenCalculator();
-        break;
-    default:
-        break;
-    }
-    return 0;
-}
-
 BOOL CFleetBombTargetDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (LOWORD(wParam) == kKindComboId && HIWORD(wParam) == CBN_SELCHANGE) {
         const int kind = m_pCombo->GetCurSel();
@@ -238,12 +185,7 @@ BOOL CFleetBombTargetDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     if (LOWORD(wParam) == kUnitListId) return TRUE;
-    return CDialog::OnCommand(wParam, lParam);
-}
-
-BOOL CFleetBombTargetDlg::OnEraseBkgnd(CDC*) {
-    // OnPaint covers the whole client area in one copy.
-    return TRUE;
+    return CRaidTargetDlg::OnCommand(wParam, lParam);
 }
 
 void CFleetBombTargetDlg::OnPaint() {
@@ -278,7 +220,7 @@ void CFleetBombTargetDlg::OnMouseMove(UINT flags, CPoint point) {
     FollowHover(*this, m_bEndLit, kEndButton, overCalculator ? away : point);
     FollowHover(*this, m_bStartLit, kStartButton, overCalculator ? away : point);
     HoldMouseWhileLit(*this, m_bInfoLit || m_bEndLit || m_bStartLit);
-    CDialog::OnMouseMove(flags, point);
+    CRaidTargetDlg::OnMouseMove(flags, point);
 }
 
 void CFleetBombTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
@@ -300,7 +242,7 @@ void CFleetBombTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
         Start();
         return;
     }
-    CDialog::OnLButtonDown(flags, point);
+    CRaidTargetDlg::OnLButtonDown(flags, point);
 }
 
 void CFleetBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
@@ -311,7 +253,7 @@ void CFleetBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         // From the keyboard: the selected row, the menu at its centre.
         if (wnd != &m_list) return;
         row = m_list.GetCurSel();
-        if (row < 0) return CDialog::OnContextMenu(wnd, point);
+        if (row < 0) return CRaidTargetDlg::OnContextMenu(wnd, point);
         CRect rect;
         m_list.GetItemRect(row, &rect);
         at = rect.CenterPoint();
@@ -332,33 +274,14 @@ void CFleetBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     if (CMainFrame* frame = GetMainFrame()) frame->ShowAirData(type);
 }
 
-HBRUSH CFleetBombTargetDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (HBRUSH brush = BombTargetControls::ControlColors(dc, wnd, m_count.Edit(), ctlType)) return brush;
-    return CDialog::OnCtlColor(dc, wnd, ctlType);
-}
-
-void CFleetBombTargetDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
-    if (!measureItem) return CDialog::OnMeasureItem(id, measureItem);
-    if (BombTargetControls::MeasureItem(this, id, static_cast<int>(kUnitListId), static_cast<int>(kKindComboId),
-                                        kRowExtraHeight, *measureItem))
-        return;
-    CDialog::OnMeasureItem(id, measureItem);
-}
-
-void CFleetBombTargetDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
-    if (drawItem && id == static_cast<int>(kUnitListId)) return DrawUnitRow(*drawItem);
-    if (drawItem && id == static_cast<int>(kKindComboId)) return DrawKindItem(*drawItem);
-    CDialog::OnDrawItem(id, drawItem);
-}
-
-void CFleetBombTargetDlg::DrawUnitRow(DRAWITEMSTRUCT& drawItem) const {
+void CFleetBombTargetDlg::DrawListRow(DRAWITEMSTRUCT& drawItem) const {
     const int place = PlaceOfRow(static_cast<int>(drawItem.itemID));
     const CString text = place >= 0 ? m_pRules->UnitRowText(place) : CString();
     BombTargetControls::DrawListRow(drawItem, place >= 0 ? &text : nullptr,
                                     place >= 0 && m_pRules->GetUnitRefusal(place) ? kRefused : kText);
 }
 
-void CFleetBombTargetDlg::DrawKindItem(DRAWITEMSTRUCT& drawItem) const {
+void CFleetBombTargetDlg::DrawComboItem(DRAWITEMSTRUCT& drawItem) const {
     const int kind = static_cast<int>(drawItem.itemID);
     const CString text = kind >= 0 ? m_pRules->KindText(kind) : CString();
     BombTargetControls::DrawComboItem(drawItem, kind >= 0 ? &text : nullptr,

@@ -9,10 +9,10 @@
 #include "factory/AllBaseConstructionDlg.h"
 #include "factory/DockyardDlg.h"
 #include "factory/DockyardListDlg.h"
-#include "factory/RailwayListDlg.h"
-#include "factory/RailwayTaskDlg.h"
 #include "factory/MaterialMoveOrder.h"
 #include "factory/MoveStockListDlg.h"
+#include "factory/RailwayListDlg.h"
+#include "factory/RailwayTaskDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/BaseDataView.h"
 #include "info/ShipDataView.h"
@@ -39,7 +39,9 @@
 #include "naval/SeaSupplyDlg.h"
 #include "politics/HistorySettings.h"
 #include "politics/ShipClassChoiceDlg.h"
+#include "shell/CounterAttackFlow.h"
 #include "shell/MainFrame.h"
+#include "shell/OperationOrderTable.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ void RunShipAirScrap(CWnd* parent, CShip& ship) {
 // The map's meeting of two fleets by day: the met fleet strikes back at the moving one.
 bool LaunchEncounterAirStrike(CTF* striker, CTF* target) {
     CMainFrame* frame = GetMainFrame();
-    return frame && frame->LaunchAirCounterAttack(striker, target) != 0;
+    return frame && frame->CounterAttack().LaunchAirCounterAttack(striker, target) != 0;
 }
 
 // The base data sheet's dialogs over the base: true after OK.
@@ -142,13 +144,13 @@ void InstallFrameParts() {
     parts.airOrderDlg = &CAirOrderDlg::RunForBase;
     parts.openLargeMap = &OpenLargeMap;
     parts.movePointPanel = &CLargeMapFrame::MovePointPanel;
-    parts.loadingOrder = &RunLoadingOrder;
-    parts.shoreBombardmentOrder = &RunShoreBombardmentOrder;
-    parts.forceDialogOrder = &RunForceDialogOrder;
-    parts.submarineMissionOrder = &RunSpecialMissionOrder;
-    parts.landMoveOrder = &RunLandMoveOrder;
-    parts.invasionOrder = &RunInvasionOrder;
-    parts.landingOrder = &RunLandingOrder;
+    OperationOrderTable::Install(OperationOrder::Loading, &RunLoadingOrder);
+    OperationOrderTable::Install(OperationOrder::ShoreBombardment, &RunShoreBombardmentOrder);
+    OperationOrderTable::Install(OperationOrder::ForceDialog, &RunForceDialogOrder);
+    OperationOrderTable::Install(OperationOrder::SpecialMission, &RunSpecialMissionOrder);
+    OperationOrderTable::Install(OperationOrder::LandMove, &RunLandMoveOrder);
+    OperationOrderTable::Install(OperationOrder::Invasion, &RunInvasionOrder);
+    OperationOrderTable::Install(OperationOrder::Landing, &RunLandingOrder);
     parts.alliedBombardment = &StartAlliedBombardment;
     parts.alliedLandAttack = &StartAlliedLandAttack;
     parts.alliedBattleResume = &ResumeAlliedLandBattle;

@@ -1,6 +1,6 @@
 #include "app/GameApp.h"
 
-#include "ai/AlliedComputerPlayer.h"
+#include "app/AlliedPlayerInstall.h"
 #include "shell/MainFrame.h"
 
 BOOL CGameApp::InitInstance() {

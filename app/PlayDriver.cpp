@@ -8,18 +8,20 @@
 #include <sstream>
 #include <utility>
 
-#include "ai/AlliedComputerPlayer.h"
+#include "app/AlliedPlayerInstall.h"
 #include "document/ScenarioEnd.h"
 #include "document/ScenarioHead.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
-#include "naval/BattleScreenView.h"
-#include "politics/EndingView.h"
 #include "platform/Cursor.h"
 #include "platform/Dialog.h"
 #include "platform/HeadlessHarness.h"
+#include "politics/EndingView.h"
+#include "shell/BattleScreenView.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
+#include "shell/OperationFlows.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepScreenView.h"
 
@@ -234,7 +236,7 @@ bool CPlayDriver::RunUntilPlayerWaits() {
     }
     m_lastStop = "stalled in phase " + std::to_string(Doc()->m_SinarioHeader.m_nPhase) + " of turn " +
                  std::to_string(Doc()->m_SinarioHeader.m_nTurn) +
-                 (Frame()->m_bStepRunning ? " with a step running" : "");
+                 (OperationStateOf(*Frame()).m_bStepRunning ? " with a step running" : "");
     return false;
 }
 
@@ -302,8 +304,9 @@ CPlayDriver::Outcome CPlayDriver::PlayTurns(int turns) {
             ++outcome.turnsPlayed;
             outcome.turns.push_back({turn, m_bCheckWorld ? CheckWorldInvariants(*doc) : std::vector<WorldBreak>{}});
             // An air mission lives within one action: nothing of it is left when a turn is over.
-            if (Frame()->m_pRaid) outcome.turns.back().breaks.push_back({WorldInvariant::HeldMission, "a strike group"});
-            if (Frame()->m_pAirOrganize)
+            if (GetAirMissionFlow(*Frame()).GetRaid())
+                outcome.turns.back().breaks.push_back({WorldInvariant::HeldMission, "a strike group"});
+            if (GetAirMissionFlow(*Frame()).GetAirOrganize())
                 outcome.turns.back().breaks.push_back({WorldInvariant::HeldMission, "an air mission organiser"});
             for (std::string& what : TakeAlliedStepMismatches())
                 outcome.turns.back().breaks.push_back({WorldInvariant::AlliedSteps, std::move(what)});

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ai/AlliedComputerPlayer.h"
+#include "app/FrameAlliedPlayerHost.h"
 #include "app/PlayDriver.h"
 #include "bench/BenchClock.h"
 #include "bench/HeadlessGame.h"
@@ -55,6 +56,9 @@ public:
     }
     int ThinkAirborneOperation(LandAttackOrder& order) override {
         return Time(operation, [&] { return m_player.ThinkAirborneOperation(order); });
+    }
+    int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) override {
+        return Time(operation, [&] { return m_player.OrganizeAlliedInterception(raid, defender); });
     }
     bool PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet) {
         return Time(route, [&] { return m_player.PlanRoutePhaseFleet(doc, fleet); });
@@ -102,6 +106,7 @@ struct AlliedGame {
         }
         timed.reset();
         player.reset();
+        host.reset();
         driver.reset();
         app.reset();
     }
@@ -113,7 +118,8 @@ struct AlliedGame {
         ended = false;
         started = bench::StartHeadlessGame(app, driver, false, kOpeningScenario, kSeed);
         if (!started) return;
-        player = std::make_unique<CAlliedComputerPlayer>(*app->Frame());
+        host = std::make_unique<CFrameAlliedPlayerHost>(*app->Frame());
+        player = std::make_unique<CAlliedComputerPlayer>(*host);
         timed = std::make_unique<TimedAlliedPlayer>(*player);
         g_timedPlayer = timed.get();
         app->Frame()->m_pAlliedPlayer = timed.get();
@@ -122,6 +128,7 @@ struct AlliedGame {
 
     std::unique_ptr<AppStart> app;
     std::unique_ptr<CPlayDriver> driver;
+    std::unique_ptr<CFrameAlliedPlayerHost> host;
     std::unique_ptr<CAlliedComputerPlayer> player;
     std::unique_ptr<TimedAlliedPlayer> timed;
     bool started = false;

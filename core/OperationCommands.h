@@ -33,11 +33,4 @@ inline constexpr int Landing = 24;
 inline constexpr int ShoreBombardment = 25;
 inline constexpr int Count = 26;
 
-// The commands that plot a force's route on the map: the departures of a fleet, of a submarine
-// force and of a force in port, a move at sea and a path voyage.
-inline constexpr bool PlotsRoute(int command) {
-    return command == FleetDeparture || command == SubForceDeparture || command == ForceMove ||
-           command == WaypointVoyage || command == PortDeparture;
-}
-
 } // namespace OperationCommand

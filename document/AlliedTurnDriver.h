@@ -4,6 +4,8 @@
 // whole side. The thinking itself belongs to the computer player, which installs itself as an
 // IAlliedPlayer; every routine returns 1 when it started an action (it has posted the step that
 // goes on with it), else 0.
+class CAirForce;
+class CBasePoint;
 class CTamrelDoc;
 class CTF;
 struct LandAttackOrder;
@@ -23,6 +25,9 @@ public:
     // Asked by the land attack's step before the attack is announced: 1 when a paratroop drop now
     // opens it.
     virtual int ThinkAirborneOperation(LandAttackOrder& order) = 0;
+    // Asked by a raid's step for an Allied defender whose interception check let aircraft up: 1
+    // when its interceptors rose (attached to the raid), else 0. It posts no step.
+    virtual int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) = 0;
 
 protected:
     ~IAlliedPlayer() = default;

@@ -42,8 +42,6 @@
 #include "platform/Document.h"
 #include "platform/String.h"
 
-class CBomberList;
-struct StrategicTargetTable;
 class CAirForce;
 class CAirOrganizeBase;
 class CAirOrganizeForce;
@@ -52,7 +50,6 @@ class CBasePoint;
 class CRute;
 class CTF;
 struct ProductionTrace;
-struct LandAttackOrder;
 
 // The bases the rules know by name: the two west-coast ports among the US-mainland bases, Tokyo
 // among the main bases.
@@ -593,167 +590,6 @@ public:
     // Unfit carriers of the Indian Ocean go home; escort carriers fill the strategic reserve.
     void RotateBritishCarriers();
 
-    // --- the Allied sea thinking: departures, interception and the shared launch
-    // (TamrelDocSeaThinking.cpp). Traces go to channel 14 under CFUSASEASAIL. Each routine returns
-    // 1 once it has started one departure or one course change and posted its step, else 0.
-
-    // The operation phase's sea thinking for the fleet (null: the whole side). It draws one of four
-    // patterns and runs the movement checks and the departures in its order.
-    int ThinkSea(CTF* fleet);
-    // The departures of the fleet types in the pattern's order, then the submarine forces. Only the
-    // call for the whole side (null) departs; at kMaxAlliedFleets only submarines still may.
-    int CheckFleetDepartures(CTF* fleet, int pattern);
-    // From the battle area itself, when it is a base, then from the interception bases in random order.
-    int DepartInterceptionFleet();
-    // One interception fleet from the base against a spotted Japanese fleet in its range.
-    int InterceptFrom(CBase& base);
-
-    // What a fleet type's departure hands to the shared launch.
-    struct AlliedFleetLaunch {
-        CBasePoint* port = nullptr;      // the port base it sails from
-        CBasePoint* departure = nullptr; // its departure base
-        CBasePoint* target = nullptr;    // a base, a country or an enemy fleet
-        int mode = kMoveModeAlliedIntercept;
-        CRute route;
-        CShipArray* ships = nullptr; // the chosen ships; they move into the fleet
-        // The carriers and other aircraft-carrying ships take the standard air groups of the mode.
-        bool loadAircraft = false;
-        // 1 day, 0 night; kDrawDayBattle draws it at even odds.
-        int dayBattle = kDrawDayBattle;
-        int carrierOnly = 0;
-
-        // A fleet that sails from the port, its departure base, with the ships.
-        static AlliedFleetLaunch FromPort(CBasePoint* port, CBasePoint* target, int mode, const CRute& route,
-                                          CShipArray& ships);
-    };
-    static constexpr int kDrawDayBattle = -1;
-    // 80 Allied fleets are the most the side keeps; no fleet departs beyond that.
-    static constexpr int kMaxAlliedFleets = 80;
-    // Forms the fleet (not placed yet, in the port), moves the ships into it, appends it, begins
-    // its move and posts AlliedSeaMove with it. Null, with the ships where they lay and no random
-    // draw for the day flag, when no fleet number is free.
-    CTF* LaunchAlliedFleet(const AlliedFleetLaunch& launch);
-
-    // --- the Allied fleets at sea: movement checks, turning back and the route phase's sailing
-    // test (TamrelDocFleetMovement.cpp). Traces go to channel 14 under CFUSASEASAIL.
-
-    // The fleets at sea of the pattern's modes in random order (only the fleet when one is given),
-    // until one has its move posted.
-    int CheckFleetMovements(CTF* fleet, int pattern);
-    // One fleet by its mode: 1 when its move was posted, 0 for a mode it does not check and under a
-    // typhoon (a landing fleet checks on).
-    int CheckFleetMovement(CTF& fleet);
-    // The route phase's check of a supply, return or transfer fleet; 0 for any other mode.
-    int CheckRoutePhaseMovement(CTF& fleet);
-    // Return and transfer fleets still to move, then one submarine force on patrol.
-    int MoveUnmovedRoutes();
-    void CheckInterceptionMovement(CTF& fleet);
-    // Null when the fleet goes home.
-    CTF* FindNewInterceptTarget(CTF& fleet);
-    void CheckStrikeMovement(CTF& fleet);
-    void CheckCarrierMovement(CTF& fleet);
-    // 0 the group sails on, -1 it turns back, -2 it sails on as carriers only.
-    int JudgeStrikeGroup(CTF& fleet);
-    void CheckLandingMovement(CTF& fleet);
-    void CheckSupplyMovement(CTF& fleet);
-    // routePhase: the move is posted to be shown only (AnimateMove), not as an Allied action.
-    void CheckReturnMovement(CTF& fleet, int routePhase);
-    void CheckTransferMovement(CTF& fleet, int routePhase);
-    // The fleet sails its route back home as a return fleet.
-    void TurnBackToReturn(CTF& fleet);
-    // 1 when the ships may sail the route this turn: their move ends the route, ends where nobody
-    // can see, or ends out of every Japanese observer's sight. The move in progress is untouched.
-    int CanSailUndetected(const CRute& route, const CShipArray& ships);
-
-    // --- the Allied transfer and supply fleets (TamrelDocTransferFleets.cpp)
-
-    // What a transfer or a supply convoy has chosen: the fleet for the shared launch (port and
-    // departure base, target, mode, route, whether the standard air groups go aboard) and the
-    // ships that sail. The plan points into the game and owns nothing; making it changes nothing.
-    struct AlliedFleetPlan {
-        AlliedFleetLaunch launch;
-        CShipArray ships;
-    };
-    // A supply convoy: the fleet, and what its two transports and its tanker take aboard from the
-    // home stock once it is certain to sail. Kinds are land-weapon kinds; a count of 0 loads nothing.
-    struct AlliedSupplyPlan {
-        static constexpr int kTransports = 2;
-        static constexpr int kLoadsPerTransport = 2;
-        AlliedFleetPlan fleet;
-        CShip* transports[kTransports] = {};
-        CShip* tanker = nullptr;
-        int kinds[kTransports][kLoadsPerTransport] = {};
-        int counts[kTransports][kLoadsPerTransport] = {};
-    };
-
-    // Each departure returns 1 when a fleet sailed, else 0 with the ships, the stocks and the
-    // fleets as they were. The transfers are tried in this order; the first that sails ends it.
-    int DepartTransferFleet();
-    int TransferSingaporeToLingga();
-    int TransferToAddu();
-    int TransferToBattleArea();
-    int TransferBangkokToLingga();
-    int DepartSupplyFleet();
-    // What the transfers and the supply convoy would send, each true with the plan filled when a
-    // fleet would sail. They draw only their random choices (the route, the convoy's target); the
-    // undetected-passage test of the battle-area transfer and of the convoy is made at sailing.
-    // The Lingga transfer leaves from the base of the name.
-    bool PlanTransferToLingga(const char* source, AlliedFleetPlan& plan);
-    bool PlanTransferToAddu(AlliedFleetPlan& plan);
-    bool PlanTransferToBattleArea(AlliedFleetPlan& plan);
-    bool PlanSupplyFleet(AlliedSupplyPlan& plan);
-    // The bases a supply convoy may make for, in the order they are offered, each with its
-    // supply status (0 needs nothing or cannot be served, 1 short of combat troops, 2 short of
-    // maintenance units or engineers).
-    void CollectSupplyCandidates(CBaseArray& bases, CDWordArray& statuses);
-
-    // --- the Allied submarine-force departures (TamrelDocSubmarineDepartures.cpp)
-
-    // The home ports of the Allied submarine forces, tried in this order: the US west coast (US
-    // boats), Britain (British and Dutch boats), the US west coast again (Soviet boats),
-    // "ﾍﾟﾄﾛﾊﾟﾌﾞﾛﾌｽｸ" and "ｳﾗｼﾞｵｽﾄｯｸ" (Soviet boats, while the base is Allied).
-    static constexpr int kSubmarinePortUs = 0;
-    static constexpr int kSubmarinePortBritish = 1;
-    static constexpr int kSubmarinePortSovietUs = 2;
-    static constexpr int kSubmarinePortPetropavlovsk = 3;
-    static constexpr int kSubmarinePortVladivostok = 4;
-    static constexpr int kSubmarinePortCount = 5;
-    // 1 when one force sailed from the first port that could send one; none while 80 Allied
-    // forces exist.
-    int DepartSubmarineForces();
-    // 1 when a force sailed from the port on its patrol route; 0, with nothing changed, without
-    // the port, the submarines, the route or a free force number.
-    int DepartSubmarineForceFrom(int port);
-    // The submarines a new force takes: the base count and one more for every 10 submarines
-    // sunk, at most 10.
-    int GetSubmarineForceSize() const;
-    // The home port of a force that could sail from the port, with its submarines (weakest
-    // first) and patrol route; null, with the list empty, when none can.
-    CBasePoint* PlanSubmarineForce(int port, CShipArray& ships, const CRute*& route);
-
-    // --- landing fleets (TamrelDocLandingFleets.cpp)
-
-    // A landing fleet out of the US west coast: the home troops, tanks and ships are matched
-    // against every Japanese base in reach of the battle area, one target is drawn and the loaded
-    // transports sail to it. 1 when the fleet sailed; a check that fails leaves stock and ships
-    // as they were.
-    int DepartLandingFleet();
-
-    // --- strike, carrier and return fleets (TamrelDocStrikeFleets.cpp)
-
-    // Each returns 1 when a fleet sailed.
-    // From the battle area's base against a Japanese base of its sector.
-    int DepartStrikeFleet();
-    // While the battle area is the home country: a raid out of home waters.
-    int DepartCarrierFleet();
-    // Ships home from the rear bases, or the damaged and the spare escorts of the front.
-    int DepartReturnFleet();
-    // Each puts the ships that would leave the base into out (emptied first): an Allied base not
-    // under a typhoon only. 1 when any ship was picked.
-    int PickWithdrawalGroup(CBase* base, CShipArray& out);
-    int PickDamagedReturnGroup(CBase* base, CShipArray& out);
-    int PickSurplusEscorts(CBase* base, CShipArray& out);
-
     // --- interception and counter-attack checks (TamrelDocAirChecks.cpp)
 
     // How strongly the defender (a base or a fleet of either side) may answer the raid: a new
@@ -763,18 +599,6 @@ public:
     // How many of the fleet's aircraft may strike back at a fleet it met: a new counter-attack
     // level over the aircraft aboard. The weather is not asked.
     std::unique_ptr<CResponseLevel> CheckCounterAttack(CTF& fleet);
-
-    // --- the Allied interceptors rising against a raid (TamrelDocAlliedInterception.cpp)
-
-    // The Allied defender chooses its interceptors within the raid's response level and they rise
-    // at once: engaged in the open raid result and attached to the raid, which owns them. 1 when
-    // any rose. On the morning of the first attack (scenario 1, turn 2, the header's skip set) the
-    // Allies are caught unready and none rise.
-    int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender);
-    // The base's (or the fleet's) interception against the raid, limited by the raid's response
-    // level; null when nothing was assigned. A base needs an airfield of 60 or more.
-    std::unique_ptr<CAirOrganizeBase> OrganizeBaseInterceptors(CAirForce& raid, CBase& base);
-    std::unique_ptr<CAirOrganizeForce> OrganizeFleetInterceptors(CAirForce& raid, CTF& fleet);
 
     // --- the steps the Allied computer player's rules start
 
@@ -792,78 +616,6 @@ public:
     };
     IAlliedStepPoster* m_pAlliedStepPoster = nullptr; // not owned
 
-    // --- the Allied land thinking (TamrelDocLandThinking.cpp). Traces go to channel 9 under
-    // CFUSALANDOPERATION. Each decision takes the fleet of the driver's per-fleet pass, or null for
-    // the whole side, and returns 1 once it has posted the step that starts its action, else 0.
-
-    // The four land decisions in the order of one of four patterns drawn at random.
-    int ThinkLandBattle(CTF* fleet);
-    // An Allied base attacks a Japanese road neighbour with what it can spare (whole side only).
-    int ThinkLandAttack(CTF* fleet);
-
-    // --- landings and shore bombardments of the Allied fleets (TamrelDocLandingThinking.cpp)
-
-    // The units a fleet carries land on a Japanese base within 50 km.
-    int ThinkLanding(CTF* fleet);
-    // A fleet with a ready battleship shells the first Japanese base within 50 km.
-    int ThinkBombardment(CTF* fleet);
-
-    // --- the Allied garrison resumes a battle carried over (TamrelDocContinueBattle.cpp)
-
-    // Whole side only: at a base where the player's attack was carried over, when the garrison is
-    // the stronger side.
-    int ThinkContinueBattle(CTF* fleet);
-
-    // --- Allied land units move forward (TamrelDocLandMove.cpp)
-
-    // Units go from an Allied base to one of its land-advance bases, while the source keeps enough
-    // to hold against its most threatening Japanese neighbour. The move is made at once.
-    int ThinkLandMove();
-
-    // --- the Allied air operations (TamrelDocAirThinking.cpp). Traces go to channel 21 under
-    // CFUSAAIROPERATION. Each takes the fleet of the driver's per-fleet pass, or null for the whole
-    // side, and returns 1 once it has posted the mission's step with its AirMissionOrder, else 0.
-
-    // Strategic, west-coast, fleet and base strikes in the order of one of four patterns drawn.
-    int ThinkAirOperation(CTF* fleet);
-    // kind 0 strikes at fleets, 1 at bases: from the fleet given, or from every Allied fleet and
-    // then every Allied base, each source drawn once in random order.
-    int ThinkTacticalBombing(CTF* fleet, int kind);
-    int TryFleetStrikeFromFleet(CTF& fleet);
-    int TryFleetStrikeFromBase(CBase& base);
-    int TryBaseStrikeFromFleet(CTF& fleet);
-    int TryBaseStrikeFromBase(CBase& base);
-    // Heavy bombers raid Japan's factories from an Allied base within 8,000 km of Tokyo (whole side).
-    int ThinkStrategicBombing(CTF* fleet);
-    // Long-range bombers raid Japan from the US west coast (whole side).
-    int ThinkWestCoastBombing(CTF* fleet);
-    // distance: the base's distance from Tokyo in km.
-    int TryStrategicBombingFrom(CBase& base, int distance);
-    // The Japanese factory base that raids from source should bomb and how (high-altitude or
-    // night), weighed with the bombers that would fly; noRangeLimit for the west-coast raids.
-    void ChooseStrategicBombingTarget(CBase& source, StrategicTargetTable& table, const CBomberList& bombers,
-                                      bool noRangeLimit);
-
-    // --- Allied air moves, reconnaissance and airborne drops (TamrelDocAirMoveThinking.cpp).
-    // Traces go to channel 21 under CFUSAAIROPERATION. Each returns 1 once it has handed a mission
-    // to the main frame (TurnStep::AlliedAirMission with an AirMissionOrder), else 0.
-
-    // Aircraft transfer, PBY moves, C47 moves, reconnaissance: the first that starts a mission.
-    int ThinkAirMove();
-    // Aircraft forward along an air route drawn at random from the Allied advance routes.
-    int ThinkAircraftTransfer();
-    // Flying boats to the relay and resident bases short of their quota; a source keeps 12.
-    int ThinkPbyMove();
-    // C47s from "ﾊﾟﾄﾅ" to "ﾓｰﾙﾒﾝ", or when that fails from "ﾃﾞﾘｰ" to "ﾊﾟﾄﾅ".
-    int ThinkC47Move();
-    int TryC47Move(const char* from, const char* to);
-    // Once a turn: a base or a fleet, drawn by an even roll, scouts; the other kind is not tried.
-    int ThinkReconnaissance();
-    int TryBaseReconnaissance();
-    int TryFleetReconnaissance();
-    // Paratroops open the land attack of the order: on 1 the drop carries the order's units with
-    // it and the attack opens where it lands.
-    int ThinkAirborneOperation(LandAttackOrder& order);
 
     // --- the return and landing of air groups (TamrelDocAirReturn.cpp)
 

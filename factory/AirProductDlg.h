@@ -6,7 +6,7 @@
 //     CAirProductDlg dlg(parent);
 //     dlg.m_pType = type; dlg.m_nManHours = ...; dlg.m_nMaximum = session.GetMaximum(*type);
 //     if (dlg.DoModal() == IDOK) session.Produce(type, dlg.GetCount());
-#include "naval/LoadFieldsDlg.h"
+#include "shell/LoadFieldsDlg.h"
 
 class CAir;
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "industry/AirScrapRules.h"
-#include "naval/LoadFieldsDlg.h"
+#include "shell/LoadFieldsDlg.h"
 
 class CBase;
 class CShip;

@@ -3,7 +3,7 @@
 // takes from it: the 407 x 249 face with the nine rows (type, kind, not moved, moved, a cell before
 // the count field), the count line, Cancel and OK; below the face the lit Cancel and the lit and
 // greyed OK. The dialog and the picture generator both draw from these; row i is 0..8.
-#include "naval/CountTableLayout.h"
+#include "shell/CountTableLayout.h"
 
 namespace AirScrapLayout {
 

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "industry/MaterialTransfer.h"
-#include "naval/LoadFields.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "platform/String.h"
+#include "shell/LoadFields.h"
 
 class CBase;
 class CMoveStock;

@@ -13,6 +13,7 @@
 #include "platform/FrameWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
+#include "shell/OperationState.h"
 #include "shell/PictureDialog.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
@@ -80,7 +81,7 @@ void CBaseDataView::BuildSheet() {
     BaseSheetFrameState state;
     if (CMainFrame* frame = GetMainFrame()) {
         state.busy = frame->IsBusy() != FALSE;
-        state.stepRunning = frame->m_bStepRunning != 0;
+        state.stepRunning = OperationStateOf(*frame).m_bStepRunning != 0;
     }
     BuildBaseSheet(*doc, *m_pBase, state, m_sheet);
 }

@@ -4,15 +4,15 @@
 #include "land/AttackOrderLayout.h"
 #include "model/ShipArray.h"
 #include "model/TF.h"
-#include "naval/WeatherIcon.h"
+#include "platform/ControlDefs.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
-#include "platform/ControlDefs.h"
 #include "platform/ResourceTypes.h"
 #include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
+#include "shell/WeatherIcon.h"
 #include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNAMIC(CAttackOrderDlg, CDialog)

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "land/CorpsDisbandRules.h"
-#include "naval/LoadFields.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
+#include "shell/LoadFields.h"
 
 class CBase;
 

@@ -6,7 +6,7 @@
 // generator both draw from these. Rectangles exclude their right and bottom edges; row i is 0..7.
 #include <array>
 
-#include "naval/CountTableLayout.h"
+#include "shell/CountTableLayout.h"
 
 namespace CorpsDisbandLayout {
 

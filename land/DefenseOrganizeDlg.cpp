@@ -9,7 +9,6 @@
 #include "model/Corps.h"
 #include "model/CorpsListPlus.h"
 #include "model/Weather.h"
-#include "naval/WeatherIcon.h"
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
@@ -20,6 +19,7 @@
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
+#include "shell/WeatherIcon.h"
 #include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNAMIC(CDefenseOrganizeDlg, CDialog)

@@ -12,7 +12,8 @@
 #include "model/CorpsListPlus.h"
 #include "model/History.h"
 #include "shell/MainFrame.h"
-#include "shell/MainMapScreen.h"
+#include "shell/OperationState.h"
+#include "shell/OrderSession.h"
 #include "shell/RegisteredMessages.h"
 
 namespace {
@@ -49,17 +50,13 @@ bool StillInGame(CMainFrame& frame, const CTamrelDoc& doc, const CBase* base, co
     return frame.GetTamrelDoc() == &doc && HoldsBase(doc, base) && HoldsBase(doc, target);
 }
 
-// The step's action is used: the battle screen's end, or step 55 posted here, counts it.
-void MarkActed(CMainFrame& frame) {
-    frame.m_bPlayerActed = 1;
-    frame.m_bStepRunning = 1;
-}
-
 // False when the screen could not open: nothing happened and the player keeps the step.
 bool StartBattle(CMainFrame& frame, CTamrelDoc& doc, CBasePoint* source, CBase& target,
                  std::unique_ptr<CCorpsListPlus> force) {
     doc.m_HistoryArray.AddEntry(CHistory::kLandAttack, &target);
-    MarkActed(frame);
+    // The step's action is used: the battle screen's end counts it.
+    COperationState& state = OperationStateOf(frame);
+    state.MarkPlayerAction();
     frame.RefreshAllWindows();
     // The screen owns the force from here on.
     if (frame.SwitchToLandBattleView(source, &target, force.get(), nullptr, nullptr)) {
@@ -67,37 +64,25 @@ bool StartBattle(CMainFrame& frame, CTamrelDoc& doc, CBasePoint* source, CBase& 
         return true;
     }
     doc.m_HistoryArray.DropOpenEntry();
-    frame.m_bPlayerActed = 0;
-    frame.m_bStepRunning = 0;
+    state.m_bPlayerActed = 0;
+    state.m_bStepRunning = 0;
     return false;
 }
 
 void Invade(CMainFrame& frame, CTamrelDoc& doc, CBase& base) {
-    frame.m_nPendingOrder = OperationCommand::LandBattle;
-    frame.SetDialogBusy(1);
-    frame.HideLargeMap();
-    if (IMainMapScreen* map = frame.GetMainMapScreen()) map->MarkSelected(&base);
+    COrderSession session(frame, OperationCommand::LandBattle, &base);
     CBase* target = AskTarget(frame, doc, base);
     std::unique_ptr<CCorpsListPlus> force;
     if (target) force = AskForce(frame, doc, base, *target);
     if (force && !StillInGame(frame, doc, &base, target)) force.reset();
-    // The map may have gone while the dialogs ran (the game ended under them).
-    if (IMainMapScreen* map = frame.GetMainMapScreen()) {
-        map->MarkSelected(nullptr);
-        map->MarkTarget(nullptr);
-    }
-    if (force)
-        frame.CloseLargeMap();
-    else
-        frame.RestoreLargeMap();
-    frame.SetDialogBusy(0);
-    frame.m_nPendingOrder = -1;
+    session.End(force != nullptr);
     if (!force) return;
     if (target->GetBattleAttacker()) {
         // Reinforcements for a battle that goes on: they leave the base now and fight with its stack.
         base.DetachCorps(*force);
         target->MergeIntoAttacker(*force);
-        MarkActed(frame);
+        // The step's action is used; the posted next operation counts it.
+        OperationStateOf(frame).MarkPlayerAction();
         frame.RefreshAllWindows();
         PostStep(frame, TurnStep::NextOperation);
         return;
@@ -106,7 +91,7 @@ void Invade(CMainFrame& frame, CTamrelDoc& doc, CBase& base) {
 }
 
 void Renew(CMainFrame& frame, CTamrelDoc& doc, CBase& base) {
-    frame.m_nPendingOrder = -1;
+    COrderSession::EndUnstarted(frame);
     CCorpsListPlus* stack = base.GetBattleAttacker();
     // The pop-up offers the renewal only where a battle goes on and has not been renewed.
     if (!stack || stack->m_bJapanContinued) return;
@@ -117,7 +102,6 @@ void Renew(CMainFrame& frame, CTamrelDoc& doc, CBase& base) {
 } // namespace
 
 bool RunInvasionOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    if (command != OperationCommand::LandBattle && command != OperationCommand::ContinuedBattle) return false;
     CTamrelDoc* doc = frame.GetTamrelDoc();
     auto* base = dynamic_cast<CBase*>(object);
     if (!doc || !base) return true;

@@ -15,10 +15,10 @@
 #include <memory>
 
 #include "land/InvasionOrganizeRules.h"
-#include "naval/LoadFields.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "platform/String.h"
+#include "shell/LoadFields.h"
 
 class CBase;
 class CCorpsList;

@@ -12,10 +12,10 @@
 #include <array>
 #include <memory>
 
-#include "naval/LoadFields.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "platform/String.h"
+#include "shell/LoadFields.h"
 
 class CBase;
 class CLandMoveRules;

@@ -1,15 +1,12 @@
 #include "land/LandMoveOrder.h"
 
-#include "core/OperationCommands.h"
-#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "land/BaseSelectDlg.h"
 #include "land/LandMoveDlg.h"
 #include "model/Base.h"
 #include "model/BasePointArray.h"
 #include "shell/MainFrame.h"
-#include "shell/MainMapScreen.h"
-#include "shell/RegisteredMessages.h"
+#include "shell/OrderSession.h"
 
 namespace {
 
@@ -33,14 +30,10 @@ CBase* AskDestination(CMainFrame& frame, CTamrelDoc& doc, CBase& base) {
 } // namespace
 
 bool RunLandMoveOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    if (command != OperationCommand::LandMove) return false;
     CTamrelDoc* doc = frame.GetTamrelDoc();
     auto* base = dynamic_cast<CBase*>(object);
     if (!doc || !base) return true;
-    frame.m_nPendingOrder = command;
-    frame.SetDialogBusy(1);
-    frame.HideLargeMap();
-    if (IMainMapScreen* map = frame.GetMainMapScreen()) map->MarkSelected(base);
+    COrderSession session(frame, command, base);
     bool moved = false;
     if (CBase* destination = AskDestination(frame, *doc, *base)) {
         CLandMoveDlg dialog(&frame);
@@ -49,21 +42,8 @@ bool RunLandMoveOrder(CMainFrame& frame, int command, CBasePoint* object) {
         dialog.m_pDoc = doc;
         moved = dialog.DoModal() == IDOK;
     }
-    // The map may have gone while the dialogs ran (the game ended under them).
-    if (IMainMapScreen* map = frame.GetMainMapScreen()) {
-        map->MarkSelected(nullptr);
-        map->MarkTarget(nullptr);
-    }
-    if (moved)
-        frame.CloseLargeMap();
-    else
-        frame.RestoreLargeMap();
-    frame.SetDialogBusy(0);
-    frame.m_nPendingOrder = -1;
-    if (!moved) return true;
+    session.End(moved);
     // The move is the player's action of this operation step.
-    frame.m_bPlayerActed = 1;
-    frame.m_bStepRunning = 1;
-    PostStep(frame, TurnStep::NextOperation);
+    if (moved) COrderSession::EndAsPlayerAction(frame, COrderSession::NextOperation::Posted);
     return true;
 }

@@ -6,5 +6,5 @@
 class CBasePoint;
 class CMainFrame;
 
-// False for any other command, which the caller then carries out itself.
+// The order of the command's row in the operation order table; it always takes the command.
 bool RunLandMoveOrder(CMainFrame& frame, int command, CBasePoint* object);

@@ -4,8 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/OperationCommands.h"
-#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "land/BaseSelectDlg.h"
 #include "land/LandingOrganizeDlg.h"
@@ -18,8 +16,8 @@
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "shell/MainFrame.h"
-#include "shell/MainMapScreen.h"
-#include "shell/RegisteredMessages.h"
+#include "shell/OperationState.h"
+#include "shell/OrderSession.h"
 
 namespace {
 
@@ -60,14 +58,10 @@ private:
 } // namespace
 
 bool RunLandingOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    if (command != OperationCommand::Landing) return false;
     CTamrelDoc* doc = frame.GetTamrelDoc();
     auto* fleet = dynamic_cast<CTF*>(object);
     if (!doc || !fleet) return true;
-    frame.m_nPendingOrder = command;
-    frame.SetDialogBusy(1);
-    frame.HideLargeMap();
-    if (IMainMapScreen* map = frame.GetMainMapScreen()) map->MarkSelected(fleet);
+    COrderSession session(frame, command, fleet);
     CBase* target = AskLandingTarget(frame, *doc, *fleet);
     std::unique_ptr<CargoBackup> backup;
     std::unique_ptr<CCorpsListPlus> force;
@@ -84,32 +78,20 @@ bool RunLandingOrder(CMainFrame& frame, int command, CBasePoint* object) {
             force = dialog.TakeLandingForce();
         }
     }
-    // The map may have gone while the dialogs ran (the game ended under them).
-    if (IMainMapScreen* map = frame.GetMainMapScreen()) {
-        map->MarkSelected(nullptr);
-        map->MarkTarget(nullptr);
-    }
-    if (force)
-        frame.CloseLargeMap();
-    else
-        frame.RestoreLargeMap();
-    frame.SetDialogBusy(0);
-    frame.m_nPendingOrder = -1;
+    session.End(force != nullptr);
     if (!force) return true;
 
     if (target->GetBattleAttacker()) {
         // The landed units join the battle that goes on there; it is fought at its next round.
         target->MergeIntoAttacker(*force);
-        frame.m_bPlayerActed = 1;
-        frame.m_bStepRunning = 1;
-        PostStep(frame, TurnStep::NextOperation);
+        COrderSession::EndAsPlayerAction(frame, COrderSession::NextOperation::Posted);
         return true;
     }
     fleet->m_bLandCommandDone = 1;
     doc->m_HistoryArray.AddEntry(CHistory::kLandAttack, target);
     // The battle screen's end counts the landing as the player's action.
-    frame.m_bPlayerActed = 1;
-    frame.m_bStepRunning = 1;
+    COperationState& state = OperationStateOf(frame);
+    state.MarkPlayerAction();
     CCorpsListPlus* attackers = force.release();
     if (!frame.SwitchToLandBattleView(fleet, target, attackers, nullptr, nullptr)) {
         // No battle: the troops go back aboard, the fleet keeps its command and the player the turn.
@@ -117,7 +99,7 @@ bool RunLandingOrder(CMainFrame& frame, int command, CBasePoint* object) {
         if (backup) backup->Restore();
         fleet->m_bLandCommandDone = 0;
         doc->m_HistoryArray.DropOpenEntry();
-        frame.m_bStepRunning = 0;
+        state.m_bStepRunning = 0;
     }
     return true;
 }

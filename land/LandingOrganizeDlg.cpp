@@ -2,11 +2,11 @@
 
 #include "document/TamrelDoc.h"
 #include "land/LandingOrganizeLayout.h"
+#include "land/ShipCargoDlg.h"
 #include "land/TableCells.h"
 #include "model/Base.h"
 #include "model/Class.h"
 #include "model/Corps.h"
-#include "model/Materials.h"
 #include "model/RefusalTexts.h"
 #include "model/Ship.h"
 #include "model/TF.h"
@@ -25,26 +25,16 @@
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
-IMPLEMENT_DYNAMIC(CLandingOrganizeDlg, CDialog)
+IMPLEMENT_DYNAMIC(CLandingOrganizeDlg, CShipCargoDlg)
 
 using namespace LandingOrganizeLayout;
 
 namespace {
 
-constexpr COLORREF kTextColor = RGB(255, 255, 255);
-constexpr COLORREF kTextGround = RGB(0, 0, 0);
-constexpr COLORREF kCurrentShip = RGB(0, 255, 0);
 constexpr COLORREF kMessageColor = RGB(255, 255, 0);
 constexpr COLORREF kLampOn = RGB(0, 255, 0);
 constexpr COLORREF kLampOff = RGB(0, 0, 0);
 constexpr COLORREF kMissingPicture = RGB(0, 0, 0);
-// Room above and below the digits of a ship row.
-constexpr int kRowExtraHeight = 3;
-// The cells of a ship row from its left edge: name, class, damage (centred), cargo.
-constexpr int kNameWidth = 100;
-constexpr int kClassWidth = 96;
-constexpr int kDamageWidth = 55;
-constexpr int kCargoWidth = 225;
 constexpr const char* kWeatherPicture = "weather1.bmp";
 constexpr CSize kWeatherCell{47, 29};
 constexpr const char* kHiddenName = "?????????";
@@ -86,14 +76,14 @@ void PasteCell(CBitmap& picture, const char* file, CPoint cellOrigin, CSize cell
 
 } // namespace
 
-CLandingOrganizeDlg::CLandingOrganizeDlg(CWnd* parent) : CDialog(kTemplateId, parent) {
+CLandingOrganizeDlg::CLandingOrganizeDlg(CWnd* parent) : CShipCargoDlg(kTemplateId, parent, kShipListId, FontGothic14) {
     RegisterDialogTemplates(kTemplates);
 }
 
 CLandingOrganizeDlg::~CLandingOrganizeDlg() = default;
 
 BOOL CLandingOrganizeDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CShipCargoDlg::OnInitDialog();
     SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
     if (!m_pTarget || !m_pFleet) {
         EndDialog(IDCANCEL);
@@ -255,15 +245,6 @@ void CLandingOrganizeDlg::Accept() {
 
 void CLandingOrganizeDlg::Cancel() { EndDialog(IDCANCEL); }
 
-void CLandingOrganizeDlg::OnOK() { Accept(); }
-
-void CLandingOrganizeDlg::OnCancel() { Cancel(); }
-
-void CLandingOrganizeDlg::OnDestroy() {
-    m_fields.CloseCalculator();
-    CDialog::OnDestroy();
-}
-
 bool CLandingOrganizeDlg::CargoRowIsUnit(int row) const {
     return m_pRules && m_pRules->GetCargoCopy(m_pRules->GetCurrent()).GetCorps(row) != nullptr;
 }
@@ -313,13 +294,13 @@ void CLandingOrganizeDlg::OnMouseMove(UINT flags, CPoint point) {
         m_nMessage = message;
         Invalidate(FALSE);
     }
-    CDialog::OnMouseMove(flags, point);
+    CShipCargoDlg::OnMouseMove(flags, point);
 }
 
 void CLandingOrganizeDlg::OnLButtonDown(UINT flags, CPoint point) {
     m_fields.CloseCalculator();
     OnMouseMove(flags, point);
-    if (!m_pRules) return CDialog::OnLButtonDown(flags, point);
+    if (!m_pRules) return CShipCargoDlg::OnLButtonDown(flags, point);
     if (m_nButtonHover == kHoverGarrisonView && !m_bGarrisonShown) {
         m_bGarrisonShown = true;
         FillRightTable();
@@ -364,7 +345,7 @@ void CLandingOrganizeDlg::OnLButtonDown(UINT flags, CPoint point) {
         Cancel();
         return;
     }
-    CDialog::OnLButtonDown(flags, point);
+    CShipCargoDlg::OnLButtonDown(flags, point);
 }
 
 void CLandingOrganizeDlg::OnContextMenu(CWnd* wnd, CPoint point) {
@@ -372,81 +353,12 @@ void CLandingOrganizeDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         Cancel();
         return;
     }
-    CDialog::OnContextMenu(wnd, point);
-}
-
-LRESULT CLandingOrganizeDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetTriggerMessage()) {
-        switch (static_cast<int>(wParam)) {
-        case kTriggerListConfirmed:
-            SelectShip(static_cast<int>(lParam));
-            return 0;
-        case kTriggerListEnter:
-            Accept();
-            return 0;
-        case kTriggerEscape:
-            Cancel();
-            return 0;
-        default:
-            break;
-        }
-    }
-    if (m_fields.HandleMessage(message, wParam, lParam, nullptr, [this](int id, int value) { ApplyValue(id, value); }))
-        return 0;
-    return CDialog::OnRegisteredMessage(message, wParam, lParam);
-}
-
-BOOL CLandingOrganizeDlg::OnEraseBkgnd(CDC*) {
-    // OnPaint covers the whole client area in one copy.
-    return TRUE;
-}
-
-HBRUSH CLandingOrganizeDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (ctlType == CTLCOLOR_LISTBOX) {
-        dc->SetTextColor(kTextColor);
-        dc->SetBkColor(kTextGround);
-        return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    }
-    if (HBRUSH brush = CLoadFields::UnlitFieldColors(dc, wnd, ctlType, kTextColor, kTextGround)) return brush;
-    return CDialog::OnCtlColor(dc, wnd, ctlType);
-}
-
-void CLandingOrganizeDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
-    if (id != static_cast<int>(kShipListId) || !measureItem) return CDialog::OnMeasureItem(id, measureItem);
-    CSize cell;
-    MeasureZeroDigit(this, &FontGothic14, cell);
-    measureItem->itemHeight = static_cast<UINT>(cell.cy + kRowExtraHeight);
-}
-
-void CLandingOrganizeDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
-    if (id != static_cast<int>(kShipListId) || !drawItem) return CDialog::OnDrawItem(id, drawItem);
-    CDC* dc = drawItem->hDC;
-    const CRect rect = drawItem->rcItem;
-    DrawShipRow(*dc, rect, static_cast<int>(drawItem->itemID));
-    if (drawItem->itemState & ODS_FOCUS) dc->DrawFocusRect(rect);
+    CShipCargoDlg::OnContextMenu(wnd, point);
 }
 
 void CLandingOrganizeDlg::DrawShipRow(CDC& dc, const CRect& rect, int row) const {
-    dc.FillSolidRect(rect, kTextGround);
-    CShip* ship = m_pRules ? m_pRules->GetShip(row) : nullptr;
-    if (!ship) return;
-    CFont* oldFont = dc.SelectObject(&FontGothic14);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(row == m_pRules->GetCurrent() ? kCurrentShip : kTextColor);
-    CString text;
-    int x = rect.left;
-    const auto cell = [&](int width, const CString& value, UINT align) {
-        LandTable::DrawCellText(dc, CRect(x, rect.top, x + width, rect.bottom), value, align);
-        x += width;
-    };
-    ship->GetShipName(text);
-    cell(kNameWidth, text, DT_LEFT);
-    cell(kClassWidth, ship->m_pClass ? ship->m_pClass->m_strName : CString(), DT_LEFT);
-    ship->FormatDamage(text);
-    cell(kDamageWidth, text, DT_CENTER);
-    m_pRules->GetCargoCopy(row).FormatCargo(text);
-    cell(kCargoWidth, text, DT_LEFT);
-    dc.SelectObject(oldFont);
+    const CShip* ship = m_pRules ? m_pRules->GetShip(row) : nullptr;
+    DrawShipCells(dc, rect, ship, ship ? &m_pRules->GetCargoCopy(row) : nullptr, ship && row == m_pRules->GetCurrent());
 }
 
 void CLandingOrganizeDlg::OnPaint() {
@@ -457,14 +369,7 @@ void CLandingOrganizeDlg::OnPaint() {
     const CCarryList& cargo = m_pRules->GetCargoCopy(m_pRules->GetCurrent());
 
     // The first two cargo slots: a unit type has its data button, a material the marker.
-    for (int row = 0; row < kCargoRows; ++row) {
-        if (cargo.IsSlotEmpty(row))
-            LandTable::EraseDataButton(canvas, CargoButton(row));
-        else if (cargo.GetCorps(row))
-            paint.Face(CargoButton(row), kDataPlainFace);
-        else
-            paint.Face(CargoButton(row), kMaterialMarker);
-    }
+    PaintCargoButtons(paint, cargo, kCargoRows, CargoButton, kDataPlainFace, kMaterialMarker);
     for (int row = 0; row < kForceRows; ++row)
         if (!ForceRowHasType(row)) LandTable::EraseDataButton(canvas, ForceButton(row));
 
@@ -476,20 +381,7 @@ void CLandingOrganizeDlg::OnPaint() {
     LandTable::DrawCellText(canvas, kTargetName, m_strTargetName, DT_LEFT);
     for (int index = 0; index < kFactCount; ++index)
         LandTable::DrawCellText(canvas, TargetFact(index), m_facts[static_cast<size_t>(index)], DT_CENTER);
-    for (int row = 0; row < kCargoRows; ++row) {
-        if (cargo.IsSlotEmpty(row)) continue;
-        CString name;
-        if (const CCorps* type = cargo.GetCorps(row)) {
-            name = type->m_strShortName;
-        } else {
-            const int material = cargo.GetMaterial(row);
-            if (material >= 0 && material < kMaterialCount) name = kMaterialShortNames[material];
-        }
-        CString amount;
-        cargo.FormatAmount(row, CCarryList::kNotMoved, amount);
-        LandTable::DrawCellText(canvas, CargoName(row), name, DT_LEFT);
-        LandTable::DrawCellText(canvas, CargoAmount(row), amount, DT_RIGHT);
-    }
+    DrawCargoSlots(canvas, cargo, kCargoRows, CargoName, CargoAmount);
     for (int row = 0; row < kForceRows; ++row) {
         LandTable::DrawCellText(canvas, ForceName(row), m_rightName[static_cast<size_t>(row)], DT_LEFT);
         LandTable::DrawCellText(canvas, ForceCount(row), m_rightCount[static_cast<size_t>(row)], DT_RIGHT);

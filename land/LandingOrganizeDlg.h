@@ -14,19 +14,15 @@
 #include <memory>
 
 #include "land/LandingOrganizeRules.h"
-#include "model/ShipArray.h"
-#include "naval/LoadFields.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
+#include "land/ShipCargoDlg.h"
 #include "platform/String.h"
-#include "shell/HoverListBox.h"
 
 class CBase;
 class CCorpsList;
 class CTamrelDoc;
 class CTF;
 
-class CLandingOrganizeDlg : public CDialog {
+class CLandingOrganizeDlg : public CShipCargoDlg {
     DECLARE_DYNAMIC(CLandingOrganizeDlg)
 public:
     static constexpr UINT kTemplateId = 213;
@@ -54,15 +50,13 @@ public:
 
     // A field's or the calculator's request for the current ship's row (field kFirstEditId + row;
     // -1 for the most it may take).
-    void ApplyValue(int id, int value);
+    void ApplyValue(int id, int value) override;
     // A ship of the list becomes the current one.
-    void SelectShip(int index);
+    void SelectShip(int index) override;
     void TakeAll();
 
     // For tests.
     const CLandingOrganizeRules* GetRules() const { return m_pRules.get(); }
-    CLoadFields& GetFields() { return m_fields; }
-    CHoverListBox& GetList() { return m_list; }
     bool IsGarrisonShown() const { return m_bGarrisonShown; }
     int GetMessageCode() const { return m_nMessage; }
     int GetCaptionPlate() const { return m_nCaptionPlate; }
@@ -74,40 +68,36 @@ public:
     const CString& GetTargetFact(int index) const { return m_facts[static_cast<size_t>(index)]; }
 
 protected:
-    void OnOK() override;
-    void OnCancel() override;
-    void OnDestroy() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
-    void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
-    void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
-    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    enum Hovered { kHoverNone, kHoverFleet, kHoverTarget, kHoverTakeAll, kHoverForceView, kHoverGarrisonView, kHoverOk,
-                   kHoverCancel };
+    enum Hovered {
+        kHoverNone,
+        kHoverFleet,
+        kHoverTarget,
+        kHoverTakeAll,
+        kHoverForceView,
+        kHoverGarrisonView,
+        kHoverOk,
+        kHoverCancel
+    };
 
     void PastePlates();
     void FillFacts();
     void FillRightTable();
     // The current ship's two fields: their entries, shown by the slots and enabled by the reasons.
     void ShowEntries();
-    void Accept();
-    void Cancel();
+    void Accept() override;
+    void Cancel() override;
     void AfterChange();
-    void DrawShipRow(CDC& dc, const CRect& rect, int row) const;
+    void DrawShipRow(CDC& dc, const CRect& rect, int row) const override;
     bool CargoRowIsUnit(int row) const;
     bool ForceRowHasType(int row) const;
 
     std::unique_ptr<CLandingOrganizeRules> m_pRules;
-    CShipArray m_ships;
-    CLoadFields m_fields;
-    CHoverListBox m_list;
-    CBitmap m_picture;
     bool m_bGarrisonShown = false;
     bool m_bAccepted = false;
     bool m_bTaken = false;

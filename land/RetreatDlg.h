@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "land/RetreatRules.h"
-#include "naval/LoadFields.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
+#include "shell/LoadFields.h"
 
 class CBase;
 class CCorpsList;

@@ -3,11 +3,11 @@
 #include "document/TamrelDoc.h"
 #include "land/RetreatDialogTemplates.h"
 #include "land/RetreatToFleetLayout.h"
+#include "land/ShipCargoDlg.h"
 #include "land/TableCells.h"
 #include "model/Base.h"
 #include "model/Class.h"
 #include "model/Corps.h"
-#include "model/Materials.h"
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "platform/ControlDefs.h"
@@ -24,34 +24,25 @@
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
-IMPLEMENT_DYNAMIC(CRetreatToFleetDlg, CDialog)
+IMPLEMENT_DYNAMIC(CRetreatToFleetDlg, CShipCargoDlg)
 
 using namespace RetreatToFleetLayout;
 
 namespace {
 
-constexpr COLORREF kTextColor = RGB(255, 255, 255);
-constexpr COLORREF kTextGround = RGB(0, 0, 0);
-constexpr COLORREF kSelectedShip = RGB(0, 255, 0);
 constexpr COLORREF kMissingPicture = RGB(0, 0, 0);
-// Room above and below the digits of a ship row.
-constexpr int kRowExtraHeight = 3;
-// The cells of a ship row from its left edge: name, class, damage (centred), cargo.
-constexpr int kNameWidth = 100;
-constexpr int kClassWidth = 96;
-constexpr int kDamageWidth = 55;
-constexpr int kCargoWidth = 225;
 
 } // namespace
 
-CRetreatToFleetDlg::CRetreatToFleetDlg(CWnd* parent) : CDialog(kRetreatToFleetTemplateId, parent) {
+CRetreatToFleetDlg::CRetreatToFleetDlg(CWnd* parent)
+    : CShipCargoDlg(kRetreatToFleetTemplateId, parent, kShipListId, FontGothic12) {
     RegisterRetreatDialogTemplates();
 }
 
 CRetreatToFleetDlg::~CRetreatToFleetDlg() = default;
 
 BOOL CRetreatToFleetDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CShipCargoDlg::OnInitDialog();
     SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
     if (!m_pUnits || !m_pFleet) {
         EndDialog(IDCANCEL);
@@ -135,7 +126,7 @@ void CRetreatToFleetDlg::AutoLoad() {
     m_list.Invalidate(FALSE);
 }
 
-void CRetreatToFleetDlg::Load() {
+void CRetreatToFleetDlg::Accept() {
     if (!m_pRules || !m_pRules->ConfirmEnd(true)) return;
     m_pRules->LoadShips();
     EndDialog(IDOK);
@@ -144,15 +135,6 @@ void CRetreatToFleetDlg::Load() {
 void CRetreatToFleetDlg::Cancel() {
     if (m_pRules && !m_pRules->ConfirmEnd(false)) return;
     EndDialog(IDCANCEL);
-}
-
-void CRetreatToFleetDlg::OnOK() { Load(); }
-
-void CRetreatToFleetDlg::OnCancel() { Cancel(); }
-
-void CRetreatToFleetDlg::OnDestroy() {
-    m_fields.CloseCalculator();
-    CDialog::OnDestroy();
 }
 
 bool CRetreatToFleetDlg::CargoRowIsUnit(int row) const {
@@ -187,13 +169,13 @@ void CRetreatToFleetDlg::OnMouseMove(UINT flags, CPoint point) {
         m_nButtonHover = button;
         Invalidate(FALSE);
     }
-    CDialog::OnMouseMove(flags, point);
+    CShipCargoDlg::OnMouseMove(flags, point);
 }
 
 void CRetreatToFleetDlg::OnLButtonDown(UINT flags, CPoint point) {
     m_fields.CloseCalculator();
     OnMouseMove(flags, point);
-    if (!m_pRules) return CDialog::OnLButtonDown(flags, point);
+    if (!m_pRules) return CShipCargoDlg::OnLButtonDown(flags, point);
     // A data button shows its row's land-weapon type (a material row's marker opens nothing); the
     // fleet button the fleet's sheet.
     if (m_nLeftHover >= 0 || (m_nCargoHover >= 0 && CargoRowIsUnit(m_nCargoHover)) || m_nButtonHover == kHoverFleet) {
@@ -212,7 +194,7 @@ void CRetreatToFleetDlg::OnLButtonDown(UINT flags, CPoint point) {
         AutoLoad();
         return;
     case kHoverOk:
-        Load();
+        Accept();
         return;
     case kHoverCancel:
         Cancel();
@@ -220,7 +202,7 @@ void CRetreatToFleetDlg::OnLButtonDown(UINT flags, CPoint point) {
     default:
         break;
     }
-    CDialog::OnLButtonDown(flags, point);
+    CShipCargoDlg::OnLButtonDown(flags, point);
 }
 
 void CRetreatToFleetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
@@ -241,7 +223,8 @@ void CRetreatToFleetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         }
         if (CShip* ship = m_pRules->GetShip(row)) {
             const int command = TrackShipContextMenu(*this, *ship, at, false);
-            if (CMainFrame* frame = GetMainFrame(); frame && command == static_cast<int>(ID_SHOW_SHIP)) frame->ShowShipData(ship);
+            if (CMainFrame* frame = GetMainFrame(); frame && command == static_cast<int>(ID_SHOW_SHIP))
+                frame->ShowShipData(ship);
             if (command == static_cast<int>(ID_CLOSE_MENU)) Cancel();
             return;
         }
@@ -250,81 +233,13 @@ void CRetreatToFleetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         Cancel();
         return;
     }
-    CDialog::OnContextMenu(wnd, point);
-}
-
-LRESULT CRetreatToFleetDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == GetTriggerMessage()) {
-        switch (static_cast<int>(wParam)) {
-        case kTriggerListConfirmed:
-            SelectShip(static_cast<int>(lParam));
-            return 0;
-        case kTriggerListEnter:
-            Load();
-            return 0;
-        case kTriggerEscape:
-            Cancel();
-            return 0;
-        default:
-            break;
-        }
-    }
-    if (m_fields.HandleMessage(message, wParam, lParam, nullptr, [this](int id, int value) { ApplyValue(id, value); }))
-        return 0;
-    return CDialog::OnRegisteredMessage(message, wParam, lParam);
-}
-
-BOOL CRetreatToFleetDlg::OnEraseBkgnd(CDC*) {
-    // OnPaint covers the whole client area in one copy.
-    return TRUE;
-}
-
-HBRUSH CRetreatToFleetDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
-    if (ctlType == CTLCOLOR_LISTBOX) {
-        dc->SetTextColor(kTextColor);
-        dc->SetBkColor(kTextGround);
-        return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    }
-    if (HBRUSH brush = CLoadFields::UnlitFieldColors(dc, wnd, ctlType, kTextColor, kTextGround)) return brush;
-    return CDialog::OnCtlColor(dc, wnd, ctlType);
-}
-
-void CRetreatToFleetDlg::OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) {
-    if (id != static_cast<int>(kShipListId) || !measureItem) return CDialog::OnMeasureItem(id, measureItem);
-    CSize cell;
-    MeasureZeroDigit(this, &FontGothic12, cell);
-    measureItem->itemHeight = static_cast<UINT>(cell.cy + kRowExtraHeight);
-}
-
-void CRetreatToFleetDlg::OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) {
-    if (id != static_cast<int>(kShipListId) || !drawItem) return CDialog::OnDrawItem(id, drawItem);
-    CDC* dc = drawItem->hDC;
-    const CRect rect = drawItem->rcItem;
-    DrawShipRow(*dc, rect, static_cast<int>(drawItem->itemID));
-    if (drawItem->itemState & ODS_FOCUS) dc->DrawFocusRect(rect);
+    CShipCargoDlg::OnContextMenu(wnd, point);
 }
 
 void CRetreatToFleetDlg::DrawShipRow(CDC& dc, const CRect& rect, int row) const {
-    dc.FillSolidRect(rect, kTextGround);
-    CShip* ship = m_pRules ? m_pRules->GetShip(row) : nullptr;
-    if (!ship) return;
-    CFont* oldFont = dc.SelectObject(&FontGothic12);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(row == m_pRules->GetSelected() ? kSelectedShip : kTextColor);
-    CString text;
-    int x = rect.left;
-    const auto cell = [&](int width, const CString& value, UINT align) {
-        LandTable::DrawCellText(dc, CRect(x, rect.top, x + width, rect.bottom), value, align);
-        x += width;
-    };
-    ship->GetShipName(text);
-    cell(kNameWidth, text, DT_LEFT);
-    cell(kClassWidth, ship->m_pClass ? ship->m_pClass->m_strName : CString(), DT_LEFT);
-    ship->FormatDamage(text);
-    cell(kDamageWidth, text, DT_CENTER);
-    m_pRules->GetCargoCopy(row).FormatCargo(text);
-    cell(kCargoWidth, text, DT_LEFT);
-    dc.SelectObject(oldFont);
+    const CShip* ship = m_pRules ? m_pRules->GetShip(row) : nullptr;
+    DrawShipCells(dc, rect, ship, ship ? &m_pRules->GetCargoCopy(row) : nullptr,
+                  ship && row == m_pRules->GetSelected());
 }
 
 void CRetreatToFleetDlg::OnPaint() {
@@ -338,14 +253,7 @@ void CRetreatToFleetDlg::OnPaint() {
     for (int row = 0; row < kRows; ++row)
         if (!m_pRules->HasRow(row)) LandTable::EraseDataButton(canvas, LeftDataButton(row));
     // The first two cargo slots: a unit type has its data button, a material its plate.
-    for (int row = 0; row < kCargoRows; ++row) {
-        if (cargo.IsSlotEmpty(row))
-            LandTable::EraseDataButton(canvas, CargoDataButton(row));
-        else if (cargo.GetCorps(row))
-            paint.Face(CargoDataButton(row), kDataPlainFace);
-        else
-            paint.Face(CargoDataButton(row), kMaterialPlate);
-    }
+    PaintCargoButtons(paint, cargo, kCargoRows, CargoDataButton, kDataPlainFace, kMaterialPlate);
 
     CFont* oldFont = canvas.SelectObject(&FontGothic15);
     canvas.SetBkMode(OPAQUE);
@@ -364,20 +272,7 @@ void CRetreatToFleetDlg::OnPaint() {
     left.FormatAmmo(ammo);
     LandTable::DrawCellText(canvas, kAmmoLeft, ammo, DT_RIGHT);
 
-    for (int row = 0; row < kCargoRows; ++row) {
-        if (cargo.IsSlotEmpty(row)) continue;
-        CString name;
-        if (const CCorps* type = cargo.GetCorps(row)) {
-            name = type->m_strShortName;
-        } else {
-            const int material = cargo.GetMaterial(row);
-            if (material >= 0 && material < kMaterialCount) name = kMaterialShortNames[material];
-        }
-        CString amount;
-        cargo.FormatAmount(row, CCarryList::kNotMoved, amount);
-        LandTable::DrawCellText(canvas, CargoName(row), name, DT_LEFT);
-        LandTable::DrawCellText(canvas, CargoAmount(row), amount, DT_RIGHT);
-    }
+    DrawCargoSlots(canvas, cargo, kCargoRows, CargoName, CargoAmount);
     if (CShip* ship = m_pRules->GetShip(selected)) {
         CString name;
         ship->GetShipName(name);

@@ -11,16 +11,12 @@
 #include <memory>
 
 #include "land/RetreatToFleetRules.h"
-#include "model/ShipArray.h"
-#include "naval/LoadFields.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
-#include "shell/HoverListBox.h"
+#include "land/ShipCargoDlg.h"
 
 class CBase;
 class CTF;
 
-class CRetreatToFleetDlg : public CDialog {
+class CRetreatToFleetDlg : public CShipCargoDlg {
     DECLARE_DYNAMIC(CRetreatToFleetDlg)
 public:
     static constexpr int kFirstFieldId = 1000;
@@ -40,46 +36,32 @@ public:
 
     // A field's or the calculator's request (unit rows kFirstFieldId + i, the ammunition
     // kAmmoFieldId; -1 for the most it may take) for the selected ship.
-    void ApplyValue(int id, int value);
+    void ApplyValue(int id, int value) override;
     // A ship of the list becomes the selected one.
-    void SelectShip(int index);
+    void SelectShip(int index) override;
 
     // For tests.
     const CRetreatToFleetRules* GetRules() const { return m_pRules.get(); }
-    CLoadFields& GetFields() { return m_fields; }
-    CHoverListBox& GetList() { return m_list; }
 
 protected:
-    void OnOK() override;
-    void OnCancel() override;
-    void OnDestroy() override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) override;
-    void OnDrawItem(int id, DRAWITEMSTRUCT* drawItem) override;
-    void OnMeasureItem(int id, MEASUREITEMSTRUCT* measureItem) override;
-    LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     enum Hovered { kHoverNone, kHoverAutoLoad, kHoverFleet, kHoverOk, kHoverCancel };
 
-    void Load();
-    void Cancel();
+    void Accept() override;
+    void Cancel() override;
     void AutoLoad();
     // The fields of the selected ship: their entries, and enabled by the rows' refusals.
     void ShowEntries();
     void UpdateFields();
     bool CargoRowIsUnit(int row) const;
-    void DrawShipRow(CDC& dc, const CRect& rect, int row) const;
+    void DrawShipRow(CDC& dc, const CRect& rect, int row) const override;
 
     std::unique_ptr<CRetreatToFleetRules> m_pRules;
-    CShipArray m_ships;
-    CLoadFields m_fields;
-    CHoverListBox m_list;
-    CBitmap m_picture;
     int m_nLeftHover = -1;
     int m_nCargoHover = -1;
     int m_nButtonHover = kHoverNone;

@@ -1,7 +1,6 @@
 #include "land/ShoreBombardmentOrder.h"
 
 #include "core/Notice.h"
-#include "core/OperationCommands.h"
 #include "document/TamrelDoc.h"
 #include "land/BaseSelectDlg.h"
 #include "model/Base.h"
@@ -11,6 +10,8 @@
 #include "naval/BombardmentDlg.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OperationState.h"
+#include "shell/OrderSession.h"
 
 namespace {
 
@@ -42,33 +43,25 @@ CBase* AskTarget(CMainFrame& frame, CTamrelDoc& doc, CTF& fleet, int& distance) 
 } // namespace
 
 bool RunShoreBombardmentOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    if (command != OperationCommand::ShoreBombardment) return false;
     CTamrelDoc* doc = frame.GetTamrelDoc();
     auto* fleet = dynamic_cast<CTF*>(object);
     if (!doc || !fleet) return true;
-    frame.m_nPendingOrder = command;
-    frame.SetDialogBusy(1);
-    if (IMainMapScreen* map = frame.GetMainMapScreen()) map->MarkSelected(fleet);
+    // The enlarged map stays as it is.
+    COrderSession session(frame, command, fleet, {.hideLargeMap = false});
     int distance = 0;
     CBase* base = AskTarget(frame, *doc, *fleet, distance);
-    // The map may have gone while the dialogs ran (the game ended under them).
-    if (IMainMapScreen* map = frame.GetMainMapScreen()) {
-        map->MarkSelected(nullptr);
-        map->MarkTarget(nullptr);
-    }
-    frame.SetDialogBusy(0);
-    frame.m_nPendingOrder = -1;
+    session.End(base != nullptr);
     if (!base) return true;
     fleet->m_bLandCommandDone = 1;
     doc->m_HistoryArray.AddEntry(CHistory::kBombardment, base);
     // The screen's end counts the command as the player's action.
-    frame.m_bPlayerActed = 1;
-    frame.m_bStepRunning = 1;
+    COperationState& state = OperationStateOf(frame);
+    state.MarkPlayerAction();
     if (!frame.SwitchToLandCannonView(fleet, base, distance)) {
         // Nothing was shelled: the fleet keeps its command and the player the turn.
         fleet->m_bLandCommandDone = 0;
         doc->m_HistoryArray.DropOpenEntry();
-        frame.m_bStepRunning = 0;
+        state.m_bStepRunning = 0;
     }
     return true;
 }
@@ -83,8 +76,9 @@ bool StartAlliedBombardment(CMainFrame& frame, CTF* fleet, CBase* base) {
     if ((map = frame.GetMainMapScreen())) map->BlinkMarker(nullptr);
     doc->m_HistoryArray.AddEntry(CHistory::kBombardment, base);
     // The screen's end counts the command as the Allies' action.
-    frame.m_bPlayerActed = 0;
-    frame.m_bStepRunning = 1;
+    COperationState& state = OperationStateOf(frame);
+    state.m_bPlayerActed = 0;
+    state.m_bStepRunning = 1;
     if (frame.SwitchToLandCannonView(fleet, base, kDistanceChosenByScreen)) return true;
     doc->m_HistoryArray.DropOpenEntry();
     return false;

@@ -10,7 +10,7 @@ class CBasePoint;
 class CMainFrame;
 class CTF;
 
-// False for any other command, which the caller then carries out itself.
+// The order of the command's row in the operation order table; it always takes the command.
 bool RunShoreBombardmentOrder(CMainFrame& frame, int command, CBasePoint* object);
 
 // False when no bombardment runs (no fleet or base, or the screen could not open): the Allied

@@ -17,35 +17,12 @@
 #include "shell/AirGroupWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
+#include "shell/OperationFlows.h"
+#include "shell/OperationOrderTable.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 
 IMPLEMENT_DYNCREATE(CLargeMapFrame, CFrameWnd)
-
-namespace {
-
-// The panel kinds an operation command gives (air missions 1-3, route plotting 4); -1 for none.
-int KindOfOrder(int order) {
-    switch (order) {
-    case 0:
-        return 1;
-    case 1:
-        return 2;
-    case 3:
-    case 4:
-    case 5:
-        return 3;
-    case 9:
-    case 10:
-    case 12:
-    case 15:
-    case 17:
-        return 4;
-    default:
-        return -1;
-    }
-}
-
-} // namespace
 
 CLargeMapFrame* CLargeMapFrame::Open(CMainFrame& mainFrame, CPoint cell) {
     // The frame's selection asks the large map for its panel.
@@ -103,11 +80,12 @@ CWnd* CLargeMapFrame::MovePointPanel(CWnd* oldPanel, CWnd* newParent, bool mainF
         objects->Add(from.GetAtOrNull(i));
     objects->m_ptReference = from.m_ptReference;
     if (CMainFrame* main = GetMainFrame())
-        if (const IAirMissionOrganiser* organiser = main->m_pAirOrganize)
+        if (const IAirMissionOrganiser* organiser = GetAirMissionFlow(*main).GetAirOrganize())
             objects->FillReasonCodes(*organiser);
     auto* panel = new CPointPanelWnd;
-    const int orderKind = KindOfOrder(pendingOrder);
-    panel->m_nKind = orderKind >= 1 ? orderKind : old->GetKind();
+    // The pending order's own kind, else the old panel's.
+    const int orderKind = OperationOrderTable::PanelKindOf(pendingOrder);
+    panel->m_nKind = orderKind != OperationOrderTable::kNoPanelKind ? orderKind : old->GetKind();
     panel->SetObjectList(objects.release());
     panel->SetPresetObject(old->GetSelectedObject());
     if (!panel->Create(newParent, mainFrameType, old->IsWindowVisible() != FALSE)) {
@@ -160,7 +138,7 @@ void CLargeMapFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     if (!main->m_pPointPanel || m_pPointPanel) return;
     // The panel follows the active map.
     CWnd* old = main->m_pPointPanel;
-    m_pPointPanel = MovePointPanel(old, this, false, main->m_nPendingOrder);
+    m_pPointPanel = MovePointPanel(old, this, false, OperationStateOf(*main).m_nPendingOrder);
 }
 
 BOOL CLargeMapFrame::DestroyWindow() {

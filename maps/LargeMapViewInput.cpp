@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "core/Notice.h"
-#include "core/OperationCommands.h"
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
@@ -16,6 +15,9 @@
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
+#include "shell/OperationFlows.h"
+#include "shell/OperationOrderTable.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
@@ -190,7 +192,7 @@ void CLargeMapView::OnMouseMove(UINT flags, CPoint point) {
 
 bool CLargeMapView::IsPlotting() const {
     const CMainFrame* frame = MainFrame();
-    return frame && OperationCommand::PlotsRoute(frame->m_nPendingOrder);
+    return frame && OperationOrderTable::PlotsRoute(OperationStateOf(*frame).m_nPendingOrder);
 }
 
 void CLargeMapView::ClickAt(UINT flags, CPoint client) {
@@ -211,7 +213,7 @@ void CLargeMapView::ClickAt(UINT flags, CPoint client) {
         return;
     }
     if (doc->m_SinarioHeader.m_nPhase == TurnPhase::Operation && IsPlotting()) {
-        CForceOrganize* force = frame->GetForceOrganize();
+        CForceOrganize* force = GetForceOrganizeFlow(*frame).GetForceOrganize();
         if (!force) return;
         force->SetCursorPoint(cell);
         if (!force->HasPendingLeg()) return;

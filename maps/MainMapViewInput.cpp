@@ -18,6 +18,8 @@
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/MapSelectionCommands.h"
+#include "shell/OperationOrderTable.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
@@ -123,7 +125,7 @@ void CMainMapView::OnUpdateScaleCommand(CCmdUI* cmdUI) {
 
 bool CMainMapView::IsPlotting() const {
     const CMainFrame* frame = Frame();
-    return frame && OperationCommand::PlotsRoute(frame->m_nPendingOrder);
+    return frame && OperationOrderTable::PlotsRoute(OperationStateOf(*frame).m_nPendingOrder);
 }
 
 void CMainMapView::SetStatusText(const char* text) {
@@ -239,11 +241,11 @@ void CMainMapView::OnContextMenu(CWnd* wnd, CPoint point) {
     }
     CMainFrame* frame = Frame();
     if (IsPlotting() && frame && frame->m_pPointPanel) return;
-    const int command = frame ? frame->m_nPendingOrder : -1;
+    const int command = frame ? OperationStateOf(*frame).m_nPendingOrder : -1;
     int submenu = kMapMenu;
     if (command >= OperationCommand::AirMove && command <= OperationCommand::BombingHighAltitude)
         submenu = kAirMenu;
-    else if (OperationCommand::PlotsRoute(command))
+    else if (OperationOrderTable::PlotsRoute(command))
         submenu = kPlotMenu;
     if (point.x == -1 && point.y == -1) {
         CRect window;

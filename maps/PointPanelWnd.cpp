@@ -3,8 +3,8 @@
 #include "model/ObjectChangedNotice.h"
 #include "core/TurnSteps.h"
 
-#include "core/Notice.h"
 #include "air/AirOrganize.h"
+#include "core/Notice.h"
 #include "document/TamrelDoc.h"
 #include "maps/PointPanelContent.h"
 #include "maps/PointPanelLayout.h"
@@ -18,6 +18,7 @@
 #include "platform/PaintDC.h"
 #include "platform/WinApp.h"
 #include "shell/MainFrame.h"
+#include "shell/OperationFlows.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -173,7 +174,7 @@ const IAirMissionOrganiser* CPointPanelWnd::AirOrganiser() const {
     if (g_hooks.airOrganiser) return g_hooks.airOrganiser();
     // Else the mission the main frame is planning, when its organiser tells its targets.
     auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-    return frame ? frame->m_pAirOrganize : nullptr;
+    return frame ? GetAirMissionFlow(*frame).GetAirOrganize() : nullptr;
 }
 
 void CPointPanelWnd::Refresh() {

@@ -8,18 +8,12 @@
 #include "model/SF.h"
 #include "naval/SubmarineMissionArea.h"
 #include "shell/MainFrame.h"
-#include "shell/MainMapScreen.h"
+#include "shell/OrderSession.h"
 
-namespace {
-
-
-} // namespace
-
-bool RunSpecialMissionOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    if (command != OperationCommand::SpecialMission) return false;
+bool RunSpecialMissionOrder(CMainFrame& frame, int, CBasePoint* object) {
     CTamrelDoc* doc = frame.GetTamrelDoc();
     CSF* force = object && IsSF(object) ? static_cast<CSF*>(object) : nullptr;
-    frame.m_nPendingOrder = -1;
+    COrderSession::EndUnstarted(frame);
     if (!doc || !force) return true;
     const int area = StartSpecialMission(*doc, *force);
     if (area < 0 || area >= kSpecialMissionAreaCount) {
@@ -28,13 +22,7 @@ bool RunSpecialMissionOrder(CMainFrame& frame, int command, CBasePoint* object) 
         ShowNotice(CommandPopupRules::CommandCaption(OperationCommand::SpecialMission), CString(GetRefusalText(area)));
         return true;
     }
-    if (IMainMapScreen* map = frame.GetMainMapScreen()) {
-        map->MarkSelected(nullptr);
-        map->MarkTarget(nullptr);
-        map->RefreshBoard();
-    }
-    frame.m_bPlayerActed = 1;
-    frame.m_bStepRunning = 1;
-    frame.NextOperationStep();
+    COrderSession::ClearMarks(frame, true);
+    COrderSession::EndAsPlayerAction(frame, COrderSession::NextOperation::Now);
     return true;
 }

@@ -4,37 +4,24 @@
 #include "naval/ForceReorganizeDlg.h"
 #include "naval/ForceSplitDlg.h"
 #include "shell/MainFrame.h"
-#include "shell/MainMapScreen.h"
-
-namespace {
-
-
-} // namespace
+#include "shell/OrderSession.h"
 
 bool RunForceDialogOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    if (command != OperationCommand::Split && command != OperationCommand::Reorganize) return false;
-    frame.m_nPendingOrder = command;
-    if (object) {
-        frame.SetDialogBusy(1);
-        if (IMainMapScreen* map = frame.GetMainMapScreen()) map->MarkSelected(object);
-        if (command == OperationCommand::Split) {
-            CForceSplitDlg dlg(&frame);
-            dlg.m_pForce = object;
-            dlg.DoModal();
-        } else {
-            CForceReorganizeDlg dlg(&frame);
-            dlg.m_pForce = object;
-            dlg.DoModal();
-        }
-        // The map may have gone while the dialog ran; a force the reorganisation removed is no
-        // longer marked.
-        if (IMainMapScreen* map = frame.GetMainMapScreen()) {
-            map->MarkSelected(nullptr);
-            map->MarkTarget(nullptr);
-            map->RefreshBoard();
-        }
-        frame.SetDialogBusy(0);
+    if (!object) {
+        COrderSession::EndUnstarted(frame);
+        return true;
     }
-    frame.m_nPendingOrder = -1;
+    // The enlarged map stays as it is. The board is redrawn after: a force the reorganisation
+    // removed is no longer marked.
+    COrderSession session(frame, command, object, {.hideLargeMap = false, .refreshBoard = true});
+    if (command == OperationCommand::Split) {
+        CForceSplitDlg dlg(&frame);
+        dlg.m_pForce = object;
+        dlg.DoModal();
+    } else {
+        CForceReorganizeDlg dlg(&frame);
+        dlg.m_pForce = object;
+        dlg.DoModal();
+    }
     return true;
 }

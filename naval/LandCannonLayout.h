@@ -3,8 +3,8 @@
 // texts inside the panels, the approach track with the fleet's marker, the ships' places and the
 // log panel with its continue button. The view and the picture generator both read these, so the
 // art and the code agree. Rectangles exclude their right and bottom edges.
-#include "naval/ShipSymbolLayout.h"
 #include "platform/Geometry.h"
+#include "shell/ShipSymbolLayout.h"
 
 namespace LandCannonLayout {
 
@@ -97,7 +97,7 @@ inline constexpr int kSmallTop = 344;
 inline constexpr int kSmallPitchY = 18;
 inline constexpr CSize kLabelSize{84, 12};
 
-// The log panel over the middle of the screen (its lines and button: naval/BattlePanel.h).
+// The log panel over the middle of the screen (its lines and button: shell/BattlePanel.h).
 inline constexpr CSize kPanelSize{350, 170};
 inline constexpr int kPanelTop = 200;
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/Picture24.h"
-#include "naval/BattleScreenView.h"
 #include "naval/ShoreBombardmentRules.h"
+#include "shell/BattleScreenView.h"
 #include "shell/ScreenInputs.h"
 #include "shell/Seam.h"
 

@@ -1,41 +1,21 @@
 #include "naval/LoadingOrder.h"
 
-#include "core/OperationCommands.h"
 #include "naval/LoadingDlg.h"
 #include "naval/LoadingSession.h"
 #include "shell/MainFrame.h"
-#include "shell/MainMapScreen.h"
-
-namespace {
-
-
-} // namespace
+#include "shell/OrderSession.h"
 
 bool RunLoadingOrder(CMainFrame& frame, int command, CBasePoint* object) {
-    if (command != OperationCommand::BaseLoading && command != OperationCommand::FleetLoading) return false;
-    frame.m_nPendingOrder = command;
     if (!object || !CLoadingSession::FindPortBase(*object)) {
-        frame.m_nPendingOrder = -1;
+        COrderSession::EndUnstarted(frame);
         return true;
     }
-    IMainMapScreen* map = frame.GetMainMapScreen();
-    frame.SetDialogBusy(1);
-    if (map) map->MarkSelected(object);
+    // The enlarged map stays as it is.
+    COrderSession session(frame, command, object, {.hideLargeMap = false});
     CLoadingDlg dlg(&frame);
     dlg.m_pPlace = object;
     const int result = dlg.DoModal();
-    // The map may have gone while the dialog ran (the game ended under it).
-    map = frame.GetMainMapScreen();
-    if (map) {
-        map->MarkSelected(nullptr);
-        map->MarkTarget(nullptr);
-    }
-    frame.SetDialogBusy(0);
-    frame.m_nPendingOrder = -1;
-    if (result == IDOK) {
-        frame.m_bPlayerActed = 1;
-        frame.m_bStepRunning = 1;
-        frame.NextOperationStep();
-    }
+    session.End(result == IDOK);
+    if (result == IDOK) COrderSession::EndAsPlayerAction(frame, COrderSession::NextOperation::Now);
     return true;
 }

@@ -4,9 +4,9 @@
 // their calculator, the refusal shown for the disabled field under the pointer, the ship's name
 // band, Esc and a right click cancelling, Enter doing nothing. Each dialog keeps its own rows,
 // rules and buttons.
-#include "naval/LoadFields.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
+#include "shell/LoadFields.h"
 
 class CBase;
 class CShip;

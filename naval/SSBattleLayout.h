@@ -7,7 +7,7 @@ namespace SSBattleLayout {
 
 inline constexpr const char* kBackgroundPicture = "btlbg4.bmp";
 inline constexpr CSize kScreenSize(800, 519);
-// The ships' symbols and marks are those of naval/ShipSymbolLayout.h; a large ship's name label
+// The ships' symbols and marks are those of shell/ShipSymbolLayout.h; a large ship's name label
 // stands under its symbol.
 inline constexpr CSize kLabelSize(84, 12);
 

@@ -6,8 +6,8 @@
 // orders with the target dialog, and at the end posts TurnStep::SubmarineBattleOver with the forces left without a
 // ship.
 #include "model/Picture24.h"
-#include "naval/BattleScreenView.h"
 #include "naval/SSBattleRules.h"
+#include "shell/BattleScreenView.h"
 #include "shell/ScreenInputs.h"
 
 // The main frame's broadcast that a ship left the game (kind 0); while none is installed each

@@ -3,8 +3,8 @@
 // the places of the ship lines and the panel with its continue button. The view and the picture
 // generator both read these, so the art and the code agree. Rectangles exclude their right and
 // bottom edges.
-#include "naval/ShipSymbolLayout.h"
 #include "platform/Geometry.h"
+#include "shell/ShipSymbolLayout.h"
 
 namespace SeaBattleLayout {
 

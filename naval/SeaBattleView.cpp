@@ -17,13 +17,13 @@
 #include "model/TF.h"
 #include "model/Weather.h"
 #include "naval/SeaBattleLayout.h"
-#include "naval/ShipDamageWnd.h"
 #include "naval/ShipFireList.h"
 #include "naval/TargetTypeDlg.h"
 #include "platform/DC.h"
 #include "shell/ExplosionWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipDamageWnd.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNCREATE(CSeaBattleView, CBattleScreenView)

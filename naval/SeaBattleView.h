@@ -8,8 +8,8 @@
 // forces that have no ship left.
 #include "model/Picture24.h"
 #include "model/StringArrayPlus.h"
-#include "naval/BattleScreenView.h"
 #include "naval/SeaBattleRules.h"
+#include "shell/BattleScreenView.h"
 #include "shell/ScreenInputs.h"
 #include "shell/Seam.h"
 

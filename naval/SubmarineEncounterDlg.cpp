@@ -8,7 +8,6 @@
 #include "model/TF.h"
 #include "naval/EncounterShipRows.h"
 #include "naval/SubmarineEncounterLayout.h"
-#include "naval/WeatherIcon.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
@@ -16,6 +15,7 @@
 #include "shell/PictureDialog.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
+#include "shell/WeatherIcon.h"
 
 IMPLEMENT_DYNAMIC(CSubmarineEncounterDlg, CDialog)
 

@@ -10,7 +10,6 @@
 namespace SubmarineEncounterLayout {
 
 inline constexpr const char* kPicture = "order2.bmp";
-inline constexpr const char* kWeatherPicture = "weather1.bmp";
 inline constexpr CSize kClientSize{301, 227};
 inline constexpr CSize kPictureSize{301, 252};
 
@@ -28,7 +27,6 @@ inline constexpr CRect SurfaceRow(int i) {
 }
 
 inline constexpr CRect kWeatherIcon{9, 52, 56, 81};
-inline constexpr CSize kWeatherCell{47, 29};
 inline constexpr CRect kSubDetailsButton{65, 52, 131, 71};
 inline constexpr CRect kSurfaceDetailsButton{98, 166, 164, 185};
 inline constexpr CRect kAttackButton{54, 197, 148, 222};

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "air/AirForce.h"
-#include "air/AirOrganize.h"
 #include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
 #include "model/ForceOrganize.h"
@@ -14,6 +12,10 @@
 #include "platform/SoundDevices.h"
 #include "platform/View.h"
 #include "platform/WinApp.h"
+#include "shell/AirMissionFlow.h"
+#include "shell/AirborneFlow.h"
+#include "shell/CounterAttackFlow.h"
+#include "shell/ForceOrganizeFlow.h"
 #include "shell/LargeMapHost.h"
 #include "shell/MessageDlg.h"
 #include "shell/PopupFrameKinds.h"
@@ -79,20 +81,42 @@ int DeliverToReportWindows(const TraceRecord& record) {
 }
 } // namespace
 
-CMainFrame::CMainFrame() : m_sound(this) {
+struct CMainFrame::Flows {
+    explicit Flows(CMainFrame& frame)
+        : airMission(frame), airborne(frame, airMission), counterAttack(frame, airMission), forceOrganize(frame) {}
+    CAirMissionFlow airMission;
+    CAirborneFlow airborne;
+    CCounterAttackFlow counterAttack;
+    CForceOrganizeFlow forceOrganize;
+};
+
+CMainFrame::CMainFrame() : m_sound(this), m_pFlows(std::make_unique<Flows>(*this)) {
     m_pOuterTraceHandler = SetTraceRecordHandler(&DeliverToReportWindows);
     m_pOuterObjectChangedHandler = SetObjectChangedHandler(&CMainFrame::DeliverObjectChanged);
 }
 
 CMainFrame::~CMainFrame() {
-    // A strike group still in flight, or a mission still being ordered, when the game ends goes
-    // with the frame.
-    delete m_pRaid;
-    delete m_pAirOrganize;
+    // A strike group still in flight, a mission still being ordered or a force still being formed
+    // when the game ends goes with the frame.
+    m_pFlows.reset();
     SetTraceRecordHandler(m_pOuterTraceHandler);
     SetObjectChangedHandler(m_pOuterObjectChangedHandler);
     m_sound.CloseDevices();
 }
+
+CAirMissionFlow& CMainFrame::AirMission() const { return m_pFlows->airMission; }
+
+CAirborneFlow& CMainFrame::Airborne() const { return m_pFlows->airborne; }
+
+CCounterAttackFlow& CMainFrame::CounterAttack() const { return m_pFlows->counterAttack; }
+
+CForceOrganizeFlow& CMainFrame::ForceOrganize() const { return m_pFlows->forceOrganize; }
+
+void CMainFrame::OnBackToOrganize() { AirMission().OnBackToOrganize(); }
+
+void CMainFrame::OnCancelOperation() { AirMission().OnCancelOperation(); }
+
+void CMainFrame::OnUpdateAirPlanning(CCmdUI* cmdUI) { AirMission().OnUpdateAirPlanning(cmdUI); }
 
 CTamrelDoc* CMainFrame::GetTamrelDoc() const { return dynamic_cast<CTamrelDoc*>(GetActiveDocument()); }
 
@@ -298,7 +322,7 @@ void CMainFrame::RefreshAllWindows() {
 }
 
 BOOL CMainFrame::IsBusy() const {
-    if (m_bStepRunning || m_bDataWindowBusy || m_bDialogBusy || m_bScaleMode) return TRUE;
+    if (m_operation.m_bStepRunning || m_bDataWindowBusy || m_bDialogBusy || m_bScaleMode) return TRUE;
     const CTamrelDoc* doc = GetTamrelDoc();
     if (!doc) return TRUE;
     // The phases that wait for the player; the others run their steps on their own.
@@ -315,7 +339,7 @@ BOOL CMainFrame::IsBusy() const {
 }
 
 void CMainFrame::SetStepRunning(int value) {
-    m_bStepRunning = value;
+    m_operation.m_bStepRunning = value;
     RefreshAllWindows();
 }
 

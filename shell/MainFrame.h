@@ -13,15 +13,15 @@
 #include "resources/ResourceIds.h"
 #include "shell/CheckReportList.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/OperationState.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/Sound.h"
 #include "shell/StepRunBound.h"
 
 class CAir;
-class CAirForce;
 class CAirListPlus;
-class CAirOrganize;
-struct AirMissionOrder;
+class CAirMissionFlow;
+class CAirborneFlow;
 class CBase;
 class CBasePoint;
 class CBasePointArray;
@@ -29,8 +29,9 @@ class CClass;
 class CCorps;
 class CCorpsList;
 class CCorpsListPlus;
+class CCounterAttackFlow;
 class CDialog;
-class CForceOrganize;
+class CForceOrganizeFlow;
 class CObArray;
 class CObject;
 class CSF;
@@ -138,21 +139,15 @@ public:
     CWnd* m_pAirGroupWnd = nullptr;
 
     // ---- the turn between steps
-    // The side whose operation action has just ended: 1 the player, 0 the Allied computer player.
-    int m_bPlayerActed = 0;
-    // Busy flags: an automatic step runs; a modal command dialog is open; a command started from a
-    // data window runs; the line or circle scale is on.
-    int m_bStepRunning = 0;
+    // The order under way, the automatic step running and the side that has just acted.
+    COperationState m_operation;
+    // Busy flags: a modal command dialog is open; a command started from a data window runs; the
+    // line or circle scale is on.
     int m_bDialogBusy = 0;
     int m_bDataWindowBusy = 0;
     int m_bScaleMode = 0;
     // The trace windows; every in-process trace record goes here while the frame has its window.
     CCheckReportList m_reportList;
-    // The operation order whose target is being chosen on the map (0-25), -1 none.
-    int m_nPendingOrder = -1;
-    // The air organiser of the mission being ordered, from the order until the launch takes it;
-    // null when none.
-    CAirOrganize* m_pAirOrganize = nullptr;
     // Stops a step that would run on for ever (shell/MainFrameSteps.cpp).
     CStepRunBound m_stepBound;
     // The dock list while it runs modally.
@@ -226,9 +221,6 @@ public:
     // the active view, hides the previous one and destroys it or keeps it hidden for its return,
     // sets the screen's inputs and runs its set-up. A switch answers FALSE, after telling the
     // player, when no view class is registered for the screen; the current screen then stays.
-    // The strike group in flight, held between the air steps; the air combat and raid screens get it.
-    // Owned: the frame deletes it when it goes.
-    CAirForce* m_pRaid = nullptr;
 
     // ---- primitives
     // The first child id from the pane id 0xE900 upward that no child of the frame uses.
@@ -251,7 +243,7 @@ public:
     BOOL SwitchToMainMap();
     BOOL ResetToMainMap(); // every other screen goes, map overlays off
     BOOL SwitchToAirDevelopmentView(int screen);
-    BOOL SwitchToDogFightView(); // m_pRaid
+    BOOL SwitchToDogFightView(); // the air mission's strike group
     void ReturnFromDogFightView();
     BOOL SwitchToAirProductView(int army); // 0 navy, 1 army
     void StartNavyAirProduction();
@@ -260,9 +252,9 @@ public:
     BOOL SwitchToShipBuildView();
     BOOL SwitchToMineProductView();
     BOOL SwitchToMakeProductView();
-    BOOL SwitchToBombingForceView(); // m_pRaid
+    BOOL SwitchToBombingForceView(); // the air mission's strike group
     void ReturnFromBombingForceView();
-    BOOL SwitchToBombingBaseView(); // m_pRaid
+    BOOL SwitchToBombingBaseView(); // the air mission's strike group
     void ReturnFromBombingBaseView(TurnStep step);
     BOOL SwitchToOptionView(); // new game: every other screen goes
     BOOL OpenOptionViewInGame();
@@ -310,28 +302,11 @@ public:
 
     // ==== commands of the turn, the game files and the menus (shell/MainFrameCommands.cpp,
     // shell/MainFrameMenuCommands.cpp) ====
-    // The one force being formed or routed (shell/MainFrameForceOrganize.cpp), for the command in
-    // m_nPendingOrder; null when none.
-    std::unique_ptr<CForceOrganize> m_pForceOrganize;
     // Installed by the dialogs that form and route a sea force; not installed, the stand-in runs
     // and the dialog counts as cancelled.
     static Seam<ForceShipSelectDialogRunner> s_pfnForceShipSelectDlg;
     static Seam<MoveModeDialogRunner> s_pfnMoveModeDlg;
     static Seam<RouteSelectDialogRunner> s_pfnRouteSelectDlg;
-    CForceOrganize* GetForceOrganize() const { return m_pForceOrganize.get(); }
-    // The range the force being organised has left with the leg to its cursor; 0 without one.
-    int GetOrganizeRemainingRange() const;
-    // Bases of the main map within 3 cells of its cursor: every base with all set, else the
-    // friendly ones; 0 without one.
-    int CountBasesNearOrganize(int all) const;
-    // The operation commands that form or route a sea force (9, 10, 12, 15 and 17) on the object
-    // they were chosen for: a base for 9 and 10, else the force. False, with nothing done, for any
-    // other command.
-    bool StartForceOperation(int command, CBasePoint* object);
-    // The movement mode and the plot's steps: its legs, its cancel and its end.
-    void RunForceOrganizeStep(TurnStep step, LPARAM lParam);
-    // The operation ends without an action: the organiser goes and the command with it.
-    void EndForceOperation();
     // Installed by the regular-transport list dialog.
     static Seam<MoveStockListDialogRunner> s_pfnMoveStockListDlg;
     // Installed by the route list dialog; the menu greys its command while it is not.
@@ -380,55 +355,15 @@ public:
     void SetMenuByPhase();
     // ==== end of the turn's steps ====
 
-    // ==== the return and landing of air groups (shell/MainFrameAirReturn.cpp) ====
-    // A group home: what it carried goes back, the crews pay for its losses, and the survivors come
-    // down where it returns to (a Japanese fleet's carriers through the landing dialog). The caller
-    // deletes the group.
-    void ReturnAirForce(CAirForce* group);
-    // Interceptors home: the crews pay for their losses and the survivors come down; a fleet sunk,
-    // a base taken or an airfield too small loses aircraft, told when they are Japanese.
-    void ReturnInterceptors(CAirForce* interceptors);
-    // The interceptors of m_pRaid, if any, land as a group or as interceptors and are deleted.
-    void ReturnHeldAirForce();
-    void ReturnHeldInterceptors();
-    // The aircraft that broke down at launch, with the origin blinking; nothing when none did.
-    void ShowAircraftBreakdowns(CAirForce* group);
-    // The crews' skill lowered for the group's losses, and told when it fell.
-    void ApplyCrewSkillLoss(CAirForce* group);
-    // A patrol flight over at once: its losses, the origin's patrol range and the fleets' detection.
-    // The caller lands the group and deletes it.
-    void FinishPatrol(CAirForce* group);
-    // A patrol organised at a base or a fleet flies at once: the organiser builds the group and
-    // goes, the patrol ends, the group lands and goes.
-    void FlyPatrol(std::unique_ptr<CAirOrganize> organiser);
-    // The point panel's patrol of a base or a fleet: its mission dialog, then the flight on OK.
-    void OrderPanelPatrol(CBasePoint* object);
-    // ==== end of the return and landing of air groups ====
+    // ==== the operation's flows (shell/AirMissionFlow.h, shell/AirborneFlow.h,
+    // shell/CounterAttackFlow.h, shell/ForceOrganizeFlow.h); screens reach them through
+    // shell/OperationFlows.h ====
+    CAirMissionFlow& AirMission() const;
+    CAirborneFlow& Airborne() const;
+    CCounterAttackFlow& CounterAttack() const;
+    CForceOrganizeFlow& ForceOrganize() const;
 
-    // ==== air mission orders: the mission dialog, the range, the air group window and the target
-    // (shell/MainFrameAirOrder.cpp) ====
-    // The mission dialog of the pending order (m_nPendingOrder 0-8) over the origin, with the
-    // mission handed back in for a change: the organiser built (the caller's), or null for Cancel,
-    // for an origin that is neither a base nor a fleet and while its dialog is not installed.
-    std::unique_ptr<CAirOrganize> OrganizeAirForce(CBasePoint* origin, std::unique_ptr<CAirOrganize> reopen = nullptr);
-    // The pop-up's air commands 0-8 for a base, 0-5 for a fleet: the dialog, then the target on the
-    // map (0-5) or on the US-mainland map (6-8). False, with nothing done, for any other command or
-    // object and while the dialog is not installed.
-    bool StartAirOperation(int command, CBasePoint* object);
-    // Whether the command is an air order this frame can organise from the object (a base, or a
-    // fleet for a target on the main map).
-    static bool CanOrganizeAirFrom(int command, CBasePoint* object);
-    // The target chosen on the map (TurnStep::AirTarget): the air commands 0, 1, 3, 4 and 5 launch.
-    void ChooseAirTarget(CBasePoint* target);
-    // The US-mainland map's target chosen or cancelled: first from that map, then back on the main map.
-    void RunStrategicTargetStep(TurnStep step, LPARAM lParam);
-    // The order of the mission being planned ends without a flight: the air group windows, the
-    // panels, the marks and the range go, the organiser is deleted, the busy flag is cleared.
-    void EndAirOperation();
-    // The organiser's range (km / 16 cells) around its origin on the main map (while it is the
-    // active view) and on the enlarged map; cleared again.
-    void ShowAirRange();
-    void ClearAirRange();
+    // ==== the air group window of a mission being ordered (shell/MainFrameAirGroupWnd.cpp) ====
     // The air group window on the active window: the enlarged map's while it is the active
     // window, else the frame's own. Nothing when that window has one already.
     void ShowAirGroupWnd(std::unique_ptr<CAirListPlus> group);
@@ -437,72 +372,7 @@ public:
     void CloseAirGroupWnds();
     void DestroyAirGroupWnd();
     CWnd* GetAirGroupWnd() const { return m_pAirGroupWnd; }
-    // A new group of the aircraft the organiser has assigned, with their loadout rows.
-    static std::unique_ptr<CAirListPlus> MakeAssignedGroup(const CAirOrganize& organiser);
-    // ==== end of air mission orders ====
-
-    // ==== an airborne drop's land attack (shell/MainFrameAirborne.cpp) ====
-    // The target chosen for an airborne drop (order 2): with places a land attack could come from,
-    // "協同攻撃を行いますか？" and, on Yes, the joint attack organised (s_parts.airborneJointAttack);
-    // without, "単独空挺作戦を行いますか？". The history's land-attack entry opens on the target
-    // and true launches; false leaves the order pending (the picker cancelled: the target's mark
-    // cleared).
-    bool ChooseAirborneTarget(CBasePoint* target);
-    // TurnStep::AirborneLanding: the land battle opens on the target with the paratroops that
-    // landed and the units that joined them (a fleet's landing ships put theirs ashore); against
-    // an Allied drop the player organises the defence first. A battle that cannot open sends the
-    // landed troops home with the group.
-    void AfterAirborneDrop();
-    // ==== end of the airborne land attack ====
-
-    // ==== air missions flown: the launch, the arrival, interception and the raid screens' ends
-    // (shell/MainFrameAirMission.cpp) ====
-    // The organiser in m_pAirOrganize becomes the strike group m_pRaid against the target and
-    // flies (a counter-attack arrives at once); the organiser is gone afterwards. An organiser that
-    // builds no group ends the mission at once.
-    void LaunchAirMission(CBasePoint* target);
-    // The held group's leg on the main map, which posts TurnStep::StrikeArrival at its end; a
-    // counter-attack, a group to or from a US-mainland city, or one whose ends are gone, arrives
-    // at once unseen.
-    void FlyRaid();
-    // The held group's origin or target that the document no longer holds is forgotten; a target
-    // gone before the group got there is lost.
-    void ForgetGoneEnds();
-    // TurnStep::StrikeArrival: over the target the defenders are gathered (an Allied raid on a
-    // Japanese target is announced) and TurnStep::Interception follows; back home the mission ends.
-    void ArriveStrike();
-    // TurnStep::Interception: a group with nothing left ends its mission; otherwise the next
-    // defender rises and the air combat follows, or the mission does its work over the target.
-    void RunOverTarget();
-    // 1 when a defender's interceptors were attached to m_pRaid, 0 when none rose.
-    int OrganizeInterception();
-    // A reconnaissance flight over its target, and a raid's arrival: the target lost, or the raid
-    // screen (a screen that cannot open sends the group home unbombed).
-    void ShowArrivalOverTarget();
-    void ShowTargetNotFound();
-    // "我、目標を発見できず！！" (an Allied group: "付近を敵編隊通過せり！") about the target.
-    void TellTargetNotFound();
-    // The second deliveries of the air combat's and the raid screens' ends, and the airborne
-    // landing after a raid on a base.
-    void AfterAirCombat();
-    void AfterRaid();
-    void AfterRaidLanding();
-    // TurnStep::AlliedAirMission: the computer's mission (the order is the caller's; the launch takes
-    // its organiser) launches.
-    void LaunchAlliedAirMission(AirMissionOrder* order);
-    // The survivors are counted and land, the group goes, and the mission ends: a counter-attack
-    // hands back to the meeting's move (TurnStep::AirStrikeContinue), any other mission closes its
-    // history entry and ends the action.
-    void ConcludeAirMission();
-    void EndAirMission(int mission);
-    // ==== end of air missions flown ====
-
-    // ==== the air counter-attack at a meeting of fleets (shell/MainFrameCounterAttack.cpp) ====
-    // The own fleet, met by day by the enemy fleet, may strike back with its carrier aircraft
-    // within its counter-attack level: a Japanese fleet through its mission dialog, whose OK opens
-    // the sea battle's history entry and launches the strike. 1 when a strike group flies (its
-    // end resumes the meeting with TurnStep::AirStrikeContinue); 0 when none does.
-    int LaunchAirCounterAttack(CTF* ownFleet, CTF* enemyFleet);
+    // ==== end of the air group window ====
 
     // ---- the history sheets "史実" of a ship class, a land-weapon type and an aircraft type
     // (shell/MainFrameDataSheets.cpp): the open sheet is restored and then shows the type;
@@ -627,7 +497,7 @@ protected:
     afx_msg void OnSimpleScale();
     // ID_BACK_TO_ORGANIZE "編成に戻る(&B)" and ID_CANCEL_OPERATION "作戦中止(&S)" of the map's air
     // pop-up: the mission's dialog again, or the order dropped; offered while an air mission's
-    // target is being chosen (shell/MainFrameAirOrder.cpp).
+    // target is being chosen (the air mission flow's).
     afx_msg void OnBackToOrganize();
     afx_msg void OnCancelOperation();
     afx_msg void OnUpdateAirPlanning(CCmdUI* cmdUI);
@@ -661,6 +531,10 @@ private:
     // The menu of the main map in the current phase, and of the title screen.
     void SetMainMapMenu();
     void SetTitleMenu();
+
+    // The operation's flows, each holding its own state.
+    struct Flows;
+    std::unique_ptr<Flows> m_pFlows;
 
     // The trace receiver that was installed before the frame, put back when it goes.
     TraceRecordHandler m_pOuterTraceHandler = nullptr;

@@ -7,6 +7,7 @@
 #include "model/ForceOrganize.h"
 #include "platform/FileDialog.h"
 #include "resources/ResourceIds.h"
+#include "shell/ForceOrganizeFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/MessageDlg.h"
@@ -194,7 +195,8 @@ void CMainFrame::OnUpdateNotBusy(CCmdUI* cmdUI) { cmdUI->Enable(!IsBusy()); }
 
 void CMainFrame::OnUpdateBackOneLeg(CCmdUI* cmdUI) {
     // Only the departure point plotted: there is no leg to take back.
-    if (m_pForceOrganize && m_pForceOrganize->GetRoutePointCount() == 1) {
+    if (const CForceOrganize* organize = ForceOrganize().GetForceOrganize();
+        organize && organize->GetRoutePointCount() == 1) {
         cmdUI->Enable(FALSE);
         return;
     }

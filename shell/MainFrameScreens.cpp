@@ -17,6 +17,8 @@
 #include "platform/View.h"
 #include "platform/WindowDefs.h"
 #include "resources/ResourceIds.h"
+#include "shell/AirMissionFlow.h"
+#include "shell/ForceOrganizeFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"
@@ -342,13 +344,14 @@ BOOL CMainFrame::SwitchToTankProductView() { return ShowScreen(ScreenKind::TankP
 
 BOOL CMainFrame::SwitchToDogFightView() {
     if (SetUpWithInputs<IAirBattleScreen>(OpenScreen(ScreenKind::DogFight, TRUE),
-                                          [&](IAirBattleScreen& s) { s.SetAirForce(m_pRaid); }))
+                                          [&](IAirBattleScreen& s) { s.SetAirForce(AirMission().m_pRaid); }))
         return TRUE;
     // Without its screen the combat is still fought, and the raid goes on with its result.
     CTamrelDoc* doc = GetTamrelDoc();
-    if (m_pRaid && m_pRaid->m_pInterceptors && doc) {
+    CAirForce* raid = AirMission().m_pRaid;
+    if (raid && raid->m_pInterceptors && doc) {
         CGameRandom random;
-        CDogFightRules(*m_pRaid, *m_pRaid->m_pInterceptors, doc->m_SinarioHeader, random).FightToTheEnd();
+        CDogFightRules(*raid, *raid->m_pInterceptors, doc->m_SinarioHeader, random).FightToTheEnd();
         PostStep(*this, TurnStep::AirCombatOver);
     }
     return FALSE;
@@ -358,14 +361,14 @@ void CMainFrame::ReturnFromDogFightView() { ReturnToMainMapWith(kTransitionDogFi
 
 BOOL CMainFrame::SwitchToBombingForceView() {
     return SetUpWithInputs<IAirBattleScreen>(OpenScreen(ScreenKind::BombingForce, TRUE),
-                                             [&](IAirBattleScreen& s) { s.SetAirForce(m_pRaid); });
+                                             [&](IAirBattleScreen& s) { s.SetAirForce(AirMission().m_pRaid); });
 }
 
 void CMainFrame::ReturnFromBombingForceView() { ReturnToMainMapWith(kTransitionBombingForce); }
 
 BOOL CMainFrame::SwitchToBombingBaseView() {
     return SetUpWithInputs<IAirBattleScreen>(OpenScreen(ScreenKind::BombingBase, TRUE),
-                                             [&](IAirBattleScreen& s) { s.SetAirForce(m_pRaid); });
+                                             [&](IAirBattleScreen& s) { s.SetAirForce(AirMission().m_pRaid); });
 }
 
 void CMainFrame::ReturnFromBombingBaseView(TurnStep step) {
@@ -527,7 +530,7 @@ void CMainFrame::ReturnFromDataScreen(int kind) {
         return;
     }
     // A loaded game is a new world: a force being organised in the old one is given up.
-    if (kind == 1) EndForceOperation();
+    if (kind == 1) ForceOrganize().EndForceOperation();
     // A save with no game on the map (the developer's title menu offers it) comes back as a load
     // does. With neither screen to come back to, the save-slot screen stays rather than a blank.
     if (!m_pTitleView && !m_pMainMapView) return;

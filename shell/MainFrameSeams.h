@@ -70,9 +70,6 @@ using LargeMapOpener = void (*)(CMainFrame& frame, CPoint cell);
 // Moves the point panel to the other frame: a new panel on the new parent with the old one's
 // objects and pop-ups, the old one gone. The new panel, null when there was none to move.
 using PointPanelMover = CWnd* (*)(CWnd* oldPanel, CWnd* newParent, bool mainFrameType, int pendingOrder);
-// An operation command carried out by its order on the object it was chosen for; false, with
-// nothing done, for a command that is not the order's.
-using OperationOrderRunner = bool (*)(CMainFrame& frame, int command, CBasePoint* object);
 // The air mission dialog of a base for the mission code, modal over the parent: a new mission, or
 // the one handed back in (its counts and loadouts kept, its cargo and troops given back). OK gives
 // the organiser; Cancel gives null, and a mission handed in is gone with it.
@@ -134,14 +131,6 @@ struct FrameParts {
     // The enlarged map and the point panel going between it and the frame.
     LargeMapOpener openLargeMap = nullptr;
     PointPanelMover movePointPanel = nullptr;
-    // The operation commands the frame does not carry out itself, each tried in turn.
-    OperationOrderRunner loadingOrder = nullptr;
-    OperationOrderRunner shoreBombardmentOrder = nullptr;
-    OperationOrderRunner forceDialogOrder = nullptr;
-    OperationOrderRunner submarineMissionOrder = nullptr;
-    OperationOrderRunner landMoveOrder = nullptr;
-    OperationOrderRunner invasionOrder = nullptr;
-    OperationOrderRunner landingOrder = nullptr;
     AlliedBombardmentStarter alliedBombardment = nullptr;
     AlliedLandAttackStarter alliedLandAttack = nullptr;
     AlliedBattleResumer alliedBattleResume = nullptr;
@@ -188,13 +177,6 @@ template <class Visitor> constexpr void ForEachFramePart(Visitor&& visit) {
     visit(&FrameParts::airOrderDlg, "airOrderDlg");
     visit(&FrameParts::openLargeMap, "openLargeMap");
     visit(&FrameParts::movePointPanel, "movePointPanel");
-    visit(&FrameParts::loadingOrder, "loadingOrder");
-    visit(&FrameParts::shoreBombardmentOrder, "shoreBombardmentOrder");
-    visit(&FrameParts::forceDialogOrder, "forceDialogOrder");
-    visit(&FrameParts::submarineMissionOrder, "submarineMissionOrder");
-    visit(&FrameParts::landMoveOrder, "landMoveOrder");
-    visit(&FrameParts::invasionOrder, "invasionOrder");
-    visit(&FrameParts::landingOrder, "landingOrder");
     visit(&FrameParts::alliedBombardment, "alliedBombardment");
     visit(&FrameParts::alliedLandAttack, "alliedLandAttack");
     visit(&FrameParts::alliedBattleResume, "alliedBattleResume");

@@ -16,6 +16,7 @@
 #include "document/AlliedTurnDriver.h"
 #include "document/BombardmentOrder.h"
 #include "document/LandAttackOrder.h"
+#include "document/PhaseOpenings.h"
 #include "document/RoutePhaseMove.h"
 #include "document/ScenarioEnd.h"
 #include "document/ScenarioHead.h"
@@ -23,15 +24,18 @@
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "model/History.h"
-#include "model/TurnDate.h"
 #include "platform/Menu.h"
 #include "platform/View.h"
 #include "platform/WindowDefs.h"
 #include "resources/ResourceIds.h"
+#include "shell/AirMissionFlow.h"
+#include "shell/AirborneFlow.h"
 #include "shell/CommandCountDlg.h"
+#include "shell/ForceOrganizeFlow.h"
 #include "shell/LargeMapHost.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OperationOrderTable.h"
 #include "shell/PostedOrders.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
@@ -40,8 +44,6 @@
 
 namespace {
 
-// The third period of December 1941: Japan always acts first.
-constexpr int kOpeningSurpriseTurn = 2;
 // The developer's own scenario file, tried before the chosen one in developer mode.
 constexpr int kDeveloperScenario = 16;
 
@@ -112,11 +114,11 @@ private:
     // The player's action or the computer's has ended: the counter hands on (operation phase only).
     static void EndAction(CMainFrame& frame) {
         if (frame.GetTamrelDoc()->m_SinarioHeader.m_nPhase != TurnPhase::Operation) return;
-        frame.m_bStepRunning = 1;
+        frame.m_operation.m_bStepRunning = 1;
         frame.NextOperationStep();
     }
     static void EndAlliedAction(CMainFrame& frame) {
-        frame.m_bPlayerActed = 0;
+        frame.m_operation.m_bPlayerActed = 0;
         EndAction(frame);
     }
 
@@ -192,11 +194,7 @@ public:
     // ---- the turn's screens
     static void TurnStart(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         StartStandInTurn();
-        CSinarioHeader& h = Header(doc);
-        h.m_nCpuMode = RandomBelow(100) / 50;
-        doc.m_Weather.UpdateTurn(h);
-        doc.ComputeIntelligenceRate();
-        h.m_nPhase = TurnPhase::TurnStart;
+        OpenTurn(doc);
         TurnStepMenu(frame);
         // The event screen runs the Allied production and reports on it; a program without the
         // screen runs the production here and drops its news.
@@ -256,10 +254,7 @@ public:
     }
     static void Mobilisation(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         if (Skipped(frame, INFANTORYPRODUCTSKIP, TurnStep::Shipyard)) return;
-        CTurnDate date;
-        date.SetTurn(Header(doc).m_nTurn);
-        // Only the first period of a month mobilises.
-        if (date.m_nPeriod != 1) {
+        if (!IsMobilisationTurn(Header(doc).m_nTurn)) {
             PostStep(frame, TurnStep::Shipyard);
             return;
         }
@@ -319,12 +314,7 @@ public:
         frame.ShowPhaseNotice();
     }
     static void OperationPhase(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
-        CSinarioHeader& h = Header(doc);
-        h.m_nPhase = TurnPhase::Operation;
-        doc.UpdateFleetDetection();
-        h.ResetOperationCommands();
-        h.m_bAlliedInitiative = h.m_nTurn == kOpeningSurpriseTurn ? 0 : (RandomBelow(100) < 50 ? 1 : 0);
-        h.UpdateOpeningSurprise();
+        const bool alliedFirst = OpenOperationPhase(doc);
         MenuByPhase(frame);
         ShowNormalMap(frame);
         if (CheckFlags[CFOPERATIONSKIP]) {
@@ -333,7 +323,7 @@ public:
         }
         frame.ShowPhaseNotice();
         frame.RefreshAllWindows();
-        if (h.m_bAlliedInitiative) frame.RunAlliedOperations();
+        if (alliedFirst) frame.RunAlliedOperations();
     }
     static void RouteNavigation(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         if (Skipped(frame, CFRUTEPHASESKIP, TurnStep::MaterialsPhase)) return;
@@ -450,19 +440,25 @@ public:
             break;
         }
         // No strike group is held: nothing is in the air, and the action ends.
-        if (!frame.m_pRaid) {
+        if (!frame.AirMission().m_pRaid) {
             DebugTrace(0, "航空作戦: 編隊がありません");
             EndAction(frame);
             return;
         }
         switch (step) {
-        case TurnStep::StrikeArrival: return frame.ArriveStrike();
-        case TurnStep::Interception: return frame.RunOverTarget();
-        case TurnStep::AirCombatOver: return frame.AfterAirCombat();
+        case TurnStep::StrikeArrival:
+            return frame.AirMission().ArriveStrike();
+        case TurnStep::Interception:
+            return frame.AirMission().RunOverTarget();
+        case TurnStep::AirCombatOver:
+            return frame.AirMission().AfterAirCombat();
         case TurnStep::FleetRaidOver:
-        case TurnStep::BaseRaidOver: return frame.AfterRaid();
-        case TurnStep::AirborneLanding: return frame.AfterAirborneDrop();
-        case TurnStep::AirborneLandingOver: return frame.AfterRaidLanding();
+        case TurnStep::BaseRaidOver:
+            return frame.AirMission().AfterRaid();
+        case TurnStep::AirborneLanding:
+            return frame.Airborne().AfterAirborneDrop();
+        case TurnStep::AirborneLandingOver:
+            return frame.AirMission().AfterRaidLanding();
         default: return EndAction(frame);
         }
     }
@@ -494,7 +490,7 @@ public:
             break;
         }
         // Back on the map after the land battle of an airborne drop: the group flies home.
-        if (step == TurnStep::LandBattleOver && frame.m_pRaid) return frame.AfterRaid();
+        if (step == TurnStep::LandBattleOver && frame.AirMission().m_pRaid) return frame.AirMission().AfterRaid();
         // A battle's list of forces is the frame's to delete, even when its view is no longer there.
         if (step == TurnStep::SeaBattleOver || step == TurnStep::SubmarineBattleOver)
             delete reinterpret_cast<CBasePointArray*>(lParam);
@@ -509,7 +505,7 @@ public:
 
     // ---- the operation phase
     static void PanelPatrol(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
-        frame.OrderPanelPatrol(reinterpret_cast<CBasePoint*>(lParam));
+        frame.AirMission().OrderPanelPatrol(reinterpret_cast<CBasePoint*>(lParam));
     }
     // The base's construction duty; OK sets it, or starts or gives up a railway.
     static void ConstructionDuty(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
@@ -550,45 +546,39 @@ public:
         IMainMapScreen* map = frame.GetMainMapScreen();
         if (!map) return;
         auto* object = reinterpret_cast<CBasePoint*>(lParam);
-        if (frame.m_nPendingOrder < 0)
+        if (frame.m_operation.m_nPendingOrder < 0)
             map->MarkSelected(object);
         else
             map->MarkTarget(object);
     }
     static void AirTarget(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
-        frame.ChooseAirTarget(reinterpret_cast<CBasePoint*>(lParam));
+        frame.AirMission().ChooseAirTarget(reinterpret_cast<CBasePoint*>(lParam));
     }
     static void StrategicTarget(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
-        frame.RunStrategicTargetStep(step, lParam);
+        frame.AirMission().RunStrategicTargetStep(step, lParam);
     }
     static void OperationOrders(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         RunStepStandIn(StepStandIn::OperationOrders);
-        frame.m_nPendingOrder = -1;
+        frame.m_operation.m_nPendingOrder = -1;
     }
-    // The pop-up's command: the force commands form or route a sea force.
+    // The pop-up's command goes to its order; one that is not there stands in.
     static void OperationCommand(CMainFrame& frame, CTamrelDoc& doc, TurnStep step, LPARAM lParam) {
         if (const auto* source = reinterpret_cast<const IOperationCommandSource*>(lParam)) {
             const int command = source->GetCommandCode();
             CBasePoint* object = source->GetCommandObject();
             // The panel takes the pop-up with it: read it first.
             frame.ClosePointPanels();
-            if (frame.StartForceOperation(command, object)) return;
-            if (frame.StartAirOperation(command, object)) return;
-            const FrameParts& parts = CMainFrame::s_parts;
-            for (OperationOrderRunner order : {parts.loadingOrder, parts.shoreBombardmentOrder, parts.forceDialogOrder,
-                                               parts.submarineMissionOrder, parts.landMoveOrder, parts.invasionOrder,
-                                               parts.landingOrder})
-                if (order && order(frame, command, object)) return;
+            if (OperationOrderTable::Run(frame, command, object)) return;
         }
         OperationOrders(frame, doc, step, lParam);
     }
     static void ForceOrganize(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
-        frame.RunForceOrganizeStep(step, lParam);
+        frame.ForceOrganize().RunForceOrganizeStep(step, lParam);
     }
     static void NextOperation(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) { frame.NextOperationStep(); }
     static void MoveOver(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         if (IMainMapScreen* map = frame.GetMainMapScreen()) map->AnimateForceMove(nullptr);
-        frame.m_nPendingOrder = -1;
+        frame.m_operation.m_nPendingOrder = -1;
         const int phase = Header(doc).m_nPhase;
         if (phase == TurnPhase::Operation)
             frame.NextOperationStep();
@@ -603,7 +593,7 @@ public:
             EndAlliedAction(frame);
             return;
         }
-        frame.LaunchAlliedAirMission(order.get());
+        frame.AirMission().LaunchAlliedAirMission(order.get());
     }
     // Only the pointers are compared: nothing an order names is read before it is known live.
     static bool IsAirMissionOrderLive(const CTamrelDoc& doc, const AirMissionOrder& order) {
@@ -617,11 +607,10 @@ public:
     static void AlliedLandAttack(CMainFrame& frame, CTamrelDoc& doc, TurnStep step, LPARAM lParam) {
         const std::unique_ptr<LandAttackOrder> order = TakePostedOrder<LandAttackOrder>(lParam);
         // Over a road, paratroops may open the attack: the drop then carries the attack's units
-        // with it and the battle opens where it lands. The computer player, when one is installed,
-        // runs the thinking and holds its answer to the step it posted.
-        if (step == TurnStep::AlliedInvasion && order && IsLiveAttack(doc, *order) &&
-            (frame.m_pAlliedPlayer ? frame.m_pAlliedPlayer->ThinkAirborneOperation(*order)
-                                   : doc.ThinkAirborneOperation(*order))) {
+        // with it and the battle opens where it lands. The computer player runs the thinking and
+        // holds its answer to the step it posted; without one no drop is tried.
+        if (step == TurnStep::AlliedInvasion && order && IsLiveAttack(doc, *order) && frame.m_pAlliedPlayer &&
+            frame.m_pAlliedPlayer->ThinkAirborneOperation(*order)) {
             doc.m_HistoryArray.AddEntry(CHistory::kLandDefence, order->target);
             return;
         }
@@ -646,8 +635,8 @@ public:
             EndAlliedAction(frame);
     }
     static void AlliedSeaMove(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM lParam) {
-        frame.m_bPlayerActed = 0;
-        frame.m_bStepRunning = 1;
+        frame.m_operation.m_bPlayerActed = 0;
+        frame.m_operation.m_bStepRunning = 1;
         AnimateMove(frame, doc, TurnStep::AnimateMove, lParam);
     }
     // The map moves the force in lParam and posts MoveOver at the end; with no map the move is over.
@@ -663,7 +652,7 @@ public:
     // One patrol of the patrol phase (lParam: its organiser, the frame's to delete) flies; the
     // phase end then goes on with the next one.
     static void PatrolFlight(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
-        frame.FlyPatrol(std::unique_ptr<CAirOrganize>(reinterpret_cast<CAirOrganize*>(lParam)));
+        frame.AirMission().FlyPatrol(std::unique_ptr<CAirOrganize>(reinterpret_cast<CAirOrganize*>(lParam)));
         PostCommand(frame, ID_PHASE_END);
     }
 
@@ -829,7 +818,8 @@ void CMainFrame::NextOperationStep() {
         map->RefreshBoard();
     }
     // The second action of a cycle uses up its command: the player's when the Allies act first.
-    const bool secondOfCycle = h.m_bAlliedInitiative ? m_bPlayerActed != 0 : m_bPlayerActed == 0;
+    const bool secondOfCycle =
+        h.m_bAlliedInitiative ? m_operation.m_bPlayerActed != 0 : m_operation.m_bPlayerActed == 0;
     if (secondOfCycle) {
         // A count already at 0 (a header without commands) ends the phase too.
         if (--h.m_nCommandsLeft <= 0) {
@@ -840,13 +830,13 @@ void CMainFrame::NextOperationStep() {
         h.UpdateOpeningSurprise();
         if (map) map->RefreshBoard();
     }
-    if (m_bPlayerActed) {
+    if (m_operation.m_bPlayerActed) {
         RunAlliedOperations();
         return;
     }
     if (m_bPhaseEndRequested) {
-        m_bPlayerActed = 1;
-        m_bStepRunning = 1;
+        m_operation.m_bPlayerActed = 1;
+        m_operation.m_bStepRunning = 1;
         PostStep(*this, TurnStep::NextOperation);
         return;
     }

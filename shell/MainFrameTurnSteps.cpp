@@ -8,17 +8,16 @@
 #include "air/AirOrganizeBase.h"
 #include "core/DebugTrace.h"
 #include "core/Notice.h"
-#include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
 #include "document/AlliedTurnDriver.h"
 #include "document/NoticeAbout.h"
+#include "document/PhaseOpenings.h"
 #include "document/PhaseStepRules.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/SF.h"
 #include "model/ShipArray.h"
 #include "model/TF.h"
-#include "model/TurnDate.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"
@@ -70,17 +69,7 @@ void BurnFuel(CMainFrame& frame, CForce& force) {
 void CMainFrame::ShowPhaseNotice() {
     CTamrelDoc* doc = GetTamrelDoc();
     if (!doc) return;
-    const CSinarioHeader& header = doc->m_SinarioHeader;
-    Notice notice;
-    CTurnDate date;
-    date.SetTurn(header.m_nTurn).Format(notice.caption);
-    header.GetPhaseName(notice.text);
-    if (header.m_nPhase == TurnPhase::Operation)
-        notice.text += header.m_bAlliedInitiative ? "(連合軍先攻)" : "(日本軍先攻)";
-    notice.defaultButton = kNoticeOk;
-    // The cursor is put on OK; after the patrol phase's notice it stays there.
-    notice.restoreCursor = header.m_nPhase != TurnPhase::Patrol;
-    ShowNotice(notice);
+    ShowNotice(MakePhaseNotice(doc->m_SinarioHeader));
 }
 
 int CMainFrame::RunRegularPatrols() {
@@ -113,9 +102,9 @@ int CMainFrame::RunRegularPatrols() {
 void CMainFrame::CheckUprisings() {
     CTamrelDoc* doc = GetTamrelDoc();
     if (!doc) return;
-    m_bStepRunning = 1;
+    m_operation.m_bStepRunning = 1;
     ::CheckUprisings(*doc);
-    m_bStepRunning = 0;
+    m_operation.m_bStepRunning = 0;
     RebuildBoard(*this);
 }
 
@@ -183,8 +172,8 @@ int CMainFrame::RunAlliedOperations() {
         }
     }
     // The computer passes: the player's move comes next.
-    m_bPlayerActed = 0;
-    m_bStepRunning = 1;
+    m_operation.m_bPlayerActed = 0;
+    m_operation.m_bStepRunning = 1;
     PostStep(*this, TurnStep::NextOperation);
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "document/TamrelDoc.h"
 #include "model/BasePointArray.h"
+#include "shell/OperationOrderTable.h"
 
 namespace MapSelection {
 
@@ -52,26 +53,8 @@ void CollectForModifiers(const CTamrelDoc& doc, int keys, CBasePointArray& list)
 }
 
 int PanelKind(int command, ScaleMode scale, bool lineStartChosen) {
-    switch (command) {
-    case 0:
-        return kPanelAirMove;
-    case 1:
-        return kPanelAirScout;
-    case 2:
-        return kPanelAirborne;
-    case 3:
-    case 4:
-    case 5:
-        return kPanelAirBombing;
-    case 9:
-    case 10:
-    case 12:
-    case 15:
-    case 17:
-        return kPanelRoutePlot;
-    default:
-        break;
-    }
+    if (const int kind = OperationOrderTable::PanelKindOf(command); kind != OperationOrderTable::kNoPanelKind)
+        return kind;
     if (scale == kCircleScale) return kPanelCircleScale;
     if (scale == kLineScale) return lineStartChosen ? kPanelLineEnd : kPanelLineStart;
     return kPanelNormal;

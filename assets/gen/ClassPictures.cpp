@@ -13,9 +13,9 @@
 #include "assets/gen/Silhouettes.h"
 #include "factory/DevelopmentLinesLayout.h"
 #include "model/ClassTables.h"
-#include "naval/ShipDamageLayout.h"
 #include "platform/Sjis.h"
 #include "platform/String.h"
+#include "shell/ShipDamageLayout.h"
 
 namespace assetgen {
 

@@ -1,6 +1,6 @@
 #include "assets/gen/PanelDialogPaint.h"
 
-#include "naval/CountTableLayout.h"
+#include "shell/CountTableLayout.h"
 
 namespace assetgen {
 

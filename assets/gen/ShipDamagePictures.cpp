@@ -6,7 +6,7 @@
 
 #include "assets/gen/Paint.h"
 #include "assets/gen/Pictures.h"
-#include "naval/ShipDamageLayout.h"
+#include "shell/ShipDamageLayout.h"
 
 namespace assetgen {
 

@@ -3,8 +3,8 @@
 // astern of each symbol), on the pure green key.
 #include <array>
 
-#include "naval/ShipSymbolLayout.h"
 #include "platform/Surface.h"
+#include "shell/ShipSymbolLayout.h"
 
 namespace assetgen {
 

@@ -9,6 +9,7 @@
 #include "model/Air.h"
 #include "model/AirListPlus.h"
 #include "model/AirTables.h"
+#include "model/CorpsList.h"
 #include "model/SinarioHeader.h"
 #include "tests/support/Printers.h"
 
@@ -123,6 +124,25 @@ TEST(AirReturnLandingLossTest, EachLossHasItsText) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(CString(GetAirLandingLossText(c.loss)), CString(c.text)) << static_cast<int>(c.loss);
+}
+
+TEST(AirReturnParatroopsTest, TheTroopsOnTheGroundBoardAgainAsMovedUpTo999) {
+    const struct {
+        int notMoved, moved;
+        int boarded, movedAfter;
+    } cases[] = {{17, 0, 17, 17}, {5, 3, 5, 8}, {0, 4, 0, 4}, {5, 997, 5, 999}};
+    for (const auto& c : cases) {
+        CCorpsList troops;
+        troops.AddCount(0, CCorpsList::kNotMoved, c.notMoved);
+        troops.AddCount(0, CCorpsList::kMoved, c.moved);
+        // Units of the second slot did not drop and stay as they are.
+        troops.AddCount(1, CCorpsList::kNotMoved, 6);
+        EXPECT_EQ(ReboardLandedTroops(troops), c.boarded) << c.notMoved << "+" << c.moved;
+        EXPECT_EQ(troops.GetCount(0, CCorpsList::kNotMoved), 0) << c.notMoved << "+" << c.moved;
+        EXPECT_EQ(troops.GetCount(0, CCorpsList::kMoved), c.movedAfter) << c.notMoved << "+" << c.moved;
+        EXPECT_EQ(troops.GetCount(1, CCorpsList::kNotMoved), 6);
+        EXPECT_EQ(troops.GetCount(1, CCorpsList::kMoved), 0);
+    }
 }
 
 } // namespace

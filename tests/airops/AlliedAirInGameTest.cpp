@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AlliedPlayerInstall.h"
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
 #include "airops/BombingBaseView.h"
@@ -26,6 +27,7 @@
 #include "model/TF.h"
 #include "model/TurnDate.h"
 #include "model/Weather.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
 #include "tests/support/GameInProgress.h"
@@ -51,6 +53,11 @@ protected:
     ~AlliedAirInGameTest() override {
         CBombingBaseView::s_pfnTargetDialog = m_previousRunner;
         OptionAnimationSkipEffect = m_skipEffect;
+        if (app.Frame()) {
+            app.Frame()->m_pAlliedPlayer = nullptr;
+            if (CTamrelDoc* doc = app.Frame()->GetTamrelDoc()) doc->m_pAlliedStepPoster = nullptr;
+        }
+        UninstallAlliedComputerPlayer();
     }
 
     int ReadyFighters(const CBase& base) const {
@@ -112,8 +119,8 @@ protected:
         group->m_ptTarget = target->GetPosition();
         group->m_Group.AddCount(group->m_Group.FindOrAddLoadoutSlot(bomber, row), CAirList::kNotMoved,
                                 kAlliedAirRaidSize);
-        delete frame->m_pRaid;
-        frame->m_pRaid = group;
+        delete frame->AirMission().m_pRaid;
+        frame->AirMission().m_pRaid = group;
         // Every entry is kept when it closes, however few aircraft it counts, so the raid's
         // tallies can be read after the mission.
         Doc().m_HistoryArray.SetContext(nullptr, &Doc().m_BaseArray);
@@ -144,7 +151,7 @@ protected:
                 continue;
             }
             lastScreen = nullptr;
-            seen.ended = frame->m_pRaid == nullptr && !frame->IsBusy();
+            seen.ended = frame->AirMission().m_pRaid == nullptr && !frame->IsBusy();
             if (!seen.ended) app.H().AdvanceTime(50);
         }
         app.H().Backend().SetAutoAdvance(false);
@@ -210,6 +217,8 @@ TEST_F(AlliedAirInGameTest, AJapaneseRaidOnAnAlliedBaseMeetsItsFightersInTheAirT
     ASSERT_NE(target, nullptr) << "scenario 1 has an Allied base with fighters behind an airfield";
     const int fightersBefore = ReadyFighters(*target);
     NoticeRecorder notices;
+    // The computer player chooses the Allied interceptors.
+    InstallAlliedComputerPlayer(*app.Frame());
 
     CHistory* entry = nullptr;
     const AlliedAirRaidSeen seen = PlayRaidOn(target, entry);
@@ -242,6 +251,8 @@ TEST_F(AlliedAirInGameTest, OnTheMorningOfTheFirstAttackTheUnreadyAlliesSendNoFi
     ASSERT_NE(target, nullptr);
     const int fightersBefore = ReadyFighters(*target);
     NoticeRecorder notices;
+    // The computer player chooses the Allied interceptors.
+    InstallAlliedComputerPlayer(*app.Frame());
 
     CHistory* entry = nullptr;
     const AlliedAirRaidSeen seen = PlayRaidOn(target, entry);

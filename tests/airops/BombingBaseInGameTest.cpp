@@ -20,8 +20,9 @@
 #include "model/Base.h"
 #include "model/History.h"
 #include "model/HistoryArray.h"
-#include "naval/ShipDamageWnd.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
+#include "shell/ShipDamageWnd.h"
 #include "shell/TamrelApp.h"
 #include "tests/support/BaseRaidPlayer.h"
 #include "tests/support/GameInProgress.h"
@@ -96,8 +97,8 @@ protected:
         group->m_pTarget = target;
         const int slot = group->m_Group.FindOrAddLoadoutSlot(bomber, row);
         group->m_Group.AddCount(slot, CAirList::kNotMoved, kBaseRaidInGameAircraft);
-        delete frame->m_pRaid;
-        frame->m_pRaid = group;
+        delete frame->AirMission().m_pRaid;
+        frame->AirMission().m_pRaid = group;
         entry = doc->m_HistoryArray.AddEntry(allied ? CHistory::kAlliedRaidOnBase : CHistory::kRaidOnBase, target);
         ASSERT_NE(entry, nullptr);
         ASSERT_NE(entry->m_pAirBombing, nullptr);

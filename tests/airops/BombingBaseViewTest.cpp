@@ -23,6 +23,7 @@
 #include "model/CorpsList.h"
 #include "model/HullTable.h"
 #include "model/Ship.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/TamrelApp.h"
 #include "tests/support/BattleScreenTest.h"
@@ -121,7 +122,7 @@ protected:
         group->m_nSide = side;
         group->m_nMission = mission;
         group->m_pTarget = base.get();
-        delete std::exchange(app.Frame()->m_pRaid, group);
+        delete std::exchange(app.Frame()->AirMission().m_pRaid, group);
         return *group;
     }
     void Garrison(const char* name, int n, int antiAir) {
@@ -390,7 +391,7 @@ TEST_F(BombingBaseViewTest, TheSceneShowsThePortOnlyWhereThereIsOneAndAtMostThre
     for (int i = 0; i < 7; ++i)
         InPort(kBaseRaidViewDestroyer, "ﾌｪﾙﾌﾟｽ", 3);
     NewGroup(kSideJapan, kAirMissionDayBombing);
-    Fly(*app.Frame()->m_pRaid, "九七艦攻", 1);
+    Fly(*app.Frame()->AirMission().m_pRaid, "九七艦攻", 1);
     CBombingBaseView* view = Open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetShipsInPort().GetSize(), 15);

@@ -29,12 +29,13 @@
 #include "model/Ship.h"
 #include "model/ShipArray.h"
 #include "model/TF.h"
-#include "naval/ShipDamageWnd.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
-#include "shell/TamrelApp.h"
 #include "shell/NumberEdit.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ShipDamageWnd.h"
 #include "shell/TabComboBox.h"
+#include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
 #include "tests/support/GameInProgress.h"
 #include "tests/support/ModalStep.h"
@@ -136,8 +137,8 @@ TEST_F(BombingForceInGameTest, ARaidOnAnAlliedFleetIsPlayedToItsEndAndItsResultS
     group->m_pTarget = allied;
     const int slot = group->m_Group.FindOrAddLoadoutSlot(bomber, row);
     group->m_Group.AddCount(slot, CAirList::kNotMoved, kRaidInGameAircraft);
-    delete frame->m_pRaid;
-    frame->m_pRaid = group;
+    delete frame->AirMission().m_pRaid;
+    frame->AirMission().m_pRaid = group;
 
     CHistory* entry = doc->m_HistoryArray.AddEntry(CHistory::kRaidOnFleet, allied);
     ASSERT_NE(entry, nullptr);

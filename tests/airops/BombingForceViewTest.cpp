@@ -26,9 +26,10 @@
 #include "model/Ship.h"
 #include "model/ShipArray.h"
 #include "model/TF.h"
-#include "naval/ShipDamageWnd.h"
-#include "naval/ShipSymbolLayout.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
+#include "shell/ShipDamageWnd.h"
+#include "shell/ShipSymbolLayout.h"
 #include "shell/TamrelApp.h"
 #include "tests/support/BattleScreenTest.h"
 #include "tests/support/BmpFile.h"
@@ -124,7 +125,7 @@ protected:
         group->m_pTarget = fleet;
         const int slot = group->m_Group.FindOrAddLoadoutSlot(&type, kRaidLoadoutRow);
         group->m_Group.AddCount(slot, CAirList::kNotMoved, aircraft);
-        delete std::exchange(app.Frame()->m_pRaid, group);
+        delete std::exchange(app.Frame()->AirMission().m_pRaid, group);
         return group;
     }
     CBombingForceView* Open() {
@@ -199,7 +200,7 @@ TEST_F(BombingForceViewTest, ASunkShipLeavesItsPlaceEmptyWhileTheOthersKeepTheir
     // The attackers count as repelled: nothing armed is left, the bombing is over.
     ASSERT_EQ(view->GetPhase(), FleetRaidPhase::RaidOver);
     EXPECT_EQ(RaidLines(view->GetLog()), std::vector<std::string>{"爆撃終了"});
-    CAirForce* group = app.Frame()->m_pRaid;
+    CAirForce* group = app.Frame()->AirMission().m_pRaid;
     EXPECT_EQ(group->m_Group.GetRepelled(0), 2);
     EXPECT_EQ(group->m_Group.GetTotal(CAirList::kBoth), 0);
     Press();
@@ -222,7 +223,7 @@ TEST_F(BombingForceViewTest, ARaidTheGunsEndNeverAsksForATarget) {
     const std::vector<std::string> lines = RaidLines(view->GetLog());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "全機撃墜・撃退");
-    EXPECT_EQ(app.Frame()->m_pRaid->m_Group.GetShotDown(0), 1);
+    EXPECT_EQ(app.Frame()->AirMission().m_pRaid->m_Group.GetShotDown(0), 1);
     Press();
     EXPECT_EQ(g_raidDialogCalls, 0) << "no target dialog after the guns ended the raid";
     EXPECT_EQ(app.Frame()->m_pBombingForceView, nullptr);

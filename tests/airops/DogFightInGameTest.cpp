@@ -16,6 +16,7 @@
 #include "model/AirTables.h"
 #include "model/Base.h"
 #include "platform/WindowDefs.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "tests/support/GameInProgress.h"
 
@@ -69,7 +70,7 @@ TEST_F(DogFightInGameTest, AFighterRaidIsFoughtToItsEndOnTheCombatScreen) {
     raid->m_pInterceptors->m_Group.AddCount(
         raid->m_pInterceptors->m_Group.FindOrAddLoadoutSlot(allied, kMissionIntercept), CAirList::kNotMoved, 9);
     CAirForce* held = raid.get();
-    frame->m_pRaid = raid.release();
+    frame->AirMission().m_pRaid = raid.release();
 
     ASSERT_TRUE(frame->SwitchToDogFightView());
     auto* view = dynamic_cast<CDogFightView*>(frame->m_pDogFightView);
@@ -87,7 +88,7 @@ TEST_F(DogFightInGameTest, AFighterRaidIsFoughtToItsEndOnTheCombatScreen) {
     EXPECT_EQ(frame->m_pDogFightView, nullptr) << "the combat ended and the screen went";
     EXPECT_NE(dynamic_cast<CMainMapView*>(frame->GetActiveView()), nullptr) << "back on the main map";
     EXPECT_GE(turns, 1);
-    ASSERT_EQ(frame->m_pRaid, held) << "the frame still holds its strike group";
+    ASSERT_EQ(frame->AirMission().m_pRaid, held) << "the frame still holds its strike group";
     EXPECT_EQ(Airborne(*held) + Lost(*held), 12) << "every Japanese aircraft flies on or is counted as lost";
     EXPECT_EQ(Airborne(*held->m_pInterceptors) + Lost(*held->m_pInterceptors), 9);
     EXPECT_GT(Lost(*held) + Lost(*held->m_pInterceptors), 0) << "twelve and nine fighters met";

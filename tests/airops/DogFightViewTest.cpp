@@ -18,6 +18,7 @@
 #include "model/AppHelpers.h"
 #include "model/Base.h"
 #include "platform/WindowDefs.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 #include "shell/TriggerCodes.h"
@@ -56,11 +57,11 @@ protected:
         m_raid->m_pInterceptors = std::make_unique<CAirForce>();
         m_raid->m_pInterceptors->m_nSide = kSideJapan;
         m_raid->m_pInterceptors->m_nMission = kAirMissionInterceptDay;
-        app.Frame()->m_pRaid = m_raid.get();
+        app.Frame()->AirMission().m_pRaid = m_raid.get();
     }
     void TearDown() override {
         OptionAnimationSkipEffect = m_skipEffect;
-        if (AfxGetMainWnd()) app.Frame()->m_pRaid = nullptr;
+        if (AfxGetMainWnd()) app.Frame()->AirMission().m_pRaid = nullptr;
         BattleScreenTest::TearDown();
     }
 

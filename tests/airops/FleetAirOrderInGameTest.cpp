@@ -31,6 +31,8 @@
 #include "model/TFArray.h"
 #include "resources/ResourceIds.h"
 #include "shell/AirGroupWnd.h"
+#include "shell/AirMissionFlow.h"
+#include "shell/OperationState.h"
 #include "shell/StepStandIns.h"
 #include "tests/support/CarrierFleet.h"
 #include "tests/support/GameInProgress.h"
@@ -120,7 +122,7 @@ TEST_F(FleetAirOrderInGameTest, ACarrierFleetsReconnaissanceIsOrderedReopenedAnd
 
     ASSERT_EQ(m_missions.size(), 1u) << "the task force's mission dialog";
     EXPECT_EQ(m_missions[0], kAirMissionReconnaissance);
-    auto* organiser = dynamic_cast<CAirOrganizeForce*>(frame->m_pAirOrganize);
+    auto* organiser = dynamic_cast<CAirOrganizeForce*>(frame->AirMission().m_pAirOrganize);
     ASSERT_NE(organiser, nullptr) << "the mission waits for its target";
     EXPECT_EQ(organiser->m_nAssignedTotal, 3);
     EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 0);
@@ -141,8 +143,8 @@ TEST_F(FleetAirOrderInGameTest, ACarrierFleetsReconnaissanceIsOrderedReopenedAnd
     ASSERT_EQ(m_missions.size(), 2u);
     EXPECT_EQ(m_missions[1], kAirMissionReconnaissance);
     EXPECT_EQ(m_assignedAtOpening[1], 3) << "re-opened with its counts";
-    ASSERT_NE(frame->m_pAirOrganize, nullptr);
-    EXPECT_EQ(frame->m_pAirOrganize->m_nAssignedTotal, 2);
+    ASSERT_NE(frame->AirMission().m_pAirOrganize, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pAirOrganize->m_nAssignedTotal, 2);
     group = GroupShown();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->GetCount(0, CAirList::kNotMoved), 2);
@@ -150,11 +152,11 @@ TEST_F(FleetAirOrderInGameTest, ACarrierFleetsReconnaissanceIsOrderedReopenedAnd
     // "作戦中止": nothing of the order is left, and the game is as it was.
     frame->SendMessage(WM_COMMAND, ID_CANCEL_OPERATION, 0);
     ASSERT_TRUE(RunUntilPlayerWaits());
-    EXPECT_EQ(frame->m_pAirOrganize, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pAirOrganize, nullptr);
     EXPECT_EQ(GroupShown(), nullptr);
     map->GetRangeCircle(radius, centre);
     EXPECT_EQ(radius, -1);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore);
     EXPECT_TRUE(SavedGame() == before) << "the saved game changed";
 }

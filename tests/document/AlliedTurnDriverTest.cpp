@@ -24,6 +24,7 @@ public:
     int ThinkLandMove() override { return Ask("landmove", nullptr); }
     int MoveUnmovedRoutes() override { return Ask("routes", nullptr); }
     int ThinkAirborneOperation(LandAttackOrder&) override { return Ask("airborne", nullptr); }
+    int OrganizeAlliedInterception(CAirForce&, CBasePoint&) override { return Ask("intercept", nullptr); }
 
     int Ask(const std::string& what, CTF* fleet) {
         const std::string call = fleet ? what + ":" + fleet->m_strName.GetString() : what;

@@ -27,6 +27,7 @@
 #include "platform/Edit.h"
 #include "resources/ResourceIds.h"
 #include "shell/MessageDlg.h"
+#include "shell/OperationState.h"
 #include "shell/TextInputDlg.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/Printers.h"
@@ -136,11 +137,11 @@ TEST_F(InfoDialogsTest, BothCommandsAreOfferedOnEveryScreenAndInEveryPhase) {
     Start();
     for (int phase : {0, 300, 400, 500, 900}) {
         doc->m_SinarioHeader.m_nPhase = phase;
-        app.Frame()->m_bStepRunning = phase == 500;
+        OperationStateOf(*app.Frame()).m_bStepRunning = phase == 500;
         EXPECT_TRUE(AfxIsCommandEnabled(app.Frame(), ID_TURN_INFO)) << phase;
         EXPECT_TRUE(AfxIsCommandEnabled(app.Frame(), ID_ARMAMENT_LIST)) << phase;
     }
-    app.Frame()->m_bStepRunning = 0;
+    OperationStateOf(*app.Frame()).m_bStepRunning = 0;
     Finish();
 }
 

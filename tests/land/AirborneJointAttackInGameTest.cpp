@@ -51,7 +51,9 @@
 #include "model/TF.h"
 #include "model/TFArray.h"
 #include "model/Weather.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/OperationState.h"
 #include "tests/support/LandBattleGame.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/ScopedCheckFlag.h"
@@ -258,7 +260,7 @@ protected:
         PostStep(*app.Frame(), TurnStep::OperationCommand,
                  reinterpret_cast<LPARAM>(static_cast<const IOperationCommandSource*>(&command)));
         app.H().PumpUntilIdle();
-        ASSERT_NE(app.Frame()->m_pAirOrganize, nullptr) << "the mission waits for its target";
+        ASSERT_NE(app.Frame()->AirMission().m_pAirOrganize, nullptr) << "the mission waits for its target";
         PostStep(*app.Frame(), TurnStep::PanelMark, reinterpret_cast<LPARAM>(target));
         app.H().PumpUntilIdle();
         PostStep(*app.Frame(), TurnStep::AirTarget, reinterpret_cast<LPARAM>(target));
@@ -370,10 +372,10 @@ TEST_F(AirborneJointAttackInGameTest, ADropJoinedFromANeighbourBaseIsFoughtInThe
     Fight(view);
     ASSERT_TRUE(RunUntilPlayerWaits());
     EXPECT_FALSE(OnScreen(view)) << "the battle ended and handed back";
-    EXPECT_EQ(app.Frame()->m_pRaid, nullptr) << "the group flew home";
+    EXPECT_EQ(app.Frame()->AirMission().m_pRaid, nullptr) << "the group flew home";
     EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1) << "one command for the whole operation";
-    EXPECT_EQ(app.Frame()->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*app.Frame()).m_nPendingOrder, -1);
 }
 
 TEST_F(AirborneJointAttackInGameTest, CancelInTheDialogReturnsToThePickerAndItsCancelKeepsTheOrderPending) {
@@ -393,15 +395,15 @@ TEST_F(AirborneJointAttackInGameTest, CancelInTheDialogReturnsToThePickerAndItsC
     EXPECT_EQ(pickersSeen, 2) << "the dialog's Cancel brought the picker back";
     EXPECT_GT(marching, 0) << "the invasion dialog opened between the two pickers";
     CMainFrame& frame = *app.Frame();
-    EXPECT_NE(frame.m_pAirOrganize, nullptr) << "another target may be picked";
-    EXPECT_EQ(frame.m_nPendingOrder, OperationCommand::Airborne);
-    EXPECT_EQ(frame.m_pRaid, nullptr);
+    EXPECT_NE(frame.AirMission().m_pAirOrganize, nullptr) << "another target may be picked";
+    EXPECT_EQ(OperationStateOf(frame).m_nPendingOrder, OperationCommand::Airborne);
+    EXPECT_EQ(frame.AirMission().m_pRaid, nullptr);
     EXPECT_EQ(Doc().m_HistoryArray.GetSize(), entriesBefore);
     EXPECT_TRUE(SavedGame() == before) << "the saved game changed";
 
     // "作戦中止" then ends the order without a trace.
-    frame.EndAirOperation();
-    EXPECT_EQ(frame.m_pAirOrganize, nullptr);
+    frame.AirMission().EndAirOperation();
+    EXPECT_EQ(frame.AirMission().m_pAirOrganize, nullptr);
     EXPECT_TRUE(SavedGame() == before) << "the saved game changed";
 }
 
@@ -425,8 +427,8 @@ TEST_F(AirborneJointAttackInGameTest, ADropJoinedByALandingFromAFleetPutsItsTroo
     driver.emplace(app.H());
     OrderDropOnTarget();
     EXPECT_TRUE(sawLanding);
-    ASSERT_NE(app.Frame()->m_pRaid, nullptr) << "the group is off";
-    ASSERT_NE(app.Frame()->m_pRaid->m_pLandingPlan, nullptr) << "the landing ships fly with the group";
+    ASSERT_NE(app.Frame()->AirMission().m_pRaid, nullptr) << "the group is off";
+    ASSERT_NE(app.Frame()->AirMission().m_pRaid->m_pLandingPlan, nullptr) << "the landing ships fly with the group";
     EXPECT_EQ(ship->m_pCargo->GetAmount(ship->m_pCargo->FindCorps(infantry), CCarryList::kNotMoved), 20)
         << "still aboard until the drop";
 
@@ -442,7 +444,7 @@ TEST_F(AirborneJointAttackInGameTest, ADropJoinedByALandingFromAFleetPutsItsTroo
 
     Fight(view);
     ASSERT_TRUE(RunUntilPlayerWaits());
-    EXPECT_EQ(app.Frame()->m_pRaid, nullptr);
+    EXPECT_EQ(app.Frame()->AirMission().m_pRaid, nullptr);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1);
 }
 
@@ -469,9 +471,9 @@ TEST_F(AirborneJointAttackInGameTest, ATargetGoneWhileTheDialogWasOpenEndsTheOrd
     Doc().m_BaseArray.InsertAt(goneIndex, target);
     CMainFrame& frame = *app.Frame();
     EXPECT_EQ(pickersSeen, 1) << "no picker again";
-    EXPECT_EQ(frame.m_pRaid, nullptr) << "nothing launched";
-    EXPECT_EQ(frame.m_pAirOrganize, nullptr) << "the order ended";
-    EXPECT_EQ(frame.m_nPendingOrder, -1);
+    EXPECT_EQ(frame.AirMission().m_pRaid, nullptr) << "nothing launched";
+    EXPECT_EQ(frame.AirMission().m_pAirOrganize, nullptr) << "the order ended";
+    EXPECT_EQ(OperationStateOf(frame).m_nPendingOrder, -1);
     EXPECT_FALSE(frame.IsBusy());
     EXPECT_TRUE(SavedGame() == before) << "the saved game changed";
 }

@@ -13,7 +13,7 @@
 #include "model/ClassTables.h"
 #include "model/Ship.h"
 #include "model/TF.h"
-#include "naval/SubmarineEncounterLayout.h"
+#include "shell/WeatherIcon.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/Printers.h"
@@ -30,10 +30,9 @@ constexpr std::uint32_t kBlank = 0x003848;
 class AttackOrderDlgTest : public ModalDialogTest {
 protected:
     void SetUp() override {
-        using SubmarineEncounterLayout::kWeatherCell;
         WriteCodedPicture(kPicture, kPictureSize);
-        app.folder.WriteFile(SubmarineEncounterLayout::kWeatherPicture,
-                             MakeBmp24(kWeatherCell.cx * 9, kWeatherCell.cy,
+        app.folder.WriteFile(kWeatherIconSheet,
+                             MakeBmp24(kWeatherIconCell.cx * 9, kWeatherIconCell.cy,
                                        [](int x, int y) { return OrderWeatherColor(CPoint(x, y)); }));
         app.folder.WriteFile("kvrmsc1.MID", "MThd");
         ASSERT_TRUE(app.Start());

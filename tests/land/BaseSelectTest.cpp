@@ -27,6 +27,7 @@
 #include "platform/View.h"
 #include "platform/WindowDefs.h"
 #include "shell/MainFrame.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "tests/support/DialogFixture.h"
@@ -513,7 +514,7 @@ TEST_F(BaseSelectDlgTest, TheHoveredCandidateIsMarkedAndCancelClearsTheMark) {
     ASSERT_TRUE(app.Frame()->SwitchToMainMap());
     auto* map = dynamic_cast<CMarkMap*>(app.Frame()->GetMainMapScreen());
     ASSERT_NE(map, nullptr);
-    app.Frame()->m_nPendingOrder = 25;
+    OperationStateOf(*app.Frame()).m_nPendingOrder = 25;
     CBaseSelectDlg dlg(app.Frame());
     dlg.m_pCandidates = &candidates;
     dlg.m_nMode = Mode::kBombardment;
@@ -533,7 +534,7 @@ TEST_F(BaseSelectDlgTest, TheHoveredCandidateIsMarkedAndCancelClearsTheMark) {
     EXPECT_EQ(dlg.m_pChosen, nullptr);
     ASSERT_FALSE(map->m_marks.empty());
     EXPECT_EQ(map->m_marks.back(), nullptr);
-    app.Frame()->m_nPendingOrder = -1;
+    OperationStateOf(*app.Frame()).m_nPendingOrder = -1;
     RegisterScreenView(ScreenKind::MainMap, previous);
 }
 
@@ -623,7 +624,7 @@ TEST_F(BaseSelectDlgTest, ARailwayPickerNeverMarksTheMap) {
     ASSERT_TRUE(app.Frame()->SwitchToMainMap());
     auto* map = dynamic_cast<CMarkMap*>(app.Frame()->GetMainMapScreen());
     ASSERT_NE(map, nullptr);
-    app.Frame()->m_nPendingOrder = 25;
+    OperationStateOf(*app.Frame()).m_nPendingOrder = 25;
     for (const bool choose : {false, true}) {
         SCOPED_TRACE(choose ? "chosen" : "cancelled");
         CBaseSelectDlg dlg(app.Frame());
@@ -648,7 +649,7 @@ TEST_F(BaseSelectDlgTest, ARailwayPickerNeverMarksTheMap) {
         EXPECT_EQ(answer, choose ? IDOK : IDCANCEL);
         EXPECT_TRUE(map->m_marks.empty()) << map->m_marks.size() << " marks";
     }
-    app.Frame()->m_nPendingOrder = -1;
+    OperationStateOf(*app.Frame()).m_nPendingOrder = -1;
     RegisterScreenView(ScreenKind::MainMap, previous);
 }
 

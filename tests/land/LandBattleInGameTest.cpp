@@ -28,6 +28,7 @@
 #include "model/LandBattleCommands.h"
 #include "model/LandBattleInfo.h"
 #include "model/Materials.h"
+#include "shell/OperationState.h"
 #include "shell/PostedOrders.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -351,7 +352,7 @@ TEST_F(LandBattleInGameTest, AnAlliedInvasionMeetsTheDefenceThePlayerOrganises) 
     Fight(view);
     EXPECT_FALSE(OnScreen(view));
     EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr) << "the battle closed its entry";
-    EXPECT_EQ(app.Frame()->m_bPlayerActed, 0) << "the command was the Allies'";
+    EXPECT_EQ(OperationStateOf(*app.Frame()).m_bPlayerActed, 0) << "the command was the Allies'";
     EXPECT_FALSE(app.Frame()->IsBusy()) << "the Allied action is over";
 }
 

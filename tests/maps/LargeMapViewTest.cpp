@@ -31,6 +31,7 @@
 #include "platform/PaintDC.h"
 #include "platform/WindowDefs.h"
 #include "resources/ResourceIds.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "tests/platform/MenuTestSupport.h"
@@ -158,7 +159,7 @@ TEST_F(LargeMapViewTest, TheCommandOpensTheMapOnTheCellAndASecondOneReCentresThe
 }
 
 TEST_F(LargeMapViewTest, TheMainMapsMenuOpensTheEnlargedMapOnTheCellItWasOpenedOn) {
-    frame->m_nPendingOrder = -1;
+    OperationStateOf(*frame).m_nPendingOrder = -1;
     app.H().AddStep([&] {
         const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
         ASSERT_EQ(popups.size(), 1u);

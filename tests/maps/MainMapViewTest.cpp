@@ -27,6 +27,7 @@
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
 #include "shell/AnimationTimer.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "tests/platform/MenuTestSupport.h"
@@ -598,13 +599,13 @@ TEST_F(MainMapViewTest, TheContextMenuFollowsTheOperationUnderWay) {
             menutest::QueueClick(app.H().Backend(), menutest::Centre(popups[0]->ItemRectScreen(index)));
         });
     };
-    frame->m_nPendingOrder = -1;
+    OperationStateOf(*frame).m_nPendingOrder = -1;
     chooseItem(8); // 円スケール
     app.H().RightClick(view, CPoint(300, 300));
     app.H().PumpUntilIdle();
     EXPECT_TRUE(view->IsCircleScale());
     view->ToggleCircleScale();
-    frame->m_nPendingOrder = 9;
+    OperationStateOf(*frame).m_nPendingOrder = 9;
     app.H().AddStep([&] {
         const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
         ASSERT_EQ(popups.size(), 1u);
@@ -615,7 +616,7 @@ TEST_F(MainMapViewTest, TheContextMenuFollowsTheOperationUnderWay) {
     app.H().RightClick(view, CPoint(300, 300));
     app.H().PumpUntilIdle();
     EXPECT_EQ(firstItems, (std::vector<UINT>{ID_SPECIAL_MISSION_SEAS, ID_UNDO_LEG}));
-    frame->m_nPendingOrder = -1;
+    OperationStateOf(*frame).m_nPendingOrder = -1;
 }
 
 // A fleet marked on the map and then lost (sunk, out of fuel) is no longer pointed at; nothing of it

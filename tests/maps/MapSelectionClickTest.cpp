@@ -27,6 +27,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/MapSelection.h"
 #include "shell/MapSelectionCommands.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
@@ -229,11 +230,11 @@ TEST_F(MapSelectionClickTest, DisplayEndBringsBackThePatrolPhasesMapAndDoesNothi
 TEST_F(MapSelectionClickTest, SelectOnMapOpensThePanelOnTheObjectWithNoCommandUnderWay) {
     CBase* base = doc->m_BaseArray.GetAtOrNull(0);
     EXPECT_EQ(MapSelectionCommands::GetActiveMainMap(*frame), static_cast<IMainMapScreen*>(view));
-    frame->m_nPendingOrder = 3;
+    OperationStateOf(*frame).m_nPendingOrder = 3;
     EXPECT_FALSE(MapSelectionCommands::SelectOnMap(*frame, base));
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_FALSE(MapSelectionCommands::IsPointPanelOpen(*frame));
-    frame->m_nPendingOrder = -1;
+    OperationStateOf(*frame).m_nPendingOrder = -1;
     frame->ShowWindow(SW_MINIMIZE);
     ASSERT_TRUE(frame->IsIconic());
     EXPECT_TRUE(MapSelectionCommands::SelectOnMap(*frame, base));
@@ -267,13 +268,13 @@ TEST_F(MapSelectionClickTest, StepOneTwentyNineMarksTheSelectedObjectOrTheTarget
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "order " << c.order << " object " << c.object);
-        frame->m_nPendingOrder = c.order;
+        OperationStateOf(*frame).m_nPendingOrder = c.order;
         SendStep(*frame, TurnStep::PanelMark, c.object);
         EXPECT_EQ(view->GetFirstMark(), c.first);
         EXPECT_EQ(view->GetSecondMark(), c.second);
-        EXPECT_EQ(frame->m_nPendingOrder, c.order) << "the command stays under way";
+        EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, c.order) << "the command stays under way";
     }
-    frame->m_nPendingOrder = -1;
+    OperationStateOf(*frame).m_nPendingOrder = -1;
     EXPECT_TRUE(GetRunStepStandIns().empty());
     EXPECT_EQ(notices->Count(), 0u);
 }
@@ -301,7 +302,7 @@ TEST_F(MapSelectionClickTest, ARoutePlotClickOpensThePlottedForcesPanelAtTheCell
         }
     }
     ASSERT_NE(target.x, -1) << "no open sea next to the fleet";
-    frame->m_nPendingOrder = 12;
+    OperationStateOf(*frame).m_nPendingOrder = 12;
     view->SetPlottingForce(&organiser);
     TakeSteps();
 
@@ -317,7 +318,7 @@ TEST_F(MapSelectionClickTest, ARoutePlotClickOpensThePlottedForcesPanelAtTheCell
     app.H().PumpUntilIdle();
     EXPECT_FALSE(MapSelectionCommands::IsPointPanelOpen(*frame));
     view->SetPlottingForce(nullptr);
-    frame->m_nPendingOrder = -1;
+    OperationStateOf(*frame).m_nPendingOrder = -1;
 }
 
 } // namespace

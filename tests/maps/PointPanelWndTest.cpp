@@ -9,9 +9,11 @@
 
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganize.h"
+#include "core/OperationCommands.h"
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
+#include "maps/LargeMapFrame.h"
 #include "maps/PointPanelInstall.h"
 #include "maps/PointPanelLayout.h"
 #include "maps/PointPanelWnd.h"
@@ -34,6 +36,7 @@
 #include "model/Weather.h"
 #include "platform/Menu.h"
 #include "platform/WindowDefs.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrameSeams.h"
 #include "shell/MapSelectionCommands.h"
 #include "shell/ObjectChangedListener.h"
@@ -482,6 +485,32 @@ TEST_F(PointPanelWndTest, MovingThePanelTakesItsPopupsAlongAndIsRemembered) {
     EXPECT_EQ(window.TopLeft(), CPoint(40, 70));
 }
 
+// A panel moved between the frames takes the kind of the order under way, the airborne target's
+// panel included; with no order of its own kind it keeps the old panel's.
+TEST_F(PointPanelWndTest, AMovedPanelTakesTheKindOfThePendingOrder) {
+    const struct {
+        int pendingOrder;
+        int kind;
+    } cases[] = {
+        {OperationCommand::Airborne, kPanelKindAirborne},
+        {OperationCommand::AirMove, kPanelKindAirMove},
+        {OperationCommand::BombingHighAltitude, kPanelKindBombing},
+        {OperationCommand::WaypointVoyage, kPanelKindRoutePlot},
+        {OperationCommand::LandMove, kPanelKindPatrol},
+        {-1, kPanelKindPatrol},
+    };
+    for (const auto& c : cases) {
+        Open(kPanelKindPatrol, {base}, base->GetPosition());
+        CWnd* moved = CLargeMapFrame::MovePointPanel(panel, frame, true, c.pendingOrder);
+        panel = dynamic_cast<CPointPanelWnd*>(moved);
+        ASSERT_NE(panel, nullptr) << c.pendingOrder;
+        EXPECT_EQ(panel->GetKind(), c.kind) << c.pendingOrder;
+        panel->DestroyWindow();
+        panel = nullptr;
+        app.H().PumpUntilIdle();
+    }
+}
+
 // Esc closes only the command pop-up; a right click in the panel or in its force list, and the
 // close box, close the whole panel and clear the mark.
 TEST_F(PointPanelWndTest, EscClosesThePopupAndARightClickThePanel) {
@@ -553,7 +582,7 @@ public:
 // The origin of an air move is no destination for it: its landing button reads "発進元です".
 TEST_F(PointPanelWndTest, TheMissionsOriginRefusesTheLanding) {
     PlannedMission mission(base);
-    frame->m_pAirOrganize = &mission;
+    frame->AirMission().m_pAirOrganize = &mission;
     SetWeatherAt(*base, kWeatherFine);
     Open(kPanelKindAirMove, {base}, base->GetPosition());
     EXPECT_EQ(panel->GetButtons()[static_cast<size_t>(PanelButton::Landing)].refusal, 127);
@@ -577,7 +606,7 @@ TEST_F(PointPanelWndTest, TheMissionsOriginRefusesTheLanding) {
     EXPECT_EQ(panel->GetButtons()[static_cast<size_t>(PanelButton::Landing)].refusal, 0);
     panel->DestroyWindow();
     panel = nullptr;
-    frame->m_pAirOrganize = nullptr;
+    frame->AirMission().m_pAirOrganize = nullptr;
 }
 
 // Page 3 of a force being formed at a base: its chosen ships' speeds, its move mode by name, the

@@ -29,7 +29,9 @@
 #include "naval/RouteListLayout.h"
 #include "naval/RouteSelectDlg.h"
 #include "platform/Menu.h"
+#include "shell/ForceOrganizeFlow.h"
 #include "shell/MainFrame.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "tests/platform/MenuTestSupport.h"
 #include "tests/support/DialogFixture.h"
@@ -324,8 +326,8 @@ TEST_F(ForceFormDialogsTest, DeletingTheLastRouteCancelsBackToTheMovementModeWho
     auto ships = std::make_unique<CShipArray>();
     ships->Add(AddShip(cruiser, kure));
     organize->SetShips(std::move(ships));
-    frame->m_pForceOrganize = std::move(organize);
-    frame->m_nPendingOrder = 9;
+    frame->ForceOrganize().m_pForceOrganize = std::move(organize);
+    OperationStateOf(*frame).m_nPendingOrder = 9;
 
     Step<CMoveModeDlg>([&](CMoveModeDlg& dlg) {
         EXPECT_TRUE(dlg.IsButtonEnabled(kButtonRouteList));
@@ -348,8 +350,8 @@ TEST_F(ForceFormDialogsTest, DeletingTheLastRouteCancelsBackToTheMovementModeWho
     PostStep(*frame, TurnStep::MoveMode);
     app.H().PumpUntilIdle();
     EXPECT_EQ(kure->m_RegisteredRutes.GetSize(), 0);
-    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
 }
 
 TEST_F(ForceFormDialogsTest, TheRouteListShowsEveryRouteAndDeletesOnlyInDeleteMode) {

@@ -20,6 +20,7 @@
 #include "naval/SubmarineEncounterDlg.h"
 #include "naval/SubmarineEncounterLayout.h"
 #include "shell/MessageDlg.h"
+#include "shell/WeatherIcon.h"
 #include "tests/platform/MenuTestSupport.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/DialogFixture.h"
@@ -37,8 +38,8 @@ protected:
     void SetUp() override {
         using namespace SubmarineEncounterLayout;
         WriteCodedPicture(kPicture, kPictureSize);
-        app.folder.WriteFile(kWeatherPicture, MakeBmp24(kWeatherCell.cx * 9, kWeatherCell.cy,
-                                                        [](int x, int y) { return WeatherColor(CPoint(x, y)); }));
+        app.folder.WriteFile(kWeatherIconSheet, MakeBmp24(kWeatherIconCell.cx * 9, kWeatherIconCell.cy,
+                                                          [](int x, int y) { return WeatherColor(CPoint(x, y)); }));
         WriteCodedPicture(EntryPortLayout::kPicture, EntryPortLayout::kPictureSize);
         app.folder.WriteFile("kvrmsc1.MID", "MThd");
         ASSERT_TRUE(app.Start());

@@ -22,6 +22,7 @@
 #include "politics/HistoryOptionDlg.h"
 #include "politics/HistoryView.h"
 #include "resources/ResourceIds.h"
+#include "shell/OperationState.h"
 #include "shell/PopupFrameKinds.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/NoticeRecorder.h"
@@ -284,9 +285,9 @@ TEST_F(HistoryWindowTest, ARightClickClosesItOnlyWithTheFlagOn) {
     app.H().RightClick(view, CPoint(20, 20));
     EXPECT_EQ(frame->m_pHistoryFrame, nullptr);
     // Refused while the frame is busy.
-    frame->m_bStepRunning = 1;
+    OperationStateOf(*frame).m_bStepRunning = 1;
     EXPECT_EQ(Open(), nullptr);
-    frame->m_bStepRunning = 0;
+    OperationStateOf(*frame).m_bStepRunning = 0;
 }
 
 } // namespace

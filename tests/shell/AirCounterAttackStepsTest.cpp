@@ -26,8 +26,11 @@
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "platform/View.h"
+#include "shell/AirMissionFlow.h"
+#include "shell/CounterAttackFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/StepStandIns.h"
@@ -100,7 +103,7 @@ std::unique_ptr<CAirOrganize> ScriptedCounterDialog(CWnd* parent, CTF* fleet, in
                                                     CResponseLevel* level) {
     auto* frame = dynamic_cast<CMainFrame*>(parent);
     g_counterDialogCalls.push_back({fleet, mission, raid, level != nullptr, level ? *level : CResponseLevel(),
-                                    frame ? frame->m_pAirOrganize : nullptr});
+                                    frame ? frame->AirMission().m_pAirOrganize : nullptr});
     if (!g_counterDialogOk) return nullptr;
     auto organiser = std::make_unique<CounterStrikeOrganiser>(g_counterOrganisersDeleted, g_counterOrganiserHeldLevel);
     organiser->m_nMission = mission;
@@ -221,7 +224,7 @@ TEST_F(AirCounterAttackStepsTest, AJapaneseFleetsOkOpensTheSeaBattleEntryWithBot
     const int entriesBefore = doc->m_HistoryArray.GetSize();
     RollLevel(5);
 
-    const int result = frame->LaunchAirCounterAttack(japanese, allied);
+    const int result = frame->CounterAttack().LaunchAirCounterAttack(japanese, allied);
 
     // The dialog: the fleet's counter-attack, level 5 (30 %) of the 12 ready aircraft aboard: 4.
     ASSERT_EQ(g_counterDialogCalls.size(), 1u);
@@ -256,10 +259,10 @@ TEST_F(AirCounterAttackStepsTest, AJapaneseFleetsOkOpensTheSeaBattleEntryWithBot
 
     // The launch took the organiser: the frame holds none, and it no longer pointed at the
     // level that went with the check.
-    EXPECT_EQ(frame->m_pAirOrganize, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pAirOrganize, nullptr);
     EXPECT_EQ(g_counterOrganisersDeleted, 1);
     EXPECT_FALSE(g_counterOrganiserHeldLevel);
-    EXPECT_EQ(result, frame->m_pRaid ? 1 : 0) << "launched exactly when a strike group flies";
+    EXPECT_EQ(result, frame->AirMission().m_pRaid ? 1 : 0) << "launched exactly when a strike group flies";
 }
 
 TEST_F(AirCounterAttackStepsTest, CancelAnAlliedStrikerOrNoDialogLeaveTheGameAsItWas) {
@@ -282,15 +285,15 @@ TEST_F(AirCounterAttackStepsTest, CancelAnAlliedStrikerOrNoDialogLeaveTheGameAsI
         TraceCapture traces(TraceCapture::Keep::TextLines);
         RollLevel(7);
 
-        const int result = c.alliedStrikes ? frame->LaunchAirCounterAttack(allied, japanese)
-                                           : frame->LaunchAirCounterAttack(japanese, allied);
+        const int result = c.alliedStrikes ? frame->CounterAttack().LaunchAirCounterAttack(allied, japanese)
+                                           : frame->CounterAttack().LaunchAirCounterAttack(japanese, allied);
 
         EXPECT_EQ(result, 0) << c.what;
         EXPECT_EQ(static_cast<int>(g_counterDialogCalls.size()), c.dialogs) << c.what;
         EXPECT_EQ(doc->m_HistoryArray.GetSize(), entriesBefore) << c.what;
         EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr) << c.what;
-        EXPECT_EQ(frame->m_pAirOrganize, nullptr) << c.what;
-        EXPECT_EQ(frame->m_pRaid, nullptr) << c.what;
+        EXPECT_EQ(frame->AirMission().m_pAirOrganize, nullptr) << c.what;
+        EXPECT_EQ(frame->AirMission().m_pRaid, nullptr) << c.what;
         // The level is checked for either side all the same.
         const std::vector<std::string> lines = CheckTraces(traces);
         ASSERT_FALSE(lines.empty()) << c.what;
@@ -322,7 +325,7 @@ TEST_F(AirCounterAttackStepsTest, Step69TakesTheMoveUpAgainOrEndsItWhenNoneIsHel
     for (const auto& c : cases) {
         map->m_mapCalls.clear();
         map->m_bMoveHeld = c.moveHeld;
-        frame->m_nPendingOrder = 3;
+        OperationStateOf(*frame).m_nPendingOrder = 3;
         ClearRunStepStandIns();
         PostStep(*frame, TurnStep::AirStrikeContinue);
         app.H().PumpUntilIdle();
@@ -331,7 +334,7 @@ TEST_F(AirCounterAttackStepsTest, Step69TakesTheMoveUpAgainOrEndsItWhenNoneIsHel
         const bool ended =
             std::find(map->m_mapCalls.begin(), map->m_mapCalls.end(), "AnimateForceMove") != map->m_mapCalls.end();
         EXPECT_EQ(ended, c.moveOver) << c.what;
-        EXPECT_EQ(frame->m_nPendingOrder, c.moveOver ? -1 : 3) << c.what;
+        EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, c.moveOver ? -1 : 3) << c.what;
         EXPECT_TRUE(GetRunStepStandIns().empty()) << c.what << ": no stand-in";
     }
 }

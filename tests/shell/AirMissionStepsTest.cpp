@@ -13,6 +13,7 @@
 
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
+#include "app/AlliedPlayerInstall.h"
 #include "air/AirOrganizeBase.h"
 #include "core/CheckFlags.h"
 #include "core/OperationCommands.h"
@@ -33,8 +34,10 @@
 #include "model/TF.h"
 #include "platform/MessageQueue.h"
 #include "platform/View.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/OperationState.h"
 #include "shell/PostedOrders.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenInputs.h"
@@ -203,10 +206,10 @@ protected:
     }
     // The launch as the player's action (the Allied one: 0).
     std::vector<TurnStep> Launch(std::unique_ptr<CAirOrganize> organiser, CBasePoint* target, int player = 1) {
-        frame->m_pAirOrganize = organiser.release();
-        frame->m_bPlayerActed = player;
-        frame->m_bStepRunning = 1;
-        frame->LaunchAirMission(target);
+        frame->AirMission().m_pAirOrganize = organiser.release();
+        OperationStateOf(*frame).m_bPlayerActed = player;
+        OperationStateOf(*frame).m_bStepRunning = 1;
+        frame->AirMission().LaunchAirMission(target);
         return Drain();
     }
     std::vector<TurnStep> Post(TurnStep step, LPARAM lParam = 0) {
@@ -267,8 +270,8 @@ TEST_F(AirMissionStepsTest, ADayRaidFliesOutRaidsTheBaseFliesHomeLandsAndEndsThe
     doc->m_HistoryArray.AddEntry(CHistory::kRaidOnBase, manila);
     Launch(Mission(kanoya, kAirMissionDayBombing, betty, 9, kMissionBomb1), manila);
     EXPECT_EQ(Ready(kanoya, betty), 9) << "nine took off";
-    ASSERT_NE(frame->m_pRaid, nullptr);
-    CAirForce* raid = frame->m_pRaid;
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
+    CAirForce* raid = frame->AirMission().m_pRaid;
     EXPECT_EQ(raid->m_pTarget, manila);
     EXPECT_EQ(raid->m_ptTarget, CPoint(306, 208));
     ASSERT_EQ(map->m_flights.size(), 1u);
@@ -293,12 +296,12 @@ TEST_F(AirMissionStepsTest, ADayRaidFliesOutRaidsTheBaseFliesHomeLandsAndEndsThe
     EXPECT_EQ(map->m_flights[1].outbound, 0);
 
     Post(TurnStep::StrikeArrival);
-    EXPECT_EQ(frame->m_pRaid, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
     EXPECT_EQ(Flown(kanoya, betty), 9) << "all nine landed";
     EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr) << "the entry closed";
     EXPECT_EQ(result.m_nJapanRemaining, 9);
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 4) << "the player's action and the Allies' pass";
-    EXPECT_EQ(frame->m_bStepRunning, 0);
+    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 0);
 }
 
 TEST_F(AirMissionStepsTest, ACounterAttackArrivesUnflownAndHandsBackToTheMeetingsMove) {
@@ -308,7 +311,7 @@ TEST_F(AirMissionStepsTest, ACounterAttackArrivesUnflownAndHandsBackToTheMeeting
     ASSERT_NE(screen, nullptr) << "the raid on the fleet";
     const std::vector<TurnStep> ran = EndScreen(TurnStep::FleetRaidOver);
     EXPECT_EQ(map->Count("AnimateAirForce"), 0) << "no flight home";
-    EXPECT_EQ(frame->m_pRaid, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
     // The strike's end hands back to the meeting (69); this map holds no move to take up, so the
     // move is over (72) and the command counter goes on.
     const auto handedBack = std::find(ran.begin(), ran.end(), TurnStep::AirStrikeContinue);
@@ -325,14 +328,14 @@ TEST_F(AirMissionStepsTest, AStrategicRaidOnAUsMainlandCityNeverFliesOnTheMapAnd
     city->m_bWestCoast = 1;
     doc->m_UsMainlandBaseArray.Add(city);
     Launch(Mission(kanoya, kAirMissionStrategicDay, betty, 4, kMissionBomb1), city);
-    ASSERT_NE(frame->m_pRaid, nullptr);
-    EXPECT_EQ(frame->m_pRaid->m_ptTarget, CAirForce::kNoTargetPoint);
-    EXPECT_NE(frame->m_pRaid->m_pResponseLevel, nullptr) << "the city was checked";
-    EXPECT_EQ(frame->m_pRaid->m_pInterceptors, nullptr) << "a city with no fighter sends none up";
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_ptTarget, CAirForce::kNoTargetPoint);
+    EXPECT_NE(frame->AirMission().m_pRaid->m_pResponseLevel, nullptr) << "the city was checked";
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pInterceptors, nullptr) << "a city with no fighter sends none up";
     ASSERT_NE(Screen(frame->m_pBombingBaseView), nullptr);
     EndScreen(TurnStep::BaseRaidOver);
     EXPECT_EQ(map->Count("AnimateAirForce"), 0);
-    EXPECT_EQ(frame->m_pRaid, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
     EXPECT_EQ(Flown(kanoya, betty), 4);
 }
 
@@ -341,8 +344,8 @@ TEST_F(AirMissionStepsTest, ARaidScreenThatCannotOpenSendsTheGroupHomeUnbombed) 
     Launch(Mission(kanoya, kAirMissionDayBombing, betty, 5, kMissionBomb1), manila);
     Post(TurnStep::StrikeArrival);
     EXPECT_EQ(frame->m_pBombingBaseView, nullptr);
-    ASSERT_NE(frame->m_pRaid, nullptr);
-    EXPECT_EQ(frame->m_pRaid->m_bBombsHit, 0);
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_bBombsHit, 0);
     ASSERT_EQ(map->m_flights.size(), 2u) << "out, and straight home";
     EXPECT_EQ(map->m_flights[1].outbound, 0);
 }
@@ -374,7 +377,7 @@ TEST_F(AirMissionStepsTest, AGroupWhollyStoppedInCombatEndsOverTheTargetWithItsS
     ASSERT_FALSE(Recorder().Notices().empty());
     EXPECT_EQ(Recorder().Notices()[0].caption, CString("昼間爆撃"));
     EXPECT_EQ(Recorder().Notices()[0].text, CString("敵編隊全機撃墜・撃退！"));
-    EXPECT_EQ(frame->m_pRaid, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
     EXPECT_EQ(Ready(manila, b17) + Flown(manila, b17), 0) << "none came home";
     EXPECT_EQ(map->m_flights.size(), 1u) << "no flight home";
     const CHistory* last = doc->m_HistoryArray.GetAtOrNull(doc->m_HistoryArray.GetSize() - 1);
@@ -387,12 +390,12 @@ TEST_F(AirMissionStepsTest, AGroupWhollyStoppedInCombatEndsOverTheTargetWithItsS
 
 TEST_F(AirMissionStepsTest, AJapaneseGroupWithNothingLeftOverItsTargetTellsItsOwnMessage) {
     Launch(Mission(kanoya, kAirMissionNightBombing, betty, 3, kMissionBomb1), manila);
-    ASSERT_NE(frame->m_pRaid, nullptr);
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
     for (int i = 0; i < 3; ++i)
-        frame->m_pRaid->m_Group.ShootDown(0);
+        frame->AirMission().m_pRaid->m_Group.ShootDown(0);
     Post(TurnStep::StrikeArrival);
     EXPECT_TRUE(Told("我が編隊全機撃墜・撃退せり！"));
-    EXPECT_EQ(frame->m_pRaid, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
     EXPECT_EQ(Flown(kanoya, betty), 0);
 }
 
@@ -418,7 +421,7 @@ TEST_F(AirMissionStepsTest, WithTheReturnBaseRuleTheAttackedBaseNeverRises) {
         ASSERT_NE(Screen(frame->m_pBombingBaseView), nullptr);
         EndScreen(TurnStep::BaseRaidOver);
         Post(TurnStep::StrikeArrival);
-        EXPECT_EQ(frame->m_pRaid, nullptr);
+        EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
     }
 }
 
@@ -446,19 +449,19 @@ TEST_F(AirMissionStepsTest, AReconnaissanceFlightPhotographsItsTargetOrIsSeenOve
         EXPECT_EQ(doc->m_SinarioHeader.IsRecentReconTarget(over) != 0, !c.japanese);
         EXPECT_EQ(doc->m_SinarioHeader.m_bReconDone, c.japanese ? 0 : 1);
         Post(TurnStep::StrikeArrival);
-        EXPECT_EQ(frame->m_pRaid, nullptr);
+        EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
     }
 }
 
 TEST_F(AirMissionStepsTest, AFleetSunkWhileTheGroupFliesIsNotFoundAndTheGroupTurnsHome) {
     Launch(Mission(kanoya, kAirMissionDayBombing, betty, 4, kMissionBomb1), fleet);
-    ASSERT_NE(frame->m_pRaid, nullptr);
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
     doc->RemoveForce(fleet);
     fleet = nullptr;
     Post(TurnStep::StrikeArrival);
     EXPECT_TRUE(Told("我、目標を発見できず！！"));
-    ASSERT_NE(frame->m_pRaid, nullptr);
-    EXPECT_EQ(frame->m_pRaid->m_pTarget, nullptr) << "nothing points at the fleet that went";
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pTarget, nullptr) << "nothing points at the fleet that went";
     ASSERT_EQ(map->m_flights.size(), 2u);
     EXPECT_EQ(map->m_flights[1].outbound, 0);
     Post(TurnStep::StrikeArrival);
@@ -474,29 +477,29 @@ TEST_F(AirMissionStepsTest, TheAirborneOrderAsksForASingleDropAndYesLaunchesItWi
         SCOPED_TRACE(c.answer);
         Recorder().Clear();
         Recorder().Answer(c.answer);
-        frame->m_nPendingOrder = OperationCommand::Airborne;
-        frame->m_pAirOrganize = Mission(kanoya, kAirMissionAirborne, betty, 2, kMissionAirborne).release();
+        OperationStateOf(*frame).m_nPendingOrder = OperationCommand::Airborne;
+        frame->AirMission().m_pAirOrganize = Mission(kanoya, kAirMissionAirborne, betty, 2, kMissionAirborne).release();
         Post(TurnStep::AirTarget, reinterpret_cast<LPARAM>(manila));
         ASSERT_FALSE(Recorder().Questions().empty());
         EXPECT_EQ(Recorder().Questions()[0], "単独空挺作戦を行いますか？");
         if (!c.launched) {
-            EXPECT_NE(frame->m_pAirOrganize, nullptr) << "the order stays pending";
-            EXPECT_EQ(frame->m_nPendingOrder, OperationCommand::Airborne);
-            EXPECT_EQ(frame->m_pRaid, nullptr);
+            EXPECT_NE(frame->AirMission().m_pAirOrganize, nullptr) << "the order stays pending";
+            EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, OperationCommand::Airborne);
+            EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
             // The next case gives the frame an order of its own.
-            delete frame->m_pAirOrganize;
-            frame->m_pAirOrganize = nullptr;
+            delete frame->AirMission().m_pAirOrganize;
+            frame->AirMission().m_pAirOrganize = nullptr;
             continue;
         }
-        ASSERT_NE(frame->m_pRaid, nullptr);
-        ASSERT_NE(frame->m_pRaid->m_pAttackPlan, nullptr);
-        EXPECT_EQ(frame->m_pRaid->m_pAttackPlan->m_pTarget, manila);
-        EXPECT_EQ(frame->m_pRaid->m_pAttackPlan->m_pCorps, nullptr);
+        ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
+        ASSERT_NE(frame->AirMission().m_pRaid->m_pAttackPlan, nullptr);
+        EXPECT_EQ(frame->AirMission().m_pRaid->m_pAttackPlan->m_pTarget, manila);
+        EXPECT_EQ(frame->AirMission().m_pRaid->m_pAttackPlan->m_pCorps, nullptr);
         const CHistory* entry = doc->m_HistoryArray.GetOpenEntry();
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->m_nType, CHistory::kLandAttack);
         EXPECT_EQ(entry->m_pSubject, manila);
-        EXPECT_EQ(frame->m_bPlayerActed, 1);
+        EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
     }
 }
 
@@ -507,10 +510,10 @@ TEST_F(AirMissionStepsTest, AnAlliedAirMissionOpensItsEntryAndLaunchesAsTheCompu
     PostOrderStep(*frame, TurnStep::AlliedAirMission, std::move(order));
     Drain();
     EXPECT_EQ(CountPostedOrders(), 0);
-    ASSERT_NE(frame->m_pRaid, nullptr);
-    EXPECT_EQ(frame->m_pRaid->m_pSource, manila);
-    EXPECT_EQ(frame->m_bPlayerActed, 0);
-    EXPECT_EQ(frame->m_bStepRunning, 1);
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pSource, manila);
+    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
+    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 1);
     const CHistory* entry = doc->m_HistoryArray.GetOpenEntry();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->m_nType, CHistory::kAlliedRaidOnBase);
@@ -518,11 +521,11 @@ TEST_F(AirMissionStepsTest, AnAlliedAirMissionOpensItsEntryAndLaunchesAsTheCompu
     EXPECT_EQ(CountStandInRuns(StepStandIn::StepWithoutHandler), 0);
 
     // An order without a mission ends the computer's action at once.
-    delete frame->m_pRaid;
-    frame->m_pRaid = nullptr;
+    delete frame->AirMission().m_pRaid;
+    frame->AirMission().m_pRaid = nullptr;
     PostOrderStep(*frame, TurnStep::AlliedAirMission, std::make_unique<AirMissionOrder>());
     Drain();
-    EXPECT_EQ(frame->m_pRaid, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 4);
 }
 
@@ -559,12 +562,12 @@ TEST_F(AirMissionStepsTest, AnAlliedAirMissionWhoseSourceOrTargetWentEndsTheActi
             delete prey;
         }
         Drain();
-        EXPECT_EQ(frame->m_pRaid, nullptr);
-        EXPECT_EQ(frame->m_pAirOrganize, nullptr);
+        EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
+        EXPECT_EQ(frame->AirMission().m_pAirOrganize, nullptr);
         EXPECT_EQ(CountPostedOrders(), 0);
         EXPECT_EQ(doc->m_HistoryArray.GetSize(), entries) << "no raid entry for a raid that never flew";
         EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, commands - 1) << "the computer's action is over";
-        EXPECT_EQ(frame->m_bPlayerActed, 0);
+        EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
     }
 }
 
@@ -635,9 +638,9 @@ TEST_F(AirMissionStepsTest, AnAlliedLandOrShellingRecordWhoseBaseOrFleetWentEnds
             EXPECT_EQ(text.find("より入電"), std::string::npos) << text;
         EXPECT_EQ(doc->m_HistoryArray.GetSize(), entries) << "no entry for an action that never began";
         EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr);
-        EXPECT_EQ(frame->m_pRaid, nullptr) << "no paratroops either";
+        EXPECT_EQ(frame->AirMission().m_pRaid, nullptr) << "no paratroops either";
         EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 4) << "the computer's action is over";
-        EXPECT_EQ(frame->m_bPlayerActed, 0);
+        EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
         EXPECT_EQ(CountStandInRuns(StepStandIn::StepWithoutHandler), 0);
     }
 }
@@ -646,9 +649,9 @@ TEST_F(AirMissionStepsTest, AnAirborneDropBringsItsLandedTroopsBackAndTheRaidTha
     // The drop: 7 landed, 3 flew back; this fixture has no land battle screen, so the landed troops
     // fly back with the group.
     Launch(Mission(kanoya, kAirMissionAirborne, betty, 2, kMissionAirborne), manila);
-    ASSERT_NE(frame->m_pRaid, nullptr);
-    frame->m_pRaid->m_pAirborneTroops = std::make_unique<CCorpsList>();
-    CCorpsList& troops = *frame->m_pRaid->m_pAirborneTroops;
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
+    frame->AirMission().m_pRaid->m_pAirborneTroops = std::make_unique<CCorpsList>();
+    CCorpsList& troops = *frame->AirMission().m_pRaid->m_pAirborneTroops;
     CCorps paratroops;
     const int slot = troops.FindOrAdd(&paratroops);
     troops.AddCount(slot, CCorpsList::kNotMoved, 7);
@@ -657,17 +660,17 @@ TEST_F(AirMissionStepsTest, AnAirborneDropBringsItsLandedTroopsBackAndTheRaidTha
     ASSERT_NE(Screen(frame->m_pBombingBaseView), nullptr);
     Post(TurnStep::AirborneLanding);
     EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView) << "the raid screen gave way to the map";
-    ASSERT_NE(frame->m_pRaid, nullptr);
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
     EXPECT_EQ(map->m_flights.back().outbound, 1) << "not home before the map's wipe is over";
     // The map's wipe is over: its follow-up sends the group home as after any raid on a base.
     Post(TurnStep::BaseRaidOver);
-    ASSERT_NE(frame->m_pRaid, nullptr);
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
     EXPECT_EQ(troops.GetCount(slot, CCorpsList::kNotMoved), 0);
     EXPECT_EQ(troops.GetCount(slot, CCorpsList::kMoved), 10);
     EXPECT_EQ(map->m_flights.back().outbound, 0);
-    frame->m_pRaid->m_pAirborneTroops.reset();
+    frame->AirMission().m_pRaid->m_pAirborneTroops.reset();
     Post(TurnStep::StrikeArrival);
-    EXPECT_EQ(frame->m_pRaid, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
 
     // A raid whose attackers are all lost over the base: the screen's other ending lands the
     // group at once and ends the action.
@@ -677,11 +680,11 @@ TEST_F(AirMissionStepsTest, AnAirborneDropBringsItsLandedTroopsBackAndTheRaidTha
     ASSERT_NE(Screen(frame->m_pBombingBaseView), nullptr);
     const size_t flights = map->m_flights.size();
     EndScreen(TurnStep::AirborneLandingOver);
-    EXPECT_EQ(frame->m_pRaid, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
     EXPECT_EQ(map->m_flights.size(), flights) << "no flight home";
     EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr);
     EXPECT_EQ(Flown(kanoya, betty), 6) << "two transports flew back, four raiders landed";
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
 }
 
 // Hands the document's Allied steps straight to the frame, as the computer player does.
@@ -700,6 +703,15 @@ private:
 };
 
 TEST_F(AirMissionStepsTest, AnAlliedLandAttackOpensWithAParatroopDropWhenTheTransportsAreReady) {
+    // The computer player thinks of the drop; the steps it starts go through the poster below.
+    struct ComputerPlayer {
+        CMainFrame& frame;
+        explicit ComputerPlayer(CMainFrame& f) : frame(f) { InstallAlliedComputerPlayer(frame); }
+        ~ComputerPlayer() {
+            frame.m_pAlliedPlayer = nullptr;
+            UninstallAlliedComputerPlayer();
+        }
+    } computer(*frame);
     MissionStepsPoster poster(*frame);
     doc->m_pAlliedStepPoster = &poster;
     auto* c47 = new CAir;
@@ -725,21 +737,21 @@ TEST_F(AirMissionStepsTest, AnAlliedLandAttackOpensWithAParatroopDropWhenTheTran
     const std::vector<TurnStep> ran = Drain();
 
     EXPECT_NE(std::find(ran.begin(), ran.end(), TurnStep::AlliedAirMission), ran.end());
-    ASSERT_NE(frame->m_pRaid, nullptr) << "the drop flies first";
-    EXPECT_EQ(frame->m_pRaid->m_nMission, kAirMissionAirborne);
-    EXPECT_EQ(frame->m_pRaid->m_pSource, manila);
-    EXPECT_EQ(frame->m_pRaid->m_pTarget, kanoya);
-    ASSERT_NE(frame->m_pRaid->m_pAttackPlan, nullptr);
-    EXPECT_EQ(frame->m_pRaid->m_pAttackPlan->m_pCorps.get(), units) << "the attack's units go with it";
-    ASSERT_NE(frame->m_pRaid->m_pAirborneTroops, nullptr);
-    EXPECT_EQ(frame->m_pRaid->m_pAirborneTroops->GetTotal(CCorpsList::kBoth), 6);
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr) << "the drop flies first";
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_nMission, kAirMissionAirborne);
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pSource, manila);
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pTarget, kanoya);
+    ASSERT_NE(frame->AirMission().m_pRaid->m_pAttackPlan, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pAttackPlan->m_pCorps.get(), units) << "the attack's units go with it";
+    ASSERT_NE(frame->AirMission().m_pRaid->m_pAirborneTroops, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pAirborneTroops->GetTotal(CCorpsList::kBoth), 6);
     const CHistory* entry = doc->m_HistoryArray.GetOpenEntry();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->m_nType, CHistory::kLandDefence);
     EXPECT_EQ(entry->m_pSubject, kanoya);
     EXPECT_EQ(CountPostedOrders(), 0);
 
-    delete std::exchange(frame->m_pRaid, nullptr);
+    delete std::exchange(frame->AirMission().m_pRaid, nullptr);
     doc->m_pAlliedStepPoster = nullptr;
 }
 

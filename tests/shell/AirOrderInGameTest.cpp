@@ -35,6 +35,8 @@
 #include "model/BasePointArray.h"
 #include "model/RefusalTexts.h"
 #include "shell/AirGroupWnd.h"
+#include "shell/AirMissionFlow.h"
+#include "shell/OperationState.h"
 #include "shell/StepStandIns.h"
 #include "tests/support/BaseRaidPlayer.h"
 #include "tests/support/GameInProgress.h"
@@ -200,7 +202,7 @@ TEST_F(AirOrderInGameTest, AReconnaissanceIsOrderedShownOnBothMapsReopenedAndDro
     EXPECT_EQ(m_dialogs[0].assignedAtOpening, 0);
     const int granted = m_dialogs[0].granted;
     ASSERT_GT(granted, 0);
-    auto* organiser = dynamic_cast<CAirOrganizeBase*>(frame->m_pAirOrganize);
+    auto* organiser = dynamic_cast<CAirOrganizeBase*>(frame->AirMission().m_pAirOrganize);
     ASSERT_NE(organiser, nullptr) << "the mission waits for its target";
     EXPECT_EQ(organiser->GetBase(), base);
     ASSERT_EQ(organiser->m_nAssignedTotal, granted);
@@ -238,7 +240,7 @@ TEST_F(AirOrderInGameTest, AReconnaissanceIsOrderedShownOnBothMapsReopenedAndDro
     ASSERT_EQ(m_dialogs.size(), 2u);
     EXPECT_EQ(m_dialogs[1].assignedAtOpening, granted) << "re-opened with its counts";
     const int regranted = m_dialogs[1].granted;
-    EXPECT_EQ(frame->m_pAirOrganize, organiser);
+    EXPECT_EQ(frame->AirMission().m_pAirOrganize, organiser);
     EXPECT_EQ(frame->m_pPointPanel, nullptr) << "the panels closed";
     group = GroupShown();
     ASSERT_NE(group, nullptr);
@@ -261,12 +263,12 @@ TEST_F(AirOrderInGameTest, AReconnaissanceIsOrderedShownOnBothMapsReopenedAndDro
     // "作戦中止": nothing of the order is left, and the game is as it was.
     frame->SendMessage(WM_COMMAND, ID_CANCEL_OPERATION, 0);
     ASSERT_TRUE(RunUntilPlayerWaits());
-    EXPECT_EQ(frame->m_pAirOrganize, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pAirOrganize, nullptr);
     EXPECT_EQ(GroupShown(), nullptr);
     map->GetRangeCircle(radius, centre);
     EXPECT_EQ(radius, -1);
     EXPECT_EQ(large->GetMapView()->GetDisplay().rangeRadius, -1);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
     EXPECT_FALSE(frame->IsBusy());
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore);
     EXPECT_TRUE(SavedGame() == before) << "the saved game changed";
@@ -322,7 +324,7 @@ TEST_F(AirOrderInGameTest, AStrategicBombingPicksItsCityOnTheUsMainlandMapAndLea
     });
     AddModalStep<CStrategicBombTargetDlg>(app.H(), [&](CStrategicBombTargetDlg& dlg) {
         chosenInDialog = dlg.GetTargets().GetSelectedBase();
-        EXPECT_NE(frame->m_pAirOrganize, nullptr) << "the mission waits for its city";
+        EXPECT_NE(frame->AirMission().m_pAirOrganize, nullptr) << "the mission waits for its city";
         app.H().MoveMouse(&dlg, BombTargetLayout::kOkButton.CenterPoint());
         ClickScreenPoint(app.H().Backend(), app.H().ToScreen(&dlg, BombTargetLayout::kOkButton.CenterPoint()));
     });
@@ -354,9 +356,9 @@ TEST_F(AirOrderInGameTest, AStrategicBombingPicksItsCityOnTheUsMainlandMapAndLea
     EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "both dialogs opened";
     EXPECT_EQ(chosenInDialog, Doc().m_UsMainlandBaseArray.GetAtOrNull(0)) << "the first city in fine weather";
     EXPECT_TRUE(frame->IsMainMapActive()) << "back on the main map";
-    EXPECT_EQ(frame->m_pRaid, nullptr) << "the strike flew and came home";
-    EXPECT_EQ(frame->m_pAirOrganize, nullptr);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr) << "the strike flew and came home";
+    EXPECT_EQ(frame->AirMission().m_pAirOrganize, nullptr);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
     EXPECT_FALSE(frame->IsBusy());
 }
 

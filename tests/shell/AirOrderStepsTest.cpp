@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "air/AirMissionCodes.h"
 #include "air/AirForce.h"
+#include "air/AirMissionCodes.h"
 #include "air/AirOrganize.h"
 #include "air/AirOrganizeBase.h"
 #include "core/OperationCommands.h"
@@ -21,16 +21,18 @@
 #include "model/Air.h"
 #include "model/AirListPlus.h"
 #include "model/AirTables.h"
-#include "model/History.h"
 #include "model/Base.h"
+#include "model/History.h"
 #include "model/TF.h"
 #include "platform/Menu.h"
 #include "platform/View.h"
 #include "platform/WindowDefs.h"
 #include "resources/ResourceIds.h"
 #include "shell/AirGroupWnd.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/StepStandIns.h"
@@ -110,7 +112,7 @@ std::function<std::unique_ptr<CAirOrganize>(CBase*, int, std::unique_ptr<CAirOrg
 std::unique_ptr<CAirOrganize> RecordingAirOrderDialog(CWnd* parent, CBase* base, int mission,
                                                       std::unique_ptr<CAirOrganize> reopen) {
     auto* frame = dynamic_cast<CMainFrame*>(parent);
-    g_airOrderCalls.push_back({base, mission, reopen.get(), frame ? frame->m_pAirOrganize : nullptr});
+    g_airOrderCalls.push_back({base, mission, reopen.get(), frame ? frame->AirMission().m_pAirOrganize : nullptr});
     if (!g_airOrderAnswer) return nullptr;
     return g_airOrderAnswer(base, mission, std::move(reopen));
 }
@@ -188,13 +190,13 @@ protected:
     }
     // Nothing is left of the order: no organiser, window, range, mark or busy flag.
     void ExpectOrderGone(const char* when) {
-        EXPECT_EQ(frame->m_pAirOrganize, nullptr) << when;
+        EXPECT_EQ(frame->AirMission().m_pAirOrganize, nullptr) << when;
         EXPECT_EQ(frame->GetAirGroupWnd(), nullptr) << when;
         EXPECT_EQ(RangeRadius(), -1) << when;
         EXPECT_EQ(map->m_pSelected, nullptr) << when;
         EXPECT_EQ(map->m_pTarget, nullptr) << when;
         EXPECT_EQ(frame->m_bDialogBusy, 0) << when;
-        EXPECT_EQ(frame->m_nPendingOrder, -1) << when;
+        EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1) << when;
     }
 
     AppStart app;
@@ -234,7 +236,7 @@ TEST_F(AirOrderStepsTest, EachAirCommandOpensTheBasesDialogWithItsMissionAndCanc
     std::optional<int> busyInDialog;
     CBasePoint* markedInDialog = nullptr;
     g_airOrderAnswer = [&](CBase*, int, std::unique_ptr<CAirOrganize>) {
-        pendingInDialog = frame->m_nPendingOrder;
+        pendingInDialog = OperationStateOf(*frame).m_nPendingOrder;
         busyInDialog = frame->m_bDialogBusy;
         markedInDialog = map->m_pSelected;
         return std::unique_ptr<CAirOrganize>();
@@ -278,15 +280,15 @@ TEST_F(AirOrderStepsTest, AFleetsAirCommandsOpenTheFleetsDialogAndItsStrategicOn
     Order(OperationCommand::StrategicBombingDay, fleet);
     EXPECT_EQ(fleetCalls.size(), 1u) << "a fleet does not bomb the US mainland";
     EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 1);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
 }
 
 TEST_F(AirOrderStepsTest, OkShowsTheRangeAndTheGroupWhileTheTargetIsChosen) {
     AnswerOk(800);
     Order(OperationCommand::AirReconnaissance, kanoya);
-    ASSERT_NE(frame->m_pAirOrganize, nullptr);
-    EXPECT_EQ(frame->m_pAirOrganize->GetSource(), kanoya);
-    EXPECT_EQ(frame->m_nPendingOrder, OperationCommand::AirReconnaissance);
+    ASSERT_NE(frame->AirMission().m_pAirOrganize, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pAirOrganize->GetSource(), kanoya);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, OperationCommand::AirReconnaissance);
     EXPECT_EQ(frame->m_bDialogBusy, 1) << "the order goes on on the map";
     EXPECT_EQ(map->m_pSelected, kanoya);
     int radius = 0;
@@ -305,47 +307,47 @@ TEST_F(AirOrderStepsTest, OkShowsTheRangeAndTheGroupWhileTheTargetIsChosen) {
 TEST_F(AirOrderStepsTest, TheTargetLaunchesTheStrikeGroupAsThePlayersActionUntilItComesHome) {
     AnswerOk(800);
     Order(OperationCommand::AirReconnaissance, kanoya);
-    ASSERT_NE(frame->m_pAirOrganize, nullptr);
+    ASSERT_NE(frame->AirMission().m_pAirOrganize, nullptr);
     PostStep(*frame, TurnStep::PanelMark, reinterpret_cast<LPARAM>(target));
     app.H().PumpUntilIdle();
     EXPECT_EQ(map->m_pTarget, target) << "with an order pending the panel's object is the target";
     PostStep(*frame, TurnStep::AirTarget, reinterpret_cast<LPARAM>(target));
     app.H().PumpUntilIdle();
-    EXPECT_EQ(frame->m_pAirOrganize, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pAirOrganize, nullptr);
     EXPECT_EQ(missionsDeleted, 1) << "the organiser went at the launch";
     EXPECT_EQ(frame->GetAirGroupWnd(), nullptr);
     EXPECT_EQ(RangeRadius(), -1);
     EXPECT_EQ(map->m_pSelected, nullptr);
     EXPECT_EQ(map->m_pTarget, nullptr);
     EXPECT_EQ(frame->m_bDialogBusy, 0);
-    ASSERT_NE(frame->m_pRaid, nullptr) << "the group is in the air";
-    EXPECT_EQ(frame->m_pRaid->m_pSource, kanoya);
-    EXPECT_EQ(frame->m_pRaid->m_pTarget, target);
-    EXPECT_EQ(frame->m_pRaid->m_nMission, kAirMissionReconnaissance);
-    EXPECT_EQ(frame->m_bPlayerActed, 1);
-    EXPECT_EQ(frame->m_bStepRunning, 1) << "no order while it flies";
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr) << "the group is in the air";
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pSource, kanoya);
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pTarget, target);
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_nMission, kAirMissionReconnaissance);
+    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
+    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 1) << "no order while it flies";
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 5) << "the action is not over yet";
 
     // The map's flight ends over the target: the dialog assigned none of the base's aircraft, so
     // nothing is left over the target and the mission ends there.
     PostStep(*frame, TurnStep::StrikeArrival);
     app.H().PumpUntilIdle();
-    EXPECT_EQ(frame->m_pRaid, nullptr);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 4) << "the player's action and the Allies' pass";
 }
 
 TEST_F(AirOrderStepsTest, ATargetWithoutAnAirOrderDoesNothing) {
     PostStep(*frame, TurnStep::AirTarget, reinterpret_cast<LPARAM>(target));
     app.H().PumpUntilIdle();
-    EXPECT_EQ(frame->m_pRaid, nullptr);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
 }
 
 TEST_F(AirOrderStepsTest, BackToOrganizeHandsTheMissionBackAndShowsItsNewCounts) {
     AnswerOk(800);
     Order(OperationCommand::BombingDay, kanoya);
-    CAirOrganize* mission = frame->m_pAirOrganize;
+    CAirOrganize* mission = frame->AirMission().m_pAirOrganize;
     ASSERT_NE(mission, nullptr);
     map->m_pTarget = target;
     AnswerOk(480, 7);
@@ -355,7 +357,7 @@ TEST_F(AirOrderStepsTest, BackToOrganizeHandsTheMissionBackAndShowsItsNewCounts)
     EXPECT_EQ(g_airOrderCalls[1].mission, kAirMissionDayBombing);
     EXPECT_EQ(g_airOrderCalls[1].reopened, mission) << "the same mission, its counts kept";
     EXPECT_EQ(g_airOrderCalls[1].heldByFrame, nullptr) << "the dialog holds it alone";
-    EXPECT_EQ(frame->m_pAirOrganize, mission);
+    EXPECT_EQ(frame->AirMission().m_pAirOrganize, mission);
     EXPECT_EQ(missionsDeleted, 0);
     EXPECT_EQ(map->m_pTarget, nullptr) << "the target mark went";
     EXPECT_EQ(map->m_pSelected, kanoya);
@@ -365,13 +367,13 @@ TEST_F(AirOrderStepsTest, BackToOrganizeHandsTheMissionBackAndShowsItsNewCounts)
     EXPECT_EQ(group->GetCount(0, CAirList::kNotMoved), 7);
     EXPECT_EQ(group->GetAir(1), &val);
     EXPECT_EQ(group->GetLoadout(1), kMissionBomb1);
-    EXPECT_EQ(frame->m_nPendingOrder, OperationCommand::BombingDay);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, OperationCommand::BombingDay);
 }
 
 TEST_F(AirOrderStepsTest, BackToOrganizeCancelledDeletesTheMissionAndEverythingPointingAtIt) {
     AnswerOk(800);
     Order(OperationCommand::AirMove, kanoya);
-    ASSERT_NE(frame->m_pAirOrganize, nullptr);
+    ASSERT_NE(frame->AirMission().m_pAirOrganize, nullptr);
     // The dialog's Cancel: the mission handed in goes with it.
     g_airOrderAnswer = [](CBase*, int, std::unique_ptr<CAirOrganize>) { return std::unique_ptr<CAirOrganize>(); };
     Command(ID_BACK_TO_ORGANIZE);
@@ -382,7 +384,7 @@ TEST_F(AirOrderStepsTest, BackToOrganizeCancelledDeletesTheMissionAndEverythingP
 TEST_F(AirOrderStepsTest, CancelOperationDropsTheOrderWithoutTheDialog) {
     AnswerOk(800);
     Order(OperationCommand::BombingNight, kanoya);
-    ASSERT_NE(frame->m_pAirOrganize, nullptr);
+    ASSERT_NE(frame->AirMission().m_pAirOrganize, nullptr);
     map->m_pTarget = target;
     Command(ID_CANCEL_OPERATION);
     EXPECT_EQ(g_airOrderCalls.size(), 1u) << "no dialog";
@@ -416,7 +418,7 @@ TEST_F(AirOrderStepsTest, ThePopupsAirCommandsAreOfferedOnlyWhileAMissionsTarget
 TEST_F(AirOrderStepsTest, StrategicBombingTakesItsCityFromTheUsMapAndLaunchesBackOnTheMainMap) {
     AnswerOk(3000);
     Order(OperationCommand::StrategicBombingHighAltitude, kanoya);
-    ASSERT_NE(frame->m_pAirOrganize, nullptr);
+    ASSERT_NE(frame->AirMission().m_pAirOrganize, nullptr);
     EXPECT_EQ(frame->GetActiveView(), frame->m_pUsaMapView) << "the city is chosen on the US-mainland map";
     EXPECT_EQ(frame->GetAirGroupWnd(), nullptr) << "no group window and no range for a city";
     EXPECT_EQ(RangeRadius(), -1);
@@ -428,18 +430,18 @@ TEST_F(AirOrderStepsTest, StrategicBombingTakesItsCityFromTheUsMapAndLaunchesBac
     app.H().PumpUntilIdle();
     EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
     EXPECT_EQ(map->m_transitions, std::vector<int>{12});
-    ASSERT_NE(frame->m_pAirOrganize, nullptr) << "kept until the map is back";
-    EXPECT_EQ(frame->m_pAirOrganize->m_pTarget, city);
-    EXPECT_EQ(frame->m_pRaid, nullptr);
+    ASSERT_NE(frame->AirMission().m_pAirOrganize, nullptr) << "kept until the map is back";
+    EXPECT_EQ(frame->AirMission().m_pAirOrganize->m_pTarget, city);
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
 
     // The map's wipe is over: it posts the step again.
     PostStep(*frame, TurnStep::StrategicTargetChosen, 0);
     app.H().PumpUntilIdle();
     ExpectOrderGone("after the strategic launch");
     EXPECT_EQ(missionsDeleted, 1);
-    ASSERT_NE(frame->m_pRaid, nullptr) << "the strike left";
-    EXPECT_EQ(frame->m_pRaid->m_pTarget, city);
-    EXPECT_EQ(frame->m_bPlayerActed, 1);
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr) << "the strike left";
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pTarget, city);
+    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
     const CHistory* entry = doc->m_HistoryArray.GetOpenEntry();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->m_nType, CHistory::kRaidOnBase);
@@ -449,7 +451,7 @@ TEST_F(AirOrderStepsTest, StrategicBombingTakesItsCityFromTheUsMapAndLaunchesBac
 TEST_F(AirOrderStepsTest, StrategicBombingCancelledOnTheUsMapLeavesNoOrganiser) {
     AnswerOk(3000);
     Order(OperationCommand::StrategicBombingDay, kanoya);
-    ASSERT_NE(frame->m_pAirOrganize, nullptr);
+    ASSERT_NE(frame->AirMission().m_pAirOrganize, nullptr);
     PostStep(*frame, TurnStep::StrategicTargetCancelled, 0);
     app.H().PumpUntilIdle();
     EXPECT_EQ(map->m_transitions, std::vector<int>{13});
@@ -457,7 +459,7 @@ TEST_F(AirOrderStepsTest, StrategicBombingCancelledOnTheUsMapLeavesNoOrganiser) 
     app.H().PumpUntilIdle();
     ExpectOrderGone("after the US-mainland map's cancel");
     EXPECT_EQ(missionsDeleted, 1);
-    EXPECT_EQ(frame->m_pRaid, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
     EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr);
 }
 

@@ -32,8 +32,10 @@
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "platform/View.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenInputs.h"
 #include "shell/ScreenViewRegistry.h"
@@ -166,8 +168,8 @@ protected:
     void TearDown() override {
         CMainFrame::s_parts.airborneJointAttack = m_previousJoint;
         CMainFrame::s_parts.airborneDefenceDlg = m_previousDefence;
-        delete frame->m_pRaid;
-        frame->m_pRaid = nullptr;
+        delete frame->AirMission().m_pRaid;
+        frame->AirMission().m_pRaid = nullptr;
         told.reset();
         app.Exit();
         RegisterScreenView(ScreenKind::MainMap, m_previousMap);
@@ -199,8 +201,8 @@ protected:
         organiser->m_pAirborneTroops = std::make_unique<CCorpsList>();
         organiser->m_pAirborneTroops->AddCount(organiser->m_pAirborneTroops->FindOrAdd(&paratroopType),
                                                CCorpsList::kNotMoved, 30);
-        frame->m_pAirOrganize = organiser.release();
-        frame->m_nPendingOrder = OperationCommand::Airborne;
+        frame->AirMission().m_pAirOrganize = organiser.release();
+        OperationStateOf(*frame).m_nPendingOrder = OperationCommand::Airborne;
         frame->SetDialogBusy(1);
         map->m_pTarget = target;
     }
@@ -228,8 +230,8 @@ protected:
         const int slot = group->m_pAirborneTroops->FindOrAdd(&paratroopType);
         group->m_pAirborneTroops->AddCount(slot, CCorpsList::kNotMoved, 12);
         group->m_pAirborneTroops->AddCount(slot, CCorpsList::kMoved, 5);
-        frame->m_pRaid = group.release();
-        return *frame->m_pRaid;
+        frame->AirMission().m_pRaid = group.release();
+        return *frame->AirMission().m_pRaid;
     }
     void Drop() {
         PostStep(*frame, TurnStep::AirborneLanding);
@@ -287,7 +289,7 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
         told->Answer(c.answer);
         const int entriesBefore = LandAttackEntries();
         PendAirborneOrder();
-        CAirOrganize* organiser = frame->m_pAirOrganize;
+        CAirOrganize* organiser = frame->AirMission().m_pAirOrganize;
         ChooseTarget();
         EXPECT_EQ(told->Questions(), std::vector<std::string>{c.question});
         ASSERT_EQ(g_jointCalls.size(), c.runnerCalled ? 1u : 0u);
@@ -298,11 +300,11 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
                 << "the road neighbours, then the fleets near";
         }
         if (c.launched) {
-            ASSERT_NE(frame->m_pRaid, nullptr);
-            EXPECT_EQ(frame->m_pAirOrganize, nullptr);
+            ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
+            EXPECT_EQ(frame->AirMission().m_pAirOrganize, nullptr);
             EXPECT_EQ(frame->m_bDialogBusy, 0) << "the map is free while the group flies";
-            EXPECT_EQ(frame->m_bPlayerActed, 1);
-            const AirborneAttackPlan* plan = frame->m_pRaid->m_pAttackPlan.get();
+            EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
+            const AirborneAttackPlan* plan = frame->AirMission().m_pRaid->m_pAttackPlan.get();
             ASSERT_NE(plan, nullptr) << "the group carries the plan";
             EXPECT_EQ(plan->m_pTarget, target);
             EXPECT_EQ(plan->m_pOrigin, c.planFromRunner ? static_cast<CBasePoint*>(neighbour) : nullptr);
@@ -310,9 +312,9 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
             EXPECT_EQ(LandAttackEntries(), entriesBefore + 1) << "the land attack's entry opened";
             EXPECT_EQ(home->m_CorpsList.GetCount(0, CCorpsList::kNotMoved), 10) << "30 of 40 paratroops flew off";
         } else {
-            EXPECT_EQ(frame->m_pRaid, nullptr);
-            EXPECT_EQ(frame->m_pAirOrganize, organiser) << "the order stays pending with its mission";
-            EXPECT_EQ(frame->m_nPendingOrder, OperationCommand::Airborne);
+            EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
+            EXPECT_EQ(frame->AirMission().m_pAirOrganize, organiser) << "the order stays pending with its mission";
+            EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, OperationCommand::Airborne);
             EXPECT_EQ(organiser->m_pAttackPlan, nullptr);
             EXPECT_EQ(LandAttackEntries(), entriesBefore);
             EXPECT_EQ(home->m_CorpsList.GetCount(0, CCorpsList::kNotMoved), 40);
@@ -321,13 +323,13 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
             }
         }
         // Clean up for the next case.
-        delete frame->m_pRaid;
-        frame->m_pRaid = nullptr;
-        delete frame->m_pAirOrganize;
-        frame->m_pAirOrganize = nullptr;
-        frame->m_nPendingOrder = -1;
-        frame->m_bPlayerActed = 0;
-        frame->m_bStepRunning = 0;
+        delete frame->AirMission().m_pRaid;
+        frame->AirMission().m_pRaid = nullptr;
+        delete frame->AirMission().m_pAirOrganize;
+        frame->AirMission().m_pAirOrganize = nullptr;
+        OperationStateOf(*frame).m_nPendingOrder = -1;
+        OperationStateOf(*frame).m_bPlayerActed = 0;
+        OperationStateOf(*frame).m_bStepRunning = 0;
         frame->SetDialogBusy(0);
         if (home->m_CorpsList.GetCount(0, CCorpsList::kNotMoved) != 40)
             home->m_CorpsList.AddCount(0, CCorpsList::kNotMoved,
@@ -362,8 +364,8 @@ TEST_F(AirborneLandAttackTest, UnitsFromABaseMarchIntoTheBattleWithTheLandedPara
     EXPECT_EQ(battle.airborne, group.m_pAirborneTroops.get());
     EXPECT_EQ(battle.landed, 12);
     EXPECT_EQ(group.m_pAttackPlan, nullptr) << "the plan is used up";
-    EXPECT_EQ(frame->m_bPlayerActed, 1);
-    EXPECT_EQ(frame->m_bStepRunning, 1);
+    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
+    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 1);
     EXPECT_EQ(g_defenceCalls.size(), 0u);
 }
 
@@ -409,7 +411,7 @@ TEST_F(AirborneLandAttackTest, AnAlliedDropMeetsTheDefenceThePlayerOrganises) {
     group.m_pAttackPlan->m_pCorps = std::make_unique<CCorpsListPlus>();
     CCorpsListPlus* marching = group.m_pAttackPlan->m_pCorps.get();
     marching->AddCount(marching->FindOrAdd(&infantry), CCorpsList::kNotMoved, 25);
-    frame->m_bPlayerActed = 1;
+    OperationStateOf(*frame).m_bPlayerActed = 1;
     Drop();
     ASSERT_EQ(g_defenceCalls.size(), 1u);
     EXPECT_EQ(g_defenceCalls[0].origin, neighbour);
@@ -423,7 +425,7 @@ TEST_F(AirborneLandAttackTest, AnAlliedDropMeetsTheDefenceThePlayerOrganises) {
     ASSERT_NE(battle.defenders, nullptr) << "the defence the dialog gave";
     EXPECT_EQ(battle.defenders->GetCount(0, CCorpsList::kNotMoved), 7);
     EXPECT_EQ(battle.landed, 12);
-    EXPECT_EQ(frame->m_bPlayerActed, 0) << "the Allies' action";
+    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0) << "the Allies' action";
 }
 
 TEST_F(AirborneLandAttackTest, UnitsWhoseFleetIsGoneStayOutAndTheParatroopsFightAlone) {
@@ -462,10 +464,10 @@ TEST_F(AirborneLandAttackTest, ABattleThatCannotOpenLosesNothingAndTheLandedTroo
     EXPECT_TRUE(g_airborneBattles.empty());
     EXPECT_EQ(transport->m_pCargo->GetAmount(0, CCarryList::kNotMoved), 20) << "the troops stay aboard";
     // The group turns home on the map: the landed 12 fly back with the 5.
-    ASSERT_NE(frame->m_pRaid, nullptr);
-    ASSERT_NE(frame->m_pRaid->m_pAirborneTroops, nullptr);
-    EXPECT_EQ(frame->m_pRaid->m_pAirborneTroops->GetCount(0, CCorpsList::kNotMoved), 0);
-    EXPECT_EQ(frame->m_pRaid->m_pAirborneTroops->GetCount(0, CCorpsList::kMoved), 17);
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
+    ASSERT_NE(frame->AirMission().m_pRaid->m_pAirborneTroops, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pAirborneTroops->GetCount(0, CCorpsList::kNotMoved), 0);
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pAirborneTroops->GetCount(0, CCorpsList::kMoved), 17);
     EXPECT_EQ(map->m_mapCalls.back(), "AnimateAirForce");
 }
 

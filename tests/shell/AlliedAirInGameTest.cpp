@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "ai/AlliedComputerPlayer.h"
+#include "app/AlliedPlayerInstall.h"
 #include "app/PlayDriver.h"
 #include "document/TamrelDoc.h"
 #include "model/History.h"

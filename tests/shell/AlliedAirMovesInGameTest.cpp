@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "ai/AlliedComputerPlayer.h"
+#include "app/AlliedPlayerInstall.h"
 #include "air/AirMissionCodes.h"
 #include "app/PlayDriver.h"
 #include "document/AirMissionOrder.h"

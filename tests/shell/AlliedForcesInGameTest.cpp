@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "ai/AlliedComputerPlayer.h"
+#include "app/AlliedPlayerInstall.h"
 #include "app/PlayDriver.h"
 #include "document/TamrelDoc.h"
 #include "model/SF.h"

@@ -1,13 +1,15 @@
 // A Japanese raid over an Allied base or fleet: the frame asks the interception check of each
-// defender in turn and the computer sends the Allied interceptors up at once, engaged in the open
-// raid result and attached to the raid. A base with an airfield under 60 sends none, and on the
-// morning of the first attack the Allies are caught unready; the check is attached all the same.
+// defender in turn and the computer player, installed as the program does, sends the Allied
+// interceptors up at once, engaged in the open raid result and attached to the raid. A base with an
+// airfield under 60 sends none, and on the morning of the first attack the Allies are caught
+// unready; the check is attached all the same.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "app/AlliedPlayerInstall.h"
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
 #include "air/ResponseLevel.h"
@@ -21,6 +23,7 @@
 #include "model/History.h"
 #include "model/Ship.h"
 #include "model/TF.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/ScopedCheckFlag.h"
@@ -39,6 +42,7 @@ protected:
         // Level 10, set once the program has read its settings: no limit to the interceptors.
         m_fullLevel.emplace(CFINTERSEPTRATE100);
         frame = app.Frame();
+        InstallAlliedComputerPlayer(*frame);
         doc = frame->GetTamrelDoc();
         ASSERT_NE(doc, nullptr);
         doc->m_SinarioHeader.m_nSinarioNumber = 1;
@@ -49,8 +53,10 @@ protected:
         bomber = AddType(kInterceptLandFighterKind, kAirRoleBomber);
     }
     void TearDown() override {
-        delete std::exchange(frame->m_pRaid, nullptr);
+        delete std::exchange(frame->AirMission().m_pRaid, nullptr);
         m_fullLevel.reset();
+        frame->m_pAlliedPlayer = nullptr;
+        UninstallAlliedComputerPlayer();
         app.Exit();
     }
 
@@ -84,7 +90,7 @@ protected:
         raid->m_pSource = japaneseBase;
         raid->m_pTarget = target;
         raid->m_Group.AddCount(raid->m_Group.FindOrAddLoadoutSlot(bomber, 2), CAirList::kNotMoved, kInterceptRaidSize);
-        delete std::exchange(frame->m_pRaid, raid);
+        delete std::exchange(frame->AirMission().m_pRaid, raid);
         entry = doc->m_HistoryArray.AddEntry(CHistory::kRaidOnBase, target);
         doc->CollectDefenders(*raid);
         return *raid;
@@ -128,7 +134,7 @@ TEST_F(AlliedInterceptionStepsTest, AnAlliedBaseSendsItsFightersUpUnlessItsAirfi
         port->m_AirList.AddCount(port->m_AirList.FindOrAddSlot(fighter), CAirList::kNotMoved, 20);
         CAirForce& raid = RaidOn(port);
 
-        const int result = frame->OrganizeInterception();
+        const int result = frame->AirMission().OrganizeInterception();
 
         EXPECT_EQ(result, c.risen > 0 ? 1 : 0) << c.what;
         ASSERT_NE(raid.m_pResponseLevel, nullptr) << c.what << ": the check is attached";
@@ -172,7 +178,7 @@ TEST_F(AlliedInterceptionStepsTest, TheBasesFightersRiseOnTheInterceptionThatAns
         port->m_AirList.AddCount(port->m_AirList.FindOrAddSlot(fighter), CAirList::kNotMoved, 6);
         CAirForce& raid = RaidOn(port, c.raid);
 
-        ASSERT_EQ(frame->OrganizeInterception(), 1) << c.raid;
+        ASSERT_EQ(frame->AirMission().OrganizeInterception(), 1) << c.raid;
         ASSERT_NE(raid.m_pInterceptors, nullptr) << c.raid;
         EXPECT_EQ(raid.m_pInterceptors->m_nMission, c.interception) << c.raid;
         doc->m_HistoryArray.CloseEntry();
@@ -205,7 +211,7 @@ TEST_F(AlliedInterceptionStepsTest, AnAlliedCarrierFleetSendsItsCarrierFightersU
     carrier->m_pAirList->AddCount(carrier->m_pAirList->FindOrAddSlot(wildcat), CAirList::kNotMoved, 18);
     CAirForce& raid = RaidOn(fleet);
 
-    ASSERT_EQ(frame->OrganizeInterception(), 1);
+    ASSERT_EQ(frame->AirMission().OrganizeInterception(), 1);
 
     ASSERT_NE(raid.m_pInterceptors, nullptr);
     EXPECT_EQ(raid.m_pInterceptors->m_nSide, kSideAllied);

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "ai/AlliedComputerPlayer.h"
+#include "app/AlliedPlayerInstall.h"
 #include "app/PlayDriver.h"
 #include "document/TamrelDoc.h"
 #include "model/History.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "ai/AlliedComputerPlayer.h"
+#include "app/AlliedPlayerInstall.h"
 #include "app/PlayDriver.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"

@@ -33,8 +33,10 @@
 #include "model/History.h"
 #include "model/HistoryArray.h"
 #include "model/Weather.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "tests/support/BaseRaidPlayer.h"
@@ -173,12 +175,12 @@ TEST_F(BaseRaidInGameTest, ABomberBaseRaidsTheNearestAlliedBaseOrdersItsAttackAn
     OrderFromPopup(app, OperationCommand::BombingDay, from.base);
     EXPECT_EQ(mission, kAirMissionDayBombing);
     ASSERT_GT(granted, 0);
-    ASSERT_NE(frame->m_pAirOrganize, nullptr) << "the mission waits for its target";
+    ASSERT_NE(frame->AirMission().m_pAirOrganize, nullptr) << "the mission waits for its target";
     const int historyBefore = doc.m_HistoryArray.GetSize();
 
     PostStep(*frame, TurnStep::AirTarget, reinterpret_cast<LPARAM>(target));
     app.H().PumpUntilIdle();
-    CAirForce* raid = frame->m_pRaid;
+    CAirForce* raid = frame->AirMission().m_pRaid;
     ASSERT_NE(raid, nullptr) << "the group took off";
     EXPECT_EQ(frame->m_pBombingBaseView, nullptr) << "the group is on its way across the map";
     const int flew = raid->m_Group.GetTotal(CAirList::kNotMoved);
@@ -199,7 +201,7 @@ TEST_F(BaseRaidInGameTest, ABomberBaseRaidsTheNearestAlliedBaseOrdersItsAttackAn
     ASSERT_EQ(g_baseRaidOrders.size(), 1u);
     EXPECT_EQ(g_baseRaidOrders[0].result, IDOK);
     EXPECT_EQ(g_baseRaidOrders[0].kind, kAirAttackUnits);
-    ASSERT_EQ(frame->m_pRaid, raid);
+    ASSERT_EQ(frame->AirMission().m_pRaid, raid);
     CAirList survivors;
     raid->CollectSurvivors(survivors);
     const int cameHome = survivors.GetTotal(CAirList::kNotMoved);
@@ -207,7 +209,7 @@ TEST_F(BaseRaidInGameTest, ABomberBaseRaidsTheNearestAlliedBaseOrdersItsAttackAn
     // Home: the group lands as flown (beside those that broke down at the launch), the entry
     // closes and keeps what the bombs did, and the Allies answer.
     ASSERT_TRUE(RunUntilPlayerWaits());
-    EXPECT_EQ(frame->m_pRaid, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
     EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "every dialog opened";
     EXPECT_EQ(CountOf(from.base, from.type, CAirList::kMoved), flownBefore + brokeDown + cameHome);
     EXPECT_EQ(doc.m_HistoryArray.GetOpenEntry(), nullptr);
@@ -218,7 +220,7 @@ TEST_F(BaseRaidInGameTest, ABomberBaseRaidsTheNearestAlliedBaseOrdersItsAttackAn
     EXPECT_GT(unitsLost, 0) << "the bombs hit the garrison";
     EXPECT_EQ(entry->m_pAirBombing->m_nUnitsDestroyed, unitsLost) << "the entry counts the units lost";
     EXPECT_EQ(doc.m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
 }
 
 } // namespace

@@ -36,14 +36,16 @@
 #include "model/AppHelpers.h"
 #include "model/DeadShipArray.h"
 #include "model/History.h"
+#include "model/Rute.h"
 #include "model/Ship.h"
 #include "model/ShipArray.h"
-#include "model/Rute.h"
 #include "model/ShipTypeCount.h"
 #include "model/TF.h"
 #include "model/Weather.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TabComboBox.h"
 #include "shell/TamrelApp.h"
@@ -270,13 +272,13 @@ TEST_F(CarrierRaidInGameTest, ACarrierFleetsDayRaidFliesStrikesTheAlliedFleetAnd
 
     OrderBombers(found.carrier, 6);
     OrderFromPopup(app, OperationCommand::BombingDay, found.fleet);
-    ASSERT_NE(frame->m_pAirOrganize, nullptr) << "the mission waits for its target";
+    ASSERT_NE(frame->AirMission().m_pAirOrganize, nullptr) << "the mission waits for its target";
     ASSERT_GT(m_ordered, 0) << "the carrier has bombers";
     const int historyBefore = doc.m_HistoryArray.GetSize();
 
     PostStep(*frame, TurnStep::AirTarget, reinterpret_cast<LPARAM>(allied));
     app.H().PumpUntilIdle();
-    CAirForce* raid = frame->m_pRaid;
+    CAirForce* raid = frame->AirMission().m_pRaid;
     ASSERT_NE(raid, nullptr) << "the group took off";
     EXPECT_EQ(raid->m_pTarget, allied);
     EXPECT_EQ(frame->m_pBombingForceView, nullptr) << "the group is on its way across the map";
@@ -292,7 +294,7 @@ TEST_F(CarrierRaidInGameTest, ACarrierFleetsDayRaidFliesStrikesTheAlliedFleetAnd
     ASSERT_TRUE(RunUntil([&] { return frame->m_pBombingForceView != nullptr; })) << "the raid screen opened";
     ASSERT_TRUE(PlayRaidScreen()) << "the raid handed back to the main map";
     EXPECT_GT(g_carrierRaidOrders, 0) << "the attacks were ordered in the target dialog";
-    ASSERT_EQ(frame->m_pRaid, raid);
+    ASSERT_EQ(frame->AirMission().m_pRaid, raid);
     CAirList survivors;
     raid->CollectSurvivors(survivors);
     const int cameHome = survivors.GetTotal(CAirList::kNotMoved);
@@ -300,14 +302,15 @@ TEST_F(CarrierRaidInGameTest, ACarrierFleetsDayRaidFliesStrikesTheAlliedFleetAnd
     LandOnCarriers();
 
     // The flight home and the landing.
-    ASSERT_TRUE(RunUntil([&] { return frame->m_pRaid == nullptr && !frame->IsBusy(); })) << "the mission ended";
+    ASSERT_TRUE(RunUntil([&] { return frame->AirMission().m_pRaid == nullptr && !frame->IsBusy(); }))
+        << "the mission ended";
     EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the landing dialog opened";
     EXPECT_EQ(m_landings, 1);
     EXPECT_EQ(doc.m_HistoryArray.GetOpenEntry(), nullptr) << "the entry closed";
     ASSERT_EQ(doc.m_HistoryArray.GetSize(), historyBefore + 1) << "the entry is kept: a ship went down";
     EXPECT_EQ(entry->m_pAirBombing->m_nJapanRemaining, cameHome);
     EXPECT_EQ(AircraftAboard(doc, found.fleet), aboardBefore - flew + cameHome) << "what stayed aboard and what landed";
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
     ASSERT_NE(entry->m_pDeadShips, nullptr);
     const FleetHull hullAfter = HullOf(doc, allied);
     EXPECT_EQ(hullAfter.ships, hullBefore.ships - entry->m_pDeadShips->GetSize())
@@ -393,7 +396,7 @@ TEST_F(CarrierRaidInGameTest, AFleetMetByDayIsStruckByTheCarriersItMetAndSailsOn
     const int metAt = IndexOnRoute(cells, m_orderedWhileAt);
     ASSERT_GT(metAt, 0) << "the Allied fleet stood on its route when it met the carriers";
     EXPECT_LT(metAt, 20);
-    CAirForce* raid = frame->m_pRaid;
+    CAirForce* raid = frame->AirMission().m_pRaid;
     ASSERT_NE(raid, nullptr);
     EXPECT_EQ(raid->m_nMission, kAirMissionCounterAttack);
     EXPECT_EQ(raid->m_pTarget, allied);
@@ -415,7 +418,7 @@ TEST_F(CarrierRaidInGameTest, AFleetMetByDayIsStruckByTheCarriersItMetAndSailsOn
 
     ASSERT_TRUE(PlayRaidScreen()) << "the raid handed back to the main map";
     EXPECT_GT(g_carrierRaidOrders, 0);
-    ASSERT_EQ(frame->m_pRaid, raid);
+    ASSERT_EQ(frame->AirMission().m_pRaid, raid);
     CAirList survivors;
     raid->CollectSurvivors(survivors);
     const int cameHome = survivors.GetTotal(CAirList::kNotMoved);
@@ -431,7 +434,7 @@ TEST_F(CarrierRaidInGameTest, AFleetMetByDayIsStruckByTheCarriersItMetAndSailsOn
 
     // Home, landed, and the Allied fleet's move taken up again to the end of its turn.
     ASSERT_TRUE(RunUntilPlayerWaits());
-    EXPECT_EQ(frame->m_pRaid, nullptr);
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
     EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << "the landing and the order dialog opened";
     EXPECT_EQ(orderForms, (std::vector<int>{1, 0})) << "the meeting's own order followed the strike";
     EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView) << "neither fleet sought a battle";
@@ -442,7 +445,7 @@ TEST_F(CarrierRaidInGameTest, AFleetMetByDayIsStruckByTheCarriersItMetAndSailsOn
     EXPECT_LT(HullOf(doc, allied).steps, hullBefore.steps) << "the strike hit the Allied fleet";
     ASSERT_GE(doc.m_TFArray.IndexOfObject(allied), 0) << "the Allied fleet kept ships";
     EXPECT_GT(IndexOnRoute(cells, allied->GetPosition()), metAt) << "it sailed on past the meeting";
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
 }
 
 } // namespace

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "airops/BombingForceView.h"
 #include "core/CheckFlags.h"
 #include "core/TurnPhases.h"
-#include "airops/BombingForceView.h"
 #include "document/TamrelDoc.h"
 #include "maps/MainMapView.h"
 #include "model/Air.h"
@@ -42,12 +42,12 @@
 #include "naval/SSBattleRules.h"
 #include "naval/SSBattleView.h"
 #include "naval/SeaBattleView.h"
-#include "naval/ShipDamageWnd.h"
 #include "naval/SubmarineEncounterDlg.h"
 #include "naval/TargetTypeDlg.h"
 #include "platform/Dialog.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
+#include "shell/ShipDamageWnd.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "tests/shell/RouteAtSea.h"

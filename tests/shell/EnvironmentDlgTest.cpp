@@ -15,6 +15,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/EnvironmentDlg.h"
 #include "shell/EnvironmentLayout.h"
+#include "shell/OperationState.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/ModalStep.h"
@@ -447,23 +448,25 @@ TEST_F(EnvironmentDlgTest, TheCommandIsOfferedOnTheTitleScreenAndElsewhereOnlyWh
         const char* what;
         bool title;
         int phase;
-        int CMainFrame::*busyFlag;
+        int& (*busyFlag)(CMainFrame&);
         bool enabled;
     } cases[] = {
         {"title screen", true, 0, nullptr, true},
-        {"title screen while a step runs", true, 400, &CMainFrame::m_bStepRunning, true},
+        {"title screen while a step runs", true, 400,
+         [](CMainFrame& f) -> int& { return OperationStateOf(f).m_bStepRunning; }, true},
         {"operation phase", false, 400, nullptr, true},
         {"patrol phase", false, 300, nullptr, true},
-        {"operation phase with a dialog open", false, 400, &CMainFrame::m_bDialogBusy, false},
-        {"operation phase in scale mode", false, 400, &CMainFrame::m_bScaleMode, false},
+        {"operation phase with a dialog open", false, 400, [](CMainFrame& f) -> int& { return f.m_bDialogBusy; },
+         false},
+        {"operation phase in scale mode", false, 400, [](CMainFrame& f) -> int& { return f.m_bScaleMode; }, false},
         {"a phase the player does not act in", false, 500, nullptr, false},
     };
     for (const auto& c : cases) {
         frame->SetActiveView(c.title ? frame->m_pTitleView : other);
         doc->m_SinarioHeader.m_nPhase = c.phase;
-        if (c.busyFlag) frame->*c.busyFlag = 1;
+        if (c.busyFlag) c.busyFlag(*frame) = 1;
         EXPECT_EQ(AfxIsCommandEnabled(frame, ID_ENVIRONMENT_SETTINGS) != FALSE, c.enabled) << c.what;
-        if (c.busyFlag) frame->*c.busyFlag = 0;
+        if (c.busyFlag) c.busyFlag(*frame) = 0;
     }
     frame->SetActiveView(frame->m_pTitleView);
     app.Exit();

@@ -31,6 +31,7 @@
 #include "naval/RouteSelectDlg.h"
 #include "platform/WinTypes.h"
 #include "resources/ResourceIds.h"
+#include "shell/ForceOrganizeFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
 #include "shell/RegisteredMessages.h"
@@ -179,7 +180,7 @@ TEST_F(FleetFormedAtKureTest, AFleetFormedAtKureIsNamedAndSailsANewRouteThatTheN
     PopupCommand departure(OperationCommand::FleetDeparture, kure);
     Post(TurnStep::OperationCommand, reinterpret_cast<LPARAM>(static_cast<IOperationCommandSource*>(&departure)));
     app.H().PumpUntilIdle();
-    CForceOrganize* organize = frame->GetForceOrganize();
+    CForceOrganize* organize = frame->ForceOrganize().GetForceOrganize();
     ASSERT_NE(organize, nullptr) << "plotting the route";
     EXPECT_EQ(organize->GetMoveMode(), kMoveModeRoute);
     EXPECT_EQ(organize->GetLastPoint(), kure->GetOffshorePoint());
@@ -243,7 +244,7 @@ TEST_F(FleetFormedAtKureTest, AFleetFormedAtKureIsNamedAndSailsANewRouteThatTheN
     EXPECT_EQ(kure->m_RegisteredRutes.GetSize(), 1) << "a chosen route is not registered again";
     ASSERT_TRUE(RunUntilPlayerWaits());
     EXPECT_EQ(second->GetPortBase(), yokosuka) << "the chosen route took it into Yokosuka";
-    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
 
     // The menu's route list shows the registered route.
     Step<CRouteListDlg>([&](CRouteListDlg& dlg) {

@@ -23,6 +23,7 @@
 #include "naval/ForceShipSelectLayout.h"
 #include "naval/MoveModeDlg.h"
 #include "naval/MoveModeLayout.h"
+#include "shell/ForceOrganizeFlow.h"
 #include "shell/HoverListBox.h"
 #include "shell/MapSelectionCommands.h"
 #include "shell/RegisteredMessages.h"
@@ -86,7 +87,7 @@ TEST_F(ForceDataInGameTest, TheSheetOfAFleetFormedAtKureFollowsItFromThePanel) {
              reinterpret_cast<LPARAM>(static_cast<IOperationCommandSource*>(&departure)));
     app.H().PumpUntilIdle();
     ASSERT_EQ(chosen.size(), 2u);
-    CForceOrganize* organize = frame->GetForceOrganize();
+    CForceOrganize* organize = frame->ForceOrganize().GetForceOrganize();
     ASSERT_NE(organize, nullptr);
     // The plot as the map posts it: a leg out to sea, then the last leg into Yokosuka.
     const CPoint from = kure->GetOffshorePoint();

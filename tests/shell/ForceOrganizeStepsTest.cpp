@@ -24,8 +24,10 @@
 #include "platform/View.h"
 #include "platform/WindowDefs.h"
 #include "platform/Wnd.h"
+#include "shell/ForceOrganizeFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/StepStandIns.h"
@@ -214,7 +216,7 @@ protected:
     }
     // Moves the cursor and confirms the leg with the step.
     std::vector<TurnStep> Leg(CPoint to, TurnStep step = TurnStep::AddLeg, LPARAM lParam = 0) {
-        frame->GetForceOrganize()->SetCursorPoint(to);
+        frame->ForceOrganize().GetForceOrganize()->SetCursorPoint(to);
         return Run(step, lParam);
     }
     bool StandInRan(StepStandIn id) const {
@@ -262,8 +264,8 @@ TEST_F(ForceOrganizeStepsTest, ANewFleetFormedAtABaseSailsItsRouteIntoPortAndThe
     g_script.modeButtons = {1};
     EXPECT_EQ(Command(OperationCommand::FleetDeparture, kure),
               (std::vector<TurnStep>{TurnStep::OperationCommand, TurnStep::MoveMode}));
-    ASSERT_NE(frame->GetForceOrganize(), nullptr);
-    CForceOrganize* organize = frame->GetForceOrganize();
+    ASSERT_NE(frame->ForceOrganize().GetForceOrganize(), nullptr);
+    CForceOrganize* organize = frame->ForceOrganize().GetForceOrganize();
     EXPECT_EQ(g_script.shipSelectKinds, std::vector<int>{kOrganizeTaskForce});
     EXPECT_EQ(g_script.modeForceFlags, std::vector<int>{0}) << "a new force";
     EXPECT_EQ(organize->GetMoveMode(), kMoveModeRoute);
@@ -281,7 +283,7 @@ TEST_F(ForceOrganizeStepsTest, ANewFleetFormedAtABaseSailsItsRouteIntoPortAndThe
     EXPECT_EQ(map->m_mapCalls.back(), "AnimateForceMove");
     EXPECT_EQ(Run(TurnStep::MoveOver), (std::vector<TurnStep>{TurnStep::MoveOver, TurnStep::NextOperation}));
 
-    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
     EXPECT_EQ(map->m_plotting.back(), nullptr);
     const std::vector<CPoint> route = {CPoint(100, 100), CPoint(110, 100), CPoint(120, 110)};
     ASSERT_EQ(kure->m_RegisteredRutes.GetSize(), 1);
@@ -303,7 +305,7 @@ TEST_F(ForceOrganizeStepsTest, ANewFleetFormedAtABaseSailsItsRouteIntoPortAndThe
         EXPECT_EQ(ship->m_pLocation, made);
     EXPECT_EQ(ships[2]->m_pLocation, kure);
     EXPECT_EQ(map->m_selected.back(), made);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
 }
 
 TEST_F(ForceOrganizeStepsTest, AFleetInPortSetsOutFromItsPortsAnchorageOnAnOperationVoyage) {
@@ -312,7 +314,7 @@ TEST_F(ForceOrganizeStepsTest, AFleetInPortSetsOutFromItsPortsAnchorageOnAnOpera
     EXPECT_EQ(Command(OperationCommand::PortDeparture, inPort),
               (std::vector<TurnStep>{TurnStep::OperationCommand, TurnStep::MoveMode}));
     EXPECT_EQ(g_script.modeForceFlags, std::vector<int>{1}) << "the force exists: its cancel says so";
-    CForceOrganize* organize = frame->GetForceOrganize();
+    CForceOrganize* organize = frame->ForceOrganize().GetForceOrganize();
     ASSERT_NE(organize, nullptr);
     EXPECT_EQ(organize->GetMoveMode(), kMoveModeOperation);
     EXPECT_EQ(organize->GetLastPoint(), CPoint(100, 100));
@@ -328,7 +330,7 @@ TEST_F(ForceOrganizeStepsTest, AFleetInPortSetsOutFromItsPortsAnchorageOnAnOpera
     EXPECT_EQ(Run(TurnStep::MoveOver), (std::vector<TurnStep>{TurnStep::MoveOver, TurnStep::NextOperation}));
     EXPECT_EQ(panel.m_hWnd, nullptr);
     frame->m_pPointPanel = nullptr;
-    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
     EXPECT_EQ(Points(inPort->m_Move), (std::vector<CPoint>{CPoint(100, 100), CPoint(130, 140)}));
     EXPECT_EQ(inPort->GetMoveMode(), kMoveModeOperation);
     EXPECT_EQ(inPort->m_pTarget, nullptr);
@@ -346,16 +348,16 @@ TEST_F(ForceOrganizeStepsTest, AFleetOnARouteIsAskedBeforeItIsPutOnAnOperationVo
     EXPECT_EQ(m_told->Questions()[0], expected.GetString());
     EXPECT_EQ(atSea->GetMoveMode(), kMoveModeRoute);
     EXPECT_EQ(atSea->m_pTarget, kure);
-    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
 
     m_told->AnswerQuestions(kNoticeYes);
     Command(OperationCommand::ForceMove, atSea);
     EXPECT_EQ(atSea->GetMoveMode(), kMoveModeOperation);
     EXPECT_EQ(atSea->m_pTarget, nullptr);
-    CForceOrganize* organize = frame->GetForceOrganize();
+    CForceOrganize* organize = frame->ForceOrganize().GetForceOrganize();
     ASSERT_NE(organize, nullptr);
-    EXPECT_EQ(frame->m_nPendingOrder, 12);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, 12);
     EXPECT_EQ(organize->GetLastPoint(), CPoint(150, 150));
     EXPECT_EQ(map->m_plotting.back(), organize);
 
@@ -367,18 +369,18 @@ TEST_F(ForceOrganizeStepsTest, AFleetOnARouteIsAskedBeforeItIsPutOnAnOperationVo
     EXPECT_EQ(Run(TurnStep::CancelPlot), std::vector<TurnStep>{TurnStep::CancelPlot});
     EXPECT_EQ(panel.m_hWnd, nullptr);
     frame->m_pPointPanel = nullptr;
-    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
     EXPECT_EQ(map->m_plotting.back(), nullptr);
     EXPECT_EQ(atSea->m_Move.GetCount(), 0);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
 }
 
 TEST_F(ForceOrganizeStepsTest, OnlyARouteIsAskedAboutBeforeAWaypointVoyage) {
     atSea->m_nMoveMode = kMoveModeWaypoints;
     Command(OperationCommand::WaypointVoyage, atSea);
     EXPECT_TRUE(m_told->Questions().empty());
-    ASSERT_NE(frame->GetForceOrganize(), nullptr);
-    EXPECT_EQ(frame->GetForceOrganize()->GetMoveMode(), kMoveModeWaypoints);
+    ASSERT_NE(frame->ForceOrganize().GetForceOrganize(), nullptr);
+    EXPECT_EQ(frame->ForceOrganize().GetForceOrganize()->GetMoveMode(), kMoveModeWaypoints);
     EXPECT_EQ(atSea->m_pTarget, kure) << "not asked, not cleared";
 
     atSea->m_nMoveMode = kMoveModeRoute;
@@ -392,7 +394,7 @@ TEST_F(ForceOrganizeStepsTest, OnlyARouteIsAskedAboutBeforeAWaypointVoyage) {
 
 TEST_F(ForceOrganizeStepsTest, TakingBackALegWithOnlyTheDepartureKeepsTheDeparture) {
     SailOnAnOperationVoyage();
-    CForceOrganize* organize = frame->GetForceOrganize();
+    CForceOrganize* organize = frame->ForceOrganize().GetForceOrganize();
     ASSERT_NE(organize, nullptr);
     organize->SetCursorPoint(CPoint(120, 100));
     Run(TurnStep::UndoLeg);
@@ -436,25 +438,25 @@ TEST_F(ForceOrganizeStepsTest, ANewForceGoesBackToItsShipsWhenTheMovementModeIsC
               (std::vector<TurnStep>{TurnStep::OperationCommand, TurnStep::MoveMode, TurnStep::MoveMode}));
     EXPECT_EQ(g_script.shipSelectHandedBack, (std::vector<bool>{false, true}));
     EXPECT_EQ(g_script.shipSelectKinds, (std::vector<int>{kOrganizeSubmarineForce, kOrganizeSubmarineForce}));
-    ASSERT_NE(frame->GetForceOrganize(), nullptr);
-    EXPECT_EQ(frame->GetForceOrganize()->GetMoveMode(), kMoveModeWaypoints);
-    EXPECT_EQ(frame->GetForceOrganize()->GetShips()->GetSize(), 2);
+    ASSERT_NE(frame->ForceOrganize().GetForceOrganize(), nullptr);
+    EXPECT_EQ(frame->ForceOrganize().GetForceOrganize()->GetMoveMode(), kMoveModeWaypoints);
+    EXPECT_EQ(frame->ForceOrganize().GetForceOrganize()->GetShips()->GetSize(), 2);
 
     EXPECT_EQ(Run(TurnStep::CancelPlot), (std::vector<TurnStep>{TurnStep::CancelPlot, TurnStep::MoveMode}));
     EXPECT_EQ(g_script.shipSelectHandedBack, (std::vector<bool>{false, true, true}));
-    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
     EXPECT_EQ(doc->m_SFArray.GetSize(), 0);
 }
 
 TEST_F(ForceOrganizeStepsTest, WithoutTheShipSelectionNoForceIsFormedAndOtherCommandsStandIn) {
     EXPECT_EQ(Command(OperationCommand::FleetDeparture, kure), std::vector<TurnStep>{TurnStep::OperationCommand});
-    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
 
     Command(OperationCommand::TemporaryTransport, kure); // a material move to a neighbour: not there yet
     EXPECT_TRUE(StandInRan(StepStandIn::OperationOrders));
-    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
+    EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
     // The plotting steps without a force being organised do nothing.
     EXPECT_EQ(Run(TurnStep::AddLeg), std::vector<TurnStep>{TurnStep::AddLeg});
     EXPECT_EQ(Run(TurnStep::FinishPlot), std::vector<TurnStep>{TurnStep::FinishPlot});
@@ -463,26 +465,26 @@ TEST_F(ForceOrganizeStepsTest, WithoutTheShipSelectionNoForceIsFormedAndOtherCom
 
 TEST_F(ForceOrganizeStepsTest, ALoadedGameGivesUpTheForceBeingOrganised) {
     SailOnAnOperationVoyage();
-    ASSERT_NE(frame->GetForceOrganize(), nullptr);
+    ASSERT_NE(frame->ForceOrganize().GetForceOrganize(), nullptr);
     frame->ReturnFromDataScreen(0);
-    EXPECT_NE(frame->GetForceOrganize(), nullptr) << "a save keeps it";
+    EXPECT_NE(frame->ForceOrganize().GetForceOrganize(), nullptr) << "a save keeps it";
     frame->ReturnFromDataScreen(1);
-    EXPECT_EQ(frame->GetForceOrganize(), nullptr);
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
     EXPECT_EQ(map->m_plotting.back(), nullptr);
 }
 
 TEST_F(ForceOrganizeStepsTest, TheFramesRangeAndBaseCountsFollowTheCursor) {
-    EXPECT_EQ(frame->GetOrganizeRemainingRange(), 0);
+    EXPECT_EQ(frame->ForceOrganize().GetOrganizeRemainingRange(), 0);
     SailOnAnOperationVoyage();
-    CForceOrganize* organize = frame->GetForceOrganize();
+    CForceOrganize* organize = frame->ForceOrganize().GetForceOrganize();
     ASSERT_NE(organize, nullptr);
     organize->SetCursorPoint(CPoint(103, 104));
-    EXPECT_EQ(frame->GetOrganizeRemainingRange(), 120);
+    EXPECT_EQ(frame->ForceOrganize().GetOrganizeRemainingRange(), 120);
     organize->SetCursorPoint(CPoint(99, 98)); // 2.2 cells from Kure at (98, 96)
-    EXPECT_EQ(frame->CountBasesNearOrganize(1), 1);
+    EXPECT_EQ(frame->ForceOrganize().CountBasesNearOrganize(1), 1);
     organize->SetCursorPoint(CPoint(110, 110));
-    EXPECT_EQ(frame->CountBasesNearOrganize(1), 0);
+    EXPECT_EQ(frame->ForceOrganize().CountBasesNearOrganize(1), 0);
 }
 
 } // namespace

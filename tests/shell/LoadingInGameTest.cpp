@@ -19,6 +19,7 @@
 #include "naval/LoadingDlg.h"
 #include "naval/LoadingLayout.h"
 #include "naval/LoadingSession.h"
+#include "shell/OperationState.h"
 #include "tests/support/GameInProgress.h"
 #include "tests/support/PlayerInput.h"
 
@@ -82,7 +83,7 @@ TEST_F(LoadingInGameTest, KuresLoadingSuppliesItsShipsAndCountsAsTheOperation) {
         EXPECT_EQ(ship->m_nState, kShipStateMoved);
         EXPECT_EQ(ship->GetNewestSnapshot(), nullptr);
     }
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1)
         << "the order and the Allies' answer used a command";
 }

@@ -19,6 +19,7 @@
 #include "model/Base.h"
 #include "model/Ship.h"
 #include "model/TF.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
 #include "tests/shell/AppStart.h"
@@ -66,8 +67,8 @@ protected:
     void TearDown() override {
         CMainFrame::s_parts.carrierLandingDlg = m_previousRunner;
         g_landingNotices = nullptr;
-        delete frame->m_pRaid;
-        frame->m_pRaid = nullptr;
+        delete frame->AirMission().m_pRaid;
+        frame->AirMission().m_pRaid = nullptr;
         app.Exit();
     }
     std::unique_ptr<CAirForce> MakeGroup(CBasePoint* source, int mission, int n) {
@@ -103,7 +104,7 @@ TEST_F(MainFrameAirReturnTest, AStrikeHomeToAJapaneseFleetLandsThroughTheCarrier
     doc->m_SinarioHeader.m_anAircrewSkill[kAirNationNavy * 2 + kAirRoleFighter] = 60;
     NoticeRecorder notices;
     g_landingNotices = &notices;
-    frame->ReturnAirForce(group.get());
+    frame->AirMission().ReturnAirForce(group.get());
     EXPECT_EQ(doc->m_SinarioHeader.m_anAircrewSkill[kAirNationNavy * 2 + kAirRoleFighter], 58);
     ASSERT_EQ(notices.Count(), 1u);
     EXPECT_EQ(notices.Notices()[0].caption, CString("練度低下"));
@@ -116,23 +117,23 @@ TEST_F(MainFrameAirReturnTest, AStrikeHomeToAJapaneseFleetLandsThroughTheCarrier
 
 TEST_F(MainFrameAirReturnTest, TheRaidsHeldInterceptorsLandOnceAndAreGone) {
     base->m_nAirfield = 39;
-    frame->m_pRaid = MakeGroup(base, kAirMissionDayBombing, 4).release();
-    frame->m_pRaid->SetInterceptors(MakeGroup(base, kAirMissionInterceptDay, 5).release());
+    frame->AirMission().m_pRaid = MakeGroup(base, kAirMissionDayBombing, 4).release();
+    frame->AirMission().m_pRaid->SetInterceptors(MakeGroup(base, kAirMissionInterceptDay, 5).release());
     NoticeRecorder notices;
-    frame->ReturnHeldInterceptors();
-    EXPECT_EQ(frame->m_pRaid->m_pInterceptors, nullptr);
+    frame->AirMission().ReturnHeldInterceptors();
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pInterceptors, nullptr);
     ASSERT_EQ(notices.Count(), 1u);
     EXPECT_EQ(notices.Notices()[0].text, CString("飛行場能力不足のため不時着機発生せり"));
     EXPECT_LT(base->m_AirList.FindSlot(&fighter), 0) << "the fighters were lost short of the airfield";
     // Nothing is held any more: nothing lands again.
-    frame->ReturnHeldInterceptors();
-    frame->ReturnHeldAirForce();
+    frame->AirMission().ReturnHeldInterceptors();
+    frame->AirMission().ReturnHeldAirForce();
     EXPECT_EQ(notices.Count(), 1u);
 
     // As a group, the same interceptors land without the airfield's check.
-    frame->m_pRaid->SetInterceptors(MakeGroup(base, kAirMissionInterceptDay, 5).release());
-    frame->ReturnHeldAirForce();
-    EXPECT_EQ(frame->m_pRaid->m_pInterceptors, nullptr);
+    frame->AirMission().m_pRaid->SetInterceptors(MakeGroup(base, kAirMissionInterceptDay, 5).release());
+    frame->AirMission().ReturnHeldAirForce();
+    EXPECT_EQ(frame->AirMission().m_pRaid->m_pInterceptors, nullptr);
     const int slot = base->m_AirList.FindSlot(&fighter);
     ASSERT_GE(slot, 0);
     EXPECT_EQ(base->m_AirList.GetCount(slot, CAirList::kMoved), 5);
@@ -142,10 +143,10 @@ TEST_F(MainFrameAirReturnTest, BreakdownsAreToldWithTheOriginBlinkingAndNothingW
     auto group = MakeGroup(base, kAirMissionDayBombing, 8);
     NoticeRecorder notices;
     MarkerBlinkRecorder blinks(notices);
-    frame->ShowAircraftBreakdowns(group.get());
+    frame->AirMission().ShowAircraftBreakdowns(group.get());
     EXPECT_EQ(notices.Count(), 0u);
     group->m_Breakdowns.AddCount(group->m_Breakdowns.FindOrAddSlot(&fighter), CAirList::kNotMoved, 2);
-    frame->ShowAircraftBreakdowns(group.get());
+    frame->AirMission().ShowAircraftBreakdowns(group.get());
     ASSERT_EQ(notices.Count(), 1u);
     EXPECT_EQ(notices.Notices()[0].caption, CString("故障"));
     EXPECT_EQ(notices.Notices()[0].text, CString("零戦           2機"));
@@ -158,7 +159,7 @@ TEST_F(MainFrameAirReturnTest, APatrolOfOneAlwaysComesHomeAndSetsTheBasesPatrolR
     NoticeRecorder notices;
     MarkerBlinkRecorder blinks(notices);
     SeedRandom(3);
-    frame->FinishPatrol(group.get());
+    frame->AirMission().FinishPatrol(group.get());
     ASSERT_EQ(notices.Count(), 1u);
     EXPECT_EQ(notices.Notices()[0].caption, CString("ﾗﾊﾞｳﾙ"));
     EXPECT_EQ(notices.Notices()[0].text, CString("哨戒完了！\n全機帰還"));

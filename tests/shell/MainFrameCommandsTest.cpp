@@ -26,9 +26,11 @@
 #include "platform/Shell.h"
 #include "platform/View.h"
 #include "resources/ResourceIds.h"
+#include "shell/ForceOrganizeFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/MessageDlg.h"
+#include "shell/OperationState.h"
 #include "shell/PopupFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
@@ -183,8 +185,8 @@ TEST_F(MainFrameCommandsTest, PhaseEndInTheOperationPhaseAsksAndOnlyYesEndsIt) {
     EXPECT_EQ(m_text, CString("作戦フェイズを終了しますか？"));
     EXPECT_EQ(m_defaultButton, IDNO);
     EXPECT_EQ(frame->m_bPhaseEndRequested, 0);
-    EXPECT_EQ(frame->m_bPlayerActed, 0);
-    EXPECT_EQ(frame->m_bStepRunning, 0);
+    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
+    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 0);
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 3) << "No changes nothing";
 
     AnswerBox(IDYES);
@@ -193,8 +195,8 @@ TEST_F(MainFrameCommandsTest, PhaseEndInTheOperationPhaseAsksAndOnlyYesEndsIt) {
     EXPECT_EQ(frame->m_bPhaseEndRequested, 1);
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 2) << "the counter ran with the player's pass";
     // The Allies act next, and pass.
-    EXPECT_EQ(frame->m_bPlayerActed, 0);
-    EXPECT_EQ(frame->m_bStepRunning, 1);
+    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
+    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 1);
     EXPECT_EQ(TakeSteps(), std::vector<TurnStep>{TurnStep::NextOperation});
 
     // With a step under way the command asks nothing.
@@ -300,13 +302,13 @@ TEST_F(MainFrameCommandsTest, SkipGreysItsItemInTheBarAndHandsTheMoveToTheAllies
     // On the title screen nothing happens.
     Command(ID_SKIP);
     EXPECT_EQ(frame->GetMenu()->GetMenuState(ID_SKIP, MF_BYCOMMAND) & MF_GRAYED, 0u);
-    EXPECT_EQ(frame->m_bPlayerActed, 0);
+    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
     EXPECT_TRUE(TakeSteps().empty());
 
     OpenMap(TurnPhase::Operation);
     frame->m_bDialogBusy = 1;
     Command(ID_SKIP);
-    EXPECT_EQ(frame->m_bPlayerActed, 0) << "busy";
+    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0) << "busy";
     frame->m_bDialogBusy = 0;
 
     Command(ID_SKIP);
@@ -315,8 +317,8 @@ TEST_F(MainFrameCommandsTest, SkipGreysItsItemInTheBarAndHandsTheMoveToTheAllies
     const UINT state = bar->GetMenuState(ID_SKIP, MF_BYCOMMAND);
     ASSERT_NE(state, kMenuError);
     EXPECT_NE(state & MF_GRAYED, 0u);
-    EXPECT_EQ(frame->m_bPlayerActed, 1);
-    EXPECT_EQ(frame->m_bStepRunning, 1);
+    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
+    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 1);
     EXPECT_EQ(TakeSteps(), std::vector<TurnStep>{TurnStep::NextOperation});
 }
 
@@ -416,12 +418,12 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     Start();
     OpenMap(TurnPhase::Operation);
     for (UINT id : {32843u, 32845u, 32857u, 32863u}) {
-        frame->m_bStepRunning = 0;
+        OperationStateOf(*frame).m_bStepRunning = 0;
         EXPECT_TRUE(Enabled(id)) << id;
-        frame->m_bStepRunning = 1;
+        OperationStateOf(*frame).m_bStepRunning = 1;
         EXPECT_FALSE(Enabled(id)) << id;
     }
-    frame->m_bStepRunning = 0;
+    OperationStateOf(*frame).m_bStepRunning = 0;
     // Screens and dialogs the program does not have yet stay grey. The battle-history frame is
     // taken out for the check: a test of the whole game before this one may have installed it.
     const PopupFrameClasses history = CPopupFrameKinds::Install(PopupKind::History, {});
@@ -433,16 +435,16 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     // The regular-patrol list and the dock list are offered at any time, busy or not.
     EXPECT_TRUE(Enabled(ID_REGULAR_PATROL_LIST));
     EXPECT_TRUE(Enabled(ID_DOCK_LIST));
-    frame->m_bStepRunning = 1;
+    OperationStateOf(*frame).m_bStepRunning = 1;
     EXPECT_TRUE(Enabled(ID_REGULAR_PATROL_LIST));
     EXPECT_TRUE(Enabled(ID_DOCK_LIST));
-    frame->m_bStepRunning = 0;
+    OperationStateOf(*frame).m_bStepRunning = 0;
     // The route list is offered once its dialog is in the program, and not while busy.
     CMainFrame::s_pfnRouteListDlg = [](CWnd*) {};
     EXPECT_TRUE(Enabled(ID_ROUTE_LIST));
-    frame->m_bStepRunning = 1;
+    OperationStateOf(*frame).m_bStepRunning = 1;
     EXPECT_FALSE(Enabled(ID_ROUTE_LIST));
-    frame->m_bStepRunning = 0;
+    OperationStateOf(*frame).m_bStepRunning = 0;
     CMainFrame::s_pfnRouteListDlg = routeList;
     CPopupFrameKinds::Install(PopupKind::History, history);
     // The battle-history settings are offered at any time.
@@ -453,9 +455,9 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     EXPECT_TRUE(Enabled(ID_REGULAR_TRANSPORT_LIST));
     CMainFrame::s_pfnMoveStockListDlg = [](CWnd*) {};
     EXPECT_TRUE(Enabled(ID_REGULAR_TRANSPORT_LIST));
-    frame->m_bStepRunning = 1;
+    OperationStateOf(*frame).m_bStepRunning = 1;
     EXPECT_FALSE(Enabled(ID_REGULAR_TRANSPORT_LIST)) << "not while busy";
-    frame->m_bStepRunning = 0;
+    OperationStateOf(*frame).m_bStepRunning = 0;
 }
 
 TEST_F(MainFrameCommandsTest, BackOneLegIsGreyedWhileOnlyTheDeparturePointIsPlotted) {
@@ -463,14 +465,14 @@ TEST_F(MainFrameCommandsTest, BackOneLegIsGreyedWhileOnlyTheDeparturePointIsPlot
     EXPECT_FALSE(Enabled(ID_UNDO_LEG)) << "no one takes the command on the title screen";
     OpenMap(TurnPhase::Operation);
     EXPECT_TRUE(Enabled(ID_UNDO_LEG)) << "no force being organised";
-    frame->m_pForceOrganize = std::make_unique<CForceOrganize>();
-    CForceOrganize& organize = *frame->m_pForceOrganize;
+    frame->ForceOrganize().m_pForceOrganize = std::make_unique<CForceOrganize>();
+    CForceOrganize& organize = *frame->ForceOrganize().m_pForceOrganize;
     organize.BeginPlot();
     EXPECT_FALSE(Enabled(ID_UNDO_LEG));
     organize.SetCursorPoint(CPoint(10, 10));
     organize.AddLeg();
     EXPECT_TRUE(Enabled(ID_UNDO_LEG));
-    frame->m_pForceOrganize.reset();
+    frame->ForceOrganize().m_pForceOrganize.reset();
 }
 
 // ---- the save-slot screen

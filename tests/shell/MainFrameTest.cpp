@@ -11,6 +11,7 @@
 #include "platform/Menu.h"
 #include "platform/View.h"
 #include "resources/ResourceIds.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
 #include "tests/shell/AppStart.h"
@@ -296,7 +297,7 @@ TEST(MainFrameTest, AStrikeGroupStillInFlightGoesWithTheFrame) {
     int deleted = 0;
     {
         CMainFrame frame;
-        frame.m_pRaid = new MainFrameCountedRaid(deleted);
+        frame.AirMission().m_pRaid = new MainFrameCountedRaid(deleted);
         EXPECT_EQ(0, deleted);
     }
     EXPECT_EQ(1, deleted);

@@ -28,6 +28,7 @@
 #include "platform/WindowDefs.h"
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
@@ -353,22 +354,22 @@ TEST_F(MainFrameTurnStepsTest, AlliedTurnStartsWithThePbyWithOneCommandLeftAndPo
     player.starts = "pby";
     doc->m_SinarioHeader.m_nCommandsLeft = 1;
     doc->m_SinarioHeader.m_bSkipAlliedCommands = 0;
-    frame->m_bPlayerActed = 1;
+    OperationStateOf(*frame).m_bPlayerActed = 1;
     EXPECT_EQ(frame->RunAlliedOperations(), 1);
     EXPECT_EQ(player.calls, std::vector<std::string>{"pby"});
     EXPECT_TRUE(TakeSteps().empty()) << "the action posts its own step";
-    EXPECT_EQ(frame->m_bPlayerActed, 1);
+    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
 
     // Nothing starts: the player's move is next.
     player.starts.clear();
     player.calls.clear();
-    frame->m_bStepRunning = 0;
+    OperationStateOf(*frame).m_bStepRunning = 0;
     EXPECT_EQ(frame->RunAlliedOperations(), 0);
     EXPECT_EQ(player.calls.front(), "pby");
     EXPECT_EQ(player.calls.back(), "routes");
     EXPECT_EQ(TakeSteps(), std::vector<TurnStep>{TurnStep::NextOperation});
-    EXPECT_EQ(frame->m_bPlayerActed, 0);
-    EXPECT_EQ(frame->m_bStepRunning, 1);
+    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
+    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 1);
 
     // The opening turn's skip asks nothing.
     player.calls.clear();

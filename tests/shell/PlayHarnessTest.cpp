@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "air/Patrol.h"
+#include "air/PatrolArray.h"
 #include "app/PlayDriver.h"
 #include "document/GameFile.h"
 #include "document/TamrelDoc.h"
-#include "shell/MainFrame.h"
-#include "air/Patrol.h"
-#include "air/PatrolArray.h"
 #include "model/Base.h"
 #include "model/Ship.h"
+#include "shell/AirMissionFlow.h"
+#include "shell/MainFrame.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/GameInProgress.h"
 
@@ -101,8 +102,8 @@ TEST_F(PlayHarnessTest, TheRegisteredPatrolsGoOutEveryTurnOfTheTwenty) {
         }
         std::sort(wentOut.begin(), wentOut.end());
         EXPECT_EQ(wentOut, bases) << "each patrol once";
-        EXPECT_EQ(frame->m_pRaid, nullptr);
-        EXPECT_EQ(frame->m_pAirOrganize, nullptr);
+        EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
+        EXPECT_EQ(frame->AirMission().m_pAirOrganize, nullptr);
     }
     EXPECT_GT(flights, 20) << "the patrols flew in most turns";
     app->Exit();

@@ -26,6 +26,7 @@
 #include "naval/MoveModeLayout.h"
 #include "naval/RouteSelectDlg.h"
 #include "platform/Menu.h"
+#include "shell/ForceOrganizeFlow.h"
 #include "tests/platform/MenuTestSupport.h"
 #include "tests/support/GameInProgress.h"
 #include "tests/support/ModalStep.h"
@@ -122,7 +123,7 @@ TEST_F(PlotOutOfKureInGameTest, TheEnlargedMapTakesARouteDownTheBungoChannelThat
     // A new route voyage: the plot starts at Kure's anchorage, Kure marked.
     QueueFormingDialogs(2, MoveModeLayout::kButtonRoute);
     OrderFleetDeparture(*map, *kure);
-    CForceOrganize* organize = frame->GetForceOrganize();
+    CForceOrganize* organize = frame->ForceOrganize().GetForceOrganize();
     ASSERT_NE(organize, nullptr) << "plotting";
     ASSERT_EQ(organize->GetLastPoint(), CPoint(354, 156));
     ASSERT_EQ(map->GetFirstMark(), kure);

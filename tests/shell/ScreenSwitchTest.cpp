@@ -21,6 +21,7 @@
 #include "platform/View.h"
 #include "platform/WindowDefs.h"
 #include "resources/ResourceIds.h"
+#include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/RegisteredMessages.h"
@@ -179,7 +180,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartApp());
     }
     void TearDown() override {
-        if (frame) frame->m_pRaid = nullptr;
+        if (frame) frame->AirMission().m_pRaid = nullptr;
         ExitApp();
         for (int k = 1; k < kScreenKindCount; ++k)
             RegisterScreenView(static_cast<ScreenKind>(k), m_registered[k]);
@@ -522,7 +523,7 @@ TEST_F(ScreenSwitchTest, EachSwitchKeepsOrDestroysThePreviousScreenAndSetsTheInp
         // A fresh game each time, so every switch starts from the same screens.
         ASSERT_NO_FATAL_FAILURE(StartApp());
         CMainFrame& f = *frame;
-        f.m_pRaid = air;
+        f.AirMission().m_pRaid = air;
         CTamrelDoc& doc = *f.GetTamrelDoc();
         doc.m_SinarioHeader.m_nPhase = TurnPhase::Materials;
         // The previous screen: the event screen, or the main map for the switch to the event screen.
@@ -549,7 +550,7 @@ TEST_F(ScreenSwitchTest, EachSwitchKeepsOrDestroysThePreviousScreenAndSetsTheInp
             EXPECT_EQ(fromEvent ? f.m_pEventView : f.m_pMainMapView, nullptr) << c.name << ": its slot";
         }
         EXPECT_EQ(doc.m_SinarioHeader.m_nPhase, c.phase < 0 ? 600 : c.phase) << c.name;
-        f.m_pRaid = nullptr;
+        f.AirMission().m_pRaid = nullptr;
     }
     EXPECT_TRUE(Notices().empty());
 }

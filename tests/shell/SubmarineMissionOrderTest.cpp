@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/AlliedComputerPlayer.h"
+#include "app/AlliedPlayerInstall.h"
 #include "core/OperationCommands.h"
 #include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
@@ -18,6 +18,7 @@
 #include "model/Ship.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
@@ -85,7 +86,7 @@ TEST_F(SpecialMissionOrderTest, CommandSixteenSendsTheForceOnItsMission) {
     EXPECT_EQ(force->m_nMissionState, kMissionOutbound);
     EXPECT_EQ(force->m_ptReturn, CPoint(795, 150));
     EXPECT_EQ(force->GetPosition(), CPoint(-1, -1));
-    EXPECT_EQ(frame->m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
     // The player's action: the Allies answer it (their turn, in which nothing starts, ends with
     // the unused routes) and the cycle uses up one command.
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 4);
@@ -104,7 +105,7 @@ TEST_F(SpecialMissionOrderTest, ARefusedForceIsToldWhyAndStays) {
     EXPECT_EQ(std::string(notices.Notices()[0].text), "特殊任務範囲外です");
     EXPECT_EQ(force->m_nMissionState, kMissionNone);
     EXPECT_EQ(force->GetPosition(), CPoint(400, 150));
-    EXPECT_EQ(frame->m_bPlayerActed, 0);
+    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 5);
     EXPECT_TRUE(allies->calls.empty()) << "the Allies do not answer a refused order";
     EXPECT_TRUE(GetRunStepStandIns().empty());

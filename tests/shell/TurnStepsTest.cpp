@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/AlliedComputerPlayer.h"
+#include "app/AlliedPlayerInstall.h"
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "core/TurnPhases.h"
@@ -26,6 +26,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/StepRunBound.h"
@@ -405,7 +406,7 @@ TEST_F(TurnStepsTest, TheOperationPhaseStartsWithTheCommandsOfATurnAndTheSideTha
     EXPECT_EQ(Header().m_nPhase, TurnPhase::Operation);
     EXPECT_EQ(Header().m_nCommandsLeft, 30);
     EXPECT_EQ(AlliedTurns(), 0) << "Japan first: the player is to order";
-    EXPECT_EQ(frame->m_bStepRunning, 0);
+    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 0);
 }
 
 TEST_F(TurnStepsTest, OneCommandATurnRunsOneCycleWithEitherSideFirst) {
@@ -422,17 +423,17 @@ TEST_F(TurnStepsTest, OneCommandATurnRunsOneCycleWithEitherSideFirst) {
         frame->m_bPhaseEndRequested = 0;
         if (c.alliedFirst) {
             // The Allies have acted: the player is to order, and the command is not used yet.
-            frame->m_bPlayerActed = 0;
-            frame->m_bStepRunning = 1;
+            OperationStateOf(*frame).m_bPlayerActed = 0;
+            OperationStateOf(*frame).m_bStepRunning = 1;
             Run(TurnStep::NextOperation);
             EXPECT_EQ(Header().m_nCommandsLeft, 1) << c.name;
             EXPECT_EQ(Header().m_nPhase, TurnPhase::Operation) << c.name;
-            EXPECT_EQ(frame->m_bStepRunning, 0) << c.name;
+            EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 0) << c.name;
             EXPECT_TRUE(SkipOffered()) << c.name;
         }
         // The player passes.
-        frame->m_bPlayerActed = 1;
-        frame->m_bStepRunning = 1;
+        OperationStateOf(*frame).m_bPlayerActed = 1;
+        OperationStateOf(*frame).m_bStepRunning = 1;
         const std::vector<Ran> ran = Run(TurnStep::NextOperation);
         EXPECT_EQ(Header().m_nCommandsLeft, 0) << c.name;
         EXPECT_EQ(AlliedTurns(), c.alliedFirst ? 0 : 1)
@@ -449,8 +450,8 @@ TEST_F(TurnStepsTest, AfterThePhaseEndTheAlliesActUntilTheCommandsRunOut) {
     Header().m_nCommandsLeft = 3;
     Header().m_bAlliedInitiative = 0;
     frame->m_bPhaseEndRequested = 1;
-    frame->m_bPlayerActed = 1;
-    frame->m_bStepRunning = 1;
+    OperationStateOf(*frame).m_bPlayerActed = 1;
+    OperationStateOf(*frame).m_bStepRunning = 1;
     Run(TurnStep::NextOperation);
     EXPECT_EQ(AlliedTurns(), 3) << "one Allied action a command";
     EXPECT_EQ(Header().m_nPhase, TurnPhase::Materials);
@@ -460,11 +461,11 @@ TEST_F(TurnStepsTest, AfterThePhaseEndTheAlliesActUntilTheCommandsRunOut) {
 TEST_F(TurnStepsTest, TheCounterWorksOnlyInTheOperationPhase) {
     Header().m_nPhase = TurnPhase::Patrol;
     Header().m_nCommandsLeft = 1;
-    frame->m_bPlayerActed = 1;
-    frame->m_bStepRunning = 1;
+    OperationStateOf(*frame).m_bPlayerActed = 1;
+    OperationStateOf(*frame).m_bStepRunning = 1;
     EXPECT_TRUE(Run(TurnStep::NextOperation).size() == 1);
     EXPECT_EQ(Header().m_nCommandsLeft, 1);
-    EXPECT_EQ(frame->m_bStepRunning, 1);
+    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 1);
 }
 
 // ---- the end of a scenario
@@ -567,7 +568,7 @@ TEST_F(TurnStepsTest, AScreensEndCodeFirstStartsTheWipeAndOnTheSecondDeliveryDoe
         EXPECT_FALSE(SkipOffered()) << code;
 
         // The map's wipe is over: it posts the follow-up.
-        frame->m_bPlayerActed = 0;
+        OperationStateOf(*frame).m_bPlayerActed = 0;
         Run(c.step);
         EXPECT_EQ(map->m_transitions, std::vector<int>{c.transition}) << code << ": no second wipe";
         if (c.step == TurnStep::DiplomacyClosed) {
@@ -662,8 +663,8 @@ TEST_F(TurnStepsTest, AStepThatWouldRunForEverIsStoppedAndReported) {
     Header().m_nCommandsLeft = 1000000;
     Header().m_bAlliedInitiative = 0;
     frame->m_bPhaseEndRequested = 1;
-    frame->m_bPlayerActed = 1;
-    frame->m_bStepRunning = 1;
+    OperationStateOf(*frame).m_bPlayerActed = 1;
+    OperationStateOf(*frame).m_bStepRunning = 1;
     const std::vector<Ran> ran = Run(TurnStep::NextOperation, 0, 100000);
     EXPECT_TRUE(m_drained);
     const std::vector<std::string> notices = m_told->Texts();

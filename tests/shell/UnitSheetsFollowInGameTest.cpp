@@ -34,13 +34,14 @@
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "model/Weather.h"
-#include "naval/BattleScreenView.h"
 #include "naval/ForceNameDlg.h"
 #include "naval/ForceShipSelectDlg.h"
 #include "naval/ForceShipSelectLayout.h"
 #include "naval/MoveModeDlg.h"
 #include "naval/MoveModeLayout.h"
 #include "naval/SeaBattleView.h"
+#include "shell/BattleScreenView.h"
+#include "shell/ForceOrganizeFlow.h"
 #include "shell/HoverListBox.h"
 #include "shell/MapSelectionCommands.h"
 #include "shell/RegisteredMessages.h"
@@ -237,7 +238,7 @@ TEST_P(UnitSheetsFollowInGameTest, KuresFleetAndShipSheetsFollowTheFleetIntoABat
              reinterpret_cast<LPARAM>(static_cast<IOperationCommandSource*>(&departure)));
     app.H().PumpUntilIdle();
     ASSERT_EQ(chosen.size(), 3u) << "Kure has three ships to sail";
-    CForceOrganize* organize = frame->GetForceOrganize();
+    CForceOrganize* organize = frame->ForceOrganize().GetForceOrganize();
     ASSERT_NE(organize, nullptr);
     const CPoint from = kure->GetOffshorePoint();
     const CPoint to = yokosuka->GetOffshorePoint();

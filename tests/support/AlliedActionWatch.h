@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "ai/AlliedComputerPlayer.h"
+#include "app/AlliedPlayerInstall.h"
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganize.h"
 #include "core/TurnSteps.h"
@@ -87,6 +87,9 @@ public:
     int ThinkAirMove() override { return m_player->ThinkAirMove(); }
     int MoveUnmovedRoutes() override { return m_player->MoveUnmovedRoutes(); }
     int ThinkAirborneOperation(LandAttackOrder& order) override { return m_player->ThinkAirborneOperation(order); }
+    int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) override {
+        return m_player->OrganizeAlliedInterception(raid, defender);
+    }
     int ThinkLandMove() override {
         const std::map<CBase*, int> before = Garrisons();
         const int answer = m_player->ThinkLandMove();

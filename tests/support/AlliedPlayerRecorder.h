@@ -1,8 +1,9 @@
 #pragma once
 // Records what the operation phase's driver and the land attack's step ask of the Allied player, in
-// order, by name: "pby", "land", "air", "sea", "airmove", "landmove", "routes", "airborne". Each
-// question goes on to the player it wraps (the computer player, as the program installs it) and
-// takes its answer; without one, the answer is 1 for the question named in starts, else 0.
+// order, by name: "pby", "land", "air", "sea", "airmove", "landmove", "routes", "airborne", and the
+// raid's step's "intercept". Each question goes on to the player it wraps (the computer player, as
+// the program installs it) and takes its answer; without one, the answer is 1 for the question
+// named in starts, else 0.
 //
 //     InstallAlliedComputerPlayer(*frame);
 //     AlliedPlayerRecorder allies(frame->m_pAlliedPlayer);
@@ -34,6 +35,9 @@ public:
     }
     int ThinkAirborneOperation(LandAttackOrder& order) override {
         return Ask("airborne", [&order](IAlliedPlayer& p) { return p.ThinkAirborneOperation(order); });
+    }
+    int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) override {
+        return Ask("intercept", [&](IAlliedPlayer& p) { return p.OrganizeAlliedInterception(raid, defender); });
     }
 
     int Count(const std::string& what) const { return static_cast<int>(std::count(calls.begin(), calls.end(), what)); }

@@ -3,7 +3,7 @@
 // frame; installed into the document for the life of the object.
 //
 //     AlliedStepRecorder steps(doc);
-//     doc.ThinkSea(nullptr);
+//     CAlliedSeaThinking(doc).ThinkSea(nullptr);
 //     ASSERT_EQ(steps.posts.size(), 1u);
 //     EXPECT_EQ(steps.posts[0].step, TurnStep::AlliedSeaMove);
 #include <memory>

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "airops/BombingBaseView.h"
-#include "naval/ShipDamageWnd.h"
 #include "platform/HeadlessHarness.h"
 #include "shell/MainFrame.h"
+#include "shell/ShipDamageWnd.h"
 
 inline bool PlayBaseRaidToMap(CHeadlessHarness& h, CMainFrame& frame,
                               const std::function<void(CBombingBaseView&)>& onPanel = {}) {

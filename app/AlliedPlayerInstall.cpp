@@ -1,0 +1,47 @@
+#include "app/AlliedPlayerInstall.h"
+
+#include <memory>
+
+#include "app/FrameAlliedPlayerHost.h"
+#include "document/RoutePhaseMove.h"
+#include "shell/MainFrame.h"
+
+namespace {
+
+// The player with the host it plays through.
+struct InstalledAlliedPlayer {
+    explicit InstalledAlliedPlayer(CMainFrame& frame) : host(frame), player(host) {}
+    CFrameAlliedPlayerHost host;
+    CAlliedComputerPlayer player;
+};
+
+std::unique_ptr<InstalledAlliedPlayer>& InstalledPlayer() {
+    static std::unique_ptr<InstalledAlliedPlayer> installed;
+    return installed;
+}
+
+bool PlanWithInstalledPlayer(CTamrelDoc& doc, CTF& fleet) {
+    InstalledAlliedPlayer* installed = InstalledPlayer().get();
+    return installed && installed->player.PlanRoutePhaseFleet(doc, fleet);
+}
+
+} // namespace
+
+void InstallAlliedComputerPlayer(CMainFrame& frame) {
+    auto& installed = InstalledPlayer();
+    installed = std::make_unique<InstalledAlliedPlayer>(frame);
+    frame.m_pAlliedPlayer = &installed->player;
+    if (CTamrelDoc* doc = frame.GetTamrelDoc()) doc->m_pAlliedStepPoster = &installed->player;
+    SetRoutePhaseFleetPlanner(&PlanWithInstalledPlayer);
+}
+
+CAlliedComputerPlayer* GetInstalledAlliedComputerPlayer() {
+    InstalledAlliedPlayer* installed = InstalledPlayer().get();
+    return installed ? &installed->player : nullptr;
+}
+
+void UninstallAlliedComputerPlayer() {
+    // The frame may be gone already: nothing of it is touched.
+    SetRoutePhaseFleetPlanner(nullptr);
+    InstalledPlayer().reset();
+}

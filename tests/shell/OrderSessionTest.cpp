@@ -1,0 +1,75 @@
+// The session around an order's dialogs: the order pending and the frame busy while it is open,
+// both cleared when it ends, also when the order returns early; and the order that is the
+// player's action handing on to the next operation.
+#include <gtest/gtest.h>
+
+#include "core/OperationCommands.h"
+#include "core/TurnPhases.h"
+#include "core/TurnSteps.h"
+#include "document/TamrelDoc.h"
+#include "shell/MainFrame.h"
+#include "shell/OperationState.h"
+#include "shell/OrderSession.h"
+#include "tests/shell/AppStart.h"
+
+namespace {
+
+class OrderSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.Start());
+        frame = app.Frame();
+        state = &OperationStateOf(*frame);
+    }
+    void TearDown() override { app.Exit(); }
+
+    // An order that leaves before its dialogs are over, as on a Cancel.
+    void OrderThatReturnsEarly(int& pendingInside, int& busyInside) {
+        COrderSession session(*frame, OperationCommand::LandMove, nullptr);
+        pendingInside = state->m_nPendingOrder;
+        busyInside = frame->m_bDialogBusy;
+    }
+
+    AppStart app;
+    CMainFrame* frame = nullptr;
+    COperationState* state = nullptr;
+};
+
+TEST_F(OrderSessionTest, TheOrderIsPendingAndTheFrameBusyUntilTheSessionEnds) {
+    for (const bool hideLargeMap : {true, false}) {
+        int pendingInside = -2;
+        int busyInside = -2;
+        OrderThatReturnsEarly(pendingInside, busyInside);
+        EXPECT_EQ(pendingInside, OperationCommand::LandMove);
+        EXPECT_EQ(busyInside, 1);
+        EXPECT_EQ(state->m_nPendingOrder, -1) << "the session ended on the way out";
+        EXPECT_EQ(frame->m_bDialogBusy, 0);
+
+        COrderSession session(*frame, OperationCommand::Split, nullptr, {.hideLargeMap = hideLargeMap});
+        EXPECT_EQ(state->m_nPendingOrder, OperationCommand::Split);
+        session.End(true);
+        EXPECT_EQ(state->m_nPendingOrder, -1);
+        EXPECT_EQ(frame->m_bDialogBusy, 0);
+        // A second end changes nothing: the frame may be busy again with something else.
+        frame->SetDialogBusy(1);
+        session.End(false);
+        EXPECT_EQ(frame->m_bDialogBusy, 1);
+        frame->SetDialogBusy(0);
+    }
+    EXPECT_EQ(state->m_bPlayerActed, 0) << "ending an order is not an action";
+    EXPECT_EQ(state->m_bStepRunning, 0);
+}
+
+TEST_F(OrderSessionTest, AnOrderThatIsThePlayersActionHandsOnToTheNextOperation) {
+    state->m_nPendingOrder = OperationCommand::SpecialMission;
+    COrderSession::EndUnstarted(*frame);
+    EXPECT_EQ(state->m_nPendingOrder, -1);
+
+    // Outside the operation phase the next operation step does nothing: what the order set stands.
+    frame->GetTamrelDoc()->m_SinarioHeader.m_nPhase = TurnPhase::Patrol;
+    COrderSession::EndAsPlayerAction(*frame, COrderSession::NextOperation::Now);
+    EXPECT_EQ(state->m_bPlayerActed, 1);
+    EXPECT_EQ(state->m_bStepRunning, 1);
+}
+
+} // namespace
