@@ -57,7 +57,7 @@ const char* AttackLine(int kind) {
 
 } // namespace
 
-CBombingBaseView::TargetDialogRunner CBombingBaseView::s_pfnTargetDialog = nullptr;
+Seam<CBombingBaseView::TargetDialogRunner> CBombingBaseView::s_pfnTargetDialog{"CBombingBaseView::s_pfnTargetDialog"};
 IRandomSource* CBombingBaseView::s_pRandom = nullptr;
 
 CBombingBaseView::CBombingBaseView() : CBattleScreenView(kPopupLook) {}
@@ -249,7 +249,7 @@ void CBombingBaseView::NextAttack() {
         return;
     }
     BuildTables();
-    const BaseRaidOrder order = s_pfnTargetDialog ? s_pfnTargetDialog(this, group) : BaseRaidOrder{};
+    const BaseRaidOrder order = s_pfnTargetDialog(this, group);
     if (order.result != IDOK || !group.m_Group.GetAir(order.slot)) {
         FinishRaid();
         return;

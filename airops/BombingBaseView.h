@@ -20,6 +20,7 @@
 #include "platform/Collections.h"
 #include "shell/BattleScreenView.h"
 #include "shell/ScreenInputs.h"
+#include "shell/Seam.h"
 
 class CAirForce;
 class CBase;
@@ -59,9 +60,9 @@ public:
     static constexpr int kShipKindOwnChoice = 7;
     static constexpr int kShipKindAny = 6;
 
-    // The target dialog of a Japanese strike group. Null answers as the end button does.
+    // The target dialog of a Japanese strike group. Not installed, it answers as the end button does.
     using TargetDialogRunner = BaseRaidOrder (*)(CWnd* parent, CAirForce& group);
-    static TargetDialogRunner s_pfnTargetDialog;
+    static Seam<TargetDialogRunner> s_pfnTargetDialog;
     // Where the raid's rules draw their numbers; null: the game's generator. For tests.
     static IRandomSource* s_pRandom;
 

@@ -69,7 +69,8 @@ int RunTargetDialog(CWnd* parent, CAirForce& group, FleetRaidOrder& order) {
 }
 } // namespace
 
-CBombingForceView::TargetDialogRunner CBombingForceView::s_pfnTargetDialog = &RunTargetDialog;
+Seam<CBombingForceView::TargetDialogRunner> CBombingForceView::s_pfnTargetDialog{"CBombingForceView::s_pfnTargetDialog",
+                                                                                 &RunTargetDialog};
 IRandomSource* CBombingForceView::s_pRandom = nullptr;
 
 CBombingForceView::CBombingForceView() : CBattleScreenView(kPanelLook) {
@@ -420,7 +421,7 @@ bool CBombingForceView::OrderAttack(int& slot, int& kind, int& count) {
         return slot >= 0;
     }
     FleetRaidOrder order;
-    if (!s_pfnTargetDialog || s_pfnTargetDialog(this, group, order) != IDOK || order.slot < 0) return false;
+    if (s_pfnTargetDialog(this, group, order) != IDOK || order.slot < 0) return false;
     slot = order.slot;
     kind = order.kind;
     count = order.count < 0 ? order.maximum : order.count;

@@ -18,6 +18,7 @@
 #include "model/ShipArray.h"
 #include "shell/BattleScreenView.h"
 #include "shell/ScreenInputs.h"
+#include "shell/Seam.h"
 
 class CAir;
 class CAirForce;
@@ -65,9 +66,10 @@ public:
     static constexpr int kKindOwnChoice = 7;
 
     // The target dialog of a Japanese strike group: IDOK with the order, IDCANCEL to end the
-    // bombing. Dialog 205 unless a test puts its own answers in; null ends the bombing as a cancel.
+    // bombing. Dialog 205 unless a test puts its own answers in; not installed, it ends
+    // the bombing as a cancel.
     using TargetDialogRunner = int (*)(CWnd* parent, CAirForce& group, FleetRaidOrder& order);
-    static TargetDialogRunner s_pfnTargetDialog;
+    static Seam<TargetDialogRunner> s_pfnTargetDialog;
     // Where the raid's rules draw their numbers; null: the game's generator. For tests.
     static IRandomSource* s_pRandom;
 

@@ -15,6 +15,7 @@
 #include "factory/RailwayTaskDlg.h"
 #include "info/ArmamentListDlg.h"
 #include "info/BaseDataView.h"
+#include "info/ShipDataView.h"
 #include "info/TurnInfoDlg.h"
 #include "land/AirborneJointAttack.h"
 #include "land/AlliedLandAttack.h"
@@ -41,7 +42,6 @@
 #include "shell/CounterAttackFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/OperationOrderTable.h"
-#include "shell/ShipDataParts.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ void InstallFrameParts() {
     CBaseDataView::s_pfnCorpsDisbandDlg = &RunCorpsDisband;
     CBaseDataView::s_pfnDockyardDlg = &RunDockyard;
     parts.forceNameDlg = &RenameForce;
-    GetShipDataParts().airScrapDlg = &RunShipAirScrap;
+    CShipDataView::s_pfnAirScrapDlg = &RunShipAirScrap;
     CMainFrame::s_pfnMoveStockListDlg = &CMoveStockListDlg::Run;
     CMainMapView::s_pfnEncounterAirStrike = &LaunchEncounterAirStrike;
 }

@@ -20,7 +20,7 @@ IMPLEMENT_DYNCREATE(CShipBuildView, CStepScreenView)
 
 using namespace ShipBuildLayout;
 
-CShipBuildView::DockWorkDialog CShipBuildView::s_pfnDockWorkDialog = nullptr;
+Seam<CShipBuildView::DockWorkDialog> CShipBuildView::s_pfnDockWorkDialog{"CShipBuildView::s_pfnDockWorkDialog"};
 
 namespace {
 
@@ -289,7 +289,7 @@ void CShipBuildView::SelectRow(int row) {
 
 void CShipBuildView::OrderDockWork(int dock) {
     CBase* yard = GetRowYard(m_nSelected);
-    if (!yard || dock < 0 || dock >= m_table.count || !s_pfnDockWorkDialog) return;
+    if (!yard || dock < 0 || dock >= m_table.count) return;
     DockOrder order;
     if (!s_pfnDockWorkDialog(this, *Doc(), *yard, m_table, dock, order)) return;
     m_work->OrderDockWork(*yard, m_table, dock, order);

@@ -10,6 +10,7 @@
 #include "model/ObjectChangedNotice.h"
 #include "model/Picture24.h"
 #include "platform/String.h"
+#include "shell/Seam.h"
 #include "shell/StepScreenView.h"
 
 class CShipBuildView : public CStepScreenView {
@@ -18,7 +19,7 @@ public:
     // The dock work dialog: the yard, its dock table and the dock; true with the order on OK.
     using DockWorkDialog = bool (*)(CWnd* parent, CTamrelDoc& doc, CBase& yard, DockTable& table, int dock,
                                     DockOrder& order);
-    static DockWorkDialog s_pfnDockWorkDialog;
+    static Seam<DockWorkDialog> s_pfnDockWorkDialog;
 
     CShipBuildView();
     ~CShipBuildView() override;

@@ -14,6 +14,7 @@
 #include "platform/View.h"
 #include "shell/MainFrameSeams.h"
 #include "shell/ObjectChangedListener.h"
+#include "shell/Seam.h"
 
 class CBase;
 class CInPortShipDlg;
@@ -56,9 +57,9 @@ public:
     // The dialogs of other folders over the base, installed at start-up (true after OK): scrapping
     // its aircraft, disbanding its land units and its dockyard. While one is missing its button
     // tells the player so.
-    static inline BaseDialogRunner s_pfnAirScrapDlg = nullptr;
-    static inline BaseDialogRunner s_pfnCorpsDisbandDlg = nullptr;
-    static inline BaseDialogRunner s_pfnDockyardDlg = nullptr;
+    static inline Seam<BaseDialogRunner> s_pfnAirScrapDlg{"CBaseDataView::s_pfnAirScrapDlg"};
+    static inline Seam<BaseDialogRunner> s_pfnCorpsDisbandDlg{"CBaseDataView::s_pfnCorpsDisbandDlg"};
+    static inline Seam<BaseDialogRunner> s_pfnDockyardDlg{"CBaseDataView::s_pfnDockyardDlg"};
 
 protected:
     BOOL OnEraseBkgnd(CDC* dc) override;

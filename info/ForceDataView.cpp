@@ -359,7 +359,7 @@ void CForceDataView::PressRename() {
     if (!frame || !m_pForce) return;
     frame->SetDataWindowBusy(1);
     ClearHover(Rename);
-    if (CMainFrame::s_parts.forceNameDlg && CMainFrame::s_parts.forceNameDlg(this, *m_pForce)) {
+    if (CallFramePart(CMainFrame::s_parts, &FrameParts::forceNameDlg, this, *m_pForce)) {
         UpdateTexts();
         Invalidate(TRUE);
         frame->NotifyObjectChanged(kObjectChangedMapPoint, m_pForce);

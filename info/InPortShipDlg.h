@@ -22,6 +22,7 @@
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "shell/HoverListBox.h"
+#include "shell/Seam.h"
 
 class CBase;
 class CShip;
@@ -43,7 +44,8 @@ public:
     // kCountryThailand or kCountryFreeIndia); the ship picked, or nullptr when the player
     // cancelled or no ship was on offer. Tests of the callers may put a recording stand-in here.
     static CShip* PickTransferShip(CWnd* parent, int partner);
-    static inline CShip* (*s_pfnPickTransferShip)(CWnd* parent, int partner) = &CInPortShipDlg::PickTransferShip;
+    static inline Seam<CShip* (*)(CWnd* parent, int partner)> s_pfnPickTransferShip{
+        "CInPortShipDlg::s_pfnPickTransferShip", &CInPortShipDlg::PickTransferShip};
 
     BOOL OnInitDialog() override;
 

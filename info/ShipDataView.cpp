@@ -25,7 +25,6 @@
 #include "platform/Cursor.h"
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
-#include "shell/ShipDataParts.h"
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/MessageDlg.h"
@@ -612,8 +611,8 @@ void CShipDataView::ScrapAircraft() {
     frame->SetDataWindowBusy(1);
     m_bDialogOpen = TRUE;
     ClearHover(m_bScrapHover, kScrapButton.rect);
-    if (ShipDataParts& parts = GetShipDataParts(); parts.airScrapDlg)
-        parts.airScrapDlg(this, *m_pShip);
+    if (s_pfnAirScrapDlg.IsInstalled())
+        s_pfnAirScrapDlg(this, *m_pShip);
     else
         RunStepStandIn(StepStandIn::ScreenWithoutView, "航空機廃棄");
     if (m_pShip) UpdateTexts();

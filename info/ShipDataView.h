@@ -17,6 +17,7 @@
 #include "platform/String.h"
 #include "platform/View.h"
 #include "shell/ObjectChangedListener.h"
+#include "shell/Seam.h"
 
 class CShip;
 class CTamrelDoc;
@@ -36,6 +37,10 @@ public:
     void ShowPreviousShip();
     void ShowNextShip();
     void UpdateTexts();
+
+    // The scrapping of the ship's aircraft, a dialog of another folder installed at start-up.
+    using ShipDialogRunner = void (*)(CWnd* parent, CShip& ship);
+    static inline Seam<ShipDialogRunner> s_pfnAirScrapDlg{"CShipDataView::s_pfnAirScrapDlg"};
 
     void OnInitialUpdate() override;
     void OnDraw(CDC* dc) override;

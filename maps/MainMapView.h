@@ -23,6 +23,7 @@
 #include "platform/String.h"
 #include "platform/View.h"
 #include "shell/MainMapScreen.h"
+#include "shell/Seam.h"
 
 class CAirForce;
 class CAnimationTimer;
@@ -54,8 +55,8 @@ public:
     // installed by their owners. Without them the first order is given and no strike is launched.
     using AttackOrderDialogFn = int (*)(CWnd* parent, CTF* japanese, CTF* allied, int weather, int airStrike);
     using EncounterAirStrikeFn = bool (*)(CTF* striker, CTF* target);
-    static AttackOrderDialogFn s_pfnAttackOrderDlg;
-    static EncounterAirStrikeFn s_pfnEncounterAirStrike;
+    static Seam<AttackOrderDialogFn> s_pfnAttackOrderDlg;
+    static Seam<EncounterAirStrikeFn> s_pfnEncounterAirStrike;
 
     CMainMapView();
     ~CMainMapView() override;

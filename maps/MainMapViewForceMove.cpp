@@ -15,8 +15,8 @@ constexpr UINT kForceStepPeriodMs = 25;
 
 } // namespace
 
-CMainMapView::AttackOrderDialogFn CMainMapView::s_pfnAttackOrderDlg = nullptr;
-CMainMapView::EncounterAirStrikeFn CMainMapView::s_pfnEncounterAirStrike = nullptr;
+Seam<CMainMapView::AttackOrderDialogFn> CMainMapView::s_pfnAttackOrderDlg{"CMainMapView::s_pfnAttackOrderDlg"};
+Seam<CMainMapView::EncounterAirStrikeFn> CMainMapView::s_pfnEncounterAirStrike{"CMainMapView::s_pfnEncounterAirStrike"};
 
 CForceMover& CMainMapView::Mover() {
     if (!m_pMover) {
@@ -94,9 +94,8 @@ void CMainMapView::MoveHost::BlinkMarker(CBasePoint* object) { m_view.BlinkMarke
 void CMainMapView::MoveHost::PostMoveOver() { m_view.PostToFrame(TurnStep::MoveOver); }
 
 int CMainMapView::MoveHost::AskAttackOrder(CTF* japanese, CTF* allied, int weather, int airStrike) {
-    if (s_pfnAttackOrderDlg) return s_pfnAttackOrderDlg(&m_view, japanese, allied, weather, airStrike);
-    // A map without the dialog (tested on its own) gives the first order, as Enter would.
-    return 0;
+    // Without the dialog the stand-in runs and the first order is given, as Enter would.
+    return s_pfnAttackOrderDlg(&m_view, japanese, allied, weather, airStrike);
 }
 
 void CMainMapView::MoveHost::RunSeaSupply(CTF* fleet) {
@@ -115,8 +114,8 @@ int CMainMapView::MoveHost::AskSubmarineIntent(CSF* submarines, CTF* fleet, int 
 }
 
 bool CMainMapView::MoveHost::LaunchEncounterAirStrike(CTF* striker, CTF* target) {
-    // Without the frame's strike installed no aircraft rise, and the fleets meet at sea.
-    return s_pfnEncounterAirStrike && s_pfnEncounterAirStrike(striker, target);
+    // Without the frame's strike installed the stand-in runs, no aircraft rise, and the fleets meet at sea.
+    return s_pfnEncounterAirStrike(striker, target);
 }
 
 bool CMainMapView::MoveHost::SwitchToSeaBattle(CTF* mover, CTF* met, int outcome, int rounds, int day, int moverSide) {

@@ -26,9 +26,16 @@ void CopyRect(CDC& to, CDC& from, const CRect& target, CPoint source) {
     to.BitBlt(target.left, target.top, target.Width(), target.Height(), &from, source.x, source.y, SRCCOPY);
 }
 
+// The target dialog answers the frame itself.
+void RunStrategicTargetDialog(CWnd* parent) {
+    CStrategicBombTargetDlg dlg(parent);
+    dlg.DoModal();
+}
+
 } // namespace
 
-CUsaMapView::TargetDialogRunner CUsaMapView::s_pfnTargetDialog = nullptr;
+Seam<CUsaMapView::TargetDialogRunner> CUsaMapView::s_pfnTargetDialog{"CUsaMapView::s_pfnTargetDialog",
+                                                                     &RunStrategicTargetDialog};
 
 CUsaMapView::CUsaMapView() = default;
 
@@ -102,15 +109,7 @@ void CUsaMapView::OnDraw(CDC* dc) {
     memory.SelectObject(old);
 }
 
-void CUsaMapView::OpenTargetDialog() {
-    if (s_pfnTargetDialog) {
-        s_pfnTargetDialog(this);
-        return;
-    }
-    // The dialog answers the frame itself.
-    CStrategicBombTargetDlg dlg(this);
-    dlg.DoModal();
-}
+void CUsaMapView::OpenTargetDialog() { s_pfnTargetDialog(this); }
 
 LRESULT CUsaMapView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != GetTriggerMessage() || static_cast<int>(wParam) != kTriggerAnimationTick)

@@ -9,6 +9,7 @@
 #include "platform/View.h"
 #include "shell/ScreenInputs.h"
 #include "shell/ScreenWipe.h"
+#include "shell/Seam.h"
 
 class CTamrelDoc;
 
@@ -28,10 +29,10 @@ public:
     void OnDraw(CDC* dc) override;
 
     // The strategic-bombing target dialog runs modally over the view once the map is shown; it posts
-    // TurnStep::StrategicTargetChosen with the chosen target or TurnStep::StrategicTargetCancelled. A runner set here
-    // (tests) opens in its place.
+    // TurnStep::StrategicTargetChosen with the chosen target or TurnStep::StrategicTargetCancelled. A test may put its
+    // own runner in place.
     using TargetDialogRunner = void (*)(CWnd* parent);
-    static TargetDialogRunner s_pfnTargetDialog;
+    static Seam<TargetDialogRunner> s_pfnTargetDialog;
 
     // ---- what the tests read
     int GetMode() const { return m_nMode; }

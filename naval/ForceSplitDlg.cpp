@@ -45,7 +45,7 @@ bool RunForceNameDlg(CWnd* parent, int kind, int& number, CString& name) {
 
 } // namespace
 
-CForceSplitDlg::ForceNameRunner CForceSplitDlg::s_pfnForceName = RunForceNameDlg;
+Seam<CForceSplitDlg::ForceNameRunner> CForceSplitDlg::s_pfnForceName{"CForceSplitDlg::s_pfnForceName", RunForceNameDlg};
 
 CForceSplitDlg::CForceSplitDlg(CWnd* parent) : CShipListsDlg(IDD_FORCE_SPLIT, kPicture, kClientSize, parent) {
     m_buttons = {
@@ -83,7 +83,6 @@ void CForceSplitDlg::Finish() {
     if (!m_bOpen || !m_rules.CanFinish()) return;
     DimPictureButtons(*this, m_buttons);
     const int kind = m_rules.IsSubmarineForce() ? kSubmarineForceKind : kTaskForceKind;
-    if (!s_pfnForceName) return;
     int number = -1;
     CString name;
     if (!s_pfnForceName(this, kind, number, name)) return;

@@ -11,6 +11,7 @@
 #include "naval/ShipListsDlg.h"
 #include "platform/String.h"
 #include "shell/HoverListBox.h"
+#include "shell/Seam.h"
 
 class CBasePoint;
 class CForce;
@@ -28,7 +29,7 @@ public:
     // The force name dialog: kind 1 for a task force, 0 for a submarine force; true with the chosen
     // number (-1 for a typed name) and name on OK. A test may put its own in place.
     using ForceNameRunner = bool (*)(CWnd* parent, int kind, int& number, CString& name);
-    static ForceNameRunner s_pfnForceName;
+    static Seam<ForceNameRunner> s_pfnForceName;
 
     BOOL OnInitDialog() override;
 

@@ -54,7 +54,8 @@ int TrackCells(int finalDistance) {
 
 } // namespace
 
-CLandCannonView::TargetDialogRunner CLandCannonView::s_pfnTargetDialog = &RunBombardTargetDialog;
+Seam<CLandCannonView::TargetDialogRunner> CLandCannonView::s_pfnTargetDialog{"CLandCannonView::s_pfnTargetDialog",
+                                                                             &RunBombardTargetDialog};
 
 CLandCannonView::CLandCannonView() : CBattleScreenView(kPanelLook) {}
 
@@ -380,7 +381,7 @@ void CLandCannonView::AimCoastalGuns(const CShipArray& ships, int weapon, int gu
 
 bool CLandCannonView::ChooseShellingTarget(CBase& base, int weaponGroup, int distance, CShipFireList& fire,
                                            int& target) {
-    return s_pfnTargetDialog && s_pfnTargetDialog(this, &base, weaponGroup, distance, fire, target) == IDOK;
+    return s_pfnTargetDialog(this, &base, weaponGroup, distance, fire, target) == IDOK;
 }
 
 void CLandCannonView::RemoveFleet(CTF* fleet) {

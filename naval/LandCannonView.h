@@ -11,6 +11,7 @@
 #include "naval/ShoreBombardmentRules.h"
 #include "shell/BattleScreenView.h"
 #include "shell/ScreenInputs.h"
+#include "shell/Seam.h"
 
 class CLandCannonView : public CBattleScreenView, public ILandCannonScreen, private IShoreBombardmentHost {
     DECLARE_DYNCREATE(CLandCannonView)
@@ -25,7 +26,7 @@ public:
     // that fire selected in the list, or IDCANCEL.
     using TargetDialogRunner = int (*)(CWnd* parent, CBase* base, int weaponGroup, int distance,
                                        CShipFireList& fireList, int& target);
-    static TargetDialogRunner s_pfnTargetDialog;
+    static Seam<TargetDialogRunner> s_pfnTargetDialog;
 
     CLandCannonView();
 

@@ -33,10 +33,25 @@ IMPLEMENT_DYNAMIC(CLoadingDlg, CDialog)
 
 using namespace LoadingLayout;
 
-CLoadingDlg::ShipDialogRunner CLoadingDlg::s_pfnPortSupplyDlg = nullptr;
-CLoadingDlg::ShipDialogRunner CLoadingDlg::s_pfnFuelUnloadDlg = nullptr;
-CLoadingDlg::ShipDialogRunner CLoadingDlg::s_pfnCarryLoadDlg = nullptr;
-CLoadingDlg::ShipDialogRunner CLoadingDlg::s_pfnAirLoadDlg = nullptr;
+namespace {
+
+// The port's own dialogs of the two modes that only load.
+template <class Dialog> bool RunPortDialog(CWnd* parent, CShip& ship, CBase& base, bool) {
+    Dialog dlg(parent);
+    dlg.m_pShip = &ship;
+    dlg.m_pBase = &base;
+    return dlg.DoModal() == IDOK;
+}
+
+} // namespace
+
+Seam<CLoadingDlg::ShipDialogRunner> CLoadingDlg::s_pfnPortSupplyDlg{"CLoadingDlg::s_pfnPortSupplyDlg",
+                                                                    &RunPortDialog<CPortSupplyDlg>};
+Seam<CLoadingDlg::ShipDialogRunner> CLoadingDlg::s_pfnFuelUnloadDlg{"CLoadingDlg::s_pfnFuelUnloadDlg",
+                                                                    &RunPortDialog<CFuelUnloadDlg>};
+Seam<CLoadingDlg::ShipDialogRunner> CLoadingDlg::s_pfnCarryLoadDlg{"CLoadingDlg::s_pfnCarryLoadDlg",
+                                                                   &CCarryLoadDlg::Run};
+Seam<CLoadingDlg::ShipDialogRunner> CLoadingDlg::s_pfnAirLoadDlg{"CLoadingDlg::s_pfnAirLoadDlg", &CAirLoadDlg::Run};
 
 namespace {
 
@@ -157,36 +172,13 @@ void CLoadingDlg::UseRepairPicture() {
 
 // ---- the dialogs of a ship row
 
-namespace {
+bool CLoadingDlg::PortSupply(CShip& ship, CBase& base) { return s_pfnPortSupplyDlg(this, ship, base, false); }
 
-template <class Dialog> bool RunPortDialog(CWnd* parent, CShip& ship, CBase& base) {
-    Dialog dlg(parent);
-    dlg.m_pShip = &ship;
-    dlg.m_pBase = &base;
-    return dlg.DoModal() == IDOK;
-}
+bool CLoadingDlg::FuelUnload(CShip& ship, CBase& base) { return s_pfnFuelUnloadDlg(this, ship, base, false); }
 
-} // namespace
+bool CLoadingDlg::Cargo(CShip& ship, CBase& base, bool unload) { return s_pfnCarryLoadDlg(this, ship, base, unload); }
 
-bool CLoadingDlg::PortSupply(CShip& ship, CBase& base) {
-    if (s_pfnPortSupplyDlg) return s_pfnPortSupplyDlg(this, ship, base, false);
-    return RunPortDialog<CPortSupplyDlg>(this, ship, base);
-}
-
-bool CLoadingDlg::FuelUnload(CShip& ship, CBase& base) {
-    if (s_pfnFuelUnloadDlg) return s_pfnFuelUnloadDlg(this, ship, base, false);
-    return RunPortDialog<CFuelUnloadDlg>(this, ship, base);
-}
-
-bool CLoadingDlg::Cargo(CShip& ship, CBase& base, bool unload) {
-    if (s_pfnCarryLoadDlg) return s_pfnCarryLoadDlg(this, ship, base, unload);
-    return CCarryLoadDlg::Run(this, ship, base, unload);
-}
-
-bool CLoadingDlg::Aircraft(CShip& ship, CBase& base, bool unload) {
-    if (s_pfnAirLoadDlg) return s_pfnAirLoadDlg(this, ship, base, unload);
-    return CAirLoadDlg::Run(this, ship, base, unload);
-}
+bool CLoadingDlg::Aircraft(CShip& ship, CBase& base, bool unload) { return s_pfnAirLoadDlg(this, ship, base, unload); }
 
 // ---- input
 

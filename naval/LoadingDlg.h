@@ -16,6 +16,7 @@
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "shell/HoverListBox.h"
+#include "shell/Seam.h"
 
 class CBase;
 class CBasePoint;
@@ -30,13 +31,13 @@ public:
     // Set by the caller: the base, or a fleet lying in port.
     CBasePoint* m_pPlace = nullptr;
 
-    // Runners that take the place of the dialogs a ship row opens; each returns true when the
-    // player confirmed it. Unset, the row opens the port's own dialog of its mode.
+    // The dialogs a ship row opens, the port's own of its mode unless a test puts its own in
+    // place; each returns true when the player confirmed it.
     using ShipDialogRunner = bool (*)(CWnd* parent, CShip& ship, CBase& base, bool unload);
-    static ShipDialogRunner s_pfnPortSupplyDlg;
-    static ShipDialogRunner s_pfnFuelUnloadDlg;
-    static ShipDialogRunner s_pfnCarryLoadDlg;
-    static ShipDialogRunner s_pfnAirLoadDlg;
+    static Seam<ShipDialogRunner> s_pfnPortSupplyDlg;
+    static Seam<ShipDialogRunner> s_pfnFuelUnloadDlg;
+    static Seam<ShipDialogRunner> s_pfnCarryLoadDlg;
+    static Seam<ShipDialogRunner> s_pfnAirLoadDlg;
 
     BOOL OnInitDialog() override;
 

@@ -60,7 +60,8 @@ CPoint LinePosition(int side, int position) {
 
 } // namespace
 
-CSeaBattleView::OrderDialogRunner CSeaBattleView::s_pfnOrderDialog = &CSeaBattleView::RunTargetTypeDialog;
+Seam<CSeaBattleView::OrderDialogRunner> CSeaBattleView::s_pfnOrderDialog{"CSeaBattleView::s_pfnOrderDialog",
+                                                                         &CSeaBattleView::RunTargetTypeDialog};
 
 bool CSeaBattleView::RunTargetTypeDialog(CWnd* parent, CShipFireList& fire, const CShipArray& targets, int round,
                                          int range, bool longRange) {
@@ -265,7 +266,7 @@ void CSeaBattleView::ShowLogPanel(PanelPlace place) { ShowPanel(place, kClientSi
 
 bool CSeaBattleView::AskGroupOrder(CShipFireList& fire, const CShipArray& targets, int round, int range,
                                    bool longRange) {
-    return s_pfnOrderDialog && s_pfnOrderDialog(this, fire, targets, round, range, longRange);
+    return s_pfnOrderDialog(this, fire, targets, round, range, longRange);
 }
 
 void CSeaBattleView::StartRound() {

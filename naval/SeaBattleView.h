@@ -11,6 +11,7 @@
 #include "naval/SeaBattleRules.h"
 #include "shell/BattleScreenView.h"
 #include "shell/ScreenInputs.h"
+#include "shell/Seam.h"
 
 class CSeaBattleView : public CBattleScreenView, public ISeaBattleScreen, public ISeaBattleOrders {
     DECLARE_DYNCREATE(CSeaBattleView)
@@ -18,7 +19,7 @@ public:
     // The player's order for one group: the target dialog over the view. Tests put their own answer here.
     using OrderDialogRunner = bool (*)(CWnd* parent, CShipFireList& fire, const CShipArray& targets, int round,
                                        int range, bool longRange);
-    static OrderDialogRunner s_pfnOrderDialog;
+    static Seam<OrderDialogRunner> s_pfnOrderDialog;
     static bool RunTargetTypeDialog(CWnd* parent, CShipFireList& fire, const CShipArray& targets, int round, int range,
                                     bool longRange);
 

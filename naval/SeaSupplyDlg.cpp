@@ -42,7 +42,7 @@ void DrawCell(CDC& dc, const CRect& row, int left, int right, const CString& tex
 
 } // namespace
 
-CSeaSupplyDlg::RefuelRunner CSeaSupplyDlg::s_pfnRefuel = RunRefuelDlg;
+Seam<CSeaSupplyDlg::RefuelRunner> CSeaSupplyDlg::s_pfnRefuel{"CSeaSupplyDlg::s_pfnRefuel", RunRefuelDlg};
 
 CSeaSupplyDlg::CSeaSupplyDlg(CWnd* parent) : CShipListsDlg(IDD_SEA_SUPPLY, kPicture, kClientSize, parent) {
     m_buttons = {
@@ -89,7 +89,7 @@ void CSeaSupplyDlg::RefuelShip(int row) {
     CShip* receiver = m_supply.GetShips().GetAtOrNull(row);
     CShip* supplier = m_supply.GetSelectedCarrierShip();
     // Without a carrier there is nothing to refuel from.
-    if (!receiver || !supplier || !s_pfnRefuel) return;
+    if (!receiver || !supplier) return;
     DimPictureButtons(*this, m_buttons);
     s_pfnRefuel(this, receiver, supplier);
     RepaintLists();

@@ -11,6 +11,7 @@
 #include "naval/SeaSupply.h"
 #include "naval/ShipListsDlg.h"
 #include "shell/HoverListBox.h"
+#include "shell/Seam.h"
 
 class CBasePoint;
 
@@ -31,7 +32,7 @@ public:
 
     // The refuelling of one ship from the chosen carrier; a test may put its own in place.
     using RefuelRunner = int (*)(CWnd* parent, CShip* receiver, CShip* supplier);
-    static RefuelRunner s_pfnRefuel;
+    static Seam<RefuelRunner> s_pfnRefuel;
 
 protected:
     const CShipArray* ShipsOf(const CHoverListBox& list) const override;

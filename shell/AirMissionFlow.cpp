@@ -181,9 +181,9 @@ int CAirMissionFlow::OrganizeInterception() {
             if (m_frame.m_pAlliedPlayer && m_frame.m_pAlliedPlayer->OrganizeAlliedInterception(raid, *defender)) return 1;
             continue;
         }
-        const AirInterceptionDialogRunner dialog = CMainFrame::s_parts.airInterceptionDlg;
         const int mission = InterceptionMissionAgainst(raid.m_nMission, IsTF(defender));
-        std::unique_ptr<CAirOrganize> organiser = dialog ? dialog(&m_frame, defender, mission, &raid) : nullptr;
+        std::unique_ptr<CAirOrganize> organiser =
+            CallFramePart(CMainFrame::s_parts, &FrameParts::airInterceptionDlg, &m_frame, defender, mission, &raid);
         std::unique_ptr<CAirForce> interceptors = organiser ? BuildAirForce(*organiser) : nullptr;
         if (!interceptors) continue;
         doc->RecordEngagedAircraft(*interceptors);

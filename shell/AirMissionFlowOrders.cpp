@@ -58,10 +58,12 @@ std::unique_ptr<CAirOrganize> CAirMissionFlow::OrganizeAirForce(CBasePoint* orig
                                                                 std::unique_ptr<CAirOrganize> reopen) {
     if (!IsAirCommand(m_frame.m_operation.m_nPendingOrder)) return nullptr;
     const int mission = kMissionOfAirCommand[m_frame.m_operation.m_nPendingOrder];
-    if (auto* base = dynamic_cast<CBase*>(origin); base && CMainFrame::s_parts.airOrganizeBaseDlg)
-        return CMainFrame::s_parts.airOrganizeBaseDlg(&m_frame, base, mission, std::move(reopen));
-    if (auto* fleet = dynamic_cast<CTF*>(origin); fleet && CMainFrame::s_parts.airOrganizeForceDlg)
-        return CMainFrame::s_parts.airOrganizeForceDlg(&m_frame, fleet, mission, std::move(reopen));
+    if (auto* base = dynamic_cast<CBase*>(origin))
+        return CallFramePart(CMainFrame::s_parts, &FrameParts::airOrganizeBaseDlg, &m_frame, base, mission,
+                             std::move(reopen));
+    if (auto* fleet = dynamic_cast<CTF*>(origin))
+        return CallFramePart(CMainFrame::s_parts, &FrameParts::airOrganizeForceDlg, &m_frame, fleet, mission,
+                             std::move(reopen));
     return nullptr;
 }
 

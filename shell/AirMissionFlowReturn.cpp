@@ -96,11 +96,11 @@ void CAirMissionFlow::OrderPanelPatrol(CBasePoint* object) {
     CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (!doc || !doc->IsLiveObject(object)) return;
     std::unique_ptr<CAirOrganize> organiser;
-    if (IsBase(object) && CMainFrame::s_parts.airOrganizeBaseDlg)
-        organiser =
-            CMainFrame::s_parts.airOrganizeBaseDlg(&m_frame, static_cast<CBase*>(object), kAirMissionPatrol, nullptr);
-    else if (IsTF(object) && CMainFrame::s_parts.airOrganizeForceDlg)
-        organiser =
-            CMainFrame::s_parts.airOrganizeForceDlg(&m_frame, static_cast<CTF*>(object), kAirMissionPatrol, nullptr);
+    if (IsBase(object))
+        organiser = CallFramePart(CMainFrame::s_parts, &FrameParts::airOrganizeBaseDlg, &m_frame,
+                                  static_cast<CBase*>(object), kAirMissionPatrol, nullptr);
+    else if (IsTF(object))
+        organiser = CallFramePart(CMainFrame::s_parts, &FrameParts::airOrganizeForceDlg, &m_frame,
+                                  static_cast<CTF*>(object), kAirMissionPatrol, nullptr);
     if (organiser) FlyPatrol(std::move(organiser));
 }

@@ -67,8 +67,8 @@ bool CAirborneFlow::ChooseAirborneTarget(CBasePoint* target) {
     doc->CollectJointAttackPoints(*base, candidates);
     if (candidates.GetSize() > 0) {
         if (AskYesNo("協同攻撃を行いますか？")) {
-            const AirborneJointAttackRunner joint = CMainFrame::s_parts.airborneJointAttack;
-            const bool organised = joint && joint(m_frame, *m_airMission.m_pAirOrganize, base, candidates);
+            const bool organised = CallFramePart(CMainFrame::s_parts, &FrameParts::airborneJointAttack, m_frame,
+                                                 *m_airMission.m_pAirOrganize, base, candidates);
             // The game may have gone, or the target left it, while the dialogs were open.
             if (m_frame.GetTamrelDoc() != doc || !doc->IsLiveObject(base)) {
                 if (m_frame.GetTamrelDoc() == doc) m_airMission.EndAirOperation();
@@ -116,9 +116,9 @@ void CAirborneFlow::AfterAirborneDrop() {
     if (!attackers) origin = nullptr;
     std::unique_ptr<CCorpsListPlus> defence;
     if (raid.m_nSide == kSideAllied) {
-        if (target && CMainFrame::s_parts.airborneDefenceDlg)
-            defence = CMainFrame::s_parts.airborneDefenceDlg(m_frame, origin, target, attackers.get(),
-                                                             raid.m_pAirborneTroops.get());
+        if (target)
+            defence = CallFramePart(CMainFrame::s_parts, &FrameParts::airborneDefenceDlg, m_frame, origin, target,
+                                    attackers.get(), raid.m_pAirborneTroops.get());
         m_frame.m_operation.m_bPlayerActed = 0;
     } else {
         m_frame.m_operation.m_bPlayerActed = 1;

@@ -58,9 +58,8 @@ int CCounterAttackFlow::LaunchAirCounterAttack(CTF* ownFleet, CTF* enemyFleet) {
     const std::unique_ptr<CResponseLevel> level = doc->CheckCounterAttack(*ownFleet);
     std::unique_ptr<CAirOrganize> organiser;
     if (ownFleet->IsJapanese()) {
-        if (!CMainFrame::s_parts.fleetResponseDlg) return 0;
-        organiser =
-            CMainFrame::s_parts.fleetResponseDlg(&m_frame, ownFleet, kAirMissionCounterAttack, nullptr, level.get());
+        organiser = CallFramePart(CMainFrame::s_parts, &FrameParts::fleetResponseDlg, &m_frame, ownFleet,
+                                  kAirMissionCounterAttack, nullptr, level.get());
     } else {
         // The computer plans the Allied strike at once.
         organiser = PlanAlliedCounterAttack(*doc, *ownFleet, *enemyFleet, level.get());

@@ -19,9 +19,9 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 
-ForceShipSelectDialogRunner CMainFrame::s_pfnForceShipSelectDlg = nullptr;
-MoveModeDialogRunner CMainFrame::s_pfnMoveModeDlg = nullptr;
-RouteSelectDialogRunner CMainFrame::s_pfnRouteSelectDlg = nullptr;
+Seam<ForceShipSelectDialogRunner> CMainFrame::s_pfnForceShipSelectDlg{"CMainFrame::s_pfnForceShipSelectDlg"};
+Seam<MoveModeDialogRunner> CMainFrame::s_pfnMoveModeDlg{"CMainFrame::s_pfnMoveModeDlg"};
+Seam<RouteSelectDialogRunner> CMainFrame::s_pfnRouteSelectDlg{"CMainFrame::s_pfnRouteSelectDlg"};
 
 namespace {
 
@@ -108,7 +108,6 @@ void StartForceOrganize(CMainFrame& frame, CForceOrganizeFlow& flow, int command
     switch (command) {
     case OperationCommand::FleetDeparture:
     case OperationCommand::SubForceDeparture:
-        if (!CMainFrame::s_pfnForceShipSelectDlg) return flow.EndForceOperation();
         flow.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(&frame, &object, ShipSelectKind(command), nullptr);
         if (!flow.m_pForceOrganize) return flow.EndForceOperation();
         return Post(frame, TurnStep::MoveMode);
@@ -148,9 +147,8 @@ void ChooseMoveMode(CMainFrame& frame, CForceOrganizeFlow& flow) {
     CForceOrganize& organize = *flow.m_pForceOrganize;
     CBasePoint* base = organize.GetOriginBase();
     ShowBaseRoutes(frame, base);
-    const int button = CMainFrame::s_pfnMoveModeDlg
-                           ? CMainFrame::s_pfnMoveModeDlg(&frame, base, organize.GetOriginForce() ? 1 : 0)
-                           : kDialogCancelled;
+    const int button =
+        CMainFrame::s_pfnMoveModeDlg.CallOr(kDialogCancelled, &frame, base, organize.GetOriginForce() ? 1 : 0);
     ShowBaseRoutes(frame, nullptr);
 
     auto plot = [&](int mode) {
@@ -167,8 +165,7 @@ void ChooseMoveMode(CMainFrame& frame, CForceOrganizeFlow& flow) {
         return plot(kMoveModeWaypoints);
     case kModeButtonRouteList: {
         organize.m_nMoveMode = kMoveModeRoute;
-        const int index =
-            CMainFrame::s_pfnRouteSelectDlg ? CMainFrame::s_pfnRouteSelectDlg(&frame, &organize) : kDialogCancelled;
+        const int index = CMainFrame::s_pfnRouteSelectDlg.CallOr(kDialogCancelled, &frame, &organize);
         if (index == kDialogCancelled) return Post(frame, TurnStep::MoveMode);
         organize.SelectRoute(index);
         return Post(frame, TurnStep::FinishPlot);
@@ -177,9 +174,10 @@ void ChooseMoveMode(CMainFrame& frame, CForceOrganizeFlow& flow) {
         break;
     }
     // Cancelled: a force keeps its old orders; a new force goes back to its ships.
-    if (organize.GetOriginForce() || !CMainFrame::s_pfnForceShipSelectDlg) return flow.EndForceOperation();
-    flow.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(
-        &frame, organize.m_pOrigin, ShipSelectKind(frame.m_operation.m_nPendingOrder), std::move(flow.m_pForceOrganize));
+    if (organize.GetOriginForce()) return flow.EndForceOperation();
+    flow.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(&frame, organize.m_pOrigin,
+                                                                ShipSelectKind(frame.m_operation.m_nPendingOrder),
+                                                                std::move(flow.m_pForceOrganize));
     if (!flow.m_pForceOrganize) return flow.EndForceOperation();
     PostStep(frame, TurnStep::MoveMode);
 }

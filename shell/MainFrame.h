@@ -302,15 +302,15 @@ public:
 
     // ==== commands of the turn, the game files and the menus (shell/MainFrameCommands.cpp,
     // shell/MainFrameMenuCommands.cpp) ====
-    // Installed by the dialogs that form and route a sea force; null while they are not part of
-    // the program.
-    static ForceShipSelectDialogRunner s_pfnForceShipSelectDlg;
-    static MoveModeDialogRunner s_pfnMoveModeDlg;
-    static RouteSelectDialogRunner s_pfnRouteSelectDlg;
-    // Installed by the regular-transport list dialog; null while it is not part of the program.
-    static MoveStockListDialogRunner s_pfnMoveStockListDlg;
-    // Installed by the route list dialog; null while it is not part of the program.
-    static RouteListDialogRunner s_pfnRouteListDlg;
+    // Installed by the dialogs that form and route a sea force; not installed, the stand-in runs
+    // and the dialog counts as cancelled.
+    static Seam<ForceShipSelectDialogRunner> s_pfnForceShipSelectDlg;
+    static Seam<MoveModeDialogRunner> s_pfnMoveModeDlg;
+    static Seam<RouteSelectDialogRunner> s_pfnRouteSelectDlg;
+    // Installed by the regular-transport list dialog.
+    static Seam<MoveStockListDialogRunner> s_pfnMoveStockListDlg;
+    // Installed by the route list dialog; the menu greys its command while it is not.
+    static Seam<RouteListDialogRunner> s_pfnRouteListDlg;
     // The dialogs, orders and enlarged map of the screen folders, installed at start-up.
     static inline FrameParts s_parts;
     BOOL IsMainMapActive() const;

@@ -3,34 +3,24 @@
 // simple scale, the duty replaced on every base and the railway list.
 #include "shell/MainFrame.h"
 
-void CMainFrame::OnTurnInfo() {
-    if (s_parts.turnInfoDlg) s_parts.turnInfoDlg(this);
-}
+void CMainFrame::OnTurnInfo() { CallFramePart(s_parts, &FrameParts::turnInfoDlg, this); }
 
-void CMainFrame::OnArmamentList() {
-    if (s_parts.armamentListDlg) s_parts.armamentListDlg(this);
-}
+void CMainFrame::OnArmamentList() { CallFramePart(s_parts, &FrameParts::armamentListDlg, this); }
 
-void CMainFrame::OnRegularPatrolList() {
-    if (s_parts.patrolListDlg) s_parts.patrolListDlg(this);
-}
+void CMainFrame::OnRegularPatrolList() { CallFramePart(s_parts, &FrameParts::patrolListDlg, this); }
 
-void CMainFrame::ShowHistorySettings() {
-    if (s_parts.historySettings) s_parts.historySettings(this, m_pHistoryFrame);
-}
+void CMainFrame::ShowHistorySettings() { CallFramePart(s_parts, &FrameParts::historySettings, this, m_pHistoryFrame); }
 
-void CMainFrame::OnSimpleScale() {
-    if (s_parts.scaleDlg) s_parts.scaleDlg(this);
-}
+void CMainFrame::OnSimpleScale() { CallFramePart(s_parts, &FrameParts::scaleDlg, this); }
 
 void CMainFrame::OnAllConstructionDuty() {
-    if (IsBusy() || !s_parts.allBaseConstructionDlg) return;
+    if (IsBusy()) return;
     SetDialogBusy(1);
-    s_parts.allBaseConstructionDlg(this);
+    CallFramePart(s_parts, &FrameParts::allBaseConstructionDlg, this);
     SetDialogBusy(0);
 }
 
 void CMainFrame::OnRailwayList() {
-    if (IsBusy() || !s_parts.railwayListDlg) return;
-    s_parts.railwayListDlg(this);
+    if (IsBusy()) return;
+    CallFramePart(s_parts, &FrameParts::railwayListDlg, this);
 }

@@ -18,7 +18,7 @@ void CMainFrame::OnLargeMap() {
         m_pLargeMapFrame->BringWindowToTop();
         return;
     }
-    if (s_parts.openLargeMap) s_parts.openLargeMap(*this, m_ptLargeMapCentre);
+    CallFramePart(s_parts, &FrameParts::openLargeMap, *this, m_ptLargeMapCentre);
 }
 
 void CMainFrame::OnUpdateLargeMap(CCmdUI* cmdUI) { cmdUI->Enable(IsMainMapActive()); }
@@ -50,7 +50,9 @@ void CMainFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
         largeMap->SetAirGroupWnd(nullptr);
         if (copy) CreateAirGroupWnd(std::move(copy));
     }
-    if (!largeMap->GetPointPanel() || m_pPointPanel || !s_parts.movePointPanel) return;
+    if (!largeMap->GetPointPanel() || m_pPointPanel) return;
+    // Without the part the panel stays with the large map.
+    if (!s_parts.movePointPanel) return RunPartNotInstalled(FramePartName(&FrameParts::movePointPanel));
     // The panel follows the active map.
     CWnd* old = largeMap->GetPointPanel();
     largeMap->SetPointPanel(nullptr);

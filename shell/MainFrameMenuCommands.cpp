@@ -15,8 +15,8 @@
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
-MoveStockListDialogRunner CMainFrame::s_pfnMoveStockListDlg = nullptr;
-RouteListDialogRunner CMainFrame::s_pfnRouteListDlg = nullptr;
+Seam<MoveStockListDialogRunner> CMainFrame::s_pfnMoveStockListDlg{"CMainFrame::s_pfnMoveStockListDlg"};
+Seam<RouteListDialogRunner> CMainFrame::s_pfnRouteListDlg{"CMainFrame::s_pfnRouteListDlg"};
 
 namespace {
 
@@ -160,7 +160,6 @@ void CMainFrame::OnMoveStockList() {
         dlg.DoModal();
         return;
     }
-    if (!s_pfnMoveStockListDlg) return;
     ClosePointPanels();
     ClearSelectedMark(*this);
     EnableWindow(FALSE);
@@ -176,17 +175,15 @@ void CMainFrame::OnUpdateMoveStockList(CCmdUI* cmdUI) { cmdUI->Enable(!IsBusy())
 // ---- the registered routes
 
 void CMainFrame::OnRouteList() {
-    if (IsBusy() || !s_pfnRouteListDlg) return;
+    if (IsBusy()) return;
     s_pfnRouteListDlg(this);
 }
 
-void CMainFrame::OnUpdateRouteList(CCmdUI* cmdUI) { cmdUI->Enable(!IsBusy() && s_pfnRouteListDlg); }
+void CMainFrame::OnUpdateRouteList(CCmdUI* cmdUI) { cmdUI->Enable(!IsBusy() && s_pfnRouteListDlg.IsInstalled()); }
 
 // ---- the dock list
 
-void CMainFrame::OnDockList() {
-    if (s_parts.dockListDlg) s_parts.dockListDlg(this);
-}
+void CMainFrame::OnDockList() { CallFramePart(s_parts, &FrameParts::dockListDlg, this); }
 
 // ---- help
 

@@ -2,11 +2,18 @@
 // What the main frame's steps and commands call of parts that are installed into the frame from
 // the screen folders above it: the operation pop-up that posts a command, the dialogs that form and
 // route a sea force, the regular-transport list dialog, and the dialogs, orders and enlarged map of
-// FrameParts. While a part is not installed,
-// the step or command that needs it behaves as when it has nothing to do.
+// FrameParts. Start-up (the program's top) installs every one. A part not installed is never
+// skipped silently: the call runs the stand-in row of a part not installed, naming the part (the
+// player is told), and then the step or command goes on as when the part has nothing to do: a
+// dialog as cancelled, an order as not the command's, a battle as not opened. The static hooks of
+// the screens (Seam, shell/Seam.h) behave the same.
+#include <cstddef>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "platform/Geometry.h"
+#include "shell/Seam.h"
 
 class CAirForce;
 class CAirOrganize;
@@ -155,3 +162,65 @@ struct FrameParts {
     // chosen number and name, and true comes back.
     bool (*forceNameDlg)(CWnd* parent, CBasePoint& force) = nullptr;
 };
+
+// Every part with its name, in the order of the struct. A member missing here fails the size check
+// below; the start-up test sees each one installed.
+template <class Visitor> constexpr void ForEachFramePart(Visitor&& visit) {
+    visit(&FrameParts::fleetRedeployDlg, "fleetRedeployDlg");
+    visit(&FrameParts::shipClassChoiceDlg, "shipClassChoiceDlg");
+    visit(&FrameParts::historySettings, "historySettings");
+    visit(&FrameParts::seaSupplyDlg, "seaSupplyDlg");
+    visit(&FrameParts::turnInfoDlg, "turnInfoDlg");
+    visit(&FrameParts::armamentListDlg, "armamentListDlg");
+    visit(&FrameParts::scaleDlg, "scaleDlg");
+    visit(&FrameParts::patrolListDlg, "patrolListDlg");
+    visit(&FrameParts::airOrderDlg, "airOrderDlg");
+    visit(&FrameParts::openLargeMap, "openLargeMap");
+    visit(&FrameParts::movePointPanel, "movePointPanel");
+    visit(&FrameParts::alliedBombardment, "alliedBombardment");
+    visit(&FrameParts::alliedLandAttack, "alliedLandAttack");
+    visit(&FrameParts::alliedBattleResume, "alliedBattleResume");
+    visit(&FrameParts::airOrganizeBaseDlg, "airOrganizeBaseDlg");
+    visit(&FrameParts::airOrganizeForceDlg, "airOrganizeForceDlg");
+    visit(&FrameParts::airInterceptionDlg, "airInterceptionDlg");
+    visit(&FrameParts::carrierLandingDlg, "carrierLandingDlg");
+    visit(&FrameParts::fleetResponseDlg, "fleetResponseDlg");
+    visit(&FrameParts::airborneJointAttack, "airborneJointAttack");
+    visit(&FrameParts::airborneDefenceDlg, "airborneDefenceDlg");
+    visit(&FrameParts::railwayTaskDlg, "railwayTaskDlg");
+    visit(&FrameParts::allBaseConstructionDlg, "allBaseConstructionDlg");
+    visit(&FrameParts::railwayListDlg, "railwayListDlg");
+    visit(&FrameParts::dockListDlg, "dockListDlg");
+    visit(&FrameParts::materialMoveOrder, "materialMoveOrder");
+    visit(&FrameParts::forceNameDlg, "forceNameDlg");
+}
+
+constexpr std::size_t CountFrameParts() {
+    std::size_t count = 0;
+    ForEachFramePart([&count](auto, const char*) { ++count; });
+    return count;
+}
+static_assert(CountFrameParts() * sizeof(void (*)()) == sizeof(FrameParts), "every member of FrameParts is listed");
+
+// The part's name, as the list gives it.
+template <class Function> constexpr const char* FramePartName(Function FrameParts::*part) {
+    const char* found = "";
+    ForEachFramePart([&found, part]<class Other>(Other FrameParts::*member, const char* name) {
+        if constexpr (std::is_same_v<Other, Function>)
+            if (member == part) found = name;
+    });
+    return found;
+}
+
+// Calls the part of the parts; when it is not installed, the stand-in naming it and the value's
+// default.
+template <class Function, class... A>
+decltype(auto) CallFramePart(const FrameParts& parts, Function FrameParts::*part, A&&... args) {
+    return CallPart(parts.*part, FramePartName(part), std::forward<A>(args)...);
+}
+
+// The same, with the value the caller gets when the part is not installed.
+template <class Function, class R, class... A>
+decltype(auto) CallFramePartOr(R fallback, const FrameParts& parts, Function FrameParts::*part, A&&... args) {
+    return CallPartOr(std::move(fallback), parts.*part, FramePartName(part), std::forward<A>(args)...);
+}

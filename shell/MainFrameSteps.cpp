@@ -157,10 +157,11 @@ public:
         CSinarioHeader& h = Header(doc);
         h.m_nEndingBaseReference = doc.m_BaseArray.CountJapaneseBases();
         const FrameParts& parts = CMainFrame::s_parts;
-        if (h.m_nSinarioType == CSinarioHeader::kWarOpeningType && parts.fleetRedeployDlg) parts.fleetRedeployDlg(&frame);
-        if (h.m_nSinarioNumber == CSinarioHeader::kShipClassChoiceScenario &&
-            parts.shipClassChoiceDlg) parts.shipClassChoiceDlg(&frame);
-        if (parts.historySettings) parts.historySettings(&frame, nullptr);
+        if (h.m_nSinarioType == CSinarioHeader::kWarOpeningType)
+            CallFramePart(parts, &FrameParts::fleetRedeployDlg, &frame);
+        if (h.m_nSinarioNumber == CSinarioHeader::kShipClassChoiceScenario)
+            CallFramePart(parts, &FrameParts::shipClassChoiceDlg, &frame);
+        CallFramePart(parts, &FrameParts::historySettings, &frame, nullptr);
         CCommandCountDlg commands(&frame);
         commands.DoModal();
         h.m_nCommandsPerTurn = commands.m_nResult;
@@ -509,16 +510,16 @@ public:
     // The base's construction duty; OK sets it, or starts or gives up a railway.
     static void ConstructionDuty(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         auto* base = dynamic_cast<CBase*>(reinterpret_cast<CBasePoint*>(lParam));
-        if (base && CMainFrame::s_parts.railwayTaskDlg) CMainFrame::s_parts.railwayTaskDlg(&frame, *base);
+        if (base) CallFramePart(CMainFrame::s_parts, &FrameParts::railwayTaskDlg, &frame, *base);
     }
     // Materials moved by rail from the base to a neighbour, now or as a regular transport; the
     // frame is busy meanwhile and the map's marks go afterwards.
     static void MaterialMove(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         auto* base = dynamic_cast<CBase*>(reinterpret_cast<CBasePoint*>(lParam));
-        if (!base || !CMainFrame::s_parts.materialMoveOrder) return;
+        if (!base) return;
         frame.ClosePointPanels();
         frame.SetDialogBusy(1);
-        CMainFrame::s_parts.materialMoveOrder(&frame, *base);
+        CallFramePart(CMainFrame::s_parts, &FrameParts::materialMoveOrder, &frame, *base);
         frame.SetDialogBusy(0);
         if (IMainMapScreen* map = frame.GetMainMapScreen()) {
             map->MarkSelected(nullptr);
@@ -528,7 +529,7 @@ public:
     // The order of the base's aircraft types; OK gives the base the new order.
     static void AirOrder(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         auto* base = dynamic_cast<CBase*>(reinterpret_cast<CBasePoint*>(lParam));
-        if (base && CMainFrame::s_parts.airOrderDlg) CMainFrame::s_parts.airOrderDlg(&frame, *base);
+        if (base) CallFramePart(CMainFrame::s_parts, &FrameParts::airOrderDlg, &frame, *base);
     }
     // The line scale's start and each end measured from it, chosen on the map.
     static void LineScale(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
@@ -613,21 +614,25 @@ public:
             doc.m_HistoryArray.AddEntry(CHistory::kLandDefence, order->target);
             return;
         }
-        const AlliedLandAttackStarter start = CMainFrame::s_parts.alliedLandAttack;
-        if (!order || !start ||
-            !start(frame, step == TurnStep::AlliedLanding, order->units.release(), order->source, order->target))
+        // The starter owns the units; without one they go with the order.
+        const FrameParts& parts = CMainFrame::s_parts;
+        CCorpsListPlus* units = order && parts.alliedLandAttack ? order->units.release() : nullptr;
+        if (!order || !CallFramePart(parts, &FrameParts::alliedLandAttack, frame, step == TurnStep::AlliedLanding,
+                                     units, order->source, order->target))
             EndAlliedAction(frame);
     }
     // The Allied garrison resumes the battle carried over at the base in lParam.
     static void AlliedLandBattle(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
-        const AlliedBattleResumer resume = CMainFrame::s_parts.alliedBattleResume;
-        if (!resume || !resume(frame, reinterpret_cast<CBase*>(lParam))) EndAlliedAction(frame);
+        if (!CallFramePart(CMainFrame::s_parts, &FrameParts::alliedBattleResume, frame,
+                           reinterpret_cast<CBase*>(lParam)))
+            EndAlliedAction(frame);
     }
     // An Allied fleet shells a Japanese base; the order is this step's.
     static void AlliedBombardment(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         const std::unique_ptr<BombardmentOrder> order = TakePostedOrder<BombardmentOrder>(lParam);
-        const AlliedBombardmentStarter start = CMainFrame::s_parts.alliedBombardment;
-        if (!order || !start || !start(frame, order->fleet, order->target)) EndAlliedAction(frame);
+        if (!order ||
+            !CallFramePart(CMainFrame::s_parts, &FrameParts::alliedBombardment, frame, order->fleet, order->target))
+            EndAlliedAction(frame);
     }
     static void AlliedSeaMove(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM lParam) {
         frame.m_operation.m_bPlayerActed = 0;

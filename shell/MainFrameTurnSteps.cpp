@@ -135,7 +135,8 @@ void CMainFrame::OfferAtSeaRefuel() {
             notice.caption = "洋上補給";
             notice.text = fleet->GetDisplayName() + "\n洋上補給を実行しますか？";
             notice.defaultButton = kNoticeYes;
-            if (ShowNoticeAbout(fleet, notice) == kNoticeYes && s_parts.seaSupplyDlg) s_parts.seaSupplyDlg(this, fleet);
+            if (ShowNoticeAbout(fleet, notice) == kNoticeYes)
+                CallFramePart(s_parts, &FrameParts::seaSupplyDlg, this, fleet);
         }
         BurnFuel(*this, *fleet);
     }

@@ -150,14 +150,16 @@ CFrameWnd* CPopupFrameKinds::OpenOrActivate(CMainFrame& mainFrame, PopupKind kin
 
 CFrameWnd* CPopupFrameKinds::OpenOrTell(CMainFrame& mainFrame, PopupKind kind, CObject* object) {
     CFrameWnd* frame = OpenOrActivate(mainFrame, kind, object);
-    if (!frame) RunStepStandIn(StepStandIn::ScreenWithoutView, Info(kind).title);
+    if (frame) return frame;
+    // A kind the game has no view of yet tells its row; one whose owner did not install it is a fault.
+    RunStepStandIn(FindPopupStandIn(kind).value_or(StepStandIn::ScreenWithoutView), Info(kind).title);
     return frame;
 }
 
 BOOL CPopupFrameKinds::OnCmdMsg(CMainFrame& mainFrame, UINT id, int code, void* extra,
                                 AFX_CMDHANDLERINFO* handlerInfo) {
     const PopupKindInfo* info = FindByCommand(id);
-    if (!info || !IsAvailable(info->kind)) return FALSE;
+    if (!info || (!IsAvailable(info->kind) && !FindPopupStandIn(info->kind))) return FALSE;
     if (code == CN_UPDATE_COMMAND_UI) {
         if (!handlerInfo && extra) static_cast<CCmdUI*>(extra)->Enable(!RefusedNow(mainFrame, *info));
         return TRUE;
@@ -167,6 +169,6 @@ BOOL CPopupFrameKinds::OnCmdMsg(CMainFrame& mainFrame, UINT id, int code, void* 
         handlerInfo->pTarget = &mainFrame;
         return TRUE;
     }
-    if (!RefusedNow(mainFrame, *info)) OpenOrActivate(mainFrame, info->kind);
+    if (!RefusedNow(mainFrame, *info)) OpenOrTell(mainFrame, info->kind, nullptr);
     return TRUE;
 }

@@ -3,8 +3,9 @@
 // editors, the overviews, the data sheets of one object, the history sheets and the battle
 // history. One table gives every kind its slot in the main frame, its title, the command that
 // opens it and the setting its view gets before its set-up; the frame and view classes are
-// installed by the code that owns them. A kind with no classes installed cannot be opened, and
-// its menu command is greyed.
+// installed by the code that owns them. A kind the game has no view of yet is a row of the
+// stand-in table (shell/StepStandIns.h): its command is offered and tells the player so. Any other
+// kind with no classes installed cannot be opened, and its menu command is greyed.
 #include "platform/CmdTarget.h"
 #include "platform/Object.h"
 #include "platform/Types.h"
@@ -101,12 +102,12 @@ public:
     // remembered in its slot, its view prepared with the setting and the object, set up and shown.
     // The frame; null when the kind has no classes or the window could not be made.
     static CFrameWnd* OpenOrActivate(CMainFrame& mainFrame, PopupKind kind, CObject* object = nullptr);
-    // The same; when no frame opens (the kind's classes are not installed) the player is told that
-    // the kind's screen is missing.
+    // The same; when no frame opens (the kind's classes are not installed) the player is told: the
+    // kind's stand-in row, else that the kind's screen is missing.
     static CFrameWnd* OpenOrTell(CMainFrame& mainFrame, PopupKind kind, CObject* object);
 
     // The main frame's command routing for the commands that open a kind: handled (and enabled)
-    // when the kind has classes, and not busy where the kind asks for that; otherwise not handled,
-    // so the frame greys the command.
+    // when the kind has classes or a stand-in row, and not busy where the kind asks for that;
+    // otherwise not handled, so the frame greys the command.
     static BOOL OnCmdMsg(CMainFrame& mainFrame, UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
 };

@@ -7,6 +7,7 @@
 
 #include "core/DebugTrace.h"
 #include "core/Notice.h"
+#include "shell/PopupFrameKinds.h"
 
 namespace {
 
@@ -22,9 +23,31 @@ constexpr StepStandInRow kRows[] = {
     {StepStandIn::ShipRemovedBroadcast, {}, "艦船喪失の通知", Quiet, std::nullopt},
     {StepStandIn::OperationOrders, {OperationCommand}, "作戦命令", Player, std::nullopt},
     // Named by the list's title: "同型艦一覧".
-    {StepStandIn::PositionLists, {}, "一覧", Player, std::nullopt},
+    {StepStandIn::PositionLists,
+     {},
+     "一覧",
+     Player,
+     std::nullopt,
+     {PopupKind::AirPositionList, PopupKind::CorpsPositionList, PopupKind::ClassPositionList}},
+    // Named by the overview's title: "艦型総覧画面".
+    {StepStandIn::Overviews,
+     {},
+     "画面",
+     Player,
+     std::nullopt,
+     {PopupKind::ClassList, PopupKind::AirList, PopupKind::ShipList, PopupKind::BaseList, PopupKind::TFList,
+      PopupKind::SFList, PopupKind::CorpsList, PopupKind::StockList}},
     // Named by the editor's title: "根拠地エディット画面".
-    {StepStandIn::DeveloperEditors, {}, "画面", Player, std::nullopt},
+    {StepStandIn::DeveloperEditors,
+     {},
+     "画面",
+     Player,
+     std::nullopt,
+     {PopupKind::BaseEdit, PopupKind::UsaBaseEdit, PopupKind::AirEdit, PopupKind::ClassEdit, PopupKind::CorpsEdit,
+      PopupKind::ShipEdit, PopupKind::SinarioEdit, PopupKind::TaskForceEdit, PopupKind::SubMarineForceEdit,
+      PopupKind::ShipNameEdit, PopupKind::UsaShipProductEdit, PopupKind::UkShipProductEdit,
+      PopupKind::UkSubmarineProductEdit, PopupKind::TrainEdit, PopupKind::TechnologyEdit, PopupKind::CountryBaseEdit,
+      PopupKind::WeatherEdit}},
     {StepStandIn::ScenarioEditorScreen, {ScenarioEditorHub}, "シナリオエディター画面", Player, ScreenKind::ManualEdit},
     {StepStandIn::ScenarioEditorAirScreen,
      {ScenarioEditorAir},
@@ -51,6 +74,7 @@ constexpr StepStandInRow kRows[] = {
      "シナリオエディター（根拠地）画面",
      Player,
      ScreenKind::ManualBaseEdit},
+    {StepStandIn::PartNotInstalled, {}, "の部品", Player, std::nullopt},
     {StepStandIn::ScreenWithoutView, {}, "の画面", Player, std::nullopt},
     {StepStandIn::StepWithoutHandler, {}, "の処理", Trace, std::nullopt},
 };
@@ -77,6 +101,13 @@ const StepStandInRow& GetStepStandInRow(StepStandIn id) { return kRows[static_ca
 std::optional<StepStandIn> FindScreenStandIn(ScreenKind kind) {
     for (const StepStandInRow& row : kRows)
         if (row.screen == kind) return row.id;
+    return std::nullopt;
+}
+
+std::optional<StepStandIn> FindPopupStandIn(PopupKind kind) {
+    for (const StepStandInRow& row : kRows)
+        for (PopupKind listed : row.popups.Get())
+            if (listed == kind) return row.id;
     return std::nullopt;
 }
 

@@ -13,6 +13,9 @@
 #include "core/TurnSteps.h"
 #include "shell/ScreenViewRegistry.h"
 
+// shell/PopupFrameKinds.h
+enum class PopupKind : int;
+
 enum class StepStandIn : int {
     // The sea war.
     BattleAfterWork,      // after a battle: the action ends
@@ -20,9 +23,10 @@ enum class StepStandIn : int {
     // Orders of the operation phase.
     OperationOrders, // a command of the pop-up other than the force commands: the order ends as a pass
     // The information windows.
-    PositionLists,  // a type sheet's list of where its type is: no list opens
+    PositionLists, // a type sheet's list of where its type is: no list opens
+    Overviews,     // an overview of the Information menu: no window opens
     // The developer's editors.
-    DeveloperEditors, // a sheet's F5 in developer mode: no editor opens
+    DeveloperEditors, // an editor of the Debug menu, or a sheet's F5 in developer mode: no editor opens
     // The scenario editor: the hub, then its five pages.
     ScenarioEditorScreen,      // the turn starts instead
     ScenarioEditorAirScreen,   // back to the hub
@@ -31,6 +35,7 @@ enum class StepStandIn : int {
     ScenarioEditorShipScreen,  // back to the hub
     ScenarioEditorBaseScreen,  // back to the hub
     // Faults of the program, not pieces to come; each names what it lacks before its piece.
+    PartNotInstalled,   // a seam that start-up did not fill: the call goes on as with nothing to do
     ScreenWithoutView,  // a screen the program has but did not register: the switch does nothing
     StepWithoutHandler, // a step code that no handler takes: dropped, and traced for the developer
 };
@@ -44,21 +49,27 @@ enum class StandInReport : int {
     Trace,  // a line "<piece>は未実装です" on the trace channel: no step of the game should reach it
 };
 
-// The steps a row stands in for; none for a row that no step of its own reaches.
-class StandInSteps {
+// A short list of what a row stands in for, written into the table.
+template <class Item, std::size_t Max> class StandInList {
 public:
-    static constexpr std::size_t kMax = 10;
-    constexpr StandInSteps() = default;
-    constexpr StandInSteps(std::initializer_list<TurnStep> steps) {
-        for (TurnStep step : steps)
-            m_steps[m_count++] = step;
+    static constexpr std::size_t kMax = Max;
+    constexpr StandInList() = default;
+    constexpr StandInList(std::initializer_list<Item> items) {
+        for (Item item : items)
+            m_items[m_count++] = item;
     }
-    constexpr std::span<const TurnStep> Get() const { return {m_steps, m_count}; }
+    constexpr std::span<const Item> Get() const { return {m_items, m_count}; }
 
 private:
-    TurnStep m_steps[kMax] = {};
+    Item m_items[Max] = {};
     std::size_t m_count = 0;
 };
+
+// The steps a row stands in for; none for a row that no step of its own reaches.
+using StandInSteps = StandInList<TurnStep, 10>;
+// The pop-up frames a row stands in for (shell/PopupFrameKinds.h): the kinds the game has no view
+// of yet, each named by its title when it is chosen.
+using StandInPopups = StandInList<PopupKind, 17>;
 
 struct StepStandInRow {
     StepStandIn id;
@@ -66,6 +77,7 @@ struct StepStandInRow {
     const char* piece;  // what is missing
     StandInReport report;
     std::optional<ScreenKind> screen; // the screen it stands in for, when it is one
+    StandInPopups popups = {};
 };
 
 // The channel the traced rows write to.
@@ -76,6 +88,8 @@ std::span<const StepStandInRow> GetStepStandInTable();
 const StepStandInRow& GetStepStandInRow(StepStandIn id);
 // The row of a screen, when the game does not have it.
 std::optional<StepStandIn> FindScreenStandIn(ScreenKind kind);
+// The row of a pop-up frame kind, when the game does not have its view.
+std::optional<StepStandIn> FindPopupStandIn(PopupKind kind);
 
 // Records the row and reports "<piece>は未実装です" as the row says. A notice the player has
 // had this turn is not given again: the row is only recorded.

@@ -153,11 +153,11 @@ protected:
         UsaMapWorldTest::SetUp();
         previous = RegisterScreenView(ScreenKind::UsaMap, RUNTIME_CLASS(CUsaMapView));
         ClearRunStepStandIns();
-        CUsaMapView::s_pfnTargetDialog = nullptr;
+        CUsaMapView::s_pfnTargetDialog.Reset();
     }
     void TearDown() override {
         RegisterScreenView(ScreenKind::UsaMap, previous);
-        CUsaMapView::s_pfnTargetDialog = nullptr;
+        CUsaMapView::s_pfnTargetDialog.Reset();
     }
     ~UsaMapViewTest() override {
         if (HasFailure()) app.H().SaveCanvasPng("UsaMapView");

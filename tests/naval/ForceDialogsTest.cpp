@@ -193,7 +193,7 @@ TEST_F(ForceDialogsTest, TheSplitsOkIsGreyedUntilBothListsHoldAShipAndNamesTheNe
     AddShip(cruiser, fleet, "鳥海");
     AddShip(destroyer, fleet, "夕凪");
     g_nameKinds.clear();
-    const auto saved = CForceSplitDlg::s_pfnForceName;
+    const CForceSplitDlg::ForceNameRunner saved = CForceSplitDlg::s_pfnForceName;
     CForceSplitDlg::s_pfnForceName = NameSixth;
     CForceSplitDlg dlg(app.Frame());
     dlg.m_pForce = fleet;

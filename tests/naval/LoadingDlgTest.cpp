@@ -85,13 +85,13 @@ protected:
         }
         ships[1]->m_nState = kShipStateMoved;
         m_previousCargo = CLoadingDlg::s_pfnCarryLoadDlg;
-        CLoadingDlg::s_pfnPortSupplyDlg = nullptr;
+        CLoadingDlg::s_pfnPortSupplyDlg.Reset();
         CLoadingDlg::s_pfnCarryLoadDlg = CancelCargo;
         s_supplyCalls = 0;
         s_cargoCalls = 0;
     }
     void TearDown() override {
-        CLoadingDlg::s_pfnPortSupplyDlg = nullptr;
+        CLoadingDlg::s_pfnPortSupplyDlg.Reset();
         CLoadingDlg::s_pfnCarryLoadDlg = m_previousCargo;
         CTamrelDoc& doc = *app.Frame()->GetTamrelDoc();
         for (CShip* ship : ships)

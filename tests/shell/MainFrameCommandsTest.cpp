@@ -385,6 +385,35 @@ TEST_F(MainFrameCommandsTest, SaveLoadAndSettingsAreOfferedByScreenPhaseAndBusyS
     }
 }
 
+// The overviews and editors the game has no view of yet are offered; choosing one tells the player
+// through its stand-in row, named by the frame's title, and opens nothing.
+TEST_F(MainFrameCommandsTest, AnOverviewOrEditorWithoutAViewIsOfferedAndTellsThePlayer) {
+    Start();
+    OpenMap(TurnPhase::Operation);
+    const struct {
+        UINT id;
+        StepStandIn row;
+        const char* text;
+    } cases[] = {
+        {ID_CLASS_OVERVIEW, StepStandIn::Overviews, "艦型総覧画面は未実装です"},
+        {ID_MATERIAL_OVERVIEW, StepStandIn::Overviews, "物資総覧画面は未実装です"},
+        {ID_EDIT_WEATHER, StepStandIn::DeveloperEditors, "天候エディット画面は未実装です"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(Enabled(c.id));
+        NoticeRecorder notices;
+        ClearRunStepStandIns();
+        StartStandInTurn();
+        Command(c.id);
+        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{c.row});
+        ASSERT_EQ(notices.Count(), 1u);
+        EXPECT_EQ(notices.Notices()[0].text, CString(c.text));
+        EXPECT_EQ(frame->*CPopupFrameKinds::FindByCommand(c.id)->slot, nullptr) << "no frame is kept";
+    }
+    ClearRunStepStandIns();
+}
+
 TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy) {
     Start();
     OpenMap(TurnPhase::Operation);
@@ -399,7 +428,7 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     // taken out for the check: a test of the whole game before this one may have installed it.
     const PopupFrameClasses history = CPopupFrameKinds::Install(PopupKind::History, {});
     // The route list's dialog, likewise.
-    const auto routeList = CMainFrame::s_pfnRouteListDlg;
+    const RouteListDialogRunner routeList = CMainFrame::s_pfnRouteListDlg;
     CMainFrame::s_pfnRouteListDlg = nullptr;
     for (UINT id : {32844u, 32861u, 32867u})
         EXPECT_FALSE(Enabled(id)) << id;
@@ -689,15 +718,18 @@ TEST_F(MainFrameCommandsTest, TheTransportListWithoutOrdersSaysSo) {
     EXPECT_EQ(m_defaultButton, IDOK);
     EXPECT_EQ(frame->m_bDialogBusy, 0);
 
-    // With orders and no list dialog installed nothing opens and the frame is left as it was.
+    // With orders and no list dialog installed the stand-in tells the player and the frame is left
+    // as it was.
     doc->AddMoveStock(new CMoveStock);
     {
         NoticeRecorder notices;
+        StartStandInTurn();
         const MoveStockListDialogRunner installed = CMainFrame::s_pfnMoveStockListDlg;
         CMainFrame::s_pfnMoveStockListDlg = nullptr;
         Command(ID_REGULAR_TRANSPORT_LIST);
         CMainFrame::s_pfnMoveStockListDlg = installed;
-        EXPECT_EQ(notices.Count(), 0u);
+        ASSERT_EQ(notices.Count(), 1u);
+        EXPECT_EQ(notices.Notices()[0].text, CString("CMainFrame::s_pfnMoveStockListDlgの部品は未実装です"));
         EXPECT_EQ(frame->m_bDialogBusy, 0);
         EXPECT_TRUE(frame->IsWindowEnabled());
     }

@@ -144,7 +144,8 @@ TEST(MainFrameTest, CommandsWithoutAHandlerAreGreyedWhenTheirMenuOpens) {
         {3, ID_ALL_CONSTRUCTION_DUTY, false},
         {5, ID_HELP_ABOUT, true},
         {5, ID_ADVICE, true},
-        {6, ID_EDIT_BASE, false},
+        // An editor the game has no view of yet is offered; its stand-in row tells the player.
+        {6, ID_EDIT_BASE, true},
         {6, ID_CHECK_FLAGS, true},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,9 @@
 // The pop-up frame kinds: one frame per kind, opened by its command or function and afterwards
 // only brought forward (or shown another object); a kind whose classes are not installed greys
-// its command.
+// its command, unless the game has no view of it yet and its stand-in row tells the player.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
@@ -12,7 +14,9 @@
 #include "shell/MainFrame.h"
 #include "shell/PopupFrame.h"
 #include "shell/PopupFrameKinds.h"
+#include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
 
 namespace popup_frame_kinds_test {
@@ -104,9 +108,20 @@ protected:
 };
 
 TEST_F(PopupFrameKindsTest, AKindOpensOneFrameThatASecondCommandOnlyBringsForward) {
-    EXPECT_FALSE(Enabled(ID_EDIT_AIR)) << "the aircraft editor is not in the program";
-    Command(ID_EDIT_AIR);
-    EXPECT_EQ(frame->m_pAirEditFrame, nullptr);
+    // Without its classes the editor is offered through its stand-in row: chosen, it tells the
+    // player and opens nothing.
+    {
+        EXPECT_TRUE(Enabled(ID_EDIT_AIR)) << "the aircraft editor's stand-in row";
+        NoticeRecorder notices;
+        ClearRunStepStandIns();
+        StartStandInTurn();
+        Command(ID_EDIT_AIR);
+        EXPECT_EQ(frame->m_pAirEditFrame, nullptr);
+        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::DeveloperEditors});
+        ASSERT_EQ(notices.Count(), 1u);
+        EXPECT_EQ(notices.Notices()[0].text, CString("航空機エディット画面は未実装です"));
+        ClearRunStepStandIns();
+    }
 
     ScopedKinds kinds{PopupKind::AirEdit};
     ASSERT_TRUE(Enabled(ID_EDIT_AIR));

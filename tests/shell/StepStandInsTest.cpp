@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameScreens.h"
+#include "shell/PopupFrameKinds.h"
 #include "shell/ScreenViewRegistry.h"
 #include "shell/StepStandIns.h"
 #include "tests/support/NoticeRecorder.h"
@@ -87,6 +88,40 @@ TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheSc
         EXPECT_EQ(notices.Notices()[0].text, CString(c.text));
     }
     ClearRunStepStandIns();
+}
+
+// The pop-up frame kinds as the program installs them: each one without a view is listed by exactly
+// one row, and a kind with its view by none; the kinds installed before are put back afterwards.
+TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
+    constexpr int kKinds = static_cast<int>(PopupKind::Count);
+    std::vector<PopupFrameClasses> previous;
+    for (int k = 0; k < kKinds; ++k)
+        previous.push_back(CPopupFrameKinds::Install(static_cast<PopupKind>(k), {}));
+    // The check-flag form is the shell's own, there before any installation.
+    CPopupFrameKinds::Install(PopupKind::CheckFlag, previous[static_cast<size_t>(PopupKind::CheckFlag)]);
+    InstallGamePopups();
+    int withoutView = 0;
+    for (int k = 0; k < kKinds; ++k) {
+        const auto kind = static_cast<PopupKind>(k);
+        int rows = 0;
+        for (const StepStandInRow& row : GetStepStandInTable())
+            for (PopupKind listed : row.popups.Get())
+                rows += listed == kind ? 1 : 0;
+        if (CPopupFrameKinds::IsAvailable(kind)) {
+            EXPECT_EQ(rows, 0) << "kind " << k << " has its view: it leaves its row";
+            EXPECT_FALSE(FindPopupStandIn(kind).has_value()) << k;
+        } else {
+            ++withoutView;
+            EXPECT_EQ(rows, 1) << "kind " << k << " has no view";
+        }
+    }
+    // 17 editors, 8 overviews and 3 lists of where a type is.
+    EXPECT_EQ(withoutView, 28);
+    EXPECT_EQ(FindPopupStandIn(PopupKind::StockList), StepStandIn::Overviews);
+    EXPECT_EQ(FindPopupStandIn(PopupKind::WeatherEdit), StepStandIn::DeveloperEditors);
+    EXPECT_EQ(FindPopupStandIn(PopupKind::ClassPositionList), StepStandIn::PositionLists);
+    for (int k = 0; k < kKinds; ++k)
+        CPopupFrameKinds::Install(static_cast<PopupKind>(k), previous[static_cast<size_t>(k)]);
 }
 
 TEST(StepStandInRunTest, EachRowIsRecordedAndReportedAsItsRowSays) {

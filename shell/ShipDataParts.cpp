@@ -1,6 +1,0 @@
-#include "shell/ShipDataParts.h"
-
-ShipDataParts& GetShipDataParts() {
-    static ShipDataParts parts;
-    return parts;
-}
