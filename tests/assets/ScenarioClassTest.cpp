@@ -369,6 +369,27 @@ TEST_F(ScenarioClassTableTest, JapaneseDevelopmentLinesAreUnbroken) {
             << "the special submarine is built only after its event";
 }
 
+// A Japanese line with a class to come develops exactly one at a time, its first by order: the
+// screen starts nothing in a line that has none.
+TEST_F(ScenarioClassTableTest, EveryJapaneseLineWithAClassToComeDevelopsExactlyItsFirst) {
+    std::map<int, std::map<int, int>> toCome; // line -> order -> status
+    for (int i = 0; i < m_classes.GetSize(); ++i) {
+        const CClass& c = At(i);
+        if (!IsJapanese(c) || c.m_nDevelopmentCategory > kClassDevelopmentSubmarine) continue;
+        if (c.m_nDevelopmentStatus == kClassStatusFinished || c.m_nDevelopmentStatus == kClassStatusCancelled) continue;
+        toCome[c.m_nDevelopmentCategory][c.m_nDevelopmentOrder] = c.m_nDevelopmentStatus;
+    }
+    EXPECT_FALSE(toCome.empty());
+    for (const auto& [line, statuses] : toCome) {
+        SCOPED_TRACE(kClassDevelopmentCategoryNames[line]);
+        int developing = 0;
+        for (const auto& [order, status] : statuses)
+            developing += status == kClassStatusInDevelopment || status == kClassStatusPrototype;
+        EXPECT_EQ(developing, 1);
+        EXPECT_NE(statuses.begin()->second, kClassStatusUndeveloped) << "the first class to come waits";
+    }
+}
+
 class ScenarioClassFilesTest : public ScenarioPoolTest {};
 
 std::vector<int> ClassFields(const CClass& c) {

@@ -301,6 +301,42 @@ TEST(ScenarioCorpsTableTest, DevelopmentLinesAreUnbrokenAndAlliedLinesAlwaysHave
     }
 }
 
+// Japan's lines 主力戦車, 自走砲 and その他 develop one type at a time, the next by its order: a line
+// with a type to come has exactly one in development or prototype, its first, or the screen never
+// starts the line. A type to come has its whole development ahead, its cost (the prototype stands
+// at a quarter of it) and points alike, at least 10 turns and no more than the editor allows.
+TEST(ScenarioCorpsTableTest, EveryJapaneseLineWithATypeToComeDevelopsExactlyItsFirst) {
+    constexpr int kJapaneseLines = 3;
+    constexpr int kLeastDevelopment = 10;
+    constexpr int kMostDevelopment = 500;
+    const CCorpsRows rows(ReadScenarioTable("corps.tsv"));
+    std::map<int, std::map<int, const CCorps*>> toCome; // line -> order -> type
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const CCorps& type = rows.GetType(i);
+        if (type.m_nNationality != kCorpsNationJapan || type.m_nDevelopmentCategory >= kJapaneseLines) continue;
+        SCOPED_TRACE("type " + std::to_string(i));
+        if (type.m_nDevelopmentStatus == kCorpsStatusFinished || type.m_nDevelopmentStatus == kCorpsStatusCancelled) {
+            EXPECT_EQ(type.m_nDevelopmentPoints, 0);
+            continue;
+        }
+        toCome[type.m_nDevelopmentCategory][type.m_nDevelopmentOrder] = &type;
+        EXPECT_EQ(type.m_nDevelopmentCost, type.m_nDevelopmentPoints);
+        EXPECT_GE(type.m_nDevelopmentCost, kLeastDevelopment);
+        EXPECT_LE(type.m_nDevelopmentCost, kMostDevelopment);
+    }
+    EXPECT_EQ(toCome.size(), static_cast<size_t>(kJapaneseLines)) << "every line has a type to come at the opening";
+    for (const auto& [line, types] : toCome) {
+        SCOPED_TRACE(kCorpsCategoryNames[line]);
+        int developing = 0;
+        for (const auto& [order, type] : types)
+            developing += type->m_nDevelopmentStatus == kCorpsStatusInDevelopment ||
+                          type->m_nDevelopmentStatus == kCorpsStatusPrototype;
+        EXPECT_EQ(developing, 1);
+        EXPECT_NE(types.begin()->second->m_nDevelopmentStatus, kCorpsStatusUndeveloped)
+            << types.begin()->second->m_strShortName << " comes first but waits";
+    }
+}
+
 TEST_F(ScenarioFilesTest, EveryFileCarriesTheLandWeaponTypes) {
     const CCorpsRows rows(ReadScenarioTable("corps.tsv"));
     ForEachScenarioFile(m_headers, [&](CTamrelDoc& doc, int) {

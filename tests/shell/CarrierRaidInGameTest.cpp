@@ -123,6 +123,7 @@ FleetHull HullOf(CTamrelDoc& doc, CTF* fleet) {
 }
 
 constexpr unsigned kCarrierMeetingSeed = 2;
+constexpr unsigned kCarrierRaidSeed = 1;
 
 class CarrierRaidInGameTest : public GameInProgressTest {
 protected:
@@ -276,6 +277,9 @@ TEST_F(CarrierRaidInGameTest, ACarrierFleetsDayRaidFliesStrikesTheAlliedFleetAnd
     ASSERT_GT(m_ordered, 0) << "the carrier has bombers";
     const int historyBefore = doc.m_HistoryArray.GetSize();
 
+    // The raid draws from a seed of its own, whatever the turns before drew: one under which the
+    // strike sinks a ship.
+    SeedRandom(kCarrierRaidSeed);
     PostStep(*frame, TurnStep::AirTarget, reinterpret_cast<LPARAM>(allied));
     app.H().PumpUntilIdle();
     CAirForce* raid = frame->AirMission().m_pRaid;

@@ -24,25 +24,36 @@ TEST_F(ClassTankDevelopmentInGameTest, TheTankScreenAdvancesItsLineAndTheClassSc
 
     auto* tanks = PlayUntilScreen<CTankDevelopmentView>(RUNTIME_CLASS(CTankDevelopmentView));
     ASSERT_NE(tanks, nullptr) << "the land-weapon screen";
-    // Scenario 1 develops one tank, in the line of main battle tanks; that line holds the priority.
+    // Scenario 1 develops a type in each of the three lines; the main battle tanks hold the priority.
     const IDevelopmentLines* lines = tanks->GetLines();
     ASSERT_NE(lines, nullptr);
-    ASSERT_TRUE(lines->HasItem(0));
-    EXPECT_FALSE(lines->HasItem(1));
+    for (int line = 0; line < 3; ++line)
+        ASSERT_TRUE(lines->HasItem(line)) << "line " << line;
     EXPECT_EQ(doc.m_SinarioHeader.m_nTankDevelopmentPriority, 0);
     CCorps* tank = doc.m_CorpsArray.FindInDevelopmentByCategory(0);
+    CCorps* gun = doc.m_CorpsArray.FindInDevelopmentByCategory(1);
     ASSERT_NE(tank, nullptr);
+    ASSERT_NE(gun, nullptr);
     const int tankPoints = tank->m_nDevelopmentPoints;
+    const int gunPoints = gun->m_nDevelopmentPoints;
     const int tankSpeed = lines->GetSpeed(0);
-    ASSERT_GT(tankPoints, tankSpeed + 1) << "the tank is not finished this turn";
-    // The empty line takes no priority; a right click leaves the mode.
+    const int gunSpeed = lines->GetSpeed(1);
+    ASSERT_GT(tankPoints, tankSpeed) << "the tank is not finished this turn";
+    ASSERT_GT(gunPoints, gunSpeed + 1) << "the gun is not finished this turn";
+    // A right click leaves the priority mode without a choice.
     ClickAt(tanks, kPriorityHit.CenterPoint());
-    ClickAt(tanks, Line(kSymbol, 1).CenterPoint());
     EXPECT_EQ(tanks->GetMode(), CDevelopmentLinesView::Mode::Priority);
     app.H().RightClick(tanks, Line(kSymbol, 1).CenterPoint());
     EXPECT_EQ(tanks->GetMode(), CDevelopmentLinesView::Mode::None);
+    EXPECT_EQ(lines->GetPriority(), 0);
+    // The self-propelled gun takes the priority and gains the extra point.
+    ClickAt(tanks, kPriorityHit.CenterPoint());
+    ClickAt(tanks, Line(kSymbol, 1).CenterPoint());
+    EXPECT_EQ(lines->GetPriority(), 1);
+    EXPECT_EQ(doc.m_SinarioHeader.m_nTankDevelopmentPriority, 1);
     EndScreen(tanks);
-    EXPECT_EQ(tank->m_nDevelopmentPoints, tankPoints - tankSpeed - 1);
+    EXPECT_EQ(tank->m_nDevelopmentPoints, tankPoints - tankSpeed);
+    EXPECT_EQ(gun->m_nDevelopmentPoints, gunPoints - gunSpeed - 1);
 
     auto* classes = PlayUntilScreen<CClassDevelopmentView>(RUNTIME_CLASS(CClassDevelopmentView), 1);
     ASSERT_NE(classes, nullptr) << "the ship-class screen follows in the same turn";
