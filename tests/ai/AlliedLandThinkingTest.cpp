@@ -62,6 +62,11 @@ public:
         base.m_CorpsList.Clear();
         Load(base.m_CorpsList, slots);
     }
+    // The base's ammunition stock (not-moved half) set to amount.
+    static void SetAmmunition(CBase& base, int amount) {
+        base.AddStock(kMaterialAmmunition, CBase::kNotMoved,
+                      amount - base.GetStock(kMaterialAmmunition, CBase::kNotMoved));
+    }
     // The units of the one order posted, by type: not-moved counts.
     int Ordered(const CCorps* type) const {
         const LandAttackOrder* order = steps.OrderOf<LandAttackOrder>(0);
@@ -132,6 +137,54 @@ TEST_F(LandThinkWorld, CautionWantsATenthMoreFireThanRashness) {
         Garrison(*target, {{guard, 20, 0}});
         EXPECT_EQ(CAlliedLandThinking(doc).ThinkLandAttack(nullptr), c.started)
             << "mode " << c.mode << ", " << c.attackers << " attackers";
+    }
+}
+
+// 12 guards hold 300 and 25 attack units bring 300: a rash attacker goes at an equal attack, a
+// cautious one needs more than 330 (28 units bring 336).
+TEST_F(LandThinkWorld, ARashAttackerGoesAtAnAttackEqualToTheDefence) {
+    struct Case {
+        int mode, attackers, started;
+    };
+    const Case cases[] = {{1, 24, 0}, {1, 25, 1}, {0, 27, 0}, {0, 28, 1}};
+    for (const Case& c : cases) {
+        steps.Clear();
+        doc.m_SinarioHeader.m_nCpuMode = c.mode;
+        Garrison(*source, {{attack, c.attackers, 0}});
+        Garrison(*target, {{guard, 12, 0}});
+        EXPECT_EQ(CAlliedLandThinking(doc).ThinkLandAttack(nullptr), c.started)
+            << "mode " << c.mode << ", " << c.attackers << " attackers";
+    }
+}
+
+// ﾌﾞﾅ (30 attack units, the bigger threat) is attacked and ｻﾗﾓｱ is the threat base: its attack
+// units, supplied from its stock, strike at ﾗｴ with 12 each. ﾗｴ keeps attack units of 25 each until
+// they hold one and a half times that strike, adding a fifth of what it keeps each time, and sends
+// the rest of its 100.
+TEST_F(LandThinkWorld, TheGarrisonKeptAgainstTheThreatBaseHoldsOneAndAHalfTimesItsStrike) {
+    CBase* second = AddBase("ｻﾗﾓｱ", kSideJapan, CPoint(100, 110));
+    Link(*source, *second, 1, 1);
+    struct Case {
+        int threatUnits, establishment, sent;
+    };
+    const Case cases[] = {
+        {10, 5, 92},  // 120 wanted 180: 5, 6 and 7 kept hold 125, 150 and 175; 8 hold 200
+        {25, 18, 82}, // 300 wanted 450: 18 kept hold exactly 450
+        {25, 17, 80}, // 17 hold 425; a fifth more makes 20, 500
+    };
+    for (const Case& c : cases) {
+        steps.Clear();
+        source->m_nLandEstablishment[CBase::kEstablishCombat] = c.establishment;
+        Garrison(*source, {{attack, 100, 0}});
+        Garrison(*target, {{attack, 30, 0}});
+        Garrison(*second, {{attack, c.threatUnits, 0}});
+        SetAmmunition(*target, 100);
+        SetAmmunition(*second, 100);
+        ASSERT_EQ(CAlliedLandThinking(doc).ThinkLandAttack(nullptr), 1) << c.threatUnits << " threat units";
+        const LandAttackOrder* order = steps.OrderOf<LandAttackOrder>(0);
+        ASSERT_NE(order, nullptr);
+        EXPECT_EQ(order->target, target);
+        EXPECT_EQ(Ordered(attack), c.sent) << c.threatUnits << " threat units, establishment " << c.establishment;
     }
 }
 
@@ -401,6 +454,41 @@ TEST_F(LandThinkResumeWorld, AgainstVehiclesOnlyTheVehicleComparisonsDecide) {
     EXPECT_EQ(attached->m_bAlliedContinued, 1);
 }
 
+// The player's attack units stand at ﾗｴ against its guards. An attack unit fires 12 at troops and
+// defends with 20 (durability 50, no bonus); a guard in its positions on flat land defends with 25,
+// or 66 with the bonus of a fortification ratio of 5 (fortification 6 over 12 troops).
+TEST_F(LandThinkResumeWorld, TheRatingsDecideAtTheirBoundaries) {
+    guard->m_nAntiTankFire = 0;
+    struct Case {
+        const char* what;
+        int notMoved, moved, fortification, guardFire, attackers, resumed;
+    };
+    const Case cases[] = {
+        // Their attack 300 against our defence 300; ours 528 against theirs 500.
+        {"their attack equals our defence", 12, 0, 0, 110, 25, 1},
+        {"their attack 312 above our defence", 12, 0, 0, 110, 26, 0},
+        // Our attack 480 against their defence 480; theirs 288 against ours 300.
+        {"our attack equals their defence", 12, 0, 0, 100, 24, 0},
+        {"our attack above their defence 460", 12, 0, 0, 100, 23, 1},
+        // The positions are rated on all 12 guards (ratio 5, not the 10 of the six that stayed);
+        // then the six that moved fight beside them: 792 held, 1440 brought against 1320.
+        {"moved guards hold 792 against 792", 6, 6, 6, 300, 66, 1},
+        {"moved guards hold 792 against 804", 6, 6, 6, 300, 67, 0},
+    };
+    for (const Case& c : cases) {
+        steps.Clear();
+        guard->m_nAntiPersonnelFire = c.guardFire;
+        source->m_nFortification = c.fortification;
+        Garrison(*source, {{guard, c.notMoved, c.moved}});
+        attached->Clear();
+        Load(*attached, {{attack, c.attackers, 0}});
+        attached->SetAmmo(CCorpsListPlus::kUnlimitedAmmo);
+        attached->m_bAlliedContinued = 0;
+        EXPECT_EQ(CAlliedContinueBattle(doc).ThinkContinueBattle(nullptr), c.resumed) << c.what;
+        EXPECT_EQ(attached->m_bAlliedContinued, c.resumed) << c.what;
+    }
+}
+
 TEST_F(LandThinkResumeWorld, NoBattleIsResumedInWeatherThatForbidsIt) {
     doc.m_Weather.m_anCode[CWeather::GetZoneOfObject(*source)] = kWeatherTyphoon;
     EXPECT_EQ(CAlliedContinueBattle(doc).ThinkContinueBattle(nullptr), 0);
@@ -468,6 +556,94 @@ TEST_F(LandThinkWorld, AKeptGarrisonTooSmallToGrowAFifthDropsTheMove) {
         EXPECT_EQ(source->m_CorpsList.GetTotal(CCorpsList::kBoth), c.kept) << "establishment " << c.establishment;
         EXPECT_EQ(front->m_CorpsList.GetTotal(CCorpsList::kMoved), c.moved) << "establishment " << c.establishment;
     }
+}
+
+// ﾌﾞﾅ's attack units, supplied from its stock, strike at ﾗｴ with 12 each; an attack unit kept at
+// ﾗｴ holds 25. 12 kept hold exactly the 300 of 25 attackers; against 26 (312) a fifth more is kept.
+TEST_F(LandThinkWorld, AKeptGarrisonAsStrongAsTheThreatIsEnoughForAMove) {
+    CBase* front = AddBase("ｹﾞｰﾙﾌﾞ", kSideAllied, CPoint(90, 100));
+    source->m_pLandAdvance[0] = front;
+    source->m_nLandEstablishment[CBase::kEstablishCombat] = 12;
+    struct Case {
+        int threatUnits, kept;
+    };
+    for (const Case& c : {Case{25, 12}, Case{26, 14}}) {
+        steps.Clear();
+        front->m_CorpsList.Clear();
+        Garrison(*source, {{attack, 50, 0}});
+        Garrison(*target, {{attack, c.threatUnits, 0}});
+        SetAmmunition(*target, 100);
+        ASSERT_EQ(CAlliedLandMove(doc).ThinkLandMove(), 1) << c.threatUnits << " threat units";
+        EXPECT_EQ(source->m_CorpsList.GetTotal(CCorpsList::kBoth), c.kept) << c.threatUnits << " threat units";
+        EXPECT_EQ(front->m_CorpsList.GetTotal(CCorpsList::kMoved), 50 - c.kept) << c.threatUnits << " threat units";
+    }
+}
+
+// ﾌﾞﾅ holds 8 attack units that have not moved and 20 that have, ｻﾗﾓｱ 12 that have not: counting the
+// unmoved ones only, ｻﾗﾓｱ (144) outranks ﾌﾞﾅ (96) in either mode. Kept against ｻﾗﾓｱ, ﾗｴ's 5 (125)
+// grow by one to 150; against ﾌﾞﾅ it would keep 5 when rash (96) and 14 when cautious (336).
+TEST_F(LandThinkWorld, TheMoveRanksThreatsByUnmovedUnitsInEitherMode) {
+    CBase* front = AddBase("ｹﾞｰﾙﾌﾞ", kSideAllied, CPoint(90, 100));
+    source->m_pLandAdvance[0] = front;
+    CBase* second = AddBase("ｻﾗﾓｱ", kSideJapan, CPoint(100, 110));
+    Link(*source, *second, 1, 1);
+    source->m_nLandEstablishment[CBase::kEstablishCombat] = 5;
+    for (int mode : {0, 1}) {
+        steps.Clear();
+        front->m_CorpsList.Clear();
+        doc.m_SinarioHeader.m_nCpuMode = mode;
+        Garrison(*source, {{attack, 50, 0}});
+        Garrison(*target, {{attack, 8, 20}});
+        Garrison(*second, {{attack, 12, 0}});
+        SetAmmunition(*target, 100);
+        SetAmmunition(*second, 100);
+        ASSERT_EQ(CAlliedLandMove(doc).ThinkLandMove(), 1) << "mode " << mode;
+        EXPECT_EQ(source->m_CorpsList.GetTotal(CCorpsList::kBoth), 6) << "mode " << mode;
+        EXPECT_EQ(front->m_CorpsList.GetTotal(CCorpsList::kMoved), 44) << "mode " << mode;
+    }
+}
+
+// The move keeps its tank establishment from the newest types (チト, completed last) and sends the
+// older ones; the attack over a road keeps the oldest.
+TEST_F(LandThinkWorld, AMoveKeepsTheNewestVehiclesBehind) {
+    CBase* front = AddBase("ｹﾞｰﾙﾌﾞ", kSideAllied, CPoint(90, 100));
+    target->m_nSide = kSideAllied; // no Japanese neighbour
+    source->m_pLandAdvance[0] = front;
+    source->m_nLandEstablishment[CBase::kEstablishTanks] = 6;
+    Garrison(*source, {{attack, 10, 0}, {tankA, 4, 0}, {tankC, 4, 0}, {tankB, 4, 0}});
+    ASSERT_EQ(CAlliedLandMove(doc).ThinkLandMove(), 1);
+    EXPECT_EQ(Contents(source->m_CorpsList), (std::vector<CorpsSlot>{{tankC, 4, 0}, {tankB, 2, 0}}));
+    EXPECT_EQ(front->m_CorpsList.GetCount(front->m_CorpsList.FindType(tankA), CCorpsList::kMoved), 4);
+    EXPECT_EQ(front->m_CorpsList.GetCount(front->m_CorpsList.FindType(tankB), CCorpsList::kMoved), 2);
+    EXPECT_EQ(front->m_CorpsList.FindType(tankC), -1);
+}
+
+// Militia and airborne units stay where they are: they are left out of the units the move offers,
+// and the destination receives none of them.
+TEST_F(LandThinkWorld, MilitiaAndAirborneUnitsNeverMarch) {
+    CBase* front = AddBase("ｹﾞｰﾙﾌﾞ", kSideAllied, CPoint(90, 100));
+    target->m_nSide = kSideAllied;
+    source->m_pLandAdvance[0] = front;
+    Garrison(*source, {{attack, 10, 0}, {militia, 7, 0}, {airborne, 6, 0}});
+    const ScopedCheckFlag traced(CFUSALANDOPERATION);
+    TraceCapture traces(TraceCapture::Keep::TextLines);
+    ASSERT_EQ(CAlliedLandMove(doc).ThinkLandMove(), 1);
+    EXPECT_EQ(Contents(source->m_CorpsList), (std::vector<CorpsSlot>{{militia, 7, 0}, {airborne, 6, 0}}));
+    EXPECT_EQ(Contents(front->m_CorpsList), (std::vector<CorpsSlot>{{attack, 0, 10}}));
+    // The surplus offered to the destination, as traced between its title and the result.
+    std::vector<std::string> offered;
+    bool inSurplus = false;
+    for (const std::string& line : traces.Lines(9)) {
+        if (line.find("残置部隊除外後の余剰戦力") != std::string::npos) {
+            inSurplus = true;
+        } else if (line.find("移動実行後の") != std::string::npos) {
+            inSurplus = false;
+        } else if (inSurplus && !line.ends_with("   0   0")) {
+            offered.push_back(line); // a type with units in it
+        }
+    }
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_NE(offered[0].find("歩兵"), std::string::npos);
 }
 
 // The first draw picks the pattern; the resumed battle is always tried first.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/AlliedLandingFleets.h"
+#include "core/CheckFlags.h"
 #include "model/CarryList.h"
 #include "model/Corps.h"
 #include "model/CorpsTables.h"
@@ -15,6 +16,9 @@
 #include "model/TurnDate.h"
 #include "model/Weather.h"
 #include "tests/support/AlliedSeaWorld.h"
+#include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/SeedWhere.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -307,6 +311,66 @@ TEST_F(LandingFleetTest, TheLowestOrganisationThatWinsGoesSometimesOneHigher) {
             seen.insert(CountIn(Fleets()[0], kTransport));
         }
         EXPECT_EQ(seen, c.fastTransports);
+    }
+}
+
+// A draw below 50 raises the level of 60 troops from 0 (two fast transports) to 1 (three); a draw
+// of exactly 50 does not.
+TEST_F(LandingFleetTest, ARaiseDrawOfFiftyKeepsTheLevel) {
+    AddShips(2, fastTransport, home);
+    AddTarget("島", 5);
+    struct Case {
+        int draw;
+        int transports;
+    };
+    for (const Case c : {Case{49, 3}, Case{50, 2}}) {
+        SCOPED_TRACE(c.draw);
+        ResetHome();
+        home->m_Corps.SetCount(home->m_Corps.FindType(infantry), 60);
+        // The raise is the first draw of the departure.
+        SeedWhere([&] { return RandomBelow(100) == c.draw; });
+        const ScopedCheckFlag traced(CFUSASEASAIL);
+        TraceCapture traces(TraceCapture::Keep::TextLines);
+        ASSERT_EQ(CAlliedLandingFleets(doc).DepartLandingFleet(), 1);
+        EXPECT_EQ(CountIn(Fleets()[0], kTransport), c.transports);
+        bool drawTraced = false;
+        for (const std::string& line : traces.Lines(14))
+            drawTraced = drawTraced || line.find("乱数" + std::to_string(c.draw)) != std::string::npos;
+        EXPECT_TRUE(drawTraced);
+    }
+}
+
+// An organisation needs 19 troops at home for each fast transport and 39 for each slow one: two
+// fast transports (level 0) want 38, three slow ones (level 3, with six destroyers) 117.
+TEST_F(LandingFleetTest, EachTransportWantsItsShareOfTheTroopsAtHome) {
+    struct Case {
+        const char* what;
+        bool slowOnly;
+        int troops;
+        int sails;
+    };
+    const Case cases[] = {
+        {"two fast, 38 troops", false, 38, 1},
+        {"two fast, 37 troops", false, 37, 0},
+        {"three slow, 117 troops", true, 117, 1},
+        {"three slow, 116 troops", true, 116, 0},
+    };
+    AddShips(3, slowTransport, home);
+    AddShips(2, destroyer, home);
+    AddTarget("島", 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetHome();
+        for (CShip* ship : ShipsIn(home))
+            if ((ship->m_pClass == fastTransport && c.slowOnly) || (ship->m_pClass == slowTransport && !c.slowOnly))
+                ship->m_pLocation = nullptr;
+        home->m_Corps.SetCount(home->m_Corps.FindType(infantry), c.troops);
+        EXPECT_EQ(CAlliedLandingFleets(doc).DepartLandingFleet(), c.sails);
+        if (c.sails) {
+            EXPECT_EQ(CountIn(Fleets()[0], kTransport), c.slowOnly ? 3 : 2);
+        } else {
+            ExpectNoFleet();
+        }
     }
 }
 

@@ -186,9 +186,7 @@ TEST_F(StrikeFleetTest, NoShipAfloatAtThePlaceSendsNothing) {
         CShipArray picked;
         picked.Add(ShipsIn(elsewhere)[0]);
         EXPECT_EQ(c.depart(*this, picked), 0);
-        if (c.picks) {
-            EXPECT_EQ(picked.GetSize(), 0) << "emptied first";
-        }
+        if (c.picks) { EXPECT_EQ(picked.GetSize(), 0) << "emptied first"; }
         ExpectNoFleet();
         EXPECT_EQ(ShipsIn(elsewhere).size(), 8u);
         doc.m_SinarioHeader.m_pBattleArea = front;
@@ -261,6 +259,59 @@ TEST_F(CarrierFleetTest, AHundredAircraftOfCapacitySailFastNinetyNineSlow) {
         for (CShip* ship : ShipsIn(fleet))
             ship->m_pLocation = ship->m_pClass->m_nType == kFleetCarrier ? nullptr : home;
         ClearFleets();
+    }
+}
+
+// The fast raid wants 2 fleet carriers, 6 fast capital ships, 8 small warships and 2 tankers at
+// home; one ship short of any of them leaves the slow raid (4 escort carriers and 2 battleships),
+// which wants the same small warships and tankers.
+TEST_F(CarrierFleetTest, TwoCarriersSixCapitalShipsEightSmallAndTwoTankersMakeTheFastRaid) {
+    AddShip(AddClass(kFleetCarrier, 20, kFast, 50), home);
+    AddShip(AddClass(kFleetCarrier, 20, kFast, 50), home);
+    struct Case {
+        int carriers, capital, small, tankers;
+        CBase* CarrierFleetTest::*target; // null: none sails
+    };
+    const Case cases[] = {
+        {2, 6, 8, 2, &CarrierFleetTest::fastTarget},
+        {1, 6, 8, 2, &CarrierFleetTest::slowTarget},
+        {2, 5, 8, 2, &CarrierFleetTest::slowTarget},
+        {2, 6, 7, 2, nullptr},
+        {2, 6, 8, 1, nullptr},
+    };
+    std::vector<CBasePoint*> where;
+    for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i)
+        where.push_back(doc.m_ShipArray.GetAtOrNull(i)->m_pLocation);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.carriers << " carriers, " << c.capital << " capital, " << c.small
+                                        << " small, " << c.tankers << " tankers");
+        ClearFleets();
+        for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i)
+            doc.m_ShipArray.GetAtOrNull(i)->m_pLocation = where[static_cast<size_t>(i)];
+        // Of each type only the number of the case stays at home.
+        int left[4] = {c.carriers, c.capital, c.small, c.tankers};
+        for (CShip* ship : ShipsIn(home)) {
+            const int type = ship->m_pClass->m_nType;
+            const int index = type == kFleetCarrier   ? 0
+                              : type == kHeavyCruiser ? 1
+                              : type == kDestroyer    ? 2
+                              : type == kTanker       ? 3
+                                                      : -1;
+            if (index < 0) continue;
+            if (left[index] > 0) {
+                --left[index];
+            } else {
+                ship->m_pLocation = nullptr;
+            }
+        }
+        EXPECT_EQ(CAlliedStrikeFleets(doc).DepartCarrierFleet(), c.target ? 1 : 0);
+        if (!c.target) {
+            ExpectNoFleet();
+            continue;
+        }
+        CTF* fleet = SailedFleet();
+        ASSERT_NE(fleet, nullptr);
+        EXPECT_EQ(fleet->m_pTarget, this->*c.target);
     }
 }
 

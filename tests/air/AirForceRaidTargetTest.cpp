@@ -111,6 +111,15 @@ TEST_F(RaidTargetTest, BombersLeadThenFightersAndAFixedTargetNeedsBombs) {
     EXPECT_EQ(3, m_raid.ChooseAttackSlot()) << "a free choice takes the largest bomber unit";
 }
 
+TEST_F(RaidTargetTest, OfEqualBomberUnitsTheFirstLeads) {
+    CAir first, second;
+    MakeType(first, "B-25", kAirRoleBomber, kBombMedium);
+    MakeType(second, "B-26", kAirRoleBomber, kBombMedium);
+    const int lead = Fly(first, kMissionBomb1, 8);
+    Fly(second, kMissionBomb1, 8);
+    EXPECT_EQ(lead, m_raid.ChooseAttackSlot());
+}
+
 // --- the target at a base
 
 TEST_F(RaidTargetTest, AFactoryOnlyRaidNeedsAFactoryOfSomeScale) {
@@ -240,6 +249,25 @@ TEST_F(RaidTargetTest, TroopsBehindFortificationsDrawTheBombsOnTheFortifications
     }
 }
 
+// Torpedoes are no bombs over land: a torpedo bomber without guns finds nothing at a base that a
+// bomber with medium bombs could attack.
+TEST_F(RaidTargetTest, ATorpedoIsNoBombAgainstLand) {
+    CAir torpedoBomber, bomber;
+    MakeType(torpedoBomber, "TBF", kAirRoleBomber, kBombTorpedo);
+    MakeType(bomber, "B-25", kAirRoleBomber, kBombMedium);
+    const int torpedoes = Fly(torpedoBomber, kMissionBomb1, 10);
+    const int bombs = Fly(bomber, kMissionBomb1, 10);
+    m_base.m_nFactory = 0;
+    m_base.m_nFactoryScale = 100;
+    m_base.m_nAirfield = 80;
+    m_base.m_nFortification = 10;
+    Garrison(5);
+    for (int kind : {kAirAttackUnits, kAirAttackFactory, kAirAttackAirfield, kAirAttackFortifications}) {
+        EXPECT_FALSE(m_raid.TryAttackKind(torpedoes, kind, m_base, World())) << "kind " << kind;
+        EXPECT_TRUE(m_raid.TryAttackKind(bombs, kind, m_base, World())) << "kind " << kind;
+    }
+}
+
 // --- ships
 
 struct ShipTargetCase {
@@ -338,6 +366,53 @@ TEST_F(RaidTargetTest, ShipTargetsSpreadTheAircraftOverAsManyShipsAsTheyCanSink)
         }
         EXPECT_EQ(c.category, raid.m_nShipTargetCategory);
         EXPECT_EQ(c.count, raid.m_nShipCount);
+    }
+}
+
+// A large bomb pierces a deck of 15 but not of 16.
+TEST_F(RaidTargetTest, LargeBombsReachADeckOfFifteenButNotSixteen) {
+    CAir bomber;
+    MakeType(bomber, "B-17", kAirRoleBomber, kBombLarge);
+    const int slot = Fly(bomber, kMissionBomb1, 20);
+    for (const int armour : {15, 16}) {
+        CClass battleship;
+        MakeClass(battleship, kRaidBattleshipType, armour);
+        CShipArray ships;
+        ships.m_bOwnsElements = 1;
+        auto* ship = new CShip;
+        ship->m_pClass = &battleship;
+        ships.Add(ship);
+        m_raid.m_nShipCount = -1;
+        EXPECT_EQ(armour == 15, m_raid.ChooseShipTarget(slot, ships, m_header)) << "deck " << armour;
+        if (armour == 15) { EXPECT_EQ(kShipTargetBattleship, m_raid.m_nShipTargetCategory); }
+    }
+}
+
+// Level bombers want ten times the bombs a ship and add no aircraft for a merchant ship: 20
+// aircraft a transport with one large bomb each, so 40 spread over two and 60 over three.
+TEST_F(RaidTargetTest, LevelBombersAddNoAircraftForAMerchantShip) {
+    CClass transport;
+    MakeClass(transport, kShipTypeTransport, 0);
+    CShipArray ships;
+    ships.m_bOwnsElements = 1;
+    for (int i = 0; i < 5; ++i) {
+        auto* ship = new CShip;
+        ship->m_pClass = &transport;
+        ships.Add(ship);
+    }
+    struct Case {
+        int aircraft, ships;
+    };
+    for (const Case c : {Case{40, 2}, Case{60, 3}, Case{59, 2}}) {
+        CAirForce raid;
+        raid.m_nMission = kAirMissionDayBombing;
+        CAir type;
+        MakeType(type, "B-17", kAirRoleBomber, kBombLarge);
+        const int slot = raid.m_Group.FindOrAddLoadoutSlot(&type, kMissionBomb1);
+        raid.m_Group.AddCount(slot, CAirList::kNotMoved, c.aircraft);
+        ASSERT_TRUE(raid.ChooseShipTarget(slot, ships, m_header));
+        EXPECT_EQ(kShipTargetMerchant, raid.m_nShipTargetCategory);
+        EXPECT_EQ(c.ships, raid.m_nShipCount) << c.aircraft << " aircraft";
     }
 }
 

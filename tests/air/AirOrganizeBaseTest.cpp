@@ -258,6 +258,24 @@ TEST_F(AirOrganizeBaseTest, TheAirfieldDecidesWhichTypesMayTakeOff) {
     EXPECT_EQ(org.GetTypeRefusal(bomber), 0);
 }
 
+// A land plane needs an airfield of 60, a large one 100; a flying boat takes off from none.
+TEST_F(AirOrganizeBaseTest, LandPlanesNeedSixtyAndLargeOnesAHundred) {
+    const int fighter = Station(NewType(), 5);
+    const int bomber = Station(NewType(kAirKindHeavyBomber), 5);
+    const int boat = Station(NewType(kAirKindFlyingBoat, kOrgFloatTakeoff), 5);
+    struct Case {
+        int airfield, fighter, bomber, boat;
+    };
+    for (const Case c : {Case{59, 1, 1, 0}, Case{60, 0, 2, 0}, Case{99, 0, 2, 0}, Case{100, 0, 0, 0}}) {
+        base.m_nAirfield = c.airfield;
+        CAirOrganizeBase org(&base);
+        org.CheckTypesForMission(kAirMissionTransfer);
+        EXPECT_EQ(org.GetTypeRefusal(fighter), c.fighter) << "airfield " << c.airfield;
+        EXPECT_EQ(org.GetTypeRefusal(bomber), c.bomber) << "airfield " << c.airfield;
+        EXPECT_EQ(org.GetTypeRefusal(boat), c.boat) << "airfield " << c.airfield;
+    }
+}
+
 TEST_F(AirOrganizeBaseTest, EachMissionAsksForItsRowAndFlags) {
     CAir* type = NewType();
     const int slot = Station(type, 5);

@@ -135,6 +135,26 @@ TEST_F(ForceStrikeTest, TenOrFewerStayHome) {
     EXPECT_EQ(CounterAttack(Level(4000), false)->m_nAssignedTotal, 0);
 }
 
+// A strike on a fleet flies with eleven aircraft, not with ten: here the torpedo bombers alone go
+// against the decks no bomb pierces.
+TEST_F(ForceStrikeTest, AFleetStrikeNeedsMoreThanTenAircraft) {
+    PlaceTarget(16, {0, 0});
+    carrier->m_pAirList->SubtractCount(0, CAirList::kNotMoved, 20); // no dive bombers
+    struct Case {
+        int torpedoBombers;
+        bool flies;
+    };
+    for (const Case c : {Case{11, true}, Case{10, false}}) {
+        const int have = carrier->m_pAirList->GetCount(1, CAirList::kNotMoved);
+        carrier->m_pAirList->SubtractCount(1, CAirList::kNotMoved, have - c.torpedoBombers);
+        CAirOrganizeForce strike;
+        strike.m_nMission = kAirMissionDayBombing;
+        strike.SetFleet(&own, all);
+        EXPECT_EQ(strike.PlanFleetStrike(World(), keys), c.flies) << c.torpedoBombers << " torpedo bombers";
+        EXPECT_EQ(strike.GetAssigned(0, 1), c.torpedoBombers);
+    }
+}
+
 TEST_F(ForceStrikeTest, BombersOnWreckedDecksFailEveryStrike) {
     carrier->m_nUpperSteps = 2; // half of 4: no flying
     PlaceTarget(10, {0, 0});

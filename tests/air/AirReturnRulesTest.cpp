@@ -81,6 +81,28 @@ TEST(AirReturnCrewSkillTest, ADropStopsAtZeroAndIsToldAsItFell) {
     EXPECT_EQ(FormatCrewSkillDrops(drops), CString("航空機の損害により\nオランダﾞ爆撃機搭乗員練度が2低下"));
 }
 
+// Only the aircraft shot down cost skill: twenty repelled and nine shot down cost nothing, ten
+// shot down one point.
+TEST(AirReturnCrewSkillTest, RepelledAircraftCostNoSkill) {
+    struct Case {
+        int shotDown, repelled, skill;
+    };
+    for (const Case c : {Case{9, 20, 70}, Case{10, 0, 69}, Case{0, 30, 70}}) {
+        CrewTypes t;
+        CAirListPlus group(4);
+        FlyAndLose(group, t.navyFighter, 40, c.shotDown);
+        const int slot = group.FindOrAddLoadoutSlot(&t.navyFighter, 0);
+        for (int i = 0; i < c.repelled; ++i)
+            group.Repel(slot);
+        CSinarioHeader header;
+        for (int& skill : header.m_anAircrewSkill)
+            skill = 70;
+        LowerCrewSkill(group, header);
+        EXPECT_EQ(header.m_anAircrewSkill[kAirNationNavy * 2 + kAirRoleFighter], c.skill)
+            << c.shotDown << " shot down, " << c.repelled << " repelled";
+    }
+}
+
 TEST(AirReturnCrewSkillTest, NoLossNoDropAndNothingToTell) {
     CrewTypes t;
     CAirListPlus group(4);

@@ -150,4 +150,29 @@ TEST_F(AirTargetFleetTest, BombsMustHitEnoughOfTroopsInTheOpen) {
     EXPECT_TRUE(organiser.CheckBombingWorth(empty, deserted, World()));
 }
 
+// Dive bombers with one medium bomb (power 20) hit 30 % of the time; troops in the open on flat
+// ground take 30 points a blow. 14 aircraft land 4 hits, 80 points: 2 blows, not enough; 17 land
+// 5 hits, 100 points: 3 blows.
+TEST_F(AirTargetFleetTest, ABombingMustLandMoreThanTwoBlows) {
+    for (int& skill : header.m_anAircrewSkill)
+        skill = 50;
+    header.HitRateLevel(11, kSideAllied) = 0;
+    CBase target;
+    CCorps troops;
+    target.m_CorpsList.AddCount(target.m_CorpsList.FindOrAdd(&troops), CCorpsList::kNotMoved, 1);
+    CAir dive;
+    dive.m_nNationality = kAirNationUsa;
+    dive.m_bDiveBomber = 1;
+    dive.m_missions[kMissionBomb1] = AirMissionRow{5, kBombMedium, 1, 800};
+    struct Case {
+        int aircraft;
+        bool worth;
+    };
+    for (const Case c : {Case{14, false}, Case{17, true}}) {
+        CAirListPlus group(4);
+        group.AddCount(group.FindOrAddLoadoutSlot(&dive, kMissionBomb1), CAirList::kNotMoved, c.aircraft);
+        EXPECT_EQ(organiser.CheckBombingWorth(group, target, World()), c.worth) << c.aircraft << " aircraft";
+    }
+}
+
 } // namespace

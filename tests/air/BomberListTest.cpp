@@ -67,6 +67,18 @@ TEST_F(BomberListTest, TheKeyLightBombersCountHalfTowardTen) {
     EXPECT_EQ(odd.GetRangeForTen(keys), 900);
 }
 
+// Seven key light bombers count 3, not 4: after six others the sum is 9 at 1,200 km, and ten is
+// reached only with the one of 900 km.
+TEST_F(BomberListTest, HalfWeightTypesRoundTheirHalfDown) {
+    CAir* mosquito = Type("ﾓｽｷｰﾄ4軽爆");
+    BomberKeyTypes keys;
+    keys.halfWeight[1] = mosquito;
+    list.Add(Type("B25"), 6, 1800);
+    list.Add(mosquito, 7, 1200);
+    list.Add(Type("A20"), 1, 900);
+    EXPECT_EQ(list.GetRangeForTen(keys), 900);
+}
+
 struct RunningSumCase {
     std::vector<int> counts; // ranges 3000, 2000, 1000 ... in order
     int rangeForTen;

@@ -169,6 +169,23 @@ TEST_F(BombingBaseRulesTest, AJapaneseBasePaysOneAmmunitionForTwoGunsFromTheMove
     EXPECT_EQ(random.Left(), 0u);
 }
 
+TEST_F(BombingBaseRulesTest, AShortAmmunitionStockFiresTwoGunsForEachUnitLeft) {
+    base.SetOwner(kSideJapan);
+    group.m_nSide = kSideAllied;
+    Fly(NewType("B-17", kBombLarge, 4), 10);
+    Garrison("高射", 2, kCorpsKindDefence, 50); // 100 points of fire: 10 guns, 5 units of ammunition
+    base.m_nStock[kMaterialAmmunition][CBase::kNotMoved] = 3;
+    for (int gun = 0; gun < 6; ++gun)
+        random.Push({gun, 99}); // every shot misses
+    CBombingBaseRules rules(group, base, port, header, random);
+    EXPECT_EQ(rules.BeginAntiAircraft(), 6);
+    const std::vector<std::string> log = BaseRaidLog(rules);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[1], "弾薬不足により高射砲6門");
+    EXPECT_EQ(base.GetStock(kMaterialAmmunition, CBase::kBoth), 0);
+    EXPECT_EQ(random.Left(), 0u);
+}
+
 TEST_F(BombingBaseRulesTest, FireDrawsTheTargetScaledBelowTenThenTheHitThenItsOutcome) {
     Fly(NewType("九七艦攻", kBombMedium, 1, false, 1, 0), 10); // size 1: factor 8 → hit below 16
     Garrison("高射", 1, kCorpsKindDefence, 40);                 // four guns
@@ -318,6 +335,26 @@ TEST_F(BombingBaseRulesTest, UnitHitsAreKeptWithinSeventyToHundredThirtyPercentO
     EXPECT_EQ(rules.RollUnitHits(3, 30), 3);
     EXPECT_EQ(rules.RollFactoryHits(7), 7);
     EXPECT_EQ(random.Left(), 0u);
+}
+
+// The band's top is 130 % of the expectation for the garrison and the airfield alike: 100 shots at
+// 50 % expect 50, so 35 to 65 stand; 7 shots expect 3.5, so at most 4.
+TEST_F(BombingBaseRulesTest, UnitAndAirfieldHitsTopOutAtAHundredAndThirtyPercent) {
+    CBombingBaseRules rules(group, base, port, header, random);
+    struct Case {
+        int shots;
+        int draw; // every shot's draw
+        int hits;
+    };
+    for (const Case& c : {Case{100, 0, 65}, Case{100, 99, 35}, Case{7, 0, 4}}) {
+        for (bool airfield : {false, true}) {
+            for (int shot = 0; shot < c.shots; ++shot)
+                random.Push({c.draw});
+            EXPECT_EQ(airfield ? rules.RollAirfieldHits(c.shots, 50) : rules.RollUnitHits(c.shots, 50), c.hits)
+                << c.shots << " shots drawing " << c.draw << (airfield ? " at the airfield" : " at the garrison");
+            EXPECT_EQ(random.Left(), 0u);
+        }
+    }
 }
 
 TEST_F(BombingBaseRulesTest, FortificationAndShipHitsFollowTheSharedHitRoll) {
@@ -524,6 +561,23 @@ TEST_F(BombingBaseRulesTest, FortificationLossEndingAtZeroLowersMorale) {
     EXPECT_EQ(base.m_nFortification, 0);
     EXPECT_EQ(base.m_nMorale, 2);
     EXPECT_EQ(BaseRaidLog(rules).back(), "士気が2に低下");
+}
+
+// The last of the fortification costs the garrison 1 of its morale, never its last point.
+TEST_F(BombingBaseRulesTest, TheLostFortificationLowersMoraleOnlyAboveOne) {
+    struct Case {
+        int morale;
+        int after;
+    };
+    for (const Case c : {Case{2, 1}, Case{1, 1}}) {
+        base.m_nFortification = 8;
+        base.m_nMorale = c.morale;
+        CBombingBaseRules rules(group, base, port, header, random);
+        rules.ApplyFortificationDamage(kBombMedium, 2); // 40 points: 8 off
+        EXPECT_EQ(base.m_nFortification, 0);
+        EXPECT_EQ(base.m_nMorale, c.after) << "morale " << c.morale;
+        EXPECT_EQ(BaseRaidLog(rules).back(), c.morale > 1 ? "士気が1に低下" : "陣地8低下") << "morale " << c.morale;
+    }
 }
 
 // --- strafing

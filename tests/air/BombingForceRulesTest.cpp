@@ -169,6 +169,69 @@ TEST_F(BombingForceRulesTest, HighAngleFireUsesTheRateAloneAndEndsTheRaidWhenNoA
     EXPECT_EQ(group.m_Group.GetRepelled(slot), 1);
 }
 
+// The fleet's guns take the day, night or high-altitude rate by the raid's mission (here 20, 10
+// and 15 %); the VT fuse raises only an Allied fleet's rate.
+TEST_F(BombingForceRulesTest, TheGunsRateFollowsTheMissionAndTheVtFuseServesAlliedFleetsOnly) {
+    Fly(NewType("九七艦攻", kBombTorpedo, 1), 2);
+    CShip& battleship = Sail(4, 200, "戦艦", 20, 6);
+    struct Case {
+        int mission;
+        int fleetSide;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {kAirMissionHighAltitudeBombing, kSideAllied, {"対空砲火命中率15％", "最終命中率15％"}},
+        {kAirMissionNightBombing, kSideAllied, {"対空砲火命中率10％", "最終命中率10％"}},
+        {kAirMissionDayBombing, kSideAllied, {"対空砲火命中率20％", "最終命中率20％"}},
+        {kAirMissionCounterAttack, kSideAllied, {"対空砲火命中率20％", "最終命中率20％"}},
+        {kAirMissionDayBombing, kSideJapan, {"対空砲火命中率20％", "最終命中率20％"}},
+    };
+    for (const Case& c : cases) {
+        for (bool vt : {false, true}) {
+            group.m_nMission = c.mission;
+            battleship.m_nWeaponUses[0] = 3; // the guns fire afresh
+            CBombingForceRules rules(group, fleetShips, c.fleetSide, header, random);
+            rules.BuildTargetList();
+            rules.m_tech.alliedVtFuse = vt;
+            EXPECT_EQ(rules.BeginAntiAircraft(), 6);
+            std::vector<std::string> lines = {"使用高角砲総数：6門"};
+            if (vt && c.fleetSide == kSideAllied) {
+                lines.push_back(c.lines[0]);
+                lines.push_back("ＶＴヒューズにより命中率１．３倍");
+                lines.push_back(c.mission == kAirMissionHighAltitudeBombing ? "最終命中率20％"
+                                : c.mission == kAirMissionNightBombing      ? "最終命中率13％"
+                                                                            : "最終命中率26％");
+            } else {
+                lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+            }
+            EXPECT_EQ(FleetRaidLog(rules), lines)
+                << "mission " << c.mission << ", fleet side " << c.fleetSide << (vt ? ", VT fuse" : "");
+        }
+    }
+}
+
+// Ten aircraft or more: each gun draws its target among them directly; below ten the draw is
+// made ten times finer and divided.
+TEST_F(BombingForceRulesTest, TheGunsDrawTheirTargetTenTimesFinerBelowTenAircraft) {
+    struct Case {
+        int aircraft;
+        int nth;
+        std::vector<int> bounds;
+    };
+    for (const Case& c : {Case{10, 9, {10, 100}}, Case{9, 89, {90, 100}}}) {
+        group.m_Group.Clear();
+        Fly(NewType("九七艦攻", kBombTorpedo, 1), c.aircraft);
+        fleetShips.RemoveAll();
+        Sail(4, 200, "戦艦", 20, 1);
+        CScriptedRandomSource draws{c.nth, 99};
+        CBombingForceRules rules(group, fleetShips, kSideAllied, header, draws);
+        rules.BuildTargetList();
+        ASSERT_EQ(rules.BeginAntiAircraft(), 1);
+        rules.RollAntiAircraft();
+        EXPECT_EQ(draws.Bounds(), c.bounds) << c.aircraft << " aircraft";
+    }
+}
+
 TEST_F(BombingForceRulesTest, NoLossToTheGunsIsReported) {
     Fly(NewType("九七艦攻", kBombTorpedo, 1), 12);
     Sail(4, 200, "戦艦", 20, 1);
@@ -297,6 +360,32 @@ INSTANTIATE_TEST_SUITE_P(
         // Level bombing at a battleship of middling speed: 2 x 1.2 = 2.4.
         FleetHitRateCase{kAirMissionDayBombing, kBombLarge, false, 4, 200, 24, 1,
                          {"水平爆撃基本命中率2%", "練度修正1.2倍", "最終命中率2%"}}));
+
+// A torpedo at a large ship (no size factor): speed 12 and below is slow (x 1.2), above 24 fast
+// (x 0.8), 13 to 24 neither. 15 x 1.2 = 18 before the speed.
+TEST_F(BombingForceRulesTest, TheTargetSpeedFactorsChangeAboveTwelveAndAboveTwentyFour) {
+    struct Case {
+        int speed;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {12, {"雷撃基本命中率15%", "練度修正1.2倍", "目標速力修正1.2倍", "最終命中率22%"}},
+        {13, {"雷撃基本命中率15%", "練度修正1.2倍", "最終命中率18%"}},
+        {24, {"雷撃基本命中率15%", "練度修正1.2倍", "最終命中率18%"}},
+        {25, {"雷撃基本命中率15%", "練度修正1.2倍", "目標速力修正0.8倍", "最終命中率14%"}},
+    };
+    const int slot = Fly(NewType("九七艦攻", kBombTorpedo, 1), 6);
+    for (const Case& c : cases) {
+        fleetShips.RemoveAll();
+        CShip& ship = Sail(4, 200, "標的", c.speed);
+        auto rules = Rules();
+        rules->ComputeHitRate(slot, ship, 4);
+        std::vector<std::string> log = FleetRaidLog(*rules);
+        ASSERT_FALSE(log.empty());
+        log.erase(log.begin()); // the bomb load
+        EXPECT_EQ(log, c.lines) << "speed " << c.speed;
+    }
+}
 
 TEST_F(BombingForceRulesTest, TheLevelBombingAntiShipSettingAndTheBombLoadAreLogged) {
     header.m_nLevelBombingShip = 1;

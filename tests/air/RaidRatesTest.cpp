@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "model/Air.h"
+#include "model/AirTables.h"
+#include "model/BasePoint.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
 #include "model/Ship.h"
@@ -71,6 +74,46 @@ TEST(RaidRatesTest, TargetSizeFactorByGroupAndStrength) {
         if (c.line) {
             EXPECT_EQ(std::string(log.GetAt(0)->GetString()), c.line);
         }
+    }
+}
+
+// Crews of factor 1.0; aerial torpedoes hit 20 % and level bombs 6 % for both sides. The guided
+// torpedo helps the side attacking with it, the guided bomb only a Japanese raid on ships.
+TEST(RaidRatesTest, GuidedWeaponsHelpOnlyTheirOwnSide) {
+    CSinarioHeader header;
+    for (int& skill : header.m_anAircrewSkill)
+        skill = 50;
+    for (int side : {kSideJapan, kSideAllied}) {
+        header.HitRateLevel(kHitRateTorpedo, side) = 1;
+        header.HitRateLevel(kHitRateLevelBombing, side) = 2;
+    }
+    CAir type;
+    struct Case {
+        const char* what;
+        int bombType;
+        int side;
+        bool againstShip;
+        bool japaneseTorpedo, alliedTorpedo, guidedBomb;
+        double rate;
+    };
+    const Case cases[] = {
+        {"Japanese torpedo, Japan attacking", kBombTorpedo, kSideJapan, true, true, false, false, 30.0},
+        {"Japanese torpedo, the Allies attacking", kBombTorpedo, kSideAllied, true, true, false, false, 20.0},
+        {"Allied torpedo, the Allies attacking", kBombTorpedo, kSideAllied, true, false, true, false, 30.0},
+        {"Allied torpedo, Japan attacking", kBombTorpedo, kSideJapan, true, false, true, false, 20.0},
+        {"guided bomb, Japan on ships", kBombLarge, kSideJapan, true, false, false, true, 36.0},
+        {"guided bomb, the Allies on ships", kBombLarge, kSideAllied, true, false, false, true, 6.0},
+        {"guided bomb, Japan on land", kBombLarge, kSideJapan, false, false, false, true, 6.0},
+    };
+    for (const Case& c : cases) {
+        RaidTechnology tech;
+        tech.guidedTorpedo[kSideJapan] = c.japaneseTorpedo;
+        tech.guidedTorpedo[kSideAllied] = c.alliedTorpedo;
+        tech.japaneseGuidedBomb = c.guidedBomb;
+        CStringArrayPlus log;
+        bool level = false;
+        EXPECT_DOUBLE_EQ(DayAttackRate(type, c.bombType, c.side, c.againstShip, 0, tech, header, log, level), c.rate)
+            << c.what;
     }
 }
 

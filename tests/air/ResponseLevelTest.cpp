@@ -38,6 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                       InterceptionCase{5, 37, 37, "37", "5(100%)"},
                       // 25 % of 37 is 9.25: rounded up
                       InterceptionCase{2, 37, 10, "10", "2(25%)"}, InterceptionCase{9, 37, 74, "74", "9(200%)"},
+                      // 18.5, 27.75, 46.25, 55.5 and 64.75: each rounded up
+                      InterceptionCase{3, 37, 19, "19", "3(50%)"}, InterceptionCase{4, 37, 28, "28", "4(75%)"},
+                      InterceptionCase{6, 37, 47, "47", "6(125%)"}, InterceptionCase{7, 37, 56, "56", "7(150%)"},
+                      InterceptionCase{8, 37, 65, "65", "8(175%)"},
                       // a level the table does not hold grants nothing
                       InterceptionCase{0, 37, 0, "0", "0(0%)"}, InterceptionCase{11, 37, 0, "0", "11(0%)"}));
 

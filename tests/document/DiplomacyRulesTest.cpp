@@ -844,6 +844,223 @@ TEST_F(DiplomacyRulesTest, TheBritishPeaceEmptiesTheBritishTheatreFleetsAndCalls
     }
 }
 
+TEST_F(DiplomacyRulesTest, ManchukuoAsksForAidFromARelationOfFifty) {
+    struct Case {
+        int relation;
+        bool asks;
+    };
+    for (const Case c : {Case{50, true}, Case{49, false}}) {
+        ASSERT_TRUE(LoadOpeningScenario(doc));
+        H().m_anProJapan[kCountryManchukuo] = c.relation;
+        H().m_nTurn = DateToTurn(1942, 2, 6);
+        if (c.asks) random.Push({79, 0});
+        DiplomacyChainRun opening;
+        DiplomacyChainRun closing;
+        IdlePhase(&opening, &closing);
+        EXPECT_EQ(opening.Shows("外相\n「満州大使が援助を要請してきております。」"), c.asks) << c.relation;
+        EXPECT_EQ(closing.Shows("外相\n「援助要請を却下した為、満州の親日度が30に低下した模様です。」"), c.asks)
+            << c.relation;
+        EXPECT_EQ(random.Left(), 0u) << c.relation;
+    }
+}
+
+TEST_F(DiplomacyRulesTest, ThailandAsksForAidInPeriodTwoOfMonthsOneFourSevenTenAndPeriodSevenOfTwoFiveEightEleven) {
+    struct Case {
+        int month, period;
+        bool asks;
+    };
+    const Case cases[] = {{1, 2, true}, {4, 2, true},  {2, 2, false}, {2, 7, true},  {5, 7, true},
+                          {8, 7, true}, {11, 7, true}, {3, 7, false}, {4, 7, false}, {5, 2, false}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(LoadOpeningScenario(doc));
+        H().m_anCountryState[kCountryThailand] = 0;
+        H().m_anProJapan[kCountryThailand] = 60;
+        SetRegionOwner(kRegionThailand, kSideJapan);
+        H().m_nTurn = DateToTurn(1942, c.month, c.period);
+        if (c.asks) random.Push({79, 0});
+        DiplomacyChainRun opening;
+        DiplomacyChainRun closing;
+        IdlePhase(&opening, &closing);
+        EXPECT_EQ(opening.Shows("外相\n「タイ大使が援助を要請してきております。」"), c.asks)
+            << "month " << c.month << " period " << c.period;
+        EXPECT_EQ(closing.Shows("外相\n「援助要請を却下した為、タイの親日度が40に低下した模様です。」"), c.asks)
+            << "month " << c.month << " period " << c.period;
+    }
+}
+
+TEST_F(DiplomacyRulesTest, AWesternProductionOfAThousandLeavesTheUsUndaunted) {
+    CBase* west = nullptr;
+    for (int i = 0; i < doc.m_UsMainlandBaseArray.GetSize(); ++i) {
+        CBase* base = doc.m_UsMainlandBaseArray.GetAtOrNull(i);
+        if (!base) continue;
+        base->m_nFactoryScale = 0;
+        if (!west && base->m_bWestCoast) west = base;
+    }
+    ASSERT_NE(west, nullptr);
+    struct Case {
+        int scale;
+        bool despair;
+    };
+    for (const Case c : {Case{1000, false}, Case{999, true}}) {
+        H().m_bStrategicBombing = 1;
+        H().m_bStrategicBombingDiplomacy = 1; // the anger came before
+        H().m_bWestUsProductionEvent = 0;
+        H().m_nUsWarWill = 60;
+        west->m_nFactoryScale = c.scale;
+        DiplomacyChainRun closing;
+        IdlePhase(nullptr, &closing);
+        EXPECT_EQ(closing.scenes, c.despair ? std::vector<int>{kSceneBombingDespair} : std::vector<int>{}) << c.scale;
+        EXPECT_EQ(H().m_nUsWarWill, c.despair ? 20 : 60) << c.scale;
+        EXPECT_EQ(H().m_bWestUsProductionEvent, c.despair ? 1 : 0) << c.scale;
+    }
+}
+
+// Terms the USSR turns down after its first offer leave the offer open: the German-Soviet peace
+// still comes at the end of the phase, and the second offer can follow once ｲﾙｸｰﾂｸ is taken.
+TEST_F(DiplomacyRulesTest, RejectedSovietTermsKeepTheFirstOfferOpenAndTheGermanSovietPeaceFollows) {
+    H().m_nTurn = 23;
+    H().m_anCountryState[kCountrySoviet] = kStateAllied;
+    H().m_bSovietWar = 1;
+    Base("ﾁﾀ")->SetOwner(kSideJapan);
+    {
+        CDiplomacyRules rules(doc, random);
+        EXPECT_TRUE(Play(rules, rules.BeginOpening()).Shows("外相\n「ソ連政府が和平交渉を求めてきております。」"));
+        const DiplomacyResult answer = rules.PeaceTalks(kCountrySoviet, 1);
+        EXPECT_EQ(answer.text, "ソ連代表\n「冗談ではない！そのような条件は受け入れかねますな。」");
+        const DiplomacyChainRun closing = Play(rules, rules.BeginClosing());
+        ASSERT_EQ(closing.texts.size(), 1u);
+        EXPECT_EQ(closing.scenes.front(), kSceneSovietLapse);
+        EXPECT_EQ(closing.texts.front(),
+                  "外相\n「大変です！ソ連政府は我国との交渉に失敗した為、あろう事か屈辱的な条件でドイツと講和を結びまし"
+                  "た。\n欧州東部戦線に展開するソ連軍が大挙して極東方面へ増援されると思われます。」");
+    }
+    EXPECT_EQ(H().m_bGermanSovietPeace, 1);
+    EXPECT_EQ(std::vector<int>(std::begin(H().m_abSovietTalks), std::end(H().m_abSovietTalks)),
+              (std::vector<int>{1, 0, 0}));
+    Base("ｲﾙｸｰﾂｸ")->SetOwner(kSideJapan);
+    DiplomacyChainRun next;
+    IdlePhase(&next);
+    EXPECT_TRUE(next.Shows("外相\n「ソ連政府が和平交渉を求めてきております。」"));
+    EXPECT_EQ(H().m_abSovietTalks[1], 1);
+}
+
+TEST_F(DiplomacyRulesTest, TheSecondSovietOfferNeedsHarbinAndIrkutsk) {
+    struct Case {
+        const char* held;
+        bool harbin;
+        bool offer;
+    };
+    const Case cases[] = {
+        {"ﾁﾀ", true, false}, {"ｳﾗﾝｳﾃﾞ", true, false}, {"ｲﾙｸｰﾂｸ", true, true}, {"ｲﾙｸｰﾂｸ", false, false}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(LoadOpeningScenario(doc));
+        H().m_nTurn = 23;
+        H().m_anCountryState[kCountrySoviet] = kStateAllied;
+        H().m_bSovietWar = 1;
+        H().m_abSovietTalks[0] = 1;
+        Base(c.held)->SetOwner(kSideJapan);
+        if (!c.harbin) Base("ﾊﾙﾋﾟﾝ")->SetOwner(kSideAllied);
+        ASSERT_EQ(Base("ﾊﾙﾋﾟﾝ")->GetOwner() == kSideJapan, c.harbin);
+        CDiplomacyRules rules(doc, random);
+        const DiplomacyChainRun opening = Play(rules, rules.BeginOpening());
+        EXPECT_EQ(opening.Shows("外相\n「ソ連政府が和平交渉を求めてきております。」"), c.offer) << c.held;
+        EXPECT_EQ(H().m_abSovietTalks[1], c.offer ? 1 : 0) << c.held << (c.harbin ? "" : " without ﾊﾙﾋﾟﾝ");
+    }
+}
+
+TEST_F(DiplomacyRulesTest, TheUssrRefusesToMediateWhileRelationsAreBrokenWithoutWar) {
+    struct Case {
+        bool relationsBroken;
+        bool accepted;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        ASSERT_TRUE(LoadOpeningScenario(doc));
+        H().m_bSovietTreatyBroken = 1;
+        H().m_bSovietRelationsBroken = c.relationsBroken ? 1 : 0;
+        if (c.accepted) random.Push({99});
+        CDiplomacyRules rules(doc, random);
+        const DiplomacyResult answer = rules.RequestMediation(kCountrySoviet);
+        EXPECT_EQ(answer.text, c.accepted
+                                   ? "ソ連大使\n「どの様な結果になるか判りませんがとりあえず御引受けしましょう。」"
+                                   : "ソ連大使\n「その様な依頼は到底、御受け致しかねますな。」");
+        EXPECT_EQ(H().m_bMediationSoviet, c.accepted ? 1 : 0);
+        EXPECT_EQ(H().m_nMediatingCountry, c.accepted ? kCountrySoviet : 0);
+    }
+}
+
+TEST_F(DiplomacyRulesTest, FreeIndiaLastsWhileSingaporeIsJapaneseOrDemilitarised) {
+    struct Case {
+        int owner;
+        bool dissolved;
+    };
+    for (const Case c : {Case{kSideDemilitarised, false}, Case{kSideJapan, false}, Case{kSideAllied, true}}) {
+        ASSERT_TRUE(LoadOpeningScenario(doc));
+        H().m_nTurn = 23; // no aid request is due
+        H().m_anCountryState[kCountryFreeIndia] = 0;
+        Base("ｼﾝｶﾞﾎﾟｰﾙ")->SetOwner(c.owner);
+        DiplomacyChainRun opening;
+        IdlePhase(&opening);
+        EXPECT_EQ(opening.Shows("外相\n「自由インド仮政府が解散するに至りました。」"), c.dissolved) << c.owner;
+        EXPECT_EQ(H().m_anCountryState[kCountryFreeIndia], c.dissolved ? 4 : 0) << c.owner;
+    }
+}
+
+TEST_F(DiplomacyRulesTest, TheBritishPeaceDemilitarisesIndiaTheIndianOceanMalayaAndBurma) {
+    H().m_anCountryState[kCountryFreeIndia] = 0;
+    Base("ｼﾝｶﾞﾎﾟｰﾙ")->SetOwner(kSideJapan);
+    Base("ﾃﾞﾘｰ")->SetOwner(kSideJapan);
+    const int thaiOwner = Base("ﾊﾞﾝｺｸ")->GetOwner();
+    CDiplomacyRules rules(doc, random);
+    Play(rules, rules.BeginOpening());
+    ASSERT_EQ(rules.PeaceTalks(kCountryBritain, 0).scene, kSceneCommandAnswer);
+    for (int region : {kRegionIndia, kRegionIndianOcean, kRegionMalaya, kRegionBurma}) {
+        int bases = 0;
+        for (int i = 0; i < doc.m_BaseArray.GetSize(); ++i) {
+            CBase* base = doc.m_BaseArray.GetAtOrNull(i);
+            if (!base || base->m_nRegion != region) continue;
+            ++bases;
+            EXPECT_EQ(base->GetOwner(), kSideDemilitarised) << base->GetDisplayName().GetString();
+        }
+        EXPECT_GT(bases, 0) << "region " << region;
+    }
+    EXPECT_EQ(Base("ﾊﾞﾝｺｸ")->GetOwner(), thaiOwner) << "Thailand is not the British theatre";
+}
+
+// China takes the first terms only after its second offer, the second terms only after its third.
+TEST_F(DiplomacyRulesTest, ChinaAcceptsHarderTermsOnlyAfterItsLaterOffers) {
+    struct Case {
+        int offer; // the offer of this phase: 1, 2 or 3
+        int terms;
+        bool accepted;
+    };
+    const Case cases[] = {{1, 0, true},  {1, 1, false}, {1, 2, false}, {2, 1, true},
+                          {2, 2, false}, {3, 2, true},  {3, 1, true}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(LoadOpeningScenario(doc));
+        int* offers = H().m_abChinaTalks;
+        if (c.offer == 1) {
+            Base("重慶")->SetOwner(kSideJapan);
+        } else if (c.offer == 2) {
+            offers[0] = 1;
+            Base("成都")->SetOwner(kSideJapan);
+        } else {
+            offers[0] = offers[1] = 1;
+            SetRegionOwner(kRegionChina, kSideJapan);
+        }
+        CDiplomacyRules rules(doc, random);
+        ASSERT_TRUE(Play(rules, rules.BeginOpening()).Shows("外相\n「中国政府が和平交渉を求めてきております。」"))
+            << "offer " << c.offer;
+        ASSERT_EQ(offers[c.offer - 1], 1);
+        const std::string text = rules.PeaceTalks(kCountryChina, c.terms).text.GetString();
+        EXPECT_EQ(text.rfind(c.accepted ? "中国代表\n「いいでしょう、我々も平和を望みます。」"
+                                        : "中国代表\n「冗談ではない！そのような条件は受け入れかねますな。」",
+                             0),
+                  0u)
+            << "offer " << c.offer << ", terms " << c.terms;
+        EXPECT_EQ(H().m_bJapanChinaTreaty, c.accepted ? 1 : 0) << "offer " << c.offer << ", terms " << c.terms;
+    }
+}
+
 TEST_F(DiplomacyRulesTest, MenusOfTheOpeningScenario) {
     CDiplomacyRules rules(doc, random);
     using namespace DiplomacyReason;

@@ -164,6 +164,29 @@ TEST_F(DockChoicesTest, PortShipsAreTheAfloatShipsAtTheYardAndInItsForces) {
     EXPECT_EQ(ships.GetAtOrNull(1), atBase);
 }
 
+// A ship sunk in the harbour or in a fleet lying there, or one in another dock, is no ship in
+// port: an empty dock still offers only new construction, and the port list stays empty.
+TEST_F(DockChoicesTest, OnlyShipsStillAfloatCountAsShipsInPort) {
+    CTF* fleet = doc.CreateFleet();
+    fleet->m_nSide = kSideJapan;
+    fleet->m_pPortBase = kure;
+    Afloat(kure, destroyer, 6, 4, "雪風")->m_nState = kShipStateSunk;
+    Afloat(fleet, cruiser, 20, 10, "那智")->m_nState = kShipStateSunk;
+    Dock(kure, 1, cruiser, 10, 5, kDockWorkRepair);
+    EXPECT_EQ(Refusals(kure, 0), (std::vector<int>{69, 69, 0, 69, 58, 58, 58, 58}));
+    CShipArray ships;
+    CollectPortShips(doc, *kure, ships);
+    EXPECT_EQ(ships.GetSize(), 0);
+
+    // One that moved this turn is afloat and counts.
+    CShip* moved = Afloat(fleet, destroyer, 6, 4, "磯風");
+    moved->m_nState = kShipStateMoved;
+    EXPECT_EQ(Refusals(kure, 0), (std::vector<int>{0, 0, 0, 0, 58, 58, 58, 58}));
+    CollectPortShips(doc, *kure, ships);
+    ASSERT_EQ(ships.GetSize(), 1);
+    EXPECT_EQ(ships.GetAtOrNull(0), moved);
+}
+
 TEST_F(DockChoicesTest, EnteringFromAFleetUnloadsIntoTheYard) {
     CTF* fleet = doc.CreateFleet();
     fleet->m_pPortBase = kure;

@@ -98,6 +98,26 @@ TEST_F(AirProductSessionTest, TheMaximumIsTheTightestOfManHoursIronAluminiumAndR
     }
 }
 
+// The dialog's room is what the moved half of the type's slot leaves of 999; the aircraft that
+// have not moved do not count (a pattern counts both halves). Man-hours allow 199.
+TEST_F(AirProductSessionTest, TheDialogsRoomCountsOnlyTheMovedHalfOfTheSlot) {
+    CAir* type = Type(0, 1, 0, 0);
+    Stock(1000, 1000);
+    plant.m_nFactoryScale = 999;
+    plant.m_nPublicOrder = 100;
+    struct Case {
+        int notMoved, moved, maximum;
+    };
+    for (const Case c : {Case{500, 995, 4}, Case{998, 0, 199}, Case{0, 995, 4}, Case{900, 999, 0}}) {
+        plant.m_AirList.Clear();
+        Hold(type, c.notMoved, c.moved);
+        auto session = Open();
+        EXPECT_EQ(session->GetMaximum(*type), c.maximum) << c.notMoved << " + " << c.moved;
+        EXPECT_EQ(session->Produce(type, CAirProductSession::kMaximum), c.maximum) << c.notMoved << " + " << c.moved;
+        EXPECT_EQ(Moved(type), c.moved + c.maximum) << c.notMoved << " + " << c.moved;
+    }
+}
+
 TEST_F(AirProductSessionTest, NoManHoursMakesNothingProducible) {
     plant.m_nPublicOrder = 0;
     CAir* type = Type(0, 1, 0, 0);

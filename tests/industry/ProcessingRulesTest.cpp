@@ -106,6 +106,24 @@ TEST(ProcessingRulesTest, TheInputComesFromTheMovedHalfFirst) {
     EXPECT_EQ(base.GetStock(kMaterialIron, CBase::kMoved), 40);
 }
 
+// Capacity 80 units of 40 ore; 2,000 ore make 50 units (100 iron) however they are split between
+// the halves, 1,000 make 25.
+TEST(ProcessingRulesTest, TheInputLimitCountsBothHalvesOfTheStock) {
+    const struct {
+        int notMoved, moved, iron;
+    } cases[] = {{1000, 1000, 100}, {2000, 0, 100}, {0, 2000, 100}, {1000, 0, 50}, {600, 400, 50}};
+    for (const auto& c : cases) {
+        CBase base;
+        ProcessingTestFactory(base, kSteelworks, 100, 80);
+        base.AddStock(kMaterialIronOre, CBase::kNotMoved, c.notMoved);
+        base.AddStock(kMaterialIronOre, CBase::kMoved, c.moved);
+        EXPECT_EQ(MakeProcessingRow(base, 3, 0).output, c.iron) << c.notMoved << " + " << c.moved;
+        ProcessingTestApply(base, false);
+        EXPECT_EQ(base.GetStock(kMaterialIron, CBase::kMoved), c.iron) << c.notMoved << " + " << c.moved;
+        EXPECT_EQ(base.GetStock(kMaterialIronOre, CBase::kBoth), 0) << c.notMoved << " + " << c.moved;
+    }
+}
+
 TEST(ProcessingRulesTest, SyntheticOilGrowsWithItsAidsAndUsesNothing) {
     const struct { int aids, fuel; } cases[] = {{0, 50}, {5, 100}, {1, 60}};
     for (const auto& c : cases) {

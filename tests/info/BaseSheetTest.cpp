@@ -247,6 +247,44 @@ TEST_F(BaseSheetTest, EachShipCountReadsItsOwnCategory) {
     EXPECT_TRUE(Build().enabled[kShipsInPort]);
 }
 
+// Scouting shows the ships in an Allied port; a neutral port keeps its ship table hidden, scouted
+// or not, unless the developer's data are on.
+TEST_F(BaseSheetTest, AScoutedNeutralBaseKeepsItsShipTableHidden) {
+    auto shipClass = std::make_unique<CClass>();
+    shipClass->m_nType = 4;
+    shipClass->m_nUpperSteps = 2;
+    CClass* made = shipClass.get();
+    doc.m_ClassArray.Add(shipClass.release());
+    auto ship = std::make_unique<CShip>();
+    ship->m_pClass = made;
+    ship->InitFromClass();
+    ship->m_nState = kShipStateNotMoved;
+    ship->m_pLocation = base;
+    doc.AddShip(ship.release());
+    struct Case {
+        int side;
+        bool scouted;
+        bool dataFree;
+        bool shown;
+    };
+    const Case cases[] = {
+        {kSideAllied, true, false, true},    {kSideAllied, false, false, false}, {kSideNeutral, true, false, false},
+        {kSideNeutral, false, false, false}, {kSideNeutral, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << c.side << (c.scouted ? " scouted" : "")
+                                        << (c.dataFree ? " data-free" : ""));
+        base->m_nSide = c.side;
+        base->SetScouted(c.scouted ? 1 : 0);
+        std::unique_ptr<ScopedCheckFlag> dataFree;
+        if (c.dataFree) dataFree = std::make_unique<ScopedCheckFlag>(CFDATAFREE);
+        const BaseSheet sheet = Build();
+        // The destroyer in the first column, nothing in the last.
+        EXPECT_EQ(Str(sheet.ships[0]), c.shown ? "1" : "?");
+        EXPECT_EQ(Str(sheet.ships[9]), c.shown ? "0" : "?");
+    }
+}
+
 TEST_F(BaseSheetTest, BadgeByTheSideHoldingTheBaseAndPatrolMarkOfAScheduledPatrol) {
     const struct {
         int side;

@@ -47,6 +47,21 @@ TEST_F(ShipDataStepTest, StepsWrapAndPassOverForeignShipsUnlessEverythingIsShown
     }
 }
 
+// Without the developer's data the steps pass over neutral ships as they pass over Allied ones.
+TEST_F(ShipDataStepTest, NeutralShipsArePassedOverLikeAlliedOnes) {
+    Fill({0, 2, 1, 2, 0});
+    const struct {
+        int from;
+        int step;
+        bool showAll;
+        int expected;
+    } cases[] = {{0, +1, false, 4}, {4, -1, false, 0}, {4, +1, false, 0}, {0, +1, true, 1}, {4, -1, true, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " step " << c.step << (c.showAll ? " all" : ""));
+        EXPECT_EQ(FindSteppedShip(ships, At(c.from), c.step, c.showAll), At(c.expected));
+    }
+}
+
 TEST_F(ShipDataStepTest, TheOnlyJapaneseShipStaysShown) {
     Fill({1, 0, 1});
     EXPECT_EQ(FindSteppedShip(ships, At(1), +1, false), At(1));

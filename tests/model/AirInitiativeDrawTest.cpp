@@ -72,4 +72,20 @@ TEST_F(AirInitiativeDrawTest, EachFighterRollsInSlotOrderAndOnlyWithThePenaltyOn
     EXPECT_EQ(RandomBelow(32768), firstDraw);
 }
 
+// Japanese fighters, navy or army, win a tie of mobility and skill with an Allied one by 1.
+TEST_F(AirInitiativeDrawTest, JapaneseNavyAndArmyFightersBreakATieByOne) {
+    m_header.m_bInitiativePenalty = 0;
+    const struct {
+        int nationality, initiative;
+    } cases[] = {{kAirNationNavy, 7001}, {kAirNationArmy, 7001}, {kAirNationUsa, 7000}, {kAirNationBritain, 7000}};
+    for (const auto& c : cases) {
+        CAir type = m_f4f;
+        type.m_nNationality = c.nationality;
+        CAirListPlus fight;
+        Load(fight, type);
+        fight.DecideInitiative(false, m_header, m_gameRandom);
+        EXPECT_EQ(fight.GetInitiative(0), c.initiative) << "nationality " << c.nationality;
+    }
+}
+
 } // namespace

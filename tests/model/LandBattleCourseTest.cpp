@@ -164,6 +164,29 @@ TEST_F(LandBattleCourseTest, ParatroopsMakeAnAirborneAssaultAgainstFewerThanTwen
     }
 }
 
+TEST_F(LandBattleCourseTest, AnAirborneAssaultLowersTheDefendersMoraleOnlyFromTwo) {
+    struct Case {
+        int morale;
+        bool confused;
+        int after;
+    };
+    // The first assault on a base costs its garrison 1 of its morale, never the last one; a base
+    // already in confusion loses nothing more.
+    const Case cases[] = {{3, false, 2}, {2, false, 1}, {1, false, 1}, {3, true, 3}};
+    for (const Case& c : cases) {
+        allied->m_bConfusion = c.confused ? 1 : 0;
+        allied->m_nMorale = c.morale;
+        allied->m_CorpsList.Clear();
+        Load(allied->m_CorpsList, {{militia, 20, 0}});
+        const CCorpsList drop = Stack({{airborne, 10, 0}});
+        Begin(allied, nullptr);
+        m_battle.SetUpSides(nullptr, nullptr, &drop, drowned);
+        EXPECT_EQ(m_battle.m_bAirborneAssault, 1) << "morale " << c.morale;
+        EXPECT_EQ(m_battle.m_Defender.m_nMorale, c.after) << "morale " << c.morale << (c.confused ? " confused" : "");
+        EXPECT_EQ(allied->m_bConfusion, 1);
+    }
+}
+
 TEST_F(LandBattleCourseTest, ThePlayersDefenceLeavesTheGarrisonAndItsAmmunitionStock) {
     Load(japanese->m_CorpsList, {{guard, 20, 10}});
     japanese->AddStock(kMaterialAmmunition, CBase::kNotMoved, 10);
@@ -247,9 +270,7 @@ TEST_F(LandBattleCourseTest, TheFourthRoundEndsTheTurnsFighting) {
         EXPECT_EQ(m_battle.EndRound(), 0);
         EXPECT_EQ(m_notices.Texts(), (std::vector<std::string>{c.told})) << c.told;
         EXPECT_EQ(target->GetBattleAttacker() != nullptr, c.continued) << c.told;
-        if (c.answer) {
-            EXPECT_EQ(m_notices.Notices()[0].caption, CString("戦闘終了"));
-        }
+        if (c.answer) { EXPECT_EQ(m_notices.Notices()[0].caption, CString("戦闘終了")); }
     }
 }
 

@@ -82,7 +82,8 @@ TEST_F(LandBattleTacticsTest, AnOutmatchedGarrisonLeavesWhenItCanAndElseCommitsE
     refuge->m_nSide = kSideJapan; // no way out
     Garrison(*target, garrison);
     Attack(strong);
-    EXPECT_EQ(Contents(m_battle.m_Defender), (std::vector<CorpsSlot>{{guard, 10, 0}, {engineer, 3, 0}, {maintenance, 2, 0}}));
+    EXPECT_EQ(Contents(m_battle.m_Defender),
+              (std::vector<CorpsSlot>{{guard, 10, 0}, {engineer, 3, 0}, {maintenance, 2, 0}}));
     EXPECT_EQ(m_battle.m_Defender.GetAmmo(), CCorpsListPlus::kUnlimitedAmmo);
     EXPECT_EQ(target->m_CorpsList.GetTotal(CCorpsList::kBoth), 0);
 }
@@ -92,8 +93,7 @@ TEST_F(LandBattleTacticsTest, InFogTheGarrisonCommitsAllButItsServiceUnits) {
     Garrison(*target, {{guard, 6, 4}, {engineer, 3, 0}, {security, 2, 1}, {maintenance, 0, 2}});
     Attack({{attack, 1, 0}});
     EXPECT_EQ(Contents(m_battle.m_Defender), (std::vector<CorpsSlot>{{guard, 10, 0}, {security, 3, 0}}));
-    EXPECT_EQ(Contents(target->m_CorpsList),
-              (std::vector<CorpsSlot>{{engineer, 3, 0}, {maintenance, 0, 2}}));
+    EXPECT_EQ(Contents(target->m_CorpsList), (std::vector<CorpsSlot>{{engineer, 3, 0}, {maintenance, 0, 2}}));
 }
 
 TEST_F(LandBattleTacticsTest, AGarrisonThatHoldsCommitsTenAndThenAFifthMoreUntilItTriplesTheAttacker) {
@@ -110,7 +110,8 @@ TEST_F(LandBattleTacticsTest, AGarrisonThatHoldsCommitsTenAndThenAFifthMoreUntil
         Garrison(*target, {{guard, 4, 0}, {attack, 20, 0}, {engineer, 5, 0}});
         Attack({{attack, c.attackers, 0}});
         EXPECT_EQ(Contents(m_battle.m_Defender), c.committed) << c.attackers << " attackers";
-        EXPECT_EQ(target->m_CorpsList.GetTotal(CCorpsList::kBoth), 29 - m_battle.m_Defender.GetTotal(CCorpsList::kBoth));
+        EXPECT_EQ(target->m_CorpsList.GetTotal(CCorpsList::kBoth),
+                  29 - m_battle.m_Defender.GetTotal(CCorpsList::kBoth));
     }
     // Engineers and maintenance units alone commit nothing.
     CCorpsListBattle service;
@@ -182,6 +183,21 @@ TEST_F(LandBattleDefenceCommandTest, AWeakerAttackerMeetsTheNormalDefence) {
     EXPECT_EQ(m_battle.m_Defender.m_nCommand, Cmd::HoldToTheLast);
 }
 
+TEST_F(LandBattleDefenceCommandTest, AnAttackerAsLargeAsTheGarrisonStillDrawsForTheAmbush) {
+    struct Case {
+        int attackers;
+        int command;
+    };
+    // Only strictly fewer Japanese units leave the garrison to its plain defence; a draw of 0 is
+    // an ambush wherever it is drawn.
+    for (const Case& c : {Case{9, Cmd::NormalDefence}, Case{10, Cmd::Ambush}, Case{11, Cmd::Ambush}}) {
+        Set(c.attackers, 10, 1, Cmd::NormalAttack);
+        SeedForLastDraw({100}, 0);
+        m_battle.ThinkDefenceCommand();
+        EXPECT_EQ(m_battle.m_Defender.m_nCommand, c.command) << c.attackers << " attackers against 10";
+    }
+}
+
 TEST_F(LandBattleDefenceCommandTest, AmbushesAreDrawnAgainstTheAttackCommand) {
     struct Case {
         int attackerCommand;
@@ -189,9 +205,9 @@ TEST_F(LandBattleDefenceCommandTest, AmbushesAreDrawnAgainstTheAttackCommand) {
         int command;
     };
     const Case cases[] = {
-        {Cmd::NormalAttack, 29, Cmd::Ambush},  {Cmd::NormalAttack, 30, Cmd::NormalDefence},
-        {Cmd::AllOutAttack, 69, Cmd::Ambush},  {Cmd::AllOutAttack, 70, Cmd::NormalDefence},
-        {Cmd::NightAttack, 0, Cmd::Ambush},    {Cmd::BayonetCharge, 99, Cmd::NormalDefence},
+        {Cmd::NormalAttack, 29, Cmd::Ambush}, {Cmd::NormalAttack, 30, Cmd::NormalDefence},
+        {Cmd::AllOutAttack, 69, Cmd::Ambush}, {Cmd::AllOutAttack, 70, Cmd::NormalDefence},
+        {Cmd::NightAttack, 0, Cmd::Ambush},   {Cmd::BayonetCharge, 99, Cmd::NormalDefence},
     };
     for (const Case& c : cases) {
         // Round 1 and no way out: the draw stands.
@@ -229,8 +245,8 @@ class LandBattleAttackCommandTest : public LandBattleTacticsTest {
 protected:
     // An Allied attack of foot units on a Japanese garrison of 100 guards (durability 60, a
     // defence of 25 each: 2500).
-    void Set(int attackers, int round, int morale) {
-        SetSides(home, target, {{attack, attackers, 0}}, -1, {{guard, 100, 0}}, 500);
+    void Set(int attackers, int round, int morale, int defenders = 100) {
+        SetSides(home, target, {{attack, attackers, 0}}, -1, {{guard, defenders, 0}}, 500);
         m_battle.m_nRound = round;
         m_battle.m_Attacker.m_nMorale = morale;
     }
@@ -256,6 +272,18 @@ TEST_F(LandBattleAttackCommandTest, TheAttackerWithdrawsWhenItsFireCannotTell) {
     for (const Case& c : {Case{9, true}, Case{312, true}, Case{313, false}}) {
         Set(c.attackers, 2, 3);
         EXPECT_EQ(m_battle.CheckWithdrawal(), c.withdraws) << c.attackers << " attackers";
+    }
+}
+
+TEST_F(LandBattleAttackCommandTest, AnAttackOfExactlyHalfTheDefenceIsBrokenOff) {
+    // 96 guards defend with 2400; 300 attackers with ammunition for all fire 1200, exactly half.
+    struct Case {
+        int attackers;
+        bool withdraws;
+    };
+    for (const Case& c : {Case{299, true}, Case{300, true}, Case{301, false}}) {
+        Set(c.attackers, 2, 3, 96);
+        EXPECT_EQ(m_battle.CheckWithdrawal(), c.withdraws) << c.attackers << " attackers against 96";
     }
 }
 

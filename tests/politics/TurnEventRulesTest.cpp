@@ -16,6 +16,7 @@
 #include "politics/TurnEventRules.h"
 #include "tests/support/HomeCountries.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/SeedWhere.h"
 
 namespace {
 
@@ -172,6 +173,24 @@ TEST_F(TurnEventRulesTest, FifthArrivalBringsTheSubmarineToKureAndAsksToDevelopI
     EXPECT_EQ(ro500->m_nDevelopmentCategory, kClassDevelopmentSubmarine) << "joined the submarine line";
     EXPECT_EQ(ro500->m_nDevelopmentStatus, kClassStatusInDevelopment);
     EXPECT_EQ(ro500->m_nDevelopmentOrder, 4);
+}
+
+// The development points are 40 and a roll below 21: from 40 up to 60.
+TEST_F(TurnEventRulesTest, TheSubmarinesDevelopmentPointsRunFromFortyToSixty) {
+    CClass* ro500 = AddSubmarineClass("呂500");
+    struct Case {
+        int roll, points;
+    };
+    for (const Case c : {Case{0, 40}, Case{20, 60}}) {
+        ro500->m_nDevelopmentCategory = kClassDevelopmentSpecialSubmarine;
+        ro500->m_nDevelopmentStatus = kClassStatusUndeveloped;
+        SeedWhere([&] { return RandomBelow(21) == c.roll; });
+        NoticeRecorder notices;
+        notices.Answer(kNoticeYes);
+        OfferSubmarineDevelopment(m_doc);
+        EXPECT_EQ(ro500->m_nDevelopmentRemaining, c.points) << "roll " << c.roll;
+        EXPECT_EQ(ro500->m_nDevelopmentCost, c.points) << "roll " << c.roll;
+    }
 }
 
 TEST_F(TurnEventRulesTest, SubmarineDeclinedLeavesTheClassAlone) {

@@ -399,6 +399,28 @@ TEST_F(AirMissionStepsTest, AJapaneseGroupWithNothingLeftOverItsTargetTellsItsOw
     EXPECT_EQ(Flown(kanoya, betty), 0);
 }
 
+// An airborne group whose transports were all turned back before the target still settles its
+// troops: of ten, one counts as landed (a drop lands at least one) and nine fly home with the
+// transports and join 鹿屋's garrison.
+TEST_F(AirMissionStepsTest, AnAirborneGroupStoppedBeforeItsTargetBringsItsTroopsHome) {
+    betty.m_nKind = kAirKindTransport;
+    Launch(Mission(kanoya, kAirMissionAirborne, betty, 2, kMissionAirborne), manila);
+    ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
+    CAirForce& raid = *frame->AirMission().m_pRaid;
+    raid.m_pAirborneTroops = std::make_unique<CCorpsList>();
+    static CCorps paratroops; // outlives the garrison that lists it
+    raid.m_pAirborneTroops->AddCount(raid.m_pAirborneTroops->FindOrAdd(&paratroops), CCorpsList::kNotMoved, 10);
+    raid.m_Group.Repel(0);
+    raid.m_Group.Repel(0);
+    Post(TurnStep::StrikeArrival);
+    EXPECT_TRUE(Told("我が編隊全機撃墜・撃退せり！"));
+    EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
+    const int slot = kanoya->m_CorpsList.FindType(&paratroops);
+    ASSERT_GE(slot, 0) << "the troops came home";
+    EXPECT_EQ(kanoya->m_CorpsList.GetCount(slot, CCorpsList::kMoved), 9);
+    EXPECT_EQ(kanoya->m_CorpsList.GetCount(slot, CCorpsList::kNotMoved), 0);
+}
+
 TEST_F(AirMissionStepsTest, WithTheReturnBaseRuleTheAttackedBaseNeverRises) {
     CBase* kagoshima = AddBase("鹿児島", {303, 200}, kSideJapan);
     Station(kagoshima, zero, 8);
