@@ -496,10 +496,14 @@ public:
             delete reinterpret_cast<CBasePointArray*>(lParam);
         // Back on the map after a bombardment: it was one action of the operation phase.
         if (step == TurnStep::BombardmentOver) return EndAction(frame);
-        // Back on the map after a battle that a force met on its way: the force moves on.
-        if (step == TurnStep::SeaBattleOver || step == TurnStep::SubmarineBattleOver)
+        // Back on the map after a battle that a force met on its way: the force moves on; with no
+        // move left to take up, the move is over now.
+        if (step == TurnStep::SeaBattleOver || step == TurnStep::SubmarineBattleOver) {
             if (IMainMapScreen* map = frame.GetMainMapScreen(); map && map->AfterBattleContinue()) return;
-        RunStepStandIn(StepStandIn::BattleAfterWork);
+            PostStep(frame, TurnStep::MoveOver);
+            return;
+        }
+        // Back on the map after a land battle: it was one action of the operation phase.
         EndAction(frame);
     }
 

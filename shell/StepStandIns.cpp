@@ -15,11 +15,6 @@ using enum StandInReport;
 using enum TurnStep;
 
 constexpr StepStandInRow kRows[] = {
-    {StepStandIn::BattleAfterWork,
-     {LandBattleOver, SeaBattleOver, SubmarineBattleOver},
-     "戦闘の後処理",
-     Player,
-     std::nullopt},
     {StepStandIn::ShipRemovedBroadcast, {}, "艦船喪失の通知", Quiet, std::nullopt},
     {StepStandIn::OperationOrders, {OperationCommand}, "作戦命令", Player, std::nullopt},
     // Named by the list's title: "同型艦一覧".

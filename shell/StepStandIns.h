@@ -18,7 +18,6 @@ enum class PopupKind : int;
 
 enum class StepStandIn : int {
     // The sea war.
-    BattleAfterWork,      // after a battle: the action ends
     ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it
     // Orders of the operation phase.
     OperationOrders, // a command of the pop-up other than the force commands: the order ends as a pass

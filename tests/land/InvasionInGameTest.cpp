@@ -2,10 +2,11 @@
 // clicks a Japanese base next to an Allied one on the main map, opens its land operations on the
 // point panel and picks "陸上作戦：陸戦"; the picker "侵攻先選択" offers the neighbours, the
 // invasion force dialog takes the units and the ammunition, and OK opens the land battle screen,
-// which is fought to its end. A battle carried into the next turn is renewed there with
-// "陸上作戦：再戦". An invasion of a base whose battle goes on joins it without a screen. Each
-// order costs the player's action; Cancel in the picker or the dialog, or OK after the target left
-// the game, leaves the saved game byte for byte as it was.
+// which is fought to its end; a garrison overwhelmed with nowhere to retreat loses the base. A
+// battle carried into the next turn is renewed there with "陸上作戦：再戦". An invasion of a base
+// whose battle goes on joins it without a screen. Each order costs the player's action; Cancel in
+// the picker or the dialog, or OK after the target left the game, leaves the saved game byte for
+// byte as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,6 +33,7 @@
 #include "model/History.h"
 #include "model/HistoryArray.h"
 #include "model/LandBattleCommands.h"
+#include "model/LandBattleInfo.h"
 #include "model/Materials.h"
 #include "shell/OperationState.h"
 #include "shell/StepStandIns.h"
@@ -42,8 +44,8 @@
 namespace {
 
 namespace InvCmd = LandBattleCommand;
-constexpr int kInvasionRow = 2;  // "陸上作戦：陸戦" on the land pop-up
-constexpr int kRenewalRow = 3;   // "陸上作戦：再戦"
+constexpr int kInvasionRow = 2; // "陸上作戦：陸戦" on the land pop-up
+constexpr int kRenewalRow = 3;  // "陸上作戦：再戦"
 
 class InvasionInGameTest : public LandBattleGameTest {
 protected:
@@ -250,6 +252,64 @@ TEST_F(InvasionInGameTest, AnInvasionFromThePopUpOpensTheBattleScreenAndIsFought
     EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1) << "the invasion used a command";
     EXPECT_EQ(OperationStateOf(*app.Frame()).m_nPendingOrder, -1);
+}
+
+// The whole conquest as the player plays it: the pop-up, the picker, the dialog, the rounds. Some
+// 950 attackers meet a garrison of 10 whose neighbours are under attack too, so it cannot retreat
+// and holds to the last; the base is taken, the history keeps the capture, the map is the
+// player's again, and no step on the way was stood in for.
+TEST_F(InvasionInGameTest, AnInvasionFromThePopUpTakesTheBaseWithNothingStoodIn) {
+    CBase* source = nullptr;
+    CBase* target = nullptr;
+    ASSERT_TRUE(ReachInvasion(source, target));
+    const ScopedCheckFlag noReveal(NOEFFECT);
+    const int row = InvadingRow(*source);
+    CCorps* type = source->m_CorpsList.GetCorps(row);
+    source->m_CorpsList.AddCount(row, CCorpsList::kNotMoved, 800);
+    source->AddStock(kMaterialAmmunition, CBase::kNotMoved, 5000);
+    CCorps* defender = target->m_CorpsList.GetCorps(0);
+    ASSERT_NE(defender, nullptr) << "the Allied base has a garrison";
+    target->m_CorpsList.Clear();
+    target->m_CorpsList.AddCount(target->m_CorpsList.FindOrAdd(defender), CCorpsList::kNotMoved, 10);
+    for (CBase* neighbour : target->m_pNeighbour)
+        if (neighbour && neighbour->GetSide() == kSideAllied) neighbour->EnsureBattleAttacker();
+    ASSERT_EQ(target->ChooseRetreatBase(nullptr), nullptr) << "nowhere to retreat to";
+    const int entriesBefore = Doc().m_HistoryArray.GetSize();
+    ClearRunStepStandIns();
+    StartStandInTurn();
+    notices->Clear();
+
+    driver.reset();
+    int units = 0;
+    int ammo = 0;
+    QueueInvasion(*target, row, units, ammo);
+    driver.emplace(app.H());
+    OrderOnBase(*source, kInvasionRow);
+    CLandBattleView* view = WaitForBattleScreen();
+    ASSERT_TRUE(OnScreen(view)) << "the land battle screen";
+    EXPECT_EQ(view->Rules().m_Attacker.GetTotal(CCorpsList::kNotMoved), units);
+    Fight(view);
+
+    EXPECT_FALSE(OnScreen(view)) << "the battle ended and handed back";
+    EXPECT_GE(popup.round, 1) << "at least one round was fought";
+    const std::vector<std::string> told = notices->Texts();
+    EXPECT_NE(std::find(told.begin(), told.end(), "防御側全滅！"), told.end());
+    EXPECT_EQ(target->GetSide(), kSideJapan) << "the base was taken";
+    EXPECT_EQ(target->GetBattleAttacker(), nullptr) << "no battle goes on there";
+    EXPECT_GT(target->m_CorpsList.GetCount(target->m_CorpsList.FindType(type), CCorpsList::kBoth), 0)
+        << "the victors hold the base";
+    ASSERT_GT(Doc().m_HistoryArray.GetSize(), entriesBefore);
+    const CHistory* entry = Doc().m_HistoryArray.GetAtOrNull(entriesBefore);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_nType, CHistory::kLandAttack);
+    EXPECT_EQ(entry->m_pSubject, target);
+    ASSERT_NE(entry->m_pLandBattle, nullptr);
+    EXPECT_EQ(entry->m_pLandBattle->m_nOutcome, CLandBattleInfo::kOutcomeTaken);
+    EXPECT_EQ(app.Frame()->GetActiveView(), app.Frame()->m_pMainMapView) << "back on the map";
+    EXPECT_FALSE(app.Frame()->IsBusy()) << "the map is the player's again";
+    EXPECT_TRUE(GetRunStepStandIns().empty()) << "no stand-in ran";
+    for (const std::string& text : told)
+        EXPECT_EQ(text.find("未実装"), std::string::npos) << text;
 }
 
 TEST_F(InvasionInGameTest, AnInvasionOfABaseWhoseBattleGoesOnJoinsItWithoutTheScreen) {

@@ -401,10 +401,6 @@ protected:
     bool HoldsForce(const CBasePoint* force) const {
         return doc->m_TFArray.IndexOfObject(force) >= 0 || doc->m_SFArray.IndexOfObject(force) >= 0;
     }
-    bool StandInRan(StepStandIn id) const {
-        const auto& ran = GetRunStepStandIns();
-        return std::find(ran.begin(), ran.end(), id) != ran.end();
-    }
     // The side's submarine force with the most boats (the first of equals), or with the fewest;
     // null when the side has none with boats.
     CSF* SubmarineForce(bool japanese, bool most) const {
@@ -452,9 +448,11 @@ protected:
         EXPECT_EQ(battle.other, other);
         return &battle;
     }
-    // The map took the battle's end itself (no stand-in for it ran) and is on show again.
+    // The map took the battle's end itself and is on show again: nothing but the quiet notice of
+    // a sunk ship was stood in for.
     void ExpectBackOnTheMap() {
-        EXPECT_FALSE(StandInRan(StepStandIn::BattleAfterWork));
+        for (StepStandIn id : GetRunStepStandIns())
+            EXPECT_EQ(id, StepStandIn::ShipRemovedBroadcast) << static_cast<int>(id);
         EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
     }
     // Whether a panel of the submarine battle announced the phase.

@@ -75,9 +75,7 @@ TEST_F(RouteVoyageInGameTest, TheMainBodyPutOnARouteSailsAlongItTurnByTurn) {
     for (size_t i = 1; i < reached.size(); ++i)
         EXPECT_GT(reached[i], reached[i - 1]) << "turn " << i;
     EXPECT_GE(reached[1], 50) << "a turn's sailing is many cells";
-    const auto& ran = GetRunStepStandIns();
-    EXPECT_TRUE(
-        std::none_of(ran.begin(), ran.end(), [](StepStandIn id) { return id == StepStandIn::BattleAfterWork; }));
+    EXPECT_TRUE(GetRunStepStandIns().empty()) << "nothing on the voyage is stood in for";
 }
 
 } // namespace

@@ -236,10 +236,7 @@ TEST_F(ShoreBombardmentInGameTest, AFleetOffWakeShellsItAndUsesOneCommand) {
     EXPECT_EQ(OperationStateOf(*app.Frame()).m_nPendingOrder, -1);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1)
         << "the order and the Allies' answer used a command";
-    const std::vector<StepStandIn>& ran = GetRunStepStandIns();
-    EXPECT_TRUE(std::none_of(ran.begin(), ran.end(), [](StepStandIn id) {
-        return id == StepStandIn::BattleAfterWork;
-    })) << "the bombardment's after-work is the frame's own";
+    EXPECT_TRUE(GetRunStepStandIns().empty()) << "the bombardment's after-work is the frame's own";
 }
 
 // Cancel in the picker or in the order dialog: the map is held while they are open and is the

@@ -247,7 +247,9 @@ TEST_F(TurnStepsTest, TheStartDialogsSetTheCommandsATurnAndAskAboutTheEditorBefo
                   "シナリオエディターを使用しますか？\n\n警告：シナリオエディターを使用すると\n　　　エンディングメッ"
                   "セージが表示されなくなります\n　　　最初は使用しないで");
         for (const RecordedNotice& notice : m_told->Notices())
-            if (notice.style == 1) { EXPECT_EQ(notice.caption, CString("シナリオエディター")) << "the question is titled"; }
+            if (notice.style == 1) {
+                EXPECT_EQ(notice.caption, CString("シナリオエディター")) << "the question is titled";
+            }
     }
     m_told->AnswerQuestions(kNoticeNo);
 }
@@ -436,8 +438,7 @@ TEST_F(TurnStepsTest, OneCommandATurnRunsOneCycleWithEitherSideFirst) {
         OperationStateOf(*frame).m_bStepRunning = 1;
         const std::vector<Ran> ran = Run(TurnStep::NextOperation);
         EXPECT_EQ(Header().m_nCommandsLeft, 0) << c.name;
-        EXPECT_EQ(AlliedTurns(), c.alliedFirst ? 0 : 1)
-            << c.name << ": the computer acts once after the player";
+        EXPECT_EQ(AlliedTurns(), c.alliedFirst ? 0 : 1) << c.name << ": the computer acts once after the player";
         const std::vector<TurnStep> steps = Steps(ran);
         EXPECT_NE(std::find(steps.begin(), steps.end(), TurnStep::RouteNavigationPhase), steps.end())
             << c.name << ": route navigation follows";
@@ -576,6 +577,48 @@ TEST_F(TurnStepsTest, AScreensEndCodeFirstStartsTheWipeAndOnTheSecondDeliveryDoe
         } else {
             EXPECT_TRUE(GetRunStepStandIns().empty()) << "no strike group held: nothing flies";
             EXPECT_EQ(Header().m_nCommandsLeft, 5) << "the action ended: the player is to order";
+        }
+    }
+}
+
+// Back on the map after a battle that no air mission holds: the land battle was the Allies' action,
+// which ends and hands the cycle's command on; a sea battle with no move left to take up ends the
+// move. No step of it is stood in for and the player is told nothing.
+TEST_F(TurnStepsTest, ABattlesSecondDeliveryEndsTheActionWithoutAStandIn) {
+    RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CRecordingMap));
+    const struct {
+        TurnStep step;
+        std::vector<TurnStep> ran;
+    } cases[] = {
+        {TurnStep::LandBattleOver, {TurnStep::LandBattleOver}},
+        {TurnStep::SeaBattleOver, {TurnStep::SeaBattleOver, TurnStep::MoveOver}},
+        {TurnStep::SubmarineBattleOver, {TurnStep::SubmarineBattleOver, TurnStep::MoveOver}},
+    };
+    for (const auto& c : cases) {
+        const int code = StepCode(c.step);
+        Header().m_nPhase = TurnPhase::Operation;
+        Header().m_nCommandsLeft = 5;
+        Header().m_bAlliedInitiative = 0;
+        ASSERT_TRUE(frame->SwitchToMainMap());
+        OperationStateOf(*frame).m_bPlayerActed = 0;
+        OperationStateOf(*frame).m_nPendingOrder = 3;
+        // The operation phase's bar, its skip greyed while the battle ran.
+        frame->SetMenuByPhase();
+        ASSERT_NE(frame->GetMenu(), nullptr);
+        frame->GetMenu()->EnableMenuItem(ID_SKIP, MF_BYCOMMAND | MF_GRAYED);
+        ASSERT_FALSE(SkipOffered());
+        ClearRunStepStandIns();
+        StartStandInTurn();
+        m_told->Clear();
+
+        const std::vector<Ran> ran = Run(c.step);
+        EXPECT_EQ(Steps(ran), c.ran) << code;
+        EXPECT_TRUE(GetRunStepStandIns().empty()) << code;
+        EXPECT_TRUE(m_told->Texts().empty()) << code << ": nothing to tell the player";
+        EXPECT_EQ(Header().m_nCommandsLeft, 4) << code << ": the Allies' action closed the cycle";
+        EXPECT_TRUE(SkipOffered()) << code << ": the player is to order";
+        if (c.step != TurnStep::LandBattleOver) {
+            EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1) << code << ": the move is over";
         }
     }
 }
