@@ -64,8 +64,8 @@ bool StartBattle(CMainFrame& frame, CTamrelDoc& doc, CBasePoint* source, CBase& 
         return true;
     }
     doc.m_HistoryArray.DropOpenEntry();
-    state.m_bPlayerActed = 0;
-    state.m_bStepRunning = 0;
+    state.CountActionAsAllies();
+    state.EndStep();
     return false;
 }
 

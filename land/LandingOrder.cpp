@@ -99,7 +99,7 @@ bool RunLandingOrder(CMainFrame& frame, int command, CBasePoint* object) {
         if (backup) backup->Restore();
         fleet->m_bLandCommandDone = 0;
         doc->m_HistoryArray.DropOpenEntry();
-        state.m_bStepRunning = 0;
+        state.EndStep();
     }
     return true;
 }

@@ -61,7 +61,7 @@ bool RunShoreBombardmentOrder(CMainFrame& frame, int command, CBasePoint* object
         // Nothing was shelled: the fleet keeps its command and the player the turn.
         fleet->m_bLandCommandDone = 0;
         doc->m_HistoryArray.DropOpenEntry();
-        state.m_bStepRunning = 0;
+        state.EndStep();
     }
     return true;
 }
@@ -77,8 +77,7 @@ bool StartAlliedBombardment(CMainFrame& frame, CTF* fleet, CBase* base) {
     doc->m_HistoryArray.AddEntry(CHistory::kBombardment, base);
     // The screen's end counts the command as the Allies' action.
     COperationState& state = OperationStateOf(frame);
-    state.m_bPlayerActed = 0;
-    state.m_bStepRunning = 1;
+    state.MarkAlliedAction();
     if (frame.SwitchToLandCannonView(fleet, base, kDistanceChosenByScreen)) return true;
     doc->m_HistoryArray.DropOpenEntry();
     return false;

@@ -11,7 +11,7 @@ COrderSession::COrderSession(CMainFrame& frame, int command, CBasePoint* marked)
 
 COrderSession::COrderSession(CMainFrame& frame, int command, CBasePoint* marked, Options options)
     : m_frame(frame), m_options(options) {
-    OperationStateOf(frame).m_nPendingOrder = command;
+    OperationStateOf(frame).SetPendingOrder(command);
     frame.SetDialogBusy(1);
     if (options.hideLargeMap) frame.HideLargeMap();
     if (IMainMapScreen* map = frame.GetMainMapScreen()) map->MarkSelected(marked);
@@ -35,7 +35,7 @@ void COrderSession::End(bool goneAhead) {
     EndUnstarted(m_frame);
 }
 
-void COrderSession::EndUnstarted(CMainFrame& frame) { OperationStateOf(frame).m_nPendingOrder = -1; }
+void COrderSession::EndUnstarted(CMainFrame& frame) { OperationStateOf(frame).ClearPendingOrder(); }
 
 void COrderSession::ClearMarks(CMainFrame& frame, bool refreshBoard) {
     if (IMainMapScreen* map = frame.GetMainMapScreen()) {

@@ -26,7 +26,7 @@ protected:
     // An order that leaves before its dialogs are over, as on a Cancel.
     void OrderThatReturnsEarly(int& pendingInside, int& busyInside) {
         COrderSession session(*frame, OperationCommand::LandMove, nullptr);
-        pendingInside = state->m_nPendingOrder;
+        pendingInside = state->PendingOrder();
         busyInside = frame->m_bDialogBusy;
     }
 
@@ -42,13 +42,13 @@ TEST_F(OrderSessionTest, TheOrderIsPendingAndTheFrameBusyUntilTheSessionEnds) {
         OrderThatReturnsEarly(pendingInside, busyInside);
         EXPECT_EQ(pendingInside, OperationCommand::LandMove);
         EXPECT_EQ(busyInside, 1);
-        EXPECT_EQ(state->m_nPendingOrder, -1) << "the session ended on the way out";
+        EXPECT_EQ(state->PendingOrder(), -1) << "the session ended on the way out";
         EXPECT_EQ(frame->m_bDialogBusy, 0);
 
         COrderSession session(*frame, OperationCommand::Split, nullptr, {.hideLargeMap = hideLargeMap});
-        EXPECT_EQ(state->m_nPendingOrder, OperationCommand::Split);
+        EXPECT_EQ(state->PendingOrder(), OperationCommand::Split);
         session.End(true);
-        EXPECT_EQ(state->m_nPendingOrder, -1);
+        EXPECT_EQ(state->PendingOrder(), -1);
         EXPECT_EQ(frame->m_bDialogBusy, 0);
         // A second end changes nothing: the frame may be busy again with something else.
         frame->SetDialogBusy(1);
@@ -56,20 +56,20 @@ TEST_F(OrderSessionTest, TheOrderIsPendingAndTheFrameBusyUntilTheSessionEnds) {
         EXPECT_EQ(frame->m_bDialogBusy, 1);
         frame->SetDialogBusy(0);
     }
-    EXPECT_EQ(state->m_bPlayerActed, 0) << "ending an order is not an action";
-    EXPECT_EQ(state->m_bStepRunning, 0);
+    EXPECT_FALSE(state->PlayerActed()) << "ending an order is not an action";
+    EXPECT_FALSE(state->IsStepRunning());
 }
 
 TEST_F(OrderSessionTest, AnOrderThatIsThePlayersActionHandsOnToTheNextOperation) {
-    state->m_nPendingOrder = OperationCommand::SpecialMission;
+    state->SetPendingOrder(OperationCommand::SpecialMission);
     COrderSession::EndUnstarted(*frame);
-    EXPECT_EQ(state->m_nPendingOrder, -1);
+    EXPECT_EQ(state->PendingOrder(), -1);
 
     // Outside the operation phase the next operation step does nothing: what the order set stands.
     frame->GetTamrelDoc()->m_SinarioHeader.m_nPhase = TurnPhase::Patrol;
     COrderSession::EndAsPlayerAction(*frame, COrderSession::NextOperation::Now);
-    EXPECT_EQ(state->m_bPlayerActed, 1);
-    EXPECT_EQ(state->m_bStepRunning, 1);
+    EXPECT_TRUE(state->PlayerActed());
+    EXPECT_TRUE(state->IsStepRunning());
 }
 
 } // namespace
