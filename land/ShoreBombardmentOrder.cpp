@@ -11,7 +11,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/OperationState.h"
-#include "shell/OrderSession.h"
+#include "shell/OrderScope.h"
 
 namespace {
 
@@ -47,10 +47,10 @@ bool RunShoreBombardmentOrder(CMainFrame& frame, int command, CBasePoint* object
     auto* fleet = dynamic_cast<CTF*>(object);
     if (!doc || !fleet) return true;
     // The enlarged map stays as it is.
-    COrderSession session(frame, command, fleet, {.hideLargeMap = false});
+    COrderScope scope(frame, command, fleet, {.hideLargeMap = false});
     int distance = 0;
     CBase* base = AskTarget(frame, *doc, *fleet, distance);
-    session.End(base != nullptr);
+    scope.End(base != nullptr);
     if (!base) return true;
     fleet->m_bLandCommandDone = 1;
     doc->m_HistoryArray.AddEntry(CHistory::kBombardment, base);
