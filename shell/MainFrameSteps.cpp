@@ -337,7 +337,7 @@ public:
     // One force of the route phase moves, or none is left and the materials phase follows.
     static void RouteMove(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         IMainMapScreen* map = frame.GetMainMapScreen();
-        const RoutePhaseStep step = ExecuteNextMove(doc, map && map->GetNavigationFlag());
+        const RoutePhaseStep step = ExecuteNextMove(doc, map && map->GetNavigationFlag(), frame.m_pAlliedPlayer);
         if (step.alliedMovesBegin && map) {
             map->SetNavigationFlag(1);
             map->RefreshBoard();
