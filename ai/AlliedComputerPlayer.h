@@ -47,7 +47,7 @@ public:
     void PostAlliedOrder(TurnStep step, std::unique_ptr<AlliedOrder> order) override;
 
     // The route phase's plan for one Allied fleet: true when its move was posted.
-    bool PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet);
+    bool PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet) override;
 
     // Every answer of the rules against the steps they posted.
     CAlliedStepCheck& StepCheck() { return m_check; }

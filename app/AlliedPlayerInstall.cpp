@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/FrameAlliedPlayerHost.h"
-#include "document/RoutePhaseMove.h"
 #include "shell/MainFrame.h"
 
 namespace {
@@ -20,11 +19,6 @@ std::unique_ptr<InstalledAlliedPlayer>& InstalledPlayer() {
     return installed;
 }
 
-bool PlanWithInstalledPlayer(CTamrelDoc& doc, CTF& fleet) {
-    InstalledAlliedPlayer* installed = InstalledPlayer().get();
-    return installed && installed->player.PlanRoutePhaseFleet(doc, fleet);
-}
-
 } // namespace
 
 void InstallAlliedComputerPlayer(CMainFrame& frame) {
@@ -32,7 +26,6 @@ void InstallAlliedComputerPlayer(CMainFrame& frame) {
     installed = std::make_unique<InstalledAlliedPlayer>(frame);
     frame.m_pAlliedPlayer = &installed->player;
     if (CTamrelDoc* doc = frame.GetTamrelDoc()) doc->m_pAlliedStepPoster = &installed->player;
-    SetRoutePhaseFleetPlanner(&PlanWithInstalledPlayer);
 }
 
 CAlliedComputerPlayer* GetInstalledAlliedComputerPlayer() {
@@ -42,6 +35,5 @@ CAlliedComputerPlayer* GetInstalledAlliedComputerPlayer() {
 
 void UninstallAlliedComputerPlayer() {
     // The frame may be gone already: nothing of it is touched.
-    SetRoutePhaseFleetPlanner(nullptr);
     InstalledPlayer().reset();
 }

@@ -4,11 +4,10 @@
 
 class CMainFrame;
 
-// Makes the program's one computer player for the frame and installs it: into the frame, into the
-// frame's document as its step poster, and as the route phase's fleet planner.
+// Makes the program's one computer player for the frame and installs it: into the frame, and into
+// the frame's document as its step poster.
 void InstallAlliedComputerPlayer(CMainFrame& frame);
-// Takes the player out of the route phase and deletes it, when the frame and its document are gone
-// or about to go.
+// Deletes the player, when the frame and its document are gone or about to go.
 void UninstallAlliedComputerPlayer();
 // The player installed, or null.
 CAlliedComputerPlayer* GetInstalledAlliedComputerPlayer();

@@ -236,7 +236,7 @@ bool CPlayDriver::RunUntilPlayerWaits() {
     }
     m_lastStop = "stalled in phase " + std::to_string(Doc()->m_SinarioHeader.m_nPhase) + " of turn " +
                  std::to_string(Doc()->m_SinarioHeader.m_nTurn) +
-                 (OperationStateOf(*Frame()).m_bStepRunning ? " with a step running" : "");
+                 (OperationStateOf(*Frame()).IsStepRunning() ? " with a step running" : "");
     return false;
 }
 

@@ -17,7 +17,6 @@
 #include "app/PlayDriver.h"
 #include "bench/BenchClock.h"
 #include "bench/HeadlessGame.h"
-#include "document/RoutePhaseMove.h"
 #include "document/TamrelDoc.h"
 #include "shell/MainFrame.h"
 #include "tests/shell/AppStart.h"
@@ -60,7 +59,7 @@ public:
     int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) override {
         return Time(operation, [&] { return m_player.OrganizeAlliedInterception(raid, defender); });
     }
-    bool PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet) {
+    bool PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet) override {
         return Time(route, [&] { return m_player.PlanRoutePhaseFleet(doc, fleet); });
     }
 
@@ -84,12 +83,6 @@ private:
     int m_depth = 0;
 };
 
-TimedAlliedPlayer* g_timedPlayer = nullptr;
-
-bool PlanWithTimedPlayer(CTamrelDoc& doc, CTF& fleet) {
-    return g_timedPlayer && g_timedPlayer->PlanRoutePhaseFleet(doc, fleet);
-}
-
 struct AlliedGame {
     AlliedGame() { Start(); }
     ~AlliedGame() { Stop(); }
@@ -98,8 +91,6 @@ struct AlliedGame {
 
     // The computer player is taken out before the program it serves goes.
     void Stop() {
-        SetRoutePhaseFleetPlanner(nullptr);
-        g_timedPlayer = nullptr;
         if (app && app->Frame()) {
             app->Frame()->m_pAlliedPlayer = nullptr;
             if (CTamrelDoc* doc = app->Frame()->GetTamrelDoc()) doc->m_pAlliedStepPoster = nullptr;
@@ -121,9 +112,7 @@ struct AlliedGame {
         host = std::make_unique<CFrameAlliedPlayerHost>(*app->Frame());
         player = std::make_unique<CAlliedComputerPlayer>(*host);
         timed = std::make_unique<TimedAlliedPlayer>(*player);
-        g_timedPlayer = timed.get();
         app->Frame()->m_pAlliedPlayer = timed.get();
-        SetRoutePhaseFleetPlanner(&PlanWithTimedPlayer);
     }
 
     std::unique_ptr<AppStart> app;

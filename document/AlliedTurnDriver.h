@@ -22,6 +22,8 @@ public:
     virtual int ThinkLandMove() = 0;
     // Moves a force whose route was not used this turn.
     virtual int MoveUnmovedRoutes() = 0;
+    // Asked by the route phase for one of its fleets: true when it has posted the fleet's move.
+    virtual bool PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet) = 0;
     // Asked by the land attack's step before the attack is announced: 1 when a paratroop drop now
     // opens it.
     virtual int ThinkAirborneOperation(LandAttackOrder& order) = 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/DebugTrace.h"
+#include "document/AlliedTurnDriver.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -12,8 +13,6 @@
 #include "model/TF.h"
 
 namespace {
-
-RoutePhaseFleetPlanner s_planner = nullptr;
 
 // The trace channel of the program's own faults.
 constexpr int kProgramFaultTraceChannel = 0;
@@ -50,9 +49,7 @@ std::vector<CBasePoint*> CollectStillToMove(const CTamrelDoc& doc, int side) {
 
 } // namespace
 
-void SetRoutePhaseFleetPlanner(RoutePhaseFleetPlanner planner) { s_planner = planner; }
-
-RoutePhaseStep ExecuteNextMove(CTamrelDoc& doc, bool alliedBegun) {
+RoutePhaseStep ExecuteNextMove(CTamrelDoc& doc, bool alliedBegun, IAlliedPlayer* allies) {
     RoutePhaseStep step;
     std::vector<CBasePoint*> forces = CollectStillToMove(doc, kSideJapan);
     if (forces.empty()) {
@@ -72,12 +69,12 @@ RoutePhaseStep ExecuteNextMove(CTamrelDoc& doc, bool alliedBegun) {
             }
         } else {
             auto* fleet = static_cast<CTF*>(force);
-            if (s_planner && s_planner(doc, *fleet)) {
-                // The planner has posted the fleet's move: nothing more to post here.
+            if (allies && allies->PlanRoutePhaseFleet(doc, *fleet)) {
+                // The player has posted the fleet's move: nothing more to post here.
                 step.next.reset();
                 return step;
             }
-            if (!s_planner) {
+            if (!allies) {
                 CString text;
                 text.Format("連合軍のコンピュータープレイヤーがいないため%sは航路を進みません",
                             fleet->GetDisplayName().GetString());

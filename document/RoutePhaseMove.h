@@ -9,6 +9,7 @@
 #include "platform/Geometry.h"
 
 class CBasePoint;
+class IAlliedPlayer;
 class CSF;
 class CTF;
 class CTamrelDoc;
@@ -22,15 +23,10 @@ struct RoutePhaseStep {
     bool alliedMovesBegin = false;
 };
 
-// What the Allied computer player decides for one of its fleets in the route phase: true when it
-// has posted the fleet's move itself. The program installs it with the player; while none is
-// installed (a fault of the program) the fleet keeps its place this phase and the developer's
-// trace names it.
-using RoutePhaseFleetPlanner = bool (*)(CTamrelDoc& doc, CTF& fleet);
-void SetRoutePhaseFleetPlanner(RoutePhaseFleetPlanner planner);
-
-// One step of the route phase. alliedBegun: the map already shows that the Allies move.
-RoutePhaseStep ExecuteNextMove(CTamrelDoc& doc, bool alliedBegun);
+// One step of the route phase. alliedBegun: the map already shows that the Allies move. The Allied
+// player decides each of its fleets' moves (it may post the move itself); while none is installed
+// (a fault of the program) the fleet keeps its place this phase and the developer's trace names it.
+RoutePhaseStep ExecuteNextMove(CTamrelDoc& doc, bool alliedBegun, IAlliedPlayer* allies);
 
 // The cell is the offshore point of a base held by Japan.
 bool IsJapaneseOffshorePoint(const CTamrelDoc& doc, CPoint cell);

@@ -81,7 +81,7 @@ void CBaseDataView::BuildSheet() {
     BaseSheetFrameState state;
     if (CMainFrame* frame = GetMainFrame()) {
         state.busy = frame->IsBusy() != FALSE;
-        state.stepRunning = OperationStateOf(*frame).m_bStepRunning != 0;
+        state.stepRunning = OperationStateOf(*frame).IsStepRunning();
     }
     BuildBaseSheet(*doc, *m_pBase, state, m_sheet);
 }

@@ -19,7 +19,7 @@ bool StartAlliedLandAttack(CMainFrame& frame, bool landing, CCorpsListPlus* forc
     if (!doc || !attackers || !target || !doc->IsLiveObject(target) || (origin && !doc->IsLiveObject(origin)))
         return false;
     doc->m_HistoryArray.AddEntry(CHistory::kLandDefence, target);
-    OperationStateOf(frame).m_bStepRunning = 1;
+    OperationStateOf(frame).BeginStep();
     if (IMainMapScreen* map = frame.GetMainMapScreen()) map->BlinkMarker(target);
     ShowNotice("", target->GetDisplayName() + (landing ? "より入電、敵軍上陸せり！" : "より入電、敵軍侵攻せり！"));
     if (IMainMapScreen* map = frame.GetMainMapScreen()) map->BlinkMarker(nullptr);
@@ -30,14 +30,14 @@ bool StartAlliedLandAttack(CMainFrame& frame, bool landing, CCorpsListPlus* forc
     dlg.m_pAttackers = attackers.get();
     if (dlg.DoModal() == IDOK) defence = dlg.TakeDefenceForce();
     // The battle's end counts the command as the Allies' action.
-    OperationStateOf(frame).m_bPlayerActed = 0;
+    OperationStateOf(frame).CountActionAsAllies();
     CCorpsListPlus* attacking = attackers.release();
     CCorpsListPlus* defending = defence.release();
     if (frame.SwitchToLandBattleView(origin, target, attacking, defending, nullptr)) return true;
     delete attacking;
     delete defending;
     doc->m_HistoryArray.DropOpenEntry();
-    OperationStateOf(frame).m_bStepRunning = 0;
+    OperationStateOf(frame).EndStep();
     return false;
 }
 
@@ -49,10 +49,9 @@ bool ResumeAlliedLandBattle(CMainFrame& frame, CBase* base) {
     if (IMainMapScreen* map = frame.GetMainMapScreen()) map->BlinkMarker(nullptr);
     doc->m_HistoryArray.AddEntry(CHistory::kLandAttack, base);
     // The battle's end counts the command as the Allies' action.
-    OperationStateOf(frame).m_bPlayerActed = 0;
-    OperationStateOf(frame).m_bStepRunning = 1;
+    OperationStateOf(frame).MarkAlliedAction();
     if (frame.SwitchToLandBattleView(nullptr, base, nullptr, nullptr, nullptr)) return true;
     doc->m_HistoryArray.DropOpenEntry();
-    OperationStateOf(frame).m_bStepRunning = 0;
+    OperationStateOf(frame).EndStep();
     return false;
 }

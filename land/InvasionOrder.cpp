@@ -13,7 +13,7 @@
 #include "model/History.h"
 #include "shell/MainFrame.h"
 #include "shell/OperationState.h"
-#include "shell/OrderSession.h"
+#include "shell/OrderScope.h"
 #include "shell/RegisteredMessages.h"
 
 namespace {
@@ -64,18 +64,18 @@ bool StartBattle(CMainFrame& frame, CTamrelDoc& doc, CBasePoint* source, CBase& 
         return true;
     }
     doc.m_HistoryArray.DropOpenEntry();
-    state.m_bPlayerActed = 0;
-    state.m_bStepRunning = 0;
+    state.CountActionAsAllies();
+    state.EndStep();
     return false;
 }
 
 void Invade(CMainFrame& frame, CTamrelDoc& doc, CBase& base) {
-    COrderSession session(frame, OperationCommand::LandBattle, &base);
+    COrderScope scope(frame, OperationCommand::LandBattle, &base);
     CBase* target = AskTarget(frame, doc, base);
     std::unique_ptr<CCorpsListPlus> force;
     if (target) force = AskForce(frame, doc, base, *target);
     if (force && !StillInGame(frame, doc, &base, target)) force.reset();
-    session.End(force != nullptr);
+    scope.End(force != nullptr);
     if (!force) return;
     if (target->GetBattleAttacker()) {
         // Reinforcements for a battle that goes on: they leave the base now and fight with its stack.
@@ -91,7 +91,7 @@ void Invade(CMainFrame& frame, CTamrelDoc& doc, CBase& base) {
 }
 
 void Renew(CMainFrame& frame, CTamrelDoc& doc, CBase& base) {
-    COrderSession::EndUnstarted(frame);
+    COrderScope::EndUnstarted(frame);
     CCorpsListPlus* stack = base.GetBattleAttacker();
     // The pop-up offers the renewal only where a battle goes on and has not been renewed.
     if (!stack || stack->m_bJapanContinued) return;

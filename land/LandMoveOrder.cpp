@@ -6,7 +6,7 @@
 #include "model/Base.h"
 #include "model/BasePointArray.h"
 #include "shell/MainFrame.h"
-#include "shell/OrderSession.h"
+#include "shell/OrderScope.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ bool RunLandMoveOrder(CMainFrame& frame, int command, CBasePoint* object) {
     CTamrelDoc* doc = frame.GetTamrelDoc();
     auto* base = dynamic_cast<CBase*>(object);
     if (!doc || !base) return true;
-    COrderSession session(frame, command, base);
+    COrderScope scope(frame, command, base);
     bool moved = false;
     if (CBase* destination = AskDestination(frame, *doc, *base)) {
         CLandMoveDlg dialog(&frame);
@@ -42,8 +42,8 @@ bool RunLandMoveOrder(CMainFrame& frame, int command, CBasePoint* object) {
         dialog.m_pDoc = doc;
         moved = dialog.DoModal() == IDOK;
     }
-    session.End(moved);
+    scope.End(moved);
     // The move is the player's action of this operation step.
-    if (moved) COrderSession::EndAsPlayerAction(frame, COrderSession::NextOperation::Posted);
+    if (moved) COrderScope::EndAsPlayerAction(frame, COrderScope::NextOperation::Posted);
     return true;
 }

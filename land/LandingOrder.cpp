@@ -17,7 +17,7 @@
 #include "model/TF.h"
 #include "shell/MainFrame.h"
 #include "shell/OperationState.h"
-#include "shell/OrderSession.h"
+#include "shell/OrderScope.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ bool RunLandingOrder(CMainFrame& frame, int command, CBasePoint* object) {
     CTamrelDoc* doc = frame.GetTamrelDoc();
     auto* fleet = dynamic_cast<CTF*>(object);
     if (!doc || !fleet) return true;
-    COrderSession session(frame, command, fleet);
+    COrderScope scope(frame, command, fleet);
     CBase* target = AskLandingTarget(frame, *doc, *fleet);
     std::unique_ptr<CargoBackup> backup;
     std::unique_ptr<CCorpsListPlus> force;
@@ -78,13 +78,13 @@ bool RunLandingOrder(CMainFrame& frame, int command, CBasePoint* object) {
             force = dialog.TakeLandingForce();
         }
     }
-    session.End(force != nullptr);
+    scope.End(force != nullptr);
     if (!force) return true;
 
     if (target->GetBattleAttacker()) {
         // The landed units join the battle that goes on there; it is fought at its next round.
         target->MergeIntoAttacker(*force);
-        COrderSession::EndAsPlayerAction(frame, COrderSession::NextOperation::Posted);
+        COrderScope::EndAsPlayerAction(frame, COrderScope::NextOperation::Posted);
         return true;
     }
     fleet->m_bLandCommandDone = 1;
@@ -99,7 +99,7 @@ bool RunLandingOrder(CMainFrame& frame, int command, CBasePoint* object) {
         if (backup) backup->Restore();
         fleet->m_bLandCommandDone = 0;
         doc->m_HistoryArray.DropOpenEntry();
-        state.m_bStepRunning = 0;
+        state.EndStep();
     }
     return true;
 }

@@ -11,7 +11,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
 #include "shell/OperationState.h"
-#include "shell/OrderSession.h"
+#include "shell/OrderScope.h"
 
 namespace {
 
@@ -47,10 +47,10 @@ bool RunShoreBombardmentOrder(CMainFrame& frame, int command, CBasePoint* object
     auto* fleet = dynamic_cast<CTF*>(object);
     if (!doc || !fleet) return true;
     // The enlarged map stays as it is.
-    COrderSession session(frame, command, fleet, {.hideLargeMap = false});
+    COrderScope scope(frame, command, fleet, {.hideLargeMap = false});
     int distance = 0;
     CBase* base = AskTarget(frame, *doc, *fleet, distance);
-    session.End(base != nullptr);
+    scope.End(base != nullptr);
     if (!base) return true;
     fleet->m_bLandCommandDone = 1;
     doc->m_HistoryArray.AddEntry(CHistory::kBombardment, base);
@@ -61,7 +61,7 @@ bool RunShoreBombardmentOrder(CMainFrame& frame, int command, CBasePoint* object
         // Nothing was shelled: the fleet keeps its command and the player the turn.
         fleet->m_bLandCommandDone = 0;
         doc->m_HistoryArray.DropOpenEntry();
-        state.m_bStepRunning = 0;
+        state.EndStep();
     }
     return true;
 }
@@ -77,8 +77,7 @@ bool StartAlliedBombardment(CMainFrame& frame, CTF* fleet, CBase* base) {
     doc->m_HistoryArray.AddEntry(CHistory::kBombardment, base);
     // The screen's end counts the command as the Allies' action.
     COperationState& state = OperationStateOf(frame);
-    state.m_bPlayerActed = 0;
-    state.m_bStepRunning = 1;
+    state.MarkAlliedAction();
     if (frame.SwitchToLandCannonView(fleet, base, kDistanceChosenByScreen)) return true;
     doc->m_HistoryArray.DropOpenEntry();
     return false;

@@ -138,7 +138,7 @@ void CLargeMapFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     if (!main->m_pPointPanel || m_pPointPanel) return;
     // The panel follows the active map.
     CWnd* old = main->m_pPointPanel;
-    m_pPointPanel = MovePointPanel(old, this, false, OperationStateOf(*main).m_nPendingOrder);
+    m_pPointPanel = MovePointPanel(old, this, false, OperationStateOf(*main).PendingOrder());
 }
 
 BOOL CLargeMapFrame::DestroyWindow() {

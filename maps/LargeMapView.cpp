@@ -147,7 +147,7 @@ void CLargeMapView::FollowMainMap() {
         map->GetRouteEditState(next.clickForwarding, next.editedRoute, next.editedPoint);
         // The air organiser's range only while an air mission is being ordered.
         next.rangeRadius = -1;
-        if (frame && OperationStateOf(*frame).m_nPendingOrder >= 0 && OperationStateOf(*frame).m_nPendingOrder <= 5)
+        if (frame && OperationStateOf(*frame).PendingOrder() >= 0 && OperationStateOf(*frame).PendingOrder() <= 5)
             map->GetRangeCircle(next.rangeRadius, next.rangeCentre);
     }
     next.largeMarkers = OptionLargeMarker;

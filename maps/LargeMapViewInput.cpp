@@ -192,7 +192,7 @@ void CLargeMapView::OnMouseMove(UINT flags, CPoint point) {
 
 bool CLargeMapView::IsPlotting() const {
     const CMainFrame* frame = MainFrame();
-    return frame && OperationOrderTable::PlotsRoute(OperationStateOf(*frame).m_nPendingOrder);
+    return frame && OperationOrderTable::PlotsRoute(OperationStateOf(*frame).PendingOrder());
 }
 
 void CLargeMapView::ClickAt(UINT flags, CPoint client) {

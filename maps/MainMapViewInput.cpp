@@ -125,7 +125,7 @@ void CMainMapView::OnUpdateScaleCommand(CCmdUI* cmdUI) {
 
 bool CMainMapView::IsPlotting() const {
     const CMainFrame* frame = Frame();
-    return frame && OperationOrderTable::PlotsRoute(OperationStateOf(*frame).m_nPendingOrder);
+    return frame && OperationOrderTable::PlotsRoute(OperationStateOf(*frame).PendingOrder());
 }
 
 void CMainMapView::SetStatusText(const char* text) {
@@ -241,7 +241,7 @@ void CMainMapView::OnContextMenu(CWnd* wnd, CPoint point) {
     }
     CMainFrame* frame = Frame();
     if (IsPlotting() && frame && frame->m_pPointPanel) return;
-    const int command = frame ? OperationStateOf(*frame).m_nPendingOrder : -1;
+    const int command = frame ? OperationStateOf(*frame).PendingOrder() : -1;
     int submenu = kMapMenu;
     if (command >= OperationCommand::AirMove && command <= OperationCommand::BombingHighAltitude)
         submenu = kAirMenu;

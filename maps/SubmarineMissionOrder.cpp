@@ -8,12 +8,12 @@
 #include "model/SF.h"
 #include "naval/SubmarineMissionArea.h"
 #include "shell/MainFrame.h"
-#include "shell/OrderSession.h"
+#include "shell/OrderScope.h"
 
 bool RunSpecialMissionOrder(CMainFrame& frame, int, CBasePoint* object) {
     CTamrelDoc* doc = frame.GetTamrelDoc();
     CSF* force = object && IsSF(object) ? static_cast<CSF*>(object) : nullptr;
-    COrderSession::EndUnstarted(frame);
+    COrderScope::EndUnstarted(frame);
     if (!doc || !force) return true;
     const int area = StartSpecialMission(*doc, *force);
     if (area < 0 || area >= kSpecialMissionAreaCount) {
@@ -22,7 +22,7 @@ bool RunSpecialMissionOrder(CMainFrame& frame, int, CBasePoint* object) {
         ShowNotice(CommandPopupRules::CommandCaption(OperationCommand::SpecialMission), CString(GetRefusalText(area)));
         return true;
     }
-    COrderSession::ClearMarks(frame, true);
-    COrderSession::EndAsPlayerAction(frame, COrderSession::NextOperation::Now);
+    COrderScope::ClearMarks(frame, true);
+    COrderScope::EndAsPlayerAction(frame, COrderScope::NextOperation::Now);
     return true;
 }

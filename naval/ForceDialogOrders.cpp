@@ -4,16 +4,16 @@
 #include "naval/ForceReorganizeDlg.h"
 #include "naval/ForceSplitDlg.h"
 #include "shell/MainFrame.h"
-#include "shell/OrderSession.h"
+#include "shell/OrderScope.h"
 
 bool RunForceDialogOrder(CMainFrame& frame, int command, CBasePoint* object) {
     if (!object) {
-        COrderSession::EndUnstarted(frame);
+        COrderScope::EndUnstarted(frame);
         return true;
     }
     // The enlarged map stays as it is. The board is redrawn after: a force the reorganisation
     // removed is no longer marked.
-    COrderSession session(frame, command, object, {.hideLargeMap = false, .refreshBoard = true});
+    COrderScope scope(frame, command, object, {.hideLargeMap = false, .refreshBoard = true});
     if (command == OperationCommand::Split) {
         CForceSplitDlg dlg(&frame);
         dlg.m_pForce = object;

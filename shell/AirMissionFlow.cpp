@@ -250,14 +250,13 @@ void CAirMissionFlow::AfterRaidLanding() {
     doc->m_HistoryArray.CloseEntry();
     ReturnAirForce(m_pRaid);
     delete std::exchange(m_pRaid, nullptr);
-    m_frame.m_operation.m_nPendingOrder = -1;
+    m_frame.m_operation.ClearPendingOrder();
     m_frame.NextOperationStep();
 }
 
 void CAirMissionFlow::LaunchAlliedAirMission(AirMissionOrder* record) {
     CTamrelDoc* doc = m_frame.GetTamrelDoc();
-    m_frame.m_operation.m_bPlayerActed = 0;
-    m_frame.m_operation.m_bStepRunning = 1;
+    m_frame.m_operation.MarkAlliedAction();
     if (!record || !record->organiser || !doc) {
         EndAirMission(kAirMissionTransfer);
         return;
@@ -287,6 +286,6 @@ void CAirMissionFlow::EndAirMission(int mission) {
         return;
     }
     if (CTamrelDoc* doc = m_frame.GetTamrelDoc()) doc->m_HistoryArray.CloseEntry();
-    m_frame.m_operation.m_nPendingOrder = -1;
+    m_frame.m_operation.ClearPendingOrder();
     m_frame.NextOperationStep();
 }

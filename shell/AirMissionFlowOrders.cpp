@@ -56,8 +56,8 @@ std::unique_ptr<CAirListPlus> CAirMissionFlow::MakeAssignedGroup(const CAirOrgan
 
 std::unique_ptr<CAirOrganize> CAirMissionFlow::OrganizeAirForce(CBasePoint* origin,
                                                                 std::unique_ptr<CAirOrganize> reopen) {
-    if (!IsAirCommand(m_frame.m_operation.m_nPendingOrder)) return nullptr;
-    const int mission = kMissionOfAirCommand[m_frame.m_operation.m_nPendingOrder];
+    if (!IsAirCommand(m_frame.m_operation.PendingOrder())) return nullptr;
+    const int mission = kMissionOfAirCommand[m_frame.m_operation.PendingOrder()];
     if (auto* base = dynamic_cast<CBase*>(origin))
         return CallFramePart(CMainFrame::s_parts, &FrameParts::airOrganizeBaseDlg, &m_frame, base, mission,
                              std::move(reopen));
@@ -80,7 +80,7 @@ bool CAirMissionFlow::StartAirOperation(int command, CBasePoint* object) {
     // A strategic order cancelled on the US-mainland map left nothing behind; an organiser still
     // here belongs to no order.
     delete std::exchange(m_pAirOrganize, nullptr);
-    m_frame.m_operation.m_nPendingOrder = command;
+    m_frame.m_operation.SetPendingOrder(command);
     m_frame.SetDialogBusy(1);
     m_frame.HideLargeMap();
     IMainMapScreen* map = m_frame.GetMainMapScreen();
@@ -90,7 +90,7 @@ bool CAirMissionFlow::StartAirOperation(int command, CBasePoint* object) {
         m_frame.RestoreLargeMap();
         if (map) map->MarkSelected(nullptr);
         m_frame.SetDialogBusy(0);
-        m_frame.m_operation.m_nPendingOrder = -1;
+        m_frame.m_operation.ClearPendingOrder();
         return true;
     }
     m_pAirOrganize = organiser.release();
@@ -110,10 +110,10 @@ bool CAirMissionFlow::StartAirOperation(int command, CBasePoint* object) {
 
 void CAirMissionFlow::ChooseAirTarget(CBasePoint* target) {
     CTamrelDoc* doc = m_frame.GetTamrelDoc();
-    if (!m_pAirOrganize || !IsMapTargetCommand(m_frame.m_operation.m_nPendingOrder) || !target || !doc) return;
-    if (m_frame.m_operation.m_nPendingOrder == OperationCommand::Airborne) {
+    if (!m_pAirOrganize || !IsMapTargetCommand(m_frame.m_operation.PendingOrder()) || !target || !doc) return;
+    if (m_frame.m_operation.PendingOrder() == OperationCommand::Airborne) {
         if (!m_frame.Airborne().ChooseAirborneTarget(target)) return;
-    } else if (IsBombingCommand(m_frame.m_operation.m_nPendingOrder)) {
+    } else if (IsBombingCommand(m_frame.m_operation.PendingOrder())) {
         doc->m_HistoryArray.AddEntry(IsBase(target) ? CHistory::kRaidOnBase : CHistory::kRaidOnFleet, target);
     }
     m_frame.CloseAirGroupWnds();
@@ -124,8 +124,7 @@ void CAirMissionFlow::ChooseAirTarget(CBasePoint* target) {
     ClearAirRange();
     m_frame.ClosePointPanels();
     m_frame.CloseLargeMap();
-    m_frame.m_operation.m_bPlayerActed = 1;
-    m_frame.m_operation.m_bStepRunning = 1;
+    m_frame.m_operation.MarkPlayerAction();
     LaunchAirMission(target);
 }
 
@@ -140,13 +139,12 @@ void CAirMissionFlow::RunStrategicTargetStep(TurnStep step, LPARAM lParam) {
     // Then on the main map.
     if (IMainMapScreen* map = m_frame.GetMainMapScreen()) map->MarkSelected(nullptr);
     m_frame.SetDialogBusy(0);
-    m_frame.m_operation.m_nPendingOrder = -1;
+    m_frame.m_operation.ClearPendingOrder();
     CTamrelDoc* doc = m_frame.GetTamrelDoc();
     if (chosen && m_pAirOrganize && doc) {
         CBasePoint* city = m_pAirOrganize->m_pTarget;
         doc->m_HistoryArray.AddEntry(CHistory::kRaidOnBase, city);
-        m_frame.m_operation.m_bPlayerActed = 1;
-        m_frame.m_operation.m_bStepRunning = 1;
+        m_frame.m_operation.MarkPlayerAction();
         m_frame.CloseLargeMap();
         LaunchAirMission(city);
         return;
@@ -166,7 +164,7 @@ void CAirMissionFlow::EndAirOperation() {
     }
     delete std::exchange(m_pAirOrganize, nullptr);
     m_frame.SetDialogBusy(0);
-    m_frame.m_operation.m_nPendingOrder = -1;
+    m_frame.m_operation.ClearPendingOrder();
 }
 
 void CAirMissionFlow::ShowAirRange() {
@@ -203,7 +201,7 @@ void CAirMissionFlow::OnBackToOrganize() {
         return;
     }
     m_frame.SetDialogBusy(0);
-    m_frame.m_operation.m_nPendingOrder = -1;
+    m_frame.m_operation.ClearPendingOrder();
     if (map) map->MarkSelected(nullptr);
 }
 
@@ -214,6 +212,8 @@ void CAirMissionFlow::OnCancelOperation() {
 }
 
 void CAirMissionFlow::OnUpdateAirPlanning(CCmdUI* cmdUI) {
-    cmdUI->Enable(m_pAirOrganize && IsMapTargetCommand(m_frame.m_operation.m_nPendingOrder) && !m_frame.m_operation.m_bStepRunning ? TRUE
-                                                                                                           : FALSE);
+    cmdUI->Enable(m_pAirOrganize && IsMapTargetCommand(m_frame.m_operation.PendingOrder()) &&
+                          !m_frame.m_operation.IsStepRunning()
+                      ? TRUE
+                      : FALSE);
 }

@@ -119,11 +119,11 @@ void CAirborneFlow::AfterAirborneDrop() {
         if (target)
             defence = CallFramePart(CMainFrame::s_parts, &FrameParts::airborneDefenceDlg, m_frame, origin, target,
                                     attackers.get(), raid.m_pAirborneTroops.get());
-        m_frame.m_operation.m_bPlayerActed = 0;
+        m_frame.m_operation.CountActionAsAllies();
     } else {
-        m_frame.m_operation.m_bPlayerActed = 1;
+        m_frame.m_operation.CountActionAsPlayers();
     }
-    m_frame.m_operation.m_bStepRunning = 1;
+    m_frame.m_operation.BeginStep();
     CView* raidScreen = m_frame.m_pBombingBaseView;
     if (target &&
         m_frame.SwitchToLandBattleView(origin, target, attackers.get(), defence.get(), raid.m_pAirborneTroops.get())) {

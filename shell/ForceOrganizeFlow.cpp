@@ -90,7 +90,7 @@ void CForceOrganizeFlow::EndForceOperation() {
     // A point panel may be showing the organiser: it goes first.
     m_frame.ClosePointPanels();
     m_pForceOrganize.reset();
-    m_frame.m_operation.m_nPendingOrder = -1;
+    m_frame.m_operation.ClearPendingOrder();
     ShowPlotting(m_frame, nullptr);
     ShowBaseRoutes(m_frame, nullptr);
 }
@@ -132,7 +132,7 @@ void StartForceOrganize(CMainFrame& frame, CForceOrganizeFlow& flow, int command
 bool CForceOrganizeFlow::StartForceOperation(int command, CBasePoint* object) {
     if (!OperationOrderTable::PlotsRoute(command)) return false;
     m_pForceOrganize.reset();
-    m_frame.m_operation.m_nPendingOrder = command;
+    m_frame.m_operation.SetPendingOrder(command);
     if (object)
         StartForceOrganize(m_frame, *this, command, *object);
     else
@@ -175,9 +175,8 @@ void ChooseMoveMode(CMainFrame& frame, CForceOrganizeFlow& flow) {
     }
     // Cancelled: a force keeps its old orders; a new force goes back to its ships.
     if (organize.GetOriginForce()) return flow.EndForceOperation();
-    flow.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(&frame, organize.m_pOrigin,
-                                                                ShipSelectKind(frame.m_operation.m_nPendingOrder),
-                                                                std::move(flow.m_pForceOrganize));
+    flow.m_pForceOrganize = CMainFrame::s_pfnForceShipSelectDlg(
+        &frame, organize.m_pOrigin, ShipSelectKind(frame.m_operation.PendingOrder()), std::move(flow.m_pForceOrganize));
     if (!flow.m_pForceOrganize) return flow.EndForceOperation();
     PostStep(frame, TurnStep::MoveMode);
 }
@@ -213,8 +212,7 @@ void FinishForce(CMainFrame& frame, CForceOrganizeFlow& flow, CTamrelDoc& doc) {
     frame.CloseLargeMap();
     if (IMainMapScreen* map = Map(frame)) map->MarkSelected(force);
     // The player's action is the force's move.
-    frame.m_operation.m_bPlayerActed = 1;
-    frame.m_operation.m_bStepRunning = 1;
+    frame.m_operation.MarkPlayerAction();
     // The map moves the force and posts 72 at the end; with no map the move is over.
     if (IMainMapScreen* map = Map(frame))
         map->AnimateForceMove(force);

@@ -322,7 +322,7 @@ void CMainFrame::RefreshAllWindows() {
 }
 
 BOOL CMainFrame::IsBusy() const {
-    if (m_operation.m_bStepRunning || m_bDataWindowBusy || m_bDialogBusy || m_bScaleMode) return TRUE;
+    if (m_operation.IsStepRunning() || m_bDataWindowBusy || m_bDialogBusy || m_bScaleMode) return TRUE;
     const CTamrelDoc* doc = GetTamrelDoc();
     if (!doc) return TRUE;
     // The phases that wait for the player; the others run their steps on their own.
@@ -339,7 +339,10 @@ BOOL CMainFrame::IsBusy() const {
 }
 
 void CMainFrame::SetStepRunning(int value) {
-    m_operation.m_bStepRunning = value;
+    if (value)
+        m_operation.BeginStep();
+    else
+        m_operation.EndStep();
     RefreshAllWindows();
 }
 

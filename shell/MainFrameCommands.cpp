@@ -75,7 +75,7 @@ void CMainFrame::OnPhaseEnd() {
         PostStep(*this, TurnStep::OperationPhase);
         return;
     case TurnPhase::Operation: {
-        if (m_operation.m_bStepRunning) return;
+        if (m_operation.IsStepRunning()) return;
         CMessageDlg dlg(this);
         dlg.m_nStyle = 1;
         dlg.m_strCaption = "フェイズ終了";
@@ -84,8 +84,7 @@ void CMainFrame::OnPhaseEnd() {
         if (dlg.DoModal() != IDYES) return;
         // The Allied side acts on until the operation commands are used up.
         m_bPhaseEndRequested = 1;
-        m_operation.m_bPlayerActed = 1;
-        m_operation.m_bStepRunning = 1;
+        m_operation.MarkPlayerAction();
         NextOperationStep();
         return;
     }
@@ -112,8 +111,7 @@ void CMainFrame::OnSkip() {
     // The operation step offers the command again when the player is to move.
     if (CMenu* bar = GetMenu()) bar->EnableMenuItem(ID_SKIP, MF_BYCOMMAND | MF_GRAYED);
     DrawMenuBar();
-    m_operation.m_bPlayerActed = 1;
-    m_operation.m_bStepRunning = 1;
+    m_operation.MarkPlayerAction();
     PostStep(*this, TurnStep::NextOperation);
 }
 

@@ -56,5 +56,5 @@ void CMainFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     // The panel follows the active map.
     CWnd* old = largeMap->GetPointPanel();
     largeMap->SetPointPanel(nullptr);
-    m_pPointPanel = s_parts.movePointPanel(old, this, true, m_operation.m_nPendingOrder);
+    m_pPointPanel = s_parts.movePointPanel(old, this, true, m_operation.PendingOrder());
 }

@@ -114,11 +114,11 @@ private:
     // The player's action or the computer's has ended: the counter hands on (operation phase only).
     static void EndAction(CMainFrame& frame) {
         if (frame.GetTamrelDoc()->m_SinarioHeader.m_nPhase != TurnPhase::Operation) return;
-        frame.m_operation.m_bStepRunning = 1;
+        frame.m_operation.BeginStep();
         frame.NextOperationStep();
     }
     static void EndAlliedAction(CMainFrame& frame) {
-        frame.m_operation.m_bPlayerActed = 0;
+        frame.m_operation.CountActionAsAllies();
         EndAction(frame);
     }
 
@@ -337,7 +337,7 @@ public:
     // One force of the route phase moves, or none is left and the materials phase follows.
     static void RouteMove(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         IMainMapScreen* map = frame.GetMainMapScreen();
-        const RoutePhaseStep step = ExecuteNextMove(doc, map && map->GetNavigationFlag());
+        const RoutePhaseStep step = ExecuteNextMove(doc, map && map->GetNavigationFlag(), frame.m_pAlliedPlayer);
         if (step.alliedMovesBegin && map) {
             map->SetNavigationFlag(1);
             map->RefreshBoard();
@@ -550,7 +550,7 @@ public:
         IMainMapScreen* map = frame.GetMainMapScreen();
         if (!map) return;
         auto* object = reinterpret_cast<CBasePoint*>(lParam);
-        if (frame.m_operation.m_nPendingOrder < 0)
+        if (frame.m_operation.PendingOrder() < 0)
             map->MarkSelected(object);
         else
             map->MarkTarget(object);
@@ -563,7 +563,7 @@ public:
     }
     static void OperationOrders(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
         RunStepStandIn(StepStandIn::OperationOrders);
-        frame.m_operation.m_nPendingOrder = -1;
+        frame.m_operation.ClearPendingOrder();
     }
     // The pop-up's command goes to its order; one that is not there stands in.
     static void OperationCommand(CMainFrame& frame, CTamrelDoc& doc, TurnStep step, LPARAM lParam) {
@@ -582,7 +582,7 @@ public:
     static void NextOperation(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) { frame.NextOperationStep(); }
     static void MoveOver(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM) {
         if (IMainMapScreen* map = frame.GetMainMapScreen()) map->AnimateForceMove(nullptr);
-        frame.m_operation.m_nPendingOrder = -1;
+        frame.m_operation.ClearPendingOrder();
         const int phase = Header(doc).m_nPhase;
         if (phase == TurnPhase::Operation)
             frame.NextOperationStep();
@@ -639,8 +639,7 @@ public:
             EndAlliedAction(frame);
     }
     static void AlliedSeaMove(CMainFrame& frame, CTamrelDoc& doc, TurnStep, LPARAM lParam) {
-        frame.m_operation.m_bPlayerActed = 0;
-        frame.m_operation.m_bStepRunning = 1;
+        frame.m_operation.MarkAlliedAction();
         AnimateMove(frame, doc, TurnStep::AnimateMove, lParam);
     }
     // The map moves the force in lParam and posts MoveOver at the end; with no map the move is over.
@@ -822,8 +821,7 @@ void CMainFrame::NextOperationStep() {
         map->RefreshBoard();
     }
     // The second action of a cycle uses up its command: the player's when the Allies act first.
-    const bool secondOfCycle =
-        h.m_bAlliedInitiative ? m_operation.m_bPlayerActed != 0 : m_operation.m_bPlayerActed == 0;
+    const bool secondOfCycle = h.m_bAlliedInitiative ? m_operation.PlayerActed() : !m_operation.PlayerActed();
     if (secondOfCycle) {
         // A count already at 0 (a header without commands) ends the phase too.
         if (--h.m_nCommandsLeft <= 0) {
@@ -834,13 +832,12 @@ void CMainFrame::NextOperationStep() {
         h.UpdateOpeningSurprise();
         if (map) map->RefreshBoard();
     }
-    if (m_operation.m_bPlayerActed) {
+    if (m_operation.PlayerActed()) {
         RunAlliedOperations();
         return;
     }
     if (m_bPhaseEndRequested) {
-        m_operation.m_bPlayerActed = 1;
-        m_operation.m_bStepRunning = 1;
+        m_operation.MarkPlayerAction();
         PostStep(*this, TurnStep::NextOperation);
         return;
     }

@@ -102,9 +102,9 @@ int CMainFrame::RunRegularPatrols() {
 void CMainFrame::CheckUprisings() {
     CTamrelDoc* doc = GetTamrelDoc();
     if (!doc) return;
-    m_operation.m_bStepRunning = 1;
+    m_operation.BeginStep();
     ::CheckUprisings(*doc);
-    m_operation.m_bStepRunning = 0;
+    m_operation.EndStep();
     RebuildBoard(*this);
 }
 
@@ -172,8 +172,7 @@ int CMainFrame::RunAlliedOperations() {
         }
     }
     // The computer passes: the player's move comes next.
-    m_operation.m_bPlayerActed = 0;
-    m_operation.m_bStepRunning = 1;
+    m_operation.MarkAlliedAction();
     PostStep(*this, TurnStep::NextOperation);
     return 0;
 }

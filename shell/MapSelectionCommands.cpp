@@ -47,12 +47,12 @@ void ShowPointPanel(CMainFrame& frame, CBasePointArray* list) {
     std::unique_ptr<CBasePointArray> owned(list);
     if (!g_opener || !list) return;
     IMainMapScreen* map = frame.GetMainMapScreen();
-    const int kind = MapSelection::PanelKind(frame.m_operation.m_nPendingOrder, ScaleOf(map), StartChosen(map));
+    const int kind = MapSelection::PanelKind(frame.m_operation.PendingOrder(), ScaleOf(map), StartChosen(map));
     g_opener(frame, owned.release(), kind);
 }
 
 bool SelectOnMap(CMainFrame& frame, CBasePoint* object) {
-    if (!object || !GetActiveMainMap(frame) || frame.m_operation.m_nPendingOrder >= 0) return false;
+    if (!object || !GetActiveMainMap(frame) || frame.m_operation.PendingOrder() >= 0) return false;
     if (frame.IsIconic()) frame.ShowWindow(SW_RESTORE);
     frame.BringWindowToTop();
     auto list = std::make_unique<CBasePointArray>();
@@ -89,7 +89,7 @@ void MapClickSelect(CMainFrame& frame, CPoint point) {
     auto list = std::make_unique<CBasePointArray>();
     MapSelection::CollectAtPoint(*doc, point, CheckFlags[CFDATAFREE] != 0, *list);
     IMainMapScreen* map = frame.GetMainMapScreen();
-    const int command = frame.m_operation.m_nPendingOrder;
+    const int command = frame.m_operation.PendingOrder();
     if (doc->m_SinarioHeader.m_nPhase == TurnPhase::Operation && command >= 0 && command <= kLastAirMission) {
         if (list->GetSize() == 0) {
             frame.ClosePointPanels();
@@ -120,7 +120,7 @@ bool ModifierListClick(CMainFrame& frame, UINT keyFlags) {
     const int phase = doc->m_SinarioHeader.m_nPhase;
     const bool phaseAllows = phase == TurnPhase::Patrol || phase == TurnPhase::Materials ||
                              phase == TurnPhase::Construction || phase == TurnPhase::Maintenance ||
-                             (phase == TurnPhase::Operation && frame.m_operation.m_nPendingOrder < 0);
+                             (phase == TurnPhase::Operation && frame.m_operation.PendingOrder() < 0);
     int keys = 0;
     if (keyFlags & MK_SHIFT) keys |= MapSelection::kShift;
     if (keyFlags & MK_CONTROL) keys |= MapSelection::kCtrl;

@@ -22,6 +22,7 @@
 #include "model/BaseTables.h"
 #include "model/Weather.h"
 #include "tests/support/AlliedSeaWorld.h"
+#include "tests/support/DrawnPatterns.h"
 #include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/TraceCapture.h"
 
@@ -101,25 +102,18 @@ TEST_F(AirThinkWorld, ThePatternSetsTheOrderOfTheFourDecisions) {
     };
     prey->m_bDetected = 0; // nothing for any decision to strike
     const ScopedCheckFlag traced(CFUSAAIROPERATION);
-    bool seen[4] = {};
-    for (unsigned seed = 1; seed < 200; ++seed) {
-        SeedRandom(seed);
-        const int pattern = RandomBelow(100) / 25;
-        SeedRandom(seed);
-        TraceCapture traces(TraceCapture::Keep::TextLines);
-        EXPECT_EQ(CAlliedAirThinking(doc).ThinkAirOperation(nullptr), 0);
-        std::vector<std::string> heads;
-        for (const std::string& line : traces.Lines(kAirTraceChannel)) {
-            const size_t start = line.find_first_not_of(' ');
-            if (start == std::string::npos) continue;
-            for (const std::string& head : orders[pattern])
-                if (line.compare(start, std::string::npos, head) == 0) heads.push_back(head);
-        }
-        EXPECT_EQ(heads, orders[pattern]) << "pattern " << pattern;
-        seen[pattern] = true;
-        if (seen[0] && seen[1] && seen[2] && seen[3]) break;
-    }
-    EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]);
+    EXPECT_TRUE(EachDrawnPattern(
+        kAirTraceChannel, [&] { EXPECT_EQ(CAlliedAirThinking(doc).ThinkAirOperation(nullptr), 0); },
+        [&](int pattern, const std::vector<std::string>& lines) {
+            std::vector<std::string> heads;
+            for (const std::string& line : lines) {
+                const size_t start = line.find_first_not_of(' ');
+                if (start == std::string::npos) continue;
+                for (const std::string& head : orders[pattern])
+                    if (line.compare(start, std::string::npos, head) == 0) heads.push_back(head);
+            }
+            EXPECT_EQ(heads, orders[pattern]) << "pattern " << pattern;
+        }));
     EXPECT_TRUE(recorder.posts.empty());
 }
 

@@ -22,6 +22,7 @@
 #include "tests/model/CorpsListFixture.h"
 #include "tests/support/AlliedSeaWorld.h"
 #include "tests/support/AlliedStepRecorder.h"
+#include "tests/support/DrawnPatterns.h"
 #include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/TraceCapture.h"
 
@@ -656,22 +657,15 @@ TEST_F(LandThinkWorld, ThePatternSetsTheOrderOfTheFourDecisions) {
     };
     source->m_nSide = kSideJapan; // nothing for any decision to do
     const ScopedCheckFlag traced(CFUSALANDOPERATION);
-    bool seen[4] = {};
-    for (unsigned seed = 1; seed < 200; ++seed) {
-        SeedRandom(seed);
-        const int pattern = RandomBelow(100) / 25;
-        SeedRandom(seed);
-        TraceCapture traces(TraceCapture::Keep::TextLines);
-        EXPECT_EQ(CAlliedLandThinking(doc).ThinkLandBattle(nullptr), 0);
-        std::vector<std::string> titles;
-        for (const std::string& line : traces.Lines(9))
-            for (const std::string& title : orders[pattern])
-                if (line.find(title) != std::string::npos) titles.push_back(title);
-        EXPECT_EQ(titles, orders[pattern]) << "pattern " << pattern;
-        seen[pattern] = true;
-        if (seen[0] && seen[1] && seen[2] && seen[3]) break;
-    }
-    EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]);
+    EXPECT_TRUE(EachDrawnPattern(
+        9, [&] { EXPECT_EQ(CAlliedLandThinking(doc).ThinkLandBattle(nullptr), 0); },
+        [&](int pattern, const std::vector<std::string>& lines) {
+            std::vector<std::string> titles;
+            for (const std::string& line : lines)
+                for (const std::string& title : orders[pattern])
+                    if (line.find(title) != std::string::npos) titles.push_back(title);
+            EXPECT_EQ(titles, orders[pattern]) << "pattern " << pattern;
+        }));
 }
 
 } // namespace

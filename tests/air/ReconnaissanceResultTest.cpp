@@ -11,16 +11,27 @@
 
 namespace {
 
-TEST(ReconnaissanceResultTest, TheNoticeNamesTheTargetOverAJapaneseOneAndTellsWhoseFlightItWas) {
+// Two Japanese bases, an Allied one and a Japanese fleet to fly over.
+class ReconnaissanceResultTest : public ::testing::Test {
+protected:
+    ReconnaissanceResultTest() {
+        Name(truk, "トラック", kSideJapan);
+        Name(rabaul, "ラバウル", kSideJapan);
+        Name(moresby, "ポートモレスビー", kSideAllied);
+        Name(fleet, "日本軍第1艦隊", kSideJapan);
+    }
+    static void Name(CBasePoint& target, const char* name, int side) {
+        target.m_strName = name;
+        target.m_nSide = side;
+    }
+
+    CBase truk;
     CBase rabaul;
-    rabaul.m_strName = "ラバウル";
-    rabaul.m_nSide = kSideJapan;
     CBase moresby;
-    moresby.m_strName = "ポートモレスビー";
-    moresby.m_nSide = kSideAllied;
     CTF fleet;
-    fleet.m_strName = "日本軍第1艦隊";
-    fleet.m_nSide = kSideJapan;
+};
+
+TEST_F(ReconnaissanceResultTest, TheNoticeNamesTheTargetOverAJapaneseOneAndTellsWhoseFlightItWas) {
     const struct {
         CBasePoint* target;
         bool japaneseGroup;
@@ -39,18 +50,7 @@ TEST(ReconnaissanceResultTest, TheNoticeNamesTheTargetOverAJapaneseOneAndTellsWh
     }
 }
 
-TEST(ReconnaissanceResultTest, AJapaneseTargetIsRememberedNewestFirstAndEveryTargetIsScouted) {
-    CBase truk;
-    truk.m_strName = "トラック";
-    truk.m_nSide = kSideJapan;
-    CBase rabaul;
-    rabaul.m_strName = "ラバウル";
-    rabaul.m_nSide = kSideJapan;
-    CBase moresby;
-    moresby.m_strName = "ポートモレスビー";
-    moresby.m_nSide = kSideAllied;
-    CTF fleet;
-    fleet.m_nSide = kSideJapan;
+TEST_F(ReconnaissanceResultTest, AJapaneseTargetIsRememberedNewestFirstAndEveryTargetIsScouted) {
     const struct {
         CBasePoint* target;
         CBasePoint* newest;

@@ -156,7 +156,7 @@ TEST_F(FleetAirOrderInGameTest, ACarrierFleetsReconnaissanceIsOrderedReopenedAnd
     EXPECT_EQ(GroupShown(), nullptr);
     map->GetRangeCircle(radius, centre);
     EXPECT_EQ(radius, -1);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore);
     EXPECT_TRUE(SavedGame() == before) << "the saved game changed";
 }

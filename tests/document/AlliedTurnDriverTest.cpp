@@ -23,6 +23,7 @@ public:
     int ThinkAirMove() override { return Ask("airmove", nullptr); }
     int ThinkLandMove() override { return Ask("landmove", nullptr); }
     int MoveUnmovedRoutes() override { return Ask("routes", nullptr); }
+    bool PlanRoutePhaseFleet(CTamrelDoc&, CTF& fleet) override { return Ask("route", &fleet) != 0; }
     int ThinkAirborneOperation(LandAttackOrder&) override { return Ask("airborne", nullptr); }
     int OrganizeAlliedInterception(CAirForce&, CBasePoint&) override { return Ask("intercept", nullptr); }
 

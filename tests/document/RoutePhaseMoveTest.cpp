@@ -17,6 +17,7 @@
 #include "model/SF.h"
 #include "model/Ship.h"
 #include "model/TF.h"
+#include "tests/support/AlliedPlayerRecorder.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TraceCapture.h"
 
@@ -78,7 +79,7 @@ TEST_F(RoutePhaseMoveTest, EveryJapaneseForceMovesBeforeTheFirstAlliedOne) {
 
     std::vector<CBasePoint*> moved;
     for (int i = 0; i < 2; ++i) {
-        const RoutePhaseStep step = ExecuteNextMove(doc, false);
+        const RoutePhaseStep step = ExecuteNextMove(doc, false, nullptr);
         ASSERT_EQ(step.next, TurnStep::AnimateMove);
         EXPECT_FALSE(step.alliedMovesBegin);
         moved.push_back(step.force);
@@ -88,23 +89,46 @@ TEST_F(RoutePhaseMoveTest, EveryJapaneseForceMovesBeforeTheFirstAlliedOne) {
     EXPECT_TRUE((moved == std::vector<CBasePoint*>{first, second}) ||
                 (moved == std::vector<CBasePoint*>{second, first}));
 
-    const RoutePhaseStep alliedStep = ExecuteNextMove(doc, false);
+    const RoutePhaseStep alliedStep = ExecuteNextMove(doc, false, nullptr);
     EXPECT_EQ(alliedStep.next, TurnStep::AnimateMove);
     EXPECT_EQ(alliedStep.force, allied);
     EXPECT_TRUE(alliedStep.alliedMovesBegin);
     EXPECT_EQ(allied->m_Move.GetSegmentIndex(), 0) << "its move is begun";
     allied->SetSeaCommandDone();
-    EXPECT_EQ(ExecuteNextMove(doc, true).next, TurnStep::MaterialsPhase);
+    EXPECT_EQ(ExecuteNextMove(doc, true, nullptr).next, TurnStep::MaterialsPhase);
 }
 
-// Without the computer player's planner (a fault of the program) the fleet keeps its place, and
-// the developer's trace names it.
+// The Allied player decides each of its fleets' moves: a move it has posted leaves nothing to post
+// here; without one posted the fleet keeps its place this phase, and nothing is traced.
+TEST_F(RoutePhaseMoveTest, TheAlliedPlayerDecidesItsFleetsMoveOfThePhase) {
+    struct FleetPlanner : AlliedPlayerRecorder {
+        bool PlanRoutePhaseFleet(CTamrelDoc&, CTF& fleet) override {
+            asked.push_back(&fleet);
+            return posts;
+        }
+        std::vector<CTF*> asked;
+        bool posts = true;
+    } allies;
+    CTF* fleet = Add<CTF>(kSideAllied, kMoveModeAlliedReinforce, CPoint(300, 300));
+    TraceCapture traces(TraceCapture::Keep::TextLines);
+    EXPECT_FALSE(ExecuteNextMove(doc, true, &allies).next.has_value()) << "the player posted the move";
+    EXPECT_FALSE(fleet->IsSeaCommandDone());
+    allies.posts = false;
+    EXPECT_EQ(ExecuteNextMove(doc, true, &allies).next, TurnStep::RouteMove);
+    EXPECT_TRUE(fleet->IsSeaCommandDone());
+    EXPECT_EQ(fleet->GetPosition(), CPoint(300, 300));
+    EXPECT_EQ(allies.asked, (std::vector<CTF*>{fleet, fleet}));
+    EXPECT_TRUE(traces.Lines(0).empty());
+}
+
+// Without the Allied player (a fault of the program) the fleet keeps its place, and the
+// developer's trace names it.
 TEST_F(RoutePhaseMoveTest, AnAlliedFleetWithoutItsPlannerHoldsItsCourseThisPhaseAndIsTraced) {
     CTF* fleet = Add<CTF>(kSideAllied, kMoveModeAlliedReinforce, CPoint(300, 300));
     fleet->m_nNumber = 3;
     fleet->BuildName();
     TraceCapture traces(TraceCapture::Keep::TextLines);
-    const RoutePhaseStep step = ExecuteNextMove(doc, true);
+    const RoutePhaseStep step = ExecuteNextMove(doc, true, nullptr);
     EXPECT_EQ(step.next, TurnStep::RouteMove);
     EXPECT_FALSE(step.alliedMovesBegin) << "the map shows the Allied moves already";
     const std::string line = "連合軍のコンピュータープレイヤーがいないため" +
@@ -112,7 +136,7 @@ TEST_F(RoutePhaseMoveTest, AnAlliedFleetWithoutItsPlannerHoldsItsCourseThisPhase
     EXPECT_EQ(traces.Lines(0), std::vector<std::string>{line});
     EXPECT_TRUE(fleet->IsSeaCommandDone());
     EXPECT_EQ(fleet->GetPosition(), CPoint(300, 300));
-    EXPECT_EQ(ExecuteNextMove(doc, true).next, TurnStep::MaterialsPhase);
+    EXPECT_EQ(ExecuteNextMove(doc, true, nullptr).next, TurnStep::MaterialsPhase);
 }
 
 TEST_F(RoutePhaseMoveTest, AnAlliedSubmarineForceWaitsTwoTurnsAtMostOffAJapaneseHarbour) {
@@ -129,12 +153,12 @@ TEST_F(RoutePhaseMoveTest, AnAlliedSubmarineForceWaitsTwoTurnsAtMostOffAJapanese
 
     for (int turn = 1; turn <= 2; ++turn) {
         force->m_bSeaCommandDone = 0;
-        const RoutePhaseStep step = ExecuteNextMove(doc, true);
+        const RoutePhaseStep step = ExecuteNextMove(doc, true, nullptr);
         EXPECT_EQ(step.next, TurnStep::RouteMove) << "turn " << turn;
         EXPECT_EQ(force->m_nAmbushCounter, turn);
     }
     force->m_bSeaCommandDone = 0;
-    const RoutePhaseStep third = ExecuteNextMove(doc, true);
+    const RoutePhaseStep third = ExecuteNextMove(doc, true, nullptr);
     EXPECT_EQ(third.next, TurnStep::AnimateMove);
     EXPECT_EQ(third.force, force);
     EXPECT_EQ(force->m_nAmbushCounter, 0);

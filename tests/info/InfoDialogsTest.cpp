@@ -137,11 +137,14 @@ TEST_F(InfoDialogsTest, BothCommandsAreOfferedOnEveryScreenAndInEveryPhase) {
     Start();
     for (int phase : {0, 300, 400, 500, 900}) {
         doc->m_SinarioHeader.m_nPhase = phase;
-        OperationStateOf(*app.Frame()).m_bStepRunning = phase == 500;
+        if (phase == 500)
+            OperationStateOf(*app.Frame()).BeginStep();
+        else
+            OperationStateOf(*app.Frame()).EndStep();
         EXPECT_TRUE(AfxIsCommandEnabled(app.Frame(), ID_TURN_INFO)) << phase;
         EXPECT_TRUE(AfxIsCommandEnabled(app.Frame(), ID_ARMAMENT_LIST)) << phase;
     }
-    OperationStateOf(*app.Frame()).m_bStepRunning = 0;
+    OperationStateOf(*app.Frame()).EndStep();
     Finish();
 }
 

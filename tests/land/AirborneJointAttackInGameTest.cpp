@@ -375,7 +375,7 @@ TEST_F(AirborneJointAttackInGameTest, ADropJoinedFromANeighbourBaseIsFoughtInThe
     EXPECT_EQ(app.Frame()->AirMission().m_pRaid, nullptr) << "the group flew home";
     EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1) << "one command for the whole operation";
-    EXPECT_EQ(OperationStateOf(*app.Frame()).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*app.Frame()).PendingOrder(), -1);
 }
 
 TEST_F(AirborneJointAttackInGameTest, CancelInTheDialogReturnsToThePickerAndItsCancelKeepsTheOrderPending) {
@@ -396,7 +396,7 @@ TEST_F(AirborneJointAttackInGameTest, CancelInTheDialogReturnsToThePickerAndItsC
     EXPECT_GT(marching, 0) << "the invasion dialog opened between the two pickers";
     CMainFrame& frame = *app.Frame();
     EXPECT_NE(frame.AirMission().m_pAirOrganize, nullptr) << "another target may be picked";
-    EXPECT_EQ(OperationStateOf(frame).m_nPendingOrder, OperationCommand::Airborne);
+    EXPECT_EQ(OperationStateOf(frame).PendingOrder(), OperationCommand::Airborne);
     EXPECT_EQ(frame.AirMission().m_pRaid, nullptr);
     EXPECT_EQ(Doc().m_HistoryArray.GetSize(), entriesBefore);
     EXPECT_TRUE(SavedGame() == before) << "the saved game changed";
@@ -473,7 +473,7 @@ TEST_F(AirborneJointAttackInGameTest, ATargetGoneWhileTheDialogWasOpenEndsTheOrd
     EXPECT_EQ(pickersSeen, 1) << "no picker again";
     EXPECT_EQ(frame.AirMission().m_pRaid, nullptr) << "nothing launched";
     EXPECT_EQ(frame.AirMission().m_pAirOrganize, nullptr) << "the order ended";
-    EXPECT_EQ(OperationStateOf(frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(frame).PendingOrder(), -1);
     EXPECT_FALSE(frame.IsBusy());
     EXPECT_TRUE(SavedGame() == before) << "the saved game changed";
 }

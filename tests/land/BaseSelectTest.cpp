@@ -514,7 +514,7 @@ TEST_F(BaseSelectDlgTest, TheHoveredCandidateIsMarkedAndCancelClearsTheMark) {
     ASSERT_TRUE(app.Frame()->SwitchToMainMap());
     auto* map = dynamic_cast<CMarkMap*>(app.Frame()->GetMainMapScreen());
     ASSERT_NE(map, nullptr);
-    OperationStateOf(*app.Frame()).m_nPendingOrder = 25;
+    OperationStateOf(*app.Frame()).SetPendingOrder(25);
     CBaseSelectDlg dlg(app.Frame());
     dlg.m_pCandidates = &candidates;
     dlg.m_nMode = Mode::kBombardment;
@@ -534,7 +534,7 @@ TEST_F(BaseSelectDlgTest, TheHoveredCandidateIsMarkedAndCancelClearsTheMark) {
     EXPECT_EQ(dlg.m_pChosen, nullptr);
     ASSERT_FALSE(map->m_marks.empty());
     EXPECT_EQ(map->m_marks.back(), nullptr);
-    OperationStateOf(*app.Frame()).m_nPendingOrder = -1;
+    OperationStateOf(*app.Frame()).ClearPendingOrder();
     RegisterScreenView(ScreenKind::MainMap, previous);
 }
 
@@ -624,7 +624,7 @@ TEST_F(BaseSelectDlgTest, ARailwayPickerNeverMarksTheMap) {
     ASSERT_TRUE(app.Frame()->SwitchToMainMap());
     auto* map = dynamic_cast<CMarkMap*>(app.Frame()->GetMainMapScreen());
     ASSERT_NE(map, nullptr);
-    OperationStateOf(*app.Frame()).m_nPendingOrder = 25;
+    OperationStateOf(*app.Frame()).SetPendingOrder(25);
     for (const bool choose : {false, true}) {
         SCOPED_TRACE(choose ? "chosen" : "cancelled");
         CBaseSelectDlg dlg(app.Frame());
@@ -649,7 +649,7 @@ TEST_F(BaseSelectDlgTest, ARailwayPickerNeverMarksTheMap) {
         EXPECT_EQ(answer, choose ? IDOK : IDCANCEL);
         EXPECT_TRUE(map->m_marks.empty()) << map->m_marks.size() << " marks";
     }
-    OperationStateOf(*app.Frame()).m_nPendingOrder = -1;
+    OperationStateOf(*app.Frame()).ClearPendingOrder();
     RegisterScreenView(ScreenKind::MainMap, previous);
 }
 

@@ -251,7 +251,7 @@ TEST_F(InvasionInGameTest, AnInvasionFromThePopUpOpensTheBattleScreenAndIsFought
     EXPECT_FALSE(OnScreen(view)) << "the battle ended and handed back";
     EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1) << "the invasion used a command";
-    EXPECT_EQ(OperationStateOf(*app.Frame()).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*app.Frame()).PendingOrder(), -1);
 }
 
 // The whole conquest as the player plays it: the pop-up, the picker, the dialog, the rounds. Some
@@ -344,7 +344,7 @@ TEST_F(InvasionInGameTest, AnInvasionOfABaseWhoseBattleGoesOnJoinsItWithoutTheSc
     EXPECT_EQ(source->GetStock(kMaterialAmmunition, CBase::kNotMoved), stockBefore - ammo) << "the base pays";
     EXPECT_EQ(Doc().m_HistoryArray.GetSize(), entriesBefore) << "no battle entry";
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1) << "the reinforcement used a command";
-    EXPECT_EQ(OperationStateOf(*app.Frame()).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*app.Frame()).PendingOrder(), -1);
     EXPECT_FALSE(app.Frame()->IsBusy());
 }
 
@@ -442,7 +442,7 @@ void InvasionInGameTest::CancelAndExpectTheSameGame(InvasionCancel how) {
     if (goneIndex >= 0) Doc().m_BaseArray.InsertAt(goneIndex, gone);
     EXPECT_EQ(sawDialog, how != InvasionCancel::InPicker);
     EXPECT_FALSE(OnScreen(BattleScreen()));
-    EXPECT_EQ(OperationStateOf(*app.Frame()).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*app.Frame()).PendingOrder(), -1);
     EXPECT_FALSE(app.Frame()->IsBusy()) << "the map is the player's again";
     EXPECT_TRUE(NoStandInForTheOrder());
     EXPECT_TRUE(SavedGame() == before) << "the saved game changed";

@@ -352,7 +352,7 @@ TEST_F(LandBattleInGameTest, AnAlliedInvasionMeetsTheDefenceThePlayerOrganises) 
     Fight(view);
     EXPECT_FALSE(OnScreen(view));
     EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr) << "the battle closed its entry";
-    EXPECT_EQ(OperationStateOf(*app.Frame()).m_bPlayerActed, 0) << "the command was the Allies'";
+    EXPECT_FALSE(OperationStateOf(*app.Frame()).PlayerActed()) << "the command was the Allies'";
     EXPECT_FALSE(app.Frame()->IsBusy()) << "the Allied action is over";
 }
 

@@ -175,7 +175,7 @@ TEST_F(LandMoveInGameTest, TroopsMoveToTheRoadNeighbourAndTheMoveUsesOneCommand)
     EXPECT_EQ(destination->m_CorpsList.GetCount(arrived, CCorpsList::kMoved), arrivedBefore + moving)
         << "what arrives counts as moved";
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1) << "the move used a command";
-    EXPECT_EQ(OperationStateOf(*app.Frame()).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*app.Frame()).PendingOrder(), -1);
     EXPECT_FALSE(app.Frame()->IsBusy());
     EXPECT_TRUE(NoStandInForTheOrder()) << "code 20 is carried out, not stood in for";
 }
@@ -215,7 +215,7 @@ void LandMoveInGameTest::CancelAndExpectTheSameGame(bool inDialog) {
     OrderMove(*source);
     ASSERT_TRUE(RunUntilPlayerWaits());
     EXPECT_EQ(sawDialog, inDialog);
-    EXPECT_EQ(OperationStateOf(*app.Frame()).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*app.Frame()).PendingOrder(), -1);
     EXPECT_FALSE(app.Frame()->IsBusy()) << "the map is the player's again";
     EXPECT_TRUE(NoStandInForTheOrder());
     EXPECT_TRUE(SavedGame() == before) << "the saved game changed";

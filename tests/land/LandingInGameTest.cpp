@@ -275,7 +275,7 @@ TEST_F(LandingInGameTest, ALandingOntoABaseWhoseBattleGoesOnJoinsItAndUsesOneCom
     EXPECT_FALSE(fleet->IsLandCommandDone()) << "only a new landing uses the fleet's land command";
     EXPECT_EQ(Doc().m_HistoryArray.GetSize(), entriesBefore);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1) << "the landing used a command";
-    EXPECT_EQ(OperationStateOf(*app.Frame()).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*app.Frame()).PendingOrder(), -1);
     EXPECT_TRUE(NoStandInForTheOrder());
 }
 
@@ -315,7 +315,7 @@ void LandingInGameTest::ExpectNoEffect(CancelAt where) {
     OrderLanding();
     ASSERT_TRUE(RunUntilPlayerWaits());
     EXPECT_EQ(sawDialog, where != CancelAt::Picker);
-    EXPECT_EQ(OperationStateOf(*app.Frame()).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*app.Frame()).PendingOrder(), -1);
     EXPECT_FALSE(app.Frame()->IsBusy()) << "the map is the player's again";
     EXPECT_EQ(app.Frame()->m_pLandBattleView, nullptr);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore);

@@ -159,7 +159,7 @@ TEST_F(LargeMapViewTest, TheCommandOpensTheMapOnTheCellAndASecondOneReCentresThe
 }
 
 TEST_F(LargeMapViewTest, TheMainMapsMenuOpensTheEnlargedMapOnTheCellItWasOpenedOn) {
-    OperationStateOf(*frame).m_nPendingOrder = -1;
+    OperationStateOf(*frame).ClearPendingOrder();
     app.H().AddStep([&] {
         const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
         ASSERT_EQ(popups.size(), 1u);

@@ -599,13 +599,13 @@ TEST_F(MainMapViewTest, TheContextMenuFollowsTheOperationUnderWay) {
             menutest::QueueClick(app.H().Backend(), menutest::Centre(popups[0]->ItemRectScreen(index)));
         });
     };
-    OperationStateOf(*frame).m_nPendingOrder = -1;
+    OperationStateOf(*frame).ClearPendingOrder();
     chooseItem(8); // 円スケール
     app.H().RightClick(view, CPoint(300, 300));
     app.H().PumpUntilIdle();
     EXPECT_TRUE(view->IsCircleScale());
     view->ToggleCircleScale();
-    OperationStateOf(*frame).m_nPendingOrder = 9;
+    OperationStateOf(*frame).SetPendingOrder(9);
     app.H().AddStep([&] {
         const std::vector<CPopupMenuWnd*> popups = menutest::OpenPopups(app.H().Wm());
         ASSERT_EQ(popups.size(), 1u);
@@ -616,7 +616,7 @@ TEST_F(MainMapViewTest, TheContextMenuFollowsTheOperationUnderWay) {
     app.H().RightClick(view, CPoint(300, 300));
     app.H().PumpUntilIdle();
     EXPECT_EQ(firstItems, (std::vector<UINT>{ID_SPECIAL_MISSION_SEAS, ID_UNDO_LEG}));
-    OperationStateOf(*frame).m_nPendingOrder = -1;
+    OperationStateOf(*frame).ClearPendingOrder();
 }
 
 // A fleet marked on the map and then lost (sunk, out of fuel) is no longer pointed at; nothing of it

@@ -230,11 +230,11 @@ TEST_F(MapSelectionClickTest, DisplayEndBringsBackThePatrolPhasesMapAndDoesNothi
 TEST_F(MapSelectionClickTest, SelectOnMapOpensThePanelOnTheObjectWithNoCommandUnderWay) {
     CBase* base = doc->m_BaseArray.GetAtOrNull(0);
     EXPECT_EQ(MapSelectionCommands::GetActiveMainMap(*frame), static_cast<IMainMapScreen*>(view));
-    OperationStateOf(*frame).m_nPendingOrder = 3;
+    OperationStateOf(*frame).SetPendingOrder(3);
     EXPECT_FALSE(MapSelectionCommands::SelectOnMap(*frame, base));
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_FALSE(MapSelectionCommands::IsPointPanelOpen(*frame));
-    OperationStateOf(*frame).m_nPendingOrder = -1;
+    OperationStateOf(*frame).ClearPendingOrder();
     frame->ShowWindow(SW_MINIMIZE);
     ASSERT_TRUE(frame->IsIconic());
     EXPECT_TRUE(MapSelectionCommands::SelectOnMap(*frame, base));
@@ -268,13 +268,13 @@ TEST_F(MapSelectionClickTest, StepOneTwentyNineMarksTheSelectedObjectOrTheTarget
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "order " << c.order << " object " << c.object);
-        OperationStateOf(*frame).m_nPendingOrder = c.order;
+        OperationStateOf(*frame).SetPendingOrder(c.order);
         SendStep(*frame, TurnStep::PanelMark, c.object);
         EXPECT_EQ(view->GetFirstMark(), c.first);
         EXPECT_EQ(view->GetSecondMark(), c.second);
-        EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, c.order) << "the command stays under way";
+        EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), c.order) << "the command stays under way";
     }
-    OperationStateOf(*frame).m_nPendingOrder = -1;
+    OperationStateOf(*frame).ClearPendingOrder();
     EXPECT_TRUE(GetRunStepStandIns().empty());
     EXPECT_EQ(notices->Count(), 0u);
 }
@@ -302,7 +302,7 @@ TEST_F(MapSelectionClickTest, ARoutePlotClickOpensThePlottedForcesPanelAtTheCell
         }
     }
     ASSERT_NE(target.x, -1) << "no open sea next to the fleet";
-    OperationStateOf(*frame).m_nPendingOrder = 12;
+    OperationStateOf(*frame).SetPendingOrder(12);
     view->SetPlottingForce(&organiser);
     TakeSteps();
 
@@ -318,7 +318,7 @@ TEST_F(MapSelectionClickTest, ARoutePlotClickOpensThePlottedForcesPanelAtTheCell
     app.H().PumpUntilIdle();
     EXPECT_FALSE(MapSelectionCommands::IsPointPanelOpen(*frame));
     view->SetPlottingForce(nullptr);
-    OperationStateOf(*frame).m_nPendingOrder = -1;
+    OperationStateOf(*frame).ClearPendingOrder();
 }
 
 } // namespace

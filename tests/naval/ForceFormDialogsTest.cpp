@@ -327,7 +327,7 @@ TEST_F(ForceFormDialogsTest, DeletingTheLastRouteCancelsBackToTheMovementModeWho
     ships->Add(AddShip(cruiser, kure));
     organize->SetShips(std::move(ships));
     frame->ForceOrganize().m_pForceOrganize = std::move(organize);
-    OperationStateOf(*frame).m_nPendingOrder = 9;
+    OperationStateOf(*frame).SetPendingOrder(9);
 
     Step<CMoveModeDlg>([&](CMoveModeDlg& dlg) {
         EXPECT_TRUE(dlg.IsButtonEnabled(kButtonRouteList));
@@ -351,7 +351,7 @@ TEST_F(ForceFormDialogsTest, DeletingTheLastRouteCancelsBackToTheMovementModeWho
     app.H().PumpUntilIdle();
     EXPECT_EQ(kure->m_RegisteredRutes.GetSize(), 0);
     EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
 }
 
 TEST_F(ForceFormDialogsTest, TheRouteListShowsEveryRouteAndDeletesOnlyInDeleteMode) {

@@ -285,9 +285,9 @@ TEST_F(HistoryWindowTest, ARightClickClosesItOnlyWithTheFlagOn) {
     app.H().RightClick(view, CPoint(20, 20));
     EXPECT_EQ(frame->m_pHistoryFrame, nullptr);
     // Refused while the frame is busy.
-    OperationStateOf(*frame).m_bStepRunning = 1;
+    OperationStateOf(*frame).BeginStep();
     EXPECT_EQ(Open(), nullptr);
-    OperationStateOf(*frame).m_bStepRunning = 0;
+    OperationStateOf(*frame).EndStep();
 }
 
 } // namespace

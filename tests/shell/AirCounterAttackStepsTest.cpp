@@ -325,7 +325,7 @@ TEST_F(AirCounterAttackStepsTest, Step69TakesTheMoveUpAgainOrEndsItWhenNoneIsHel
     for (const auto& c : cases) {
         map->m_mapCalls.clear();
         map->m_bMoveHeld = c.moveHeld;
-        OperationStateOf(*frame).m_nPendingOrder = 3;
+        OperationStateOf(*frame).SetPendingOrder(3);
         ClearRunStepStandIns();
         PostStep(*frame, TurnStep::AirStrikeContinue);
         app.H().PumpUntilIdle();
@@ -334,7 +334,7 @@ TEST_F(AirCounterAttackStepsTest, Step69TakesTheMoveUpAgainOrEndsItWhenNoneIsHel
         const bool ended =
             std::find(map->m_mapCalls.begin(), map->m_mapCalls.end(), "AnimateForceMove") != map->m_mapCalls.end();
         EXPECT_EQ(ended, c.moveOver) << c.what;
-        EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, c.moveOver ? -1 : 3) << c.what;
+        EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), c.moveOver ? -1 : 3) << c.what;
         EXPECT_TRUE(GetRunStepStandIns().empty()) << c.what << ": no stand-in";
     }
 }

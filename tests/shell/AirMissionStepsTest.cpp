@@ -207,8 +207,10 @@ protected:
     // The launch as the player's action (the Allied one: 0).
     std::vector<TurnStep> Launch(std::unique_ptr<CAirOrganize> organiser, CBasePoint* target, int player = 1) {
         frame->AirMission().m_pAirOrganize = organiser.release();
-        OperationStateOf(*frame).m_bPlayerActed = player;
-        OperationStateOf(*frame).m_bStepRunning = 1;
+        if (player)
+            OperationStateOf(*frame).MarkPlayerAction();
+        else
+            OperationStateOf(*frame).MarkAlliedAction();
         frame->AirMission().LaunchAirMission(target);
         return Drain();
     }
@@ -301,7 +303,7 @@ TEST_F(AirMissionStepsTest, ADayRaidFliesOutRaidsTheBaseFliesHomeLandsAndEndsThe
     EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr) << "the entry closed";
     EXPECT_EQ(result.m_nJapanRemaining, 9);
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 4) << "the player's action and the Allies' pass";
-    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 0);
+    EXPECT_FALSE(OperationStateOf(*frame).IsStepRunning());
 }
 
 TEST_F(AirMissionStepsTest, ACounterAttackArrivesUnflownAndHandsBackToTheMeetingsMove) {
@@ -499,14 +501,14 @@ TEST_F(AirMissionStepsTest, TheAirborneOrderAsksForASingleDropAndYesLaunchesItWi
         SCOPED_TRACE(c.answer);
         Recorder().Clear();
         Recorder().Answer(c.answer);
-        OperationStateOf(*frame).m_nPendingOrder = OperationCommand::Airborne;
+        OperationStateOf(*frame).SetPendingOrder(OperationCommand::Airborne);
         frame->AirMission().m_pAirOrganize = Mission(kanoya, kAirMissionAirborne, betty, 2, kMissionAirborne).release();
         Post(TurnStep::AirTarget, reinterpret_cast<LPARAM>(manila));
         ASSERT_FALSE(Recorder().Questions().empty());
         EXPECT_EQ(Recorder().Questions()[0], "単独空挺作戦を行いますか？");
         if (!c.launched) {
             EXPECT_NE(frame->AirMission().m_pAirOrganize, nullptr) << "the order stays pending";
-            EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, OperationCommand::Airborne);
+            EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), OperationCommand::Airborne);
             EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
             // The next case gives the frame an order of its own.
             delete frame->AirMission().m_pAirOrganize;
@@ -521,7 +523,7 @@ TEST_F(AirMissionStepsTest, TheAirborneOrderAsksForASingleDropAndYesLaunchesItWi
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->m_nType, CHistory::kLandAttack);
         EXPECT_EQ(entry->m_pSubject, manila);
-        EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
+        EXPECT_TRUE(OperationStateOf(*frame).PlayerActed());
     }
 }
 
@@ -534,8 +536,8 @@ TEST_F(AirMissionStepsTest, AnAlliedAirMissionOpensItsEntryAndLaunchesAsTheCompu
     EXPECT_EQ(CountPostedOrders(), 0);
     ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
     EXPECT_EQ(frame->AirMission().m_pRaid->m_pSource, manila);
-    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
-    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 1);
+    EXPECT_FALSE(OperationStateOf(*frame).PlayerActed());
+    EXPECT_TRUE(OperationStateOf(*frame).IsStepRunning());
     const CHistory* entry = doc->m_HistoryArray.GetOpenEntry();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->m_nType, CHistory::kAlliedRaidOnBase);
@@ -589,7 +591,7 @@ TEST_F(AirMissionStepsTest, AnAlliedAirMissionWhoseSourceOrTargetWentEndsTheActi
         EXPECT_EQ(CountPostedOrders(), 0);
         EXPECT_EQ(doc->m_HistoryArray.GetSize(), entries) << "no raid entry for a raid that never flew";
         EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, commands - 1) << "the computer's action is over";
-        EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
+        EXPECT_FALSE(OperationStateOf(*frame).PlayerActed());
     }
 }
 
@@ -662,7 +664,7 @@ TEST_F(AirMissionStepsTest, AnAlliedLandOrShellingRecordWhoseBaseOrFleetWentEnds
         EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr);
         EXPECT_EQ(frame->AirMission().m_pRaid, nullptr) << "no paratroops either";
         EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 4) << "the computer's action is over";
-        EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
+        EXPECT_FALSE(OperationStateOf(*frame).PlayerActed());
         EXPECT_EQ(CountStandInRuns(StepStandIn::StepWithoutHandler), 0);
     }
 }
@@ -706,7 +708,7 @@ TEST_F(AirMissionStepsTest, AnAirborneDropBringsItsLandedTroopsBackAndTheRaidTha
     EXPECT_EQ(map->m_flights.size(), flights) << "no flight home";
     EXPECT_EQ(doc->m_HistoryArray.GetOpenEntry(), nullptr);
     EXPECT_EQ(Flown(kanoya, betty), 6) << "two transports flew back, four raiders landed";
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
 }
 
 // Hands the document's Allied steps straight to the frame, as the computer player does.

@@ -268,7 +268,7 @@ TEST_F(AirOrderInGameTest, AReconnaissanceIsOrderedShownOnBothMapsReopenedAndDro
     map->GetRangeCircle(radius, centre);
     EXPECT_EQ(radius, -1);
     EXPECT_EQ(large->GetMapView()->GetDisplay().rangeRadius, -1);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
     EXPECT_FALSE(frame->IsBusy());
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore);
     EXPECT_TRUE(SavedGame() == before) << "the saved game changed";
@@ -358,7 +358,7 @@ TEST_F(AirOrderInGameTest, AStrategicBombingPicksItsCityOnTheUsMainlandMapAndLea
     EXPECT_TRUE(frame->IsMainMapActive()) << "back on the main map";
     EXPECT_EQ(frame->AirMission().m_pRaid, nullptr) << "the strike flew and came home";
     EXPECT_EQ(frame->AirMission().m_pAirOrganize, nullptr);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
     EXPECT_FALSE(frame->IsBusy());
 }
 

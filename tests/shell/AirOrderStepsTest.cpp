@@ -196,7 +196,7 @@ protected:
         EXPECT_EQ(map->m_pSelected, nullptr) << when;
         EXPECT_EQ(map->m_pTarget, nullptr) << when;
         EXPECT_EQ(frame->m_bDialogBusy, 0) << when;
-        EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1) << when;
+        EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1) << when;
     }
 
     AppStart app;
@@ -236,7 +236,7 @@ TEST_F(AirOrderStepsTest, EachAirCommandOpensTheBasesDialogWithItsMissionAndCanc
     std::optional<int> busyInDialog;
     CBasePoint* markedInDialog = nullptr;
     g_airOrderAnswer = [&](CBase*, int, std::unique_ptr<CAirOrganize>) {
-        pendingInDialog = OperationStateOf(*frame).m_nPendingOrder;
+        pendingInDialog = OperationStateOf(*frame).PendingOrder();
         busyInDialog = frame->m_bDialogBusy;
         markedInDialog = map->m_pSelected;
         return std::unique_ptr<CAirOrganize>();
@@ -280,7 +280,7 @@ TEST_F(AirOrderStepsTest, AFleetsAirCommandsOpenTheFleetsDialogAndItsStrategicOn
     Order(OperationCommand::StrategicBombingDay, fleet);
     EXPECT_EQ(fleetCalls.size(), 1u) << "a fleet does not bomb the US mainland";
     EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 1);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
 }
 
 TEST_F(AirOrderStepsTest, OkShowsTheRangeAndTheGroupWhileTheTargetIsChosen) {
@@ -288,7 +288,7 @@ TEST_F(AirOrderStepsTest, OkShowsTheRangeAndTheGroupWhileTheTargetIsChosen) {
     Order(OperationCommand::AirReconnaissance, kanoya);
     ASSERT_NE(frame->AirMission().m_pAirOrganize, nullptr);
     EXPECT_EQ(frame->AirMission().m_pAirOrganize->GetSource(), kanoya);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, OperationCommand::AirReconnaissance);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), OperationCommand::AirReconnaissance);
     EXPECT_EQ(frame->m_bDialogBusy, 1) << "the order goes on on the map";
     EXPECT_EQ(map->m_pSelected, kanoya);
     int radius = 0;
@@ -324,8 +324,8 @@ TEST_F(AirOrderStepsTest, TheTargetLaunchesTheStrikeGroupAsThePlayersActionUntil
     EXPECT_EQ(frame->AirMission().m_pRaid->m_pSource, kanoya);
     EXPECT_EQ(frame->AirMission().m_pRaid->m_pTarget, target);
     EXPECT_EQ(frame->AirMission().m_pRaid->m_nMission, kAirMissionReconnaissance);
-    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
-    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 1) << "no order while it flies";
+    EXPECT_TRUE(OperationStateOf(*frame).PlayerActed());
+    EXPECT_TRUE(OperationStateOf(*frame).IsStepRunning()) << "no order while it flies";
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 5) << "the action is not over yet";
 
     // The map's flight ends over the target: the dialog assigned none of the base's aircraft, so
@@ -333,7 +333,7 @@ TEST_F(AirOrderStepsTest, TheTargetLaunchesTheStrikeGroupAsThePlayersActionUntil
     PostStep(*frame, TurnStep::StrikeArrival);
     app.H().PumpUntilIdle();
     EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 4) << "the player's action and the Allies' pass";
 }
 
@@ -341,7 +341,7 @@ TEST_F(AirOrderStepsTest, ATargetWithoutAnAirOrderDoesNothing) {
     PostStep(*frame, TurnStep::AirTarget, reinterpret_cast<LPARAM>(target));
     app.H().PumpUntilIdle();
     EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
 }
 
 TEST_F(AirOrderStepsTest, BackToOrganizeHandsTheMissionBackAndShowsItsNewCounts) {
@@ -367,7 +367,7 @@ TEST_F(AirOrderStepsTest, BackToOrganizeHandsTheMissionBackAndShowsItsNewCounts)
     EXPECT_EQ(group->GetCount(0, CAirList::kNotMoved), 7);
     EXPECT_EQ(group->GetAir(1), &val);
     EXPECT_EQ(group->GetLoadout(1), kMissionBomb1);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, OperationCommand::BombingDay);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), OperationCommand::BombingDay);
 }
 
 TEST_F(AirOrderStepsTest, BackToOrganizeCancelledDeletesTheMissionAndEverythingPointingAtIt) {
@@ -441,7 +441,7 @@ TEST_F(AirOrderStepsTest, StrategicBombingTakesItsCityFromTheUsMapAndLaunchesBac
     EXPECT_EQ(missionsDeleted, 1);
     ASSERT_NE(frame->AirMission().m_pRaid, nullptr) << "the strike left";
     EXPECT_EQ(frame->AirMission().m_pRaid->m_pTarget, city);
-    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
+    EXPECT_TRUE(OperationStateOf(*frame).PlayerActed());
     const CHistory* entry = doc->m_HistoryArray.GetOpenEntry();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->m_nType, CHistory::kRaidOnBase);

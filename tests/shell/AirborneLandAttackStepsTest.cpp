@@ -202,7 +202,7 @@ protected:
         organiser->m_pAirborneTroops->AddCount(organiser->m_pAirborneTroops->FindOrAdd(&paratroopType),
                                                CCorpsList::kNotMoved, 30);
         frame->AirMission().m_pAirOrganize = organiser.release();
-        OperationStateOf(*frame).m_nPendingOrder = OperationCommand::Airborne;
+        OperationStateOf(*frame).SetPendingOrder(OperationCommand::Airborne);
         frame->SetDialogBusy(1);
         map->m_pTarget = target;
     }
@@ -303,7 +303,7 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
             ASSERT_NE(frame->AirMission().m_pRaid, nullptr);
             EXPECT_EQ(frame->AirMission().m_pAirOrganize, nullptr);
             EXPECT_EQ(frame->m_bDialogBusy, 0) << "the map is free while the group flies";
-            EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
+            EXPECT_TRUE(OperationStateOf(*frame).PlayerActed());
             const AirborneAttackPlan* plan = frame->AirMission().m_pRaid->m_pAttackPlan.get();
             ASSERT_NE(plan, nullptr) << "the group carries the plan";
             EXPECT_EQ(plan->m_pTarget, target);
@@ -314,7 +314,7 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
         } else {
             EXPECT_EQ(frame->AirMission().m_pRaid, nullptr);
             EXPECT_EQ(frame->AirMission().m_pAirOrganize, organiser) << "the order stays pending with its mission";
-            EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, OperationCommand::Airborne);
+            EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), OperationCommand::Airborne);
             EXPECT_EQ(organiser->m_pAttackPlan, nullptr);
             EXPECT_EQ(LandAttackEntries(), entriesBefore);
             EXPECT_EQ(home->m_CorpsList.GetCount(0, CCorpsList::kNotMoved), 40);
@@ -327,9 +327,9 @@ TEST_F(AirborneLandAttackTest, TheTargetAsksForTheJointAttackOrTheDropAloneAndLa
         frame->AirMission().m_pRaid = nullptr;
         delete frame->AirMission().m_pAirOrganize;
         frame->AirMission().m_pAirOrganize = nullptr;
-        OperationStateOf(*frame).m_nPendingOrder = -1;
-        OperationStateOf(*frame).m_bPlayerActed = 0;
-        OperationStateOf(*frame).m_bStepRunning = 0;
+        OperationStateOf(*frame).ClearPendingOrder();
+        OperationStateOf(*frame).CountActionAsAllies();
+        OperationStateOf(*frame).EndStep();
         frame->SetDialogBusy(0);
         if (home->m_CorpsList.GetCount(0, CCorpsList::kNotMoved) != 40)
             home->m_CorpsList.AddCount(0, CCorpsList::kNotMoved,
@@ -364,8 +364,8 @@ TEST_F(AirborneLandAttackTest, UnitsFromABaseMarchIntoTheBattleWithTheLandedPara
     EXPECT_EQ(battle.airborne, group.m_pAirborneTroops.get());
     EXPECT_EQ(battle.landed, 12);
     EXPECT_EQ(group.m_pAttackPlan, nullptr) << "the plan is used up";
-    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
-    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 1);
+    EXPECT_TRUE(OperationStateOf(*frame).PlayerActed());
+    EXPECT_TRUE(OperationStateOf(*frame).IsStepRunning());
     EXPECT_EQ(g_defenceCalls.size(), 0u);
 }
 
@@ -411,7 +411,7 @@ TEST_F(AirborneLandAttackTest, AnAlliedDropMeetsTheDefenceThePlayerOrganises) {
     group.m_pAttackPlan->m_pCorps = std::make_unique<CCorpsListPlus>();
     CCorpsListPlus* marching = group.m_pAttackPlan->m_pCorps.get();
     marching->AddCount(marching->FindOrAdd(&infantry), CCorpsList::kNotMoved, 25);
-    OperationStateOf(*frame).m_bPlayerActed = 1;
+    OperationStateOf(*frame).CountActionAsPlayers();
     Drop();
     ASSERT_EQ(g_defenceCalls.size(), 1u);
     EXPECT_EQ(g_defenceCalls[0].origin, neighbour);
@@ -425,7 +425,7 @@ TEST_F(AirborneLandAttackTest, AnAlliedDropMeetsTheDefenceThePlayerOrganises) {
     ASSERT_NE(battle.defenders, nullptr) << "the defence the dialog gave";
     EXPECT_EQ(battle.defenders->GetCount(0, CCorpsList::kNotMoved), 7);
     EXPECT_EQ(battle.landed, 12);
-    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0) << "the Allies' action";
+    EXPECT_FALSE(OperationStateOf(*frame).PlayerActed()) << "the Allies' action";
 }
 
 TEST_F(AirborneLandAttackTest, UnitsWhoseFleetIsGoneStayOutAndTheParatroopsFightAlone) {

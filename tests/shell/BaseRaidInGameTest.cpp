@@ -220,7 +220,7 @@ TEST_F(BaseRaidInGameTest, ABomberBaseRaidsTheNearestAlliedBaseOrdersItsAttackAn
     EXPECT_GT(unitsLost, 0) << "the bombs hit the garrison";
     EXPECT_EQ(entry->m_pAirBombing->m_nUnitsDestroyed, unitsLost) << "the entry counts the units lost";
     EXPECT_EQ(doc.m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
 }
 
 } // namespace

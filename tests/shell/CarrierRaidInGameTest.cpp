@@ -314,7 +314,7 @@ TEST_F(CarrierRaidInGameTest, ACarrierFleetsDayRaidFliesStrikesTheAlliedFleetAnd
     ASSERT_EQ(doc.m_HistoryArray.GetSize(), historyBefore + 1) << "the entry is kept: a ship went down";
     EXPECT_EQ(entry->m_pAirBombing->m_nJapanRemaining, cameHome);
     EXPECT_EQ(AircraftAboard(doc, found.fleet), aboardBefore - flew + cameHome) << "what stayed aboard and what landed";
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
     ASSERT_NE(entry->m_pDeadShips, nullptr);
     const FleetHull hullAfter = HullOf(doc, allied);
     EXPECT_EQ(hullAfter.ships, hullBefore.ships - entry->m_pDeadShips->GetSize())
@@ -449,7 +449,7 @@ TEST_F(CarrierRaidInGameTest, AFleetMetByDayIsStruckByTheCarriersItMetAndSailsOn
     EXPECT_LT(HullOf(doc, allied).steps, hullBefore.steps) << "the strike hit the Allied fleet";
     ASSERT_GE(doc.m_TFArray.IndexOfObject(allied), 0) << "the Allied fleet kept ships";
     EXPECT_GT(IndexOnRoute(cells, allied->GetPosition()), metAt) << "it sailed on past the meeting";
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
 }
 
 } // namespace

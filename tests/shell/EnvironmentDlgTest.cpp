@@ -448,25 +448,26 @@ TEST_F(EnvironmentDlgTest, TheCommandIsOfferedOnTheTitleScreenAndElsewhereOnlyWh
         const char* what;
         bool title;
         int phase;
-        int& (*busyFlag)(CMainFrame&);
+        void (*setBusy)(CMainFrame&, bool);
         bool enabled;
     } cases[] = {
         {"title screen", true, 0, nullptr, true},
         {"title screen while a step runs", true, 400,
-         [](CMainFrame& f) -> int& { return OperationStateOf(f).m_bStepRunning; }, true},
+         [](CMainFrame& f, bool busy) { busy ? OperationStateOf(f).BeginStep() : OperationStateOf(f).EndStep(); },
+         true},
         {"operation phase", false, 400, nullptr, true},
         {"patrol phase", false, 300, nullptr, true},
-        {"operation phase with a dialog open", false, 400, [](CMainFrame& f) -> int& { return f.m_bDialogBusy; },
+        {"operation phase with a dialog open", false, 400, [](CMainFrame& f, bool busy) { f.m_bDialogBusy = busy; },
          false},
-        {"operation phase in scale mode", false, 400, [](CMainFrame& f) -> int& { return f.m_bScaleMode; }, false},
+        {"operation phase in scale mode", false, 400, [](CMainFrame& f, bool busy) { f.m_bScaleMode = busy; }, false},
         {"a phase the player does not act in", false, 500, nullptr, false},
     };
     for (const auto& c : cases) {
         frame->SetActiveView(c.title ? frame->m_pTitleView : other);
         doc->m_SinarioHeader.m_nPhase = c.phase;
-        if (c.busyFlag) c.busyFlag(*frame) = 1;
+        if (c.setBusy) c.setBusy(*frame, true);
         EXPECT_EQ(AfxIsCommandEnabled(frame, ID_ENVIRONMENT_SETTINGS) != FALSE, c.enabled) << c.what;
-        if (c.busyFlag) c.busyFlag(*frame) = 0;
+        if (c.setBusy) c.setBusy(*frame, false);
     }
     frame->SetActiveView(frame->m_pTitleView);
     app.Exit();

@@ -81,7 +81,7 @@ TEST_F(ForceDialogOrdersTest, CommandNineteenReorganisesTheForcesInPortAndTheOrd
         ASSERT_NE(dlg, nullptr) << "the reorganisation opens";
         opened = true;
         EXPECT_EQ(dlg->m_pForce, fleet);
-        EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, 19);
+        EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), 19);
         dlg->GetRules().MoveAllOut();
         PressKey(app.H().Backend(), VK_RETURN);
     });
@@ -90,8 +90,8 @@ TEST_F(ForceDialogOrdersTest, CommandNineteenReorganisesTheForcesInPortAndTheOrd
     EXPECT_EQ(doc->m_TFArray.IndexOfObject(fleet), -1) << "emptied by all-out and OK";
     EXPECT_EQ(ships[0]->m_pLocation, kure);
     EXPECT_EQ(ships[1]->m_pLocation, kure);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
-    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0) << "no action of the player";
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
+    EXPECT_FALSE(OperationStateOf(*frame).PlayerActed()) << "no action of the player";
 }
 
 TEST_F(ForceDialogOrdersTest, CommandFourteenOpensTheSplitAndCancelEndsTheOrder) {
@@ -109,7 +109,7 @@ TEST_F(ForceDialogOrdersTest, CommandFourteenOpensTheSplitAndCancelEndsTheOrder)
     EXPECT_TRUE(opened);
     EXPECT_EQ(doc->m_TFArray.GetSize(), 1);
     EXPECT_EQ(ships[0]->m_pLocation, fleet);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
 }
 
 } // namespace

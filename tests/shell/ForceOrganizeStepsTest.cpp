@@ -305,7 +305,7 @@ TEST_F(ForceOrganizeStepsTest, ANewFleetFormedAtABaseSailsItsRouteIntoPortAndThe
         EXPECT_EQ(ship->m_pLocation, made);
     EXPECT_EQ(ships[2]->m_pLocation, kure);
     EXPECT_EQ(map->m_selected.back(), made);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
 }
 
 TEST_F(ForceOrganizeStepsTest, AFleetInPortSetsOutFromItsPortsAnchorageOnAnOperationVoyage) {
@@ -349,7 +349,7 @@ TEST_F(ForceOrganizeStepsTest, AFleetOnARouteIsAskedBeforeItIsPutOnAnOperationVo
     EXPECT_EQ(atSea->GetMoveMode(), kMoveModeRoute);
     EXPECT_EQ(atSea->m_pTarget, kure);
     EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
 
     m_told->AnswerQuestions(kNoticeYes);
     Command(OperationCommand::ForceMove, atSea);
@@ -357,7 +357,7 @@ TEST_F(ForceOrganizeStepsTest, AFleetOnARouteIsAskedBeforeItIsPutOnAnOperationVo
     EXPECT_EQ(atSea->m_pTarget, nullptr);
     CForceOrganize* organize = frame->ForceOrganize().GetForceOrganize();
     ASSERT_NE(organize, nullptr);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, 12);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), 12);
     EXPECT_EQ(organize->GetLastPoint(), CPoint(150, 150));
     EXPECT_EQ(map->m_plotting.back(), organize);
 
@@ -372,7 +372,7 @@ TEST_F(ForceOrganizeStepsTest, AFleetOnARouteIsAskedBeforeItIsPutOnAnOperationVo
     EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
     EXPECT_EQ(map->m_plotting.back(), nullptr);
     EXPECT_EQ(atSea->m_Move.GetCount(), 0);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
 }
 
 TEST_F(ForceOrganizeStepsTest, OnlyARouteIsAskedAboutBeforeAWaypointVoyage) {
@@ -445,14 +445,14 @@ TEST_F(ForceOrganizeStepsTest, ANewForceGoesBackToItsShipsWhenTheMovementModeIsC
     EXPECT_EQ(Run(TurnStep::CancelPlot), (std::vector<TurnStep>{TurnStep::CancelPlot, TurnStep::MoveMode}));
     EXPECT_EQ(g_script.shipSelectHandedBack, (std::vector<bool>{false, true, true}));
     EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
     EXPECT_EQ(doc->m_SFArray.GetSize(), 0);
 }
 
 TEST_F(ForceOrganizeStepsTest, WithoutTheShipSelectionNoForceIsFormedAndOtherCommandsStandIn) {
     EXPECT_EQ(Command(OperationCommand::FleetDeparture, kure), std::vector<TurnStep>{TurnStep::OperationCommand});
     EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
 
     Command(OperationCommand::TemporaryTransport, kure); // a material move to a neighbour: not there yet
     EXPECT_TRUE(StandInRan(StepStandIn::OperationOrders));
@@ -470,7 +470,7 @@ TEST_F(ForceOrganizeStepsTest, ALoadedGameGivesUpTheForceBeingOrganised) {
     EXPECT_NE(frame->ForceOrganize().GetForceOrganize(), nullptr) << "a save keeps it";
     frame->ReturnFromDataScreen(1);
     EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
     EXPECT_EQ(map->m_plotting.back(), nullptr);
 }
 

@@ -83,7 +83,7 @@ TEST_F(LoadingInGameTest, KuresLoadingSuppliesItsShipsAndCountsAsTheOperation) {
         EXPECT_EQ(ship->m_nState, kShipStateMoved);
         EXPECT_EQ(ship->GetNewestSnapshot(), nullptr);
     }
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1)
         << "the order and the Allies' answer used a command";
 }

@@ -185,8 +185,8 @@ TEST_F(MainFrameCommandsTest, PhaseEndInTheOperationPhaseAsksAndOnlyYesEndsIt) {
     EXPECT_EQ(m_text, CString("作戦フェイズを終了しますか？"));
     EXPECT_EQ(m_defaultButton, IDNO);
     EXPECT_EQ(frame->m_bPhaseEndRequested, 0);
-    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
-    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 0);
+    EXPECT_FALSE(OperationStateOf(*frame).PlayerActed());
+    EXPECT_FALSE(OperationStateOf(*frame).IsStepRunning());
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 3) << "No changes nothing";
 
     AnswerBox(IDYES);
@@ -195,8 +195,8 @@ TEST_F(MainFrameCommandsTest, PhaseEndInTheOperationPhaseAsksAndOnlyYesEndsIt) {
     EXPECT_EQ(frame->m_bPhaseEndRequested, 1);
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 2) << "the counter ran with the player's pass";
     // The Allies act next, and pass.
-    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
-    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 1);
+    EXPECT_FALSE(OperationStateOf(*frame).PlayerActed());
+    EXPECT_TRUE(OperationStateOf(*frame).IsStepRunning());
     EXPECT_EQ(TakeSteps(), std::vector<TurnStep>{TurnStep::NextOperation});
 
     // With a step under way the command asks nothing.
@@ -302,13 +302,13 @@ TEST_F(MainFrameCommandsTest, SkipGreysItsItemInTheBarAndHandsTheMoveToTheAllies
     // On the title screen nothing happens.
     Command(ID_SKIP);
     EXPECT_EQ(frame->GetMenu()->GetMenuState(ID_SKIP, MF_BYCOMMAND) & MF_GRAYED, 0u);
-    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
+    EXPECT_FALSE(OperationStateOf(*frame).PlayerActed());
     EXPECT_TRUE(TakeSteps().empty());
 
     OpenMap(TurnPhase::Operation);
     frame->m_bDialogBusy = 1;
     Command(ID_SKIP);
-    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0) << "busy";
+    EXPECT_FALSE(OperationStateOf(*frame).PlayerActed()) << "busy";
     frame->m_bDialogBusy = 0;
 
     Command(ID_SKIP);
@@ -317,8 +317,8 @@ TEST_F(MainFrameCommandsTest, SkipGreysItsItemInTheBarAndHandsTheMoveToTheAllies
     const UINT state = bar->GetMenuState(ID_SKIP, MF_BYCOMMAND);
     ASSERT_NE(state, kMenuError);
     EXPECT_NE(state & MF_GRAYED, 0u);
-    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
-    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 1);
+    EXPECT_TRUE(OperationStateOf(*frame).PlayerActed());
+    EXPECT_TRUE(OperationStateOf(*frame).IsStepRunning());
     EXPECT_EQ(TakeSteps(), std::vector<TurnStep>{TurnStep::NextOperation});
 }
 
@@ -418,12 +418,12 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     Start();
     OpenMap(TurnPhase::Operation);
     for (UINT id : {32843u, 32845u, 32857u, 32863u}) {
-        OperationStateOf(*frame).m_bStepRunning = 0;
+        OperationStateOf(*frame).EndStep();
         EXPECT_TRUE(Enabled(id)) << id;
-        OperationStateOf(*frame).m_bStepRunning = 1;
+        OperationStateOf(*frame).BeginStep();
         EXPECT_FALSE(Enabled(id)) << id;
     }
-    OperationStateOf(*frame).m_bStepRunning = 0;
+    OperationStateOf(*frame).EndStep();
     // Screens and dialogs the program does not have yet stay grey. The battle-history frame is
     // taken out for the check: a test of the whole game before this one may have installed it.
     const PopupFrameClasses history = CPopupFrameKinds::Install(PopupKind::History, {});
@@ -435,16 +435,16 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     // The regular-patrol list and the dock list are offered at any time, busy or not.
     EXPECT_TRUE(Enabled(ID_REGULAR_PATROL_LIST));
     EXPECT_TRUE(Enabled(ID_DOCK_LIST));
-    OperationStateOf(*frame).m_bStepRunning = 1;
+    OperationStateOf(*frame).BeginStep();
     EXPECT_TRUE(Enabled(ID_REGULAR_PATROL_LIST));
     EXPECT_TRUE(Enabled(ID_DOCK_LIST));
-    OperationStateOf(*frame).m_bStepRunning = 0;
+    OperationStateOf(*frame).EndStep();
     // The route list is offered once its dialog is in the program, and not while busy.
     CMainFrame::s_pfnRouteListDlg = [](CWnd*) {};
     EXPECT_TRUE(Enabled(ID_ROUTE_LIST));
-    OperationStateOf(*frame).m_bStepRunning = 1;
+    OperationStateOf(*frame).BeginStep();
     EXPECT_FALSE(Enabled(ID_ROUTE_LIST));
-    OperationStateOf(*frame).m_bStepRunning = 0;
+    OperationStateOf(*frame).EndStep();
     CMainFrame::s_pfnRouteListDlg = routeList;
     CPopupFrameKinds::Install(PopupKind::History, history);
     // The battle-history settings are offered at any time.
@@ -455,9 +455,9 @@ TEST_F(MainFrameCommandsTest, TheInformationMenusMapsAndListsAreGreyedWhileBusy)
     EXPECT_TRUE(Enabled(ID_REGULAR_TRANSPORT_LIST));
     CMainFrame::s_pfnMoveStockListDlg = [](CWnd*) {};
     EXPECT_TRUE(Enabled(ID_REGULAR_TRANSPORT_LIST));
-    OperationStateOf(*frame).m_bStepRunning = 1;
+    OperationStateOf(*frame).BeginStep();
     EXPECT_FALSE(Enabled(ID_REGULAR_TRANSPORT_LIST)) << "not while busy";
-    OperationStateOf(*frame).m_bStepRunning = 0;
+    OperationStateOf(*frame).EndStep();
 }
 
 TEST_F(MainFrameCommandsTest, BackOneLegIsGreyedWhileOnlyTheDeparturePointIsPlotted) {

@@ -354,22 +354,22 @@ TEST_F(MainFrameTurnStepsTest, AlliedTurnStartsWithThePbyWithOneCommandLeftAndPo
     player.starts = "pby";
     doc->m_SinarioHeader.m_nCommandsLeft = 1;
     doc->m_SinarioHeader.m_bSkipAlliedCommands = 0;
-    OperationStateOf(*frame).m_bPlayerActed = 1;
+    OperationStateOf(*frame).CountActionAsPlayers();
     EXPECT_EQ(frame->RunAlliedOperations(), 1);
     EXPECT_EQ(player.calls, std::vector<std::string>{"pby"});
     EXPECT_TRUE(TakeSteps().empty()) << "the action posts its own step";
-    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 1);
+    EXPECT_TRUE(OperationStateOf(*frame).PlayerActed());
 
     // Nothing starts: the player's move is next.
     player.starts.clear();
     player.calls.clear();
-    OperationStateOf(*frame).m_bStepRunning = 0;
+    OperationStateOf(*frame).EndStep();
     EXPECT_EQ(frame->RunAlliedOperations(), 0);
     EXPECT_EQ(player.calls.front(), "pby");
     EXPECT_EQ(player.calls.back(), "routes");
     EXPECT_EQ(TakeSteps(), std::vector<TurnStep>{TurnStep::NextOperation});
-    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
-    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 1);
+    EXPECT_FALSE(OperationStateOf(*frame).PlayerActed());
+    EXPECT_TRUE(OperationStateOf(*frame).IsStepRunning());
 
     // The opening turn's skip asks nothing.
     player.calls.clear();

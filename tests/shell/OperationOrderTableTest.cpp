@@ -136,7 +136,7 @@ TEST_F(OperationOrderDispatchTest, ACommandWhoseOrderIsNotInstalledRunsTheStandI
     EXPECT_EQ(OperationOrderTable::RunnerOf(OperationCommand::LandMove), nullptr);
     OrderFromPopup(app, OperationCommand::LandMove, base);
     EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 1);
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
 
     // Nor has the program an order for a temporary transport.
     EXPECT_EQ(OperationOrderTable::RunnerOf(OperationCommand::TemporaryTransport), nullptr);

@@ -233,7 +233,7 @@ TEST_F(ShoreBombardmentInGameTest, AFleetOffWakeShellsItAndUsesOneCommand) {
     EXPECT_EQ(CBombardmentScreen::s_opened[0].entrySubject, wake);
     EXPECT_TRUE(fleet->IsLandCommandDone());
     EXPECT_EQ(app.Frame()->GetActiveView(), app.Frame()->m_pMainMapView) << "back on the map";
-    EXPECT_EQ(OperationStateOf(*app.Frame()).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*app.Frame()).PendingOrder(), -1);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1)
         << "the order and the Allies' answer used a command";
     EXPECT_TRUE(GetRunStepStandIns().empty()) << "the bombardment's after-work is the frame's own";
@@ -278,7 +278,7 @@ void ShoreBombardmentInGameTest::CancelAndExpectNothingChanged(bool inOrder) {
     EXPECT_FALSE(fleet->IsLandCommandDone());
     EXPECT_EQ(Doc().m_HistoryArray.GetSize(), entriesBefore);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore);
-    EXPECT_EQ(OperationStateOf(*app.Frame()).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*app.Frame()).PendingOrder(), -1);
     EXPECT_FALSE(app.Frame()->IsBusy()) << "the map is the player's again";
 }
 

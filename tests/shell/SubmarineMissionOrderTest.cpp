@@ -86,7 +86,7 @@ TEST_F(SpecialMissionOrderTest, CommandSixteenSendsTheForceOnItsMission) {
     EXPECT_EQ(force->m_nMissionState, kMissionOutbound);
     EXPECT_EQ(force->m_ptReturn, CPoint(795, 150));
     EXPECT_EQ(force->GetPosition(), CPoint(-1, -1));
-    EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
     // The player's action: the Allies answer it (their turn, in which nothing starts, ends with
     // the unused routes) and the cycle uses up one command.
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 4);
@@ -105,7 +105,7 @@ TEST_F(SpecialMissionOrderTest, ARefusedForceIsToldWhyAndStays) {
     EXPECT_EQ(std::string(notices.Notices()[0].text), "特殊任務範囲外です");
     EXPECT_EQ(force->m_nMissionState, kMissionNone);
     EXPECT_EQ(force->GetPosition(), CPoint(400, 150));
-    EXPECT_EQ(OperationStateOf(*frame).m_bPlayerActed, 0);
+    EXPECT_FALSE(OperationStateOf(*frame).PlayerActed());
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 5);
     EXPECT_TRUE(allies->calls.empty()) << "the Allies do not answer a refused order";
     EXPECT_TRUE(GetRunStepStandIns().empty());

@@ -408,7 +408,7 @@ TEST_F(TurnStepsTest, TheOperationPhaseStartsWithTheCommandsOfATurnAndTheSideTha
     EXPECT_EQ(Header().m_nPhase, TurnPhase::Operation);
     EXPECT_EQ(Header().m_nCommandsLeft, 30);
     EXPECT_EQ(AlliedTurns(), 0) << "Japan first: the player is to order";
-    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 0);
+    EXPECT_FALSE(OperationStateOf(*frame).IsStepRunning());
 }
 
 TEST_F(TurnStepsTest, OneCommandATurnRunsOneCycleWithEitherSideFirst) {
@@ -425,17 +425,15 @@ TEST_F(TurnStepsTest, OneCommandATurnRunsOneCycleWithEitherSideFirst) {
         frame->m_bPhaseEndRequested = 0;
         if (c.alliedFirst) {
             // The Allies have acted: the player is to order, and the command is not used yet.
-            OperationStateOf(*frame).m_bPlayerActed = 0;
-            OperationStateOf(*frame).m_bStepRunning = 1;
+            OperationStateOf(*frame).MarkAlliedAction();
             Run(TurnStep::NextOperation);
             EXPECT_EQ(Header().m_nCommandsLeft, 1) << c.name;
             EXPECT_EQ(Header().m_nPhase, TurnPhase::Operation) << c.name;
-            EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 0) << c.name;
+            EXPECT_FALSE(OperationStateOf(*frame).IsStepRunning()) << c.name;
             EXPECT_TRUE(SkipOffered()) << c.name;
         }
         // The player passes.
-        OperationStateOf(*frame).m_bPlayerActed = 1;
-        OperationStateOf(*frame).m_bStepRunning = 1;
+        OperationStateOf(*frame).MarkPlayerAction();
         const std::vector<Ran> ran = Run(TurnStep::NextOperation);
         EXPECT_EQ(Header().m_nCommandsLeft, 0) << c.name;
         EXPECT_EQ(AlliedTurns(), c.alliedFirst ? 0 : 1) << c.name << ": the computer acts once after the player";
@@ -451,8 +449,7 @@ TEST_F(TurnStepsTest, AfterThePhaseEndTheAlliesActUntilTheCommandsRunOut) {
     Header().m_nCommandsLeft = 3;
     Header().m_bAlliedInitiative = 0;
     frame->m_bPhaseEndRequested = 1;
-    OperationStateOf(*frame).m_bPlayerActed = 1;
-    OperationStateOf(*frame).m_bStepRunning = 1;
+    OperationStateOf(*frame).MarkPlayerAction();
     Run(TurnStep::NextOperation);
     EXPECT_EQ(AlliedTurns(), 3) << "one Allied action a command";
     EXPECT_EQ(Header().m_nPhase, TurnPhase::Materials);
@@ -462,11 +459,10 @@ TEST_F(TurnStepsTest, AfterThePhaseEndTheAlliesActUntilTheCommandsRunOut) {
 TEST_F(TurnStepsTest, TheCounterWorksOnlyInTheOperationPhase) {
     Header().m_nPhase = TurnPhase::Patrol;
     Header().m_nCommandsLeft = 1;
-    OperationStateOf(*frame).m_bPlayerActed = 1;
-    OperationStateOf(*frame).m_bStepRunning = 1;
+    OperationStateOf(*frame).MarkPlayerAction();
     EXPECT_TRUE(Run(TurnStep::NextOperation).size() == 1);
     EXPECT_EQ(Header().m_nCommandsLeft, 1);
-    EXPECT_EQ(OperationStateOf(*frame).m_bStepRunning, 1);
+    EXPECT_TRUE(OperationStateOf(*frame).IsStepRunning());
 }
 
 // ---- the end of a scenario
@@ -569,7 +565,7 @@ TEST_F(TurnStepsTest, AScreensEndCodeFirstStartsTheWipeAndOnTheSecondDeliveryDoe
         EXPECT_FALSE(SkipOffered()) << code;
 
         // The map's wipe is over: it posts the follow-up.
-        OperationStateOf(*frame).m_bPlayerActed = 0;
+        OperationStateOf(*frame).CountActionAsAllies();
         Run(c.step);
         EXPECT_EQ(map->m_transitions, std::vector<int>{c.transition}) << code << ": no second wipe";
         if (c.step == TurnStep::DiplomacyClosed) {
@@ -706,8 +702,7 @@ TEST_F(TurnStepsTest, AStepThatWouldRunForEverIsStoppedAndReported) {
     Header().m_nCommandsLeft = 1000000;
     Header().m_bAlliedInitiative = 0;
     frame->m_bPhaseEndRequested = 1;
-    OperationStateOf(*frame).m_bPlayerActed = 1;
-    OperationStateOf(*frame).m_bStepRunning = 1;
+    OperationStateOf(*frame).MarkPlayerAction();
     const std::vector<Ran> ran = Run(TurnStep::NextOperation, 0, 100000);
     EXPECT_TRUE(m_drained);
     const std::vector<std::string> notices = m_told->Texts();

@@ -86,6 +86,7 @@ public:
     int ThinkSea(CTF* fleet) override { return m_player->ThinkSea(fleet); }
     int ThinkAirMove() override { return m_player->ThinkAirMove(); }
     int MoveUnmovedRoutes() override { return m_player->MoveUnmovedRoutes(); }
+    bool PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet) override { return m_player->PlanRoutePhaseFleet(doc, fleet); }
     int ThinkAirborneOperation(LandAttackOrder& order) override { return m_player->ThinkAirborneOperation(order); }
     int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) override {
         return m_player->OrganizeAlliedInterception(raid, defender);

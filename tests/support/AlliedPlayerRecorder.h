@@ -33,6 +33,10 @@ public:
     int MoveUnmovedRoutes() override {
         return Ask("routes", [](IAlliedPlayer& p) { return p.MoveUnmovedRoutes(); });
     }
+    // The route phase's question goes on unrecorded; without a player no fleet's move is posted.
+    bool PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet) override {
+        return m_wrapped && m_wrapped->PlanRoutePhaseFleet(doc, fleet);
+    }
     int ThinkAirborneOperation(LandAttackOrder& order) override {
         return Ask("airborne", [&order](IAlliedPlayer& p) { return p.ThinkAirborneOperation(order); });
     }

@@ -1,5 +1,5 @@
 #pragma once
-// What an order of the operation pop-up does around its dialogs. While the session is open the
+// What an order of the operation pop-up does around its dialogs. While the scope is open the
 // order is pending, the frame is busy, the enlarged map is hidden and the ordering object is marked
 // on the map; at its end the marks are cleared, the enlarged map closes (the order goes ahead) or
 // comes back, the frame is free and no order is pending. An order that is the player's action of
@@ -7,7 +7,7 @@
 class CBasePoint;
 class CMainFrame;
 
-class COrderSession {
+class COrderScope {
 public:
     struct Options {
         // The enlarged map hides while the dialogs are up.
@@ -21,12 +21,12 @@ public:
         Now,    // the frame's next operation step at once
     };
 
-    COrderSession(CMainFrame& frame, int command, CBasePoint* marked);
-    COrderSession(CMainFrame& frame, int command, CBasePoint* marked, Options options);
+    COrderScope(CMainFrame& frame, int command, CBasePoint* marked);
+    COrderScope(CMainFrame& frame, int command, CBasePoint* marked, Options options);
     // Ends as not gone ahead unless End ran.
-    ~COrderSession();
-    COrderSession(const COrderSession&) = delete;
-    COrderSession& operator=(const COrderSession&) = delete;
+    ~COrderScope();
+    COrderScope(const COrderScope&) = delete;
+    COrderScope& operator=(const COrderScope&) = delete;
 
     // The dialogs are over; goneAhead: the order is carried out and the enlarged map closes.
     void End(bool goneAhead);

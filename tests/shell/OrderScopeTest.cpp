@@ -1,4 +1,4 @@
-// The session around an order's dialogs: the order pending and the frame busy while it is open,
+// The scope around an order's dialogs: the order pending and the frame busy while it is open,
 // both cleared when it ends, also when the order returns early; and the order that is the
 // player's action handing on to the next operation.
 #include <gtest/gtest.h>
@@ -9,12 +9,12 @@
 #include "document/TamrelDoc.h"
 #include "shell/MainFrame.h"
 #include "shell/OperationState.h"
-#include "shell/OrderSession.h"
+#include "shell/OrderScope.h"
 #include "tests/shell/AppStart.h"
 
 namespace {
 
-class OrderSessionTest : public ::testing::Test {
+class OrderScopeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(app.Start());
@@ -25,8 +25,8 @@ protected:
 
     // An order that leaves before its dialogs are over, as on a Cancel.
     void OrderThatReturnsEarly(int& pendingInside, int& busyInside) {
-        COrderSession session(*frame, OperationCommand::LandMove, nullptr);
-        pendingInside = state->m_nPendingOrder;
+        COrderScope scope(*frame, OperationCommand::LandMove, nullptr);
+        pendingInside = state->PendingOrder();
         busyInside = frame->m_bDialogBusy;
     }
 
@@ -35,41 +35,41 @@ protected:
     COperationState* state = nullptr;
 };
 
-TEST_F(OrderSessionTest, TheOrderIsPendingAndTheFrameBusyUntilTheSessionEnds) {
+TEST_F(OrderScopeTest, TheOrderIsPendingAndTheFrameBusyUntilTheScopeEnds) {
     for (const bool hideLargeMap : {true, false}) {
         int pendingInside = -2;
         int busyInside = -2;
         OrderThatReturnsEarly(pendingInside, busyInside);
         EXPECT_EQ(pendingInside, OperationCommand::LandMove);
         EXPECT_EQ(busyInside, 1);
-        EXPECT_EQ(state->m_nPendingOrder, -1) << "the session ended on the way out";
+        EXPECT_EQ(state->PendingOrder(), -1) << "the scope ended on the way out";
         EXPECT_EQ(frame->m_bDialogBusy, 0);
 
-        COrderSession session(*frame, OperationCommand::Split, nullptr, {.hideLargeMap = hideLargeMap});
-        EXPECT_EQ(state->m_nPendingOrder, OperationCommand::Split);
-        session.End(true);
-        EXPECT_EQ(state->m_nPendingOrder, -1);
+        COrderScope scope(*frame, OperationCommand::Split, nullptr, {.hideLargeMap = hideLargeMap});
+        EXPECT_EQ(state->PendingOrder(), OperationCommand::Split);
+        scope.End(true);
+        EXPECT_EQ(state->PendingOrder(), -1);
         EXPECT_EQ(frame->m_bDialogBusy, 0);
         // A second end changes nothing: the frame may be busy again with something else.
         frame->SetDialogBusy(1);
-        session.End(false);
+        scope.End(false);
         EXPECT_EQ(frame->m_bDialogBusy, 1);
         frame->SetDialogBusy(0);
     }
-    EXPECT_EQ(state->m_bPlayerActed, 0) << "ending an order is not an action";
-    EXPECT_EQ(state->m_bStepRunning, 0);
+    EXPECT_FALSE(state->PlayerActed()) << "ending an order is not an action";
+    EXPECT_FALSE(state->IsStepRunning());
 }
 
-TEST_F(OrderSessionTest, AnOrderThatIsThePlayersActionHandsOnToTheNextOperation) {
-    state->m_nPendingOrder = OperationCommand::SpecialMission;
-    COrderSession::EndUnstarted(*frame);
-    EXPECT_EQ(state->m_nPendingOrder, -1);
+TEST_F(OrderScopeTest, AnOrderThatIsThePlayersActionHandsOnToTheNextOperation) {
+    state->SetPendingOrder(OperationCommand::SpecialMission);
+    COrderScope::EndUnstarted(*frame);
+    EXPECT_EQ(state->PendingOrder(), -1);
 
     // Outside the operation phase the next operation step does nothing: what the order set stands.
     frame->GetTamrelDoc()->m_SinarioHeader.m_nPhase = TurnPhase::Patrol;
-    COrderSession::EndAsPlayerAction(*frame, COrderSession::NextOperation::Now);
-    EXPECT_EQ(state->m_bPlayerActed, 1);
-    EXPECT_EQ(state->m_bStepRunning, 1);
+    COrderScope::EndAsPlayerAction(*frame, COrderScope::NextOperation::Now);
+    EXPECT_TRUE(state->PlayerActed());
+    EXPECT_TRUE(state->IsStepRunning());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "shell/OrderSession.h"
+#include "shell/OrderScope.h"
 
 #include "core/TurnSteps.h"
 #include "shell/MainFrame.h"
@@ -6,22 +6,22 @@
 #include "shell/OperationState.h"
 #include "shell/RegisteredMessages.h"
 
-COrderSession::COrderSession(CMainFrame& frame, int command, CBasePoint* marked)
-    : COrderSession(frame, command, marked, Options{}) {}
+COrderScope::COrderScope(CMainFrame& frame, int command, CBasePoint* marked)
+    : COrderScope(frame, command, marked, Options{}) {}
 
-COrderSession::COrderSession(CMainFrame& frame, int command, CBasePoint* marked, Options options)
+COrderScope::COrderScope(CMainFrame& frame, int command, CBasePoint* marked, Options options)
     : m_frame(frame), m_options(options) {
-    OperationStateOf(frame).m_nPendingOrder = command;
+    OperationStateOf(frame).SetPendingOrder(command);
     frame.SetDialogBusy(1);
     if (options.hideLargeMap) frame.HideLargeMap();
     if (IMainMapScreen* map = frame.GetMainMapScreen()) map->MarkSelected(marked);
 }
 
-COrderSession::~COrderSession() {
+COrderScope::~COrderScope() {
     if (!m_bEnded) End(false);
 }
 
-void COrderSession::End(bool goneAhead) {
+void COrderScope::End(bool goneAhead) {
     if (m_bEnded) return;
     m_bEnded = true;
     ClearMarks(m_frame, m_options.refreshBoard);
@@ -35,9 +35,9 @@ void COrderSession::End(bool goneAhead) {
     EndUnstarted(m_frame);
 }
 
-void COrderSession::EndUnstarted(CMainFrame& frame) { OperationStateOf(frame).m_nPendingOrder = -1; }
+void COrderScope::EndUnstarted(CMainFrame& frame) { OperationStateOf(frame).ClearPendingOrder(); }
 
-void COrderSession::ClearMarks(CMainFrame& frame, bool refreshBoard) {
+void COrderScope::ClearMarks(CMainFrame& frame, bool refreshBoard) {
     if (IMainMapScreen* map = frame.GetMainMapScreen()) {
         map->MarkSelected(nullptr);
         map->MarkTarget(nullptr);
@@ -45,7 +45,7 @@ void COrderSession::ClearMarks(CMainFrame& frame, bool refreshBoard) {
     }
 }
 
-void COrderSession::EndAsPlayerAction(CMainFrame& frame, NextOperation next) {
+void COrderScope::EndAsPlayerAction(CMainFrame& frame, NextOperation next) {
     OperationStateOf(frame).MarkPlayerAction();
     if (next == NextOperation::Posted)
         PostStep(frame, TurnStep::NextOperation);
