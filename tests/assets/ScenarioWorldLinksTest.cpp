@@ -1,7 +1,8 @@
 // The links between the bases and the opening garrisons of each scenario file with a world, as the
 // game loads them: roads that are one road from both ends, the Allied searches that find their
-// targets on the opening day, a Soviet front the Japanese garrisons hold, interception fleets that
-// reach their centres by sea, and garrisons their bases can hold and service.
+// targets on the opening day, return fleets that reach every Japanese-held sector centre, a Soviet
+// front the Japanese garrisons hold, interception fleets that reach their centres by sea, and
+// garrisons their bases can hold and service.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +61,20 @@ TEST_P(ScenarioWorldLinksTest, TheAlliedSearchesFindTheirTargetsOnTheOpeningDay)
     CBaseArray targets;
     Bases().CollectReinforcementTargetsAscending(&targets);
     EXPECT_EQ(targets.GetSize(), top);
+}
+
+// The transfer fleets gather the Allied warships at the battle area, and once the area moves on
+// only the return fleets' walk over the supply levels brings them home: every centre Japan holds at
+// the opening, where the battle area goes once it is taken, is on that walk.
+TEST_P(ScenarioWorldLinksTest, TheReturnFleetsReachEveryCentreJapanHoldsAtTheOpening) {
+    int centres = 0;
+    for (int i = 0; i < Bases().GetSize(); ++i) {
+        const CBase* base = Bases().GetAtOrNull(i);
+        if (!base->m_bBattleAreaCentre || !base->IsJapanese()) continue;
+        ++centres;
+        EXPECT_GT(base->m_nReinforceLevel, 0) << NameOf(base);
+    }
+    EXPECT_GT(centres, 0);
 }
 
 // The Soviet front is judged by the Japanese garrisons on the roads into the Soviet Far East: on the
