@@ -8,7 +8,8 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
@@ -68,7 +69,7 @@ bool CAirOrderDlg::RunForBase(CWnd* parent, CBase& base) {
 BOOL CAirOrderDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
-    if (CMainFrame* frame = GetMainFrame()) CenterWindow(frame);
+    if (CWnd* frame = GetMainFrameWnd()) CenterWindow(frame);
     return TRUE;
 }
 
@@ -139,7 +140,7 @@ void CAirOrderDlg::FollowMovedType(const CRect& button) {
 
 void CAirOrderDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_nHoverData >= 0) {
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowAirData(m_order.GetList().GetAir(m_nHoverData));
+        ShowAirDataSheet(m_order.GetList().GetAir(m_nHoverData));
         return;
     }
     if (m_nHoverUp >= 0 && m_order.MoveUp(m_nHoverUp)) {

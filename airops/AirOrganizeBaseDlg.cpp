@@ -15,7 +15,7 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "shell/CalcWnd.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
 #include "shell/PictureDialog.h"
@@ -91,8 +91,7 @@ BOOL CAirOrganizeBaseDlg::OnInitDialog() {
         m_back.CreateBlank(kPictureSize);
     }
     if (m_pOrganizer) m_nMission = m_pOrganizer->m_nMission;
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     CAirMissionPainter::DrawMissionTitle(m_back, m_nMission, kTitleBottomLeft);
     if (doc && m_pBase) CAirMissionPainter::DrawWeather(m_back, doc->m_Weather.AtUnit(*m_pBase), kWeatherPicture);
     CAirMissionPainter::DrawFlagHeader(m_back, m_nMission, kFlagHeader);

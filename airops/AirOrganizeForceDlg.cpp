@@ -17,7 +17,7 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
@@ -100,8 +100,7 @@ BOOL CAirOrganizeForceDlg::OnInitDialog() {
         m_back.CreateBlank(kPictureSize);
     }
     if (m_pOrganizer) m_nMission = m_pOrganizer->m_nMission;
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     CAirMissionPainter::DrawMissionTitle(m_back, m_nMission, kTitleBottomLeft);
     if (doc && m_pFleet) CAirMissionPainter::DrawWeather(m_back, doc->m_Weather.AtUnit(*m_pFleet), kWeatherPicture);
     m_painter.LoadMarkers();

@@ -23,7 +23,7 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
 #include "shell/PictureDialog.h"

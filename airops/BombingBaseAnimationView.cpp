@@ -7,7 +7,7 @@
 #include "airops/BombingBaseView.h"
 #include "core/CheckFlags.h"
 #include "platform/DC.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSound.h"
 #include "shell/TamrelApp.h"
 
 using namespace BombingBaseLayout;
@@ -67,8 +67,7 @@ void CBombingBaseView::OnApproachTick() {
 
 void CBombingBaseView::FireTick() {
     if (!m_animation.IsOver()) {
-        if (m_animation.TickFire())
-            if (CMainFrame* frame = GetMainFrame()) frame->PlaySoundEffect(kLossSound);
+        if (m_animation.TickFire()) PlayFrameSoundEffect(kLossSound);
         RedrawAfterTick();
         return;
     }
@@ -92,8 +91,7 @@ void CBombingBaseView::BombTick() {
 
 void CBombingBaseView::ExplosionTick() {
     if (!m_animation.IsOver()) {
-        if (m_animation.TickExplosions())
-            if (CMainFrame* frame = GetMainFrame()) frame->PlaySoundEffect(kBlastSound);
+        if (m_animation.TickExplosions()) PlayFrameSoundEffect(kBlastSound);
         RedrawAfterTick();
         return;
     }

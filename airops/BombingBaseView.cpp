@@ -23,8 +23,10 @@
 #include "model/HistoryArray.h"
 #include "model/Ship.h"
 #include "platform/DC.h"
+#include "platform/FrameWnd.h"
 #include "platform/WindowDefs.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSound.h"
+#include "shell/FrameSteps.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
@@ -362,7 +364,7 @@ void CBombingBaseView::DropBombs() {
     m_nDropFrame = 0;
     if (!SkipsEffects() && m_nBombType >= kBombTorpedo && m_nBombType <= kBombLarge) {
         LoadSheet(m_effectSheet, kBombPictures[m_nBombType]);
-        if (CMainFrame* frame = GetMainFrame()) frame->PlaySoundEffect(kBombSound);
+        PlayFrameSoundEffect(kBombSound);
         if (StartApproach(kBombDropTag, kBombDropPeriodMs)) return;
     }
     RollHits();
@@ -430,8 +432,7 @@ void CBombingBaseView::Strafe(bool units) {
     CBombingBaseRules& rules = *m_pRules;
     rules.m_log.Clear();
     const bool strafed = units ? rules.StrafeUnits(m_nSlot) : rules.StrafeParkedAircraft(m_nSlot);
-    if (strafed && !SkipsEffects())
-        if (CMainFrame* frame = GetMainFrame()) frame->PlaySoundEffect(kStrafeSound);
+    if (strafed && !SkipsEffects()) PlayFrameSoundEffect(kStrafeSound);
     ComposeScene();
     ShowLog(units ? BaseRaidStage::UnitStrafing : BaseRaidStage::ParkedStrafing);
 }
@@ -575,7 +576,7 @@ void CBombingBaseView::EndRaid(TurnStep step) {
     if (!EndOnce()) return;
     StopApproach();
     HidePanel();
-    if (CMainFrame* frame = GetMainFrame()) PostStep(*frame, step);
+    PostFrameStep(step);
 }
 
 // --- input

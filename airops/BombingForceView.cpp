@@ -24,8 +24,10 @@
 #include "model/ShipCategory.h"
 #include "model/Weather.h"
 #include "platform/DC.h"
+#include "platform/FrameWnd.h"
 #include "platform/WindowDefs.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSound.h"
+#include "shell/FrameSteps.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipSymbolLayout.h"
 #include "shell/TamrelApp.h"
@@ -464,7 +466,7 @@ void CBombingForceView::DropBombs() {
     m_nEffectFrame = 0;
     if (!OptionAnimationSkipEffect) {
         LoadSheet(m_bombSheet, kBombPictures[std::clamp(m_nBombType, 0, 3)]);
-        if (CMainFrame* frame = GetMainFrame()) frame->PlaySoundEffect(kBombSound);
+        PlayFrameSoundEffect(kBombSound);
         if (StartApproach(kBombDropTag, kBombDropPeriodMs)) return;
     }
     RollHitsAndOpenWindow();
@@ -505,7 +507,7 @@ void CBombingForceView::EndRaid(bool removeFleet) {
         m_pFleet = nullptr;
         if (CTamrelDoc* doc = Doc()) doc->RemoveForce(fleet);
     }
-    if (CMainFrame* frame = GetMainFrame()) PostStep(*frame, TurnStep::FleetRaidOver);
+    PostFrameStep(TurnStep::FleetRaidOver);
 }
 
 // --- the animations
@@ -582,8 +584,7 @@ void CBombingForceView::FireTick() {
     }
     for (int& flash : m_flash)
         if (flash != kNoFlash) flash = (flash + 1) % kFlashCycle;
-    if (exploded)
-        if (CMainFrame* frame = GetMainFrame()) frame->PlaySoundEffect(kExplosionSound);
+    if (exploded) PlayFrameSoundEffect(kExplosionSound);
     ++m_nEffectFrame;
     if (m_nEffectFrame < m_nEffectFrames) {
         RedrawAfterTick();

@@ -17,7 +17,8 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
@@ -76,8 +77,7 @@ BOOL CCarrierAirDlg::OnInitDialog() {
     m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
                       LBS_NOINTEGRALHEIGHT,
                   kShipList, this, kShipListId);
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     CAirList returning(CCarrierLandingRules::kReturningSlots);
     if (m_pAirForce) m_pAirForce->CollectSurvivors(returning);
     if (doc && m_pFleet) {
@@ -321,7 +321,7 @@ void CCarrierAirDlg::OnLButtonDown(UINT flags, CPoint point) {
         m_nReturnDataHover = -1;
         m_nShipDataHover = -1;
         Invalidate(FALSE);
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowAirData(type);
+        ShowAirDataSheet(type);
         return;
     }
     if (m_nButtonHover >= 0) {
@@ -340,8 +340,7 @@ void CCarrierAirDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     const int row = m_list.HitTestItem(inList);
     if (CShip* ship = m_pRules ? m_pRules->GetShip(row) : nullptr) {
         const int command = TrackShipContextMenu(*this, *ship, point, false);
-        if (CMainFrame* frame = GetMainFrame(); frame && command == static_cast<int>(ID_SHOW_SHIP))
-            frame->ShowShipData(ship);
+        if (command == static_cast<int>(ID_SHOW_SHIP)) ShowShipDataSheet(ship);
         if (command == static_cast<int>(ID_CLOSE_MENU)) EndDialog(IDCANCEL);
         return;
     }

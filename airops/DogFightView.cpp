@@ -13,7 +13,8 @@
 #include "model/BasePoint.h"
 #include "model/DibOps.h"
 #include "platform/DC.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSound.h"
+#include "shell/FrameSteps.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
@@ -236,7 +237,7 @@ void CDogFightView::NextTurn() {
 
 void CDogFightView::EndCombat() {
     if (!EndOnce()) return;
-    if (CMainFrame* frame = GetMainFrame()) PostStep(*frame, TurnStep::AirCombatOver);
+    PostFrameStep(TurnStep::AirCombatOver);
 }
 
 void CDogFightView::ShowCaption() {
@@ -346,8 +347,7 @@ void CDogFightView::GunfireTick() {
             break;
         }
     }
-    if (started)
-        if (CMainFrame* frame = GetMainFrame()) frame->PlaySoundEffect(kHitSoundEffect);
+    if (started) PlayFrameSoundEffect(kHitSoundEffect);
     ++m_nEffectFrame;
 }
 

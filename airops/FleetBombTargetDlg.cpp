@@ -19,7 +19,7 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSheets.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
 #include "shell/PictureDialog.h"
@@ -228,8 +228,7 @@ void CFleetBombTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_bInfoLit) {
         m_bInfoLit = FALSE;
         InvalidateRect(&kInfoButton, FALSE);
-        CMainFrame* frame = GetMainFrame();
-        if (frame && m_pAirForce) frame->ShowUnitData(m_pAirForce->m_pTarget);
+        if (m_pAirForce) ShowUnitDataSheet(m_pAirForce->m_pTarget);
         return;
     }
     if (m_bEndLit) {
@@ -271,7 +270,7 @@ void CFleetBombTargetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     popup->ModifyMenu(ID_SHOW_AIR, MF_BYCOMMAND | MF_STRING, ID_SHOW_AIR, type->m_strName + "の表示(&I)");
     const UINT command = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
     if (command != ID_SHOW_AIR) return;
-    if (CMainFrame* frame = GetMainFrame()) frame->ShowAirData(type);
+    ShowAirDataSheet(type);
 }
 
 void CFleetBombTargetDlg::DrawListRow(DRAWITEMSTRUCT& drawItem) const {

@@ -7,13 +7,13 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/MessageDlg.h"
+#include "shell/OwnerDrawnList.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
-#include "shell/OwnerDrawnList.h"
 #include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNAMIC(CPatrolListDlg, CDialog)
@@ -45,8 +45,7 @@ BOOL CPatrolListDlg::OnInitDialog() {
                       LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT,
                   kList, this, kListId);
     m_list.m_hoverMode = 1;
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     if (doc) m_pRules = std::make_unique<CPatrolListRules>(doc->m_PatrolArray);
     const int count = m_pRules ? m_pRules->GetCount() : 0;
     // The rows draw themselves from the patrols; the strings only count them.

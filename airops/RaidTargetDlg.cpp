@@ -5,7 +5,7 @@
 #include "airops/BombTargetControls.h"
 #include "document/TamrelDoc.h"
 #include "platform/ControlDefs.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
 #include "shell/RegisteredMessages.h"
@@ -21,10 +21,7 @@ CRaidTargetDlg::CRaidTargetDlg(const DialogTemplate& dialog, CWnd* parent, UINT 
 
 CRaidTargetDlg::~CRaidTargetDlg() = default;
 
-CTamrelDoc* CRaidTargetDlg::FrameDocument() {
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
-}
+CTamrelDoc* CRaidTargetDlg::FrameDocument() { return GetFrameDocument(); }
 
 void CRaidTargetDlg::CreateControls(const CRect& list, UINT countId, const CRect& count, const CRect& combo) {
     m_list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |

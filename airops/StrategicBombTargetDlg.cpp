@@ -11,7 +11,9 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
+#include "shell/FrameSteps.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -49,10 +51,8 @@ BOOL CStrategicBombTargetDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
     EnableCloseCommand(this, FALSE);
-    CMainFrame* frame = GetMainFrame();
-    if (CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr)
-        m_targets.Evaluate(doc->m_UsMainlandBaseArray, doc->m_Weather);
-    if (frame) CenterWindow(frame);
+    if (CTamrelDoc* doc = GetFrameDocument()) m_targets.Evaluate(doc->m_UsMainlandBaseArray, doc->m_Weather);
+    if (CWnd* frame = GetMainFrameWnd()) CenterWindow(frame);
     return TRUE;
 }
 
@@ -125,12 +125,10 @@ void CStrategicBombTargetDlg::OnMouseMove(UINT flags, CPoint point) {
 
 void CStrategicBombTargetDlg::Answer(bool bomb) {
     ClearHover();
-    if (CMainFrame* frame = GetMainFrame()) {
-        if (bomb)
-            PostStep(*frame, TurnStep::StrategicTargetChosen, reinterpret_cast<LPARAM>(m_targets.GetSelectedBase()));
-        else
-            PostStep(*frame, TurnStep::StrategicTargetCancelled, 0);
-    }
+    if (bomb)
+        PostFrameStep(TurnStep::StrategicTargetChosen, reinterpret_cast<LPARAM>(m_targets.GetSelectedBase()));
+    else
+        PostFrameStep(TurnStep::StrategicTargetCancelled, 0);
     EndDialog(IDOK);
 }
 
@@ -138,7 +136,7 @@ void CStrategicBombTargetDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_nHoverData >= 0) {
         CBase* target = m_targets.GetBase(m_nHoverData);
         ClearHover();
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(target);
+        ShowBaseDataSheet(target);
         return;
     }
     if (m_targets.IsOkEnabled() && m_bOkLit) return Answer(true);

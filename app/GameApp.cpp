@@ -1,7 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/AlliedPlayerInstall.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 
 BOOL CGameApp::InitInstance() {
     if (!CTamrelApp::InitInstance()) return FALSE;

@@ -15,7 +15,7 @@
 #include "platform/VersionBlock.h"
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/TamrelApp.h"
 
 // Lives for the whole process, as the framework expects of its application object.
@@ -52,8 +52,7 @@ constexpr int kGameEnded = 3;    // every turn whole, but the game ended first: 
                                  // played or it reached an ending ("the game ended after …")
 
 bool SaveGame(const char* path) {
-    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     return doc && doc->SaveGameFile(path);
 }
 

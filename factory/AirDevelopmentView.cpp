@@ -11,7 +11,7 @@
 #include "model/SinarioHeader.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSheets.h"
 #include "shell/PictureDialog.h"
 #include "shell/WindowHelpers.h"
 
@@ -183,8 +183,8 @@ void CAirDevelopmentView::OnClick(int button, CPoint) {
             EnterMode(Mode::Priority, button);
         else if (button == m_nStopButton)
             EnterMode(Mode::Stop, button);
-        else if (m_nInfoRow >= 0 && GetMainFrame())
-            GetMainFrame()->ShowAirData(m_rows->GetRow(m_nInfoRow).m_pTarget);
+        else if (m_nInfoRow >= 0)
+            ShowAirDataSheet(m_rows->GetRow(m_nInfoRow).m_pTarget);
         return;
     case Mode::Priority:
         if (m_nHoveredGraphic < 0) return;

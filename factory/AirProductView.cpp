@@ -17,7 +17,7 @@
 #include "platform/Menu.h"
 #include "platform/WindowDefs.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSheets.h"
 #include "shell/MessageDlg.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
@@ -237,8 +237,7 @@ void CAirProductView::OnClick(int button, CPoint) {
     }
     if (m_nHoveredRow >= 0 && m_pSession) {
         CAir* type = m_pSession->GetRows()[m_nHoveredRow].m_pType;
-        CMainFrame* frame = GetMainFrame();
-        if (type && frame) frame->ShowAirData(type);
+        if (type) ShowAirDataSheet(type);
     }
     if (button == m_nRegisterButton)
         RegisterPattern();
@@ -456,7 +455,7 @@ void CAirProductView::OnContextMenu(CWnd* wnd, CPoint point) {
     if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
     const UINT command = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
     if (command == ID_SHOW_AIR) {
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowAirData(type);
+        ShowAirDataSheet(type);
     } else if (command == ID_CLOSE_MENU) {
         if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
     }

@@ -8,7 +8,7 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
@@ -41,13 +41,10 @@ CAllBaseConstructionDlg::~CAllBaseConstructionDlg() = default;
 BOOL CAllBaseConstructionDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
-    if (!m_pDoc) {
-        CMainFrame* frame = GetMainFrame();
-        m_pDoc = frame ? frame->GetTamrelDoc() : nullptr;
-    }
+    if (!m_pDoc) m_pDoc = GetFrameDocument();
     m_nFrom = ConstructionDuty::kNone;
     m_nTo = ConstructionDuty::kNone;
-    if (CMainFrame* frame = GetMainFrame()) CenterWindow(frame);
+    if (CWnd* frame = GetMainFrameWnd()) CenterWindow(frame);
     return TRUE;
 }
 

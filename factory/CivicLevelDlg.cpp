@@ -10,7 +10,8 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/MessageDlg.h"
 #include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
@@ -39,8 +40,7 @@ BOOL CCivicLevelDlg::OnInitDialog() {
     std::unique_ptr<CBaseArray> collected;
     const CBaseArray* cities = m_pCities;
     if (!cities) {
-        CMainFrame* frame = GetMainFrame();
-        CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+        CTamrelDoc* doc = GetFrameDocument();
         if (doc) collected.reset(doc->GetHomeTownBasesBySize());
         cities = collected.get();
     }
@@ -120,7 +120,7 @@ void CCivicLevelDlg::OnMouseMove(UINT flags, CPoint point) {
 
 void CCivicLevelDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_nHoveredRowButton >= 0 && m_session.GetBase(m_nHoveredRowButton)) {
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(m_session.GetBase(m_nHoveredRowButton));
+        ShowBaseDataSheet(m_session.GetBase(m_nHoveredRowButton));
         return;
     }
     if (m_nHoveredRow >= 0) {

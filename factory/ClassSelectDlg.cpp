@@ -16,7 +16,7 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSheets.h"
 #include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
 
@@ -135,9 +135,7 @@ void CClassSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (CheckFlags[RIGHTCLICK]) menu.AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
         const UINT command =
             menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
-        if (command == ID_SHOW_CLASS) {
-            if (CMainFrame* frame = GetMainFrame()) frame->ShowClassData(m_pContextClass);
-        }
+        if (command == ID_SHOW_CLASS) ShowClassDataSheet(m_pContextClass);
         if (command == ID_CLOSE_MENU) PostMessage(WM_CLOSE);
         return;
     }

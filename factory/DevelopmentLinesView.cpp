@@ -11,7 +11,7 @@
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
 #include "platform/DC.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSheets.h"
 #include "shell/MessageDlg.h"
 #include "shell/WindowHelpers.h"
 
@@ -210,13 +210,11 @@ void CDevelopmentLinesView::OnClick(int button, CPoint point) {
     for (int line = 0; line < kDevelopmentLineCount; ++line) {
         if (button < 0 || button != m_anDataButton[line] || !m_pLines || !m_pLines->HasItem(line)) continue;
         // The item's data sheet.
-        if (CMainFrame* frame = GetMainFrame()) {
-            CObject* item = m_pLines->GetItemObject(line);
-            if (auto* shipClass = dynamic_cast<CClass*>(item))
-                frame->ShowClassData(shipClass);
-            else if (auto* corps = dynamic_cast<CCorps*>(item))
-                frame->ShowCorpsData(corps);
-        }
+        CObject* item = m_pLines->GetItemObject(line);
+        if (auto* shipClass = dynamic_cast<CClass*>(item))
+            ShowClassDataSheet(shipClass);
+        else if (auto* corps = dynamic_cast<CCorps*>(item))
+            ShowCorpsDataSheet(corps);
         InvalidateRects(ClearButtonHover());
     }
 }

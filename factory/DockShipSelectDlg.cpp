@@ -16,7 +16,8 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/PictureDialog.h"
 #include "shell/ShipContextMenu.h"
 #include "shell/TamrelApp.h"
@@ -51,10 +52,7 @@ CDockShipSelectDlg::CDockShipSelectDlg(CWnd* parent)
 
 CDockShipSelectDlg::~CDockShipSelectDlg() = default;
 
-CTamrelDoc* CDockShipSelectDlg::Document() const {
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
-}
+CTamrelDoc* CDockShipSelectDlg::Document() const { return GetFrameDocument(); }
 
 CShip* CDockShipSelectDlg::GetRowShip(int row) const {
     return row >= 0 && row < GetRowCount() ? m_ships[static_cast<size_t>(row)] : nullptr;
@@ -164,8 +162,7 @@ void CDockShipSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         m_pContextShip = ship;
         // This list has no undo of a loading.
         const int command = TrackShipContextMenu(*this, *ship, point, false);
-        if (CMainFrame* frame = GetMainFrame(); frame && command == static_cast<int>(ID_SHOW_SHIP))
-            frame->ShowShipData(ship);
+        if (command == static_cast<int>(ID_SHOW_SHIP)) ShowShipDataSheet(ship);
         if (command == static_cast<int>(ID_CLOSE_MENU)) EndDialog(IDCANCEL);
         return;
     }

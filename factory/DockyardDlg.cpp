@@ -9,7 +9,8 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/Palette.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
@@ -66,8 +67,7 @@ BOOL CDockyardDlg::OnInitDialog() {
 void CDockyardDlg::LoadYard() {
     m_table = DockTable{};
     if (!m_pYard) return;
-    CMainFrame* frame = GetMainFrame();
-    if (CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr) LoadDockTable(*doc, *m_pYard, m_table);
+    if (CTamrelDoc* doc = GetFrameDocument()) LoadDockTable(*doc, *m_pYard, m_table);
     FormatRows();
     m_strTitle = m_pYard->GetDisplayName();
 }
@@ -172,7 +172,7 @@ void CDockyardDlg::OnLButtonDown(UINT flags, CPoint point) {
         CShip* ship = m_rows[static_cast<size_t>(m_nHoverCell)].ship;
         SetHoverCell(-1);
         HoldMouseWhileLit(*this, FALSE);
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowShipData(ship);
+        ShowShipDataSheet(ship);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

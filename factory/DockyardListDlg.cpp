@@ -2,17 +2,17 @@
 
 #include <array>
 
+#include "document/DockRows.h"
 #include "document/TamrelDoc.h"
 #include "factory/DockDialogsLayout.h"
 #include "factory/DockyardDlg.h"
 #include "model/Base.h"
-#include "document/DockRows.h"
 #include "model/Picture24.h"
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -45,8 +45,7 @@ CDockyardListDlg::~CDockyardListDlg() = default;
 
 BOOL CDockyardListDlg::OnInitDialog() {
     CPictureListDlg::OnInitDialog();
-    CMainFrame* frame = GetMainFrame();
-    if (CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr) doc->m_BaseArray.CollectJapaneseYards(&m_yards);
+    if (CTamrelDoc* doc = GetFrameDocument()) doc->m_BaseArray.CollectJapaneseYards(&m_yards);
     for (int row = 0; row < m_yards.GetSize(); ++row)
         m_list.AddString(" ");
     return TRUE;

@@ -9,7 +9,8 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/NumberEdit.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
@@ -62,8 +63,7 @@ BOOL CMaterialMoveDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
     m_pDocument = m_pDoc;
-    if (!m_pDocument)
-        if (CMainFrame* frame = GetMainFrame()) m_pDocument = frame->GetTamrelDoc();
+    if (!m_pDocument) m_pDocument = GetFrameDocument();
     if (!m_pSource || !m_pDest) {
         EndDialog(IDCANCEL);
         return TRUE;
@@ -260,7 +260,7 @@ void CMaterialMoveDlg::OnLButtonDown(UINT flags, CPoint point) {
     switch (hit) {
     case kSourceBase:
     case kDestinationBase:
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(hit == kSourceBase ? m_pSource : m_pDest);
+        ShowBaseDataSheet(hit == kSourceBase ? m_pSource : m_pDest);
         return;
     case kRegister:
         return Register();

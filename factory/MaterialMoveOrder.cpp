@@ -5,7 +5,8 @@
 #include "land/BaseSelectDlg.h"
 #include "model/Base.h"
 #include "model/BasePointArray.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameMarks.h"
 #include "shell/MainMapScreen.h"
 
 namespace {
@@ -27,10 +28,8 @@ CBase* AskMaterialDestination(CWnd* parent, CTamrelDoc* doc, CBase& base) {
 } // namespace
 
 bool RunMaterialMoveOrder(CWnd* parent, CBase& base) {
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
-    if (frame)
-        if (IMainMapScreen* map = frame->GetMainMapScreen()) map->MarkSelected(&base);
+    CTamrelDoc* doc = GetFrameDocument();
+    if (IMainMapScreen* map = GetFrameMainMap()) map->MarkSelected(&base);
     CBase* destination = AskMaterialDestination(parent, doc, base);
     if (!destination) return false;
     CMaterialMoveDlg dialog(parent);

@@ -13,14 +13,15 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameMarks.h"
 #include "shell/MainMapScreen.h"
 #include "shell/MessageDlg.h"
+#include "shell/OwnerDrawnList.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
-#include "shell/OwnerDrawnList.h"
 #include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNAMIC(CMoveStockListDlg, CDialog)
@@ -58,8 +59,7 @@ BOOL CMoveStockListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetUpPictureDialog(*this, kPicture, m_picture, kClientSize, {kListId});
     m_pDocument = m_pDoc;
-    if (!m_pDocument)
-        if (CMainFrame* frame = GetMainFrame()) m_pDocument = frame->GetTamrelDoc();
+    if (!m_pDocument) m_pDocument = GetFrameDocument();
     m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
                       LBS_NOINTEGRALHEIGHT | LBS_WANTKEYBOARDINPUT,
                   kList, this, kListId);
@@ -98,8 +98,7 @@ void CMoveStockListDlg::UpdateTexts() {
 }
 
 void CMoveStockListDlg::UpdateMarks() {
-    CMainFrame* frame = GetMainFrame();
-    IMainMapScreen* map = frame ? frame->GetMainMapScreen() : nullptr;
+    IMainMapScreen* map = GetFrameMainMap();
     if (!map) return;
     const CMoveStock* order = Current();
     map->MarkSelected(order ? order->m_pSource : nullptr);

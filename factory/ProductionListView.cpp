@@ -13,7 +13,7 @@
 #include "platform/GdiObjects.h"
 #include "platform/Menu.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSheets.h"
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
 #include "shell/WindowHelpers.h"
@@ -149,8 +149,7 @@ void CProductionListView::OnContextMenu(CWnd* wnd, CPoint point) {
     popup->ModifyMenu(ID_SHOW_BASE, MF_BYCOMMAND | MF_STRING, ID_SHOW_BASE, base->GetDisplayName() + "の表示(&I)");
     if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
     const UINT command = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
-    if (command == ID_SHOW_BASE)
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(base);
+    if (command == ID_SHOW_BASE) ShowBaseDataSheet(base);
     if (command == ID_CLOSE_MENU)
         if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
 }

@@ -9,7 +9,7 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
@@ -51,10 +51,7 @@ CRailwayListDlg::~CRailwayListDlg() = default;
 
 BOOL CRailwayListDlg::OnInitDialog() {
     CPictureListDlg::OnInitDialog();
-    if (!m_pDoc) {
-        CMainFrame* frame = GetMainFrame();
-        m_pDoc = frame ? frame->GetTamrelDoc() : nullptr;
-    }
+    if (!m_pDoc) m_pDoc = GetFrameDocument();
     const CTrainArray* trains = m_pDoc ? &m_pDoc->m_TrainArray : nullptr;
     for (int i = 0; trains && i < trains->GetSize(); ++i)
         m_list.AddString("");
@@ -65,7 +62,7 @@ BOOL CRailwayListDlg::OnInitDialog() {
         m_strLine = "なし";
         m_strProgress = "--";
     }
-    if (CMainFrame* frame = GetMainFrame()) CenterWindow(frame);
+    if (CWnd* frame = GetMainFrameWnd()) CenterWindow(frame);
     return TRUE;
 }
 

@@ -11,7 +11,7 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
@@ -38,8 +38,7 @@ CRailwayTaskDlg::CRailwayTaskDlg(CWnd* parent) : CDialog(kRailwayTaskTemplate, p
 CRailwayTaskDlg::~CRailwayTaskDlg() = default;
 
 bool CRailwayTaskDlg::RunForBase(CWnd* parent, CBase& base) {
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     if (!doc) return false;
     CRailwayTaskDlg dlg(parent);
     dlg.m_pBase = &base;
@@ -52,17 +51,14 @@ bool CRailwayTaskDlg::RunForBase(CWnd* parent, CBase& base) {
 BOOL CRailwayTaskDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
-    if (!m_pDoc) {
-        CMainFrame* frame = GetMainFrame();
-        m_pDoc = frame ? frame->GetTamrelDoc() : nullptr;
-    }
+    if (!m_pDoc) m_pDoc = GetFrameDocument();
     m_nDuty = m_pBase ? m_pBase->m_nConstruction : ConstructionDuty::kNone;
     if (m_nDuty < 0 || m_nDuty >= ConstructionDuty::kCount) m_nDuty = ConstructionDuty::kNone;
     LightLamp(m_nDuty);
     if (m_nDuty == ConstructionDuty::kRailway && m_pBase && m_pDoc)
         m_pPartner = CConstructionDutyRules::PartnerOf(m_pDoc->m_TrainArray, *m_pBase);
     m_strPartner = CConstructionDutyRules::PartnerText(m_pPartner);
-    if (CMainFrame* frame = GetMainFrame()) CenterWindow(frame);
+    if (CWnd* frame = GetMainFrameWnd()) CenterWindow(frame);
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "factory/ShipBuildLayout.h"
 #include "model/Base.h"
@@ -12,7 +13,7 @@
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
 #include "platform/DC.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSheets.h"
 #include "shell/Palette.h"
 #include "shell/PictureDialog.h"
 
@@ -316,11 +317,11 @@ void CShipBuildView::OnClick(int button, CPoint) {
         CShip* ship = m_table.ships[m_nHoveredPicture];
         m_nHoveredPicture = -1;
         Invalidate(FALSE);
-        if (CMainFrame* frame = GetMainFrame(); frame && ship) frame->ShowShipData(ship);
+        if (ship) ShowShipDataSheet(ship);
         return;
     }
     if (button == m_nYardDataButton) {
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(GetRowYard(m_nSelected));
+        ShowBaseDataSheet(GetRowYard(m_nSelected));
         return;
     }
     if (!m_work || m_nSelected < 0) return;

@@ -4,6 +4,7 @@
 
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "factory/TankProductDlg.h"
 #include "factory/TankProductLayout.h"
@@ -17,8 +18,8 @@
 #include "platform/DC.h"
 #include "platform/Menu.h"
 #include "resources/ResourceIds.h"
+#include "shell/FrameSheets.h"
 #include "shell/HoverListBox.h"
-#include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TabComboBox.h"
@@ -205,7 +206,7 @@ void CTankProductView::OnContextMenu(CWnd* wnd, CPoint point) {
     if (CheckFlags[RIGHTCLICK]) popup->AppendMenu(MF_STRING, ID_CLOSE_MENU, "閉じる(&X)");
     const UINT command = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this);
     if (command == ID_SHOW_CORPS) {
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowCorpsData(type);
+        ShowCorpsDataSheet(type);
     } else if (command == ID_CLOSE_MENU) {
         if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
     }
@@ -401,7 +402,7 @@ void CTankProductView::OnClick(int button, CPoint point) {
         return;
     }
     if (m_nHoveredRow >= 0 && m_garrison.GetCorps(m_nHoveredRow)) {
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowCorpsData(m_garrison.GetCorps(m_nHoveredRow));
+        ShowCorpsDataSheet(m_garrison.GetCorps(m_nHoveredRow));
         InvalidateRects({RowButton(m_nHoveredRow)});
         m_nHoveredRow = -1;
     }

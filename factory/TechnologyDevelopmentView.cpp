@@ -1,5 +1,6 @@
 #include "factory/TechnologyDevelopmentView.h"
 
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "factory/TechnologyDevelopmentLayout.h"
 #include "industry/Technology.h"
@@ -7,7 +8,6 @@
 #include "model/SinarioHeader.h"
 #include "model/TurnDate.h"
 #include "platform/DC.h"
-#include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/WindowHelpers.h"
 

@@ -12,7 +12,8 @@
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
 #include "platform/GdiObjects.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
@@ -44,8 +45,7 @@ BOOL CAirDataView::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 const CAirArray* CAirDataView::Types() const {
-    CMainFrame* frame = GetMainFrame();
-    const CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    const CTamrelDoc* doc = GetFrameDocument();
     return doc ? &doc->m_AirArray : nullptr;
 }
 
@@ -245,14 +245,14 @@ void CAirDataView::OnLButtonDown(UINT flags, CPoint point) {
     if (kButtonHits[kHistory].PtInRect(point)) {
         m_bHover[kHistory] = FALSE;
         InvalidateRect(&kButtonFaces[kHistory], TRUE);
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowAirSpec(m_pAir);
+        ShowAirSpecSheet(m_pAir);
         return;
     }
     if (kButtonHits[kPositionList].PtInRect(point)) {
         if (!m_bPositionListEnabled) return;
         m_bHover[kPositionList] = FALSE;
         InvalidateRect(&kButtonFaces[kPositionList], TRUE);
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowAirPositionList(m_pAir);
+        ShowAirPositionListSheet(m_pAir);
         return;
     }
     CView::OnLButtonDown(flags, point);

@@ -11,7 +11,10 @@
 #include "model/Picture24.h"
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameBusy.h"
+#include "shell/FrameSheets.h"
+#include "shell/MainFrameSeams.h"
 #include "shell/MapSelectionCommands.h"
 #include "shell/OperationState.h"
 #include "shell/PictureDialog.h"
@@ -80,7 +83,7 @@ void CBaseDataView::BuildSheet() {
     if (!doc || !m_pBase) return;
     BaseSheetFrameState state;
     if (CMainFrame* frame = GetMainFrame()) {
-        state.busy = frame->IsBusy() != FALSE;
+        state.busy = IsFrameBusy(*frame) != FALSE;
         state.stepRunning = OperationStateOf(*frame).IsStepRunning();
     }
     BuildBaseSheet(*doc, *m_pBase, state, m_sheet);
@@ -171,12 +174,11 @@ void CBaseDataView::OnMouseMove(UINT flags, CPoint point) {
 }
 
 void CBaseDataView::OnLButtonDown(UINT flags, CPoint point) {
-    CMainFrame* frame = GetMainFrame();
     const int air = RowAt(point, kAirRowCount, &AirRowButton);
     if (air >= 0 && m_sheet.air[static_cast<size_t>(air)].button && m_pBase) {
         // The base lost the type since the rows were built: they are brought up to date instead.
         if (!m_pBase->m_AirList.GetAir(air)) return RebuildAfterStaleRow();
-        if (frame) frame->ShowAirData(m_pBase->m_AirList.GetAir(air));
+        ShowAirDataSheet(m_pBase->m_AirList.GetAir(air));
         m_nHoverAir = -1;
         Invalidate(FALSE);
         return;
@@ -187,7 +189,7 @@ void CBaseDataView::OnLButtonDown(UINT flags, CPoint point) {
         const CCorpsList* list = m_sheet.showsAttacker ? static_cast<const CCorpsList*>(m_pBase->GetBattleAttacker())
                                                        : &m_pBase->m_CorpsList;
         if (!list || !list->GetCorps(unit)) return RebuildAfterStaleRow();
-        if (frame) frame->ShowCorpsData(list->GetCorps(unit));
+        ShowCorpsDataSheet(list->GetCorps(unit));
         m_nHoverUnit = -1;
         Invalidate(FALSE);
         return;
@@ -245,7 +247,7 @@ void CBaseDataView::ClickButton(int button) {
     // The buttons that act on the base wait while the frame is busy.
     const bool busyButton = button == kShowOnMap || button == kDisband || button == kAirOrder ||
                             button == kAirScrap || button == kConstruction;
-    if (busyButton && frame && frame->IsBusy()) return;
+    if (busyButton && frame && IsFrameBusy(*frame)) return;
     switch (button) {
     case kClose:
         if (CFrameWnd* parent = GetParentFrame()) parent->PostMessage(WM_CLOSE);
@@ -303,9 +305,9 @@ template <class Run> void CBaseDataView::RunBaseDialog(bool busy, Run run) {
     if (!m_pBase) return;
     const std::shared_ptr<bool> alive = m_pAlive;
     m_bDialogRunning = TRUE;
-    if (busy && frame) frame->SetDataWindowBusy(1);
+    if (busy && frame) SetFrameDataWindowBusy(*frame, 1);
     const bool changed = run(*m_pBase);
-    if (busy && frame) frame->SetDataWindowBusy(0);
+    if (busy && frame) SetFrameDataWindowBusy(*frame, 0);
     // The main frame closed the sheet under its dialog (a game loaded meanwhile): nothing of the
     // view is left to touch.
     if (!*alive) return;
@@ -324,7 +326,7 @@ void CBaseDataView::RunCorpsDisband() {
 }
 
 void CBaseDataView::RunAirOrder() {
-    BaseDialogRunner runner = CMainFrame::s_parts.airOrderDlg;
+    BaseDialogRunner runner = InstalledFrameParts().airOrderDlg;
     if (!runner) return RunStepStandIn(StepStandIn::ScreenWithoutView, "序列変更");
     RunBaseDialog(true, [&](CBase& base) { return runner(GetParentFrame(), base); });
 }
@@ -336,7 +338,7 @@ void CBaseDataView::RunAirScrap() {
 }
 
 void CBaseDataView::RunConstructionTask() {
-    BaseDialogRunner runner = CMainFrame::s_parts.railwayTaskDlg;
+    BaseDialogRunner runner = InstalledFrameParts().railwayTaskDlg;
     if (!runner) return RunStepStandIn(StepStandIn::ScreenWithoutView, "設営任務変更");
     RunBaseDialog(true, [&](CBase& base) { return runner(GetParentFrame(), base); });
 }
@@ -444,7 +446,7 @@ void CBaseDataView::OnDraw(CDC* dc) {
             paint.Face(UnitRowButton(row), row == m_nHoverUnit ? kRowButtonLitFace : kRowButtonFace);
     if (s.regionFlag) paint.Face(CRect(kRegionFlagAt, kRegionFlagSize), kRegionFlagFace);
     CMainFrame* frame = GetMainFrame();
-    const bool busy = frame && frame->IsBusy();
+    const bool busy = frame && IsFrameBusy(*frame);
     for (int button = 0; button < kButtonCount; ++button) {
         const ButtonPlace& place = kButtons[button];
         bool usable = s.enabled[static_cast<size_t>(button)];

@@ -7,7 +7,7 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/InfoDialogIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
 
@@ -40,8 +40,7 @@ void CBaseRoadDlg::FillRows(CTamrelDoc& doc, CBase& base, std::array<Row, kRowCo
 BOOL CBaseRoadDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     if (doc && m_pBase) {
         FillRows(*doc, *m_pBase, m_rows);
         m_strBaseName = m_pBase->GetDisplayName();

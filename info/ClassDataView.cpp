@@ -11,7 +11,7 @@
 #include "model/DibOps.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSheets.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNCREATE(CClassDataView, CTypeSheetView)
@@ -142,13 +142,12 @@ void CClassDataView::Step(int step) {
 }
 
 void CClassDataView::PressButton(int button) {
-    CMainFrame* mainFrame = GetMainFrame();
     if (button == History) {
         Unlight(History);
-        if (mainFrame && m_pClass) mainFrame->ShowClassSpec(m_pClass);
+        if (m_pClass) ShowClassSpecSheet(m_pClass);
     } else if (button == SameClass) {
         if (!m_texts.sameClassListEnabled) return;
         Unlight(SameClass);
-        if (mainFrame && m_pClass) mainFrame->ShowSameClassList(m_pClass);
+        if (m_pClass) ShowSameClassListSheet(m_pClass);
     }
 }

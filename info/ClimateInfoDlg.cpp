@@ -6,7 +6,7 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
 
@@ -30,8 +30,7 @@ BOOL CClimateInfoDlg::OnInitDialog() {
     // The picture paints its own close button; Enter and Esc still end the dialog without them.
     SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
 
-    CMainFrame* frame = GetMainFrame();
-    const CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    const CTamrelDoc* doc = GetFrameDocument();
     int season = 0;
     if (doc) {
         season = doc->m_SinarioHeader.GetSeason();

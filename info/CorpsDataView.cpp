@@ -11,7 +11,7 @@
 #include "model/DibOps.h"
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSheets.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNCREATE(CCorpsDataView, CTypeSheetView)
@@ -136,13 +136,12 @@ void CCorpsDataView::Step(int step) {
 }
 
 void CCorpsDataView::PressButton(int button) {
-    CMainFrame* mainFrame = GetMainFrame();
     if (button == History) {
         Unlight(History);
-        if (mainFrame && m_pCorps) mainFrame->ShowTankSpec(m_pCorps);
+        if (m_pCorps) ShowTankSpecSheet(m_pCorps);
     } else if (button == PositionList) {
         if (!m_texts.positionListEnabled) return;
         Unlight(PositionList);
-        if (mainFrame && m_pCorps) mainFrame->ShowCorpsPositionList(m_pCorps);
+        if (m_pCorps) ShowCorpsPositionListSheet(m_pCorps);
     }
 }

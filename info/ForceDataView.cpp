@@ -11,8 +11,12 @@
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
 #include "platform/GdiObjects.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameBusy.h"
+#include "shell/FramePopups.h"
+#include "shell/FrameSheets.h"
 #include "shell/HoverListBox.h"
-#include "shell/MainFrame.h"
+#include "shell/MainFrameSeams.h"
 #include "shell/MapSelectionCommands.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
@@ -69,7 +73,7 @@ CTamrelDoc* CForceDataView::Doc() const { return dynamic_cast<CTamrelDoc*>(GetDo
 
 bool CForceDataView::IsBusy() const {
     const CMainFrame* frame = GetMainFrame();
-    return !frame || frame->IsBusy();
+    return !frame || IsFrameBusy(*frame);
 }
 
 void CForceDataView::OnInitialUpdate() {
@@ -347,24 +351,23 @@ void CForceDataView::PressRepeatable() {
 }
 
 void CForceDataView::PressPort() {
-    CMainFrame* frame = GetMainFrame();
-    if (!frame || !m_pForce) return;
+    if (!m_pForce) return;
     CBasePoint* port = m_pForce->GetPortBase();
     // A country has no sheet.
-    if (IsBase(port)) frame->ShowBaseData(static_cast<CBase*>(port));
+    if (IsBase(port)) ShowBaseDataSheet(static_cast<CBase*>(port));
 }
 
 void CForceDataView::PressRename() {
     CMainFrame* frame = GetMainFrame();
     if (!frame || !m_pForce) return;
-    frame->SetDataWindowBusy(1);
+    SetFrameDataWindowBusy(*frame, 1);
     ClearHover(Rename);
-    if (CallFramePart(CMainFrame::s_parts, &FrameParts::forceNameDlg, this, *m_pForce)) {
+    if (CallFramePart(InstalledFrameParts(), &FrameParts::forceNameDlg, this, *m_pForce)) {
         UpdateTexts();
         Invalidate(TRUE);
-        frame->NotifyObjectChanged(kObjectChangedMapPoint, m_pForce);
+        NotifyFramePopups(*frame, kObjectChangedMapPoint, m_pForce);
     }
-    frame->SetDataWindowBusy(0);
+    SetFrameDataWindowBusy(*frame, 0);
 }
 
 void CForceDataView::SelectForceOnMap() {
@@ -412,9 +415,7 @@ LRESULT CForceDataView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM 
         Invalidate(FALSE);
         break;
     case kTriggerListConfirmed:
-        if (CShip* ship = m_sheet.GetShip(static_cast<int>(lParam))) {
-            if (CMainFrame* frame = GetMainFrame()) frame->ShowShipData(ship);
-        }
+        if (CShip* ship = m_sheet.GetShip(static_cast<int>(lParam))) ShowShipDataSheet(ship);
         break;
     case kTriggerListEnter:
         SelectForceOnMap();

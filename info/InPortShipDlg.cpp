@@ -12,7 +12,8 @@
 #include "platform/PaintDC.h"
 #include "resources/InfoDialogIds.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/OwnerDrawnList.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
@@ -31,10 +32,7 @@ constexpr COLORREF kInPortRowBack = RGB(0, 0, 0);
 constexpr COLORREF kInPortRowText = RGB(255, 255, 255);
 constexpr const char* kPickerCaption = "譲渡艦選択";
 
-CTamrelDoc* InPortDocument() {
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
-}
+CTamrelDoc* InPortDocument() { return GetFrameDocument(); }
 
 } // namespace
 
@@ -89,7 +87,7 @@ void CInPortShipDlg::ChooseRow(int row) {
         EndDialog(IDOK);
         return;
     }
-    if (CMainFrame* frame = GetMainFrame()) frame->ShowShipData(ship);
+    ShowShipDataSheet(ship);
 }
 
 void CInPortShipDlg::OnShipRemoved(const CObject* object) {
@@ -199,7 +197,7 @@ void CInPortShipDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         }
         if (CShip* ship = m_ships.GetAtOrNull(row)) {
             const int command = TrackShipContextMenu(*this, *ship, point, false);
-            if (CMainFrame* frame = GetMainFrame(); frame && command == static_cast<int>(ID_SHOW_SHIP)) frame->ShowShipData(ship);
+            if (command == static_cast<int>(ID_SHOW_SHIP)) ShowShipDataSheet(ship);
             if (command == static_cast<int>(ID_CLOSE_MENU)) PostMessage(WM_CLOSE);
             return;
         }

@@ -4,7 +4,7 @@
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
 #include "platform/Wnd.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"

@@ -25,8 +25,12 @@
 #include "platform/Cursor.h"
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameBusy.h"
+#include "shell/FramePopups.h"
+#include "shell/FrameSheets.h"
 #include "shell/MainMapScreen.h"
+#include "shell/MapSelectionCommands.h"
 #include "shell/MessageDlg.h"
 #include "shell/PictureDialog.h"
 #include "shell/PopupFrameKinds.h"
@@ -66,16 +70,13 @@ BOOL CShipDataView::PreCreateWindow(CREATESTRUCT& cs) {
     return CView::PreCreateWindow(cs);
 }
 
-CTamrelDoc* CShipDataView::GetDoc() const {
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
-}
+CTamrelDoc* CShipDataView::GetDoc() const { return GetFrameDocument(); }
 
 bool CShipDataView::IsHidden() const { return m_pShip && m_pShip->m_nAllegiance != 0 && !CheckFlags[CFDATAFREE]; }
 
 bool CShipDataView::IsBusy() const {
     CMainFrame* frame = GetMainFrame();
-    return !frame || frame->IsBusy();
+    return !frame || IsFrameBusy(*frame);
 }
 
 bool CShipDataView::IsOperationPhase() const {
@@ -437,9 +438,7 @@ void CShipDataView::OnLButtonDown(UINT, CPoint point) {
         m_nAirHover = -1;
         InvalidateRectOf(*this, AirButton(row));
         const CAirList* list = m_pShip && !IsHidden() ? m_pShip->m_pAirList.get() : nullptr;
-        if (CAir* air = list ? list->GetAir(row) : nullptr) {
-            if (CMainFrame* frame = GetMainFrame()) frame->ShowAirData(air);
-        }
+        if (CAir* air = list ? list->GetAir(row) : nullptr) ShowAirDataSheet(air);
         return;
     }
     if (m_nCargoHover >= 0 && CargoButton(m_nCargoHover).PtInRect(point)) {
@@ -447,9 +446,7 @@ void CShipDataView::OnLButtonDown(UINT, CPoint point) {
         m_nCargoHover = -1;
         InvalidateRectOf(*this, CargoButton(row));
         const CCarryList* cargo = m_pShip && !IsHidden() ? m_pShip->m_pCargo.get() : nullptr;
-        if (CCorps* corps = cargo ? cargo->GetCorps(row) : nullptr) {
-            if (CMainFrame* frame = GetMainFrame()) frame->ShowCorpsData(corps);
-        }
+        if (CCorps* corps = cargo ? cargo->GetCorps(row) : nullptr) ShowCorpsDataSheet(corps);
         return;
     }
     if (m_bPreviousUsable && kPreviousButton.rect.PtInRect(point)) {
@@ -464,10 +461,9 @@ void CShipDataView::OnLButtonDown(UINT, CPoint point) {
     }
     if (kLocationButton.rect.PtInRect(point)) {
         ClearHover(m_bLocationHover, kLocationButton.rect);
-        CMainFrame* frame = GetMainFrame();
         CBasePoint* location = m_pShip ? m_pShip->m_pLocation : nullptr;
         // A country has no sheet; the opener tells the player of a sheet that is not there yet.
-        if (frame && location && !IsCountry(location)) frame->ShowUnitData(location);
+        if (location && !IsCountry(location)) ShowUnitDataSheet(location);
         return;
     }
     if (kScuttleButton.rect.PtInRect(point)) {
@@ -566,7 +562,7 @@ LRESULT CShipDataView::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM l
 void CShipDataView::Scuttle() {
     CMainFrame* frame = GetMainFrame();
     if (!frame) return;
-    frame->SetDataWindowBusy(1);
+    SetFrameDataWindowBusy(*frame, 1);
     ClearHover(m_bScuttleHover, kScuttleButton.rect);
     m_bDialogOpen = TRUE;
     CMessageDlg dlg(this);
@@ -574,23 +570,22 @@ void CShipDataView::Scuttle() {
     dlg.m_strText = kScuttlePrompt;
     dlg.m_nDefaultButton = kAnswerNo;
     const int answer = dlg.DoModal();
-    frame->SetDataWindowBusy(0);
+    SetFrameDataWindowBusy(*frame, 0);
     m_bDialogOpen = FALSE;
     CTamrelDoc* doc = GetDoc();
     // The ship may have left the game while the question was open.
     if (answer != kAnswerYes || !doc || !m_pShip) return;
-    frame->ClosePointPanels();
-    if (IMainMapScreen* map = frame->IsMainMapActive() ? frame->GetMainMapScreen() : nullptr)
-        map->MarkSelected(nullptr);
+    CloseFramePointPanels(*frame);
+    if (IMainMapScreen* map = MapSelectionCommands::GetActiveMainMap(*frame)) map->MarkSelected(nullptr);
     if (!ScuttleShip(*doc, m_pShip)) return;
     // Closes this sheet too: nothing of the view is touched after it.
-    frame->CloseAllPopups();
+    CloseFramePopups(*frame);
 }
 
 void CShipDataView::Rename() {
     CMainFrame* frame = GetMainFrame();
     if (!frame || !m_pShip) return;
-    frame->SetDataWindowBusy(1);
+    SetFrameDataWindowBusy(*frame, 1);
     m_bDialogOpen = TRUE;
     ClearHover(m_bRenameHover, kRenameButton.rect);
     CShipRenameDlg dlg(this);
@@ -602,13 +597,13 @@ void CShipDataView::Rename() {
         Invalidate(TRUE);
     }
     m_bDialogOpen = FALSE;
-    frame->SetDataWindowBusy(0);
+    SetFrameDataWindowBusy(*frame, 0);
 }
 
 void CShipDataView::ScrapAircraft() {
     CMainFrame* frame = GetMainFrame();
     if (!frame || !m_pShip) return;
-    frame->SetDataWindowBusy(1);
+    SetFrameDataWindowBusy(*frame, 1);
     m_bDialogOpen = TRUE;
     ClearHover(m_bScrapHover, kScrapButton.rect);
     if (s_pfnAirScrapDlg.IsInstalled())
@@ -618,5 +613,5 @@ void CShipDataView::ScrapAircraft() {
     if (m_pShip) UpdateTexts();
     Invalidate(TRUE);
     m_bDialogOpen = FALSE;
-    frame->SetDataWindowBusy(0);
+    SetFrameDataWindowBusy(*frame, 0);
 }

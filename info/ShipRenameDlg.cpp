@@ -8,7 +8,7 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/MessageDlg.h"
 #include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
@@ -22,10 +22,7 @@ namespace {
 
 constexpr const char* kNameInUseText = "同一の艦名が既に使われています。\nこの艦名でよろしいですか？";
 
-CTamrelDoc* Document() {
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
-}
+CTamrelDoc* Document() { return GetFrameDocument(); }
 
 // The ships whose names count as borne; none without a document.
 const CObArray& Ships() {

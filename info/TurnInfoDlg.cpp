@@ -6,7 +6,7 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
 
@@ -33,8 +33,7 @@ BOOL CTurnInfoDlg::OnInitDialog() {
 }
 
 void CTurnInfoDlg::UpdateTexts() {
-    CMainFrame* frame = GetMainFrame();
-    const CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    const CTamrelDoc* doc = GetFrameDocument();
     if (doc) m_texts = TurnInfoTexts::FromDocument(*doc);
 }
 

@@ -8,7 +8,8 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/PictureDialog.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
@@ -87,8 +88,7 @@ void CAttackOrderDlg::PreparePicture() {
 void CAttackOrderDlg::FillTexts() {
     if (m_pJapaneseFleet) m_strJapaneseName = m_pJapaneseFleet->GetDisplayName();
     if (m_pAlliedFleet) m_strAlliedName = m_pAlliedFleet->GetDisplayName();
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     const CShipArray none;
     const CShipArray& ships = doc ? doc->m_ShipArray : none;
     FormatEncounterShipRows(ships, doc ? m_pJapaneseFleet : nullptr, m_strJapaneseCounts);
@@ -158,8 +158,7 @@ void CAttackOrderDlg::OnLButtonDown(UINT flags, CPoint point) {
         m_bAlliedNameLit = FALSE;
         InvalidateRect(&kJapaneseNameButton, FALSE);
         InvalidateRect(&kAlliedNameButton, FALSE);
-        CMainFrame* frame = GetMainFrame();
-        if (frame) frame->ShowFleetInfo(fleet);
+        ShowFleetInfoSheet(fleet);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

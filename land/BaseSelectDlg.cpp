@@ -14,7 +14,8 @@
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -50,10 +51,7 @@ BOOL CBaseSelectDlg::OnInitDialog() {
     CPictureListDlg::OnInitDialog();
     SetWindowText(m_strTitle);
 
-    if (!m_pDoc) {
-        CMainFrame* frame = GetMainFrame();
-        m_pDoc = frame ? frame->GetTamrelDoc() : nullptr;
-    }
+    if (!m_pDoc) m_pDoc = GetFrameDocument();
     BaseSelectWorld world;
     world.weather = m_pDoc ? &m_pDoc->m_Weather : nullptr;
     world.trains = m_pDoc ? &m_pDoc->m_TrainArray : nullptr;
@@ -77,7 +75,7 @@ BOOL CBaseSelectDlg::OnInitDialog() {
 
 void CBaseSelectDlg::MarkOnMap(CBasePoint* candidate, bool now) {
     if (!CBaseSelectRules::MarksMap(m_nMode)) return;
-    CMainFrame* frame = GetMainFrame();
+    CWnd* frame = GetMainFrameWnd();
     if (!frame || !frame->GetSafeHwnd()) return;
     const auto lParam = reinterpret_cast<LPARAM>(candidate);
     if (now)
@@ -185,8 +183,7 @@ void CBaseSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
             const UINT command =
                 popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
             m_pMenuCandidate = nullptr;
-            if (command == ID_SHOW_BASE)
-                if (CMainFrame* frame = GetMainFrame()) frame->ShowUnitData(candidate);
+            if (command == ID_SHOW_BASE) ShowUnitDataSheet(candidate);
             if (command == ID_CLOSE_MENU) OnCancel();
             return;
         }

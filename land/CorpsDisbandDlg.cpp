@@ -11,7 +11,7 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "shell/CalcWnd.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSheets.h"
 #include "shell/NumberEdit.h"
 #include "shell/Palette.h"
 #include "shell/PictureDialog.h"
@@ -135,8 +135,7 @@ void CCorpsDisbandDlg::OnMouseMove(UINT flags, CPoint point) {
 
 void CCorpsDisbandDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_nHoveredRow >= 0 && DataButton(m_nHoveredRow).PtInRect(point)) {
-        CMainFrame* frame = GetMainFrame();
-        if (frame && m_pRules) frame->ShowCorpsData(m_pRules->GetGarrisonCopy().GetCorps(m_nHoveredRow));
+        if (m_pRules) ShowCorpsDataSheet(m_pRules->GetGarrisonCopy().GetCorps(m_nHoveredRow));
         return;
     }
     if (m_bCancelLit && kCancelButton.PtInRect(point)) {

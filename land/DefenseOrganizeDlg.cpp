@@ -13,7 +13,8 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/NumberEdit.h"
 #include "shell/Palette.h"
 #include "shell/PictureDialog.h"
@@ -43,10 +44,7 @@ constexpr DialogTemplate kTemplate{
     9,           "防御部隊編成",   DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
     0,           kTemplateItems};
 
-CTamrelDoc* FrameDoc() {
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
-}
+CTamrelDoc* FrameDoc() { return GetFrameDocument(); }
 
 } // namespace
 
@@ -231,16 +229,14 @@ void CDefenseOrganizeDlg::OnLButtonDown(UINT flags, CPoint point) {
     // sheets.
     if (m_nLeftRowLit >= 0 || m_nRightRowLit >= 0 || m_bOriginLit || m_bBaseLit) {
         HoldMouseWhileLit(*this, FALSE);
-        CMainFrame* frame = GetMainFrame();
-        if (!frame) return;
         if (m_nLeftRowLit >= 0 && m_pRules)
-            frame->ShowCorpsData(m_pRules->GetAttackCopy().GetCorps(m_nLeftRowLit));
+            ShowCorpsDataSheet(m_pRules->GetAttackCopy().GetCorps(m_nLeftRowLit));
         else if (m_nRightRowLit >= 0 && m_pRules)
-            frame->ShowCorpsData(m_pRules->GetGarrisonCopy().GetCorps(m_nRightRowLit));
+            ShowCorpsDataSheet(m_pRules->GetGarrisonCopy().GetCorps(m_nRightRowLit));
         else if (m_bOriginLit)
-            frame->ShowUnitData(m_pOrigin);
+            ShowUnitDataSheet(m_pOrigin);
         else if (m_bBaseLit)
-            frame->ShowBaseData(m_pBase);
+            ShowBaseDataSheet(m_pBase);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

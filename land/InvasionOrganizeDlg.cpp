@@ -12,7 +12,8 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
@@ -62,8 +63,7 @@ void CInvasionOrganizeDlg::SetAirborne(const CCorpsList* paratroops, const CBase
 
 const CWeather* CInvasionOrganizeDlg::Weather() const {
     if (m_pWeather) return m_pWeather;
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     return doc ? &doc->m_Weather : nullptr;
 }
 
@@ -221,17 +221,15 @@ void CInvasionOrganizeDlg::Click(CPoint point) {
         m_nHover = kHoverNone;
         m_nLeftHover = m_nRightHover = -1;
         Invalidate(FALSE);
-        CMainFrame* frame = GetMainFrame();
-        if (!frame) return;
         if (hover == kHoverSource)
-            frame->ShowBaseData(m_pSource);
+            ShowBaseDataSheet(m_pSource);
         else if (hover == kHoverTarget)
-            frame->ShowBaseData(m_pTarget);
+            ShowBaseDataSheet(m_pTarget);
         else if (left >= 0 && m_pRules)
-            frame->ShowCorpsData(m_pRules->GetSourceCopy().GetCorps(left));
+            ShowCorpsDataSheet(m_pRules->GetSourceCopy().GetCorps(left));
         else if (right >= 0 && m_pRules)
-            frame->ShowCorpsData(m_bGarrisonShown ? m_pRules->GetGarrisonCopy().GetCorps(right)
-                                                  : m_pRules->GetForce().GetCorps(right));
+            ShowCorpsDataSheet(m_bGarrisonShown ? m_pRules->GetGarrisonCopy().GetCorps(right)
+                                                : m_pRules->GetForce().GetCorps(right));
         return;
     }
     if (hover == kHoverForce || hover == kHoverGarrison) {

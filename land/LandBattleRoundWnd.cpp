@@ -9,7 +9,7 @@
 #include "platform/PaintDC.h"
 #include "platform/WindowDefs.h"
 #include "shell/AnimationTimer.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSound.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
@@ -251,7 +251,7 @@ void CLandBattleRoundWnd::AnimateStep() {
         const int frames = m_nFrames[side];
         if (m_nStep[side] % frames == 0 && m_nSound[side] != kSoundNone && !soundStarted &&
             (m_nSound[side] != kSoundCharge || m_nStep[side] == 0)) {
-            if (CMainFrame* frame = GetMainFrame()) frame->PlaySoundEffect(m_nSound[side]);
+            PlayFrameSoundEffect(m_nSound[side]);
             soundStarted = true;
         }
         m_nFrameShown[side] = (m_nStep[side] + 1) % frames;

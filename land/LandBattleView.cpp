@@ -6,6 +6,7 @@
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "core/Notice.h"
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "land/LandBattleCommandPopup.h"
 #include "land/LandBattleLayout.h"
@@ -22,7 +23,8 @@
 #include "platform/Cursor.h"
 #include "platform/DC.h"
 #include "platform/WindowDefs.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSteps.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
@@ -75,8 +77,7 @@ void CLandBattleView::SetBattle(CBasePoint* source, CBase* target, CCorpsListPlu
 
 CTamrelDoc* CLandBattleView::Doc() const {
     if (auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument())) return doc;
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
+    return GetFrameDocument();
 }
 
 int CLandBattleView::PlayerSide() const { return m_rules.IsAttackByJapan() ? kAttacker : kDefender; }
@@ -321,7 +322,7 @@ void CLandBattleView::Settle(int result) {
     if (result < 0 || m_bEnded) return;
     m_bEnded = 1;
     CloseCommandPopup();
-    if (CMainFrame* frame = GetMainFrame()) PostStep(*frame, TurnStep::LandBattleOver, result);
+    PostFrameStep(TurnStep::LandBattleOver, result);
 }
 
 void CLandBattleView::BeginBattle() {

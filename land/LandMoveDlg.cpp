@@ -12,7 +12,8 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/NumberEdit.h"
 #include "shell/Palette.h"
 #include "shell/PictureDialog.h"
@@ -68,10 +69,7 @@ BOOL CLandMoveDlg::OnInitDialog() {
         EndDialog(IDCANCEL);
         return TRUE;
     }
-    if (!m_pDoc) {
-        CMainFrame* frame = GetMainFrame();
-        m_pDoc = frame ? frame->GetTamrelDoc() : nullptr;
-    }
+    if (!m_pDoc) m_pDoc = GetFrameDocument();
     for (int row = 0; row < kRows; ++row)
         m_fields.Create(this, kUnitEditId + row, LeftEdit(row));
     m_fields.Create(this, kFuelEditId, kFuelEdit);
@@ -267,14 +265,13 @@ void CLandMoveDlg::OnLButtonDown(UINT flags, CPoint point) {
     }
     // A row's data button shows its land-weapon type.
     if ((m_nLeftRowLit >= 0 || m_nRightRowLit >= 0) && m_pRules) {
-        CMainFrame* frame = GetMainFrame();
         const CCorpsList& list = m_nLeftRowLit >= 0 ? m_pRules->GetSourceCopy() : m_pRules->GetDestinationCopy();
-        if (frame) frame->ShowCorpsData(list.GetCorps(m_nLeftRowLit >= 0 ? m_nLeftRowLit : m_nRightRowLit));
+        ShowCorpsDataSheet(list.GetCorps(m_nLeftRowLit >= 0 ? m_nLeftRowLit : m_nRightRowLit));
         return;
     }
     // A name button shows its base's sheet.
     if (m_bSourceLit || m_bDestinationLit) {
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(m_bSourceLit ? m_pSource : m_pDestination);
+        ShowBaseDataSheet(m_bSourceLit ? m_pSource : m_pDestination);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

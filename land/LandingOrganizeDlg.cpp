@@ -16,7 +16,9 @@
 #include "platform/PaintDC.h"
 #include "platform/ResourceTypes.h"
 #include "platform/WinTypes.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameMarks.h"
+#include "shell/FrameSheets.h"
 #include "shell/MainMapScreen.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
@@ -89,10 +91,7 @@ BOOL CLandingOrganizeDlg::OnInitDialog() {
         EndDialog(IDCANCEL);
         return TRUE;
     }
-    if (!m_pDoc) {
-        CMainFrame* frame = GetMainFrame();
-        m_pDoc = frame ? frame->GetTamrelDoc() : nullptr;
-    }
+    if (!m_pDoc) m_pDoc = GetFrameDocument();
     PastePlates();
     FillFacts();
 
@@ -237,8 +236,7 @@ std::unique_ptr<LandingPlan> CLandingOrganizeDlg::TakeLandingPlan() const {
 
 void CLandingOrganizeDlg::Accept() {
     if (!m_pRules || !m_pRules->IsOkEnabled()) return;
-    CMainFrame* frame = GetMainFrame();
-    if (IMainMapScreen* map = frame ? frame->GetMainMapScreen() : nullptr) map->MarkSelected(nullptr);
+    if (IMainMapScreen* map = GetFrameMainMap()) map->MarkSelected(nullptr);
     m_bAccepted = true;
     EndDialog(IDOK);
 }
@@ -313,13 +311,11 @@ void CLandingOrganizeDlg::OnLButtonDown(UINT flags, CPoint point) {
         Invalidate(FALSE);
         return;
     }
-    CMainFrame* frame = GetMainFrame();
     if (m_nButtonHover == kHoverFleet || m_nButtonHover == kHoverTarget) {
-        if (!frame) return;
         if (m_nButtonHover == kHoverFleet)
-            frame->ShowUnitData(m_pFleet);
+            ShowUnitDataSheet(m_pFleet);
         else
-            frame->ShowBaseData(m_pTarget);
+            ShowBaseDataSheet(m_pTarget);
         return;
     }
     if (m_nButtonHover == kHoverTakeAll) {
@@ -334,7 +330,7 @@ void CLandingOrganizeDlg::OnLButtonDown(UINT flags, CPoint point) {
             type = m_pRules->GetCargoCopy(m_pRules->GetCurrent()).GetCorps(m_nCargoHover);
         else
             type = (m_bGarrisonShown ? m_pRules->GetGarrisonCopy() : m_pRules->GetForce()).GetCorps(m_nForceHover);
-        if (frame) frame->ShowCorpsData(type);
+        ShowCorpsDataSheet(type);
         return;
     }
     if (m_nButtonHover == kHoverOk && m_pRules->IsOkEnabled()) {

@@ -14,7 +14,8 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "shell/CalcKeypad.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
@@ -47,8 +48,7 @@ CRetreatDlg::~CRetreatDlg() = default;
 
 const CWeather* CRetreatDlg::Weather() const {
     if (m_pWeather) return m_pWeather;
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     return doc ? &doc->m_Weather : nullptr;
 }
 
@@ -168,12 +168,11 @@ void CRetreatDlg::OnLButtonDown(UINT flags, CPoint point) {
         CCorps* type = nullptr;
         if (left >= 0 && m_pUnits) type = m_pUnits->GetCorps(left);
         if (right >= 0 && m_pRules) type = m_pRules->GetDestinationCopy().GetCorps(right);
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowCorpsData(type);
+        ShowCorpsDataSheet(type);
         return;
     }
     if (button == kHoverSource || button == kHoverDestination) {
-        if (CMainFrame* frame = GetMainFrame())
-            frame->ShowBaseData(button == kHoverSource ? m_pSource : m_pDestination);
+        ShowBaseDataSheet(button == kHoverSource ? m_pSource : m_pDestination);
         return;
     }
     if (button == kHoverOk) {

@@ -15,7 +15,8 @@
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
 #include "shell/CalcKeypad.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
@@ -56,8 +57,7 @@ BOOL CRetreatToFleetDlg::OnInitDialog() {
 
     const CShipArray* all = m_pAllShips;
     if (!all) {
-        CMainFrame* frame = GetMainFrame();
-        CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+        CTamrelDoc* doc = GetFrameDocument();
         all = doc ? &doc->m_ShipArray : nullptr;
     }
     if (all) CRetreatToFleetRules::CollectShips(*all, m_pFleet, m_ships);
@@ -179,14 +179,12 @@ void CRetreatToFleetDlg::OnLButtonDown(UINT flags, CPoint point) {
     // A data button shows its row's land-weapon type (a material row's marker opens nothing); the
     // fleet button the fleet's sheet.
     if (m_nLeftHover >= 0 || (m_nCargoHover >= 0 && CargoRowIsUnit(m_nCargoHover)) || m_nButtonHover == kHoverFleet) {
-        CMainFrame* frame = GetMainFrame();
-        if (!frame) return;
         if (m_nLeftHover >= 0)
-            frame->ShowCorpsData(m_pRules->GetUnitsCopy().GetCorps(m_nLeftHover));
+            ShowCorpsDataSheet(m_pRules->GetUnitsCopy().GetCorps(m_nLeftHover));
         else if (m_nCargoHover >= 0)
-            frame->ShowCorpsData(m_pRules->GetCargoCopy(m_pRules->GetSelected()).GetCorps(m_nCargoHover));
+            ShowCorpsDataSheet(m_pRules->GetCargoCopy(m_pRules->GetSelected()).GetCorps(m_nCargoHover));
         else
-            frame->ShowUnitData(m_pFleet);
+            ShowUnitDataSheet(m_pFleet);
         return;
     }
     switch (m_nButtonHover) {
@@ -223,8 +221,7 @@ void CRetreatToFleetDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         }
         if (CShip* ship = m_pRules->GetShip(row)) {
             const int command = TrackShipContextMenu(*this, *ship, at, false);
-            if (CMainFrame* frame = GetMainFrame(); frame && command == static_cast<int>(ID_SHOW_SHIP))
-                frame->ShowShipData(ship);
+            if (command == static_cast<int>(ID_SHOW_SHIP)) ShowShipDataSheet(ship);
             if (command == static_cast<int>(ID_CLOSE_MENU)) Cancel();
             return;
         }

@@ -11,7 +11,8 @@
 #include "platform/FrameWnd.h"
 #include "platform/PaintDC.h"
 #include "platform/WindowDefs.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSteps.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 
@@ -30,8 +31,7 @@ CRect RowClientRect(int row) {
 
 CTamrelDoc* CCommandPopupWnd::Doc() const {
     if (m_pDoc) return m_pDoc;
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
+    return GetFrameDocument();
 }
 
 BOOL CCommandPopupWnd::Create(CWnd* owner) {
@@ -64,7 +64,7 @@ int CCommandPopupWnd::OnCreate(LPCREATESTRUCT cs) {
 CWnd* CCommandPopupWnd::ParentFrame() const {
     for (CWnd* window = m_pOwner; window; window = window->GetOwner())
         if (window->IsFrameWnd()) return window;
-    return GetMainFrame();
+    return GetMainFrameWnd();
 }
 
 void CCommandPopupWnd::OnDestroy() {
@@ -258,9 +258,7 @@ void CCommandPopupWnd::ChooseRow(int row) {
         }
     }
     m_nCommand = CommandCode(m_nMode, row);
-    if (CMainFrame* frame = GetMainFrame())
-        PostStep(*frame, TurnStep::OperationCommand,
-                 reinterpret_cast<LPARAM>(static_cast<IOperationCommandSource*>(this)));
+    PostFrameStep(TurnStep::OperationCommand, reinterpret_cast<LPARAM>(static_cast<IOperationCommandSource*>(this)));
 }
 
 LRESULT CCommandPopupWnd::OnKey(int character) {

@@ -17,7 +17,8 @@
 #include "platform/FrameLayout.h"
 #include "platform/PaintDC.h"
 #include "platform/WinApp.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/OperationFlows.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
@@ -55,8 +56,7 @@ void CPointPanelWnd::SetObjectList(CBasePointArray* objects) {
 
 CTamrelDoc* CPointPanelWnd::Doc() const {
     if (m_pDoc) return m_pDoc;
-    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-    return frame ? frame->GetTamrelDoc() : nullptr;
+    return GetFrameDocument();
 }
 
 CWnd* CPointPanelWnd::StepTarget() const { return m_pStepTarget ? m_pStepTarget : AfxGetMainWnd(); }
@@ -173,7 +173,7 @@ void CPointPanelWnd::SelectObject(CBasePoint* object) { m_pSelectedObject = obje
 const IAirMissionOrganiser* CPointPanelWnd::AirOrganiser() const {
     if (g_hooks.airOrganiser) return g_hooks.airOrganiser();
     // Else the mission the main frame is planning, when its organiser tells its targets.
-    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    CMainFrame* frame = GetMainFrame();
     return frame ? GetAirMissionFlow(*frame).GetAirOrganize() : nullptr;
 }
 
@@ -465,8 +465,8 @@ void CPointPanelWnd::PressButton(PanelButton button) {
         CloseCommandPopup();
         if (g_hooks.showUnitData)
             g_hooks.showUnitData(object);
-        else if (CMainFrame* frame = GetMainFrame())
-            frame->ShowUnitData(object);
+        else
+            ShowUnitDataSheet(object);
         return;
     case PanelButton::Sea:
     case PanelButton::Air:

@@ -8,7 +8,7 @@
 #include "platform/DataExchange.h"
 #include "platform/ResourceTypes.h"
 #include "platform/WinApp.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 
 IMPLEMENT_DYNAMIC(CScaleDlg, CDialog)
 
@@ -42,8 +42,7 @@ CScaleDlg::CScaleDlg(CWnd* parent) : CDialog(kTemplateId, parent) {
 
 CTamrelDoc* CScaleDlg::Doc() const {
     if (m_pDoc) return m_pDoc;
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
+    return GetFrameDocument();
 }
 
 CString CScaleDlg::FormatDistance(const CBase& from, const CBase& to) {

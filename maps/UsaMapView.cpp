@@ -9,7 +9,8 @@
 #include "model/Picture24.h"
 #include "platform/DC.h"
 #include "platform/WindowDefs.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSteps.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
@@ -43,8 +44,7 @@ CUsaMapView::~CUsaMapView() = default;
 
 CTamrelDoc* CUsaMapView::Doc() const {
     if (auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument())) return doc;
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
+    return GetFrameDocument();
 }
 
 void CUsaMapView::OnInitialUpdate() {
@@ -133,7 +133,7 @@ void CUsaMapView::OnLButtonDown(UINT flags, CPoint point) {
     if (m_nMode == kInformationMode && !m_wipe.IsRunning() && kButtonRect.PtInRect(point)) {
         m_bButtonLit = false;
         InvalidateRect(&kButtonRect, FALSE);
-        if (CMainFrame* frame = GetMainFrame()) PostStep(*frame, TurnStep::UsaMapClosed);
+        PostFrameStep(TurnStep::UsaMapClosed);
         return;
     }
     CView::OnLButtonDown(flags, point);
@@ -141,7 +141,7 @@ void CUsaMapView::OnLButtonDown(UINT flags, CPoint point) {
 
 void CUsaMapView::OnRButtonDown(UINT flags, CPoint point) {
     if (CheckFlags[RIGHTCLICK]) {
-        if (CMainFrame* frame = GetMainFrame()) frame->PostMessage(WM_CLOSE);
+        if (CWnd* frame = GetMainFrameWnd()) frame->PostMessage(WM_CLOSE);
         return;
     }
     CView::OnRButtonDown(flags, point);

@@ -8,7 +8,7 @@
 #include "naval/AirLoadLayout.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSheets.h"
 #include "shell/NumberEdit.h"
 #include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
@@ -212,7 +212,7 @@ void CAirLoadDlg::OnLButtonDown(UINT flags, CPoint point) {
         InvalidateInfo(kShipInfo, m_nHoverShip);
         m_nHoverBase = m_nHoverShip = -1;
         ReleaseMouse();
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowAirData(type);
+        ShowAirDataSheet(type);
         return;
     }
     CPortLoadDlg::OnLButtonDown(flags, point);

@@ -15,8 +15,8 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
+#include "shell/FrameAccess.h"
 #include "shell/HoverListBox.h"
-#include "shell/MainFrame.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -63,7 +63,7 @@ BOOL CBombardTargetDlg::OnInitDialog() {
     m_strWeapon = m_nWeaponGroup >= 0 && m_nWeaponGroup < kShipWeaponCount ? kShipWeapons[m_nWeaponGroup].name : "";
     m_target.Evaluate(m_pBase);
     m_bListEnabled = m_target.IsOkEnabled();
-    if (CMainFrame* frame = GetMainFrame()) CenterWindow(frame);
+    if (CWnd* frame = GetMainFrameWnd()) CenterWindow(frame);
     return TRUE;
 }
 

@@ -8,7 +8,7 @@
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
 #include "shell/CalcWnd.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -33,13 +33,12 @@ BOOL CBombardmentDlg::OnInitDialog() {
     // The picture paints its own buttons; Enter and Esc still reach OK and cancel without them.
     SetUpPictureDialog(*this, kPicture, m_picture, kClientSize);
 
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     if (doc && m_pFleet) m_order.CountFleetGuns(doc->m_ShipArray, m_pFleet);
 
     m_entry.Create(this, kDistanceEdit, kDistanceEditId);
     SetDistance(CBombardmentOrder::kNearest);
-    if (frame) CenterWindow(frame);
+    if (CWnd* frame = GetMainFrameWnd()) CenterWindow(frame);
     return TRUE;
 }
 

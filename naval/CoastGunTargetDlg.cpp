@@ -13,8 +13,8 @@
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
 #include "shell/CalcWnd.h"
+#include "shell/FrameAccess.h"
 #include "shell/HoverListBox.h"
-#include "shell/MainFrame.h"
 #include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
@@ -51,8 +51,7 @@ BOOL CCoastGunTargetDlg::OnInitDialog() {
                              CBS_HASSTRINGS | CBS_NOINTEGRALHEIGHT,
                          kTypeCombo, this, kTypeComboId);
 
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     const int limit = doc ? doc->m_SinarioHeader.GetMaxAttackCount() : CSinarioHeader().GetMaxAttackCount();
     const CShipArray empty;
     m_target.Build(m_pShips ? *m_pShips : empty, m_nGuns, limit);
@@ -61,7 +60,7 @@ BOOL CCoastGunTargetDlg::OnInitDialog() {
     m_pTypeCombo->SetCurSel(m_target.GetSelectedType());
     ShowLimits();
 
-    if (frame) CenterWindow(frame);
+    if (CWnd* frame = GetMainFrameWnd()) CenterWindow(frame);
     CPoint ok = kOkButton.CenterPoint();
     ClientToScreen(&ok);
     SetCursorPos(ok.x, ok.y);

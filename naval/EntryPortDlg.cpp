@@ -10,7 +10,8 @@
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
 
@@ -33,10 +34,7 @@ CEntryPortDlg::~CEntryPortDlg() = default;
 
 BOOL CEntryPortDlg::OnInitDialog() {
     CPictureListDlg::OnInitDialog();
-    if (!m_pDoc) {
-        CMainFrame* frame = GetMainFrame();
-        m_pDoc = frame ? frame->GetTamrelDoc() : nullptr;
-    }
+    if (!m_pDoc) m_pDoc = GetFrameDocument();
     m_candidates.clear();
     if (m_pDoc) m_candidates = EntryPortRules::ListCandidates(*m_pDoc, m_pOrganiser, m_pForce);
     for (const EntryPortCandidate& candidate : m_candidates)
@@ -105,8 +103,7 @@ void CEntryPortDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     if (!popup || !base) return;
     popup->ModifyMenu(ID_SHOW_BASE, MF_BYCOMMAND | MF_STRING, ID_SHOW_BASE, base->GetDisplayName() + "の表示(&I)");
     const UINT command = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
-    if (command == ID_SHOW_BASE)
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(base);
+    if (command == ID_SHOW_BASE) ShowBaseDataSheet(base);
 }
 
 void CEntryPortDlg::DrawRow(CDC& dc, const CRect& rect, int row, bool selected) {

@@ -5,7 +5,7 @@
 #include "naval/PortDialogTemplates.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PictureDialog.h"
 #include "shell/WindowHelpers.h"
 
@@ -52,8 +52,7 @@ BOOL CFleetRedeployDlg::OnInitDialog() {
 }
 
 void CFleetRedeployDlg::OnOK() {
-    CMainFrame* frame = GetMainFrame();
-    if (CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr) {
+    if (CTamrelDoc* doc = GetFrameDocument()) {
         std::array<int, FleetRedeploy::kFleetCount> choices{};
         for (int list = 0; list < FleetRedeploy::kFleetCount; ++list)
             choices[static_cast<size_t>(list)] = m_lists[static_cast<size_t>(list)]->GetCurSel();

@@ -6,7 +6,7 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PictureDialog.h"
 #include "shell/TamrelApp.h"
 #include "shell/TextInputDlg.h"
@@ -23,8 +23,7 @@ CForceNameDlg::~CForceNameDlg() = default;
 BOOL CForceNameDlg::OnInitDialog() {
     CPictureListDlg::OnInitDialog();
     CDWordArray numbers;
-    CMainFrame* frame = GetMainFrame();
-    if (CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr) doc->ListFreeForceNumbers(m_nKind, numbers);
+    if (CTamrelDoc* doc = GetFrameDocument()) doc->ListFreeForceNumbers(m_nKind, numbers);
     m_rows = ListForceNameRows(numbers, m_nKind);
     for (const ForceNameRow& row : m_rows)
         m_list.AddString(row.text);

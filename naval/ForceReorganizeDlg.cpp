@@ -9,7 +9,7 @@
 #include "naval/PortDialogTemplates.h"
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSheets.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -177,7 +177,7 @@ void CForceReorganizeDlg::OnLButtonDown(UINT flags, CPoint point) {
         return;
     case kBaseData:
         DimPictureButtons(*this, m_buttons);
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowUnitData(m_rules.GetPortBase());
+        ShowUnitDataSheet(m_rules.GetPortBase());
         return;
     default:
         CShipListsDlg::OnLButtonDown(flags, point);

@@ -12,7 +12,8 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipContextMenu.h"
@@ -49,10 +50,7 @@ constexpr Column kFuelColumn{390, 486};
 constexpr Column kLoadColumn{490, 650};
 constexpr Column kLocationColumn{652, 745};
 
-CTamrelDoc* Document() {
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
-}
+CTamrelDoc* Document() { return GetFrameDocument(); }
 
 // The ten counts in the order of the labels: battleships, carriers, cruisers, small ships,
 // submarines, seaplane tenders, large transports by category; transports and tankers by type;
@@ -304,7 +302,7 @@ void CForceShipSelectDlg::OnLButtonDown(UINT flags, CPoint point) {
         m_bBaseDataLit = FALSE;
         InvalidateRect(&kBaseDataButton, FALSE);
         HoldMouseWhileLit(*this, FALSE);
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowUnitData(m_pBase);
+        ShowUnitDataSheet(m_pBase);
         return;
     }
     CDialog::OnLButtonDown(flags, point);
@@ -317,8 +315,7 @@ void CForceShipSelectDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     if (CShip* ship = m_selection.GetShip(row)) {
         // A selection has no undo of a port action.
         const int command = TrackShipContextMenu(*this, *ship, point, false);
-        if (CMainFrame* frame = GetMainFrame(); frame && command == static_cast<int>(ID_SHOW_SHIP))
-            frame->ShowShipData(ship);
+        if (command == static_cast<int>(ID_SHOW_SHIP)) ShowShipDataSheet(ship);
         if (command == static_cast<int>(ID_CLOSE_MENU)) EndDialog(IDCANCEL);
         return;
     }

@@ -22,9 +22,10 @@
 #include "naval/LandCannonLayout.h"
 #include "naval/ShipFireList.h"
 #include "platform/DC.h"
+#include "platform/FrameWnd.h"
 #include "platform/WindowDefs.h"
 #include "shell/ExplosionWnd.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSteps.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipDamageWnd.h"
 #include "shell/ShipSymbolLayout.h"
@@ -360,7 +361,7 @@ void CLandCannonView::OnApproachTick() {
 void CLandCannonView::EndBattle() {
     if (!EndOnce()) return;
     StopApproach();
-    if (CMainFrame* frame = GetMainFrame()) PostStep(*frame, TurnStep::BombardmentOver);
+    PostFrameStep(TurnStep::BombardmentOver);
 }
 
 void CLandCannonView::OnContinue() { Act(m_rules.Continue()); }

@@ -22,7 +22,8 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipContextMenu.h"
@@ -65,10 +66,7 @@ constexpr COLORREF kBarSteps = RGB(255, 0, 0);
 constexpr COLORREF kRowGround = RGB(0, 0, 0);
 constexpr COLORREF kSelectedRow = RGB(24, 64, 96);
 
-CTamrelDoc* Doc() {
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
-}
+CTamrelDoc* Doc() { return GetFrameDocument(); }
 
 void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT format = DT_LEFT) {
     CRect cell = rect;
@@ -253,13 +251,11 @@ void CLoadingDlg::ClickHovered() {
     }
     if (changed) return RefreshAll();
     if (m_nHoveredAirRow >= 0) {
-        CMainFrame* frame = GetMainFrame();
-        if (frame) frame->ShowAirData(session.GetBase().m_AirList.GetAir(m_nHoveredAirRow));
+        ShowAirDataSheet(session.GetBase().m_AirList.GetAir(m_nHoveredAirRow));
         return;
     }
     if (m_nHoveredCorpsRow >= 0) {
-        CMainFrame* frame = GetMainFrame();
-        if (frame) frame->ShowCorpsData(session.GetBase().m_CorpsList.GetCorps(m_nHoveredCorpsRow));
+        ShowCorpsDataSheet(session.GetBase().m_CorpsList.GetCorps(m_nHoveredCorpsRow));
         return;
     }
     if (lit(kOkButton)) {
@@ -268,7 +264,7 @@ void CLoadingDlg::ClickHovered() {
     }
     if (lit(kCancelButton)) return OnCancel();
     if (lit(kBaseDataButton)) {
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowBaseData(&session.GetBase());
+        ShowBaseDataSheet(&session.GetBase());
         return;
     }
     if (lit(kResetButton)) {
@@ -302,7 +298,7 @@ void CLoadingDlg::OnContextMenu(CWnd* wnd, CPoint point) {
         if (!ship) return;
         switch (TrackShipContextMenu(*this, *ship, point, m_pSession->HasSnapshot(row))) {
         case ID_SHOW_SHIP:
-            if (CMainFrame* frame = GetMainFrame()) frame->ShowShipData(ship);
+            ShowShipDataSheet(ship);
             return;
         case ID_CANCEL_LOADING:
             m_pSession->UndoShip(row);

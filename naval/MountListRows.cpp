@@ -7,9 +7,9 @@
 #include "naval/ShipFireList.h"
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
+#include "shell/FrameSheets.h"
 #include "shell/HoverListBox.h"
 #include "shell/ShipContextMenu.h"
-#include "shell/MainFrame.h"
 
 namespace MountListRows {
 
@@ -87,7 +87,7 @@ bool ShowShipMenu(CWnd& owner, const CShipFireList* fire, int row, CPoint screen
     if (!ship) return false;
     // An order has no port action to undo.
     const int command = TrackShipContextMenu(owner, *ship, screen, false);
-    if (CMainFrame* frame = GetMainFrame(); frame && command == ID_SHOW_SHIP) frame->ShowShipData(ship);
+    if (command == ID_SHOW_SHIP) ShowShipDataSheet(ship);
     return command == ID_CLOSE_MENU;
 }
 

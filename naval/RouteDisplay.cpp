@@ -1,13 +1,12 @@
 #include "naval/RouteDisplay.h"
 
-#include "shell/MainFrame.h"
+#include "shell/FrameMarks.h"
 #include "shell/MainMapScreen.h"
 
 namespace {
 
 void ShowOnMainMap(const CRute* route) {
-    CMainFrame* frame = GetMainFrame();
-    if (IMainMapScreen* map = frame ? frame->GetMainMapScreen() : nullptr) map->ShowRoute(route);
+    if (IMainMapScreen* map = GetFrameMainMap()) map->ShowRoute(route);
 }
 
 RouteDisplayFn s_display = &ShowOnMainMap;

@@ -8,7 +8,7 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -42,8 +42,7 @@ BOOL CRouteListDlg::OnInitDialog() {
     m_list.m_hoverMode = 1;
     m_bDeleteMode = 0;
     m_entries.clear();
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     if (doc) m_entries = ListRegisteredRoutes(doc->m_BaseArray);
     for (const RouteListEntry& entry : m_entries)
         m_list.AddString(entry.text);

@@ -11,7 +11,7 @@
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSheets.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -77,8 +77,7 @@ void CRouteSelectDlg::ShowRow(int row) {
 
 void CRouteSelectDlg::ShowRouteEnd(int row) {
     const CRute* route = m_pBase ? m_pBase->m_RegisteredRutes.GetRoute(row) : nullptr;
-    CMainFrame* frame = GetMainFrame();
-    if (route && frame) frame->ShowUnitData(route->m_pEnd);
+    if (route) ShowUnitDataSheet(route->m_pEnd);
 }
 
 void CRouteSelectDlg::ChooseOrDelete() {

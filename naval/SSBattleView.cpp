@@ -20,7 +20,7 @@
 #include "platform/DC.h"
 #include "platform/WindowDefs.h"
 #include "shell/ExplosionWnd.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipDamageWnd.h"
 #include "shell/ShipSymbolLayout.h"
@@ -213,7 +213,7 @@ void CSSBattleView::OnHitWindowClosed() {
 void CSSBattleView::EndBattle() {
     if (!EndOnce()) return;
     CBasePointArray* lost = m_rules.TakeLostForces();
-    CMainFrame* frame = GetMainFrame();
+    CWnd* frame = GetMainFrameWnd();
     if (!frame) {
         delete lost;
         return;

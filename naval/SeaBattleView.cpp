@@ -21,7 +21,7 @@
 #include "naval/TargetTypeDlg.h"
 #include "platform/DC.h"
 #include "shell/ExplosionWnd.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipDamageWnd.h"
 #include "shell/TamrelApp.h"
@@ -368,7 +368,7 @@ void CSeaBattleView::EndBattle() {
     if (!EndOnce()) return;
     CBasePointArray* lost =
         m_rules.GetPhase() == CSeaBattleRules::kPhaseAnnihilated ? m_rules.MakeAnnihilatedList() : nullptr;
-    CMainFrame* frame = GetMainFrame();
+    CWnd* frame = GetMainFrameWnd();
     if (!frame || !PostStep(*frame, TurnStep::SeaBattleOver, reinterpret_cast<LPARAM>(lost))) delete lost;
 }
 

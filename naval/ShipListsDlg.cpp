@@ -6,18 +6,16 @@
 #include "naval/ForceShipRows.h"
 #include "platform/Cursor.h"
 #include "platform/DC.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/HoverListBox.h"
-#include "shell/MainFrame.h"
 #include "shell/ShipContextMenu.h"
 
 IMPLEMENT_DYNAMIC(CShipListsDlg, CPortPictureDlg)
 
 CShipListsDlg::~CShipListsDlg() = default;
 
-CTamrelDoc* CShipListsDlg::FrameDocument() {
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
-}
+CTamrelDoc* CShipListsDlg::FrameDocument() { return GetFrameDocument(); }
 
 void CShipListsDlg::CreateList(CHoverListBox& list, DWORD style, const CRect& rect, UINT id) {
     list.Create(style, rect, this, id);
@@ -46,7 +44,7 @@ void CShipListsDlg::OnContextMenu(CWnd* wnd, CPoint point) {
     if (ship) {
         switch (TrackShipContextMenu(*this, *ship, point, false)) {
         case ID_SHOW_SHIP:
-            if (CMainFrame* frame = GetMainFrame()) frame->ShowShipData(ship);
+            ShowShipDataSheet(ship);
             return;
         case ID_CLOSE_MENU:
             return OnCancel();

@@ -11,7 +11,8 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSheets.h"
 #include "shell/PictureDialog.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
@@ -26,8 +27,7 @@ namespace {
 constexpr COLORREF kTextColor = RGB(255, 255, 255);
 
 CShipArray* ShipsAt(CBasePoint* force, CShipArray& ships) {
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     if (doc && force) doc->m_ShipArray.CollectShipsAt(force, &ships);
     return &ships;
 }
@@ -68,8 +68,7 @@ void CSubmarineEncounterDlg::FillTexts() {
         m_strSubShipCount.Format("%d", ShipsAt(m_pSubForce, boats)->GetSize());
     }
     if (m_pSurfaceForce) m_strSurfaceName = m_pSurfaceForce->GetDisplayName();
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     const CShipArray none;
     FormatEncounterShipRows(doc ? doc->m_ShipArray : none, doc ? m_pSurfaceForce : nullptr, m_strSurfaceCounts);
 }
@@ -130,8 +129,7 @@ void CSubmarineEncounterDlg::OnLButtonDown(UINT flags, CPoint point) {
         m_bSurfaceDetailsLit = FALSE;
         InvalidateRect(&kSubDetailsButton, FALSE);
         InvalidateRect(&kSurfaceDetailsButton, FALSE);
-        if (CMainFrame* frame = GetMainFrame())
-            submarines ? frame->ShowSubForceInfo(m_pSubForce) : frame->ShowFleetInfo(m_pSurfaceForce);
+        submarines ? ShowSubForceInfoSheet(m_pSubForce) : ShowFleetInfoSheet(m_pSurfaceForce);
         return;
     }
     CDialog::OnLButtonDown(flags, point);

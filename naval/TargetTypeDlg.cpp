@@ -19,11 +19,11 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/CalcKeypad.h"
 #include "shell/CalcFieldMessages.h"
+#include "shell/CalcKeypad.h"
 #include "shell/CalcWnd.h"
+#include "shell/FrameAccess.h"
 #include "shell/HoverListBox.h"
-#include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
 #include "shell/NumberText.h"
 #include "shell/PictureDialog.h"
@@ -111,8 +111,7 @@ BOOL CTargetTypeDlg::OnInitDialog() {
         UpdateTargetCountRange();
     }
 
-    CMainFrame* frame = GetMainFrame();
-    CenterWindow(frame);
+    CenterWindow(GetMainFrameWnd());
     CPoint ok = kOkButton.CenterPoint();
     ClientToScreen(&ok);
     SetCursorPos(ok.x, ok.y);
@@ -151,8 +150,7 @@ void CTargetTypeDlg::FillTargetTypes() {
 
 void CTargetTypeDlg::UpdateTargetCountRange() {
     if (m_nMode == kModeDepthCharges) return;
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     const int limit = doc ? doc->m_SinarioHeader.GetMaxAttackCount() : CSinarioHeader().GetMaxAttackCount();
     const int enemies = m_pTargets ? m_pTargets->GetSize() : 0;
     m_nMaxTargets = std::max(0, std::min({limit, enemies, MountTotal()}));

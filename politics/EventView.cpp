@@ -5,6 +5,7 @@
 
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
+#include "core/TurnSteps.h"
 #include "industry/Technology.h"
 #include "info/HistoryTextReader.h"
 #include "model/Air.h"
@@ -19,7 +20,6 @@
 #include "platform/WinApp.h"
 #include "politics/EventLayout.h"
 #include "politics/TurnEventRules.h"
-#include "shell/MainFrame.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNCREATE(CEventView, CStepScreenView)

@@ -6,7 +6,7 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PictureDialog.h"
 
 IMPLEMENT_DYNAMIC(CHistoryOptionDlg, CDialog)
@@ -51,8 +51,7 @@ CRect CHistoryOptionDlg::HitRect(int index) {
 
 CSinarioHeader* CHistoryOptionDlg::Header() const {
     if (m_pHeader) return m_pHeader;
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     return doc ? &doc->m_SinarioHeader : nullptr;
 }
 

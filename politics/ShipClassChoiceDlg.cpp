@@ -7,7 +7,7 @@
 #include "platform/PaintDC.h"
 #include "politics/ShipClassChoice.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PictureDialog.h"
 #include "shell/WindowHelpers.h"
 
@@ -28,10 +28,7 @@ CShipClassChoiceDlg::CShipClassChoiceDlg(CWnd* parent) : CDialog(IDD_SHIP_CLASS_
 
 CShipClassChoiceDlg::~CShipClassChoiceDlg() = default;
 
-CTamrelDoc* CShipClassChoiceDlg::Document() const {
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
-}
+CTamrelDoc* CShipClassChoiceDlg::Document() const { return GetFrameDocument(); }
 
 CTabComboBox* CShipClassChoiceDlg::GetBox(int box) const {
     return box >= 0 && box < kBoxCount ? m_boxes[box].get() : nullptr;

@@ -11,7 +11,7 @@
 #include "platform/WindowDefs.h"
 #include "shell/AnimationTimer.h"
 #include "shell/ExplosionWnd.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipDamageWnd.h"
@@ -36,8 +36,7 @@ CBattleScreenView::~CBattleScreenView() {
 
 CTamrelDoc* CBattleScreenView::Doc() const {
     if (auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument())) return doc;
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
+    return GetFrameDocument();
 }
 
 int CBattleScreenView::SymbolRow(const CShip& ship) {

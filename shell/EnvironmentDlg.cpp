@@ -4,7 +4,7 @@
 #include "platform/DC.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSound.h"
 #include "shell/PictureDialog.h"
 #include "shell/Sound.h"
 #include "shell/TamrelApp.h"
@@ -110,17 +110,16 @@ void CEnvironmentDlg::OnMouseMove(UINT flags, CPoint point) {
 }
 
 void CEnvironmentDlg::OnLButtonDown(UINT flags, CPoint point) {
-    CMainFrame* frame = GetMainFrame();
     // Each rule on its own, in this order: a click on the column the two buttons of a row share
     // runs both.
     if (m_bLit[ButtonIndex(kRowMusic, kLeft)] && m_bMusicOnUsable && MusicDeviceUsable) {
         OptionMidi = 1;
-        if (frame) frame->PlayMusic(kTitleMusic);
+        PlayFrameMusic(kTitleMusic);
         SetRowLamps(kRowMusic, kLeft);
         Invalidate(FALSE);
     }
     if (m_bLit[ButtonIndex(kRowMusic, kRight)] && m_bMusicOffUsable) {
-        if (frame) frame->StopMusic();
+        StopFrameMusic();
         OptionMidi = 0;
         SetRowLamps(kRowMusic, kRight);
         Invalidate(FALSE);

@@ -4,7 +4,7 @@
 #include "platform/PaintDC.h"
 #include "shell/AnimationTimer.h"
 #include "shell/ExplosionLayout.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameSound.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 
@@ -90,7 +90,7 @@ void CExplosionWnd::Tick() {
         // its pace from the sound on.
         if (m_nFrameCount > 0 && m_nStep % m_nFrameCount == 0) {
             StopTimer();
-            if (CMainFrame* frame = GetMainFrame()) frame->PlaySoundEffect(m_nSound);
+            PlayFrameSoundEffect(m_nSound);
             StartTimer();
         }
         ++m_nStep;

@@ -71,6 +71,8 @@ const CMainFrame::PopupSlotInfo CMainFrame::kPopupSlots[kPopupSlotCount] = {
 
 CMainFrame* GetMainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
 
+FrameParts& InstalledFrameParts() { return CMainFrame::s_parts; }
+
 namespace {
 int DeliverToReportWindows(const TraceRecord& record) {
     CMainFrame* frame = GetMainFrame();

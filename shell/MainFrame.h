@@ -12,6 +12,7 @@
 #include "platform/FrameWnd.h"
 #include "resources/ResourceIds.h"
 #include "shell/CheckReportList.h"
+#include "shell/FrameAccess.h"
 #include "shell/MainFrameSeams.h"
 #include "shell/OperationState.h"
 #include "shell/ScreenViewRegistry.h"
@@ -541,5 +542,3 @@ private:
     // The object-changed receiver that was installed before the frame, put back when it goes.
     void (*m_pOuterObjectChangedHandler)(int kind, CObject* object, int extra) = nullptr;
 };
-
-CMainFrame* GetMainFrame();

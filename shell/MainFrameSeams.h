@@ -224,3 +224,6 @@ template <class Function, class R, class... A>
 decltype(auto) CallFramePartOr(R fallback, const FrameParts& parts, Function FrameParts::*part, A&&... args) {
     return CallPartOr(std::move(fallback), parts.*part, FramePartName(part), std::forward<A>(args)...);
 }
+
+// The parts installed into the main frame (CMainFrame::s_parts), for the screens that call one.
+FrameParts& InstalledFrameParts();

@@ -4,8 +4,9 @@
 #include "document/NoticeAbout.h"
 #include "platform/MessageBox.h"
 #include "platform/WinApp.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/MainMapScreen.h"
+#include "shell/MapSelectionCommands.h"
 #include "shell/MessageDlg.h"
 
 namespace {
@@ -31,7 +32,7 @@ class CMapMarkerBlink : public IMarkerBlink {
 public:
     void BlinkMarker(CBasePoint* object) override {
         CMainFrame* frame = GetMainFrame();
-        IMainMapScreen* map = frame && frame->IsMainMapActive() ? frame->GetMainMapScreen() : nullptr;
+        IMainMapScreen* map = frame ? MapSelectionCommands::GetActiveMainMap(*frame) : nullptr;
         if (!object) {
             if (map && m_bBlinking) map->BlinkMarker(nullptr);
             m_bBlinking = false;

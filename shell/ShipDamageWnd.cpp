@@ -16,9 +16,11 @@
 #include "model/SinarioHeader.h"
 #include "platform/Cursor.h"
 #include "platform/DC.h"
+#include "platform/FrameWnd.h"
 #include "platform/PaintDC.h"
 #include "shell/AnimationTimer.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
+#include "shell/FrameSound.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipDamageLayout.h"
 #include "shell/TamrelApp.h"
@@ -156,8 +158,7 @@ void CShipDamageWnd::ApplyDamage() {
     m_rules.m_nShots = m_nShots;
     m_rules.m_nHits = m_nHits;
     m_rules.m_nHitRate = m_nHitRate;
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     m_rules.CalcPower(doc ? doc->m_SinarioHeader : FallbackHeader(), doc ? doc->m_Technology : FallbackTechnology());
     Invalidate(FALSE);
     UpdateWindow();
@@ -296,9 +297,7 @@ void CShipDamageWnd::UpdateCloseHover(CPoint point) {
     InvalidateRect(&kCloseButton, FALSE);
 }
 
-void CShipDamageWnd::PlayEffect(int index) {
-    if (CMainFrame* frame = GetMainFrame()) frame->PlaySoundEffect(index);
-}
+void CShipDamageWnd::PlayEffect(int index) { PlayFrameSoundEffect(index); }
 
 void CShipDamageWnd::OnMouseMove(UINT, CPoint point) {
     if (IsIdle()) UpdateCloseHover(point);

@@ -9,7 +9,7 @@
 #include "platform/Cursor.h"
 #include "platform/PaintDC.h"
 #include "platform/WinApp.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/MessageDlg.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
@@ -102,8 +102,7 @@ void CStepScreenView::DrawScreen(CDC&, CDC&) {}
 
 CTamrelDoc* CStepScreenView::Doc() const {
     if (auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument())) return doc;
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetTamrelDoc() : nullptr;
+    return GetFrameDocument();
 }
 
 void CStepScreenView::DrawPicture(CDC& dc, const CPicture24& picture, CPoint at) {

@@ -13,7 +13,7 @@
 #include "platform/GdiObjects.h"
 #include "platform/PaintDC.h"
 #include "resources/ResourceIds.h"
-#include "shell/MainFrame.h"
+#include "shell/FrameAccess.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
@@ -43,8 +43,7 @@ CTextInputDlg::CTextInputDlg(CWnd* parent) : CDialog(IDD_TEXT_INPUT, parent) {}
 
 CStringArrayPlus* CTextInputDlg::ChoiceList() const {
     if (m_nMode == kBackupFolder || m_nMode == kRestoreFolder) return m_pList;
-    CMainFrame* frame = GetMainFrame();
-    CTamrelDoc* doc = frame ? frame->GetTamrelDoc() : nullptr;
+    CTamrelDoc* doc = GetFrameDocument();
     if (!doc) return nullptr;
     return m_nMode == kForceName ? &doc->m_UnitNameList : &doc->m_ShipNameList;
 }

@@ -1,0 +1,10 @@
+#include "shell/FrameAccess.h"
+
+#include "shell/MainFrame.h"
+
+CWnd* GetMainFrameWnd() { return GetMainFrame(); }
+
+CTamrelDoc* GetFrameDocument() {
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetTamrelDoc() : nullptr;
+}
