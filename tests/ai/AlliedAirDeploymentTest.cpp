@@ -122,6 +122,25 @@ TEST_F(AlliedAirDeploymentTest, RelayBasesChooseTheNearestEmergenceBaseElseTheSe
     EXPECT_EQ(At(*smallPair.west, pby), 0);
 }
 
+// Without relay bases the second list serves; it passes over an emergence base whose western base
+// is stocked: holding 11 PBYs it takes the stock's 4, holding exactly 12 it takes none.
+TEST_F(AlliedAirDeploymentTest, AWesternBaseHoldingExactlyTwelvePbysTakesNone) {
+    CAir* pby = AddFlagged("PBY", kAirRoleBomber, &CAir::m_bPby);
+    Pair p = AddPacificPair("E", 200, 200);
+    const struct { int held, after, stockAfter; } cases[] = {{11, 15, 0}, {12, 12, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        p.west->m_AirList.Clear();
+        Park(*p.west, pby, c.held);
+        UsStock().CopyFrom(CCountryAir());
+        Country(kUsHomeCountry).AddAirStock(pby, 4);
+        CAlliedAirDeployment(m_doc).DeployPbyToWesternBases();
+        EXPECT_EQ(At(*p.west, pby), c.after);
+        EXPECT_EQ(At(*p.emergence, pby), 0);
+        EXPECT_EQ(UsStock().GetStock(pby), c.stockAfter);
+    }
+}
+
 TEST_F(AlliedAirDeploymentTest, ReadyPbysMoveOnFromTheWesternBaseIntoTheEmergenceBasesRoom) {
     CAir* pby = AddFlagged("PBY", kAirRoleBomber, &CAir::m_bPby);
     Pair p = AddPacificPair("E", 40, 200);

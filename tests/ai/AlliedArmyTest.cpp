@@ -206,6 +206,26 @@ TEST_F(UsMobilizationTest, TheDateDecidesBetweenInfantryTanksAndTheFactoryExtens
     }
 }
 
+// The even period's draw at its boundary: 79 keeps the infantry of 1942 at home, exactly 80 drafts
+// it (20 garrison units, 15 maintenance units, 15 engineers); the 6 tanks come either way.
+TEST_F(UsMobilizationTest, AnEvenPeriodsDrawOfExactlyEightyDrafts) {
+    const struct {
+        int draw;
+        int defence, maintenance, engineers;
+    } cases[] = {{79, 0, 0, 0}, {80, 20, 15, 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draw);
+        Reset();
+        SetTurn(1942, 4, 2);
+        SeedWhere([&] { return RandomBelow(100) == c.draw; });
+        CAlliedArmy(m_doc).MobilizeUsMainland();
+        EXPECT_EQ(Stock(kUsHomeCountry, m_defence), c.defence);
+        EXPECT_EQ(Stock(kUsHomeCountry, m_maintenance), c.maintenance);
+        EXPECT_EQ(Stock(kUsHomeCountry, m_engineer), c.engineers);
+        EXPECT_EQ(Stock(kUsHomeCountry, m_usTank), 6);
+    }
+}
+
 TEST_F(UsMobilizationTest, AnOddPeriodDrawsNothing) {
     SetTurn(1943, 7, 5);
     SeedRandom(11);
