@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ai/AlliedBaseQueries.h"
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganizeBase.h"
 #include "air/AirOrganizeForce.h"
@@ -89,7 +90,7 @@ int CAlliedAirMoveThinking::ThinkAircraftTransfer() {
     AirMoveTrace(0, "☆航空機移動");
     CBaseArray from;
     CBaseArray to;
-    m_doc.m_BaseArray.CollectAlliedAdvanceLinks(from, to);
+    CollectAlliedAdvanceLinks(m_doc.m_BaseArray, from, to);
     if (CheckFlags[CFUSAAIROPERATION]) {
         AirMoveTrace(2, "使用可能ルート");
         for (int i = 0; i < from.GetSize(); ++i)
@@ -132,16 +133,16 @@ int CAlliedAirMoveThinking::ThinkPbyMove() {
     if (!m_doc.m_pAlliedStepPoster) return 0;
     AirMoveTrace(0, "☆PBY移動");
     CBaseArray destinations;
-    m_doc.m_BaseArray.CollectPbyShortBases(m_doc.m_Weather, &destinations);
+    CollectPbyShortBases(m_doc.m_BaseArray, m_doc.m_Weather, &destinations);
     while (destinations.GetSize() > 0) {
         const int drawn = RandomBelow(destinations.GetSize());
         CBase* destination = destinations.GetAtOrNull(drawn);
         destinations.RemoveAt(drawn);
         if (!destination) continue;
         CBaseArray sources;
-        m_doc.m_BaseArray.CollectPbySources(*destination, m_doc.m_Weather, &sources);
+        CollectPbySources(m_doc.m_BaseArray, *destination, m_doc.m_Weather, &sources);
         if (sources.GetSize() == 0) continue;
-        CBase* source = sources.ChoosePbySource(destination);
+        CBase* source = ChoosePbySource(sources, destination);
         if (!source) continue;
         if (CheckFlags[CFUSAAIROPERATION])
             FlaggedTrace(CFUSAAIROPERATION, kAirMoveChannel, "%*s☆%sへのPBY移動元%s", 2, "",
@@ -256,7 +257,7 @@ int CAlliedAirMoveThinking::ThinkAirborneOperation(LandAttackOrder& order) {
         AirMoveTrace(2, "編成部隊数オーバー空挺部隊を入れられない");
         return 0;
     }
-    CBase* airborneBase = m_doc.m_BaseArray.FindAirborneBase(target, m_doc.m_Weather);
+    CBase* airborneBase = FindAirborneBase(m_doc.m_BaseArray, target, m_doc.m_Weather);
     if (!airborneBase) return 0;
     AirMoveTraceName(2, "%*s空挺降下拠点%s", *airborneBase);
     auto organiser = std::make_unique<CAirOrganizeBase>(airborneBase);

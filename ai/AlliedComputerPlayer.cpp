@@ -2,11 +2,13 @@
 
 #include "ai/AlliedAirMoveThinking.h"
 #include "ai/AlliedAirThinking.h"
+#include "ai/AlliedBattleArea.h"
 #include "ai/AlliedFleetMovement.h"
 #include "ai/AlliedInterception.h"
 #include "ai/AlliedLandMove.h"
 #include "ai/AlliedLandThinking.h"
 #include "ai/AlliedSeaThinking.h"
+#include "ai/AlliedTurnStartProduction.h"
 
 void CAlliedComputerPlayer::BecomePoster(CTamrelDoc& doc) {
     if (!doc.m_pAlliedStepPoster) doc.m_pAlliedStepPoster = this;
@@ -64,6 +66,15 @@ int CAlliedComputerPlayer::ThinkAirborneOperation(LandAttackOrder& order) {
 int CAlliedComputerPlayer::OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) {
     CTamrelDoc* doc = Document();
     return doc ? CAlliedInterception(*doc).OrganizeAlliedInterception(raid, defender) : 0;
+}
+
+int CAlliedComputerPlayer::DecideBattleArea() {
+    CTamrelDoc* doc = Document();
+    return doc ? CAlliedBattleArea(*doc).DecideBattleArea() : 0;
+}
+
+void CAlliedComputerPlayer::RunAlliedProduction(CShipArray& completed) {
+    if (CTamrelDoc* doc = Document()) CAlliedTurnStartProduction(*doc).RunAlliedProduction(completed);
 }
 
 void CAlliedComputerPlayer::PostAlliedStep(TurnStep step, CBasePoint* force) {

@@ -40,6 +40,8 @@ public:
     int MoveUnmovedRoutes() override;
     int ThinkAirborneOperation(LandAttackOrder& order) override;
     int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) override;
+    int DecideBattleArea() override;
+    void RunAlliedProduction(CShipArray& completed) override;
 
     // The step goes to the host with the force.
     void PostAlliedStep(TurnStep step, CBasePoint* force) override;

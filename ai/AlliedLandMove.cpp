@@ -3,6 +3,7 @@
 // lets the operation phase go on.
 #include <algorithm>
 
+#include "ai/AlliedBaseQueries.h"
 #include "ai/AlliedLandMove.h"
 #include "ai/LandThinkingTrace.h"
 #include "document/TamrelDoc.h"
@@ -88,7 +89,7 @@ int CAlliedLandMove::ThinkLandMove() {
     LAND_TRACE(0, "☆陸上移動思考");
     CBaseArray sources;
     CBaseArray destinations;
-    m_doc.m_BaseArray.CollectLandAdvanceLinks(sources, destinations);
+    CollectLandAdvanceLinks(m_doc.m_BaseArray, sources, destinations);
     LAND_TRACE(2, "移動可能経路");
     if (CheckFlags[CFUSALANDOPERATION])
         for (int i = 0; i < sources.GetSize(); ++i)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ai/AlliedBaseQueries.h"
 #include "ai/AlliedContinueBattle.h"
 #include "ai/AlliedLandThinking.h"
 #include "ai/AlliedLandingThinking.h"
@@ -197,7 +198,7 @@ int CAlliedLandThinking::ThinkLandAttack(CTF* fleet) {
     if (fleet) return 0;
     LAND_TRACE(0, "☆陸戦思考");
     CBaseArray candidates;
-    m_doc.m_BaseArray.CollectAttackReadyBases(m_doc.m_Weather, &candidates);
+    CollectAttackReadyBases(m_doc.m_BaseArray, m_doc.m_Weather, &candidates);
     LAND_TRACE(2, "陸戦可能根拠地");
     TraceBases(candidates, 4);
     const bool rash = m_doc.m_SinarioHeader.m_nCpuMode == kCpuModeRash;

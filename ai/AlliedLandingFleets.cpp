@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "ai/AlliedBaseQueries.h"
 #include "ai/AlliedFleetMovement.h"
 #include "ai/AlliedLandingFleets.h"
 #include "ai/AlliedSeaThinking.h"
@@ -184,8 +185,8 @@ int ChooseTarget(const std::vector<Candidate>& candidates, CBase* areaBase) {
         CBaseArray listed;
         for (const Candidate& c : candidates)
             listed.Add(c.base);
-        if (areaBase) chosen = listed.PickRandomSectorMember(*areaBase);
-        if (chosen < 0) chosen = listed.PickRandomSectorCentre();
+        if (areaBase) chosen = PickRandomSectorMember(listed, *areaBase);
+        if (chosen < 0) chosen = PickRandomSectorCentre(listed);
         if (chosen < 0) chosen = PickIndexWhere(candidates, [](const Candidate& c) { return c.strategic; });
     } else if (r < kTypeTwoBelow) {
         FlaggedTrace(kFlag, kChannel, "%*sタイプ２", 4, "");
@@ -291,13 +292,13 @@ int CAlliedLandingFleets::DepartLandingFleet() {
     // --- the candidate targets
     std::vector<Candidate> candidates;
     CBaseArray bases;
-    m_doc.m_BaseArray.CollectSectorCentres(&bases);
+    CollectSectorCentres(m_doc.m_BaseArray, &bases);
     for (int i = 0; i < bases.GetSize(); ++i)
         AddCandidate(candidates, bases.GetAtOrNull(i), false);
     CBase* areaBase = IsBase(area) ? static_cast<CBase*>(area) : nullptr;
     if (areaBase) {
         bases.RemoveAll();
-        m_doc.m_BaseArray.CollectSectorMembers(areaBase->m_nBattleAreaNumber, &bases);
+        CollectSectorMembers(m_doc.m_BaseArray, areaBase->m_nBattleAreaNumber, &bases);
         for (int i = 0; i < bases.GetSize(); ++i)
             AddCandidate(candidates, bases.GetAtOrNull(i), false);
     }

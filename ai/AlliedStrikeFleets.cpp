@@ -4,6 +4,7 @@
 // or the damaged and the spare escorts from the front.
 #include <algorithm>
 
+#include "ai/AlliedBaseQueries.h"
 #include "ai/AlliedFleetMovement.h"
 #include "ai/AlliedSeaThinking.h"
 #include "ai/AlliedShipsAfloat.h"
@@ -73,7 +74,7 @@ int CAlliedStrikeFleets::DepartStrikeFleet() {
         return 0;
     }
     CBase* areaBase = static_cast<CBase*>(area);
-    CBase* target = m_doc.m_BaseArray.SearchTarget(*areaBase, m_doc.m_Weather);
+    CBase* target = SearchTarget(m_doc.m_BaseArray, *areaBase, m_doc.m_Weather);
     if (!target) return 0;
 
     const AlliedShipsAfloat afloat(m_doc, area);
@@ -169,7 +170,7 @@ int CAlliedStrikeFleets::DepartCarrierFleet() {
     small.PickStrongest(std::min(kGroupSmallShips, small.GetSize() - kRaidSmallShipsKept), group);
     tankers.PickStrongest(large / kLargeShipsPerTanker, group);
 
-    CBase* target = fast ? m_doc.m_BaseArray.SearchFastTarget() : m_doc.m_BaseArray.SearchSlowTarget();
+    CBase* target = fast ? SearchFastTarget(m_doc.m_BaseArray) : SearchSlowTarget(m_doc.m_BaseArray);
     if (!target) return 0;
     FlaggedTrace(kFlag, kChannel, "%*s目標%s", 4, "", target->GetDisplayName().GetString());
 
@@ -259,7 +260,7 @@ int CAlliedStrikeFleets::DepartReturnFleet() {
     CShipArray group;
     if (area) {
         CBaseArray rear;
-        m_doc.m_BaseArray.CollectReinforcementTargetsDescending(&rear);
+        CollectReinforcementTargetsDescending(m_doc.m_BaseArray, &rear);
         if (CBase* rearAnchorage = m_doc.m_BaseArray.FindByName(kRearAnchorage)) rear.Add(rearAnchorage);
         for (int i = 0; i < rear.GetSize() && !source; ++i) {
             CBase* base = rear.GetAtOrNull(i);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "ai/AlliedBaseQueries.h"
 #include "ai/AlliedFleetMovement.h"
 #include "ai/AlliedSeaThinking.h"
 #include "ai/AlliedTransferFleets.h"
@@ -322,7 +323,7 @@ int CAlliedTransferFleets::DepartSupplyFleet() {
 void CAlliedTransferFleets::CollectSupplyCandidates(CBaseArray& bases, CDWordArray& statuses) {
     bases.RemoveAll();
     statuses.RemoveAll();
-    m_doc.m_BaseArray.CollectReinforcementTargetsAscending(&bases);
+    CollectReinforcementTargetsAscending(m_doc.m_BaseArray, &bases);
     m_doc.m_SinarioHeader.MoveLostConvoyTargetsLast(bases);
     // One pass over the ships for every candidate, not one per candidate.
     const std::vector<const CBasePoint*> withTransport = m_doc.m_ShipArray.BasesWithShipOfType(kShipTypeTransport);

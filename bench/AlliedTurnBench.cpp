@@ -59,6 +59,9 @@ public:
     int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) override {
         return Time(operation, [&] { return m_player.OrganizeAlliedInterception(raid, defender); });
     }
+    // The turn start's production is not timed.
+    int DecideBattleArea() override { return m_player.DecideBattleArea(); }
+    void RunAlliedProduction(CShipArray& completed) override { m_player.RunAlliedProduction(completed); }
     bool PlanRoutePhaseFleet(CTamrelDoc& doc, CTF& fleet) override {
         return Time(route, [&] { return m_player.PlanRoutePhaseFleet(doc, fleet); });
     }

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kOperationTraceChannel = 20;
+constexpr int kMissingPlayerTraceChannel = 0;
 constexpr int kSeaSailTraceChannel = 14;
 
 constexpr const char* kActionTraces[] = {
@@ -37,6 +38,27 @@ int RunAction(IAlliedPlayer& player, int action, CTF* fleet) {
 }
 
 } // namespace
+
+int DecideBattleArea(IAlliedPlayer* player) {
+    if (player) return player->DecideBattleArea();
+    DebugTrace(kMissingPlayerTraceChannel, "連合軍のコンピュータープレイヤーがいないため戦区は決まりません");
+    return 0;
+}
+
+void RunAlliedProduction(IAlliedPlayer* player, CShipArray& completed) {
+    if (player) {
+        player->RunAlliedProduction(completed);
+        return;
+    }
+    DebugTrace(kMissingPlayerTraceChannel, "連合軍のコンピュータープレイヤーがいないため連合軍は生産しません");
+}
+
+void RunAlliedTurnStartProduction(CTamrelDoc& doc, IAlliedPlayer* player, CTamrelDoc::AlliedTurnNews& news) {
+    news.previousBattleArea = doc.m_SinarioHeader.m_pBattleArea;
+    news.battleAreaDecided = DecideBattleArea(player);
+    doc.CompleteAlliedTechnologies(news);
+    RunAlliedProduction(player, news.ships);
+}
 
 int RunAlliedActions(CTamrelDoc& doc, IAlliedPlayer& player) {
     if (doc.m_SinarioHeader.m_nCommandsLeft == 1 && player.DeployPby()) return 1;

@@ -1,12 +1,15 @@
 #pragma once
-// The order in which the Allied computer player is asked to act in one command cycle of the
-// operation phase: first over its spotted fleets one at a time in random order, then once for the
-// whole side. The thinking itself belongs to the computer player, which installs itself as an
-// IAlliedPlayer; every routine returns 1 when it started an action (it has posted the step that
-// goes on with it), else 0.
+// The order in which the Allied computer player is asked to act: at the turn start its battle
+// area and its production; in one command cycle of the operation phase first over its spotted
+// fleets one at a time in random order, then once for the whole side. The thinking itself belongs
+// to the computer player, which installs itself as an IAlliedPlayer; every routine of the
+// operation phase returns 1 when it started an action (it has posted the step that goes on with
+// it), else 0.
+#include "document/TamrelDoc.h"
+
 class CAirForce;
 class CBasePoint;
-class CTamrelDoc;
+class CShipArray;
 class CTF;
 struct LandAttackOrder;
 
@@ -30,6 +33,11 @@ public:
     // Asked by a raid's step for an Allied defender whose interception check let aircraft up: 1
     // when its interceptors rose (attached to the raid), else 0. It posts no step.
     virtual int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) = 0;
+    // The turn start's battle area: 1 when a decision was made this turn, whatever it chose.
+    virtual int DecideBattleArea() = 0;
+    // The turn start's production after the technologies, from the refits to the dated
+    // reinforcements; the new US ships the intelligence learned of go to completed.
+    virtual void RunAlliedProduction(CShipArray& completed) = 0;
 
 protected:
     ~IAlliedPlayer() = default;
@@ -48,6 +56,14 @@ constexpr int kAlliedPatternLength = 4;
 constexpr int kAlliedActionPatterns[kAlliedPatternCount][kAlliedPatternLength] = {
     {0, 1, 2, 3}, {0, 2, 1, 4}, {2, 0, 1, 4}, {2, 1, 0, 3}, {1, 2, 0, 3}, {1, 0, 2, 4},
 };
+
+// The turn start's Allied steps asked of the player. Without a player (a fault of the program) the
+// Allies decide and produce nothing, and the developer's trace says why.
+int DecideBattleArea(IAlliedPlayer* player);
+void RunAlliedProduction(IAlliedPlayer* player, CShipArray& completed);
+// The whole Allied turn start, in its fixed order (the random draws follow it): the battle area,
+// the technologies and types due, then the production.
+void RunAlliedTurnStartProduction(CTamrelDoc& doc, IAlliedPlayer* player, CTamrelDoc::AlliedTurnNews& news);
 
 // The whole computer turn of one command cycle after the board is up: the PBY first when one
 // command is left, then the fleets, then the side. 1 when an action started.

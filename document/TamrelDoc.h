@@ -423,9 +423,6 @@ public:
     void MoveBritishShipsWest();
     // The player's seven materials, both halves, at friendly bases and aboard Japanese ships.
     void CollectMaterialTotals(int out[kMaterialCount]);
-    // The Allied army mobilisation of the US mainland, China, the Soviet Union and Britain, in
-    // this order.
-    void RunAlliedArmyMobilization();
 
     // --- the player's statistics, mining and processing steps (TamrelDocProduction.cpp)
     // The player's material totals of this turn appended to the report: its newest record.
@@ -437,9 +434,10 @@ public:
     // 人造精油所), in base order; as above.
     CBaseArray* CollectFactoryBases(CBaseArray* out);
 
-    // --- the Allied turn-start production (TamrelDocAlliedProduction.cpp)
+    // --- the Allied turn start's news (TamrelDocTurnStart.cpp); the Allied production itself is the
+    // computer player's (ai/), asked through document/AlliedTurnDriver.h
 
-    // What the production tells the turn-event screen. It points into the game and owns nothing.
+    // What the turn start tells the turn-event screen. It points into the game and owns nothing.
     struct AlliedTurnNews {
         CBasePoint* previousBattleArea = nullptr;
         int battleAreaDecided = 0;
@@ -451,144 +449,8 @@ public:
         CObArray landWeaponTypes; // CCorps
         CShipArray ships;         // new US ships the intelligence learned of
     };
-    // The whole Allied turn start, in its fixed order (the random draws follow it): the battle
-    // area, the technologies and types due, refits, repairs, scenario events, the new ships,
-    // aircraft and land units and their deployment, and the dated reinforcements.
-    void RunAlliedTurnStartProduction(AlliedTurnNews& news);
     // The bazooka and the technologies and new types due this turn.
     void CompleteAlliedTechnologies(AlliedTurnNews& news);
-    // The production part of it, after the technologies: refits to the dated reinforcements; the
-    // new US ships the intelligence learned of go to completed.
-    void RunAlliedProduction(CShipArray& completed);
-    // Per cent, from the merchants of the fleets based at the coastal-shipping and the Indian
-    // Ocean countries.
-    int GetUsShippingFactor() const;
-    int GetIndianOceanFactor() const;
-    // The US-mainland bases' power of the factory type in production man-hours.
-    int GetUsIndustrialPower(int factoryType, int divisor, const ProductionTrace& trace, int indent) const;
-    // Airborne troops and their C47s flown into "ﾃﾞﾘｰ" on four fixed dates, all or nothing.
-    void RunDatedReinforcements();
-
-    // --- the battle area (TamrelDocBattleArea.cpp)
-
-    // 1 when a decision was made this turn, whatever it chose; 0 when none was due, including
-    // the call that only schedules the first one.
-    int DecideBattleArea();
-
-    // --- the Allied aircraft production (TamrelDocAlliedAirProduction.cpp)
-
-    // Every turn: US aircraft from the aircraft plants' man-hours (or the plants grow on periods
-    // 1 and 6), then the fixed Chinese, Soviet and British numbers, into the home stocks.
-    void RunAlliedAirProduction();
-    void ProduceUsAircraft();
-    // As many of the type as the man-hours pay for into the US home stock; returns the man-hours
-    // left. No type, or one that costs nothing, leaves them all.
-    int ProduceUsAircraftType(CAir* type, int manHours);
-    // The new model of the development category.
-    int ProduceNewModel(int category, int manHours);
-    // Four tenths of the man-hours are offered to the PBY; returns what is left of all of them.
-    int ProducePbyShare(int manHours);
-    // Half of the man-hours (rounded down) to the category; the rest and what it does not spend
-    // come back.
-    int ProduceHalfOf(int category, int manHours);
-    // With seven or more Pacific emergence bases lost: B36s, or twin-engine and land fighters.
-    void ProduceUsSpecialB36(CAir* b36);
-    // The aircraft plants' man-hours of all three sizes together, traced.
-    int GetUsAllPlantsPower() const;
-    void ProduceUsSpecialHeavyFighter();
-    void ProduceUsSpecialFighter();
-    void ProduceUsLargePlants();
-    void ProduceUsMediumPlants(bool heavyPriority);
-    void ProduceUsSmallPlants(bool heavyPriority);
-    // The US aircraft and of them the heavy bombers at the Allied-held bases of the Pacific,
-    // New Guinea and Australia among the Pacific emergence bases and their advance bases.
-    void CountUsPacificAircraft(int& total, int& heavy) const;
-    void ProduceChineseAircraft();
-    void ProduceSovietAircraft();
-    void ProduceBritishAircraft();
-
-    // --- the Allied aircraft deployment (TamrelDocAlliedAirDeployment.cpp)
-
-    // Every turn after the production: PBYs and US aircraft to the western bases and on to the
-    // Pacific emergence bases, Soviet, Chinese and British aircraft to their emergence bases.
-    void RunAlliedAirDeployment();
-    void DeployPbyToWesternBases();
-    // The US stock's PBYs shared over the western bases of the chosen emergence bases, which are
-    // drawn at random and removed from the list.
-    void SharePbyOverWesternBases(CBaseArray& chosen);
-    void DeployPbyToEmergenceBases();
-    void MovePbyToEmergenceBase(CBase& emergence);
-    void DeployUsAircraftToWesternBases();
-    void DeployUsAircraftToEmergenceBases();
-    void DeploySovietAircraft();
-    void DeployChineseAircraft();
-    void DeployBritishAircraft();
-    // --- the Allied army mobilisation and deployment (TamrelDocAlliedArmy.cpp)
-
-    // New land units for the home stocks of the US west coast, China, the Soviet Union and
-    // Britain: infantry by year and date, tanks from industry. On its extension turns the US
-    // mainland enlarges its tank factories. A missing home country skips its own step.
-    void MobilizeUsMainland();
-    void MobilizeChina();
-    // At war: units and tanks, ten times as many from May 1945 or after a German-Soviet peace.
-    // Neutral without the treaty: the garrisons of the neutral Soviet bases take the new models,
-    // and from May 1945 a special force is placed at one Soviet base drawn at random.
-    void MobilizeSoviet();
-    void MobilizeBritain();
-    // The stocks go out to the bases: the US stock to the western bases of the Pacific emergence
-    // bases up to their land quotas, the Soviet, Chinese and British stocks shared out over their
-    // Allied-held emergence bases in a random order. In this order.
-    void RunAlliedArmyDeployment();
-    void DeployUsArmyToWesternBases();
-    void DeploySovietArmy();
-    void DeployChineseArmy();
-    void DeployBritishArmy();
-    // --- the Allied ship construction (TamrelDocAlliedShipBuilding.cpp)
-
-    // The Allied ships counted at the start of the construction; the US schedule stops at 2,000
-    // ships in all, and the ships it builds count on.
-    struct AlliedShipCounters {
-        int total = 0;
-        int carriers = 0;
-        int escortCarriers = 0;
-        int submarines = 0;
-        int smallWarships = 0;
-        int britishCarriers = 0;
-        int britishShips = 0;
-    };
-    // The whole construction of the turn: the US schedule, the monthly US submarines and
-    // destroyers, the US merchant ships and LSTs, the British schedules and the British carriers'
-    // rotation. New US ships the intelligence learns of are appended to reports.
-    void RunAlliedShipConstruction(CShipArray& reports);
-    // Counts the Allied ships afresh and marks their pool names in use (only theirs).
-    void CountAlliedShips(AlliedShipCounters& counters);
-    void BuildUsScheduledShips(AlliedShipCounters& counters, CShipArray& reports);
-    // A due entry: a special class may give way to destroyers, submarines or a carrier of the
-    // substitute class while the US lack those. Without a name the entry stays open.
-    void BuildUsScheduledShip(AlliedShipCounters& counters, CUsaShipProduct& entry, CShipArray& reports);
-    // 1 when the entry's ship was built.
-    int BuildScheduledShip(const CUsaShipProduct& entry, CShipArray& reports);
-    // A new ship of the class at its home: a US ship on the west coast (40 %) or the east coast, any
-    // other at the British home. Named from the pool entry while it is free, else from a free name
-    // of the class; 0, with no ship, when there is none.
-    int BuildAlliedShip(int nameIndex, CClass* shipClass, CShipArray& reports);
-    // Monthly, from the capacity of two named US yards; a yard extension on some months instead.
-    void BuildUsSubmarines(CShipArray& reports);
-    void BuildUsDestroyers(CShipArray& reports);
-    // Up to n ships of the current level in place of a special schedule class, until one fails.
-    void BuildUsSubmarinesInstead(AlliedShipCounters& counters, CShipArray& reports, int n);
-    void BuildUsDestroyersInstead(AlliedShipCounters& counters, CShipArray& reports, int n);
-    // Undamaged US ships where the US fleet can use them.
-    bool HasEnoughUsDestroyers() const;
-    bool HasEnoughUsSubmarines() const;
-    bool HasEnoughUsCarriers() const;
-    // Transports, fast tankers and LSTs towards fixed numbers, at most 10 a turn.
-    void BuildUsMerchantShips();
-    // Nothing while the Japan-Britain treaty holds.
-    void BuildBritishScheduledShips(CShipArray& reports);
-    void BuildBritishSubmarines(CShipArray& reports);
-    // Unfit carriers of the Indian Ocean go home; escort carriers fill the strategic reserve.
-    void RotateBritishCarriers();
 
     // --- interception and counter-attack checks (TamrelDocAirChecks.cpp)
 

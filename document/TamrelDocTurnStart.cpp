@@ -28,7 +28,8 @@ constexpr int kBaseIntelligenceRate = 30;
 constexpr int kIntelligencePerEmergenceBase = 5;
 constexpr int kMaxIntelligenceRate = 100;
 
-constexpr int kLandProductChannel = kArmyMobilizationTrace.channel;
+// The bazooka comes into service on this date.
+constexpr CTurnDate kBazookaDate{1942, 10, 1};
 constexpr int kShipProductChannel = kShipConstructionTrace.channel;
 
 // Ten turns after Attu has fallen, the ships of the further home country head for the Pacific.
@@ -245,12 +246,15 @@ void CTamrelDoc::CollectMaterialTotals(int out[kMaterialCount]) {
         out[k] = static_cast<int>(std::clamp<long long>(totals[k], INT_MIN, INT_MAX));
 }
 
-void CTamrelDoc::RunAlliedArmyMobilization() {
-    const bool traced = CheckFlags[CFUSALANDPRODUCT] != 0;
-    if (traced) DebugTrace(kLandProductChannel, nullptr, "連合軍陸軍生産");
-    MobilizeUsMainland();
-    MobilizeChina();
-    MobilizeSoviet();
-    if (traced) DebugTraceRefresh(kLandProductChannel);
-    MobilizeBritain();
+void CTamrelDoc::CompleteAlliedTechnologies(AlliedTurnNews& news) {
+    CSinarioHeader& header = m_SinarioHeader;
+    const int turn = header.m_nTurn;
+    const int rate = header.m_nIntelligenceRate;
+    if (turn == kBazookaDate.GetTurn()) {
+        header.m_bBazooka = 1;
+        news.bazookaReported = RandomBelow(100) < rate ? 1 : 0;
+    }
+    m_Technology.CompleteAlliedTechnologies(header, news.technologyGroups, news.technologyItems);
+    m_AirArray.IntroduceNewModels(news.aircraftTypes, turn, rate);
+    m_CorpsArray.UpdateForeignDevelopment(news.landWeaponTypes, turn, rate);
 }

@@ -74,29 +74,29 @@ constexpr ProductionTrace kBattleAreaTrace{CFUSATACTICALTURN, 17};
 //                                        CTamrelDoc::CompleteAlliedTechnologies
 //   CAirArray::IntroduceNewTypes         CAirArray::IntroduceNewModels
 //   CCorpsArray::IntroduceNewTypes       CCorpsArray::UpdateForeignDevelopment
-//   CTamrelDoc::MobilizeUssr             CTamrelDoc::MobilizeSoviet
+//   CTamrelDoc::MobilizeUssr             CAlliedArmy::MobilizeSoviet
 //   CBase::AddSovietSpecialForce         CBase::AddSpecialDeployment
 //   CBaseArray::CollectSovietDeploymentBases
-//                                        CBaseArray::CollectSovietReinforcementBases
+//                                        CollectSovietReinforcementBases (ai/AlliedBaseQueries.h)
 //   CBaseArray::RemoveUnconnected        CBaseArray::RemoveBasesWithoutNeighbours
 //   CTamrelDoc::GetFleetsAtBase          CTamrelDoc::GetFleetsAtBase; the merchants of the fleets
 //                                        based at a country: CTamrelDoc::CountMerchantsOfFleetsAt
 //   CBaseArray::IndustrialPower on the US-mainland bases
-//                                        CTamrelDoc::GetUsIndustrialPower
-//   the turn-event screen's production   CTamrelDoc::RunAlliedTurnStartProduction
+//                                        CAlliedTurnStartProduction::GetUsIndustrialPower
+//   the turn-event screen's production   RunAlliedTurnStartProduction (document/AlliedTurnDriver.h)
 //   CBaseArray::CountLostPacificEmergenceBases
 //                                        CBaseArray::CountEmergence1NotAllied
-//   CBaseArray::EmergenceBasesHavePby    CBaseArray::AllEmergence1PbyFull
-//   CBaseArray::RelayBasesHavePby        CBaseArray::AllPbyRelaysFull
-//   CBaseArray::GetPbyQuota              CBaseArray::GetPbyRequirement
-//   CBaseArray::CollectPacificAirArea    gathered in CTamrelDoc::CountUsPacificAircraft
+//   CBaseArray::EmergenceBasesHavePby    AllEmergence1PbyFull (ai/AlliedBaseQueries.h)
+//   CBaseArray::RelayBasesHavePby        AllPbyRelaysFull
+//   CBaseArray::GetPbyQuota              GetPbyRequirement
+//   CBaseArray::CollectPacificAirArea    gathered in CAlliedAirProduction::CountUsPacificAircraft
 //   CCountryArray::CountPbyStock         CCountryArray::GetPbyStockTotal
 //   CAirList::UpgradeSovietModels        CAirList::UpgradeSovietTypes
 //   CCountryAir::RemoveOldModels         CCountryAir::RemoveNonNewTypes
 //   CCountryAir::SortByRange             CCountryAir::SortByMoveRange
 //   CCountryAir::CountNewFighters, CountNewBombers
 //                                        CCountryAir::GetNewFighterStock, GetNewBomberStock
-//   half of the man-hours to a category  CTamrelDoc::ProduceHalfOf
+//   half of the man-hours to a category  CAlliedAirProduction::ProduceHalfOf
 //   CShipArray::CollectAlliedShipsAtHome CShipArray::SelectAlliedPacificShips
 //   CClass::m_bEscortLargeShip           CClass::m_bLargeEscort
 //   CClass::m_nDestroyerLevel, m_nSubmarineLevel

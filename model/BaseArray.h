@@ -125,46 +125,19 @@ public:
     void CollectAircraftHolders(const CAir* type, CBaseArray& bases, CDWordArray& notMoved, CDWordArray& moved) const;
     void CollectCorpsHolders(const CCorps* type, CBaseArray& bases, CDWordArray& notMoved, CDWordArray& moved) const;
 
-    // --- the Allied computer player's air deployment (BaseArrayAllied.cpp). PBY counts are both
-    // halves of the first flying-boat slot.
-    bool AllEmergence1PbyFull() const;
-    bool AllPbyRelaysFull() const;
-    int CountAlliedPby() const;
-    int GetPbyRequirement() const;
-    CBaseArray* CollectPbyShortBases(const CWeather& weather, CBaseArray* out) const;
-    // Every base is a candidate, the target too: ChoosePbySource drops it.
-    CBaseArray* CollectPbySources(const CBase& target, const CWeather& weather, CBaseArray* out) const;
-    // Over this list of candidates, from which the target is removed (never deleted).
-    CBase* ChoosePbySource(CBase* target);
-    // Over this list, in order.
-    CBase* FindAirborneBase(const CBasePoint& target, const CWeather& weather) const;
+    // --- the Allied airfields in reach and the air advance networks (BaseArrayAllied.cpp); the
+    // Allied computer player's own queries over the bases are in ai/AlliedBaseQueries.h
     CBaseArray* CollectAlliedAirfieldsInReach(const CBasePoint& object, const CWeather& weather, CBaseArray* out) const;
     CBaseArray* CollectAirAdvanceNetwork(CBaseArray* out) const;
     CBaseArray* CollectAdvanceRouteBases(bool alliedOnly, CBaseArray* out) const;
-    void CollectAlliedAdvanceLinks(CBaseArray& from, CBaseArray& to) const;
 
-    // --- Allied land operations and construction
-    // Empties out first.
-    CBaseArray* CollectAttackReadyBases(const CWeather& weather, CBaseArray* out) const;
-    void CollectLandAdvanceLinks(CBaseArray& from, CBaseArray& to) const;
-    CBaseArray* CollectSovietReinforcementBases(CBaseArray* out) const;
+    // --- Allied construction
     // levels becomes one level (1-5) per base, in step with the array.
     void AssignConstructionLevels(CDWordArray& levels) const;
     void ThinkConstruction(const CWeather& weather);
     void ThinkWestCoastConstruction(const CWeather& weather);
 
-    // --- Allied sea operations
-    CBaseArray* CollectSectorCentres(CBaseArray* out) const;
-    CBaseArray* CollectSectorMembers(int sectorNumber, CBaseArray* out) const;
-    CBaseArray* CollectFleetInterceptionBases(CBaseArray* out, bool withoutCentres) const;
-    // Indices into this list; -1 when nothing qualifies.
-    int PickRandomSectorMember(const CBase& base) const;
-    int PickRandomSectorCentre() const;
-    CBaseArray* CollectReinforcementTargetsAscending(CBaseArray* out) const;
-    CBaseArray* CollectReinforcementTargetsDescending(CBaseArray* out) const;
-    CBase* SearchTarget(const CBase& base, const CWeather& weather) const;
-    CBase* SearchFastTarget() const;
-    CBase* SearchSlowTarget() const;
+    // --- reconnaissance targets and the Allied repairs
     CBaseArray* CollectReconTargets(const CBasePoint& object, int rangeKm, const CWeather& weather,
                                     CBaseArray* out) const;
     // ships: the document's ship array.

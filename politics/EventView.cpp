@@ -6,6 +6,7 @@
 #include "core/CheckFlags.h"
 #include "core/Notice.h"
 #include "core/TurnSteps.h"
+#include "document/AlliedTurnDriver.h"
 #include "industry/Technology.h"
 #include "info/HistoryTextReader.h"
 #include "model/Air.h"
@@ -20,6 +21,7 @@
 #include "platform/WinApp.h"
 #include "politics/EventLayout.h"
 #include "politics/TurnEventRules.h"
+#include "shell/FrameAccess.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNCREATE(CEventView, CStepScreenView)
@@ -154,7 +156,7 @@ bool CEventView::ShowIntelligenceRumour() {
     if (!doc || m_bDecided) return false;
     m_bDecided = true;
     const CBasePoint* previous = doc->m_SinarioHeader.m_pBattleArea;
-    const int decided = doc->DecideBattleArea();
+    const int decided = DecideBattleArea(AlliedPlayer());
     const CString text = TurnEvents::DrawIntelligenceRumour(*doc, previous, decided);
     if (text.IsEmpty()) return false;
     m_bEventShown = TRUE;
@@ -226,11 +228,13 @@ bool CEventView::ShowNewLandWeapon() {
     return true;
 }
 
+IAlliedPlayer* CEventView::AlliedPlayer() { return GetFrameAlliedPlayer(); }
+
 void CEventView::RunAlliedProduction() {
     CTamrelDoc* doc = Doc();
     if (!doc || m_nProductionRuns > 0) return;
     ++m_nProductionRuns;
-    doc->RunAlliedProduction(m_news.ships);
+    ::RunAlliedProduction(AlliedPlayer(), m_news.ships);
 }
 
 bool CEventView::ShowNewShip() {
@@ -243,8 +247,7 @@ bool CEventView::ShowNewShip() {
     CString name;
     ship->GetNameWithType(name);
     CString line;
-    line.Format("米軍は%s型%sを", static_cast<const char*>(ship->m_pClass->m_strName),
-                static_cast<const char*>(name));
+    line.Format("米軍は%s型%sを", static_cast<const char*>(ship->m_pClass->m_strName), static_cast<const char*>(name));
     m_page.Lines().AddLine(line);
     m_page.Lines().AddLine("完成させた模様です");
     m_nPage = kPageShip;

@@ -15,6 +15,8 @@
 #include "shell/PageWindow.h"
 #include "shell/StepScreenView.h"
 
+class IAlliedPlayer;
+
 class CEventView : public CStepScreenView {
     DECLARE_DYNCREATE(CEventView)
 public:
@@ -80,6 +82,8 @@ private:
     bool ShowNewAircraft();
     bool ShowNewLandWeapon();
     void RunAlliedProduction();
+    // The frame's Allied computer player; null without a frame or a player.
+    static IAlliedPlayer* AlliedPlayer();
     bool ShowNewShip();
     bool ShowEuropeDispatch();
     bool ShowStatement(int statement);

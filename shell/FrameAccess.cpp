@@ -8,3 +8,8 @@ CTamrelDoc* GetFrameDocument() {
     CMainFrame* frame = GetMainFrame();
     return frame ? frame->GetTamrelDoc() : nullptr;
 }
+
+IAlliedPlayer* GetFrameAlliedPlayer() {
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->m_pAlliedPlayer : nullptr;
+}

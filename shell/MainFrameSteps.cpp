@@ -200,7 +200,7 @@ public:
         // screen runs the production here and drops its news.
         if (!HasScreen(ScreenKind::Event)) {
             CTamrelDoc::AlliedTurnNews news;
-            doc.RunAlliedTurnStartProduction(news);
+            RunAlliedTurnStartProduction(doc, frame.m_pAlliedPlayer, news);
         }
         Screen(frame, ScreenKind::Event, TurnStep::Diplomacy,
                [&] { frame.SwitchToEventView(); });

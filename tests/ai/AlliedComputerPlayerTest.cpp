@@ -53,6 +53,7 @@ TEST(AlliedComputerPlayerTest, WithoutADocumentNoDecisionIsMade) {
         {"land move", [](CAlliedComputerPlayer& p, LandAttackOrder&) { return p.ThinkLandMove(); }},
         {"routes", [](CAlliedComputerPlayer& p, LandAttackOrder&) { return p.MoveUnmovedRoutes(); }},
         {"airborne", [](CAlliedComputerPlayer& p, LandAttackOrder& o) { return p.ThinkAirborneOperation(o); }},
+        {"battle area", [](CAlliedComputerPlayer& p, LandAttackOrder&) { return p.DecideBattleArea(); }},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.ask(player, order), 0) << c.what;

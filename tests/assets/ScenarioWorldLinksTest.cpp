@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ai/AlliedBaseQueries.h"
 #include "document/TamrelDoc.h"
 #include "model/Base.h"
 #include "model/BaseArray.h"
@@ -51,15 +52,15 @@ TEST_P(ScenarioWorldLinksTest, EveryRoadIsOneRoadFromBothEnds) {
 // Allied), the fast carriers find a Japanese-held centre to raid, and the supply fleets' upward walk
 // over the levels finds every level.
 TEST_P(ScenarioWorldLinksTest, TheAlliedSearchesFindTheirTargetsOnTheOpeningDay) {
-    const CBase* slow = Bases().SearchSlowTarget();
+    const CBase* slow = SearchSlowTarget(Bases());
     ASSERT_NE(slow, nullptr);
     EXPECT_EQ(NameOf(slow), Utf8(u8"ﾒｼﾞｭﾛ"));
-    EXPECT_NE(Bases().SearchFastTarget(), nullptr);
+    EXPECT_NE(SearchFastTarget(Bases()), nullptr);
     int top = 0;
     for (int i = 0; i < Bases().GetSize(); ++i)
         top = std::max(top, Bases().GetAtOrNull(i)->m_nReinforceLevel);
     CBaseArray targets;
-    Bases().CollectReinforcementTargetsAscending(&targets);
+    CollectReinforcementTargetsAscending(Bases(), &targets);
     EXPECT_EQ(targets.GetSize(), top);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/WorldInvariants.h"
+#include "document/AlliedTurnDriver.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -30,6 +31,7 @@
 #include "tests/assets/AssetFiles.h"
 #include "tests/assets/ScenarioFiles.h"
 #include "tests/assets/ScenarioWorldFixture.h"
+#include "tests/support/DocumentAlliedPlayer.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/TempFolder.h"
 
@@ -109,8 +111,11 @@ private:
 
         // The turn events: the battle area, the technologies and types due, the Allied ship
         // steps and the production.
-        CTamrelDoc::AlliedTurnNews news;
-        doc.RunAlliedTurnStartProduction(news);
+        {
+            DocumentAlliedPlayer allies(doc);
+            CTamrelDoc::AlliedTurnNews news;
+            RunAlliedTurnStartProduction(doc, &allies.player, news);
+        }
 
         // The statistics step.
         int totals[kMaterialCount] = {};

@@ -9,7 +9,9 @@
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/TF.h"
+#include "model/TurnDate.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TraceCapture.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ public:
     bool PlanRoutePhaseFleet(CTamrelDoc&, CTF& fleet) override { return Ask("route", &fleet) != 0; }
     int ThinkAirborneOperation(LandAttackOrder&) override { return Ask("airborne", nullptr); }
     int OrganizeAlliedInterception(CAirForce&, CBasePoint&) override { return Ask("intercept", nullptr); }
+    int DecideBattleArea() override { return Ask("battlearea", nullptr); }
+    void RunAlliedProduction(CShipArray&) override { Ask("production", nullptr); }
 
     int Ask(const std::string& what, CTF* fleet) {
         const std::string call = fleet ? what + ":" + fleet->m_strName.GetString() : what;
@@ -80,6 +84,33 @@ TEST(AlliedTurnDriverTest, PatternTableHoldsSixRowsOfTheThreeThinkingsAndOneMove
     }
     EXPECT_EQ(kAlliedActionPatterns[2][0], 2);
     EXPECT_EQ(kAlliedActionPatterns[5][3], 4);
+}
+
+// The turn start asks the player for the battle area, completes the technologies itself, then asks
+// for the production. Without a player nothing is decided or produced and the developer's trace
+// says so for each step; the technologies still come.
+TEST(AlliedTurnDriverTest, TheTurnStartAsksForTheBattleAreaAndTheProductionAroundTheTechnologies) {
+    CTamrelDoc doc;
+    CSinarioHeader& header = doc.m_SinarioHeader;
+    header.m_nTurn = DateToTurn(1942, 10, 1); // the bazooka's date
+    RecordingPlayer player;
+    player.m_starts = "battlearea";
+    CTamrelDoc::AlliedTurnNews news;
+    RunAlliedTurnStartProduction(doc, &player, news);
+    EXPECT_EQ(player.m_calls, (std::vector<std::string>{"battlearea", "production"}));
+    EXPECT_EQ(news.battleAreaDecided, 1);
+    EXPECT_EQ(header.m_bBazooka, 1);
+
+    header.m_bBazooka = 0;
+    CTamrelDoc::AlliedTurnNews alone;
+    TraceCapture traces;
+    RunAlliedTurnStartProduction(doc, nullptr, alone);
+    EXPECT_EQ(alone.battleAreaDecided, 0);
+    EXPECT_EQ(header.m_bBazooka, 1) << "the technologies are the document's";
+    int told = 0;
+    for (const CapturedTrace& record : traces.Records())
+        if (record.text && record.text->find("コンピュータープレイヤーがいない") != std::string::npos) ++told;
+    EXPECT_EQ(told, 2);
 }
 
 TEST(AlliedTurnDriverTest, PbyGoesFirstWithOneCommandLeft) {

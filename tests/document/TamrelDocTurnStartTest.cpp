@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/AlliedArmy.h"
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
@@ -478,12 +479,12 @@ TEST_F(TamrelDocTurnStartTest, ArmyMobilizationRunsTheRegionsInOrderInsideItsTra
     header.m_nTurn = DateToTurn(1943, 4, 1);
     {
         TraceCapture traces;
-        m_doc.RunAlliedArmyMobilization();
+        CAlliedArmy(m_doc).RunAlliedArmyMobilization();
         EXPECT_TRUE(traces.Records().empty());
     }
     TraceCapture traces;
     const ScopedCheckFlag flag(CFUSALANDPRODUCT);
-    m_doc.RunAlliedArmyMobilization();
+    CAlliedArmy(m_doc).RunAlliedArmyMobilization();
     std::vector<std::string> steps;
     for (const std::string& line : Described(traces))
         if (line.find("☆") != std::string::npos || line.find("refresh") != std::string::npos ||
@@ -510,7 +511,7 @@ TEST_F(TamrelDocTurnStartTest, ArmyMobilizationFillsTheFourHomeStocks) {
         const CCountryCorps& corps = Country(country)->m_Corps;
         return corps.GetCount(corps.FindType(types.GetAtOrNull(kind)));
     };
-    m_doc.RunAlliedArmyMobilization();
+    CAlliedArmy(m_doc).RunAlliedArmyMobilization();
     // 1943: US 20 garrison units; China 30 attack units and 50 security units; the Soviet Union 30
     // attack units; Britain 30 attack units and 30 garrison units.
     EXPECT_EQ(stock(0, 1), 20);

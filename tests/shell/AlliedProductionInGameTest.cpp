@@ -1,5 +1,6 @@
-// Ten turns of scenario 1 in the whole program, headless: the Allied turn-start production runs at
-// every turn start, decides the battle area on its turn and leaves the world whole.
+// Ten turns of scenario 1 in the whole program, headless, with the Allied computer player installed
+// as the program installs it: its turn-start production runs at every turn start, decides the
+// battle area on its turn and leaves the world whole.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -26,7 +27,8 @@ AlliedAircraft CountAlliedAircraft(const CTamrelDoc& doc) {
     AlliedAircraft count;
     for (int i = 0; i < doc.m_CountryArray.GetSize(); ++i) {
         const CCountryAir& stock = doc.m_CountryArray.GetAtOrNull(i)->m_Air;
-        for (int j = 0; j < stock.GetSize(); ++j) count.inStock += stock.GetCount(j);
+        for (int j = 0; j < stock.GetSize(); ++j)
+            count.inStock += stock.GetCount(j);
     }
     for (const CBaseArray* bases : {&doc.m_BaseArray, &doc.m_UsMainlandBaseArray}) {
         for (int i = 0; i < bases->GetSize(); ++i) {
@@ -50,7 +52,8 @@ AlliedArmyCount CountAlliedArmy(CTamrelDoc& doc) {
     AlliedArmyCount count;
     for (int id : {kUsHomeCountry, kBritishHomeCountry, kSovietHomeCountry, kChineseHomeCountry}) {
         const CCountryCorps& stock = doc.m_CountryArray.GetAtOrNull(id)->m_Corps;
-        for (int i = 0; i < stock.GetSize(); ++i) count.stocks += stock.GetCount(i);
+        for (int i = 0; i < stock.GetSize(); ++i)
+            count.stocks += stock.GetCount(i);
     }
     for (int i = 0; i < doc.m_BaseArray.GetSize(); ++i) {
         const CBase* base = doc.m_BaseArray.GetAtOrNull(i);
@@ -67,7 +70,7 @@ std::set<const CShip*> ShipsOf(const CShipArray& ships) {
 }
 
 TEST_F(AlliedProductionInGameTest, TenTurnsDecideTheBattleAreaAndKeepTheWorldWhole) {
-    ASSERT_TRUE(StartOpeningGame());
+    ASSERT_TRUE(StartOpeningGameWithComputerPlayer());
     const CSinarioHeader& header = Doc().m_SinarioHeader;
     // The first turn start scheduled the first decision for period 8 of December 1941.
     EXPECT_EQ(header.m_nBattleAreaTurn, DateToTurn(1941, 12, 8));
@@ -101,7 +104,7 @@ TEST_F(AlliedProductionInGameTest, TenTurnsDecideTheBattleAreaAndKeepTheWorldWho
 }
 
 TEST_F(AlliedProductionInGameTest, TenTurnsBuildAlliedAircraftAndSendThemToTheBases) {
-    ASSERT_TRUE(StartOpeningGame());
+    ASSERT_TRUE(StartOpeningGameWithComputerPlayer());
     const AlliedAircraft before = CountAlliedAircraft(Doc());
     const CPlayDriver::Outcome outcome = driver->PlayTurns(10);
     ASSERT_EQ(outcome.turnsPlayed, 10) << outcome.Describe();
@@ -116,7 +119,7 @@ TEST_F(AlliedProductionInGameTest, TenTurnsBuildAlliedAircraftAndSendThemToTheBa
 }
 
 TEST_F(AlliedProductionInGameTest, TenTurnsMobiliseAndDeployTheAlliedArmy) {
-    ASSERT_TRUE(StartOpeningGame());
+    ASSERT_TRUE(StartOpeningGameWithComputerPlayer());
     const AlliedArmyCount before = CountAlliedArmy(Doc());
     const CPlayDriver::Outcome outcome = driver->PlayTurns(10);
     ASSERT_EQ(outcome.turnsPlayed, 10) << outcome.Describe();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "air/AirForce.h"
@@ -51,6 +52,7 @@
 #include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
 #include "tests/shell/RouteAtSea.h"
+#include "tests/support/AlliedTurnStartPlayer.h"
 #include "tests/support/CarrierFleet.h"
 #include "tests/support/GameInProgress.h"
 #include "tests/support/ModalStep.h"
@@ -131,7 +133,27 @@ protected:
         CBombingForceView::s_pfnTargetDialog = m_previousRunner;
         OptionAnimationSkipEffect = m_skipEffect;
         OptionAnimationSkipShipDamage = m_skipDamage;
+        if (m_allies && app.Frame()) {
+            app.Frame()->m_pAlliedPlayer = nullptr;
+            if (CTamrelDoc* doc = app.Frame()->GetTamrelDoc()) doc->m_pAlliedStepPoster = nullptr;
+        }
     }
+
+    // The opening game of scenario 1 against a passive Allied side in the world its turn start
+    // makes (tests/support/AlliedTurnStartPlayer.h), installed before the first turn starts.
+    bool StartOpeningGameWithAlliedTurnStart() {
+        LinkProgramFolder(m_built, app.folder.Path());
+        if (!app.Start()) return false;
+        m_allies.emplace(*app.Frame());
+        app.Frame()->m_pAlliedPlayer = &*m_allies;
+        driver.emplace(app.H());
+        if (!driver->StartScenario(kOpeningScenario, 7)) {
+            ADD_FAILURE() << driver->LastStop();
+            return false;
+        }
+        return true;
+    }
+    std::optional<AlliedTurnStartPlayer> m_allies;
 
     // The fleet's mission dialog: the carrier's slots that carry bombs ask for count each, OK.
     void OrderBombers(CShip* carrier, int count) {
@@ -233,7 +255,7 @@ protected:
 
     int m_ordered = 0;
     int m_orderedMission = -1;
-    CTF* m_watched = nullptr;     // the fleet whose place the mission dialog notes
+    CTF* m_watched = nullptr; // the fleet whose place the mission dialog notes
     CPoint m_orderedWhileAt{-1, -1};
     int m_landings = 0;
 
@@ -244,7 +266,8 @@ private:
 };
 
 TEST_F(CarrierRaidInGameTest, ACarrierFleetsDayRaidFliesStrikesTheAlliedFleetAndLandsOnItsCarriers) {
-    ASSERT_TRUE(StartOpeningGame());
+    // A passive Allied side in the world its turn start makes.
+    ASSERT_TRUE(StartOpeningGameWithAlliedTurnStart());
     ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
     const CarrierFleet found = FindCarrierFleet(Doc(), 4);
     ASSERT_NE(found.fleet, nullptr) << "scenario 1 has a Japanese fleet with a working carrier";

@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/AlliedPlayerInstall.h"
 #include "air/AirMissionCodes.h"
 #include "air/AirOrganize.h"
+#include "app/AlliedPlayerInstall.h"
 #include "core/TurnSteps.h"
 #include "document/AirMissionOrder.h"
 #include "document/AlliedTurnDriver.h"
@@ -91,6 +91,8 @@ public:
     int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) override {
         return m_player->OrganizeAlliedInterception(raid, defender);
     }
+    int DecideBattleArea() override { return m_player->DecideBattleArea(); }
+    void RunAlliedProduction(CShipArray& completed) override { m_player->RunAlliedProduction(completed); }
     int ThinkLandMove() override {
         const std::map<CBase*, int> before = Garrisons();
         const int answer = m_player->ThinkLandMove();

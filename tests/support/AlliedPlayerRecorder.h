@@ -20,16 +20,24 @@ class AlliedPlayerRecorder : public IAlliedPlayer {
 public:
     explicit AlliedPlayerRecorder(IAlliedPlayer* wrapped = nullptr) : m_wrapped(wrapped) {}
 
-    int DeployPby() override { return Ask("pby", [](IAlliedPlayer& p) { return p.DeployPby(); }); }
+    int DeployPby() override {
+        return Ask("pby", [](IAlliedPlayer& p) { return p.DeployPby(); });
+    }
     int ThinkLandBattle(CTF* fleet) override {
         return Ask("land", [fleet](IAlliedPlayer& p) { return p.ThinkLandBattle(fleet); });
     }
     int ThinkAirOperation(CTF* fleet) override {
         return Ask("air", [fleet](IAlliedPlayer& p) { return p.ThinkAirOperation(fleet); });
     }
-    int ThinkSea(CTF* fleet) override { return Ask("sea", [fleet](IAlliedPlayer& p) { return p.ThinkSea(fleet); }); }
-    int ThinkAirMove() override { return Ask("airmove", [](IAlliedPlayer& p) { return p.ThinkAirMove(); }); }
-    int ThinkLandMove() override { return Ask("landmove", [](IAlliedPlayer& p) { return p.ThinkLandMove(); }); }
+    int ThinkSea(CTF* fleet) override {
+        return Ask("sea", [fleet](IAlliedPlayer& p) { return p.ThinkSea(fleet); });
+    }
+    int ThinkAirMove() override {
+        return Ask("airmove", [](IAlliedPlayer& p) { return p.ThinkAirMove(); });
+    }
+    int ThinkLandMove() override {
+        return Ask("landmove", [](IAlliedPlayer& p) { return p.ThinkLandMove(); });
+    }
     int MoveUnmovedRoutes() override {
         return Ask("routes", [](IAlliedPlayer& p) { return p.MoveUnmovedRoutes(); });
     }
@@ -42,6 +50,13 @@ public:
     }
     int OrganizeAlliedInterception(CAirForce& raid, CBasePoint& defender) override {
         return Ask("intercept", [&](IAlliedPlayer& p) { return p.OrganizeAlliedInterception(raid, defender); });
+    }
+
+    // The turn start's questions go on to the player unrecorded; without one nothing is decided or
+    // produced.
+    int DecideBattleArea() override { return m_wrapped ? m_wrapped->DecideBattleArea() : 0; }
+    void RunAlliedProduction(CShipArray& completed) override {
+        if (m_wrapped) m_wrapped->RunAlliedProduction(completed);
     }
 
     int Count(const std::string& what) const { return static_cast<int>(std::count(calls.begin(), calls.end(), what)); }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AlliedPlayerInstall.h"
 #include "app/GameScreens.h"
 #include "app/PlayDriver.h"
 #include "document/TamrelDoc.h"
@@ -65,17 +66,37 @@ protected:
     ~GameInProgressTest() override {
         if (HasFailure())
             app.H().SaveCanvasPng(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        if (m_computerPlayer) {
+            if (app.Frame()) {
+                app.Frame()->m_pAlliedPlayer = nullptr;
+                if (CTamrelDoc* doc = app.Frame()->GetTamrelDoc()) doc->m_pAlliedStepPoster = nullptr;
+            }
+            UninstallAlliedComputerPlayer();
+        }
     }
 
     // Starts the program and a new game of the scenario, played to its first turn as the player
     // meets it. False when the built scenario is missing or the game never gets there.
     bool StartOpeningGame(int scenario = kOpeningScenario, unsigned int seed = 7) {
+        return StartGame(scenario, seed, false);
+    }
+    // The same with the Allied computer player installed as the program installs it, before the
+    // first turn starts; it is taken out when the test ends.
+    bool StartOpeningGameWithComputerPlayer(int scenario = kOpeningScenario, unsigned int seed = 7) {
+        return StartGame(scenario, seed, true);
+    }
+
+    bool StartGame(int scenario, unsigned int seed, bool computerPlayer) {
         if (!std::filesystem::exists(m_built / ("kvrsnr" + std::to_string(scenario) + ".snr"))) {
             ADD_FAILURE() << "build the assets first";
             return false;
         }
         LinkProgramFolder(m_built, app.folder.Path());
         if (!app.Start()) return false;
+        if (computerPlayer) {
+            InstallAlliedComputerPlayer(*app.Frame());
+            m_computerPlayer = true;
+        }
         driver.emplace(app.H());
         if (!driver->StartScenario(scenario, seed)) {
             ADD_FAILURE() << driver->LastStop();
@@ -127,4 +148,7 @@ protected:
     InstalledGame game;
     AppStart app;
     std::optional<CPlayDriver> driver;
+
+private:
+    bool m_computerPlayer = false;
 };

@@ -1,13 +1,15 @@
 // The Allied battle area: about every ten turns the computer player looks at the sectors of the
 // map and picks the first one that is contested, or falls back to its home country. A move from
 // one sector to another passes one period at home.
+#include "ai/AlliedBattleArea.h"
+
 #include <algorithm>
 #include <vector>
 
+#include "ai/AlliedBaseQueries.h"
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "core/FlaggedTrace.h"
-#include "document/TamrelDoc.h"
 #include "model/AlliedProduction.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -19,11 +21,15 @@ namespace {
 // The period of the month of the first decision, by scenario number; 0: never decided.
 int FirstDecisionPeriod(int scenario) {
     switch (scenario) {
-    case 1: return 8;
+    case 1:
+        return 8;
     case 2:
-    case 3: return 1;
-    case 4: return 9;
-    default: return 0;
+    case 3:
+        return 1;
+    case 4:
+        return 9;
+    default:
+        return 0;
     }
 }
 
@@ -33,12 +39,12 @@ constexpr int kDecisionInterval = 9;
 constexpr int kDecisionSpreadDraw = 30;
 
 // A sector's ownership (state 1) and mobility (state 2).
-constexpr int kSectorStable = 0;   // 安定状態: nothing of it is Japanese
+constexpr int kSectorStable = 0;    // 安定状態: nothing of it is Japanese
 constexpr int kSectorContested = 1; // 激戦戦区: a member is Japanese
-constexpr int kSectorHostile = 2;  // 敵性戦区: the centre is Japanese
+constexpr int kSectorHostile = 2;   // 敵性戦区: the centre is Japanese
 constexpr const char* kOwnershipNames[] = {"安定状態", "激戦戦区", "敵性戦区"};
-constexpr int kSectorFixed = 0;  // 固定状態
-constexpr int kSectorFluid = 1;  // 流動状態: a member not Allied is weakly held
+constexpr int kSectorFixed = 0; // 固定状態
+constexpr int kSectorFluid = 1; // 流動状態: a member not Allied is weakly held
 constexpr const char* kMobilityNames[] = {"固定状態", "流動状態"};
 
 constexpr int kFlag = kBattleAreaTrace.flag;
@@ -53,18 +59,17 @@ struct Sector {
 CString NameOf(CBasePoint* point) { return point ? point->GetDisplayName() : CString("なし"); }
 
 Sector JudgeSector(CBase& centre, const CBaseArray& bases) {
-    FlaggedTrace(kFlag, kChannel, "%*s%s エリア%d", 2, "",
-                 centre.GetDisplayName().GetString(), centre.m_nBattleAreaNumber);
+    FlaggedTrace(kFlag, kChannel, "%*s%s エリア%d", 2, "", centre.GetDisplayName().GetString(),
+                 centre.m_nBattleAreaNumber);
     CBaseArray members;
-    bases.CollectSectorMembers(centre.m_nBattleAreaNumber, &members);
+    CollectSectorMembers(bases, centre.m_nBattleAreaNumber, &members);
     FlaggedTrace(kFlag, kChannel, "%*s所属根拠地", 4, "");
     Sector sector{&centre, kSectorStable, kSectorFixed};
     bool japaneseMember = false;
     for (int i = 0; i < members.GetSize(); ++i) {
         CBase* member = members.GetAtOrNull(i);
         if (!member) continue;
-        FlaggedTrace(kFlag, kChannel, "%*s%s", 4, "",
-                     member->GetDisplayName().GetString());
+        FlaggedTrace(kFlag, kChannel, "%*s%s", 4, "", member->GetDisplayName().GetString());
         if (member->IsJapanese()) japaneseMember = true;
         if (sector.mobility == kSectorFixed && !member->IsAllied() && IsWeaklyHeldAgainstLanding(*member))
             sector.mobility = kSectorFluid;
@@ -75,8 +80,8 @@ Sector JudgeSector(CBase& centre, const CBaseArray& bases) {
 
 } // namespace
 
-int CTamrelDoc::DecideBattleArea() {
-    CSinarioHeader& header = m_SinarioHeader;
+int CAlliedBattleArea::DecideBattleArea() {
+    CSinarioHeader& header = m_doc.m_SinarioHeader;
     const int turn = header.m_nTurn;
     if (CheckFlags[kFlag]) {
         CString date;
@@ -103,7 +108,7 @@ int CTamrelDoc::DecideBattleArea() {
     FlaggedTrace(kFlag, kChannel, "%*s次回ターン%d", 2, "", header.m_nBattleAreaTurn);
 
     CBaseArray centres;
-    m_BaseArray.CollectSectorCentres(&centres);
+    CollectSectorCentres(m_doc.m_BaseArray, &centres);
     std::vector<CBase*> ordered;
     for (int i = 0; i < centres.GetSize(); ++i)
         if (CBase* centre = centres.GetAtOrNull(i)) ordered.push_back(centre);
@@ -111,7 +116,8 @@ int CTamrelDoc::DecideBattleArea() {
                      [](const CBase* a, const CBase* b) { return a->m_nBattleAreaNumber < b->m_nBattleAreaNumber; });
 
     std::vector<Sector> sectors;
-    for (CBase* centre : ordered) sectors.push_back(JudgeSector(*centre, m_BaseArray));
+    for (CBase* centre : ordered)
+        sectors.push_back(JudgeSector(*centre, m_doc.m_BaseArray));
     for (const Sector& sector : sectors)
         FlaggedTrace(kFlag, kChannel, "%*s中心点%-12s 状態１：%s 状態２：%s", 2, "",
                      sector.centre->GetDisplayName().GetString(), kOwnershipNames[sector.ownership],
@@ -126,7 +132,7 @@ int CTamrelDoc::DecideBattleArea() {
     CBase* candidate = first(true);
     if (!candidate) candidate = first(false);
 
-    CBasePoint* home = m_CountryArray.GetAtOrNull(0);
+    CBasePoint* home = m_doc.m_CountryArray.GetAtOrNull(0);
     CBasePoint*& area = header.m_pBattleArea;
     if (!candidate) {
         area = home;

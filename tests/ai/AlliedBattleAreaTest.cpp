@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/AlliedBattleArea.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -42,13 +43,14 @@ protected:
         CBase* centre = AddBase(name, side);
         centre->m_bBattleAreaCentre = 1;
         centre->m_nBattleAreaNumber = number;
-        for (size_t i = 0; i < members.size(); ++i) centre->m_pMember[i] = members[i];
+        for (size_t i = 0; i < members.size(); ++i)
+            centre->m_pMember[i] = members[i];
         return centre;
     }
     // Makes the decision due now (never turn 0, which only schedules) and takes it.
     int DecideNow() {
         m_doc.m_SinarioHeader.m_nBattleAreaTurn = m_doc.m_SinarioHeader.m_nTurn;
-        return m_doc.DecideBattleArea();
+        return CAlliedBattleArea(m_doc).DecideBattleArea();
     }
     CBasePoint* Area() const { return m_doc.m_SinarioHeader.m_pBattleArea; }
     CBasePoint* Home() const { return m_doc.m_CountryArray.GetAtOrNull(0); }
@@ -80,7 +82,7 @@ TEST_F(BattleAreaTest, TheFirstDecisionFallsOnTheScenariosPeriod) {
         header.m_nTurn = DateToTurn(c.year, c.month, c.period);
         header.m_nBattleAreaTurn = 0;
         header.m_pBattleArea = nullptr;
-        EXPECT_EQ(m_doc.DecideBattleArea(), 0);
+        EXPECT_EQ(CAlliedBattleArea(m_doc).DecideBattleArea(), 0);
         EXPECT_EQ(header.m_nBattleAreaTurn, c.decision);
         EXPECT_EQ(header.m_pBattleArea, nullptr);
     }
@@ -100,7 +102,7 @@ TEST_F(BattleAreaTest, ScenarioOneDecidesOnTurnSevenAndFiveNever) {
         std::vector<int> decided;
         for (int turn = 0; turn < 30; ++turn) {
             header.m_nTurn = turn;
-            if (m_doc.DecideBattleArea()) decided.push_back(turn);
+            if (CAlliedBattleArea(m_doc).DecideBattleArea()) decided.push_back(turn);
         }
         if (scenario == 5) {
             EXPECT_TRUE(decided.empty());
@@ -167,14 +169,14 @@ TEST_F(BattleAreaTest, AMoveFromOneSectorToAnotherPassesAPeriodAtHome) {
     EXPECT_EQ(Area(), Home());
     // The next decision takes Y, and a decision that finds Y again keeps it.
     header.m_nTurn = header.m_nBattleAreaTurn;
-    EXPECT_EQ(m_doc.DecideBattleArea(), 1);
+    EXPECT_EQ(CAlliedBattleArea(m_doc).DecideBattleArea(), 1);
     EXPECT_EQ(Area(), y);
     header.m_nTurn = header.m_nBattleAreaTurn;
-    EXPECT_EQ(m_doc.DecideBattleArea(), 1);
+    EXPECT_EQ(CAlliedBattleArea(m_doc).DecideBattleArea(), 1);
     EXPECT_EQ(Area(), y);
     // Between decisions nothing changes.
     header.m_nTurn += 1;
-    EXPECT_EQ(m_doc.DecideBattleArea(), 0);
+    EXPECT_EQ(CAlliedBattleArea(m_doc).DecideBattleArea(), 0);
     EXPECT_EQ(Area(), y);
 }
 

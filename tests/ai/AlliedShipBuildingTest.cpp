@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "ai/AlliedShipBuilding.h"
 #include "document/TamrelDoc.h"
 #include "model/AlliedProduction.h"
 #include "model/AppHelpers.h"
@@ -132,8 +133,8 @@ TEST_F(AlliedShipBuildingTest, AprilTheFirstExtendsBothKindsOfYardAndBuildsNothi
     CBase* boston = AddUsYard("ﾎﾞｽﾄﾝ", kDestroyerYardType, 980);
     CBase* shipyard = AddUsYard("ｼｱﾄﾙ", 3, 500);
     SetTurn(1943, 4, 1);
-    doc.BuildUsSubmarines(reports);
-    doc.BuildUsDestroyers(reports);
+    CAlliedShipBuilding(doc).BuildUsSubmarines(reports);
+    CAlliedShipBuilding(doc).BuildUsDestroyers(reports);
     EXPECT_EQ(sanFrancisco->m_nFactoryScale, 350);
     EXPECT_EQ(portsmouth->m_nFactoryScale, 650);
     EXPECT_EQ(tacoma->m_nFactoryScale, 450);
@@ -143,11 +144,11 @@ TEST_F(AlliedShipBuildingTest, AprilTheFirstExtendsBothKindsOfYardAndBuildsNothi
 
     // January extends the submarine yards only, August the destroyer yards only.
     SetTurn(1944, 1, 1);
-    doc.BuildUsSubmarines(reports);
-    doc.BuildUsDestroyers(reports);
+    CAlliedShipBuilding(doc).BuildUsSubmarines(reports);
+    CAlliedShipBuilding(doc).BuildUsDestroyers(reports);
     SetTurn(1944, 8, 1);
-    doc.BuildUsSubmarines(reports);
-    doc.BuildUsDestroyers(reports);
+    CAlliedShipBuilding(doc).BuildUsSubmarines(reports);
+    CAlliedShipBuilding(doc).BuildUsDestroyers(reports);
     EXPECT_EQ(sanFrancisco->m_nFactoryScale, 400);
     EXPECT_EQ(tacoma->m_nFactoryScale, 500);
     EXPECT_EQ(doc.m_ShipArray.GetSize(), 0);
@@ -168,7 +169,7 @@ TEST_F(AlliedShipBuildingTest, TheYardsBuildAShipForEveryHundredOfScaleAtMostTwe
         ResetShipNamePool();
         tacoma->m_nFactoryScale = c.tacoma;
         boston->m_nFactoryScale = c.boston;
-        doc.BuildUsDestroyers(reports);
+        CAlliedShipBuilding(doc).BuildUsDestroyers(reports);
         EXPECT_EQ(CountOfClass(destroyer), c.built);
         EXPECT_EQ(CountAt(Country(kUsHomeCountry)) + CountAt(Country(kUsEastCoastCountry)), c.built);
     }
@@ -176,7 +177,7 @@ TEST_F(AlliedShipBuildingTest, TheYardsBuildAShipForEveryHundredOfScaleAtMostTwe
     doc.m_ShipArray.DeleteOwnedElements();
     boston->m_strName = "ﾎﾞｽﾄﾝ2";
     tacoma->m_nFactoryScale = 250;
-    doc.BuildUsDestroyers(reports);
+    CAlliedShipBuilding(doc).BuildUsDestroyers(reports);
     EXPECT_EQ(CountOfClass(destroyer), 2);
 }
 
@@ -191,23 +192,23 @@ TEST_F(AlliedShipBuildingTest, TheMonthlyShipsAreOfTheLevelOfTheDateAndStopWhenN
         int level;
     };
     const Case cases[] = {
-        {1942, 9, 3, false, 0},  {1942, 10, 3, false, 1}, {1944, 12, 3, false, 1}, {1945, 1, 3, false, 2},
-        {1943, 3, 6, true, 0},   {1943, 4, 6, true, 1},   {1944, 9, 6, true, 1},   {1944, 10, 6, true, 2},
+        {1942, 9, 3, false, 0}, {1942, 10, 3, false, 1}, {1944, 12, 3, false, 1}, {1945, 1, 3, false, 2},
+        {1943, 3, 6, true, 0},  {1943, 4, 6, true, 1},   {1944, 9, 6, true, 1},   {1944, 10, 6, true, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " period " << c.period);
         doc.m_ShipArray.DeleteOwnedElements();
         SetTurn(c.year, c.month, c.period);
-        doc.BuildUsSubmarines(reports);
-        doc.BuildUsDestroyers(reports);
+        CAlliedShipBuilding(doc).BuildUsSubmarines(reports);
+        CAlliedShipBuilding(doc).BuildUsDestroyers(reports);
         ASSERT_EQ(doc.m_ShipArray.GetSize(), 1);
         EXPECT_EQ(LastShip()->m_pClass, c.submarine ? submarines[c.level] : destroyers[c.level]);
     }
     // Other periods of the month build nothing.
     doc.m_ShipArray.DeleteOwnedElements();
     SetTurn(1943, 6, 4);
-    doc.BuildUsSubmarines(reports);
-    doc.BuildUsDestroyers(reports);
+    CAlliedShipBuilding(doc).BuildUsSubmarines(reports);
+    CAlliedShipBuilding(doc).BuildUsDestroyers(reports);
     EXPECT_EQ(doc.m_ShipArray.GetSize(), 0);
 
     // Twelve due, three names left.
@@ -215,7 +216,7 @@ TEST_F(AlliedShipBuildingTest, TheMonthlyShipsAreOfTheLevelOfTheDateAndStopWhenN
     ResetShipNamePool();
     LeaveDestroyerNames(3);
     SetTurn(1943, 6, 3);
-    doc.BuildUsDestroyers(reports);
+    CAlliedShipBuilding(doc).BuildUsDestroyers(reports);
     EXPECT_EQ(doc.m_ShipArray.GetSize(), 3);
 }
 
@@ -224,7 +225,7 @@ TEST_F(AlliedShipBuildingTest, TheMonthlyShipsAreOfTheLevelOfTheDateAndStopWhenN
 TEST_F(AlliedShipBuildingTest, ANewShipTakesItsDesignatedNameWhileFreeAndGoesHome) {
     CClass* battleship = MakeClass(kTypeBattleship, kClassNationUsa);
     CShipNameArray& pool = GetShipNamePool();
-    ASSERT_EQ(doc.BuildAlliedShip(450, battleship, reports), 1);
+    ASSERT_EQ(CAlliedShipBuilding(doc).BuildAlliedShip(450, battleship, reports), 1);
     EXPECT_EQ(LastShip()->m_nNameId, 450);
     EXPECT_EQ(pool.GetAtOrNull(450)->m_bInUse, 1);
     EXPECT_EQ(pool.GetAtOrNull(450)->m_nUseCount, 1);
@@ -233,14 +234,14 @@ TEST_F(AlliedShipBuildingTest, ANewShipTakesItsDesignatedNameWhileFreeAndGoesHom
     EXPECT_EQ(LastShip()->m_nUpperSteps, 4);
     EXPECT_EQ(LastShip()->m_nFuel, 100);
     // Taken now: the next one draws a free battleship name (445-483) instead.
-    ASSERT_EQ(doc.BuildAlliedShip(450, battleship, reports), 1);
+    ASSERT_EQ(CAlliedShipBuilding(doc).BuildAlliedShip(450, battleship, reports), 1);
     EXPECT_NE(LastShip()->m_nNameId, 450);
     EXPECT_GE(LastShip()->m_nNameId, 445);
     EXPECT_LE(LastShip()->m_nNameId, 483);
 
     // Many US ships: each goes to the west or the east coast, and both see some.
     for (int i = 0; i < 30; ++i)
-        doc.BuildAlliedShip(-1, battleship, reports);
+        CAlliedShipBuilding(doc).BuildAlliedShip(-1, battleship, reports);
     const int west = CountAt(Country(kUsHomeCountry));
     const int east = CountAt(Country(kUsEastCoastCountry));
     EXPECT_EQ(west + east, 32);
@@ -248,7 +249,7 @@ TEST_F(AlliedShipBuildingTest, ANewShipTakesItsDesignatedNameWhileFreeAndGoesHom
     EXPECT_GT(east, 0);
 
     CClass* british = MakeClass(kTypeBattleship, kClassNationBritain);
-    ASSERT_EQ(doc.BuildAlliedShip(-1, british, reports), 1);
+    ASSERT_EQ(CAlliedShipBuilding(doc).BuildAlliedShip(-1, british, reports), 1);
     EXPECT_EQ(LastShip()->m_pLocation, Country(kBritishHomeCountry));
 }
 
@@ -257,20 +258,20 @@ TEST_F(AlliedShipBuildingTest, OnlyTheLargerUsShipsAreReportedAsTheIntelligenceR
     CClass* destroyer = MakeClass(kShipTypeDestroyer, kClassNationUsa);
     CClass* british = MakeClass(kTypeBattleship, kClassNationBritain);
     doc.m_SinarioHeader.m_nIntelligenceRate = 100;
-    doc.BuildAlliedShip(-1, battleship, reports);
-    doc.BuildAlliedShip(-1, destroyer, reports);
-    doc.BuildAlliedShip(-1, british, reports);
+    CAlliedShipBuilding(doc).BuildAlliedShip(-1, battleship, reports);
+    CAlliedShipBuilding(doc).BuildAlliedShip(-1, destroyer, reports);
+    CAlliedShipBuilding(doc).BuildAlliedShip(-1, british, reports);
     ASSERT_EQ(reports.GetSize(), 1);
     EXPECT_EQ(reports.GetAtOrNull(0)->m_pClass, battleship);
     doc.m_SinarioHeader.m_nIntelligenceRate = 0;
-    doc.BuildAlliedShip(-1, battleship, reports);
+    CAlliedShipBuilding(doc).BuildAlliedShip(-1, battleship, reports);
     EXPECT_EQ(reports.GetSize(), 1);
 }
 
 TEST_F(AlliedShipBuildingTest, WithoutAFreeNameNoShipIsMade) {
     CClass* destroyer = MakeClass(kShipTypeDestroyer, kClassNationUsa);
     LeaveDestroyerNames(0);
-    EXPECT_EQ(doc.BuildAlliedShip(-1, destroyer, reports), 0);
+    EXPECT_EQ(CAlliedShipBuilding(doc).BuildAlliedShip(-1, destroyer, reports), 0);
     EXPECT_EQ(doc.CreateAlliedShipAt(-1, destroyer, Country(3)), nullptr);
     EXPECT_EQ(doc.m_ShipArray.GetSize(), 0);
     // A free designated name still serves.
@@ -329,9 +330,9 @@ TEST_F(AlliedShipBuildingTest, TheCountTakesEveryAlliedShipAndMarksOnlyTheirName
     doc.m_ShipArray.GetAtOrNull(doc.m_ShipArray.GetSize() - 1)->m_nNameId = 30;
     GetShipNamePool().GetAtOrNull(31)->m_bInUse = 1;
 
-    CTamrelDoc::AlliedShipCounters counters;
+    CAlliedShipBuilding::AlliedShipCounters counters;
     counters.total = 77;
-    doc.CountAlliedShips(counters);
+    CAlliedShipBuilding(doc).CountAlliedShips(counters);
     EXPECT_EQ(counters.total, 18);
     EXPECT_EQ(counters.carriers, 4);
     EXPECT_EQ(counters.escortCarriers, 1);
@@ -361,12 +362,12 @@ TEST_F(AlliedShipBuildingTest, TheUsDestroyersCountInFleetsAtBasesAndAtTheUsHome
     AddShips(5, escort, base);
     AddShips(1, destroyer, base);
     LastShip()->m_nUpperSteps = 3;
-    EXPECT_FALSE(doc.HasEnoughUsDestroyers());
+    EXPECT_FALSE(CAlliedShipBuilding(doc).HasEnoughUsDestroyers());
     // A fleet at sea and a fleet in port at a base count.
     AddShips(1, destroyer, FleetAt(nullptr));
-    EXPECT_FALSE(doc.HasEnoughUsDestroyers());
+    EXPECT_FALSE(CAlliedShipBuilding(doc).HasEnoughUsDestroyers());
     AddShips(1, destroyer, FleetAt(base));
-    EXPECT_TRUE(doc.HasEnoughUsDestroyers());
+    EXPECT_TRUE(CAlliedShipBuilding(doc).HasEnoughUsDestroyers());
 }
 
 TEST_F(AlliedShipBuildingTest, TheUsSubmarinesAndCarriersCountInSubmarineForcesAndAtTheUsHomes) {
@@ -381,17 +382,17 @@ TEST_F(AlliedShipBuildingTest, TheUsSubmarinesAndCarriersCountInSubmarineForcesA
     AddShips(30, submarine, Country(kUsHomeCountry));
     AddShips(19, submarine, atSea);
     AddShips(10, submarine, base);
-    EXPECT_FALSE(doc.HasEnoughUsSubmarines());
+    EXPECT_FALSE(CAlliedShipBuilding(doc).HasEnoughUsSubmarines());
     AddShips(1, submarine, Country(kUsEastCoastCountry));
-    EXPECT_TRUE(doc.HasEnoughUsSubmarines());
+    EXPECT_TRUE(CAlliedShipBuilding(doc).HasEnoughUsSubmarines());
 
     AddShips(3, carrier, Country(kUsHomeCountry));
     AddShips(1, carrier, atSea);
     AddShips(4, carrier, base);
     AddShips(2, flagged, Country(kUsHomeCountry));
-    EXPECT_FALSE(doc.HasEnoughUsCarriers());
+    EXPECT_FALSE(CAlliedShipBuilding(doc).HasEnoughUsCarriers());
     AddShips(1, carrier, Country(kUsEastCoastCountry));
-    EXPECT_TRUE(doc.HasEnoughUsCarriers());
+    EXPECT_TRUE(CAlliedShipBuilding(doc).HasEnoughUsCarriers());
 }
 
 // --- the US schedule
@@ -401,12 +402,12 @@ TEST_F(AlliedShipBuildingTest, ASpecialClassGivesWayToDestroyersWhileTheUsLackTh
     CClass* destroyer = MakeDestroyerClass(1);
     AddShips(40, destroyer, Country(kUsHomeCountry));
     CUsaShipProduct* entry = Schedule(doc.m_UsShipSchedule, special);
-    doc.RunAlliedShipConstruction(reports);
+    CAlliedShipBuilding(doc).RunAlliedShipConstruction(reports);
     EXPECT_EQ(CountOfClass(destroyer), 49);
     EXPECT_EQ(CountOfClass(special), 0);
     EXPECT_EQ(entry->m_bBuilt, 1);
     // Closed for good.
-    doc.RunAlliedShipConstruction(reports);
+    CAlliedShipBuilding(doc).RunAlliedShipConstruction(reports);
     EXPECT_EQ(CountOfClass(special), 0);
     EXPECT_EQ(CountOfClass(destroyer), 49);
 }
@@ -422,9 +423,9 @@ TEST_F(AlliedShipBuildingTest, ASpecialClassGivesWayToSubmarinesThenToACarrier) 
     AddShips(4, carrierSubstitute, Country(kUsHomeCountry));
     CUsaShipProduct* first = Schedule(doc.m_UsShipSchedule, special215);
     CUsaShipProduct* second = Schedule(doc.m_UsShipSchedule, special207);
-    CTamrelDoc::AlliedShipCounters counters;
-    doc.CountAlliedShips(counters);
-    doc.BuildUsScheduledShips(counters, reports);
+    CAlliedShipBuilding::AlliedShipCounters counters;
+    CAlliedShipBuilding(doc).CountAlliedShips(counters);
+    CAlliedShipBuilding(doc).BuildUsScheduledShips(counters, reports);
     // 215: seven submarines bring them to 52; 207: the US have only 4 carriers.
     EXPECT_EQ(CountOfClass(submarine), 52);
     EXPECT_EQ(CountOfClass(carrierSubstitute), 5);
@@ -437,7 +438,7 @@ TEST_F(AlliedShipBuildingTest, ASpecialClassGivesWayToSubmarinesThenToACarrier) 
 
     // With enough of everything the class itself is built.
     CUsaShipProduct* third = Schedule(doc.m_UsShipSchedule, special207);
-    doc.BuildUsScheduledShips(counters, reports);
+    CAlliedShipBuilding(doc).BuildUsScheduledShips(counters, reports);
     EXPECT_EQ(CountOfClass(special207), 1);
     EXPECT_EQ(third->m_bBuilt, 1);
     EXPECT_EQ(counters.total, 108);
@@ -459,9 +460,9 @@ TEST_F(AlliedShipBuildingTest, TheUsScheduleWaitsForItsTurnANameAndFewerThanTwoT
     CUsaShipProduct* third = Schedule(doc.m_UsShipSchedule, battleship);
     CUsaShipProduct* britishEntry = Schedule(doc.m_UkShipSchedule, british);
 
-    CTamrelDoc::AlliedShipCounters counters;
-    doc.CountAlliedShips(counters);
-    doc.BuildUsScheduledShips(counters, reports);
+    CAlliedShipBuilding::AlliedShipCounters counters;
+    CAlliedShipBuilding(doc).CountAlliedShips(counters);
+    CAlliedShipBuilding(doc).BuildUsScheduledShips(counters, reports);
     EXPECT_EQ(later->m_bBuilt, 0);
     EXPECT_EQ(noName->m_bBuilt, 0);
     EXPECT_EQ(classless->m_bBuilt, 0);
@@ -473,7 +474,7 @@ TEST_F(AlliedShipBuildingTest, TheUsScheduleWaitsForItsTurnANameAndFewerThanTwoT
     EXPECT_EQ(CountOfClass(battleship), 2);
 
     // At 2,000 the British still build.
-    doc.BuildBritishScheduledShips(reports);
+    CAlliedShipBuilding(doc).BuildBritishScheduledShips(reports);
     EXPECT_EQ(britishEntry->m_bBuilt, 1);
     EXPECT_EQ(CountOfClass(british), 1);
 }
@@ -485,15 +486,15 @@ TEST_F(AlliedShipBuildingTest, AUsEntryWithoutANameStaysOpenABritishOneCloses) {
     CUsaShipProduct* us = Schedule(doc.m_UsShipSchedule, destroyer);
     CUsaShipProduct* british = Schedule(doc.m_UkSubmarineSchedule, hunt);
     LeaveDestroyerNames(0);
-    CTamrelDoc::AlliedShipCounters counters;
-    doc.BuildUsScheduledShips(counters, reports);
-    doc.BuildBritishSubmarines(reports);
+    CAlliedShipBuilding::AlliedShipCounters counters;
+    CAlliedShipBuilding(doc).BuildUsScheduledShips(counters, reports);
+    CAlliedShipBuilding(doc).BuildBritishSubmarines(reports);
     EXPECT_EQ(us->m_bBuilt, 0);
     EXPECT_EQ(british->m_bBuilt, 1);
     EXPECT_EQ(doc.m_ShipArray.GetSize(), 0);
     // A name free next turn builds it.
     GetShipNamePool().GetAtOrNull(kFirstDestroyerName)->m_bInUse = 0;
-    doc.BuildUsScheduledShips(counters, reports);
+    CAlliedShipBuilding(doc).BuildUsScheduledShips(counters, reports);
     EXPECT_EQ(us->m_bBuilt, 1);
     EXPECT_EQ(LastShip()->m_nNameId, kFirstDestroyerName);
     EXPECT_EQ(counters.total, 1);
@@ -505,13 +506,13 @@ TEST_F(AlliedShipBuildingTest, TheTreatyWithBritainStopsBothBritishSchedules) {
     CUsaShipProduct* submarine = Schedule(doc.m_UkSubmarineSchedule, british);
     doc.m_SinarioHeader.m_bJapanBritainTreaty = 1;
     doc.m_SinarioHeader.m_nIntelligenceRate = 100;
-    doc.BuildBritishScheduledShips(reports);
-    doc.BuildBritishSubmarines(reports);
+    CAlliedShipBuilding(doc).BuildBritishScheduledShips(reports);
+    CAlliedShipBuilding(doc).BuildBritishSubmarines(reports);
     EXPECT_EQ(doc.m_ShipArray.GetSize(), 0);
     EXPECT_EQ(ship->m_bBuilt + submarine->m_bBuilt, 0);
     doc.m_SinarioHeader.m_bJapanBritainTreaty = 0;
-    doc.BuildBritishScheduledShips(reports);
-    doc.BuildBritishSubmarines(reports);
+    CAlliedShipBuilding(doc).BuildBritishScheduledShips(reports);
+    CAlliedShipBuilding(doc).BuildBritishSubmarines(reports);
     EXPECT_EQ(CountAt(Country(kBritishHomeCountry)), 2);
     EXPECT_EQ(reports.GetSize(), 0);
 }
@@ -554,7 +555,7 @@ TEST_F(MerchantWheelTest, OnlyTheKindsShortOfTheirNumbersAreBuilt) {
     // Ships elsewhere do not count.
     AddShips(5, transports[1], Country(kBritishHomeCountry));
     const int before = doc.m_ShipArray.GetSize();
-    doc.BuildUsMerchantShips();
+    CAlliedShipBuilding(doc).BuildUsMerchantShips();
     EXPECT_EQ(doc.m_ShipArray.GetSize(), before + 2);
     EXPECT_EQ(CountOfClass(transports[1]), 48 + 5 + 2);
     EXPECT_EQ(LastShip()->m_pLocation, Country(kUsHomeCountry));
@@ -563,7 +564,7 @@ TEST_F(MerchantWheelTest, OnlyTheKindsShortOfTheirNumbersAreBuilt) {
 
 TEST_F(MerchantWheelTest, TenShipsATurnGoRoundTheKinds) {
     Stock(0, 0, 0, 29, 0);
-    doc.BuildUsMerchantShips();
+    CAlliedShipBuilding(doc).BuildUsMerchantShips();
     // Slow, medium, fast, tanker, LST, slow, medium, fast, LST (the tankers are full), slow.
     EXPECT_EQ(CountOfClass(transports[1]), 3);
     EXPECT_EQ(CountOfClass(transports[2]), 2);
@@ -583,12 +584,12 @@ TEST_F(MerchantWheelTest, AKindWithoutAClassEndsTheWheelInsteadOfTurningForever)
     transports[1]->m_nNationality = kClassNationJapan;
     Stock(0, 50, 50, 30, 50);
     const int before = doc.m_ShipArray.GetSize();
-    doc.BuildUsMerchantShips();
+    CAlliedShipBuilding(doc).BuildUsMerchantShips();
     EXPECT_EQ(doc.m_ShipArray.GetSize(), before);
     // The wheel still builds the other kinds past it.
     doc.m_ShipArray.DeleteOwnedElements();
     Stock(0, 46, 50, 30, 50);
-    doc.BuildUsMerchantShips();
+    CAlliedShipBuilding(doc).BuildUsMerchantShips();
     EXPECT_EQ(CountOfClass(transports[2]), 50);
 }
 
@@ -625,7 +626,7 @@ TEST_F(BritishCarrierTest, UnfitCarriersOfTheIndianOceanGoHomeAndEscortCarriersF
     CShip* eligible2 = LastShip();
     AddShips(2, escort, Country(kBritishHomeCountry));
 
-    doc.RotateBritishCarriers();
+    CAlliedShipBuilding(doc).RotateBritishCarriers();
     EXPECT_EQ(CountAt(first), 1);
     EXPECT_EQ(CountAt(second), 1);
     EXPECT_EQ(damaged->m_pLocation, Country(kBritishHomeCountry));
@@ -640,7 +641,7 @@ TEST_F(BritishCarrierTest, UnfitCarriersOfTheIndianOceanGoHomeAndEscortCarriersF
 TEST_F(BritishCarrierTest, WithoutAFleetInTheIndianOceanNothingMoves) {
     AddShips(4, escort, Country(kBritishHomeCountry));
     AddShips(1, escort, FleetAt(Country(kBritishHomeCountry)));
-    doc.RotateBritishCarriers();
+    CAlliedShipBuilding(doc).RotateBritishCarriers();
     EXPECT_EQ(CountAt(Country(kBritishReserveCountry)), 0);
     EXPECT_EQ(CountAt(Country(kBritishHomeCountry)), 4);
 }

@@ -2,13 +2,14 @@
 // special classes, the monthly US submarines and destroyers from four named yards, the US
 // merchant ships and LSTs towards fixed numbers, the two British schedules, and the rotation of
 // the British carriers between the Indian Ocean, the home waters and the strategic reserve.
+#include "ai/AlliedShipBuilding.h"
+
 #include <algorithm>
 #include <iterator>
 
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "core/FlaggedTrace.h"
-#include "document/TamrelDoc.h"
 #include "model/AlliedProduction.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -68,12 +69,28 @@ constexpr int kMaxMonthlyShips = 12;
 constexpr int kFirstPeriod = 1;
 
 constexpr YardLine kSubmarineLine{
-    "%*s☆米潜水艦建造 %s", {1, 4, 9}, 11, 6, {1943, 4, 1}, {1944, 10, 1}, &CClassArray::FindBySubmarineLevel,
-    "%*s潜水艦レベル%d %s", {"ｻﾝﾌﾗﾝｼｽｺ", "ﾎﾟｰﾂﾏｽ"}, "%*sｻﾝﾌﾗﾝｼｽｺ工業力%d ﾎﾟｰﾂﾏｽ工業力%d",
+    "%*s☆米潜水艦建造 %s",
+    {1, 4, 9},
+    11,
+    6,
+    {1943, 4, 1},
+    {1944, 10, 1},
+    &CClassArray::FindBySubmarineLevel,
+    "%*s潜水艦レベル%d %s",
+    {"ｻﾝﾌﾗﾝｼｽｺ", "ﾎﾟｰﾂﾏｽ"},
+    "%*sｻﾝﾌﾗﾝｼｽｺ工業力%d ﾎﾟｰﾂﾏｽ工業力%d",
 };
 constexpr YardLine kDestroyerLine{
-    "%*s☆米駆逐艦建造 %s", {4, 8, 12}, 10, 3, {1942, 10, 1}, {1945, 1, 1}, &CClassArray::FindByDestroyerLevel,
-    "%*s駆逐艦レベル%d %s", {"ﾀｺﾏ", "ﾎﾞｽﾄﾝ"}, "%*sﾀｺﾏ工業力%d ﾎﾞｽﾄﾝ工業力%d",
+    "%*s☆米駆逐艦建造 %s",
+    {4, 8, 12},
+    10,
+    3,
+    {1942, 10, 1},
+    {1945, 1, 1},
+    &CClassArray::FindByDestroyerLevel,
+    "%*s駆逐艦レベル%d %s",
+    {"ﾀｺﾏ", "ﾎﾞｽﾄﾝ"},
+    "%*sﾀｺﾏ工業力%d ﾎﾞｽﾄﾝ工業力%d",
 };
 
 int LevelOn(const YardLine& line, int turn) {
@@ -93,10 +110,8 @@ constexpr int kTransportSlow = 1;
 constexpr int kTransportMedium = 2;
 constexpr int kTransportFast = 3;
 constexpr MerchantKind kMerchantWheel[kMerchantKinds] = {
-    {kShipTypeTransport, kTransportSlow, 50},
-    {kShipTypeTransport, kTransportMedium, 50},
-    {kShipTypeTransport, kTransportFast, 50},
-    {kShipTypeTanker, kTransportFast, 30},
+    {kShipTypeTransport, kTransportSlow, 50}, {kShipTypeTransport, kTransportMedium, 50},
+    {kShipTypeTransport, kTransportFast, 50}, {kShipTypeTanker, kTransportFast, 30},
     {kShipTypeLargeTransport, -1, 50},
 };
 constexpr int kLstKind = 4;
@@ -128,7 +143,7 @@ CString ClassName(const CClass* shipClass) { return shipClass ? shipClass->m_str
 
 } // namespace
 
-void CTamrelDoc::RunAlliedShipConstruction(CShipArray& reports) {
+void CAlliedShipBuilding::RunAlliedShipConstruction(CShipArray& reports) {
     if (CheckFlags[kFlag]) {
         CString line;
         line.Format("%*s☆艦船建造", 0, "");
@@ -149,11 +164,11 @@ void CTamrelDoc::RunAlliedShipConstruction(CShipArray& reports) {
     RotateBritishCarriers();
 }
 
-void CTamrelDoc::CountAlliedShips(AlliedShipCounters& counters) {
+void CAlliedShipBuilding::CountAlliedShips(AlliedShipCounters& counters) {
     counters = AlliedShipCounters{};
     ClearShipNameUse();
-    for (int i = 0; i < m_ShipArray.GetSize(); ++i) {
-        const CShip* ship = m_ShipArray.GetAtOrNull(i);
+    for (int i = 0; i < m_doc.m_ShipArray.GetSize(); ++i) {
+        const CShip* ship = m_doc.m_ShipArray.GetAtOrNull(i);
         if (!ship || ship->m_nAllegiance != kSideAllied) continue;
         ship->MarkNameInUse();
         ++counters.total;
@@ -188,29 +203,30 @@ void CTamrelDoc::CountAlliedShips(AlliedShipCounters& counters) {
 
 // --- the US schedule
 
-void CTamrelDoc::BuildUsScheduledShips(AlliedShipCounters& counters, CShipArray& reports) {
+void CAlliedShipBuilding::BuildUsScheduledShips(AlliedShipCounters& counters, CShipArray& reports) {
     FlaggedTrace(kFlag, kChannel, "%*s☆米大型艦建造", 2, "");
-    const int turn = m_SinarioHeader.m_nTurn;
-    for (int i = 0; i < m_UsShipSchedule.GetSize(); ++i) {
+    const int turn = m_doc.m_SinarioHeader.m_nTurn;
+    for (int i = 0; i < m_doc.m_UsShipSchedule.GetSize(); ++i) {
         if (counters.total >= kMaxAlliedShips) break;
-        CUsaShipProduct* entry = m_UsShipSchedule.GetAtOrNull(i);
+        CUsaShipProduct* entry = m_doc.m_UsShipSchedule.GetAtOrNull(i);
         // An entry whose class the scenario lacks has nothing to build.
         if (!entry || !entry->m_pClass || entry->m_bBuilt || entry->m_nTurn > turn) continue;
         BuildUsScheduledShip(counters, *entry, reports);
     }
 }
 
-void CTamrelDoc::BuildUsScheduledShip(AlliedShipCounters& counters, CUsaShipProduct& entry, CShipArray& reports) {
+void CAlliedShipBuilding::BuildUsScheduledShip(AlliedShipCounters& counters, CUsaShipProduct& entry,
+                                               CShipArray& reports) {
     CClass* shipClass = entry.m_pClass;
     if (!shipClass) return;
     FlaggedTrace(kFlag, kChannel, "%*s%s型建造(米軍大型艦建造) 名前%d番", 4, "", shipClass->m_strName.GetString(),
                  entry.m_nShipNameIndex);
-    if (ChooseAlliedShipName(entry.m_nShipNameIndex, *shipClass) < 0) {
+    if (m_doc.ChooseAlliedShipName(entry.m_nShipNameIndex, *shipClass) < 0) {
         FlaggedTrace(kFlag, kChannel, "%*s名前が足りない", 6, "");
         return;
     }
 
-    const int position = m_ClassArray.IndexOfObject(shipClass);
+    const int position = m_doc.m_ClassArray.IndexOfObject(shipClass);
     const auto special = std::find_if(std::begin(kSpecialClasses), std::end(kSpecialClasses),
                                       [&](const SpecialClass& row) { return row.position == position; });
     if (special != std::end(kSpecialClasses)) {
@@ -225,7 +241,7 @@ void CTamrelDoc::BuildUsScheduledShip(AlliedShipCounters& counters, CUsaShipProd
             return;
         }
         if (!HasEnoughUsCarriers() &&
-            BuildAlliedShip(-1, m_ClassArray.GetAtOrNull(kSubstituteCarrierPosition), reports)) {
+            BuildAlliedShip(-1, m_doc.m_ClassArray.GetAtOrNull(kSubstituteCarrierPosition), reports)) {
             ++counters.total;
             ++counters.carriers;
             entry.m_bBuilt = 1;
@@ -238,14 +254,14 @@ void CTamrelDoc::BuildUsScheduledShip(AlliedShipCounters& counters, CUsaShipProd
     }
 }
 
-int CTamrelDoc::BuildScheduledShip(const CUsaShipProduct& entry, CShipArray& reports) {
+int CAlliedShipBuilding::BuildScheduledShip(const CUsaShipProduct& entry, CShipArray& reports) {
     return BuildAlliedShip(entry.m_nShipNameIndex, entry.m_pClass, reports);
 }
 
-int CTamrelDoc::BuildAlliedShip(int nameIndex, CClass* shipClass, CShipArray& reports) {
+int CAlliedShipBuilding::BuildAlliedShip(int nameIndex, CClass* shipClass, CShipArray& reports) {
     if (!shipClass) return 0;
-    const int nameId = ChooseAlliedShipName(nameIndex, *shipClass);
-    CShip* ship = nameId < 0 ? nullptr : MakeNamedAlliedShip(nameId, *shipClass);
+    const int nameId = m_doc.ChooseAlliedShipName(nameIndex, *shipClass);
+    CShip* ship = nameId < 0 ? nullptr : m_doc.MakeNamedAlliedShip(nameId, *shipClass);
     if (!ship) {
         FlaggedTrace(kFlag, kChannel, "%*s名前が足りない", 6, "");
         return 0;
@@ -260,14 +276,14 @@ int CTamrelDoc::BuildAlliedShip(int nameIndex, CClass* shipClass, CShipArray& re
     } else {
         FlaggedTrace(kFlag, kChannel, "%*s英本土へ", 6, "");
     }
-    ship->m_pLocation = m_CountryArray.GetAtOrNull(home);
+    ship->m_pLocation = m_doc.m_CountryArray.GetAtOrNull(home);
 
     CString name;
     ship->GetShipName(name);
     FlaggedTrace(kFlag, kChannel, "%*s%s型%s", 6, "", shipClass->m_strName.GetString(), name.GetString());
     const int category = shipClass->GetRoleCategory();
     if (us && category >= kShipCategoryCarrier && category <= kShipCategoryOther &&
-        RandomBelow(100) < m_SinarioHeader.m_nIntelligenceRate)
+        RandomBelow(100) < m_doc.m_SinarioHeader.m_nIntelligenceRate)
         reports.Add(ship);
     return 1;
 }
@@ -293,7 +309,7 @@ CClass* TraceLevelClass(const CTamrelDoc& doc, const YardLine& line, int indent)
 // Up to n ships of the class, until one cannot be built; how many were.
 int BuildSeries(CTamrelDoc& doc, CClass* shipClass, int n, CShipArray& reports) {
     int built = 0;
-    while (shipClass && built < n && doc.BuildAlliedShip(-1, shipClass, reports))
+    while (shipClass && built < n && CAlliedShipBuilding(doc).BuildAlliedShip(-1, shipClass, reports))
         ++built;
     return built;
 }
@@ -325,24 +341,26 @@ void BuildFromUsYards(CTamrelDoc& doc, const YardLine& line, CShipArray& reports
 
 } // namespace
 
-void CTamrelDoc::BuildUsSubmarines(CShipArray& reports) { BuildFromUsYards(*this, kSubmarineLine, reports); }
+void CAlliedShipBuilding::BuildUsSubmarines(CShipArray& reports) { BuildFromUsYards(m_doc, kSubmarineLine, reports); }
 
-void CTamrelDoc::BuildUsDestroyers(CShipArray& reports) { BuildFromUsYards(*this, kDestroyerLine, reports); }
+void CAlliedShipBuilding::BuildUsDestroyers(CShipArray& reports) { BuildFromUsYards(m_doc, kDestroyerLine, reports); }
 
-void CTamrelDoc::BuildUsSubmarinesInstead(AlliedShipCounters& counters, CShipArray& reports, int n) {
-    FlaggedTrace(kFlag, kChannel, "%*s☆米潜水艦建造(大型艦代替) %s", 6, "", TurnText(m_SinarioHeader.m_nTurn).GetString());
-    CClass* shipClass = TraceLevelClass(*this, kSubmarineLine, 6);
+void CAlliedShipBuilding::BuildUsSubmarinesInstead(AlliedShipCounters& counters, CShipArray& reports, int n) {
+    FlaggedTrace(kFlag, kChannel, "%*s☆米潜水艦建造(大型艦代替) %s", 6, "",
+                 TurnText(m_doc.m_SinarioHeader.m_nTurn).GetString());
+    CClass* shipClass = TraceLevelClass(m_doc, kSubmarineLine, 6);
     FlaggedTrace(kFlag, kChannel, "%*s建造数%d", 6, "", n);
-    const int built = BuildSeries(*this, shipClass, n, reports);
+    const int built = BuildSeries(m_doc, shipClass, n, reports);
     counters.total += built;
     counters.submarines += built;
 }
 
-void CTamrelDoc::BuildUsDestroyersInstead(AlliedShipCounters& counters, CShipArray& reports, int n) {
-    FlaggedTrace(kFlag, kChannel, "%*s☆米駆逐艦代替建造 %s", 6, "", TurnText(m_SinarioHeader.m_nTurn).GetString());
-    CClass* shipClass = TraceLevelClass(*this, kDestroyerLine, 6);
+void CAlliedShipBuilding::BuildUsDestroyersInstead(AlliedShipCounters& counters, CShipArray& reports, int n) {
+    FlaggedTrace(kFlag, kChannel, "%*s☆米駆逐艦代替建造 %s", 6, "",
+                 TurnText(m_doc.m_SinarioHeader.m_nTurn).GetString());
+    CClass* shipClass = TraceLevelClass(m_doc, kDestroyerLine, 6);
     FlaggedTrace(kFlag, kChannel, "%*s建造数%d", 6, "", n);
-    const int built = BuildSeries(*this, shipClass, n, reports);
+    const int built = BuildSeries(m_doc, shipClass, n, reports);
     counters.total += built;
     counters.smallWarships += built;
 }
@@ -371,26 +389,30 @@ struct UsHomePorts {
 
 } // namespace
 
-bool CTamrelDoc::HasEnoughUsDestroyers() const {
-    const UsHomePorts isUsHomePort{m_CountryArray.GetAtOrNull(kUsHomeCountry), m_CountryArray.GetAtOrNull(kUsEastCoastCountry)};
-    const int n = CountUndamagedUsShips(m_ShipArray, [](const CClass& c) { return c.m_nType == kShipTypeDestroyer; },
-                                        [&](const CBasePoint* place) {
-                                            return IsTF(place) || IsBase(place) || isUsHomePort(place);
-                                        });
+bool CAlliedShipBuilding::HasEnoughUsDestroyers() const {
+    const UsHomePorts isUsHomePort{m_doc.m_CountryArray.GetAtOrNull(kUsHomeCountry),
+                                   m_doc.m_CountryArray.GetAtOrNull(kUsEastCoastCountry)};
+    const int n = CountUndamagedUsShips(
+        m_doc.m_ShipArray, [](const CClass& c) { return c.m_nType == kShipTypeDestroyer; },
+        [&](const CBasePoint* place) { return IsTF(place) || IsBase(place) || isUsHomePort(place); });
     return n >= kEnoughUsDestroyers;
 }
 
-bool CTamrelDoc::HasEnoughUsSubmarines() const {
-    const UsHomePorts isUsHomePort{m_CountryArray.GetAtOrNull(kUsHomeCountry), m_CountryArray.GetAtOrNull(kUsEastCoastCountry)};
-    const int n = CountUndamagedUsShips(m_ShipArray, [](const CClass& c) { return c.m_nType == kShipTypeSubmarine; },
-                                        [&](const CBasePoint* place) { return IsSF(place) || isUsHomePort(place); });
+bool CAlliedShipBuilding::HasEnoughUsSubmarines() const {
+    const UsHomePorts isUsHomePort{m_doc.m_CountryArray.GetAtOrNull(kUsHomeCountry),
+                                   m_doc.m_CountryArray.GetAtOrNull(kUsEastCoastCountry)};
+    const int n = CountUndamagedUsShips(
+        m_doc.m_ShipArray, [](const CClass& c) { return c.m_nType == kShipTypeSubmarine; },
+        [&](const CBasePoint* place) { return IsSF(place) || isUsHomePort(place); });
     return n >= kEnoughUsSubmarines;
 }
 
-bool CTamrelDoc::HasEnoughUsCarriers() const {
+bool CAlliedShipBuilding::HasEnoughUsCarriers() const {
     // Carriers count in a submarine force, as the rule has always read.
-    const UsHomePorts isUsHomePort{m_CountryArray.GetAtOrNull(kUsHomeCountry), m_CountryArray.GetAtOrNull(kUsEastCoastCountry)};
-    const int n = CountUndamagedUsShips(m_ShipArray, 
+    const UsHomePorts isUsHomePort{m_doc.m_CountryArray.GetAtOrNull(kUsHomeCountry),
+                                   m_doc.m_CountryArray.GetAtOrNull(kUsEastCoastCountry)};
+    const int n = CountUndamagedUsShips(
+        m_doc.m_ShipArray,
         [](const CClass& c) { return c.GetRoleCategory() == kShipCategoryCarrier && !c.m_bLargeEscort; },
         [&](const CBasePoint* place) { return IsSF(place) || isUsHomePort(place); });
     return n >= kEnoughUsCarriers;
@@ -398,10 +420,10 @@ bool CTamrelDoc::HasEnoughUsCarriers() const {
 
 // --- US merchant ships and LSTs
 
-void CTamrelDoc::BuildUsMerchantShips() {
-    FlaggedTrace(kFlag, kChannel, "%*s☆米商船建造 %s", 2, "", TurnText(m_SinarioHeader.m_nTurn).GetString());
+void CAlliedShipBuilding::BuildUsMerchantShips() {
+    FlaggedTrace(kFlag, kChannel, "%*s☆米商船建造 %s", 2, "", TurnText(m_doc.m_SinarioHeader.m_nTurn).GetString());
     CShipArray home;
-    m_ShipArray.SelectAlliedPacificShips(home);
+    m_doc.m_ShipArray.SelectAlliedPacificShips(home);
     int counts[kMerchantKinds] = {};
     for (int i = 0; i < home.GetSize(); ++i) {
         const CShip* ship = home.GetAtOrNull(i);
@@ -417,9 +439,10 @@ void CTamrelDoc::BuildUsMerchantShips() {
 
     CClass* classes[kMerchantKinds];
     for (int k = 0; k < kMerchantKinds; ++k)
-        classes[k] = k == kLstKind ? m_ClassArray.FindByNationAndCategory(kClassNationUsa, kShipCategoryLargeTransport)
-                                   : m_ClassArray.FindByTypeAndLevel(kMerchantWheel[k].shipType,
-                                                                     kMerchantWheel[k].transportLevel);
+        classes[k] =
+            k == kLstKind
+                ? m_doc.m_ClassArray.FindByNationAndCategory(kClassNationUsa, kShipCategoryLargeTransport)
+                : m_doc.m_ClassArray.FindByTypeAndLevel(kMerchantWheel[k].shipType, kMerchantWheel[k].transportLevel);
     auto allReached = [&] {
         for (int k = 0; k < kMerchantKinds; ++k)
             if (counts[k] < kMerchantWheel[k].target) return false;
@@ -435,9 +458,9 @@ void CTamrelDoc::BuildUsMerchantShips() {
             continue;
         }
         if (k == kLstKind)
-            CreateAlliedLst(classes[k]);
+            m_doc.CreateAlliedLst(classes[k]);
         else
-            CreateAlliedMerchantShip(classes[k]);
+            m_doc.CreateAlliedMerchantShip(classes[k]);
         ++counts[k];
         ++built;
         idle = 0;
@@ -458,43 +481,43 @@ void BuildBritishSchedule(CTamrelDoc& doc, CUsaShipProductArray& schedule, CShip
         CUsaShipProduct* entry = schedule.GetAtOrNull(i);
         if (!entry || !entry->m_pClass || entry->m_bBuilt || entry->m_nTurn > turn) continue;
         // Built or not (no name left), the entry is done with.
-        doc.BuildScheduledShip(*entry, reports);
+        CAlliedShipBuilding(doc).BuildScheduledShip(*entry, reports);
         entry->m_bBuilt = 1;
     }
 }
 
 } // namespace
 
-void CTamrelDoc::BuildBritishScheduledShips(CShipArray& reports) {
+void CAlliedShipBuilding::BuildBritishScheduledShips(CShipArray& reports) {
     FlaggedTrace(kFlag, kChannel, "%*s☆英大型艦建造", 2, "");
-    BuildBritishSchedule(*this, m_UkShipSchedule, reports);
+    BuildBritishSchedule(m_doc, m_doc.m_UkShipSchedule, reports);
 }
 
-void CTamrelDoc::BuildBritishSubmarines(CShipArray& reports) {
+void CAlliedShipBuilding::BuildBritishSubmarines(CShipArray& reports) {
     FlaggedTrace(kFlag, kChannel, "%*s☆英潜水艦建造", 2, "");
-    BuildBritishSchedule(*this, m_UkSubmarineSchedule, reports);
+    BuildBritishSchedule(m_doc, m_doc.m_UkSubmarineSchedule, reports);
 }
 
-void CTamrelDoc::RotateBritishCarriers() {
+void CAlliedShipBuilding::RotateBritishCarriers() {
     CBasePointArray fleets;
-    if (CCountry* indianOcean = m_CountryArray.GetAtOrNull(kIndianOceanCountry))
-        GetFleetsAtBase(indianOcean, &fleets);
+    if (CCountry* indianOcean = m_doc.m_CountryArray.GetAtOrNull(kIndianOceanCountry))
+        m_doc.GetFleetsAtBase(indianOcean, &fleets);
     if (fleets.GetSize() == 0) return;
-    CCountry* britain = m_CountryArray.GetAtOrNull(kBritishHomeCountry);
-    CCountry* reserve = m_CountryArray.GetAtOrNull(kBritishReserveCountry);
-    const AirGroupRules rules{m_SinarioHeader.m_nSinarioNumber, m_AirArray};
+    CCountry* britain = m_doc.m_CountryArray.GetAtOrNull(kBritishHomeCountry);
+    CCountry* reserve = m_doc.m_CountryArray.GetAtOrNull(kBritishReserveCountry);
+    const AirGroupRules rules{m_doc.m_SinarioHeader.m_nSinarioNumber, m_doc.m_AirArray};
 
     CShipArray inFleet;
-    m_ShipArray.CollectShipsAt(fleets.GetAtOrNull(0), &inFleet);
+    m_doc.m_ShipArray.CollectShipsAt(fleets.GetAtOrNull(0), &inFleet);
     CShipArray unfit;
     inFleet.SelectUnfitCarriers(unfit, rules);
     if (britain) unfit.SetLocationAll(britain);
 
     if (!britain || !reserve) return;
     CShipArray inReserve;
-    m_ShipArray.CollectShipsAt(reserve, &inReserve);
+    m_doc.m_ShipArray.CollectShipsAt(reserve, &inReserve);
     CShipArray atHome;
-    m_ShipArray.CollectShipsAt(britain, &atHome);
+    m_doc.m_ShipArray.CollectShipsAt(britain, &atHome);
     CShipArray escorts;
     atHome.SelectEscortCarriers(true, escorts, rules);
     for (int i = 0, inPlace = inReserve.GetSize(); i < escorts.GetSize() && inPlace < kBritishReserveSize; ++i) {

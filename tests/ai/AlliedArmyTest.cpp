@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ai/AlliedArmy.h"
+#include "core/CheckFlags.h"
+#include "document/AlliedTurnDriver.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AirTables.h"
@@ -20,7 +23,7 @@
 #include "model/CorpsTables.h"
 #include "model/SinarioTables.h"
 #include "model/TurnDate.h"
-#include "core/CheckFlags.h"
+#include "tests/support/DocumentAlliedPlayer.h"
 #include "tests/support/HomeCountries.h"
 #include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/SeedWhere.h"
@@ -98,7 +101,9 @@ protected:
         m_doc.m_UsMainlandBaseArray.Add(base.get());
         return base.release();
     }
-    CTF* AddFleetAt(int country, int merchants) { return AddMerchantFleetAt(m_doc, country, merchants, m_merchantClass); }
+    CTF* AddFleetAt(int country, int merchants) {
+        return AddMerchantFleetAt(m_doc, country, merchants, m_merchantClass);
+    }
 
     void SetTurn(int year, int month, int period) { m_doc.m_SinarioHeader.m_nTurn = DateToTurn(year, month, period); }
     CCountry& Country(int id) { return *m_doc.m_CountryArray.GetAtOrNull(id); }
@@ -188,7 +193,7 @@ TEST_F(UsMobilizationTest, TheDateDecidesBetweenInfantryTanksAndTheFactoryExtens
         Reset();
         SetTurn(1942, c.month, c.period);
         if (c.draw != kNoDraw) SeedWhere([&] { return (RandomBelow(100) >= 80) == (c.draw == kDrawHigh); });
-        m_doc.MobilizeUsMainland();
+        CAlliedArmy(m_doc).MobilizeUsMainland();
         EXPECT_EQ(Stock(kUsHomeCountry, m_defence), c.defence);
         EXPECT_EQ(Stock(kUsHomeCountry, m_maintenance), c.maintenance);
         EXPECT_EQ(Stock(kUsHomeCountry, m_engineer), c.engineers);
@@ -201,10 +206,30 @@ TEST_F(UsMobilizationTest, TheDateDecidesBetweenInfantryTanksAndTheFactoryExtens
     }
 }
 
+// The even period's draw at its boundary: 79 keeps the infantry of 1942 at home, exactly 80 drafts
+// it (20 garrison units, 15 maintenance units, 15 engineers); the 6 tanks come either way.
+TEST_F(UsMobilizationTest, AnEvenPeriodsDrawOfExactlyEightyDrafts) {
+    const struct {
+        int draw;
+        int defence, maintenance, engineers;
+    } cases[] = {{79, 0, 0, 0}, {80, 20, 15, 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draw);
+        Reset();
+        SetTurn(1942, 4, 2);
+        SeedWhere([&] { return RandomBelow(100) == c.draw; });
+        CAlliedArmy(m_doc).MobilizeUsMainland();
+        EXPECT_EQ(Stock(kUsHomeCountry, m_defence), c.defence);
+        EXPECT_EQ(Stock(kUsHomeCountry, m_maintenance), c.maintenance);
+        EXPECT_EQ(Stock(kUsHomeCountry, m_engineer), c.engineers);
+        EXPECT_EQ(Stock(kUsHomeCountry, m_usTank), 6);
+    }
+}
+
 TEST_F(UsMobilizationTest, AnOddPeriodDrawsNothing) {
     SetTurn(1943, 7, 5);
     SeedRandom(11);
-    m_doc.MobilizeUsMainland();
+    CAlliedArmy(m_doc).MobilizeUsMainland();
     const int next = RandomBelow(1000);
     SeedRandom(11);
     EXPECT_EQ(next, RandomBelow(1000));
@@ -215,7 +240,7 @@ TEST_F(UsMobilizationTest, TheCoastalShippingCutsInfantryAndTanks) {
     // Tanks: 1,295 × 80 / 100 = 1,036, × 80 / 100 = 828, / 10 = 82 man-hours, / 15 = 5.
     AddFleetAt(kUsShippingCountry, 20);
     SetTurn(1944, 4, 1);
-    m_doc.MobilizeUsMainland();
+    CAlliedArmy(m_doc).MobilizeUsMainland();
     EXPECT_EQ(Stock(kUsHomeCountry, m_defence), 24);
     EXPECT_EQ(Stock(kUsHomeCountry, m_maintenance), 16);
     EXPECT_EQ(Stock(kUsHomeCountry, m_engineer), 16);
@@ -225,7 +250,7 @@ TEST_F(UsMobilizationTest, TheCoastalShippingCutsInfantryAndTanks) {
 TEST_F(UsMobilizationTest, AKindAtItsCapSpillsIntoAttackUnits) {
     SetStock(kUsHomeCountry, m_defence, 50);
     SetTurn(1946, 4, 1);
-    m_doc.MobilizeUsMainland();
+    CAlliedArmy(m_doc).MobilizeUsMainland();
     // 40 garrison units of 1946: 10 fill the kind to 60, 30 become attack units.
     EXPECT_EQ(Stock(kUsHomeCountry, m_defence), 60);
     EXPECT_EQ(Stock(kUsHomeCountry, m_attack), 30);
@@ -234,7 +259,7 @@ TEST_F(UsMobilizationTest, AKindAtItsCapSpillsIntoAttackUnits) {
 TEST_F(UsMobilizationTest, ATankThatCostsNoManHoursIsNotBuilt) {
     m_usTank->m_nMobilization = 0;
     SetTurn(1943, 4, 1);
-    m_doc.MobilizeUsMainland();
+    CAlliedArmy(m_doc).MobilizeUsMainland();
     EXPECT_EQ(Stock(kUsHomeCountry, m_usTank), 0);
     EXPECT_EQ(Stock(kUsHomeCountry, m_defence), 20);
 }
@@ -263,7 +288,7 @@ TEST_F(AlliedArmyTest, ChinaMobilisesOnTheFirstPeriodWhileAtWar) {
         if (c.engineersHeld) SetStock(kChineseHomeCountry, m_engineer, c.engineersHeld);
         m_doc.m_SinarioHeader.m_anCountryState[kCountryChina] = c.state;
         SetTurn(1943, 1, c.period);
-        m_doc.MobilizeChina();
+        CAlliedArmy(m_doc).MobilizeChina();
         EXPECT_EQ(Stock(kChineseHomeCountry, m_attack), c.attack);
         EXPECT_EQ(Stock(kChineseHomeCountry, m_security), c.security);
         EXPECT_EQ(Stock(kChineseHomeCountry, m_maintenance), c.maintenance);
@@ -295,7 +320,7 @@ TEST_F(AlliedArmyTest, TheSovietUnionAtWarMobilisesTenfoldFromMay1945OrAfterPeac
         if (c.maintenanceHeld) SetStock(kSovietHomeCountry, m_maintenance, c.maintenanceHeld);
         m_doc.m_SinarioHeader.m_bGermanSovietPeace = c.peace;
         SetTurn(c.year, c.month, c.period);
-        m_doc.MobilizeSoviet();
+        CAlliedArmy(m_doc).MobilizeSoviet();
         EXPECT_EQ(Stock(kSovietHomeCountry, m_attack), c.attack);
         EXPECT_EQ(Stock(kSovietHomeCountry, m_maintenance), c.maintenance);
         EXPECT_EQ(Stock(kSovietHomeCountry, m_engineer), c.engineers);
@@ -345,7 +370,7 @@ TEST_F(NeutralSovietTest, FromMay1945ASpecialForceGoesToOneDrawnBase) {
     SetTurn(1945, 6, 2);
     // Two candidates, Vladivostok and Khabarovsk: Petropavlovsk lies apart and the front base is full.
     SeedWhere([] { return RandomBelow(2) == 1; });
-    m_doc.MobilizeSoviet();
+    CAlliedArmy(m_doc).MobilizeSoviet();
     // Renewed where neutral, both counts kept.
     EXPECT_EQ(Held(*m_vladivostok, m_sovietTank, CCorpsList::kNotMoved), 40);
     EXPECT_EQ(Held(*m_vladivostok, m_sovietTank, CCorpsList::kMoved), 2);
@@ -370,10 +395,11 @@ TEST_F(NeutralSovietTest, FromMay1945ASpecialForceGoesToOneDrawnBase) {
 TEST_F(NeutralSovietTest, BeforeMay1945OnlyTheGarrisonsAreRenewed) {
     SetTurn(1945, 4, 10);
     SeedRandom(3);
-    m_doc.MobilizeSoviet();
+    CAlliedArmy(m_doc).MobilizeSoviet();
     EXPECT_EQ(Held(*m_vladivostok, m_sovietTank, CCorpsList::kNotMoved), 40);
     EXPECT_EQ(m_khabarovsk->m_CorpsList.GetTotal(CCorpsList::kBoth), 0);
-    EXPECT_EQ(m_vladivostok->m_AirList.GetTotal(CAirList::kBoth) + m_khabarovsk->m_AirList.GetTotal(CAirList::kBoth), 0);
+    EXPECT_EQ(m_vladivostok->m_AirList.GetTotal(CAirList::kBoth) + m_khabarovsk->m_AirList.GetTotal(CAirList::kBoth),
+              0);
     // No draw was made.
     const int next = RandomBelow(1000);
     SeedRandom(3);
@@ -383,10 +409,10 @@ TEST_F(NeutralSovietTest, BeforeMay1945OnlyTheGarrisonsAreRenewed) {
 TEST_F(NeutralSovietTest, TheTreatyOrAnotherStateLeavesTheSovietBasesAlone) {
     SetTurn(1945, 6, 2);
     m_doc.m_SinarioHeader.m_bJapanSovietTreaty = 1;
-    m_doc.MobilizeSoviet();
+    CAlliedArmy(m_doc).MobilizeSoviet();
     m_doc.m_SinarioHeader.m_bJapanSovietTreaty = 0;
     m_doc.m_SinarioHeader.m_anCountryState[kCountrySoviet] = 3;
-    m_doc.MobilizeSoviet();
+    CAlliedArmy(m_doc).MobilizeSoviet();
     EXPECT_EQ(Held(*m_vladivostok, m_oldSovietTank, CCorpsList::kNotMoved), 40);
     EXPECT_EQ(m_khabarovsk->m_CorpsList.GetTotal(CCorpsList::kBoth), 0);
     EXPECT_EQ(Country(kSovietHomeCountry).m_Corps.GetSize(), 0);
@@ -417,7 +443,7 @@ TEST_F(AlliedArmyTest, BritainMobilisesByTheIndianOceanFactor) {
         fleet = c.merchants >= 0 ? AddFleetAt(kIndianOceanCountry, c.merchants) : nullptr;
         m_doc.m_SinarioHeader.m_anCountryState[kCountryBritain] = c.state;
         SetTurn(c.year, 1, c.period);
-        m_doc.MobilizeBritain();
+        CAlliedArmy(m_doc).MobilizeBritain();
         EXPECT_EQ(Stock(kBritishHomeCountry, m_attack), c.attack);
         EXPECT_EQ(Stock(kBritishHomeCountry, m_defence), c.defence);
         EXPECT_EQ(Stock(kBritishHomeCountry, m_maintenance), c.maintenance);
@@ -429,7 +455,7 @@ TEST_F(AlliedArmyTest, BritainMobilisesByTheIndianOceanFactor) {
 TEST_F(AlliedArmyTest, BritishEngineersBeyondThirtyInStockBecomeAttackUnits) {
     SetStock(kBritishHomeCountry, m_engineer, 30);
     SetTurn(1944, 1, 1);
-    m_doc.MobilizeBritain();
+    CAlliedArmy(m_doc).MobilizeBritain();
     // 1944: 40 attack units and 7 engineers, which join them.
     EXPECT_EQ(Stock(kBritishHomeCountry, m_attack), 47);
     EXPECT_EQ(Stock(kBritishHomeCountry, m_engineer), 30);
@@ -471,7 +497,7 @@ TEST_F(UsDeploymentTest, WesternBasesAreFilledUpToTheirQuotasInBaseOrder) {
     SetStock(kUsHomeCountry, m_engineer, 5);
     SetStock(kUsHomeCountry, m_usTank, 40);
 
-    m_doc.DeployUsArmyToWesternBases();
+    CAlliedArmy(m_doc).DeployUsArmyToWesternBases();
 
     EXPECT_EQ(Held(*first, m_defence, CCorpsList::kNotMoved), 20);
     EXPECT_EQ(Held(*first, m_defence, CCorpsList::kMoved), 5);
@@ -491,11 +517,12 @@ TEST_F(UsDeploymentTest, WesternBasesAreFilledUpToTheirQuotasInBaseOrder) {
 
 TEST_F(UsDeploymentTest, AGarrisonWithoutAFreeSlotLeavesTheUnitsAtHome) {
     CBase* west = AddPair("ﾇｰﾒｱ", kSideAllied, 20, 10, 0);
-    for (int i = 0; i < CCorpsList::kMaxSlots - 1; ++i) Garrison(*west, AddCorpsType(kCorpsKindSecurity), 1);
+    for (int i = 0; i < CCorpsList::kMaxSlots - 1; ++i)
+        Garrison(*west, AddCorpsType(kCorpsKindSecurity), 1);
     Garrison(*west, m_maintenance, 1);
     SetStock(kUsHomeCountry, m_defence, 12);
     SetStock(kUsHomeCountry, m_maintenance, 30);
-    m_doc.DeployUsArmyToWesternBases();
+    CAlliedArmy(m_doc).DeployUsArmyToWesternBases();
     EXPECT_EQ(Held(*west, m_defence, CCorpsList::kBoth), 0);
     EXPECT_EQ(Stock(kUsHomeCountry, m_defence), 12);
     // The kind it holds a slot of still comes.
@@ -512,7 +539,7 @@ TEST_F(AlliedArmyTest, TheSovietStockIsSharedOverItsEmergenceBases) {
     CBase* other = AddBase("ﾁﾀ", kSideAllied);
     SetStock(kSovietHomeCountry, m_attack, 30);
     SeedRandom(5);
-    m_doc.DeploySovietArmy();
+    CAlliedArmy(m_doc).DeploySovietArmy();
     // Whichever is drawn first takes 30 / 2, the other the 15 left.
     EXPECT_EQ(Held(*a, m_attack, CCorpsList::kMoved), 15);
     EXPECT_EQ(Held(*b, m_attack, CCorpsList::kMoved), 15);
@@ -529,7 +556,7 @@ TEST_F(AlliedArmyTest, EachDrawnBaseTakesItsShareOfWhatIsLeft) {
     SetStock(kChineseHomeCountry, m_security, 2);
     // The first of three, then the first of the two left: a, b, c in turn.
     SeedWhere([] { return RandomBelow(3) == 0 && RandomBelow(2) == 0; });
-    m_doc.DeployChineseArmy();
+    CAlliedArmy(m_doc).DeployChineseArmy();
     // 31 / 3 = 10, 21 / 2 = 10, 11 / 1 = 11; of the security units 2 / 3 and 2 / 2 are 0 and 1,
     // and the last base takes the 1 left.
     EXPECT_EQ(Held(*a, m_attack, CCorpsList::kMoved), 10);
@@ -550,7 +577,7 @@ TEST_F(AlliedArmyTest, WhatDoesNotFitStaysInTheStock) {
     // 270 - 255 = 15 units of room; engineers first, but no more than 70 of them.
     SetStock(kChineseHomeCountry, m_attack, 50);
     SetStock(kChineseHomeCountry, m_engineer, 20);
-    m_doc.DeployChineseArmy();
+    CAlliedArmy(m_doc).DeployChineseArmy();
     EXPECT_EQ(Held(*base, m_engineer, CCorpsList::kMoved), 5);
     EXPECT_EQ(Held(*base, m_attack, CCorpsList::kMoved), 10);
     EXPECT_EQ(Stock(kChineseHomeCountry, m_engineer), 15);
@@ -562,7 +589,7 @@ TEST_F(AlliedArmyTest, BritishBasesWithoutARoadGetNothing) {
     CBase* island = AddBase("ｺﾛﾝﾎﾞ", kSideAllied, kEmergenceBritish);
     connected->m_pNeighbour[0] = AddBase("ｺﾋﾏ", kSideAllied);
     SetStock(kBritishHomeCountry, m_attack, 30);
-    m_doc.DeployBritishArmy();
+    CAlliedArmy(m_doc).DeployBritishArmy();
     EXPECT_EQ(Held(*connected, m_attack, CCorpsList::kMoved), 30);
     EXPECT_EQ(island->m_CorpsList.GetTotal(CCorpsList::kBoth), 0);
 }
@@ -570,7 +597,7 @@ TEST_F(AlliedArmyTest, BritishBasesWithoutARoadGetNothing) {
 TEST_F(AlliedArmyTest, TheSovietStockReachesAnIslandBase) {
     CBase* island = AddBase("ﾍﾟﾄﾛﾊﾟﾌﾞﾛﾌｽｸ", kSideAllied, kEmergenceSoviet);
     SetStock(kSovietHomeCountry, m_attack, 30);
-    m_doc.DeploySovietArmy();
+    CAlliedArmy(m_doc).DeploySovietArmy();
     EXPECT_EQ(Held(*island, m_attack, CCorpsList::kMoved), 30);
 }
 
@@ -578,12 +605,12 @@ TEST_F(AlliedArmyTest, TheDeploymentRunsTheFourRegionsInOrderUnderItsTitle) {
     SetTurn(1943, 2, 4);
     {
         TraceCapture traces;
-        m_doc.RunAlliedArmyDeployment();
+        CAlliedArmy(m_doc).RunAlliedArmyDeployment();
         EXPECT_TRUE(traces.Records().empty());
     }
     TraceCapture traces;
     const ScopedCheckFlag flag(CFUSALANDROUND);
-    m_doc.RunAlliedArmyDeployment();
+    CAlliedArmy(m_doc).RunAlliedArmyDeployment();
     ASSERT_FALSE(traces.Records().empty());
     const CapturedTrace& first = traces.Records().front();
     EXPECT_EQ(first.channel, 13);
@@ -593,9 +620,9 @@ TEST_F(AlliedArmyTest, TheDeploymentRunsTheFourRegionsInOrderUnderItsTitle) {
     std::vector<std::string> regions;
     for (const std::string& line : traces.Lines(13))
         if (line.rfind("☆", 0) == 0) regions.push_back(line);
-    EXPECT_EQ(regions, (std::vector<std::string>{"☆陸軍配備 ターン143 1943年 2月第 4ターン", "☆米本土西部根拠地への配備",
-                                                 "☆ソ連出現根拠地への配備", "☆中国出現根拠地への配備",
-                                                 "☆英国出現根拠地への配備"}));
+    EXPECT_EQ(regions, (std::vector<std::string>{"☆陸軍配備 ターン143 1943年 2月第 4ターン",
+                                                 "☆米本土西部根拠地への配備", "☆ソ連出現根拠地への配備",
+                                                 "☆中国出現根拠地への配備", "☆英国出現根拠地への配備"}));
 }
 
 // --- the whole turn start
@@ -610,15 +637,16 @@ TEST(AlliedArmyBareTest, AMissingHomeCountrySkipsOnlyItsOwnSteps) {
         doc.m_CorpsArray.Add(type.release());
     }
     CSinarioHeader& header = doc.m_SinarioHeader;
-    for (int country : {kCountryBritain, kCountryChina, kCountrySoviet}) header.m_anCountryState[country] = kStateAllied;
+    for (int country : {kCountryBritain, kCountryChina, kCountrySoviet})
+        header.m_anCountryState[country] = kStateAllied;
     auto base = std::make_unique<CBase>();
     base->m_nSide = kSideAllied;
     base->m_nEmergence = kEmergenceChina;
     CBase* chungking = base.get();
     doc.m_BaseArray.Add(base.release());
     header.m_nTurn = DateToTurn(1943, 4, 1);
-    doc.RunAlliedArmyMobilization();
-    doc.RunAlliedArmyDeployment();
+    CAlliedArmy(doc).RunAlliedArmyMobilization();
+    CAlliedArmy(doc).RunAlliedArmyDeployment();
     const CCountryCorps& us = doc.m_CountryArray.GetAtOrNull(kUsHomeCountry)->m_Corps;
     EXPECT_EQ(us.GetKindCount(kCorpsKindDefence), 20);
     EXPECT_EQ(chungking->m_CorpsList.GetTotal(CCorpsList::kBoth), 0);
@@ -627,8 +655,9 @@ TEST(AlliedArmyBareTest, AMissingHomeCountrySkipsOnlyItsOwnSteps) {
 TEST_F(AlliedArmyTest, TheUnitsMobilisedAreDeployedInTheSameTurn) {
     CBase* chungking = AddBase("重慶", kSideAllied, kEmergenceChina);
     SetTurn(1943, 1, 1);
+    DocumentAlliedPlayer allies(m_doc);
     CTamrelDoc::AlliedTurnNews news;
-    m_doc.RunAlliedTurnStartProduction(news);
+    RunAlliedTurnStartProduction(m_doc, &allies.player, news);
     // China's 1943 mobilisation, all at the one base.
     EXPECT_EQ(Held(*chungking, m_attack, CCorpsList::kMoved), 30);
     EXPECT_EQ(Held(*chungking, m_security, CCorpsList::kMoved), 50);

@@ -3,6 +3,7 @@
 // British numbers.
 #include <gtest/gtest.h>
 
+#include "ai/AlliedAirProduction.h"
 #include "document/TamrelDoc.h"
 #include "model/AlliedProduction.h"
 #include "model/BaseTables.h"
@@ -52,7 +53,7 @@ TEST_F(AlliedAirProductionTest, PeriodsOneAndSixExtendThePlantsAndMakeNoUsAircra
         Country(kUsHomeCountry).m_Air.CopyFrom(CCountryAir());
         Country(kChineseHomeCountry).m_Air.CopyFrom(CCountryAir());
         SetTurn(1943, 3, period);
-        m_doc.RunAlliedAirProduction();
+        CAlliedAirProduction(m_doc).RunAlliedAirProduction();
         EXPECT_EQ(large->m_nFactoryScale, 515);
         EXPECT_EQ(small->m_nFactoryScale, 999);
         EXPECT_EQ(steel->m_nFactoryScale, 500);
@@ -65,7 +66,7 @@ TEST_F(AlliedAirProductionTest, PeriodsOneAndSixExtendThePlantsAndMakeNoUsAircra
     large->m_nFactoryScale = 0;
     Country(kUsHomeCountry).m_Air.CopyFrom(CCountryAir());
     SetTurn(1943, 3, 2);
-    m_doc.RunAlliedAirProduction();
+    CAlliedAirProduction(m_doc).RunAlliedAirProduction();
     EXPECT_EQ(small->m_nFactoryScale, 515);
     EXPECT_EQ(Us(fighter), 10);
 }
@@ -73,8 +74,12 @@ TEST_F(AlliedAirProductionTest, PeriodsOneAndSixExtendThePlantsAndMakeNoUsAircra
 TEST_F(AlliedAirProductionTest, HeavyBomberPriorityFollowsTheShareOfHeavyBombersInThePacific) {
     CAir* fighter = AddType({.name = "P40", .category = 13, .manHours = 10});
     CAir* heavy = AddType({.name = "B17", .category = 17, .manHours = 10, .role = kAirRoleBomber, .kind = 5});
-    CAir* britishHeavy = AddType({.name = "ﾗﾝｶｽﾀｰ", .category = 0, .state = 0, .role = kAirRoleBomber,
-                                  .nationality = kAirNationBritain, .kind = 5});
+    CAir* britishHeavy = AddType({.name = "ﾗﾝｶｽﾀｰ",
+                                  .category = 0,
+                                  .state = 0,
+                                  .role = kAirRoleBomber,
+                                  .nationality = kAirNationBritain,
+                                  .kind = 5});
     AddPlants(0, 500, 500);
     CBase* pacific = AddBase("太平洋", kSideAllied, 0, kEmergencePacific);
     pacific->m_nRegion = kRegionPacific1;
@@ -112,11 +117,11 @@ TEST_F(AlliedAirProductionTest, HeavyBomberPriorityFollowsTheShareOfHeavyBombers
         Park(*australia, britishHeavy, 50);
         Park(*australia, fighter, 100 - c.heavyThere);
         int total = 0, heavyCount = 0;
-        m_doc.CountUsPacificAircraft(total, heavyCount);
+        CAlliedAirProduction(m_doc).CountUsPacificAircraft(total, heavyCount);
         EXPECT_EQ(total, 100);
         EXPECT_EQ(heavyCount, c.heavyThere);
         Country(kUsHomeCountry).m_Air.CopyFrom(CCountryAir());
-        m_doc.ProduceUsAircraft();
+        CAlliedAirProduction(m_doc).ProduceUsAircraft();
         EXPECT_EQ(Us(heavy), c.madeHeavy);
         EXPECT_EQ(Us(fighter), c.madeFighters);
     }
@@ -126,14 +131,14 @@ TEST_F(AlliedAirProductionTest, ThePbyShareIsFourTenthsOfTheManHours) {
     CAir* pby = AddFlagged("PBY", kAirRoleBomber, &CAir::m_bPby);
     pby->m_nManHours = 150;
     // 400 of 1,001 man-hours pay for two PBYs; 100 of them and the other 601 are left.
-    EXPECT_EQ(m_doc.ProducePbyShare(1001), 701);
+    EXPECT_EQ(CAlliedAirProduction(m_doc).ProducePbyShare(1001), 701);
     EXPECT_EQ(Us(pby), 2);
     // A type that costs no man-hours is not built and spends nothing.
     pby->m_nManHours = 0;
-    EXPECT_EQ(m_doc.ProducePbyShare(1001), 1001);
+    EXPECT_EQ(CAlliedAirProduction(m_doc).ProducePbyShare(1001), 1001);
     EXPECT_EQ(Us(pby), 2);
-    EXPECT_EQ(m_doc.ProduceUsAircraftType(pby, 50), 50);
-    EXPECT_EQ(m_doc.ProduceUsAircraftType(nullptr, 50), 50);
+    EXPECT_EQ(CAlliedAirProduction(m_doc).ProduceUsAircraftType(pby, 50), 50);
+    EXPECT_EQ(CAlliedAirProduction(m_doc).ProduceUsAircraftType(nullptr, 50), 50);
 }
 
 TEST_F(AlliedAirProductionTest, TheMediumPlantsMakePbysOnlyWhileTheyAreShort) {
@@ -160,7 +165,7 @@ TEST_F(AlliedAirProductionTest, TheMediumPlantsMakePbysOnlyWhileTheyAreShort) {
         Country(kUsHomeCountry).m_Air.CopyFrom(CCountryAir());
         Country(3).m_Air.CopyFrom(CCountryAir());
         Country(3).AddAirStock(pby, c.pbysElsewhere);
-        m_doc.ProduceUsMediumPlants(false);
+        CAlliedAirProduction(m_doc).ProduceUsMediumPlants(false);
         EXPECT_EQ(Us(pby), c.madePby);
         EXPECT_EQ(Us(light), c.madeLight);
         EXPECT_EQ(Us(fighter), c.madeFighters);
@@ -169,7 +174,7 @@ TEST_F(AlliedAirProductionTest, TheMediumPlantsMakePbysOnlyWhileTheyAreShort) {
     Park(*pacific, pby, 20);
     Country(kUsHomeCountry).m_Air.CopyFrom(CCountryAir());
     Country(3).m_Air.CopyFrom(CCountryAir());
-    m_doc.ProduceUsMediumPlants(false);
+    CAlliedAirProduction(m_doc).ProduceUsMediumPlants(false);
     EXPECT_EQ(Us(pby), 0);
 }
 
@@ -177,17 +182,18 @@ TEST_F(AlliedAirProductionTest, SevenLostPacificBasesSwitchToTheSpecialProductio
     CAir* fighter = AddType({.name = "P51", .category = 13, .manHours = 10});
     CAir* heavy = AddType({.name = "B29", .category = 17, .manHours = 10, .role = kAirRoleBomber, .kind = 5});
     AddPlants(500, 500, 500);
-    for (int i = 0; i < 7; ++i) AddBase("失陥", kSideJapan, 0, kEmergencePacific);
+    for (int i = 0; i < 7; ++i)
+        AddBase("失陥", kSideJapan, 0, kEmergencePacific);
 
     // Neither the B36 nor a twin-engine fighter: 300 man-hours of land fighters.
-    m_doc.ProduceUsAircraft();
+    CAlliedAirProduction(m_doc).ProduceUsAircraft();
     EXPECT_EQ(Us(fighter), 30);
     EXPECT_EQ(Us(heavy), 0);
 
     // A twin-engine fighter: half of everything.
     CAir* twin = AddType({.name = "P38", .category = 14, .manHours = 10});
     Country(kUsHomeCountry).m_Air.CopyFrom(CCountryAir());
-    m_doc.ProduceUsAircraft();
+    CAlliedAirProduction(m_doc).ProduceUsAircraft();
     EXPECT_EQ(Us(twin), 15);
     EXPECT_EQ(Us(fighter), 15);
 
@@ -196,7 +202,7 @@ TEST_F(AlliedAirProductionTest, SevenLostPacificBasesSwitchToTheSpecialProductio
     b36->m_nManHours = 50;
     b36->m_nDevelopment = kAirStateOldModel;
     Country(kUsHomeCountry).m_Air.CopyFrom(CCountryAir());
-    m_doc.ProduceUsAircraft();
+    CAlliedAirProduction(m_doc).ProduceUsAircraft();
     EXPECT_EQ(Us(b36), 5);
     EXPECT_EQ(Us(fighter), 5);
     EXPECT_EQ(Us(twin), 0);
@@ -204,7 +210,7 @@ TEST_F(AlliedAirProductionTest, SevenLostPacificBasesSwitchToTheSpecialProductio
     // Six lost: the normal mix again, with the large plants' heavy bombers.
     m_doc.m_BaseArray.GetAtOrNull(m_doc.m_BaseArray.GetSize() - 1)->m_nSide = kSideAllied;
     Country(kUsHomeCountry).m_Air.CopyFrom(CCountryAir());
-    m_doc.ProduceUsAircraft();
+    CAlliedAirProduction(m_doc).ProduceUsAircraft();
     EXPECT_EQ(Us(b36), 0);
     EXPECT_EQ(Us(heavy), 10);
     EXPECT_EQ(Us(twin), 10);
@@ -213,8 +219,8 @@ TEST_F(AlliedAirProductionTest, SevenLostPacificBasesSwitchToTheSpecialProductio
 
 TEST_F(AlliedAirProductionTest, BritainScalesItsPlanByTheIndianOceanFactor) {
     CAir* spitfire = AddType({.name = "ｽﾋﾟｯﾄﾌｧｲｱ", .category = 19, .nationality = kAirNationBritain});
-    CAir* blenheim = AddType(
-        {.name = "ﾌﾞﾚﾆﾑ", .category = 20, .role = kAirRoleBomber, .nationality = kAirNationBritain, .kind = 7});
+    CAir* blenheim =
+        AddType({.name = "ﾌﾞﾚﾆﾑ", .category = 20, .role = kAirRoleBomber, .nationality = kAirNationBritain, .kind = 7});
     CAir* sunderland = AddFlagged("ｻﾝﾀﾞｰﾗﾝﾄﾞ", kAirRoleBomber, &CAir::m_bSunderland);
     struct Case {
         int year, period;
@@ -235,7 +241,7 @@ TEST_F(AlliedAirProductionTest, BritainScalesItsPlanByTheIndianOceanFactor) {
         if (fleet) fleet->m_pPortBase = &Country(1);
         fleet = c.merchants >= 0 ? AddFleetAt(kIndianOceanCountry, c.merchants) : nullptr;
         SetTurn(c.year, 3, c.period);
-        m_doc.ProduceBritishAircraft();
+        CAlliedAirProduction(m_doc).ProduceBritishAircraft();
         EXPECT_EQ(Stock(kBritishHomeCountry, spitfire), c.fighters);
         EXPECT_EQ(Stock(kBritishHomeCountry, blenheim), c.bombers);
         EXPECT_EQ(Stock(kBritishHomeCountry, sunderland), c.sunderlands);
@@ -243,7 +249,7 @@ TEST_F(AlliedAirProductionTest, BritainScalesItsPlanByTheIndianOceanFactor) {
     // Neutral Britain produces nothing.
     Country(kBritishHomeCountry).m_Air.CopyFrom(CCountryAir());
     m_doc.m_SinarioHeader.m_anCountryState[kCountryBritain] = 1;
-    m_doc.ProduceBritishAircraft();
+    CAlliedAirProduction(m_doc).ProduceBritishAircraft();
     EXPECT_EQ(Country(kBritishHomeCountry).m_Air.GetSize(), 0);
 }
 
@@ -268,7 +274,7 @@ TEST_F(AlliedAirProductionTest, TheSovietUnionAtWarProducesTenfoldOnceEuropeIsAt
         Country(kSovietHomeCountry).m_Air.CopyFrom(CCountryAir());
         header.m_bGermanSovietPeace = c.peace;
         SetTurn(c.year, c.month, c.period);
-        m_doc.ProduceSovietAircraft();
+        CAlliedAirProduction(m_doc).ProduceSovietAircraft();
         EXPECT_EQ(Stock(kSovietHomeCountry, yak), c.fighters);
         EXPECT_EQ(Stock(kSovietHomeCountry, il2), c.bombers);
         EXPECT_EQ(Stock(kSovietHomeCountry, pe8), c.bombers);
@@ -287,11 +293,11 @@ TEST_F(AlliedAirProductionTest, NeutralSovietBasesReEquipWhileNoTreatyHolds) {
     Park(*neutral, old, 12);
     Park(*allied, old, 12);
 
-    m_doc.ProduceSovietAircraft(); // the treaty holds
+    CAlliedAirProduction(m_doc).ProduceSovietAircraft(); // the treaty holds
     EXPECT_EQ(At(*neutral, old), 12);
 
     m_doc.m_SinarioHeader.m_bJapanSovietTreaty = 0;
-    m_doc.ProduceSovietAircraft();
+    CAlliedAirProduction(m_doc).ProduceSovietAircraft();
     EXPECT_EQ(At(*neutral, next), 12);
     EXPECT_EQ(At(*neutral, old), 0);
     EXPECT_EQ(At(*allied, old), 12);
@@ -325,7 +331,7 @@ TEST_F(AlliedAirProductionTest, ChinaGetsFightersByYearWhileDelhiStandsAndChinaF
         header.m_anCountryState[kCountryChina] = c.chinaState;
         header.m_bJapanBritainTreaty = c.treaty;
         SetTurn(c.year, 6, 3);
-        m_doc.ProduceChineseAircraft();
+        CAlliedAirProduction(m_doc).ProduceChineseAircraft();
         EXPECT_EQ(Stock(kChineseHomeCountry, fighter), c.fighters);
     }
 }
@@ -341,7 +347,7 @@ TEST_F(AlliedAirProductionTest, AMissingHomeCountrySkipsOnlyItsOwnStep) {
     }
     m_doc.m_SinarioHeader.m_anCountryState[kCountrySoviet] = kStateAllied;
     AddType({.name = "Yak", .category = 23, .nationality = kAirNationSoviet});
-    m_doc.RunAlliedAirProduction();
+    CAlliedAirProduction(m_doc).RunAlliedAirProduction();
     EXPECT_EQ(Us(fighter), 10);
     EXPECT_EQ(Stock(kBritishHomeCountry, spitfire), 15);
 }

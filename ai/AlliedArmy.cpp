@@ -1,11 +1,14 @@
 // The Allied army at every turn start: the four home countries mobilise land units into their
 // stocks, and the stocks go out to the bases where the Allied thinking finds them.
+#include "ai/AlliedArmy.h"
+
 #include <algorithm>
 
+#include "ai/AlliedBaseQueries.h"
+#include "ai/AlliedTurnStartProduction.h"
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
 #include "core/FlaggedTrace.h"
-#include "document/TamrelDoc.h"
 #include "model/AlliedProduction.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
@@ -107,12 +110,11 @@ struct EmergenceDeployment {
     int emergence;
     bool needsRoad; // a base without a road neighbour gets nothing
 };
-constexpr EmergenceDeployment kSovietDeployment{"☆ソ連出現根拠地への配備", kSovietHomeCountry, kEmergenceSoviet,
-                                                false};
+constexpr EmergenceDeployment kSovietDeployment{"☆ソ連出現根拠地への配備", kSovietHomeCountry, kEmergenceSoviet, false};
 constexpr EmergenceDeployment kChineseDeployment{"☆中国出現根拠地への配備", kChineseHomeCountry, kEmergenceChina,
                                                  false};
-constexpr EmergenceDeployment kBritishDeployment{"☆英国出現根拠地への配備", kBritishHomeCountry,
-                                                 kEmergenceBritish, true};
+constexpr EmergenceDeployment kBritishDeployment{"☆英国出現根拠地への配備", kBritishHomeCountry, kEmergenceBritish,
+                                                 true};
 
 void DeployToEmergenceBases(const EmergenceDeployment& rule, const CBaseArray& allBases, CCountry* home) {
     FlaggedTrace(kDeploymentFlag, kDeploymentChannel, "%*s%s", 0, "", rule.title);
@@ -167,19 +169,29 @@ void DeployToEmergenceBases(const EmergenceDeployment& rule, const CBaseArray& a
 
 } // namespace
 
+void CAlliedArmy::RunAlliedArmyMobilization() {
+    const bool traced = CheckFlags[CFUSALANDPRODUCT] != 0;
+    if (traced) DebugTrace(kMobilizationChannel, nullptr, "連合軍陸軍生産");
+    MobilizeUsMainland();
+    MobilizeChina();
+    MobilizeSoviet();
+    if (traced) DebugTraceRefresh(kMobilizationChannel);
+    MobilizeBritain();
+}
+
 // --- mobilisation
 
-void CTamrelDoc::MobilizeUsMainland() {
-    const int turn = m_SinarioHeader.m_nTurn;
+void CAlliedArmy::MobilizeUsMainland() {
+    const int turn = m_doc.m_SinarioHeader.m_nTurn;
     const Date date = DateOf(turn);
     FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s☆米本土動員処理 %s", 0, "", DateText(turn).GetString());
     // The first period of a month is given to the tank factories, except in April and October.
     if (date.period == 1 && date.month != 4 && date.month != 10) {
         FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s戦車工場増築", 2, "");
-        ExtendUsTankFactories(m_UsMainlandBaseArray);
+        ExtendUsTankFactories(m_doc.m_UsMainlandBaseArray);
         return;
     }
-    CCountry* us = m_CountryArray.GetAtOrNull(kUsHomeCountry);
+    CCountry* us = m_doc.m_CountryArray.GetAtOrNull(kUsHomeCountry);
     if (!us) return;
 
     bool draft = true;
@@ -193,25 +205,27 @@ void CTamrelDoc::MobilizeUsMainland() {
     }
     FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s米本土部隊", 2, "");
     TraceStock(kMobilizationFlag, kMobilizationChannel, *us, 4);
-    const int factor = GetUsShippingFactor();
+    const int factor = CAlliedTurnStartProduction(m_doc).GetUsShippingFactor();
     if (factor != 100)
         FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "米本土通商破壊戦により 生産力%d%%に低下", factor);
 
     if (draft) {
         const int year = YearIndex(turn);
-        us->AddCorpsStockOfKind(kCorpsKindDefence, ApplyFactor(kUsDefence[year], factor), m_CorpsArray);
-        us->AddCorpsStockOfKind(kCorpsKindMaintenance, ApplyFactor(kUsMaintenance[year], factor), m_CorpsArray);
-        us->AddCorpsStockOfKind(kCorpsKindEngineer, ApplyFactor(kUsEngineers[year], factor), m_CorpsArray);
+        us->AddCorpsStockOfKind(kCorpsKindDefence, ApplyFactor(kUsDefence[year], factor), m_doc.m_CorpsArray);
+        us->AddCorpsStockOfKind(kCorpsKindMaintenance, ApplyFactor(kUsMaintenance[year], factor), m_doc.m_CorpsArray);
+        us->AddCorpsStockOfKind(kCorpsKindEngineer, ApplyFactor(kUsEngineers[year], factor), m_doc.m_CorpsArray);
     }
 
     if (date.month == 10 && (date.period == 1 || date.period == 6)) {
         FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s米本土西部工場増築", 2, "");
-        ExtendUsTankFactories(m_UsMainlandBaseArray);
+        ExtendUsTankFactories(m_doc.m_UsMainlandBaseArray);
     } else {
-        FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s米民度 %d", 2, "", m_SinarioHeader.m_nUsCivicLevel);
-        const int manHours = GetUsIndustrialPower(kTankFactory, kTankManHourDivisor, kArmyMobilizationTrace, 4);
+        FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s米民度 %d", 2, "",
+                     m_doc.m_SinarioHeader.m_nUsCivicLevel);
+        const int manHours = CAlliedTurnStartProduction(m_doc).GetUsIndustrialPower(kTankFactory, kTankManHourDivisor,
+                                                                                    kArmyMobilizationTrace, 4);
         FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s工数 %d", 2, "", manHours);
-        CCorps* tank = m_CorpsArray.FindDevelopedByCategory(kCorpsCategoryUsTank);
+        CCorps* tank = m_doc.m_CorpsArray.FindDevelopedByCategory(kCorpsCategoryUsTank);
         // A type that costs no man-hours has no number that the man-hours buy: none is made.
         if (tank && tank->m_nMobilization > 0) AddTanks(*us, tank, manHours / tank->m_nMobilization);
     }
@@ -219,35 +233,35 @@ void CTamrelDoc::MobilizeUsMainland() {
     TraceStock(kMobilizationFlag, kMobilizationChannel, *us, 4);
 }
 
-void CTamrelDoc::MobilizeChina() {
+void CAlliedArmy::MobilizeChina() {
     FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s☆中国軍動員処理", 0, "");
-    CCountry* china = m_CountryArray.GetAtOrNull(kChineseHomeCountry);
+    CCountry* china = m_doc.m_CountryArray.GetAtOrNull(kChineseHomeCountry);
     if (!china) return;
     FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s動員前", 2, "");
     TraceStock(kMobilizationFlag, kMobilizationChannel, *china, 4);
-    if (m_SinarioHeader.m_anCountryState[kCountryChina] != kStateAllied) {
+    if (m_doc.m_SinarioHeader.m_anCountryState[kCountryChina] != kStateAllied) {
         FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "  中国中立生産なし");
         return;
     }
-    const int turn = m_SinarioHeader.m_nTurn;
+    const int turn = m_doc.m_SinarioHeader.m_nTurn;
     if (DateOf(turn).period == 1) {
         const int year = YearIndex(turn);
-        china->AddCorpsStockOfKind(kCorpsKindAttack, kChineseAttack[year], m_CorpsArray);
-        china->AddCorpsStockOfKind(kCorpsKindSecurity, kChineseSecurity[year], m_CorpsArray);
-        AddSupportUnits(*china, kCorpsKindMaintenance, kChineseMaintenance[year], m_CorpsArray);
-        AddSupportUnits(*china, kCorpsKindEngineer, kChineseEngineers[year], m_CorpsArray);
+        china->AddCorpsStockOfKind(kCorpsKindAttack, kChineseAttack[year], m_doc.m_CorpsArray);
+        china->AddCorpsStockOfKind(kCorpsKindSecurity, kChineseSecurity[year], m_doc.m_CorpsArray);
+        AddSupportUnits(*china, kCorpsKindMaintenance, kChineseMaintenance[year], m_doc.m_CorpsArray);
+        AddSupportUnits(*china, kCorpsKindEngineer, kChineseEngineers[year], m_doc.m_CorpsArray);
     }
     FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s動員後", 2, "");
     TraceStock(kMobilizationFlag, kMobilizationChannel, *china, 4);
 }
 
-void CTamrelDoc::MobilizeSoviet() {
+void CAlliedArmy::MobilizeSoviet() {
     FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s☆ソ連軍動員処理", 0, "");
-    CCountry* soviet = m_CountryArray.GetAtOrNull(kSovietHomeCountry);
+    CCountry* soviet = m_doc.m_CountryArray.GetAtOrNull(kSovietHomeCountry);
     if (!soviet) return;
     FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s動員前", 2, "");
     TraceStock(kMobilizationFlag, kMobilizationChannel, *soviet, 4);
-    const CSinarioHeader& header = m_SinarioHeader;
+    const CSinarioHeader& header = m_doc.m_SinarioHeader;
     const int turn = header.m_nTurn;
     const bool fullWar = turn >= kSovietFullWarDate.GetTurn();
     const int state = header.m_anCountryState[kCountrySoviet];
@@ -256,11 +270,11 @@ void CTamrelDoc::MobilizeSoviet() {
         FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s参戦状態", 2, "");
         const int k = header.m_bGermanSovietPeace || fullWar ? kSovietFullWarFactor : 1;
         if (DateOf(turn).period == 1) {
-            soviet->AddCorpsStockOfKind(kCorpsKindAttack, kSovietAttack * k, m_CorpsArray);
-            AddSupportUnits(*soviet, kCorpsKindMaintenance, kSovietSupport * k, m_CorpsArray);
-            AddSupportUnits(*soviet, kCorpsKindEngineer, kSovietSupport * k, m_CorpsArray);
+            soviet->AddCorpsStockOfKind(kCorpsKindAttack, kSovietAttack * k, m_doc.m_CorpsArray);
+            AddSupportUnits(*soviet, kCorpsKindMaintenance, kSovietSupport * k, m_doc.m_CorpsArray);
+            AddSupportUnits(*soviet, kCorpsKindEngineer, kSovietSupport * k, m_doc.m_CorpsArray);
         }
-        AddTanks(*soviet, m_CorpsArray.FindDevelopedByCategory(kCorpsCategorySovietTank), kSovietTanks * k);
+        AddTanks(*soviet, m_doc.m_CorpsArray.FindDevelopedByCategory(kCorpsCategorySovietTank), kSovietTanks * k);
         FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s動員・生産後", 2, "");
         TraceStock(kMobilizationFlag, kMobilizationChannel, *soviet, 4);
         return;
@@ -268,39 +282,40 @@ void CTamrelDoc::MobilizeSoviet() {
     if (state != kStateNeutral || header.m_bJapanSovietTreaty) return;
 
     // Neutral: the Soviet bases that stand apart renew their garrisons with the new models.
-    for (int i = 0; i < m_BaseArray.GetSize(); ++i) {
-        CBase* base = m_BaseArray.GetAtOrNull(i);
+    for (int i = 0; i < m_doc.m_BaseArray.GetSize(); ++i) {
+        CBase* base = m_doc.m_BaseArray.GetAtOrNull(i);
         if (base && base->m_nRegion == kRegionSoviet && base->IsNeutral())
-            base->m_CorpsList.UpgradeSovietTypes(m_CorpsArray);
+            base->m_CorpsList.UpgradeSovietTypes(m_doc.m_CorpsArray);
     }
     if (!fullWar) return;
     CBaseArray candidates;
-    m_BaseArray.CollectSovietReinforcementBases(&candidates);
+    CollectSovietReinforcementBases(m_doc.m_BaseArray, &candidates);
     if (candidates.GetSize() == 0) return;
     CBase& chosen = *candidates.GetAtOrNull(RandomBelow(candidates.GetSize()));
     FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s%sに特殊配備", 2, "",
                  chosen.GetDisplayName().GetString());
-    chosen.AddSpecialDeployment(m_CorpsArray.FindByKind(kCorpsKindAttack), m_CorpsArray.FindByKind(kCorpsKindMaintenance),
-                                m_CorpsArray.FindByKind(kCorpsKindEngineer), m_AirArray.FindNewModel(kSovietFighterCategory),
-                                m_AirArray.FindNewModel(kSovietLightBomberCategory),
-                                m_AirArray.FindNewModel(kSovietHeavyBomberCategory),
-                                m_CorpsArray.FindDevelopedByCategory(kCorpsCategorySovietTank));
+    chosen.AddSpecialDeployment(
+        m_doc.m_CorpsArray.FindByKind(kCorpsKindAttack), m_doc.m_CorpsArray.FindByKind(kCorpsKindMaintenance),
+        m_doc.m_CorpsArray.FindByKind(kCorpsKindEngineer), m_doc.m_AirArray.FindNewModel(kSovietFighterCategory),
+        m_doc.m_AirArray.FindNewModel(kSovietLightBomberCategory),
+        m_doc.m_AirArray.FindNewModel(kSovietHeavyBomberCategory),
+        m_doc.m_CorpsArray.FindDevelopedByCategory(kCorpsCategorySovietTank));
 }
 
-void CTamrelDoc::MobilizeBritain() {
+void CAlliedArmy::MobilizeBritain() {
     FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s☆英軍動員処理", 0, "");
-    CCountry* britain = m_CountryArray.GetAtOrNull(kBritishHomeCountry);
+    CCountry* britain = m_doc.m_CountryArray.GetAtOrNull(kBritishHomeCountry);
     if (!britain) return;
     FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s動員前", 2, "");
     TraceStock(kMobilizationFlag, kMobilizationChannel, *britain, 4);
-    if (m_SinarioHeader.m_anCountryState[kCountryBritain] == kStateNeutral) {
+    if (m_doc.m_SinarioHeader.m_anCountryState[kCountryBritain] == kStateNeutral) {
         FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s中立", 2, "");
         return;
     }
-    const int factor = GetIndianOceanFactor();
+    const int factor = CAlliedTurnStartProduction(m_doc).GetIndianOceanFactor();
     if (factor != 100)
         FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "インド洋作戦により 生産力%d%%に低下", factor);
-    const int turn = m_SinarioHeader.m_nTurn;
+    const int turn = m_doc.m_SinarioHeader.m_nTurn;
     const int year = YearIndex(turn);
     if (DateOf(turn).period == 1) {
         int attack = kBritishAttack[year];
@@ -314,27 +329,27 @@ void CTamrelDoc::MobilizeBritain() {
             defence = ApplyFactor(defence, factor);
             maintenance = ApplyFactor(maintenance, factor);
             engineers = ApplyFactor(engineers, factor);
-            FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "インド洋作戦により 攻撃%d 守備%d 整備%d 設営%d", attack,
-                         defence, maintenance, engineers);
+            FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "インド洋作戦により 攻撃%d 守備%d 整備%d 設営%d",
+                         attack, defence, maintenance, engineers);
         }
-        britain->AddCorpsStockOfKind(kCorpsKindAttack, attack, m_CorpsArray);
-        britain->AddCorpsStockOfKind(kCorpsKindDefence, defence, m_CorpsArray);
-        AddSupportUnits(*britain, kCorpsKindMaintenance, maintenance, m_CorpsArray);
-        AddSupportUnits(*britain, kCorpsKindEngineer, engineers, m_CorpsArray);
+        britain->AddCorpsStockOfKind(kCorpsKindAttack, attack, m_doc.m_CorpsArray);
+        britain->AddCorpsStockOfKind(kCorpsKindDefence, defence, m_doc.m_CorpsArray);
+        AddSupportUnits(*britain, kCorpsKindMaintenance, maintenance, m_doc.m_CorpsArray);
+        AddSupportUnits(*britain, kCorpsKindEngineer, engineers, m_doc.m_CorpsArray);
     }
     const int tanks = ApplyFactor(kBritishTanks[year], factor);
     if (factor != 100)
         FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "インド洋作戦により 戦車 %dにダウン", tanks);
-    AddTanks(*britain, m_CorpsArray.FindDevelopedByCategory(kCorpsCategoryBritishTank), tanks);
+    AddTanks(*britain, m_doc.m_CorpsArray.FindDevelopedByCategory(kCorpsCategoryBritishTank), tanks);
     FlaggedTrace(kMobilizationFlag, kMobilizationChannel, "%*s動員・生産後", 2, "");
     TraceStock(kMobilizationFlag, kMobilizationChannel, *britain, 4);
 }
 
 // --- deployment
 
-void CTamrelDoc::RunAlliedArmyDeployment() {
+void CAlliedArmy::RunAlliedArmyDeployment() {
     if (CheckFlags[kDeploymentFlag]) {
-        const int turn = m_SinarioHeader.m_nTurn;
+        const int turn = m_doc.m_SinarioHeader.m_nTurn;
         CString line;
         line.Format("☆陸軍配備 ターン%d %s", turn, DateText(turn).GetString());
         DebugTrace(kDeploymentChannel, line, "連合軍陸軍配備");
@@ -345,14 +360,14 @@ void CTamrelDoc::RunAlliedArmyDeployment() {
     DeployBritishArmy();
 }
 
-void CTamrelDoc::DeployUsArmyToWesternBases() {
+void CAlliedArmy::DeployUsArmyToWesternBases() {
     FlaggedTrace(kDeploymentFlag, kDeploymentChannel, "%*s☆米本土西部根拠地への配備", 0, "");
-    CCountry* us = m_CountryArray.GetAtOrNull(kUsHomeCountry);
+    CCountry* us = m_doc.m_CountryArray.GetAtOrNull(kUsHomeCountry);
     if (!us) return;
     FlaggedTrace(kDeploymentFlag, kDeploymentChannel, "%*s本土戦力", 2, "");
     TraceStock(kDeploymentFlag, kDeploymentChannel, *us, 4);
     CBaseArray emergence;
-    m_BaseArray.CollectByEmergence(kEmergencePacific, &emergence);
+    m_doc.m_BaseArray.CollectByEmergence(kEmergencePacific, &emergence);
     FlaggedTrace(kDeploymentFlag, kDeploymentChannel, "%*s出現根拠地", 2, "");
     if (CheckFlags[kDeploymentFlag]) emergence.TraceList(kDeploymentChannel, 4);
 
@@ -361,8 +376,7 @@ void CTamrelDoc::DeployUsArmyToWesternBases() {
         int quota;
         int kind;
     };
-    constexpr QuotaKind kQuotaKinds[] = {
-        {0, kCorpsKindDefence}, {2, kCorpsKindMaintenance}, {3, kCorpsKindEngineer}};
+    constexpr QuotaKind kQuotaKinds[] = {{0, kCorpsKindDefence}, {2, kCorpsKindMaintenance}, {3, kCorpsKindEngineer}};
 
     CCountryCorps& stock = us->m_Corps;
     for (int i = 0; i < emergence.GetSize(); ++i) {
@@ -396,14 +410,16 @@ void CTamrelDoc::DeployUsArmyToWesternBases() {
     }
 }
 
-void CTamrelDoc::DeploySovietArmy() {
-    DeployToEmergenceBases(kSovietDeployment, m_BaseArray, m_CountryArray.GetAtOrNull(kSovietHomeCountry));
+void CAlliedArmy::DeploySovietArmy() {
+    DeployToEmergenceBases(kSovietDeployment, m_doc.m_BaseArray, m_doc.m_CountryArray.GetAtOrNull(kSovietHomeCountry));
 }
 
-void CTamrelDoc::DeployChineseArmy() {
-    DeployToEmergenceBases(kChineseDeployment, m_BaseArray, m_CountryArray.GetAtOrNull(kChineseHomeCountry));
+void CAlliedArmy::DeployChineseArmy() {
+    DeployToEmergenceBases(kChineseDeployment, m_doc.m_BaseArray,
+                           m_doc.m_CountryArray.GetAtOrNull(kChineseHomeCountry));
 }
 
-void CTamrelDoc::DeployBritishArmy() {
-    DeployToEmergenceBases(kBritishDeployment, m_BaseArray, m_CountryArray.GetAtOrNull(kBritishHomeCountry));
+void CAlliedArmy::DeployBritishArmy() {
+    DeployToEmergenceBases(kBritishDeployment, m_doc.m_BaseArray,
+                           m_doc.m_CountryArray.GetAtOrNull(kBritishHomeCountry));
 }

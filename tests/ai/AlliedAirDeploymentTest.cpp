@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "ai/AlliedAirDeployment.h"
 #include "document/TamrelDoc.h"
 #include "model/AlliedProduction.h"
 #include "model/AppHelpers.h"
@@ -18,8 +19,8 @@ protected:
     void SetUp() override {
         AlliedAirWorld::SetUp();
         SetTurn(1943, 3, 2);
-        m_filler = AddType({.name = "埋め", .category = 0, .state = 0, .role = kAirRoleBomber,
-                            .nationality = kAirNationBritain});
+        m_filler = AddType(
+            {.name = "埋め", .category = 0, .state = 0, .role = kAirRoleBomber, .nationality = kAirNationBritain});
         m_fighterFiller = AddType({.name = "埋めF", .category = 0, .state = 0, .nationality = kAirNationBritain});
     }
     // A Pacific emergence base with its western base, both with maintenance to spare.
@@ -66,7 +67,8 @@ TEST_F(AlliedAirDeploymentTest, PbysAreSharedOverTheWesternBasesAsTheirRoomAllow
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.order[0] << c.order[1] << c.order[2]);
-        for (CBase* w : {x.west, y.west, z.west}) w->m_AirList.RemoveType(pby);
+        for (CBase* w : {x.west, y.west, z.west})
+            w->m_AirList.RemoveType(pby);
         UsStock().CopyFrom(CCountryAir());
         Country(kUsHomeCountry).AddAirStock(pby, 10);
         // The draws pick from the bases still listed, in list order.
@@ -80,8 +82,9 @@ TEST_F(AlliedAirDeploymentTest, PbysAreSharedOverTheWesternBasesAsTheirRoomAllow
             return true;
         });
         CBaseArray chosen;
-        for (CBase* e : {x.emergence, y.emergence, z.emergence}) chosen.Add(e);
-        m_doc.SharePbyOverWesternBases(chosen);
+        for (CBase* e : {x.emergence, y.emergence, z.emergence})
+            chosen.Add(e);
+        CAlliedAirDeployment(m_doc).SharePbyOverWesternBases(chosen);
         EXPECT_EQ(At(*x.west, pby, CAirList::kMoved), c.atX);
         EXPECT_EQ(At(*y.west, pby), c.atY);
         EXPECT_EQ(At(*z.west, pby, CAirList::kMoved), c.atZ);
@@ -103,7 +106,7 @@ TEST_F(AlliedAirDeploymentTest, RelayBasesChooseTheNearestEmergenceBaseElseTheSe
     Garrison(*relay, 10);
     Country(kUsHomeCountry).AddAirStock(pby, 8);
 
-    m_doc.DeployPbyToWesternBases();
+    CAlliedAirDeployment(m_doc).DeployPbyToWesternBases();
     EXPECT_EQ(At(*nearPair.west, pby, CAirList::kMoved), 8);
     EXPECT_EQ(At(*farPair.west, pby), 0);
     EXPECT_EQ(At(*smallPair.west, pby), 0);
@@ -113,10 +116,29 @@ TEST_F(AlliedAirDeploymentTest, RelayBasesChooseTheNearestEmergenceBaseElseTheSe
     Park(*relay, pby, 24);
     nearPair.west->m_AirList.Clear();
     Country(kUsHomeCountry).AddAirStock(pby, 8);
-    m_doc.DeployPbyToWesternBases();
+    CAlliedAirDeployment(m_doc).DeployPbyToWesternBases();
     EXPECT_EQ(At(*nearPair.west, pby), 4);
     EXPECT_EQ(At(*farPair.west, pby), 4);
     EXPECT_EQ(At(*smallPair.west, pby), 0);
+}
+
+// Without relay bases the second list serves; it passes over an emergence base whose western base
+// is stocked: holding 11 PBYs it takes the stock's 4, holding exactly 12 it takes none.
+TEST_F(AlliedAirDeploymentTest, AWesternBaseHoldingExactlyTwelvePbysTakesNone) {
+    CAir* pby = AddFlagged("PBY", kAirRoleBomber, &CAir::m_bPby);
+    Pair p = AddPacificPair("E", 200, 200);
+    const struct { int held, after, stockAfter; } cases[] = {{11, 15, 0}, {12, 12, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        p.west->m_AirList.Clear();
+        Park(*p.west, pby, c.held);
+        UsStock().CopyFrom(CCountryAir());
+        Country(kUsHomeCountry).AddAirStock(pby, 4);
+        CAlliedAirDeployment(m_doc).DeployPbyToWesternBases();
+        EXPECT_EQ(At(*p.west, pby), c.after);
+        EXPECT_EQ(At(*p.emergence, pby), 0);
+        EXPECT_EQ(UsStock().GetStock(pby), c.stockAfter);
+    }
 }
 
 TEST_F(AlliedAirDeploymentTest, ReadyPbysMoveOnFromTheWesternBaseIntoTheEmergenceBasesRoom) {
@@ -124,15 +146,16 @@ TEST_F(AlliedAirDeploymentTest, ReadyPbysMoveOnFromTheWesternBaseIntoTheEmergenc
     Pair p = AddPacificPair("E", 40, 200);
     Park(*p.emergence, m_filler, 12); // bomber room 8
     Park(*p.west, pby, 10, 5);
-    m_doc.MovePbyToEmergenceBase(*p.emergence);
+    CAlliedAirDeployment(m_doc).MovePbyToEmergenceBase(*p.emergence);
     EXPECT_EQ(At(*p.emergence, pby, CAirList::kMoved), 8);
     EXPECT_EQ(At(*p.west, pby, CAirList::kNotMoved), 2);
     EXPECT_EQ(At(*p.west, pby, CAirList::kMoved), 5);
 
     // Bad weather at the emergence base stops the move.
-    for (int& code : m_doc.m_Weather.m_anCode) code = kWeatherTyphoon;
+    for (int& code : m_doc.m_Weather.m_anCode)
+        code = kWeatherTyphoon;
     p.emergence->m_AirList.Clear();
-    m_doc.MovePbyToEmergenceBase(*p.emergence);
+    CAlliedAirDeployment(m_doc).MovePbyToEmergenceBase(*p.emergence);
     EXPECT_EQ(At(*p.emergence, pby), 0);
     EXPECT_EQ(At(*p.west, pby, CAirList::kNotMoved), 2);
 }
@@ -154,7 +177,7 @@ TEST_F(AlliedAirDeploymentTest, EachNeedyBaseTakesItsAllotmentOfNewModelsAtItsWe
     Country(kUsHomeCountry).AddAirStock(b36, 20);
     Country(kUsHomeCountry).AddAirStock(p40, 20);
     Country(kUsHomeCountry).AddAirStock(oldFighter, 20);
-    m_doc.DeployUsAircraftToWesternBases();
+    CAlliedAirDeployment(m_doc).DeployUsAircraftToWesternBases();
     // 40 new bombers over two bases: 20 each. The Japanese-held base's western base takes only
     // B36s; the other takes the shorter-listed type first.
     EXPECT_EQ(At(*lost.west, b36, CAirList::kMoved), 20);
@@ -172,18 +195,20 @@ TEST_F(AlliedAirDeploymentTest, AnAllotmentOfNoneMovesNothing) {
     CAir* b17 = AddType({.name = "B17", .category = 17, .role = kAirRoleBomber, .kind = 5});
     CAir* p40 = AddType({.name = "P40", .category = 13});
     std::vector<Pair> pairs;
-    for (const char* name : {"A", "B", "C"}) pairs.push_back(AddPacificPair(name, 200, 200));
+    for (const char* name : {"A", "B", "C"})
+        pairs.push_back(AddPacificPair(name, 200, 200));
     Country(kUsHomeCountry).AddAirStock(b17, 2);
     Country(kUsHomeCountry).AddAirStock(p40, 2);
-    m_doc.DeployUsAircraftToWesternBases();
+    CAlliedAirDeployment(m_doc).DeployUsAircraftToWesternBases();
     EXPECT_EQ(UsStock().GetStock(b17), 2);
     EXPECT_EQ(UsStock().GetStock(p40), 2);
-    for (const Pair& p : pairs) EXPECT_EQ(p.west->m_AirList.GetTotal(CAirList::kBoth), 0);
+    for (const Pair& p : pairs)
+        EXPECT_EQ(p.west->m_AirList.GetTotal(CAirList::kBoth), 0);
 
     // One bomber each for two bases is still too few: bombers go two or more at a time. A single
     // fighter goes.
     pairs[2].emergence->m_nEmergence = 0;
-    m_doc.DeployUsAircraftToWesternBases();
+    CAlliedAirDeployment(m_doc).DeployUsAircraftToWesternBases();
     EXPECT_EQ(UsStock().GetStock(b17), 2);
     EXPECT_EQ(UsStock().GetStock(p40), 0);
     EXPECT_EQ(At(*pairs[0].west, p40), 1);
@@ -203,12 +228,14 @@ TEST_F(AlliedAirDeploymentTest, OnlyFiveBasesAreServedAndTheNeediestStay) {
     for (int seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(seed);
         SeedRandom(static_cast<unsigned>(seed));
-        for (const Pair& p : pairs) p.west->m_AirList.Clear();
+        for (const Pair& p : pairs)
+            p.west->m_AirList.Clear();
         UsStock().CopyFrom(CCountryAir());
         Country(kUsHomeCountry).AddAirStock(p40, 50);
-        m_doc.DeployUsAircraftToWesternBases();
+        CAlliedAirDeployment(m_doc).DeployUsAircraftToWesternBases();
         int served = 0;
-        for (const Pair& p : pairs) served += At(*p.west, p40) > 0 ? 1 : 0;
+        for (const Pair& p : pairs)
+            served += At(*p.west, p40) > 0 ? 1 : 0;
         EXPECT_EQ(served, 5);
         EXPECT_EQ(At(*pairs[7].west, p40), 10);
         EXPECT_EQ(UsStock().GetStock(p40), 0);
@@ -225,7 +252,7 @@ TEST_F(AlliedAirDeploymentTest, ATypeShortOfTheRequiredRangeReachesOnlyTheNeedie
     }
     Park(*full.emergence, m_filler, 10); // at its quota
     Country(kUsHomeCountry).AddAirStock(b25, 20);
-    m_doc.DeployUsAircraftToWesternBases();
+    CAlliedAirDeployment(m_doc).DeployUsAircraftToWesternBases();
     EXPECT_EQ(At(*needy.west, b25), 10);
     EXPECT_EQ(At(*full.west, b25), 0);
     EXPECT_EQ(UsStock().GetStock(b25), 10);
@@ -241,8 +268,8 @@ TEST_F(AlliedAirDeploymentTest, TheEmergenceAirfieldLimitsWhatMovesOnFromTheWest
         int fighters, heavy, light, seaplanes;
     };
     const Case cases[] = {
-        {30, 0, 0, 0, 4},  // only seaplanes
-        {60, 4, 0, 4, 4},  // everything but heavy bombers
+        {30, 0, 0, 0, 4}, // only seaplanes
+        {60, 4, 0, 4, 4}, // everything but heavy bombers
         {200, 4, 4, 4, 4},
     };
     CBase* previous = nullptr;
@@ -252,8 +279,9 @@ TEST_F(AlliedAirDeploymentTest, TheEmergenceAirfieldLimitsWhatMovesOnFromTheWest
         if (previous) previous->m_nEmergence = 0;
         Pair p = AddPacificPair("E", c.airfield, 200);
         previous = p.emergence;
-        for (CAir* type : {p40, b17, b25, floatplane}) Park(*p.west, type, 4);
-        m_doc.DeployUsAircraftToEmergenceBases();
+        for (CAir* type : {p40, b17, b25, floatplane})
+            Park(*p.west, type, 4);
+        CAlliedAirDeployment(m_doc).DeployUsAircraftToEmergenceBases();
         EXPECT_EQ(At(*p.emergence, p40, CAirList::kMoved), c.fighters);
         EXPECT_EQ(At(*p.emergence, b17, CAirList::kMoved), c.heavy);
         EXPECT_EQ(At(*p.emergence, b25, CAirList::kMoved), c.light);
@@ -276,7 +304,7 @@ TEST_F(AlliedAirDeploymentTest, SurplusAndRoomBoundTheMoveToTheEmergenceBase) {
     // 70 bombers leave 20 of it.
     Park(*p.emergence, m_fighterFiller, 110);
     Park(*p.emergence, m_filler, 70);
-    m_doc.DeployUsAircraftToEmergenceBases();
+    CAlliedAirDeployment(m_doc).DeployUsAircraftToEmergenceBases();
     EXPECT_EQ(At(*p.emergence, p40), 0);
     EXPECT_EQ(At(*p.emergence, b36, CAirList::kMoved), 2);
     EXPECT_EQ(At(*p.emergence, b25, CAirList::kMoved), 18);
@@ -285,7 +313,7 @@ TEST_F(AlliedAirDeploymentTest, SurplusAndRoomBoundTheMoveToTheEmergenceBase) {
 
     // With room, only the fighters above the western base's quota move on.
     p.emergence->m_AirList.Clear();
-    m_doc.DeployUsAircraftToEmergenceBases();
+    CAlliedAirDeployment(m_doc).DeployUsAircraftToEmergenceBases();
     EXPECT_EQ(At(*p.emergence, p40, CAirList::kMoved), 7);
     EXPECT_EQ(At(*p.west, p40), 5);
     EXPECT_EQ(At(*p.emergence, b36), 0);
@@ -301,7 +329,7 @@ TEST_F(AlliedAirDeploymentTest, SovietBombersNeedBomberRoomButFightersStillGo) {
     Park(*front, m_filler, 50);
     Country(kSovietHomeCountry).AddAirStock(il2, 20);
     Country(kSovietHomeCountry).AddAirStock(yak, 70);
-    m_doc.DeploySovietAircraft();
+    CAlliedAirDeployment(m_doc).DeploySovietAircraft();
     EXPECT_EQ(At(*front, il2), 0);
     EXPECT_EQ(At(*front, yak, CAirList::kMoved), 50);
     EXPECT_EQ(Stock(kSovietHomeCountry, il2), 20);
@@ -310,7 +338,7 @@ TEST_F(AlliedAirDeploymentTest, SovietBombersNeedBomberRoomButFightersStillGo) {
     // Not Allied-held: nothing moves.
     front->m_nSide = kSideNeutral;
     front->m_AirList.Clear();
-    m_doc.DeploySovietAircraft();
+    CAlliedAirDeployment(m_doc).DeploySovietAircraft();
     EXPECT_EQ(front->m_AirList.GetTotal(CAirList::kBoth), 0);
 }
 
@@ -319,9 +347,10 @@ TEST_F(AlliedAirDeploymentTest, ChineseAircraftAreSharedOverTheChineseBases) {
     CBase* first = AddBase("重慶", kSideAllied, 200, kEmergenceChina);
     CBase* second = AddBase("昆明", kSideAllied, 200, kEmergenceChina);
     CBase* lost = AddBase("桂林", kSideJapan, 200, kEmergenceChina);
-    for (CBase* b : {first, second, lost}) Garrison(*b, 10);
+    for (CBase* b : {first, second, lost})
+        Garrison(*b, 10);
     Country(kChineseHomeCountry).AddAirStock(p40, 10);
-    m_doc.DeployChineseAircraft();
+    CAlliedAirDeployment(m_doc).DeployChineseAircraft();
     EXPECT_EQ(At(*first, p40, CAirList::kMoved), 5);
     EXPECT_EQ(At(*second, p40, CAirList::kMoved), 5);
     EXPECT_EQ(At(*lost, p40), 0);
@@ -333,7 +362,8 @@ TEST_F(AlliedAirDeploymentTest, TheSunderlandFollowsItsRotaAndRestsOnTheLastPeri
     CAir* spitfire = AddType({.name = "ｽﾋﾟｯﾄﾌｧｲｱ", .category = 19, .nationality = kAirNationBritain});
     CBase* madras = AddBase("ﾏﾄﾞﾗｽ", kSideAllied, 200, kEmergenceBritish);
     CBase* colombo = AddBase("ｺﾛﾝﾎﾞ", kSideAllied, 200, kEmergenceBritish);
-    for (CBase* b : {madras, colombo}) Garrison(*b, 10);
+    for (CBase* b : {madras, colombo})
+        Garrison(*b, 10);
     struct Case {
         int period;
         int atMadras, atColombo;
@@ -341,12 +371,13 @@ TEST_F(AlliedAirDeploymentTest, TheSunderlandFollowsItsRotaAndRestsOnTheLastPeri
     const Case cases[] = {{1, 1, 0}, {4, 1, 0}, {5, 0, 1}, {3, 0, 0}, {10, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.period);
-        for (CBase* b : {madras, colombo}) b->m_AirList.Clear();
+        for (CBase* b : {madras, colombo})
+            b->m_AirList.Clear();
         Country(kBritishHomeCountry).m_Air.CopyFrom(CCountryAir());
         Country(kBritishHomeCountry).AddAirStock(sunderland, 3);
         Country(kBritishHomeCountry).AddAirStock(spitfire, 10);
         SetTurn(1943, 3, c.period);
-        m_doc.DeployBritishAircraft();
+        CAlliedAirDeployment(m_doc).DeployBritishAircraft();
         EXPECT_EQ(At(*madras, sunderland), c.atMadras);
         EXPECT_EQ(At(*colombo, sunderland), c.atColombo);
         EXPECT_EQ(Stock(kBritishHomeCountry, sunderland), 3 - c.atMadras - c.atColombo);
@@ -359,12 +390,12 @@ TEST_F(AlliedAirDeploymentTest, AircraftReachingAWesternBaseMoveOnOnlyNextTurn) 
     Pair p = AddPacificPair("E", 200, 200);
     p.emergence->m_nAirEstablishment[0] = 10;
     Country(kUsHomeCountry).AddAirStock(p40, 10);
-    m_doc.RunAlliedAirDeployment();
+    CAlliedAirDeployment(m_doc).RunAlliedAirDeployment();
     EXPECT_EQ(At(*p.west, p40, CAirList::kMoved), 10);
     EXPECT_EQ(At(*p.emergence, p40), 0);
     // The turn ends, the aircraft are ready: the next deployment moves them on.
     p.west->m_AirList.ResetMoved();
-    m_doc.RunAlliedAirDeployment();
+    CAlliedAirDeployment(m_doc).RunAlliedAirDeployment();
     EXPECT_EQ(At(*p.emergence, p40, CAirList::kMoved), 10);
     EXPECT_EQ(At(*p.west, p40), 0);
 }

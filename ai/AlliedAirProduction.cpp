@@ -2,11 +2,14 @@
 // their three kinds of aircraft plants, with a mix that follows the war in the Pacific; China, the
 // Soviet Union and Britain receive fixed numbers by year. Everything goes into the home stocks;
 // the deployment moves it on.
+#include "ai/AlliedAirProduction.h"
+
 #include <memory>
 
+#include "ai/AlliedBaseQueries.h"
+#include "ai/AlliedTurnStartProduction.h"
 #include "core/DebugTrace.h"
 #include "core/FlaggedTrace.h"
-#include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AirTables.h"
 #include "model/AlliedProduction.h"
@@ -88,7 +91,7 @@ void AddNewModels(CCountry& country, const CAirArray& types, int category, int n
 
 } // namespace
 
-void CTamrelDoc::RunAlliedAirProduction() {
+void CAlliedAirProduction::RunAlliedAirProduction() {
     if (CheckFlags[kFlag]) DebugTrace(kChannel, nullptr, "連合軍航空機生産");
     ProduceUsAircraft();
     ProduceChineseAircraft();
@@ -96,8 +99,8 @@ void CTamrelDoc::RunAlliedAirProduction() {
     ProduceBritishAircraft();
 }
 
-void CTamrelDoc::ProduceUsAircraft() {
-    const CSinarioHeader& header = m_SinarioHeader;
+void CAlliedAirProduction::ProduceUsAircraft() {
+    const CSinarioHeader& header = m_doc.m_SinarioHeader;
     if (CheckFlags[kFlag]) {
         CString date;
         header.FormatCurrentTurn(date);
@@ -107,24 +110,24 @@ void CTamrelDoc::ProduceUsAircraft() {
     for (int extension : kExtensionPeriods) {
         if (period != extension) continue;
         FlaggedTrace(kFlag, kChannel, "%*s航空機工場増築", 2, "");
-        for (int i = 0; i < m_UsMainlandBaseArray.GetSize(); ++i) {
-            CBase* base = m_UsMainlandBaseArray.GetAtOrNull(i);
+        for (int i = 0; i < m_doc.m_UsMainlandBaseArray.GetSize(); ++i) {
+            CBase* base = m_doc.m_UsMainlandBaseArray.GetAtOrNull(i);
             if (base && base->m_nFactory >= kLargePlant && base->m_nFactory <= kSmallPlant)
                 base->AddFactoryScale(base->GetExtensionStep());
         }
         return;
     }
-    if (!m_CountryArray.GetAtOrNull(kUsHomeCountry)) return;
+    if (!m_doc.m_CountryArray.GetAtOrNull(kUsHomeCountry)) return;
 
     FlaggedTrace(kFlag, kChannel, "%*s米民度 %d", 2, "", header.m_nUsCivicLevel);
-    const int lost = m_BaseArray.CountEmergence1NotAllied();
+    const int lost = m_doc.m_BaseArray.CountEmergence1NotAllied();
     FlaggedTrace(kFlag, kChannel, "%*s太平洋出現根拠地非連合領数 %d", 2, "", lost);
     if (lost >= kLostBasesForSpecialMode) {
         FlaggedTrace(kFlag, kChannel, "%*s特殊生産モード", 2, "");
-        CAir* b36 = m_AirArray.FindB36();
+        CAir* b36 = m_doc.m_AirArray.FindB36();
         if (b36 && b36->m_nDevelopment != kAirStateUndeveloped)
             ProduceUsSpecialB36(b36);
-        else if (m_AirArray.FindNewModel(kUsTwinFighter))
+        else if (m_doc.m_AirArray.FindNewModel(kUsTwinFighter))
             ProduceUsSpecialHeavyFighter();
         else
             ProduceUsSpecialFighter();
@@ -145,8 +148,8 @@ void CTamrelDoc::ProduceUsAircraft() {
     ProduceUsSmallPlants(smallPriority);
 }
 
-int CTamrelDoc::ProduceUsAircraftType(CAir* type, int manHours) {
-    CCountry* home = m_CountryArray.GetAtOrNull(kUsHomeCountry);
+int CAlliedAirProduction::ProduceUsAircraftType(CAir* type, int manHours) {
+    CCountry* home = m_doc.m_CountryArray.GetAtOrNull(kUsHomeCountry);
     // A type that costs nothing would divide by zero; it is simply not built.
     if (!type || !home || type->m_nManHours <= 0 || manHours <= 0) return manHours;
     const int n = manHours / type->m_nManHours;
@@ -156,70 +159,74 @@ int CTamrelDoc::ProduceUsAircraftType(CAir* type, int manHours) {
     return manHours - n * type->m_nManHours;
 }
 
-int CTamrelDoc::ProduceNewModel(int category, int manHours) {
-    return ProduceUsAircraftType(m_AirArray.FindNewModel(category), manHours);
+int CAlliedAirProduction::ProduceNewModel(int category, int manHours) {
+    return ProduceUsAircraftType(m_doc.m_AirArray.FindNewModel(category), manHours);
 }
 
-int CTamrelDoc::ProducePbyShare(int manHours) {
+int CAlliedAirProduction::ProducePbyShare(int manHours) {
     const int share = kPbyShareTenths * manHours / 10;
-    return ProduceUsAircraftType(m_AirArray.FindPby(), share) + manHours - share;
+    return ProduceUsAircraftType(m_doc.m_AirArray.FindPby(), share) + manHours - share;
 }
 
-int CTamrelDoc::ProduceHalfOf(int category, int manHours) {
+int CAlliedAirProduction::ProduceHalfOf(int category, int manHours) {
     const int half = manHours / 2;
     return manHours - half + ProduceNewModel(category, half);
 }
 
-void CTamrelDoc::ProduceUsSpecialB36(CAir* b36) {
+void CAlliedAirProduction::ProduceUsSpecialB36(CAir* b36) {
     FlaggedTrace(kFlag, kChannel, "%*sB36開発済み", 2, "");
-    const int small = GetUsIndustrialPower(kSmallPlant, kPowerDivisor, kAirProductionTrace, 4);
+    const int small =
+        CAlliedTurnStartProduction(m_doc).GetUsIndustrialPower(kSmallPlant, kPowerDivisor, kAirProductionTrace, 4);
     FlaggedTrace(kFlag, kChannel, "%*s工場（小）生産力 %d", 2, "", small);
     // Half of the small plants make land fighters, everything else B36s.
-    const int rest = GetUsIndustrialPower(kLargePlant, kPowerDivisor, kAirProductionTrace, 4) +
-                     GetUsIndustrialPower(kMediumPlant, kPowerDivisor, kAirProductionTrace, 4) +
-                     ProduceHalfOf(kUsLandFighter, small);
+    const int rest =
+        CAlliedTurnStartProduction(m_doc).GetUsIndustrialPower(kLargePlant, kPowerDivisor, kAirProductionTrace, 4) +
+        CAlliedTurnStartProduction(m_doc).GetUsIndustrialPower(kMediumPlant, kPowerDivisor, kAirProductionTrace, 4) +
+        ProduceHalfOf(kUsLandFighter, small);
     FlaggedTrace(kFlag, kChannel, "%*s残り全生産力 %d", 2, "", rest);
     ProduceUsAircraftType(b36, rest);
 }
 
-int CTamrelDoc::GetUsAllPlantsPower() const {
+int CAlliedAirProduction::GetUsAllPlantsPower() const {
     int power = 0;
     for (int plant : {kLargePlant, kMediumPlant, kSmallPlant})
-        power += GetUsIndustrialPower(plant, kPowerDivisor, kAirProductionTrace, 4);
+        power += CAlliedTurnStartProduction(m_doc).GetUsIndustrialPower(plant, kPowerDivisor, kAirProductionTrace, 4);
     FlaggedTrace(kFlag, kChannel, "%*s総生産力 %d", 2, "", power);
     return power;
 }
 
-void CTamrelDoc::ProduceUsSpecialHeavyFighter() {
+void CAlliedAirProduction::ProduceUsSpecialHeavyFighter() {
     FlaggedTrace(kFlag, kChannel, "%*sB36未開発 重戦あり", 2, "");
     const int power = GetUsAllPlantsPower();
     ProduceNewModel(kUsLandFighter, ProduceHalfOf(kUsTwinFighter, power));
 }
 
-void CTamrelDoc::ProduceUsSpecialFighter() {
+void CAlliedAirProduction::ProduceUsSpecialFighter() {
     FlaggedTrace(kFlag, kChannel, "%*sB36未開発 重戦なし", 2, "");
     const int power = GetUsAllPlantsPower();
     ProduceNewModel(kUsLandFighter, power);
 }
 
-void CTamrelDoc::ProduceUsLargePlants() {
+void CAlliedAirProduction::ProduceUsLargePlants() {
     FlaggedTrace(kFlag, kChannel, "%*s☆大型機生産", 2, "");
-    const int power = GetUsIndustrialPower(kLargePlant, kPowerDivisor, kAirProductionTrace, 4);
+    const int power =
+        CAlliedTurnStartProduction(m_doc).GetUsIndustrialPower(kLargePlant, kPowerDivisor, kAirProductionTrace, 4);
     FlaggedTrace(kFlag, kChannel, "%*s総生産力 %d", 2, "", power);
     ProduceNewModel(kUsHeavyBomber, power);
 }
 
-void CTamrelDoc::ProduceUsMediumPlants(bool heavyPriority) {
+void CAlliedAirProduction::ProduceUsMediumPlants(bool heavyPriority) {
     FlaggedTrace(kFlag, kChannel, "%*s☆中型機生産", 2, "");
-    int power = GetUsIndustrialPower(kMediumPlant, kPowerDivisor, kAirProductionTrace, 4);
+    int power =
+        CAlliedTurnStartProduction(m_doc).GetUsIndustrialPower(kMediumPlant, kPowerDivisor, kAirProductionTrace, 4);
     FlaggedTrace(kFlag, kChannel, "%*s生産力 %d", 2, "", power);
 
-    if (m_BaseArray.AllEmergence1PbyFull() && m_BaseArray.AllPbyRelaysFull()) {
+    if (AllEmergence1PbyFull(m_doc.m_BaseArray) && AllPbyRelaysFull(m_doc.m_BaseArray)) {
         FlaggedTrace(kFlag, kChannel, "%*s出現根拠地 中継根拠地所要以上", 4, "");
     } else {
-        const int pbys = m_BaseArray.CountAlliedPby() + m_UsMainlandBaseArray.CountAlliedPby() +
-                         m_CountryArray.GetPbyStockTotal();
-        const int quota = m_BaseArray.GetPbyRequirement();
+        const int pbys = CountAlliedPby(m_doc.m_BaseArray) + CountAlliedPby(m_doc.m_UsMainlandBaseArray) +
+                         m_doc.m_CountryArray.GetPbyStockTotal();
+        const int quota = GetPbyRequirement(m_doc.m_BaseArray);
         FlaggedTrace(kFlag, kChannel, "%*sＰＢＹ合計 %d 定数 %d", 4, "", pbys, quota);
         if (pbys < quota * kPbyShortTenths / 10) power = ProducePbyShare(power);
     }
@@ -235,9 +242,10 @@ void CTamrelDoc::ProduceUsMediumPlants(bool heavyPriority) {
     if (left == power) ProduceNewModel(kUsLandFighter, power);
 }
 
-void CTamrelDoc::ProduceUsSmallPlants(bool heavyPriority) {
+void CAlliedAirProduction::ProduceUsSmallPlants(bool heavyPriority) {
     FlaggedTrace(kFlag, kChannel, "%*s☆小型機生産", 2, "");
-    int power = GetUsIndustrialPower(kSmallPlant, kPowerDivisor, kAirProductionTrace, 4);
+    int power =
+        CAlliedTurnStartProduction(m_doc).GetUsIndustrialPower(kSmallPlant, kPowerDivisor, kAirProductionTrace, 4);
     FlaggedTrace(kFlag, kChannel, "%*s生産力 %d", 2, "", power);
     if (heavyPriority) {
         power = ProduceHalfOf(kUsHeavyBomber, power);
@@ -246,13 +254,13 @@ void CTamrelDoc::ProduceUsSmallPlants(bool heavyPriority) {
     ProduceNewModel(kUsLandFighter, power);
 }
 
-void CTamrelDoc::CountUsPacificAircraft(int& total, int& heavy) const {
+void CAlliedAirProduction::CountUsPacificAircraft(int& total, int& heavy) const {
     FlaggedTrace(kFlag, kChannel, "%*s総機数と総重爆数算定", 2, "");
     total = 0;
     heavy = 0;
     // The Pacific emergence bases, then the advance bases of each, every base once.
     CBaseArray area;
-    m_BaseArray.CollectByEmergence(kEmergencePacific, &area);
+    m_doc.m_BaseArray.CollectByEmergence(kEmergencePacific, &area);
     const int emergenceBases = area.GetSize();
     for (int i = 0; i < emergenceBases; ++i)
         for (CBase* advance : area.GetAtOrNull(i)->m_pAirAdvance)
@@ -271,8 +279,8 @@ void CTamrelDoc::CountUsPacificAircraft(int& total, int& heavy) const {
     }
 }
 
-void CTamrelDoc::ProduceChineseAircraft() {
-    const CSinarioHeader& header = m_SinarioHeader;
+void CAlliedAirProduction::ProduceChineseAircraft() {
+    const CSinarioHeader& header = m_doc.m_SinarioHeader;
     FlaggedTrace(kFlag, kChannel, "%*s ", 0, "");
     FlaggedTrace(kFlag, kChannel, "%*s☆中国軍航空機生産", 0, "");
     if (header.m_bJapanBritainTreaty) {
@@ -280,7 +288,7 @@ void CTamrelDoc::ProduceChineseAircraft() {
         return;
     }
     // China's aircraft come over the Himalaya from India: no Delhi, no aircraft.
-    const CBase* delhi = m_BaseArray.FindByName("ﾃﾞﾘｰ");
+    const CBase* delhi = m_doc.m_BaseArray.FindByName("ﾃﾞﾘｰ");
     if (!delhi || delhi->GetOwner() == kSideJapan) {
         FlaggedTrace(kFlag, kChannel, "%*sデリー陥落生産なし", 2, "");
         return;
@@ -289,62 +297,62 @@ void CTamrelDoc::ProduceChineseAircraft() {
         FlaggedTrace(kFlag, kChannel, "%*s中国中立生産なし", 2, "");
         return;
     }
-    CCountry* home = m_CountryArray.GetAtOrNull(kChineseHomeCountry);
+    CCountry* home = m_doc.m_CountryArray.GetAtOrNull(kChineseHomeCountry);
     if (!home) return;
-    AddNewModels(*home, m_AirArray, kUsLandFighter, kChineseFighters[YearIndex(header.m_nTurn)]);
+    AddNewModels(*home, m_doc.m_AirArray, kUsLandFighter, kChineseFighters[YearIndex(header.m_nTurn)]);
 }
 
-void CTamrelDoc::ProduceSovietAircraft() {
-    const CSinarioHeader& header = m_SinarioHeader;
+void CAlliedAirProduction::ProduceSovietAircraft() {
+    const CSinarioHeader& header = m_doc.m_SinarioHeader;
     FlaggedTrace(kFlag, kChannel, "%*s ", 0, "");
     FlaggedTrace(kFlag, kChannel, "%*s☆ソ連軍航空機生産", 0, "");
     if (header.m_anCountryState[kCountrySoviet] == kStateAllied) {
         FlaggedTrace(kFlag, kChannel, "%*s参戦状態", 2, "");
-        CCountry* home = m_CountryArray.GetAtOrNull(kSovietHomeCountry);
+        CCountry* home = m_doc.m_CountryArray.GetAtOrNull(kSovietHomeCountry);
         if (!home) return;
         const bool peaceInEurope = header.m_bGermanSovietPeace || header.m_nTurn >= kEuropeanWarOver.GetTurn();
         const int k = peaceInEurope ? kSovietPeaceMultiplier : 1;
-        AddNewModels(*home, m_AirArray, kSovietFighter, kSovietFighters * k);
-        AddNewModels(*home, m_AirArray, kSovietLightBomber, kSovietBombers * k);
-        AddNewModels(*home, m_AirArray, kSovietHeavyBomber, kSovietBombers * k);
+        AddNewModels(*home, m_doc.m_AirArray, kSovietFighter, kSovietFighters * k);
+        AddNewModels(*home, m_doc.m_AirArray, kSovietLightBomber, kSovietBombers * k);
+        AddNewModels(*home, m_doc.m_AirArray, kSovietHeavyBomber, kSovietBombers * k);
         return;
     }
     FlaggedTrace(kFlag, kChannel, "%*s未参戦", 2, "");
     if (header.m_bJapanSovietTreaty) return;
     FlaggedTrace(kFlag, kChannel, "%*s日ソ不戦条約未締結", 2, "");
     // The neutral Soviet bases of the Far East re-equip with the new models as they come.
-    for (int i = 0; i < m_BaseArray.GetSize(); ++i) {
-        CBase* base = m_BaseArray.GetAtOrNull(i);
+    for (int i = 0; i < m_doc.m_BaseArray.GetSize(); ++i) {
+        CBase* base = m_doc.m_BaseArray.GetAtOrNull(i);
         if (base && base->m_nRegion == kRegionSoviet && base->GetSide() == kSideNeutral)
-            base->m_AirList.UpgradeSovietTypes(m_AirArray);
+            base->m_AirList.UpgradeSovietTypes(m_doc.m_AirArray);
     }
 }
 
-void CTamrelDoc::ProduceBritishAircraft() {
-    const CSinarioHeader& header = m_SinarioHeader;
+void CAlliedAirProduction::ProduceBritishAircraft() {
+    const CSinarioHeader& header = m_doc.m_SinarioHeader;
     FlaggedTrace(kFlag, kChannel, "%*s ", 0, "");
     FlaggedTrace(kFlag, kChannel, "%*s☆英軍航空機生産", 0, "");
     if (header.m_anCountryState[kCountryBritain] == kBritainNeutral) {
         FlaggedTrace(kFlag, kChannel, "%*s中立生産無し", 2, "");
         return;
     }
-    CCountry* home = m_CountryArray.GetAtOrNull(kBritishHomeCountry);
+    CCountry* home = m_doc.m_CountryArray.GetAtOrNull(kBritishHomeCountry);
     if (!home) return;
     const int year = YearIndex(header.m_nTurn);
     int fighters = kBritishFighters[year];
     int bombers = kBritishBombers[year];
     FlaggedTrace(kFlag, kChannel, "%*s生産予定機数 F%d B%d", 2, "", fighters, bombers);
     // The merchant ships left in the Indian Ocean carry the British aircraft east.
-    const int factor = GetIndianOceanFactor();
+    const int factor = CAlliedTurnStartProduction(m_doc).GetIndianOceanFactor();
     if (factor != 100) {
         fighters = ApplyFactor(fighters, factor);
         bombers = ApplyFactor(bombers, factor);
         FlaggedTrace(kFlag, kChannel, "%*sインド洋作戦により F%d B%d", 2, "", fighters, bombers);
     }
-    AddNewModels(*home, m_AirArray, kBritishFighter, fighters);
-    AddNewModels(*home, m_AirArray, kBritishBomber, bombers);
+    AddNewModels(*home, m_doc.m_AirArray, kBritishFighter, fighters);
+    AddNewModels(*home, m_doc.m_AirArray, kBritishBomber, bombers);
     if (PeriodOf(header.m_nTurn) == kNoSunderlandPeriod) return;
-    if (CAir* sunderland = m_AirArray.FindSunderland()) {
+    if (CAir* sunderland = m_doc.m_AirArray.FindSunderland()) {
         home->AddAirStock(sunderland, 1);
         FlaggedTrace(kFlag, kChannel, "%*s%s 1機生産", 2, "", sunderland->m_strShortName.GetString());
     }

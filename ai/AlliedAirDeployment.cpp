@@ -2,13 +2,14 @@
 // where the Allied air thinking uses them. PBYs and US aircraft go in two hops, to the western base
 // of a Pacific emergence base and in a later turn on to the emergence base; Soviet, Chinese and
 // British aircraft go straight to their emergence bases. No base takes more than its room.
+#include "ai/AlliedAirDeployment.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "core/DebugTrace.h"
 #include "core/FlaggedTrace.h"
-#include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AirTables.h"
 #include "model/AlliedProduction.h"
@@ -28,12 +29,12 @@ constexpr int kPbyAirfieldMinimum = 100;
 constexpr int kPbyReachKm = 4200;
 
 // The need of an emergence base for aircraft of one role, lowest first.
-constexpr int kNeedNone = 1;          // receives nothing
-constexpr int kNeedB36Only = 2;       // Japanese-held: only B36 bombers go to its western base
-constexpr int kNeedDoubleQuota = 3;   // twice the quota or more
-constexpr int kNeedOneAndAHalf = 4;   // one and a half times the quota or more
-constexpr int kNeedQuota = 5;         // the quota or more
-constexpr int kNeedBelowQuota = 6;    // below the quota: the range rule is waived
+constexpr int kNeedNone = 1;        // receives nothing
+constexpr int kNeedB36Only = 2;     // Japanese-held: only B36 bombers go to its western base
+constexpr int kNeedDoubleQuota = 3; // twice the quota or more
+constexpr int kNeedOneAndAHalf = 4; // one and a half times the quota or more
+constexpr int kNeedQuota = 5;       // the quota or more
+constexpr int kNeedBelowQuota = 6;  // below the quota: the range rule is waived
 // An emergence base this close to full for a role receives nothing of it.
 constexpr int kNearlyFullMargin = 10;
 // The US aircraft go to no more than this many emergence bases a turn.
@@ -133,12 +134,12 @@ int QuotaNeed(int count, int quota) {
 
 } // namespace
 
-void CTamrelDoc::RunAlliedAirDeployment() {
+void CAlliedAirDeployment::RunAlliedAirDeployment() {
     if (CheckFlags[kFlag]) {
         CString date;
-        m_SinarioHeader.FormatCurrentTurn(date);
+        m_doc.m_SinarioHeader.FormatCurrentTurn(date);
         CString line;
-        line.Format("☆航空機配備 ターン%d %s", m_SinarioHeader.m_nTurn, date.GetString());
+        line.Format("☆航空機配備 ターン%d %s", m_doc.m_SinarioHeader.m_nTurn, date.GetString());
         DebugTrace(kChannel, line, "連合軍航空機配備");
     }
     DeployPbyToWesternBases();
@@ -152,11 +153,11 @@ void CTamrelDoc::RunAlliedAirDeployment() {
 
 // --- PBYs
 
-void CTamrelDoc::DeployPbyToWesternBases() {
+void CAlliedAirDeployment::DeployPbyToWesternBases() {
     FlaggedTrace(kFlag, kChannel, "%*s☆PBY配備", 0, "");
-    const int turn = m_SinarioHeader.m_nTurn;
+    const int turn = m_doc.m_SinarioHeader.m_nTurn;
     CBaseArray relays;
-    m_BaseArray.CollectPbyRelayBases(&relays);
+    m_doc.m_BaseArray.CollectPbyRelayBases(&relays);
     FlaggedTrace(kFlag, kChannel, "%*s中継根拠地", 1, "");
     CBaseArray chosen;
     for (int i = 0; i < relays.GetSize(); ++i) {
@@ -171,7 +172,7 @@ void CTamrelDoc::DeployPbyToWesternBases() {
             FlaggedTrace(kFlag, kChannel, "%*s%s定数以上", 4, "", name.GetString());
             continue;
         }
-        if (!IsProductionWeather(m_Weather, relay)) {
+        if (!IsProductionWeather(m_doc.m_Weather, relay)) {
             FlaggedTrace(kFlag, kChannel, "%*s%s天候不良", 5, "", name.GetString());
             continue;
         }
@@ -184,12 +185,12 @@ void CTamrelDoc::DeployPbyToWesternBases() {
         // The nearest Pacific emergence base not yet chosen whose western base can take PBYs.
         FlaggedTrace(kFlag, kChannel, "%*s選択済を除く連合軍領出現根拠地", 8, "");
         CBaseArray candidates;
-        for (int j = 0; j < m_BaseArray.GetSize(); ++j) {
-            CBase* e = m_BaseArray.GetAtOrNull(j);
+        for (int j = 0; j < m_doc.m_BaseArray.GetSize(); ++j) {
+            CBase* e = m_doc.m_BaseArray.GetAtOrNull(j);
             if (!e || e->m_nEmergence != kEmergencePacific || !e->IsAllied() || chosen.IndexOfObject(e) >= 0) continue;
             const CBase* west = WestBaseOf(*e);
             if (!west) continue;
-            if (!IsProductionWeather(m_Weather, *e)) {
+            if (!IsProductionWeather(m_doc.m_Weather, *e)) {
                 FlaggedTrace(kFlag, kChannel, "%*s%s天候不良除外", 9, "", NameOf(*e).GetString());
                 continue;
             }
@@ -212,11 +213,11 @@ void CTamrelDoc::DeployPbyToWesternBases() {
     if (chosen.GetSize() == 0) {
         FlaggedTrace(kFlag, kChannel, "%*s★第２次配備先リスト作成", 1, "");
         FlaggedTrace(kFlag, kChannel, "%*s出現根拠地", 1, "");
-        for (int j = 0; j < m_BaseArray.GetSize(); ++j) {
-            CBase* e = m_BaseArray.GetAtOrNull(j);
+        for (int j = 0; j < m_doc.m_BaseArray.GetSize(); ++j) {
+            CBase* e = m_doc.m_BaseArray.GetAtOrNull(j);
             if (!e || e->m_nEmergence != kEmergencePacific || !e->IsAllied()) continue;
             CBase* west = WestBaseOf(*e);
-            if (!west || PbysAt(*e) >= kPbyStocked || !IsProductionWeather(m_Weather, *e) ||
+            if (!west || PbysAt(*e) >= kPbyStocked || !IsProductionWeather(m_doc.m_Weather, *e) ||
                 e->m_nAirfield < kPbyAirfieldMinimum || !e->HasEnoughMaintenance(turn))
                 continue;
             if (PbysAt(*west) >= kWesternPbyStocked || west->m_nAirfield < kPbyAirfieldMinimum ||
@@ -228,9 +229,9 @@ void CTamrelDoc::DeployPbyToWesternBases() {
     SharePbyOverWesternBases(chosen);
 }
 
-void CTamrelDoc::SharePbyOverWesternBases(CBaseArray& chosen) {
-    CCountry* home = m_CountryArray.GetAtOrNull(kUsHomeCountry);
-    CAir* pby = m_AirArray.FindPby();
+void CAlliedAirDeployment::SharePbyOverWesternBases(CBaseArray& chosen) {
+    CCountry* home = m_doc.m_CountryArray.GetAtOrNull(kUsHomeCountry);
+    CAir* pby = m_doc.m_AirArray.FindPby();
     if (!home || !pby || chosen.GetSize() == 0) return;
     CCountryAir& stock = home->m_Air;
     int left = stock.GetStock(pby);
@@ -261,20 +262,20 @@ void CTamrelDoc::SharePbyOverWesternBases(CBaseArray& chosen) {
     }
 }
 
-void CTamrelDoc::DeployPbyToEmergenceBases() {
+void CAlliedAirDeployment::DeployPbyToEmergenceBases() {
     FlaggedTrace(kFlag, kChannel, "%*s☆西部ー＞出現PBY配備", 0, "");
-    for (int i = 0; i < m_BaseArray.GetSize(); ++i) {
-        CBase* e = m_BaseArray.GetAtOrNull(i);
+    for (int i = 0; i < m_doc.m_BaseArray.GetSize(); ++i) {
+        CBase* e = m_doc.m_BaseArray.GetAtOrNull(i);
         if (e && e->m_nEmergence == kEmergencePacific && e->IsAllied()) MovePbyToEmergenceBase(*e);
     }
 }
 
-void CTamrelDoc::MovePbyToEmergenceBase(CBase& emergence) {
+void CAlliedAirDeployment::MovePbyToEmergenceBase(CBase& emergence) {
     CBase* west = WestBaseOf(emergence);
     if (!west) return;
     const CString name = NameOf(emergence);
     FlaggedTrace(kFlag, kChannel, "%*s%s->%s配備", 2, "", NameOf(*west).GetString(), name.GetString());
-    if (!IsProductionWeather(m_Weather, emergence)) {
+    if (!IsProductionWeather(m_doc.m_Weather, emergence)) {
         FlaggedTrace(kFlag, kChannel, "%*s%s天候不良配備なし", 4, "", name.GetString());
         return;
     }
@@ -302,9 +303,9 @@ void CTamrelDoc::MovePbyToEmergenceBase(CBase& emergence) {
 
 // --- US aircraft
 
-void CTamrelDoc::DeployUsAircraftToWesternBases() {
+void CAlliedAirDeployment::DeployUsAircraftToWesternBases() {
     FlaggedTrace(kFlag, kChannel, "%*s☆米軍機配備", 0, "");
-    CCountry* home = m_CountryArray.GetAtOrNull(kUsHomeCountry);
+    CCountry* home = m_doc.m_CountryArray.GetAtOrNull(kUsHomeCountry);
     if (!home) return;
     CCountryAir& stock = home->m_Air;
     // Old models are not shipped out; they are scrapped at home.
@@ -313,14 +314,14 @@ void CTamrelDoc::DeployUsAircraftToWesternBases() {
     // Every Pacific emergence base whoever holds it, shortest required range first. One without a
     // western base has nowhere to stage and takes no part.
     CBaseArray bases;
-    for (int i = 0; i < m_BaseArray.GetSize(); ++i) {
-        CBase* e = m_BaseArray.GetAtOrNull(i);
+    for (int i = 0; i < m_doc.m_BaseArray.GetSize(); ++i) {
+        CBase* e = m_doc.m_BaseArray.GetAtOrNull(i);
         if (e && e->m_nEmergence == kEmergencePacific && WestBaseOf(*e)) bases.Add(e);
     }
     bases.SortByRequiredRange();
 
     // The need of every base for fighters and bombers.
-    const int turn = m_SinarioHeader.m_nTurn;
+    const int turn = m_doc.m_SinarioHeader.m_nTurn;
     std::vector<std::pair<CBase*, NeedLevels>> needs;
     FlaggedTrace(kFlag, kChannel, "%*s充足度レベル", 1, "");
     for (int i = 0; i < bases.GetSize(); ++i) {
@@ -355,9 +356,11 @@ void CTamrelDoc::DeployUsAircraftToWesternBases() {
         // Down to five: one of the least needy bases at a time, drawn at random.
         while (static_cast<int>(chosen.size()) > kMostUsDestinations) {
             int lowest = kNeedBelowQuota + 1;
-            for (const auto& entry : chosen) lowest = std::min(lowest, entry.second);
+            for (const auto& entry : chosen)
+                lowest = std::min(lowest, entry.second);
             int ties = 0;
-            for (const auto& entry : chosen) ties += entry.second == lowest ? 1 : 0;
+            for (const auto& entry : chosen)
+                ties += entry.second == lowest ? 1 : 0;
             int pick = RandomBelow(ties);
             FlaggedTrace(kFlag, kChannel, "%*s乱数%d", 4, "", pick);
             for (auto it = chosen.begin(); it != chosen.end(); ++it) {
@@ -437,17 +440,17 @@ void CTamrelDoc::DeployUsAircraftToWesternBases() {
     }
 }
 
-void CTamrelDoc::DeployUsAircraftToEmergenceBases() {
+void CAlliedAirDeployment::DeployUsAircraftToEmergenceBases() {
     FlaggedTrace(kFlag, kChannel, "%*s☆米出現根拠地への配備", 0, "");
-    const int turn = m_SinarioHeader.m_nTurn;
-    for (int i = 0; i < m_BaseArray.GetSize(); ++i) {
-        CBase* e = m_BaseArray.GetAtOrNull(i);
+    const int turn = m_doc.m_SinarioHeader.m_nTurn;
+    for (int i = 0; i < m_doc.m_BaseArray.GetSize(); ++i) {
+        CBase* e = m_doc.m_BaseArray.GetAtOrNull(i);
         if (!e || e->m_nEmergence != kEmergencePacific || !e->IsAllied()) continue;
         CBase* west = WestBaseOf(*e);
         if (!west) continue;
         const CString name = NameOf(*e);
         FlaggedTrace(kFlag, kChannel, "%*s☆出現根拠地%s", 2, "", name.GetString());
-        if (!IsProductionWeather(m_Weather, *e)) {
+        if (!IsProductionWeather(m_doc.m_Weather, *e)) {
             FlaggedTrace(kFlag, kChannel, "%*s天候不良配備なし", 4, "");
             continue;
         }
@@ -482,8 +485,7 @@ void CTamrelDoc::DeployUsAircraftToEmergenceBases() {
 
         // The western base keeps its own quota; only the surplus moves on.
         int fighterSurplus = std::max(0, westAir.CountFighterRole() - west->m_nAirEstablishment[kAirRoleFighter]);
-        int b36Surplus =
-            std::max(0, westAir.GetB36Count(CAirList::kBoth) - west->m_nAirEstablishment[kAirRoleBomber]);
+        int b36Surplus = std::max(0, westAir.GetB36Count(CAirList::kBoth) - west->m_nAirEstablishment[kAirRoleBomber]);
         FlaggedTrace(kFlag, kChannel, "%*s%s 余剰戦闘機%d 余剰爆撃機(B36)%d", 4, "", NameOf(*west).GetString(),
                      fighterSurplus, b36Surplus);
 
@@ -521,17 +523,17 @@ void CTamrelDoc::DeployUsAircraftToEmergenceBases() {
 
 // --- Soviet, Chinese and British aircraft
 
-void CTamrelDoc::DeploySovietAircraft() {
+void CAlliedAirDeployment::DeploySovietAircraft() {
     FlaggedTrace(kFlag, kChannel, "%*s☆ソ連出現根拠地への配備", 0, "");
     CBase* base = nullptr;
-    for (int i = 0; i < m_BaseArray.GetSize() && !base; ++i) {
-        CBase* b = m_BaseArray.GetAtOrNull(i);
+    for (int i = 0; i < m_doc.m_BaseArray.GetSize() && !base; ++i) {
+        CBase* b = m_doc.m_BaseArray.GetAtOrNull(i);
         if (b && b->m_nEmergence == kEmergenceSoviet) base = b;
     }
-    CCountry* home = m_CountryArray.GetAtOrNull(kSovietHomeCountry);
+    CCountry* home = m_doc.m_CountryArray.GetAtOrNull(kSovietHomeCountry);
     if (!base || !home) return;
     FlaggedTrace(kFlag, kChannel, "%*s出現根拠地%s", 2, "", NameOf(*base).GetString());
-    if (!IsProductionWeather(m_Weather, *base)) {
+    if (!IsProductionWeather(m_doc.m_Weather, *base)) {
         FlaggedTrace(kFlag, kChannel, "%*s天候不良配備なし", 2, "");
         return;
     }
@@ -539,7 +541,7 @@ void CTamrelDoc::DeploySovietAircraft() {
         FlaggedTrace(kFlag, kChannel, "%*s連合軍領でない", 2, "");
         return;
     }
-    if (!base->HasEnoughMaintenance(m_SinarioHeader.m_nTurn)) {
+    if (!base->HasEnoughMaintenance(m_doc.m_SinarioHeader.m_nTurn)) {
         FlaggedTrace(kFlag, kChannel, "%*s整備限界オーバー配備なし", 2, "");
         return;
     }
@@ -570,12 +572,13 @@ void CTamrelDoc::DeploySovietAircraft() {
     }
 }
 
-void CTamrelDoc::DeployChineseAircraft() {
+void CAlliedAirDeployment::DeployChineseAircraft() {
     FlaggedTrace(kFlag, kChannel, "%*s☆中国出現根拠地への配備", 0, "");
-    CCountry* home = m_CountryArray.GetAtOrNull(kChineseHomeCountry);
+    CCountry* home = m_doc.m_CountryArray.GetAtOrNull(kChineseHomeCountry);
     if (!home) return;
     CBaseArray bases;
-    CollectReceivingBases(m_BaseArray, kEmergenceChina, m_Weather, m_SinarioHeader.m_nTurn, true, bases);
+    CollectReceivingBases(m_doc.m_BaseArray, kEmergenceChina, m_doc.m_Weather, m_doc.m_SinarioHeader.m_nTurn, true,
+                          bases);
     CCountryAir& stock = home->m_Air;
     while (bases.GetSize() > 0) {
         // What is left is shared over the bases still to come.
@@ -605,17 +608,18 @@ void CTamrelDoc::DeployChineseAircraft() {
     }
 }
 
-void CTamrelDoc::DeployBritishAircraft() {
+void CAlliedAirDeployment::DeployBritishAircraft() {
     FlaggedTrace(kFlag, kChannel, "%*s☆英国出現根拠地への配備", 0, "");
-    CCountry* home = m_CountryArray.GetAtOrNull(kBritishHomeCountry);
+    CCountry* home = m_doc.m_CountryArray.GetAtOrNull(kBritishHomeCountry);
     if (!home) return;
-    const int turn = m_SinarioHeader.m_nTurn;
+    const int turn = m_doc.m_SinarioHeader.m_nTurn;
     CBaseArray bases;
-    CollectReceivingBases(m_BaseArray, kEmergenceBritish, m_Weather, turn, false, bases);
+    CollectReceivingBases(m_doc.m_BaseArray, kEmergenceBritish, m_doc.m_Weather, turn, false, bases);
     CTurnDate date;
     date.SetTurn(turn);
-    const char* sunderlandBase =
-        date.m_nPeriod >= 1 && date.m_nPeriod < kNoSunderlandPeriod ? kSunderlandRota[(date.m_nPeriod - 1) % 3] : nullptr;
+    const char* sunderlandBase = date.m_nPeriod >= 1 && date.m_nPeriod < kNoSunderlandPeriod
+                                     ? kSunderlandRota[(date.m_nPeriod - 1) % 3]
+                                     : nullptr;
 
     CCountryAir& stock = home->m_Air;
     while (bases.GetSize() > 0) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ai/AlliedTurnStartProduction.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AirTables.h"
@@ -48,7 +49,9 @@ protected:
         m_doc.m_BaseArray.Add(base.get());
         return base.release();
     }
-    CTF* AddFleetAt(int country, int merchants) { return AddMerchantFleetAt(m_doc, country, merchants, m_merchantClass); }
+    CTF* AddFleetAt(int country, int merchants) {
+        return AddMerchantFleetAt(m_doc, country, merchants, m_merchantClass);
+    }
 
     void SetTurn(int year, int month, int period) { m_doc.m_SinarioHeader.m_nTurn = DateToTurn(year, month, period); }
 
@@ -108,16 +111,22 @@ TEST_F(DelhiReinforcementTest, TheForceOfTheDateArrivesAsMovedWhenThereIsRoom) {
         int arriving;
     };
     const Case cases[] = {
-        {1943, 2, 1, 30}, {1944, 2, 1, 60}, {1945, 2, 1, 90}, {1946, 2, 1, 90},
+        {1943, 2, 1, 30},
+        {1944, 2, 1, 60},
+        {1945, 2, 1, 90},
+        {1946, 2, 1, 90},
         // Only the first period of those months, and no other year.
-        {1944, 2, 2, 0}, {1943, 3, 1, 0}, {1942, 2, 1, 0}, {1947, 2, 1, 0},
+        {1944, 2, 2, 0},
+        {1943, 3, 1, 0},
+        {1942, 2, 1, 0},
+        {1947, 2, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " period " << c.period);
         m_delhi->m_AirList.Clear();
         m_delhi->m_CorpsList.Clear();
         SetTurn(c.year, c.month, c.period);
-        m_doc.RunDatedReinforcements();
+        CAlliedTurnStartProduction(m_doc).RunDatedReinforcements();
         EXPECT_EQ(C47s(CAirList::kMoved), c.arriving);
         EXPECT_EQ(C47s(CAirList::kNotMoved), 0);
         EXPECT_EQ(Airborne(CCorpsList::kMoved), c.arriving);
@@ -145,7 +154,7 @@ TEST_F(DelhiReinforcementTest, ItIsAllOrNothing) {
         m_delhi->m_nSide = c.side;
         Park(c.parkedAircraft, m_doc.m_AirArray.GetAtOrNull(0));
         Garrison(c.garrison);
-        m_doc.RunDatedReinforcements();
+        CAlliedTurnStartProduction(m_doc).RunDatedReinforcements();
         EXPECT_EQ(C47s(CAirList::kBoth), 0);
         EXPECT_EQ(Airborne(CCorpsList::kBoth), 0);
     }
@@ -155,7 +164,7 @@ TEST_F(DelhiReinforcementTest, ItIsAllOrNothing) {
     m_delhi->m_nSide = kSideAllied;
     Park(270, m_doc.m_AirArray.GetAtOrNull(0));
     Garrison(510);
-    m_doc.RunDatedReinforcements();
+    CAlliedTurnStartProduction(m_doc).RunDatedReinforcements();
     EXPECT_EQ(C47s(CAirList::kMoved), 30);
     EXPECT_EQ(Airborne(CCorpsList::kMoved), 30);
 }
@@ -163,20 +172,21 @@ TEST_F(DelhiReinforcementTest, ItIsAllOrNothing) {
 TEST_F(DelhiReinforcementTest, AFullAirListOrAMissingTypeStopsTheWholeForce) {
     SetTurn(1944, 2, 1);
     // Nine other types fill every slot of the air list.
-    for (int i = 0; i < CAirList::kMaxSlots; ++i) Park(1, AddAirType(false));
-    m_doc.RunDatedReinforcements();
+    for (int i = 0; i < CAirList::kMaxSlots; ++i)
+        Park(1, AddAirType(false));
+    CAlliedTurnStartProduction(m_doc).RunDatedReinforcements();
     EXPECT_EQ(Airborne(CCorpsList::kBoth), 0);
 
     m_delhi->m_AirList.Clear();
     m_c47->m_bC47 = 0;
-    m_doc.RunDatedReinforcements();
+    CAlliedTurnStartProduction(m_doc).RunDatedReinforcements();
     EXPECT_EQ(Airborne(CCorpsList::kBoth), 0);
 }
 
 TEST_F(DelhiReinforcementTest, WithoutTheBaseNothingHappensElsewhere) {
     m_delhi->m_strName = "ﾃﾞﾘｰ2";
     SetTurn(1945, 2, 1);
-    m_doc.RunDatedReinforcements();
+    CAlliedTurnStartProduction(m_doc).RunDatedReinforcements();
     for (int i = 0; i < m_doc.m_BaseArray.GetSize(); ++i) {
         EXPECT_EQ(m_doc.m_BaseArray.GetAtOrNull(i)->m_AirList.GetTotal(CAirList::kBoth), 0);
         EXPECT_EQ(m_doc.m_BaseArray.GetAtOrNull(i)->m_CorpsList.GetTotal(CCorpsList::kBoth), 0);
@@ -186,15 +196,15 @@ TEST_F(DelhiReinforcementTest, WithoutTheBaseNothingHappensElsewhere) {
 // --- the shipping factors
 
 TEST_F(AlliedProductionTest, TheFactorsCountTheMerchantsOfEveryFleetBasedAtTheirCountry) {
-    EXPECT_EQ(m_doc.GetUsShippingFactor(), 100);
-    EXPECT_EQ(m_doc.GetIndianOceanFactor(), 100);
+    EXPECT_EQ(CAlliedTurnStartProduction(m_doc).GetUsShippingFactor(), 100);
+    EXPECT_EQ(CAlliedTurnStartProduction(m_doc).GetIndianOceanFactor(), 100);
     AddFleetAt(kIndianOceanCountry, 30);
     AddFleetAt(kIndianOceanCountry, 20);
     AddFleetAt(kUsShippingCountry, 0);
     AddFleetAt(kUsEastCoastCountry, 25);
-    EXPECT_EQ(m_doc.GetIndianOceanFactor(), 190);
-    EXPECT_EQ(ApplyFactor(12, m_doc.GetIndianOceanFactor()), 22);
-    EXPECT_EQ(m_doc.GetUsShippingFactor(), 60);
+    EXPECT_EQ(CAlliedTurnStartProduction(m_doc).GetIndianOceanFactor(), 190);
+    EXPECT_EQ(ApplyFactor(12, CAlliedTurnStartProduction(m_doc).GetIndianOceanFactor()), 22);
+    EXPECT_EQ(CAlliedTurnStartProduction(m_doc).GetUsShippingFactor(), 60);
 }
 
 TEST_F(AlliedProductionTest, TheUsIndustrialPowerReadsTheUsMainlandYards) {
@@ -211,10 +221,10 @@ TEST_F(AlliedProductionTest, TheUsIndustrialPowerReadsTheUsMainlandYards) {
     m_doc.m_BaseArray.Add(elsewhere.release());
     m_doc.m_SinarioHeader.m_nUsCivicLevel = 90;
     // No fleet at the coastal-shipping country: 800 × 90 / 100 / 4.
-    EXPECT_EQ(m_doc.GetUsIndustrialPower(kYard, 4, kShipConstructionTrace, 2), 180);
+    EXPECT_EQ(CAlliedTurnStartProduction(m_doc).GetUsIndustrialPower(kYard, 4, kShipConstructionTrace, 2), 180);
     // 20 merchants there: 800 × 80 / 100 = 640, × 90 / 100 / 4.
     AddFleetAt(kUsShippingCountry, 20);
-    EXPECT_EQ(m_doc.GetUsIndustrialPower(kYard, 4, kShipConstructionTrace, 2), 144);
+    EXPECT_EQ(CAlliedTurnStartProduction(m_doc).GetUsIndustrialPower(kYard, 4, kShipConstructionTrace, 2), 144);
 }
 
 // --- the technologies
