@@ -3,14 +3,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "app/GameScreens.h"
 #include "app/PlayDriver.h"
 #include "document/TamrelDoc.h"
+#include "model/AppHelpers.h"
 #include "model/HullTable.h"
 #include "platform/HeadlessHarness.h"
+#include "platform/MessageBox.h"
 #include "platform/NullAudioBackend.h"
+#include "platform/Sjis.h"
 #include "platform/SoundDevices.h"
 #include "platform/VersionBlock.h"
 #include "platform/WinApp.h"
@@ -45,15 +50,32 @@ PlayTurnsRequest ReadPlayTurnsRequest(int argc, char** argv) {
 }
 
 // What "--play-turns" exits with.
-constexpr int kPlayedWhole = 0;  // every turn asked for was played and left the world whole
-constexpr int kWorldBroken = 1;  // a turn broke the world ("turn N: broken …")
-constexpr int kPlayStopped = 2;  // the game did not start, or stalled or quit before the turns were played
-constexpr int kGameEnded = 3;    // every turn whole, but the game ended first: its last turn was
-                                 // played or it reached an ending ("the game ended after …")
+constexpr int kPlayedWhole = 0; // every turn asked for was played and left the world whole
+constexpr int kWorldBroken = 1; // a turn broke the world ("turn N: broken …")
+constexpr int kPlayStopped = 2; // the game did not start, or stalled or quit before the turns were played
+constexpr int kGameEnded = 3;   // every turn whole, but the game ended first: its last turn was
+                                // played or it reached an ending ("the game ended after …")
 
 bool SaveGame(const char* path) {
     CTamrelDoc* doc = GetFrameDocument();
     return doc && doc->SaveGameFile(path);
+}
+
+// A start that failed has told the player why in a box, which no one sees headless: the standard
+// error gets its text, one line, in the terminal's encoding.
+void ReportFailedStart() {
+    const std::vector<MessageBoxRecord>& boxes = ShownMessageBoxes();
+    if (boxes.empty()) {
+        std::fprintf(stderr, "the game did not start in the program folder %s\n",
+                     Cp932ToUtf8(GetAppFolder().GetString()).c_str());
+        return;
+    }
+    for (const MessageBoxRecord& box : boxes) {
+        std::string text = Cp932ToUtf8(box.text.GetString());
+        for (char& c : text)
+            if (c == '\n') c = ' ';
+        std::fprintf(stderr, "the game did not start: %s\n", text.c_str());
+    }
 }
 
 // The game started headless and silent in the program folder and played turn after turn by a
@@ -65,7 +87,10 @@ int PlayTurns(const PlayTurnsRequest& request) {
     CHeadlessHarness harness(std::make_unique<CGameApp>());
     CWinApp& app = harness.App();
     app.m_lpCmdLine = "";
-    if (!app.InitInstance()) return kPlayStopped;
+    if (!app.InitInstance()) {
+        ReportFailedStart();
+        return kPlayStopped;
+    }
     harness.PumpUntilIdle();
     int result = kPlayedWhole;
     {

@@ -214,6 +214,12 @@ bool CBase::TransferCorpsIn(CCorpsList& source, bool cancel) {
         CCorps* type = source.GetCorps(from);
         const int n = source.GetCount(from, kNotMoved);
         if (!type || n == 0) return;
+        // A slot this entry claims and fills with nothing goes again: a garrison holds no empty type.
+        const bool held = m_CorpsList.FindType(type) >= 0;
+        auto release = [&] {
+            const int slot = m_CorpsList.FindType(type);
+            if (!held && slot >= 0 && m_CorpsList.GetCount(slot, CCorpsList::kBoth) == 0) m_CorpsList.RemoveType(type);
+        };
         int slot = m_CorpsList.FindOrAdd(type);
         if (slot < 0) {
             m_CorpsList.RemoveFirstMilitia();
@@ -229,12 +235,16 @@ bool CBase::TransferCorpsIn(CCorpsList& source, bool cancel) {
         if (type->m_nKind == kCorpsKindEngineer || type->m_nKind == kCorpsKindMaintenance)
             room = std::min(room, kMaxSupportUnits - m_CorpsList.GetCount(slot, CCorpsList::kBoth));
         // A negative room stays for the next entry, which then tries to make room first.
-        if (room < 0) return;
+        if (room < 0) {
+            release();
+            return;
+        }
         const int m = std::min(n, room);
         m_CorpsList.AddCount(slot, kMoved, m);
         moved += m;
         source.SubCount(from, kNotMoved, m);
         room = capacity - m_CorpsList.GetTotal(CCorpsList::kBoth);
+        if (m == 0) release();
     };
     for (int kind : kTransferKinds) {
         const int from = source.FindKind(kind);

@@ -151,7 +151,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const unsigned long iterations = std::strtoul(argv[2], nullptr, 10);
-    g_crashPath = std::filesystem::path(argv[0]).filename().string() + "-crash.bin";
+    // In the folder the run starts in: a target may enter a scratch folder of its own.
+    g_crashPath =
+        (std::filesystem::current_path() / (std::filesystem::path(argv[0]).filename().string() + "-crash.bin"))
+            .string();
     for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
         std::signal(signal, OnFatalSignal);
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(SaveCurrentInput);

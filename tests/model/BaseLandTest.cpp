@@ -241,6 +241,49 @@ TEST_F(BaseLandTest, AFullGarrisonGivesUpItsMilitiaAndASmallTransferIsCancelled)
     EXPECT_EQ(b.m_CorpsList.GetTotal(CCorpsList::kBoth), 14);
 }
 
+TEST_F(BaseLandTest, ATransferThatMovesNothingOfATypeLeavesTheGarrisonNoSlotOfIt) {
+    // A save keeps every typed slot and loading compacts away the empty ones, so a garrison left
+    // with an empty slot would not load as it was saved.
+    struct Case {
+        const char* what;
+        std::vector<CorpsSlot> garrison;
+        std::vector<CorpsSlot> source;
+        std::vector<CorpsSlot> after;
+        std::vector<CorpsSlot> left;
+    };
+    const Case cases[] = {
+        {"a full garrison takes no tanks", {{guard, 270, 0}}, {{tankA, 5, 0}}, {{guard, 270, 0}}, {{tankA, 5, 0}}},
+        {"a garrison over its capacity takes no troops",
+         {{guard, 200, 80}},
+         {{attack, 12, 0}},
+         {{guard, 200, 80}},
+         {{attack, 12, 0}}},
+        {"the room runs out before the tanks",
+         {{guard, 260, 0}},
+         {{attack, 10, 0}, {tankB, 3, 0}, {tankA, 5, 0}},
+         {{guard, 260, 0}, {attack, 0, 10}},
+         {{attack, 0, 0}, {tankB, 3, 0}, {tankA, 5, 0}}},
+        {"engineers at their limit, the rest fits",
+         {{engineer, 70, 0}},
+         {{engineer, 4, 0}, {tankA, 5, 0}},
+         {{engineer, 70, 0}, {tankA, 0, 5}},
+         {{engineer, 4, 0}, {tankA, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBase& b = *MakeBase(c.what, kSideAllied);
+        b.m_nArea = 0; // 270
+        Load(b.m_CorpsList, c.garrison);
+        CCorpsList source = Stack(c.source);
+        b.TransferCorpsIn(source, false);
+        EXPECT_EQ(Contents(b.m_CorpsList), c.after);
+        EXPECT_EQ(Contents(source), c.left);
+        CCorpsList loaded(b.m_CorpsList);
+        loaded.Compact();
+        EXPECT_EQ(Contents(loaded), Contents(b.m_CorpsList));
+    }
+}
+
 TEST_F(BaseLandTest, ReinforcementsJoinTheAttackerOfAContinuedBattle) {
     CCorpsListPlus first;
     Load(first, {{attack, 10, 0}});

@@ -10,14 +10,16 @@
 
 #include "document/TamrelDoc.h"
 #include "model/ShipNameArray.h"
-#include "tests/support/TempFolder.h"
+#include "platform/Sjis.h"
 #include "tests/support/BuiltFileLinks.h"
+#include "tests/support/TempFolder.h"
 
 namespace play_turns_mode_test {
 
 struct ProgramRun {
     int exitCode = -1;
     std::string output;
+    std::string errors; // the standard error
 };
 
 class PlayTurnsModeTest : public ::testing::Test {
@@ -30,10 +32,10 @@ protected:
             ASSERT_TRUE(LinkBuiltFile(built / name, folder / name)) << name;
     }
 
-    // The program with the arguments, in the folder, headless.
-    ProgramRun Play(const std::string& arguments) {
-        const std::string command =
-            "cd '" + folder.Path() + "' && TAMREL_VIDEO=headless '" + m_program.string() + "' " + arguments;
+    // The program with the arguments, in the folder (or another program folder), headless.
+    ProgramRun Play(const std::string& arguments, const std::string& where = {}) {
+        const std::string command = "cd '" + (where.empty() ? folder.Path() : where) + "' && TAMREL_VIDEO=headless '" +
+                                    m_program.string() + "' " + arguments + " 2>'" + m_errors / "stderr" + "'";
         ProgramRun run;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return run;
@@ -42,11 +44,13 @@ protected:
             run.output += buffer;
         const int status = ::pclose(pipe);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.errors = m_errors.ReadFile("stderr");
         return run;
     }
 
     TempFolder folder;
     std::filesystem::path m_program;
+    TempFolder m_errors;
 };
 
 TEST_F(PlayTurnsModeTest, PlaysTheTurnsAndReportsEachWhole) {
@@ -86,6 +90,25 @@ TEST_F(PlayTurnsModeTest, AScenarioWithoutAWorldIsToldItCannotStartYet) {
     const ProgramRun run = Play("--play-turns 3 --seed 7 --scenario 2");
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_EQ(run.output, "scenario 2 did not start: its file holds no world yet, so it cannot be started yet\n");
+}
+
+// A program folder so deep that its settings file's path is longer than the system takes: the game
+// refuses to start there in a box no one sees headless, so the standard error says why.
+TEST_F(PlayTurnsModeTest, AProgramFolderThatCannotBeUsedIsToldOnStandardError) {
+    // Down from the folder, one new folder at a time, until the path is 4090 bytes: usable itself,
+    // not with "/TAMREL.INI" after it.
+    std::string deep = folder.Path();
+    while (deep.size() < 4090) {
+        const size_t left = 4090 - deep.size() - 1;
+        deep += "/" + std::string(left > 250 ? 200 : left, 'd');
+        ASSERT_TRUE(std::filesystem::create_directory(deep)) << deep.size();
+    }
+    const ProgramRun run = Play("--play-turns 3 --seed 7 --scenario 1", deep);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_EQ(run.output, "");
+    // The program's texts are compiled in the game's encoding; the terminal gets them as UTF-8.
+    EXPECT_EQ(run.errors, "the game did not start: " + Cp932ToUtf8("プログラムのフォルダ ") + deep +
+                              Cp932ToUtf8(" はパスが長すぎるため使えません") + "\n");
 }
 
 } // namespace play_turns_mode_test
