@@ -243,8 +243,7 @@ bool CEventView::ShowNewShip() {
     CString name;
     ship->GetNameWithType(name);
     CString line;
-    line.Format("米軍は%s型%sを", static_cast<const char*>(ship->m_pClass->m_strName),
-                static_cast<const char*>(name));
+    line.Format("米軍は%s型%sを", static_cast<const char*>(ship->m_pClass->m_strName), static_cast<const char*>(name));
     m_page.Lines().AddLine(line);
     m_page.Lines().AddLine("完成させた模様です");
     m_nPage = kPageShip;
@@ -273,8 +272,10 @@ bool CEventView::ShowEuropeDispatch() {
         if (mark.Load(kMarkerPicture)) DrawPagePicture(mark, CPoint(marker.x, marker.y + kMarkerShift), true);
         markerY = marker.y + kMarkerShift;
     }
-    for (const CString& line : ReadHistorySectionFile(kDispatchTexts, dispatch))
+    CString refusal;
+    for (const CString& line : ReadHistorySectionFile(kDispatchTexts, dispatch, &refusal))
         m_page.Lines().AddWrapped(line);
+    if (!refusal.IsEmpty()) m_page.Lines().AddWrapped(refusal);
     CRect window = TextWindow(kDispatchTop);
     if (markerY != 0) {
         // Away from the marker: in the half of the screen it does not lie in.
