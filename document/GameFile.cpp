@@ -11,6 +11,7 @@
 #include "model/AirList.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "model/CarryList.h"
 #include "model/CorpsList.h"
 #include "model/CorpsListPlus.h"
 #include "model/LoadedRange.h"
@@ -141,8 +142,11 @@ void CheckLinkedTypes(CTamrelDoc& doc, const CArchive& ar) {
     }
     for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i) {
         const CShip* ship = doc.m_ShipArray.GetAtOrNull(i);
-        if (ship && (!ship->m_pClass || (ship->m_pAirList && !NamesEveryAirType(*ship->m_pAirList))))
-            ThrowDamagedRecord(ar);
+        if (!ship) continue;
+        if (!ship->m_pClass || (ship->m_pAirList && !NamesEveryAirType(*ship->m_pAirList))) ThrowDamagedRecord(ar);
+        if (const CCarryList* cargo = ship->m_pCargo.get())
+            for (int slot = 0; slot < CCarryList::kMaxSlots; ++slot)
+                if (cargo->GetSavedIndex(slot) != -1 && !cargo->GetCorps(slot)) ThrowDamagedRecord(ar);
     }
 }
 
