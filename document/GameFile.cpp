@@ -8,9 +8,15 @@
 #include "document/FileMagic.h"
 #include "document/GermanyDispatch.h"
 #include "document/TamrelDoc.h"
+#include "model/AirList.h"
 #include "model/AppHelpers.h"
+#include "model/Base.h"
+#include "model/CarryList.h"
+#include "model/CorpsList.h"
+#include "model/CorpsListPlus.h"
 #include "model/LoadedRange.h"
 #include "model/ObjectChangedNotice.h"
+#include "model/Ship.h"
 #include "model/ShipNameArray.h"
 #include "model/TurnDate.h"
 #include "platform/FileSystem.h"
@@ -109,6 +115,41 @@ void LinkLoaded(CTamrelDoc& doc, CArchive& ar) {
     doc.m_HistoryArray.FixupPointers(ar, points, doc.m_ClassArray, doc.m_AirArray, doc.m_CorpsArray);
 }
 
+// No game writes a ship without a class, nor a list slot whose type index names no type of the
+// file (an empty slot saves -1): the rules would look up a class or type that is not there.
+bool NamesEveryAirType(const CAirList& list) {
+    for (int slot = 0; slot < CAirList::kMaxSlots; ++slot)
+        if (list.GetSavedIndex(slot) != -1 && !list.GetAir(slot)) return false;
+    return true;
+}
+
+bool NamesEveryCorpsType(const CCorpsList& list) {
+    for (int slot = 0; slot < CCorpsList::kMaxSlots; ++slot)
+        if (list.GetSavedIndex(slot) != -1 && !list.GetCorps(slot)) return false;
+    return true;
+}
+
+void CheckLinkedTypes(CTamrelDoc& doc, const CArchive& ar) {
+    for (CBaseArray* bases : {&doc.m_BaseArray, &doc.m_UsMainlandBaseArray}) {
+        for (int i = 0; i < bases->GetSize(); ++i) {
+            const CBase* base = bases->GetAtOrNull(i);
+            if (!base) continue;
+            const CCorpsList* attacker = base->GetBattleAttacker();
+            if (!NamesEveryAirType(base->m_AirList) || !NamesEveryCorpsType(base->m_CorpsList) ||
+                (attacker && !NamesEveryCorpsType(*attacker)))
+                ThrowDamagedRecord(ar);
+        }
+    }
+    for (int i = 0; i < doc.m_ShipArray.GetSize(); ++i) {
+        const CShip* ship = doc.m_ShipArray.GetAtOrNull(i);
+        if (!ship) continue;
+        if (!ship->m_pClass || (ship->m_pAirList && !NamesEveryAirType(*ship->m_pAirList))) ThrowDamagedRecord(ar);
+        if (const CCarryList* cargo = ship->m_pCargo.get())
+            for (int slot = 0; slot < CCarryList::kMaxSlots; ++slot)
+                if (cargo->GetSavedIndex(slot) != -1 && !cargo->GetCorps(slot)) ThrowDamagedRecord(ar);
+    }
+}
+
 // The turn-event screen sends the Germany dispatch home on the day itself; a game saved later than
 // that, by a version without that event, is brought into line here. Loading it again finds the
 // U-boat list empty and no force on its way out, so nothing changes twice.
@@ -190,6 +231,7 @@ void ReadRecords(CTamrelDoc& doc, CShipNameArray& pool, CArchive& ar) {
     unsigned char extra = 0;
     if (ar.Read(&extra, 1) != 0) ThrowDamagedRecord(ar);
     LinkLoaded(doc, ar);
+    CheckLinkedTypes(doc, ar);
     RepairLoaded(doc);
     doc.ResolveKeyBases();
 }
@@ -252,9 +294,7 @@ bool TryReadRecordBytes(const std::vector<unsigned char>& bytes) {
     scratchPool.m_bOwnsElements = 1;
     try {
         ReadRecordBytes(scratch, scratchPool, bytes);
-    } catch (const CException&) {
-        return false;
-    }
+    } catch (const CException&) { return false; }
     return true;
 }
 

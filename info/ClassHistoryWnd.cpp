@@ -35,7 +35,11 @@ int CClassHistoryWnd::OnCreate(LPCREATESTRUCT cs) {
 BOOL CClassHistoryWnd::LoadSection() {
     if (m_nSection == -1) return FALSE;
     const CString path = MakeAppPath(m_strFileName.IsEmpty() ? kDefaultFileName : m_strFileName.GetString());
-    m_layout.SetLines(ReadHistorySectionFile(path, m_nSection));
+    CString refusal;
+    std::vector<CString> lines = ReadHistorySectionFile(path, m_nSection, &refusal);
+    // A file the game will not read says so in place of the text.
+    if (!refusal.IsEmpty()) lines.assign(1, refusal);
+    m_layout.SetLines(lines);
     return TRUE;
 }
 

@@ -1,12 +1,19 @@
 #include "info/HistoryTextReader.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdint>
+#include <sstream>
 #include <string>
+
+#include "platform/Exceptions.h"
+#include "platform/File.h"
 
 namespace {
 
 constexpr const char* kSectionMarker = "?";
 constexpr const char* kFrameMarker = "！";
+// The largest text read: a hundred times the largest the game ships (about 42 KB).
+constexpr std::uint64_t kMaxHistoryTextSize = std::uint64_t{4} << 20;
 
 } // namespace
 
@@ -40,9 +47,23 @@ std::vector<CString> ReadHistorySection(std::istream& in, int section) {
     return lines;
 }
 
-std::vector<CString> ReadHistorySectionFile(const char* path, int section) {
-    std::ifstream in(path ? path : "", std::ios::binary);
-    if (!in) return {};
+std::vector<CString> ReadHistorySectionFile(const char* path, int section, CString* error) {
+    // Opened as the saves are: a regular file only, so a FIFO or a device under the name is refused
+    // at once instead of hanging the game or reading without end.
+    CFile file;
+    CFileException refusal;
+    if (!path || !file.Open(path, CFile::modeRead, &refusal)) {
+        if (error && refusal.m_lOsError != ENOENT) *error = refusal.GetErrorMessage();
+        return {};
+    }
+    const std::uint64_t length = file.GetLength();
+    if (length > kMaxHistoryTextSize) {
+        if (error) *error = CArchiveException(CArchiveException::badIndex, path).GetErrorMessage();
+        return {};
+    }
+    std::string bytes(static_cast<size_t>(length), '\0');
+    bytes.resize(bytes.empty() ? 0 : file.Read(bytes.data(), static_cast<unsigned int>(bytes.size())));
+    std::istringstream in(std::move(bytes));
     return ReadHistorySection(in, section);
 }
 

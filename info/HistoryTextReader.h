@@ -16,8 +16,9 @@ bool IsHistoryFrameMarker(const CString& line);
 // closes it keeps its lines up to the end of the file; a section beyond the last marker gives no
 // lines.
 std::vector<CString> ReadHistorySection(std::istream& in, int section);
-// The same from a file; a file that cannot be opened gives no lines.
-std::vector<CString> ReadHistorySectionFile(const char* path, int section);
+// The same from a file. A missing file gives no lines; so does one that is no regular file or is
+// larger than any text of the game, and error (when given) then gets a message naming it.
+std::vector<CString> ReadHistorySectionFile(const char* path, int section, CString* error = nullptr);
 
 // A text handed to the window: a line per piece before each "\n" (an empty piece an empty line),
 // and the rest after the last "\n" when it is not empty. Framed lines are taken as they stand.

@@ -178,10 +178,10 @@ void CBase::ReadRecord(CArchive& ar) {
         stock[kNotMoved] = LoadInRange(ar, -kMaxStock, kMaxStock);
         stock[kMoved] = LoadInRange(ar, -kMaxStock, kMaxStock);
     }
-    m_nAirfield = Read32(ar);
-    m_nFortification = Read32(ar);
-    m_nPublicOrder = Read32(ar);
-    m_nConstruction = Read32(ar);
+    m_nAirfield = LoadInRange(ar, 0, kMaxLoadedAirfield);
+    m_nFortification = LoadInRange(ar, 0, kMaxFortification);
+    m_nPublicOrder = LoadInRange(ar, 0, kMaxPublicOrder);
+    m_nConstruction = LoadInRange(ar, kConstructionNone, kConstructionCount - 1);
     m_nSide = LoadInRange(ar, kSideJapan, kSideDemilitarised);
     m_AirList.Serialize(ar);
     m_CorpsList.Serialize(ar);

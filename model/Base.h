@@ -47,6 +47,12 @@ public:
     // A stock half never grows past this through AddStock: the screens print seven digits.
     static constexpr int kMaxStock = 9999999;
     static constexpr int kMaxFactoryScale = 999;
+    // Engineers build no fortification beyond this, and no rule raises public order past 100.
+    static constexpr int kMaxFortification = 999;
+    static constexpr int kMaxPublicOrder = 100;
+    // A saved airfield: the main map's largest is 900, a US mainland base's field may be given
+    // up to four digits.
+    static constexpr int kMaxLoadedAirfield = 9999;
     // Stock halves; kBoth only where reading.
     static constexpr int kNotMoved = 0;
     static constexpr int kMoved = 1;

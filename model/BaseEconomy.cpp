@@ -18,7 +18,7 @@ namespace {
 constexpr int kConstructionAirfield = 1;
 constexpr int kConstructionFortification = 2;
 // What the engineers will not raise a fortification past, whatever the garrison.
-constexpr int kMaxFortification = 999;
+constexpr int kMaxFortification = CBase::kMaxFortification;
 constexpr int kSettingChannel = 19;
 
 // Land units a garrison may hold, by area.

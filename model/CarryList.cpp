@@ -6,6 +6,8 @@
 #include "core/DebugTrace.h"
 #include "model/Corps.h"
 #include "model/CorpsArray.h"
+#include "model/LoadedRange.h"
+#include "model/Materials.h"
 #include "platform/Archive.h"
 
 IMPLEMENT_SERIAL(CCarryList, CObject, 1)
@@ -65,11 +67,14 @@ void CCarryList::Serialize(CArchive& ar) {
     CCarryList t(slotCount);
     for (int slot = 0; slot < slotCount; ++slot) {
         std::int32_t isCorps = 0, value = 0;
-        ar >> isCorps >> value >> t.m_nAmount[slot][kNotMoved] >> t.m_nAmount[slot][kMoved];
+        ar >> isCorps >> value;
+        t.m_nAmount[slot][kNotMoved] = LoadInRange(ar, -kMaxLoadedAmount, kMaxLoadedAmount);
+        t.m_nAmount[slot][kMoved] = LoadInRange(ar, -kMaxLoadedAmount, kMaxLoadedAmount);
         if (isCorps == 1) {
             t.m_nSavedIndex[slot] = value;
         } else {
-            t.m_nMaterial[slot] = value;
+            // The material indexes the stock tables.
+            t.m_nMaterial[slot] = CheckLoaded(ar, value, kMaterialNone, kMaterialCount - 1);
         }
     }
     *this = t;

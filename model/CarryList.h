@@ -14,6 +14,9 @@ class CCarryList : public CObject {
 public:
     static constexpr int kRecordVersion = 1;
     static constexpr int kMaxSlots = 8;
+    // A saved amount lies within this either way: cargo comes out of a base's stock and goes back
+    // into one, whose halves never pass it.
+    static constexpr int kMaxLoadedAmount = 9999999;
     // Which amount: not moved, moved, or (to read) both.
     static constexpr int kNotMoved = 0;
     static constexpr int kMoved = 1;

@@ -46,6 +46,7 @@ void CSF::Serialize(CArchive& ar) {
     ar >> version >> number >> side >> x >> y >> mode >> seaDone >> patrol >> direction >> ambush;
     CheckLoaded(ar, side, kSideJapan, kSideDemilitarised);
     CheckLoadedPosition(ar, CPoint(x, y));
+    CheckLoaded(ar, mode, 0, kMoveModeCount - 1);
     CRuteMove move;
     if (version >= kVersionMove) {
         move.Serialize(ar);
@@ -61,6 +62,7 @@ void CSF::Serialize(CArchive& ar) {
     if (version >= kVersionReturnPoint) ar >> returnX >> returnY;
     if (version >= kVersionDestination) ar >> destination;
     CheckLoadedPosition(ar, CPoint(returnX, returnY));
+    CheckLoaded(ar, state, kMissionNone, kMissionReturn);
 
     AdoptBasePointRecord(*this, head);
     m_nNumber = number;

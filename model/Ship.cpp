@@ -10,11 +10,13 @@
 #include "model/AirArray.h"
 #include "model/AirList.h"
 #include "model/Base.h"
+#include "model/BasePoint.h"
 #include "model/CarryList.h"
 #include "model/Class.h"
 #include "model/ClassArray.h"
 #include "model/CorpsArray.h"
 #include "model/HullTable.h"
+#include "model/LoadedRange.h"
 #include "model/PointIndex.h"
 #include "model/ShipNameArray.h"
 #include "platform/Archive.h"
@@ -249,6 +251,13 @@ void CShip::ReadRecord(CArchive& ar) {
     }
     ar >> dockWork >> emergency >> stopped;
     if (version >= kVersionRepairShip) ar >> repairShip;
+    // The rules index tables by state and side and do arithmetic with the steps and the fuel: a
+    // value no game writes is damage.
+    CheckLoaded(ar, state, kShipStateNotBuilt, kShipStatePanamaLast);
+    CheckLoaded(ar, allegiance, kSideJapan, kSideNeutral);
+    CheckLoaded(ar, upper, 0, kMaxLoadedSteps);
+    CheckLoaded(ar, lower, 0, kMaxLoadedSteps);
+    CheckLoaded(ar, fuel, -kMaxLoadedFuel, kMaxLoadedFuel);
 
     m_nSavedLocationIndex = location;
     m_nState = state;

@@ -112,6 +112,12 @@ public:
     // Slots of the list a loaded record's aircraft or cargo list starts with; its own record
     // carries the real count.
     static constexpr int kLoadedListSlots = 8;
+    // A saved ship's fuel lies within a full tank either way (one home from beyond the map may owe
+    // a tank at most); no class's tank comes near this bound, the largest holds 10,000 t.
+    static constexpr int kMaxLoadedFuel = 999999;
+    // A saved ship's upper and lower steps: none of its class's and hull's comes near this (the
+    // largest hull has 350 lower steps), and the damage levels multiply steps by 100.
+    static constexpr int kMaxLoadedSteps = 9999;
 
     CShip();
     ~CShip() override;

@@ -61,6 +61,7 @@ void CTF::Serialize(CArchive& ar) {
     ar >> port >> departure >> target;
     CheckLoaded(ar, side, kSideJapan, kSideDemilitarised);
     CheckLoadedPosition(ar, CPoint(x, y));
+    CheckLoaded(ar, mode, 0, kMoveModeCount - 1);
     CRuteMove move;
     if (version >= kVersionMove) {
         move.Serialize(ar);

@@ -276,8 +276,10 @@ bool CEventView::ShowEuropeDispatch() {
         if (mark.Load(kMarkerPicture)) DrawPagePicture(mark, CPoint(marker.x, marker.y + kMarkerShift), true);
         markerY = marker.y + kMarkerShift;
     }
-    for (const CString& line : ReadHistorySectionFile(kDispatchTexts, dispatch))
+    CString refusal;
+    for (const CString& line : ReadHistorySectionFile(kDispatchTexts, dispatch, &refusal))
         m_page.Lines().AddWrapped(line);
+    if (!refusal.IsEmpty()) m_page.Lines().AddWrapped(refusal);
     CRect window = TextWindow(kDispatchTop);
     if (markerY != 0) {
         // Away from the marker: in the half of the screen it does not lie in.

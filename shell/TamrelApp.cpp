@@ -11,6 +11,7 @@
 #include "platform/Cursor.h"
 #include "platform/DocTemplate.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderUpdate.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/ResourceTypes.h"
@@ -137,6 +138,15 @@ BOOL CTamrelApp::InitInstance() {
     if (!IsUsablePath(iniPath)) {
         CString text;
         text.Format("プログラムのフォルダ\n%s\nはパスが長すぎるため使えません", GetAppFolder().GetString());
+        AfxMessageBox(text, MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    // An update stopped half-way leaves its journal behind, and the folder holds old and new files
+    // side by side until the updater runs again and puts things right.
+    if (FileExists(JoinPath(GetAppFolder(), CFolderUpdate::kJournalName))) {
+        CString text;
+        text.Format("プログラムのフォルダ\n%s\nのアップデートが途中で止まっています\nRenovarをもう一度実行してください",
+                    GetAppFolder().GetString());
         AfxMessageBox(text, MB_ICONEXCLAMATION);
         return FALSE;
     }

@@ -20,8 +20,8 @@ namespace {
 constexpr int kMaxNameBytes = 12;
 constexpr int kMaxFactoryScale = CBase::kMaxFactoryScale;
 // Engineers build no fortification beyond this.
-constexpr int kMaxFortification = 999;
-constexpr int kMaxPublicOrder = 100;
+constexpr int kMaxFortification = CBase::kMaxFortification;
+constexpr int kMaxPublicOrder = CBase::kMaxPublicOrder;
 // Mines bring up the raw materials only: crude oil, iron ore and bauxite.
 constexpr int kLastMinedMaterial = kMaterialBauxite;
 // Factory kinds from here on are the US west coast's.

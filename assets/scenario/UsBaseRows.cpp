@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMaxNameBytes = 12;
 constexpr int kMaxFactoryScale = 999;
-constexpr int kMaxAirfield = 9999;
+constexpr int kMaxAirfield = CBase::kMaxLoadedAirfield;
 constexpr int kMaxQuota = 999;
 constexpr int kMaxRangeKm = 20000;
 

@@ -11,17 +11,21 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/TurnPhases.h"
 #include "document/TamrelDoc.h"
+#include "model/BaseTables.h"
 #include "model/ClassTables.h"
+#include "model/CorpsList.h"
 #include "model/LoadedRange.h"
 #include "model/ObjectChangedNotice.h"
+#include "model/SF.h"
+#include "model/Ship.h"
 #include "model/ShipNameArray.h"
 #include "model/TurnDate.h"
 #include "tests/document/GameFileWorld.h"
@@ -265,6 +269,7 @@ struct Hostile {
 };
 
 CBase& BaseOf(Game& g, int i) { return *g.doc.m_BaseArray.GetAtOrNull(i); }
+CShip& ShipOf(Game& g, int i) { return *g.doc.m_ShipArray.GetAtOrNull(i); }
 
 // A count as a damaged file may carry it, past what the list's own operations ever make.
 struct AirCount : CAirList {
@@ -340,6 +345,46 @@ TEST(GameFileTest, ValuesOutsideTheirFieldsRangeAreRefused) {
          true},
         {"the largest stock", [](Game& g) { BaseOf(g, 2).m_nStock[3][CBase::kNotMoved] = CBase::kMaxStock; }, false},
         {"a factory scale of 1000", [](Game& g) { BaseOf(g, 2).m_nFactoryScale = 1000; }, true},
+        // The damage levels multiply a ship's steps by 100; fuel is summed into stocks and ranges.
+        {"the last Panama state", [](Game& g) { ShipOf(g, 1).m_nState = kShipStatePanamaLast; }, false},
+        {"a ship state past Panama", [](Game& g) { ShipOf(g, 1).m_nState = kShipStatePanamaLast + 1; }, true},
+        {"a neutral ship", [](Game& g) { ShipOf(g, 1).m_nAllegiance = kSideNeutral; }, false},
+        {"a ship's allegiance of 3", [](Game& g) { ShipOf(g, 1).m_nAllegiance = 3; }, true},
+        {"fuel owed and steps at their bounds",
+         [](Game& g) {
+             ShipOf(g, 1).m_nFuel = -CShip::kMaxLoadedFuel;
+             ShipOf(g, 1).m_nUpperSteps = 0;
+             ShipOf(g, 1).m_nLowerSteps = CShip::kMaxLoadedSteps;
+         },
+         false},
+        {"fuel past the bound", [](Game& g) { ShipOf(g, 1).m_nFuel = CShip::kMaxLoadedFuel + 1; }, true},
+        {"negative upper steps", [](Game& g) { ShipOf(g, 1).m_nUpperSteps = -1; }, true},
+        {"lower steps past the bound", [](Game& g) { ShipOf(g, 1).m_nLowerSteps = CShip::kMaxLoadedSteps + 1; }, true},
+        {"a ship without a class", [](Game& g) { ShipOf(g, 1).m_pClass = nullptr; }, true},
+        {"airfield, fortification, order and construction at their tops",
+         [](Game& g) {
+             BaseOf(g, 2).m_nAirfield = CBase::kMaxLoadedAirfield;
+             BaseOf(g, 2).m_nFortification = CBase::kMaxFortification;
+             BaseOf(g, 2).m_nPublicOrder = CBase::kMaxPublicOrder;
+             BaseOf(g, 2).m_nConstruction = kConstructionCount - 1;
+         },
+         false},
+        {"an airfield of 10000", [](Game& g) { BaseOf(g, 2).m_nAirfield = CBase::kMaxLoadedAirfield + 1; }, true},
+        {"a negative airfield", [](Game& g) { BaseOf(g, 2).m_nAirfield = -1; }, true},
+        {"a fortification of 1000", [](Game& g) { BaseOf(g, 2).m_nFortification = 1000; }, true},
+        {"a public order of 101", [](Game& g) { BaseOf(g, 2).m_nPublicOrder = 101; }, true},
+        {"a construction code past the duties", [](Game& g) { BaseOf(g, 2).m_nConstruction = kConstructionCount; },
+         true},
+        {"a fleet's last move mode", [](Game& g) { g.doc.m_TFArray.GetAtOrNull(0)->m_nMoveMode = kMoveModeCount - 1; },
+         false},
+        {"a fleet's move mode past the table",
+         [](Game& g) { g.doc.m_TFArray.GetAtOrNull(0)->m_nMoveMode = kMoveModeCount; }, true},
+        {"a submarine force's move mode below 0", [](Game& g) { g.doc.m_SFArray.GetAtOrNull(0)->m_nMoveMode = -1; },
+         true},
+        {"a submarine force homeward",
+         [](Game& g) { g.doc.m_SFArray.GetAtOrNull(1)->m_nMissionState = kMissionReturn; }, false},
+        {"a submarine mission state past homeward",
+         [](Game& g) { g.doc.m_SFArray.GetAtOrNull(1)->m_nMissionState = kMissionReturn + 1; }, true},
     };
     Game target{GameWorldSize{.bases = 4, .ships = 3}};
     const RecordBytes before = Save(target);
@@ -638,6 +683,73 @@ TEST_F(GameFileFolderTest, TheDocumentsLoadsTellAMissingFileFromADamagedOne) {
             EXPECT_EQ(text.find("名前のないファイル"), std::string::npos) << c.what;
         }
         EXPECT_EQ(c.load(game.doc, nullptr), 0) << c.what;
+    }
+}
+
+// Values that damaged saves and scenario files were found to carry: each file is refused with its
+// name, as a damaged one, and the running game stays as it was.
+TEST_F(GameFileFolderTest, ValuesNoGameWritesAreRefusedWithTheFilesName) {
+    // The one land slot of base 2: its type index 2 and counts 7 and 777, found in the record and
+    // given a type index past the file's four types.
+    auto landSlotOfType = [](Game& g, int type) {
+        BaseOf(g, 2).m_CorpsList.AddCount(0, CCorpsList::kMoved, 777);
+        RecordBytes record = Save(g);
+        const std::int32_t slot[] = {2, 7, 777};
+        size_t found = 0, at = 0;
+        for (size_t i = 0; i + sizeof slot <= record.size(); ++i) {
+            if (std::memcmp(record.data() + i, slot, sizeof slot) == 0) {
+                ++found;
+                at = i;
+            }
+        }
+        EXPECT_EQ(found, 1u);
+        std::memcpy(record.data() + at, &type, sizeof type);
+        return record;
+    };
+    auto spoiled = [](std::function<void(Game&)> spoil) {
+        return [spoil](Game& g) {
+            spoil(g);
+            return Save(g);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<RecordBytes(Game&)> record;
+    };
+    const Case cases[] = {
+        {"a ship's allegiance of 16,777,217", spoiled([](Game& g) { ShipOf(g, 1).m_nAllegiance = 16777217; })},
+        {"a ship's state of 4,098", spoiled([](Game& g) { ShipOf(g, 1).m_nState = 4098; })},
+        {"a ship's fuel of 1,073,742,324", spoiled([](Game& g) { ShipOf(g, 1).m_nFuel = 1073742324; })},
+        {"upper steps of -1,258,291,174", spoiled([](Game& g) { ShipOf(g, 1).m_nUpperSteps = -1258291174; })},
+        {"a ship without a class", spoiled([](Game& g) { ShipOf(g, 1).m_pClass = nullptr; })},
+        {"a base's airfield of 33,662", spoiled([](Game& g) { BaseOf(g, 2).m_nAirfield = 33662; })},
+        {"a base's public order of 255", spoiled([](Game& g) { BaseOf(g, 2).m_nPublicOrder = 255; })},
+        {"a land slot of type 4,864", [&](Game& g) { return landSlotOfType(g, 4864); }},
+    };
+    // The patch itself leaves a loadable file when the index names a type.
+    {
+        Game source{GameWorldSize{}};
+        Write("kvr4.save", AsString(WithMagic(kSaveFileMagic, landSlotOfType(source, 3))));
+        Game game;
+        ASSERT_EQ(game.doc.LoadSaveSlot(4), 1);
+        EXPECT_EQ(BaseOf(game, 2).m_CorpsList.GetCorps(0), game.doc.m_CorpsArray.GetAtOrNull(3));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game source{GameWorldSize{}};
+        const RecordBytes record = c.record(source);
+        Write("kvr5.save", AsString(WithMagic(kSaveFileMagic, record)));
+        Write("kvrsnr5.snr", AsString(WithMagic(kScenarioFileMagic, record)));
+        Game game{GameWorldSize{.bases = 4, .ships = 3}};
+        const RecordBytes before = Save(game);
+        for (bool scenario : {false, true}) {
+            CString damage;
+            const int loaded = scenario ? game.doc.LoadScenarioNumber(5, &damage) : game.doc.LoadSaveSlot(5, &damage);
+            EXPECT_EQ(loaded, 0) << (scenario ? "as scenario" : "as save");
+            const std::string text = damage.str();
+            EXPECT_NE(text.find(MakeAppPath(scenario ? "kvrsnr5.snr" : "kvr5.save").str()), std::string::npos) << text;
+            EXPECT_EQ(Save(game), before);
+        }
     }
 }
 

@@ -142,6 +142,19 @@ TEST_F(ClassHistoryWndTest, MissingSectionOrFileShowsAnEmptyBlackWindowAndMinusO
     EXPECT_FALSE(none->HasVertBar());
 }
 
+// A device under the text's name is not read: the window tells the player instead.
+TEST_F(ClassHistoryWndTest, ATextThatIsNoFileIsToldInTheWindow) {
+    std::filesystem::create_symlink("/dev/zero", std::filesystem::path(app.folder.Path()) / "airhis.txt");
+    CClassHistoryWnd* wnd = Make("airhis.txt");
+    wnd->SetSection(0);
+    app.H().PumpUntilIdle();
+    std::string shown;
+    for (const std::string& row : Rows(wnd))
+        shown += row;
+    EXPECT_NE(shown.find("airhis.txt"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("アクセスが拒否されました"), std::string::npos) << shown;
+}
+
 TEST_F(ClassHistoryWndTest, UnclosedLastSectionIsShownToTheEndOfTheFile) {
     app.folder.WriteFile("open.txt", "?\r\nA\r\n?\r\nB1\r\nB2");
     CClassHistoryWnd* wnd = Make("open.txt");

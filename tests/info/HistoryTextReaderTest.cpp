@@ -2,11 +2,14 @@
 // line ends, and the texts handed to the window.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "info/HistoryTextReader.h"
+#include "tests/support/FifoFeeder.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempFolder.h"
 
@@ -64,6 +67,43 @@ TEST(HistoryTextReaderTest, MissingFileGivesNoLines) {
     EXPECT_TRUE(ReadHistorySectionFile((folder / "nothing.txt").c_str(), 0).empty());
     folder.WriteFile("two.txt", "?\r\nA\r\n?\r\nB\r\n?\r\n");
     EXPECT_EQ(ReadHistorySectionFile((folder / "two.txt").c_str(), 1), Lines({"B"}));
+}
+
+// What a player's folder may hold under a text's name: none of it hangs the game or is read without
+// end; each gives no lines and a message that names the file.
+TEST(HistoryTextReaderTest, AFileOfAnotherKindOrTooLargeIsRefusedWithItsName) {
+    TempFolder folder;
+    const std::string text = "?\r\nA\r\n?\r\n";
+    FifoFeeder fifo(folder / "fifo.txt", text, ' ');
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.txt");
+    std::filesystem::create_directory(folder / "folder.txt");
+    // Sparse: nothing is written.
+    folder.WriteFile("huge.txt", text);
+    std::filesystem::resize_file(folder / "huge.txt", std::uintmax_t{5} << 20);
+    folder.WriteFile("large.txt", text);
+    std::filesystem::resize_file(folder / "large.txt", std::uintmax_t{4} << 20);
+    struct Case {
+        const char* file;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"fifo.txt", true}, {"zero.txt", true},   {"folder.txt", true},
+        {"huge.txt", true}, {"large.txt", false}, {"missing.txt", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = folder / c.file;
+        CString error;
+        const std::vector<CString> lines = ReadHistorySectionFile(path.c_str(), 0, &error);
+        if (c.refused) {
+            EXPECT_TRUE(lines.empty());
+            EXPECT_NE(error.str().find(path), std::string::npos) << error.str();
+        } else {
+            EXPECT_TRUE(error.IsEmpty()) << error.str();
+        }
+    }
+    // The largest size taken is read as any file: its first section is there.
+    EXPECT_EQ(ReadHistorySectionFile((folder / "large.txt").c_str(), 0), Lines({"A"}));
 }
 
 TEST(HistoryTextReaderTest, SplitTextMakesALinePerNewlineAndDropsOnlyAnEmptyRest) {

@@ -392,7 +392,15 @@ TEST_F(CarryListTest, RecordRoundTripsThroughTheLinkPass) {
 
 TEST_F(CarryListTest, DamagedRecordsThrowAndLeaveTheListAlone) {
     const auto whole = Ints({1, 2, 1, 0, 4, 5, 0, 6, 7, 0});
-    std::vector<std::vector<unsigned char>> damaged = {Ints({1, 9}), Ints({1, -1}), Ints({1, 100000})};
+    // A slot count past the slots; a material past the stock tables; an amount past a stock's cap.
+    const int past = CCarryList::kMaxLoadedAmount + 1;
+    std::vector<std::vector<unsigned char>> damaged = {Ints({1, 9}),
+                                                       Ints({1, -1}),
+                                                       Ints({1, 100000}),
+                                                       Ints({1, 1, 0, kMaterialCount, 1, 1}),
+                                                       Ints({1, 1, 0, -2, 0, 0}),
+                                                       Ints({1, 1, 0, 3, past, 0}),
+                                                       Ints({1, 1, 1, 0, 0, -past})};
     for (size_t length = 0; length < whole.size(); ++length)
         damaged.emplace_back(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
     for (const auto& bytes : damaged) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Notice.h"
+#include "platform/FolderUpdate.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Wnd.h"
@@ -92,6 +93,22 @@ TEST(AppTest, AProgramFolderWhosePathsTheSystemCannotTakeIsRefusedWithAMessage) 
         at /= name;
     }
     EXPECT_FALSE(std::filesystem::exists("TAMREL.INI"));
+}
+
+// An update killed half-way leaves its journal in the program folder and old and new files side
+// by side: the program says to run the updater again and does not start on them.
+TEST(AppTest, AnUpdateStoppedHalfWayIsToldAndTheProgramDoesNotStart) {
+    AppStart app;
+    app.folder.WriteFile(CFolderUpdate::kJournalName, "kept\n");
+    ScriptMessageBoxAnswers({IDOK});
+    EXPECT_FALSE(app.Start());
+    ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+    const std::string text = ShownMessageBoxes()[0].text.str();
+    EXPECT_NE(text.find(app.folder.Path()), std::string::npos) << text;
+    EXPECT_NE(text.find("アップデートが途中で止まっています\nRenovarをもう一度実行してください"), std::string::npos)
+        << text;
+    app.Exit();
+    EXPECT_FALSE(std::filesystem::exists(app.folder / "TAMREL.INI")) << "no settings written";
 }
 
 TEST(AppTest, OptionsAreTakenAsWrittenAndWrittenBackAsTheyStandAtExit) {
