@@ -63,6 +63,7 @@ void CMakeProductView::OnRevealed() {
     const int period = Period();
     if (period != 1 && period != 6) return;
     CMessageDlg box(this);
+    box.m_strCaption = "工場増築";
     box.m_strText = "このターンは工場増築が可能です";
     box.m_nStyle = 0;
     box.m_nDefaultButton = IDOK;

@@ -44,6 +44,11 @@ inline constexpr int kColumnFuel = 473;
 inline constexpr int kRows[4] = {190, 207, 224, 241};
 inline constexpr CPoint WeaponAt(int slot) { return CPoint(49 + 157 * slot, 293); }
 inline constexpr CPoint MountsAt(int slot) { return CPoint(49 + 157 * slot, 311); }
+// The wells under an armament slot's texts: as wide as the fourth slot leaves inside the sheet.
+inline constexpr int kArmamentTextWidth = 114;
+inline constexpr CRect ArmamentWell(CPoint text) {
+    return CRect(text.x, text.y, text.x + kArmamentTextWidth, text.y + 15);
+}
 inline constexpr CRect kAircraft(13, 380, 263, 395);
 inline constexpr CRect kCargo(13, 398, 263, 413);
 inline constexpr CRect kDevelopmentStatus(350, 359, 476, 374);

@@ -16,6 +16,8 @@ inline constexpr CSize kPictureSize{648, 541};
 inline constexpr CRect kName{11, 11, 254, 31};
 inline constexpr CRect kLocation{391, 20, 491, 35};
 inline constexpr CRect kWeatherIcon{584, 11, 631, 40};
+// The weather's label, under the icon: left of it the port button leaves no room.
+inline constexpr CRect kWeatherLabel{584, 42, 631, 57};
 inline constexpr CRect kSeaCommand{77, 317, 96, 332};
 inline constexpr CRect kLandCommand{77, 334, 96, 349};
 inline constexpr CRect kBattleSpeed{169, 317, 188, 332};

@@ -1,5 +1,7 @@
 #include "info/InfoFrame.h"
 
+#include <algorithm>
+
 #include "platform/MinMaxInfo.h"
 #include "platform/View.h"
 #include "platform/WinApp.h"
@@ -48,7 +50,13 @@ void CInfoFrame::CenterOnMainWindow() {
     main->GetWindowRect(&mainRect);
     const int x = (mainRect.left + mainRect.right) / 2;
     const int y = (mainRect.top + mainRect.bottom) / 2;
-    SetWindowPos(static_cast<const CWnd*>(nullptr), x - size.cx / 2, y - size.cy / 2, size.cx, size.cy, SWP_NOZORDER);
+    // A sheet taller than the main window's client area would cover its caption and menu bar:
+    // it starts no higher than the client area's top.
+    CRect client;
+    main->GetClientRect(&client);
+    main->ClientToScreen(&client);
+    const int top = std::max(y - size.cy / 2, static_cast<int>(client.top));
+    SetWindowPos(static_cast<const CWnd*>(nullptr), x - size.cx / 2, top, size.cx, size.cy, SWP_NOZORDER);
 }
 
 LRESULT CInfoFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

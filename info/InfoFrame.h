@@ -56,7 +56,7 @@ public:
     static bool IsPlaced(const CRect& rect) { return rect.left != kNoRememberedPlace; }
 
     // Called by the view at its set-up: when the kind has no remembered rectangle, the frame takes
-    // its window size centred on the main window.
+    // its window size centred on the main window, below the main window's menu bar.
     void CenterOnMainWindow();
     // The window size of the kind (sheet or list); empty for the history sheets.
     CSize GetWindowSize() const;

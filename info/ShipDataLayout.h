@@ -37,6 +37,11 @@ inline constexpr int kSlotCount = 4;
 inline constexpr CPoint WeaponName(int slot) { return {49 + 157 * slot, 332}; }
 inline constexpr CPoint Mounts(int slot) { return {49 + 157 * slot, 350}; }
 inline constexpr CPoint MarkerRow(int slot) { return {57 + 157 * slot, 369}; }
+// The black wells under an armament slot's texts: as wide as the fourth slot leaves inside the sheet.
+inline constexpr int kArmamentTextWidth = 114;
+inline constexpr CRect ArmamentWell(CPoint text) {
+    return CRect(text.x - 2, text.y - 1, text.x + kArmamentTextWidth, text.y + 16);
+}
 inline constexpr int kMarkersPerRow = 9;
 inline constexpr int kMarkerPitch = 10;
 inline constexpr CSize kMarkerSize{10, 11};

@@ -55,6 +55,14 @@ void CPageWindow::MoveCursorToOk(CWnd& view) const {
 
 void CPageWindow::Draw(CDC& canvas, CTamrelDoc* doc) const {
     if (m_rect.IsRectEmpty()) return;
+    // The window's face again over whatever the screen drew after its background (buttons, their
+    // lit faces, colour boxes): the page stays on top.
+    canvas.FillSolidRect(m_rect, RGB(0, 0, 0));
+    const COLORREF frame = RGB(255, 255, 255);
+    canvas.FillSolidRect(CRect(m_rect.left, m_rect.top, m_rect.right, m_rect.top + 1), frame);
+    canvas.FillSolidRect(CRect(m_rect.left, m_rect.bottom - 1, m_rect.right, m_rect.bottom), frame);
+    canvas.FillSolidRect(CRect(m_rect.left, m_rect.top, m_rect.left + 1, m_rect.bottom), frame);
+    canvas.FillSolidRect(CRect(m_rect.right - 1, m_rect.top, m_rect.right, m_rect.bottom), frame);
     CFont* oldFont = canvas.SelectObject(&FontGothic16);
     canvas.SetBkMode(TRANSPARENT);
     canvas.SetTextColor(RGB(255, 255, 255));

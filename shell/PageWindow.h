@@ -32,7 +32,7 @@ public:
     void Hide(CPicture24& background);
     // The cursor onto the OK button's centre.
     void MoveCursorToOk(CWnd& view) const;
-    // The lines and the OK button onto the canvas.
+    // The window's face, its lines and the OK button onto the canvas, over what the screen drew.
     void Draw(CDC& canvas, CTamrelDoc* doc) const;
     // The OK button's highlight follows the point; true when it changed (the button wants a repaint).
     bool FollowHover(CPoint point);

@@ -44,14 +44,28 @@ void DrawRow(CSurface& surface, const CRect& cell, const char* label, int face) 
     if (refused) fill = lit ? kRefusedLit : kRefused;
     surface.Fill(cell, fill);
     DrawBevel(surface, cell, lit ? kWhite : kBevelLight, kBevelDark);
-    TextStyle style;
-    style.height = 14;
+    TextStyle style = CommandMenuLabelStyle(label);
     style.color = refused ? kRefusedText : (lit ? kYellow : kWhite);
-    DrawCaption(surface, CRect(cell.left + 6, cell.top, cell.right - 2, cell.bottom), label, style,
-                DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    DrawCaption(surface, CommandMenuLabelBox(cell), label, style, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
 } // namespace
+
+int CommandMenuRows(CommandMenu menu) { return kMenus[menu].rows; }
+
+const char* CommandMenuLabel(CommandMenu menu, int row) { return kMenus[menu].labels[row]; }
+
+CRect CommandMenuLabelBox(const CRect& cell) { return CRect(cell.left + 6, cell.top, cell.right - 2, cell.bottom); }
+
+TextStyle CommandMenuLabelStyle(const char* label) {
+    // 14 pixels, smaller only for a label that would not fit its cell whole.
+    TextStyle style;
+    style.height = 14;
+    const int room = CommandMenuLabelBox(CRect(0, 0, kCellWidth, kCellHeight)).Width();
+    while (style.height > 8 && CaptionWidth(label, style) > room)
+        --style.height;
+    return style;
+}
 
 void DrawCommandMenu(CSurface& surface, CommandMenu menu) {
     const MenuText& text = kMenus[menu];

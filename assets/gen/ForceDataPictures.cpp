@@ -45,7 +45,7 @@ void DrawForceSheet(CSurface& surface) {
     DrawWell(surface, kName);
     DrawFieldLabel(surface, kLocation, 50, "所在");
     DrawWell(surface, kWeatherIcon);
-    DrawLabel(surface, CRect(kWeatherIcon.left - 34, 11, kWeatherIcon.left - 2, 40), "天候");
+    DrawLabel(surface, kWeatherLabel, "天候", kCentreLine);
     DrawLabel(surface, CRect(10, 60, 300, 84), "所属艦");
     DrawWell(surface, kShipList);
     DrawFieldLabel(surface, kSeaCommand, 60, "海上命令");

@@ -84,8 +84,8 @@ void DrawShipDataPicture(CSurface& surface) {
     // The armament slots.
     Label(surface, CRect(8, 308, 200, 326), "兵装", kWhite);
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        Cell(surface, WeaponName(slot), 140);
-        Cell(surface, Mounts(slot), 140);
+        surface.Fill(ArmamentWell(WeaponName(slot)), kBlack);
+        surface.Fill(ArmamentWell(Mounts(slot)), kBlack);
         surface.Fill(CRect(MarkerRow(slot), CSize(kMarkerPitch * kMarkersPerRow, kMarkerSize.cy)), kBlack);
     }
 

@@ -55,15 +55,15 @@ void DrawClassSheet(CSurface& s) {
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < 4; ++row) {
             if (!labels[column][row]) continue;
-            Label(s, CRect(columns[column] - 40, kRows[row], columns[column] - 4, kRows[row] + 15), labels[column][row]);
+            Label(s, CRect(columns[column] - 40, kRows[row], columns[column] - 4, kRows[row] + 15),
+                  labels[column][row]);
             s.Fill(CRect(columns[column], kRows[row], columns[column] + 100, kRows[row] + 15), kWell);
         }
     for (int slot = 0; slot < 4; ++slot) {
         const CPoint weapon = WeaponAt(slot);
         Label(s, CRect(weapon.x, weapon.y - 18, weapon.x + 140, weapon.y - 2), slot == 0 ? "兵装" : "");
-        s.Fill(CRect(weapon.x, weapon.y, weapon.x + 150, weapon.y + 15), kWell);
-        const CPoint mounts = MountsAt(slot);
-        s.Fill(CRect(mounts.x, mounts.y, mounts.x + 150, mounts.y + 15), kWell);
+        s.Fill(ArmamentWell(weapon), kWell);
+        s.Fill(ArmamentWell(MountsAt(slot)), kWell);
     }
     Label(s, CRect(13, 362, 263, 378), "搭載能力");
     s.Fill(kAircraft, kWell);
@@ -97,11 +97,20 @@ void DrawCorpsSheet(CSurface& s) {
         int labelWidth;
     };
     const Field fields[] = {
-        {kShortName, "略称", 46},       {kNation, "国籍", 46},      {kVehicleKind, "種類", 46},
-        {kAmphibious, "水陸両用", 76},  {kAntiTank, "対戦車", 70},   {kAntiPersonnel, "対人", 70},
-        {kAntiAir, "対空", 70},         {kSecurity, "治安維持", 70}, {kDurability, "耐久力", 70},
-        {kIron, "生産鉄", 40},          {kAirTransport, "空輸", 40}, {kSeaTransport, "海上輸送", 64},
-        {kDevelopmentStatus, "開発状況", 64}, {kDevelopmentTime, "開発期間", 64},
+        {kShortName, "略称", 46},
+        {kNation, "国籍", 46},
+        {kVehicleKind, "種類", 46},
+        {kAmphibious, "水陸両用", 76},
+        {kAntiTank, "対戦車", 70},
+        {kAntiPersonnel, "対人", 70},
+        {kAntiAir, "対空", 70},
+        {kSecurity, "治安維持", 70},
+        {kDurability, "耐久力", 70},
+        {kIron, "生産鉄", 40},
+        {kAirTransport, "空輸", 40},
+        {kSeaTransport, "海上輸送", 64},
+        {kDevelopmentStatus, "開発状況", 64},
+        {kDevelopmentTime, "開発期間", 64},
     };
     for (const Field& field : fields) {
         Label(s, CRect(field.rect.left - field.labelWidth, field.rect.top, field.rect.left - 2, field.rect.bottom),

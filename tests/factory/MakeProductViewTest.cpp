@@ -76,6 +76,9 @@ protected:
             auto* box = dynamic_cast<CMessageDlg*>(CWnd::GetActiveWindow());
             if (!box) return;
             boxes.push_back(box->m_strText.GetString());
+            CString caption;
+            box->GetWindowText(caption);
+            captions.push_back(caption.GetString());
             AnswerBoxes();
             box->EndDialog(IDOK);
         });
@@ -87,6 +90,7 @@ protected:
     std::vector<TurnStep> FrameSteps() { return TakeFrameSteps(app.H().Wm().Queue(), frame->m_hWnd, true); }
 
     std::vector<std::string> boxes;
+    std::vector<std::string> captions; // the boxes' title bars
     AppStart app;
     CMainFrame* frame = nullptr;
     CTamrelDoc* doc = nullptr;
@@ -143,6 +147,7 @@ TEST_F(MakeProductViewTest, InTheFirstPeriodAMarkedFactoryIsExtendedInsteadOfPro
     CMakeProductView* view = Open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(boxes, std::vector<std::string>{"このターンは工場増築が可能です"});
+    EXPECT_EQ(captions, std::vector<std::string>{"工場増築"}) << "the box says what it is about in its title bar";
     EXPECT_EQ(view->GetRow(0).code, 0);
     EXPECT_EQ(view->GetRow(1).code, 78);
     ConfirmRow(view, 0);

@@ -3,6 +3,8 @@
 // force overviews share, and how the views close their frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "core/CheckFlags.h"
@@ -88,10 +90,18 @@ protected:
         wnd->GetWindowRect(&rect);
         return rect;
     }
-    // The frame of the given size centred on the main window.
+    // The frame of the given size centred on the main window, but starting no higher than the
+    // main window's client area: the caption and menu bar stay in sight.
     CRect Centred(CSize size) const {
         const CPoint centre = WindowRect(frame).CenterPoint();
-        return CRect(CPoint(centre.x - size.cx / 2, centre.y - size.cy / 2), size);
+        return CRect(CPoint(centre.x - size.cx / 2, std::max(centre.y - size.cy / 2, MainClientTop())), size);
+    }
+    // The top of the main window's client area, below its menu bar, on the screen.
+    int MainClientTop() const {
+        CRect client;
+        frame->GetClientRect(&client);
+        frame->ClientToScreen(&client);
+        return client.top;
     }
     // The user drags the frame by its caption.
     void DragCaption(CWnd* popup, CSize by) {
@@ -175,6 +185,19 @@ TEST_F(InfoFrameTest, FirstOpeningIsCentredAndAReopeningComesBackWhereTheUserLef
     // Another kind was never placed: it opens centred.
     UseSheet(PopupKind::ClassData);
     EXPECT_EQ(WindowRect(Open(PopupKind::ClassData)), Centred({652, 478}));
+}
+
+// A sheet as tall as the ship sheet, opened over the main window, leaves the main window's caption
+// and menu bar in sight: it starts where the client area starts.
+TEST_F(InfoFrameTest, ATallSheetOpensBelowTheMenuBar) {
+    UseSheet(PopupKind::ShipData);
+    CFrameWnd* sheet = Open(PopupKind::ShipData);
+    ASSERT_NE(sheet, nullptr);
+    const int centredTop = WindowRect(frame).CenterPoint().y - 571 / 2;
+    ASSERT_LT(centredTop, MainClientTop()) << "centred, it would cover the menu bar";
+    EXPECT_EQ(WindowRect(sheet).top, MainClientTop());
+    EXPECT_EQ(WindowRect(sheet).Size(), CSize(652, 571));
+    EXPECT_EQ(WindowRect(sheet).CenterPoint().x, WindowRect(frame).CenterPoint().x);
 }
 
 // Nothing is recorded before the view reports its placement: a move then is forgotten.
@@ -313,9 +336,8 @@ TEST_F(InfoFrameTest, TheBaseAndForceSheetsRecomputeWhenActivatedOrLeft) {
 
 TEST_F(InfoFrameTest, TheHistorySheetsAndTheAircraftSheetOpenAtProgramStartAndEveryInformationKindHasItsFrame) {
     // Undo whatever another test installed: what the program's start installs.
-    for (PopupKind kind :
-         {PopupKind::AirSpec, PopupKind::ClassSpec, PopupKind::TankSpec, PopupKind::AirData, PopupKind::AirPositionList,
-          PopupKind::ShipData})
+    for (PopupKind kind : {PopupKind::AirSpec, PopupKind::ClassSpec, PopupKind::TankSpec, PopupKind::AirData,
+                           PopupKind::AirPositionList, PopupKind::ShipData})
         m_saved.push_back({kind, CPopupFrameKinds::Install(kind, {})});
     InstallInfoFrames();
     EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::AirSpec));

@@ -9,8 +9,8 @@
 #include "document/EndingChoice.h"
 #include "model/Base.h"
 #include "model/BasePoint.h"
-#include "model/TurnDate.h"
 #include "model/SinarioTables.h"
+#include "model/TurnDate.h"
 #include "platform/Cursor.h"
 #include "politics/DiplomacyCommandDlg.h"
 #include "politics/DiplomacyDialogLayout.h"
@@ -72,6 +72,35 @@ TEST_F(DiplomacyScreenInGameTest, TheTurnsEventsLeadToTheDiplomacyScreenWhoseEnd
     app.H().PumpUntilIdle();
     EXPECT_NE(Shown(), view) << "the closing events end the phase";
     EXPECT_NE(doc.m_SinarioHeader.m_nPhase, TurnPhase::Diplomacy);
+}
+
+// A page shown over the map stays on top of the country buttons under it: where their colour
+// boxes lie inside the window, the window's black shows.
+TEST_F(DiplomacyScreenInGameTest, APageStaysOverTheCountryButtonsUnderIt) {
+    ASSERT_TRUE(StartOpeningGame());
+    auto* view = PlayUntilScreen<CDiplomacyView>(RUNTIME_CLASS(CDiplomacyView));
+    ASSERT_NE(view, nullptr);
+    ReadPages(view);
+    // Thailand's answer to the alliance comes on a page.
+    AddModalStep<CDiplomacyCommandDlg>(app.H(), [&](CDiplomacyCommandDlg& menu) {
+        CPoint row = DiplomacyCommandLayout::RowRect(4).CenterPoint();
+        menu.ClientToScreen(&row);
+        app.H().Backend().InjectMouseMove(row);
+        app.H().Backend().InjectButton(0, true, row);
+        app.H().Backend().InjectButton(0, false, row);
+    });
+    ClickAt(view, DiplomacyLayout::kButtons[kDiplomacyThaiButton].rect.CenterPoint());
+    app.H().PumpUntilIdle();
+    ASSERT_TRUE(view->Page().IsOkVisible());
+    const CRect page = view->Page().GetRect();
+    int covered = 0;
+    for (const DiplomacyLayout::CountryButton& button : DiplomacyLayout::kButtons) {
+        CRect inside;
+        if (!inside.IntersectRect(button.colourBox, page)) continue;
+        ++covered;
+        EXPECT_EQ(app.H().ClientPixel(view, inside.CenterPoint()) & 0xFFFFFF, 0u) << button.country;
+    }
+    EXPECT_GE(covered, 2);
 }
 
 // A phase without opening events: the map is active at once, with the cursor on the end button.
