@@ -596,8 +596,8 @@ TEST_F(TurnStepsTest, ABattlesSecondDeliveryEndsTheActionWithoutAStandIn) {
         Header().m_nCommandsLeft = 5;
         Header().m_bAlliedInitiative = 0;
         ASSERT_TRUE(frame->SwitchToMainMap());
-        OperationStateOf(*frame).m_bPlayerActed = 0;
-        OperationStateOf(*frame).m_nPendingOrder = 3;
+        OperationStateOf(*frame).CountActionAsAllies();
+        OperationStateOf(*frame).SetPendingOrder(3);
         // The operation phase's bar, its skip greyed while the battle ran.
         frame->SetMenuByPhase();
         ASSERT_NE(frame->GetMenu(), nullptr);
@@ -614,7 +614,7 @@ TEST_F(TurnStepsTest, ABattlesSecondDeliveryEndsTheActionWithoutAStandIn) {
         EXPECT_EQ(Header().m_nCommandsLeft, 4) << code << ": the Allies' action closed the cycle";
         EXPECT_TRUE(SkipOffered()) << code << ": the player is to order";
         if (c.step != TurnStep::LandBattleOver) {
-            EXPECT_EQ(OperationStateOf(*frame).m_nPendingOrder, -1) << code << ": the move is over";
+            EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1) << code << ": the move is over";
         }
     }
 }
