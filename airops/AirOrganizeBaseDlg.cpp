@@ -395,7 +395,12 @@ void CAirOrganizeBaseDlg::OnLButtonDblClk(UINT flags, CPoint point) {
 }
 
 void CAirOrganizeBaseDlg::OnOK() {
-    if (!m_pRules || !m_pRules->IsOkEnabled()) return;
+    if (!m_pRules) return;
+    if (!m_pRules->IsOkEnabled()) {
+        // With nothing that could fly, closing is all there is to do: Enter does it.
+        if (!m_pRules->CanFlyAny()) OnCancel();
+        return;
+    }
     m_pRules->ClearOkHover();
     Finish();
 }

@@ -126,6 +126,17 @@ int CAirOrganizeBaseRules::ResponseLevel() const {
     return m_pRaid && m_pRaid->m_pResponseLevel ? m_pRaid->m_pResponseLevel->m_nLevel : 0;
 }
 
+bool CAirOrganizeBaseRules::CanFlyAny() const {
+    const CAirOrganizeBase& organiser = *m_pOrganiser;
+    if (organiser.m_nAssignedTotal != 0) return true;
+    for (int slot = 0; slot < kRows; ++slot) {
+        if (!IsCountEnabled(slot)) continue;
+        if (std::min(organiser.MaxAssignable(slot), organiser.GetAirList().GetCount(slot, CAirList::kNotMoved)) > 0)
+            return true;
+    }
+    return false;
+}
+
 int CAirOrganizeBaseRules::RequestCount(int slot, int requested) {
     if (slot < 0 || slot >= kRows) return 0;
     m_pOrganiser->SetAssigned(slot, requested);

@@ -75,6 +75,9 @@ public:
 
     bool IsOkEnabled() const { return m_bOkEnabled; }
     int OkRefusal() const { return m_nOkRefusal; }
+    // Something may still be done here: aircraft are assigned, or some slot can send one. When
+    // not, the dialog can only be closed.
+    bool CanFlyAny() const;
     bool IsPatrolEnabled() const { return m_bPatrolEnabled; }
     int PatrolRefusal() const { return m_nPatrolRefusal; }
 

@@ -307,7 +307,12 @@ void CAirOrganizeForceDlg::OnLButtonDown(UINT flags, CPoint point) {
 }
 
 void CAirOrganizeForceDlg::OnOK() {
-    if (!m_pRules || !m_pRules->IsOkEnabled()) return;
+    if (!m_pRules) return;
+    if (!m_pRules->IsOkEnabled()) {
+        // With nothing that could fly, closing is all there is to do: Enter does it.
+        if (!m_pRules->CanFlyAny()) OnCancel();
+        return;
+    }
     EndDialog(IDOK);
 }
 

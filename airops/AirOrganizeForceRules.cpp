@@ -127,51 +127,51 @@ void CAirOrganizeForceRules::UpdateSlotRules() {
 }
 
 void CAirOrganizeForceRules::UpdateRefusals() {
-    const CShip* ship = Ship();
-    for (int slot = 0; slot < kSlotRows; ++slot) {
-        int& code = m_countCode[slot];
-        code = 0;
-        if (!ship) continue;
-        if (!ship->CanOperateAircraft()) {
-            code = kRefuseDeckDamaged;
-            continue;
-        }
-        const CAir* type = SlotAir(slot);
-        if (!type) continue;
-        if (ship->m_pClass) code = ship->m_pClass->CheckAircraftTakeoff(*type);
-        if (code != 0) continue;
-        switch (Mission()) {
-        case kAirMissionPatrol:
-            if (!CanFlyRow(*type, kMissionRecon)) code = kRefuseNoPatrol;
-            break;
-        case kAirMissionNightBombing:
-            if (!type->m_bNightFlight) {
-                code = kRefuseNoNightBombing;
-                break;
-            }
-            [[fallthrough]];
-        case kAirMissionHighAltitudeBombing:
-        case kAirMissionDayBombing:
-        case kAirMissionCounterAttack:
-            if (!CanFlyRow(*type, kMissionBomb1)) code = kRefuseNoBombing;
-            break;
-        case kAirMissionInterceptNight:
-            if (!type->m_bNightFlight) {
-                code = kRefuseNoNightInterception;
-                break;
-            }
-            [[fallthrough]];
-        case kAirMissionInterceptHigh:
-        case kAirMissionInterceptDay:
-        case kAirMissionInterceptOther:
-            if (!CanFlyRow(*type, kMissionIntercept)) code = kRefuseNoInterception;
-            break;
-        case kAirMissionReconnaissance:
-            if (!CanFlyRow(*type, kMissionRecon)) code = kRefuseNoRecon;
-            break;
-        default: break;
-        }
+    for (int slot = 0; slot < kSlotRows; ++slot)
+        m_countCode[slot] = SlotRefusal(m_nShip, slot);
+}
+
+int CAirOrganizeForceRules::SlotRefusal(int shipIndex, int slot) const {
+    const CShip* ship = m_pOrganiser->GetShip(shipIndex);
+    if (!ship) return 0;
+    if (!ship->CanOperateAircraft()) return kRefuseDeckDamaged;
+    const CAir* type = m_pOrganiser->GetSlotAir(shipIndex, slot);
+    if (!type) return 0;
+    if (ship->m_pClass)
+        if (const int code = ship->m_pClass->CheckAircraftTakeoff(*type); code != 0) return code;
+    switch (Mission()) {
+    case kAirMissionPatrol:
+        return CanFlyRow(*type, kMissionRecon) ? 0 : kRefuseNoPatrol;
+    case kAirMissionNightBombing:
+        if (!type->m_bNightFlight) return kRefuseNoNightBombing;
+        [[fallthrough]];
+    case kAirMissionHighAltitudeBombing:
+    case kAirMissionDayBombing:
+    case kAirMissionCounterAttack:
+        return CanFlyRow(*type, kMissionBomb1) ? 0 : kRefuseNoBombing;
+    case kAirMissionInterceptNight:
+        if (!type->m_bNightFlight) return kRefuseNoNightInterception;
+        [[fallthrough]];
+    case kAirMissionInterceptHigh:
+    case kAirMissionInterceptDay:
+    case kAirMissionInterceptOther:
+        return CanFlyRow(*type, kMissionIntercept) ? 0 : kRefuseNoInterception;
+    case kAirMissionReconnaissance:
+        return CanFlyRow(*type, kMissionRecon) ? 0 : kRefuseNoRecon;
+    default:
+        return 0;
     }
+}
+
+bool CAirOrganizeForceRules::CanFlyAny() const {
+    const CAirOrganizeForce& organiser = *m_pOrganiser;
+    if (organiser.m_nAssignedTotal != 0) return true;
+    for (int ship = 0; ship < organiser.GetShipCount(); ++ship)
+        for (int slot = 0; slot < kSlotRows; ++slot)
+            if (organiser.GetSlotAir(ship, slot) && SlotRefusal(ship, slot) == 0 &&
+                organiser.MaxAssignable(ship, slot) > 0)
+                return true;
+    return false;
 }
 
 void CAirOrganizeForceRules::UpdateLoadoutLocks() {

@@ -75,6 +75,9 @@ public:
 
     bool IsOkEnabled() const { return m_bOkEnabled; }
     int OkRefusal() const { return m_nOkRefusal; }
+    // Something may still be done here: aircraft are assigned, or some slot of some ship can send
+    // one. When not, the dialog can only be closed.
+    bool CanFlyAny() const;
 
     // --- texts
     CString ShipNameText() const;
@@ -117,6 +120,8 @@ private:
     // Refusals, locks and type limit of the selected ship.
     void UpdateSlotRules();
     void UpdateRefusals();
+    // The count refusal of a slot of any ship of the organiser.
+    int SlotRefusal(int ship, int slot) const;
     void UpdateLoadoutLocks();
     void ApplyTypeLimit();
     void UpdateOK();

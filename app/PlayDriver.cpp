@@ -13,6 +13,7 @@
 #include "document/ScenarioHead.h"
 #include "document/TamrelDoc.h"
 #include "model/AppHelpers.h"
+#include "naval/SSOperationView.h"
 #include "platform/Cursor.h"
 #include "platform/Dialog.h"
 #include "platform/HeadlessHarness.h"
@@ -67,15 +68,21 @@ std::string CPlayDriver::Outcome::Describe() const {
     return out.str();
 }
 
+std::string CPlayDriver::InputCount::Describe() const {
+    std::ostringstream out;
+    out << Total() << " inputs (" << phaseEnds << " phase ends, " << boxes << " boxes, " << dialogKeys
+        << " dialog keys, " << battleKeys << " battle keys, " << screenKeys << " screen keys, " << clicks
+        << " clicks), " << waitedMs << " ms waited";
+    return out.str();
+}
+
 bool CPlayDriver::Outcome::AllWhole() const {
     for (const TurnRecord& record : turns)
         if (!record.breaks.empty()) return false;
     return true;
 }
 
-CPlayDriver::CPlayDriver(CHeadlessHarness& harness) : m_harness(harness) {
-    OfferAnswer();
-}
+CPlayDriver::CPlayDriver(CHeadlessHarness& harness) : m_harness(harness) { OfferAnswer(); }
 
 CPlayDriver::~CPlayDriver() { *m_pAlive = false; }
 
@@ -102,6 +109,7 @@ void CPlayDriver::AnswerModal() {
         if (++m_nModalWaitSteps > kMaxModalWaitSteps) return;
         OfferAnswer();
         m_harness.Backend().VirtualClock().Advance(kModalWaitStepMs);
+        m_inputs.waitedMs += kModalWaitStepMs;
         return;
     }
     m_nModalWaitSteps = 0;
@@ -111,6 +119,7 @@ void CPlayDriver::AnswerModal() {
         const int answer = AnswerFor(*box);
         m_answered.push_back(std::string(box->m_strCaption.GetString()) + ": " + box->m_strText.GetString() + " -> " +
                              std::to_string(answer));
+        ++m_inputs.boxes;
         box->EndDialog(answer);
         return;
     }
@@ -122,6 +131,7 @@ void CPlayDriver::AnswerModal() {
     }
     CString caption;
     active->GetWindowText(caption);
+    ++m_inputs.dialogKeys;
     if (++m_nEntersToLastDialog > kMaxEntersPerDialog) {
         m_answered.push_back(std::string(caption.GetString()) + " -> cancelled");
         dialog->EndDialog(IDCANCEL);
@@ -162,6 +172,7 @@ bool CPlayDriver::ContinueBattle() {
     auto* battle = dynamic_cast<CBattleScreenView*>(frame ? frame->GetActiveView() : nullptr);
     if (!battle || !battle->WaitsForContinue()) return false;
     ++m_nBattleContinues;
+    ++m_inputs.battleKeys;
     m_harness.Key(VK_RETURN);
     return true;
 }
@@ -186,6 +197,7 @@ bool CPlayDriver::EndStepScreen() {
     if (ended == m_hLastEndedScreen) return false;
     m_hLastEndedScreen = ended;
     ++m_nStepScreensEnded;
+    ++m_inputs.screenKeys;
     return true;
 }
 
@@ -221,6 +233,9 @@ bool CPlayDriver::RunUntilPlayerWaits() {
             GetCursorPos(&pointer);
             m_harness.Backend().InjectButton(0, true, pointer);
             m_harness.Backend().InjectButton(0, false, pointer);
+            // A click the screen ignores while it wipes in is not one the player needed.
+            auto* mission = dynamic_cast<CSSOperationView*>(active);
+            if (!mission || !mission->IsWiping()) ++m_inputs.clicks;
         }
         if (ContinueBattle()) {
             ++continues;
@@ -233,6 +248,7 @@ bool CPlayDriver::RunUntilPlayerWaits() {
         }
         // Nothing is posted: what moves next runs on a timer (a wipe, an animation).
         m_harness.AdvanceTime(kClockStepMs);
+        m_inputs.waitedMs += kClockStepMs;
     }
     m_lastStop = "stalled in phase " + std::to_string(Doc()->m_SinarioHeader.m_nPhase) + " of turn " +
                  std::to_string(Doc()->m_SinarioHeader.m_nTurn) +
@@ -285,6 +301,7 @@ CPlayDriver::Outcome CPlayDriver::PlayTurns(int turns) {
     }
     while (outcome.turnsPlayed < turns) {
         const int turn = doc->m_SinarioHeader.m_nTurn;
+        m_inputs = InputCount{};
         int commands = 0;
         bool going = true;
         while (going && doc->m_SinarioHeader.m_nTurn == turn) {
@@ -295,6 +312,7 @@ CPlayDriver::Outcome CPlayDriver::PlayTurns(int turns) {
                 break;
             }
             Frame()->PostMessage(WM_COMMAND, ID_PHASE_END, 0);
+            ++m_inputs.phaseEnds;
             going = RunUntilPlayerWaits();
             doc = Doc();
             if (!doc) break;
@@ -302,7 +320,8 @@ CPlayDriver::Outcome CPlayDriver::PlayTurns(int turns) {
         // A turn is played when the next one begins, or when it was the game's last.
         if (doc && (doc->m_SinarioHeader.m_nTurn != turn || m_bEnded)) {
             ++outcome.turnsPlayed;
-            outcome.turns.push_back({turn, m_bCheckWorld ? CheckWorldInvariants(*doc) : std::vector<WorldBreak>{}});
+            outcome.turns.push_back(
+                {turn, m_bCheckWorld ? CheckWorldInvariants(*doc) : std::vector<WorldBreak>{}, m_inputs});
             // An air mission lives within one action: nothing of it is left when a turn is over.
             if (GetAirMissionFlow(*Frame()).GetRaid())
                 outcome.turns.back().breaks.push_back({WorldInvariant::HeldMission, "a strike group"});

@@ -35,10 +35,26 @@ struct CRuntimeClass;
 
 class CPlayDriver {
 public:
+    // What the player gave the program: the phase-end commands, the answers to message boxes,
+    // the keys to other dialogs (Enter, or Esc for one that will not take it), the Enter keys of
+    // the battle screens, the Esc keys that end step screens, the clicks on the screens that wait
+    // for a click; and the virtual time the player waited with nothing to answer (animations, wipes).
+    struct InputCount {
+        int phaseEnds = 0;
+        int boxes = 0;
+        int dialogKeys = 0;
+        int battleKeys = 0;
+        int screenKeys = 0;
+        int clicks = 0;
+        long long waitedMs = 0;
+        int Total() const { return phaseEnds + boxes + dialogKeys + battleKeys + screenKeys + clicks; }
+        std::string Describe() const;
+    };
     // The world after one turn, checked when the next turn first waits for the player.
     struct TurnRecord {
         int turn = 0; // the turn that was played
         std::vector<WorldBreak> breaks;
+        InputCount inputs; // given from the turn's first phase end to the next turn
     };
     struct Outcome {
         int turnsPlayed = 0;
@@ -142,6 +158,7 @@ private:
     int m_nModalWaitSteps = 0;
     int m_nBattleContinues = 0;
     int m_nStepScreensEnded = 0;
+    InputCount m_inputs;
     HWND m_hLastEndedScreen = nullptr;
     const CRuntimeClass* m_pKeptScreen = nullptr;
 };

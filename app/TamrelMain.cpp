@@ -28,17 +28,21 @@ CGameApp theApp;
 
 namespace {
 
-// What "--play-turns N --seed S --scenario K --save FILE" asks for; turns 0 when the option is not
-// given. With a file, the game is saved to it after the turns (the same seed gives the same file).
+// What "--play-turns N --seed S --scenario K --save FILE [--count-inputs]" asks for; turns 0 when
+// the option is not given. With a file, the game is saved to it after the turns (the same seed
+// gives the same file). With --count-inputs each turn's line tells the inputs the turn took.
 struct PlayTurnsRequest {
     int turns = 0;
     unsigned int seed = 1;
     int scenario = 1;
     const char* savePath = nullptr;
+    bool countInputs = false;
 };
 
 PlayTurnsRequest ReadPlayTurnsRequest(int argc, char** argv) {
     PlayTurnsRequest request;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--count-inputs") == 0) request.countInputs = true;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--play-turns") == 0) request.turns = std::atoi(argv[i + 1]);
         if (std::strcmp(argv[i], "--seed") == 0)
@@ -102,8 +106,9 @@ int PlayTurns(const PlayTurnsRequest& request) {
         } else {
             const CPlayDriver::Outcome outcome = driver.PlayTurns(request.turns);
             for (const CPlayDriver::TurnRecord& record : outcome.turns)
-                std::printf("turn %d: %s%s\n", record.turn, record.breaks.empty() ? "whole" : "broken",
-                            DescribeBreaks(record.breaks).c_str());
+                std::printf("turn %d: %s%s%s\n", record.turn, record.breaks.empty() ? "whole" : "broken",
+                            DescribeBreaks(record.breaks).c_str(),
+                            request.countInputs ? (", " + record.inputs.Describe()).c_str() : "");
             if (!outcome.endReason.empty()) {
                 std::printf("the game ended after %d turns: %s\n", outcome.turnsPlayed, outcome.endReason.c_str());
                 result = kGameEnded;

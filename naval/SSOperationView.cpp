@@ -540,6 +540,16 @@ void CSSOperationView::OnLButtonDown(UINT flags, CPoint point) {
 void CSSOperationView::OnLButtonDblClk(UINT flags, CPoint point) { OnLButtonDown(flags, point); }
 
 void CSSOperationView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
+    // A key while the screen wipes in is not lost: the whole screen is there at once.
+    if ((nChar == VK_RETURN || nChar == VK_SPACE) && IsWaitingForWipe()) {
+        const int tag = m_wipe.GetTag();
+        CRect client;
+        GetClientRect(&client);
+        m_wipe.ShowAll(client);
+        Invalidate(FALSE);
+        AfterWipe(tag);
+        return;
+    }
     if ((nChar == VK_RETURN || nChar == VK_SPACE) && m_pPhase && m_bOkVisible && !IsWaitingForWipe()) {
         m_bOkHover = FALSE;
         HoldMouseWhileLit(*this, FALSE);

@@ -339,6 +339,13 @@ void CDiplomacyView::OnClick(int button, CPoint point) {
         RunCountryCommand(button);
 }
 
+bool CDiplomacyView::PressOk() {
+    if (!m_page.TakeKey()) return false;
+    InvalidateRect(&m_page.GetOkRect(), FALSE);
+    OnOk();
+    return true;
+}
+
 void CDiplomacyView::EndStep() {
     if (m_bFinished || !m_bStarted) return;
     if (m_bViewOnly) {

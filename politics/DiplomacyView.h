@@ -55,6 +55,7 @@ protected:
     void UpdateHover(CPoint point) override;
     void OnClick(int button, CPoint point) override;
     void EndStep() override;
+    bool PressOk() override;
     void OnRevealed() override;
 
 private:

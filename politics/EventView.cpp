@@ -413,6 +413,13 @@ void CEventView::OnClick(int, CPoint point) {
     RunChain(LeavePage());
 }
 
+bool CEventView::PressOk() {
+    if (!m_page.TakeKey()) return false;
+    InvalidateRect(&m_page.GetOkRect(), FALSE);
+    RunChain(LeavePage());
+    return true;
+}
+
 void CEventView::EndStep() {
     if (m_bFinished || !m_bStarted) return;
     // Through to the end: the page shown is left, the rest of the chain runs without pages.

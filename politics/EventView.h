@@ -54,6 +54,8 @@ protected:
     void UpdateHover(CPoint point) override;
     void OnClick(int button, CPoint point) override;
     void EndStep() override;
+    bool PressOk() override;
+    bool KeyEndsReveal() const override { return true; }
     void OnRevealed() override;
 
 private:

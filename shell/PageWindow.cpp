@@ -97,3 +97,9 @@ bool CPageWindow::TakeClick(CPoint point) {
     m_bOkLit = FALSE;
     return true;
 }
+
+bool CPageWindow::TakeKey() {
+    if (!m_bOkVisible) return false;
+    m_bOkLit = FALSE;
+    return true;
+}

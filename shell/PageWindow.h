@@ -38,6 +38,8 @@ public:
     bool FollowHover(CPoint point);
     // The OK button is lit and the point lies on it: the click acts; the highlight goes.
     bool TakeClick(CPoint point);
+    // Enter or Space while the OK button is shown: it acts as its click; the highlight goes.
+    bool TakeKey();
 
     bool IsShown() const { return !m_rect.IsRectEmpty(); }
     BOOL IsOkVisible() const { return m_bOkVisible; }

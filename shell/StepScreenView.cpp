@@ -46,14 +46,17 @@ void CStepScreenView::CopyWithinBackground(const CRect& from, const CRect& to) {
 }
 
 void CStepScreenView::StartReveal() {
-    if (CheckFlags[NOEFFECT] || !m_wipe.Start(*this, CScreenWipe::kOpeningTag)) {
-        CRect client;
-        GetClientRect(&client);
-        m_wipe.ShowAll(client);
-        Invalidate(FALSE);
-        OnRevealed();
-        RefreshHover();
-    }
+    if (CheckFlags[NOEFFECT] || !m_wipe.Start(*this, CScreenWipe::kOpeningTag)) FinishReveal();
+}
+
+void CStepScreenView::FinishReveal() {
+    CRect client;
+    GetClientRect(&client);
+    // The timer goes with the band; a tick of it still queued is no longer the wipe's.
+    m_wipe.ShowAll(client);
+    Invalidate(FALSE);
+    OnRevealed();
+    RefreshHover();
 }
 
 BOOL CStepScreenView::OnEraseBkgnd(CDC*) {
@@ -230,6 +233,18 @@ void CStepScreenView::OnLButtonDown(UINT, CPoint point) {
 void CStepScreenView::OnChar(UINT nChar, UINT repeatCount, UINT flags) {
     if (nChar != kEscapeChar) return CView::OnChar(nChar, repeatCount, flags);
     if (AcceptsInput()) EndStep();
+}
+
+void CStepScreenView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
+    if (nChar == VK_RETURN || nChar == VK_SPACE) {
+        // A key pressed while the screen uncovers is not lost: the screen is there at once.
+        if (IsRevealing()) {
+            if (KeyEndsReveal()) FinishReveal();
+            return;
+        }
+        if (AcceptsInput() && PressOk()) return;
+    }
+    CView::OnKeyDown(nChar, repeatCount, flags);
 }
 
 void CStepScreenView::OnContextMenu(CWnd* wnd, CPoint point) {

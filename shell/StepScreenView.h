@@ -101,6 +101,11 @@ protected:
     virtual void OnClick(int button, CPoint point) = 0;
     // Esc (input accepted).
     virtual void EndStep() = 0;
+    // Enter or Space (input accepted): true when the screen's OK took it.
+    virtual bool PressOk() { return false; }
+    // Enter or Space during the opening reveal shows the whole screen at once (else the reveal
+    // takes no input).
+    virtual bool KeyEndsReveal() const { return false; }
     // A right click (input accepted): true when it only left a mode of the screen.
     virtual bool CancelMode() { return false; }
     // The announcement box's content: its size (from 0,0), then its painting at rect.
@@ -125,11 +130,16 @@ protected:
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnChar(UINT nChar, UINT repeatCount, UINT flags) override;
+    // Enter or Space: during the opening reveal of a screen whose key ends it, the whole screen at
+    // once; afterwards PressOk.
+    void OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
     LRESULT OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void AnswerContent(MessageContentRecord& record);
+    // The whole screen at once, as when the reveal ends.
+    void FinishReveal();
 
     CPicture24 m_background;
     CBitmap m_screen; // the background converted for drawing

@@ -401,6 +401,37 @@ TEST_F(AirOrganizeBaseDlgTest, AnInterceptionShowsTheRaidsLevelAndCapsTheDefende
     EXPECT_EQ(defenders->m_pResponseLevel, level);
 }
 
+// An interception that no aircraft can fly (the level allows none, or the base has no fuel for
+// them) can only be closed: Enter closes it as Cancel does. With aircraft able to fly, Enter
+// waits for them to be assigned.
+TEST_F(AirOrganizeBaseDlgTest, EnterClosesAnInterceptionNoAircraftCanFly) {
+    struct Case {
+        int maximum;
+        int fuel;
+        bool closes;
+    };
+    const Case cases[] = {{0, 50000, true}, {9, 0, true}, {9, 50000, false}};
+    CAir* type = AddType("零戦");
+    for (const Case& c : cases) {
+        OnlyTypes({type}, 40);
+        base->m_nStock[kMaterialFuel][0] = c.fuel;
+        CAirForce raid;
+        raid.m_nMission = kAirMissionDayBombing;
+        auto* level = new CResponseLevel;
+        level->m_nLevel = 3;
+        level->m_nMaximum = c.maximum;
+        raid.SetResponseLevel(level);
+        Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
+            EXPECT_FALSE(dlg.GetRules()->IsOkEnabled());
+            EXPECT_EQ(dlg.GetRules()->CanFlyAny(), !c.closes) << c.maximum << " " << c.fuel;
+            Press(VK_RETURN);
+        });
+        if (!c.closes) Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg&) { Press(VK_ESCAPE); });
+        EXPECT_EQ(Run(kAirMissionInterceptDay, nullptr, &raid), nullptr);
+        EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << c.maximum << " " << c.fuel;
+    }
+}
+
 TEST_F(AirOrganizeBaseDlgTest, ATransferAsksForCargoOnlyWhenItsAircraftCarryLoads) {
     RecordFinishDialogs();
     CAir* fighter = AddType("零戦");

@@ -269,4 +269,25 @@ TEST_F(FleetAirDlgTest, TheLevelPanelFollowsTheCounterAttackLevel) {
     EXPECT_EQ(org->m_nAssignedTotal, 2);
 }
 
+// A counter-attack whose level lets no aircraft fly can only be closed: Enter closes it as Cancel
+// does. With a level that lets some fly, Enter waits for them to be assigned.
+TEST_F(FleetAirDlgTest, EnterClosesACounterAttackNoAircraftCanFly) {
+    for (const int maximum : {0, 2}) {
+        CResponseLevel counter;
+        counter.m_nLevel = 1;
+        counter.m_nMaximum = maximum;
+        AddModalStep<CAirOrganizeForceDlg>(app.H(), [&](CAirOrganizeForceDlg& dlg) {
+            EXPECT_FALSE(dlg.GetRules()->IsOkEnabled());
+            EXPECT_EQ(dlg.GetRules()->CanFlyAny(), maximum > 0);
+            PressKey(app.H().Backend(), VK_RETURN);
+        });
+        if (maximum > 0)
+            AddModalStep<CAirOrganizeForceDlg>(app.H(),
+                                               [&](CAirOrganizeForceDlg&) { PressKey(app.H().Backend(), VK_ESCAPE); });
+        EXPECT_EQ(RunAirOrganizeForceDialog(app.Frame(), fleet, kAirMissionCounterAttack, nullptr, nullptr, &counter),
+                  nullptr);
+        EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << maximum;
+    }
+}
+
 } // namespace

@@ -287,6 +287,23 @@ TEST_F(SSOperationViewTest, AClickWhileTheScreenWipesInDoesNothing) {
     EXPECT_EQ(app.Frame()->m_pSSOperationView, nullptr);
 }
 
+// Enter while the screen wipes in is not lost: the whole screen is there at once and listens.
+TEST_F(SSOperationViewTest, EnterWhileTheScreenWipesInShowsItAtOnce) {
+    CSSOperationView* view = Open(1);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsWiping());
+    view->SetFocus();
+    app.H().Key(VK_RETURN);
+    EXPECT_FALSE(view->IsWiping());
+    EXPECT_EQ(view->GetWipe().GetRevealed(), CRect(0, 0, 800, 519));
+    EXPECT_EQ(app.Frame()->m_pSSOperationView, view);
+    app.H().MoveMouse(view, CPoint(750, 506));
+    app.H().PumpUntilIdle();
+    app.H().Click(view, CPoint(750, 506));
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(app.Frame()->m_pSSOperationView, nullptr) << "the return button takes the click at once";
+}
+
 TEST_F(SSOperationViewTest, AMarkerAtTheRightEdgeBlinksCutAtTheMapsEdge) {
     CSSOperationView* view = Open(1);
     ASSERT_NE(view, nullptr);

@@ -185,6 +185,34 @@ TEST_F(EventViewTest, EscPassesThroughTheRestAndRunsTheProductionOnce) {
     EXPECT_TRUE(FrameSteps().empty());
 }
 
+// Enter (or Space) leaves each page as its OK does: as many keys as pages, and the screen hands on
+// to diplomacy after the last, whether it reported something or had no event.
+TEST_F(EventViewTest, EnterLeavesEveryPageAsItsOk) {
+    struct Case {
+        std::vector<const char*> aircraft;
+        UINT key;
+        int pages;
+    };
+    const Case cases[] = {{{}, VK_RETURN, 1}, {{"P38", "B25"}, VK_RETURN, 2}, {{"P38"}, VK_SPACE, 1}};
+    for (const Case& c : cases) {
+        for (const char* name : c.aircraft)
+            AddAlliedAircraft(name);
+        NoticeRecorder notices;
+        CEventView* view = Open();
+        ASSERT_NE(view, nullptr);
+        for (int page = 1; page < c.pages; ++page) {
+            view->SendMessage(WM_KEYDOWN, c.key, 0);
+            EXPECT_TRUE(FrameSteps().empty()) << c.pages << " pages, after " << page;
+            EXPECT_TRUE(view->IsOkVisible());
+        }
+        view->SendMessage(WM_KEYDOWN, c.key, 0);
+        EXPECT_EQ(FrameSteps(), std::vector<TurnStep>{TurnStep::Diplomacy}) << c.pages << " pages";
+        // The screen has ended: a further key does nothing.
+        view->SendMessage(WM_KEYDOWN, c.key, 0);
+        EXPECT_TRUE(FrameSteps().empty());
+    }
+}
+
 // A screen picture whose lower part, below every page's window, is one colour the screen shows
 // nowhere else before the picture is there.
 constexpr std::uint32_t kEventPictureLowerColor = 0x336699;
@@ -224,6 +252,30 @@ TEST_F(EventViewTest, WithEffectsTheScreenIsUncoveredFromTheTop) {
     app.H().AdvanceTime(2000);
     EXPECT_FALSE(view->IsRevealing());
     EXPECT_EQ(PicturePixelsOfRow480(app, view), kStepScreenWidth);
+}
+
+// Enter while the screen uncovers is not lost: the whole screen is there at once and the turn
+// begins (its box), with no time passed.
+TEST_F(EventViewTest, EnterDuringTheUncoveringShowsTheWholeScreenAtOnce) {
+    WriteEventPicture(app);
+    noEffect.reset();
+    ScopedCheckFlag effects(NOEFFECT, 0);
+    NoticeRecorder notices;
+    CEventView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsRevealing());
+    EXPECT_EQ(notices.Count(), 0u);
+    view->SetFocus();
+    app.H().Key(VK_RETURN);
+    EXPECT_FALSE(view->IsRevealing());
+    EXPECT_EQ(PicturePixelsOfRow480(app, view), kStepScreenWidth);
+    ASSERT_EQ(notices.Count(), 1u);
+    EXPECT_EQ(notices.Texts()[0], "1942年3月第4ターン開始");
+    EXPECT_EQ(view->GetPage(), CEventView::kPageNoEvent);
+    // The ticks of the ended band change nothing.
+    app.H().AdvanceTime(2000);
+    EXPECT_EQ(notices.Count(), 1u);
+    EXPECT_TRUE(FrameSteps().empty());
 }
 
 } // namespace event_view_test

@@ -154,6 +154,30 @@ TEST_F(DiplomacyScreenInGameTest, ACountryTakesOneCommandAPhase) {
     EXPECT_TRUE(view->IsMapActive());
 }
 
+// A page's OK takes Enter too: Thailand's answer is read with the keyboard and the map is active again.
+TEST_F(DiplomacyScreenInGameTest, EnterTakesAPagesOk) {
+    ASSERT_TRUE(StartOpeningGame());
+    auto* view = PlayUntilScreen<CDiplomacyView>(RUNTIME_CLASS(CDiplomacyView));
+    ASSERT_NE(view, nullptr);
+    ReadPages(view);
+    AddModalStep<CDiplomacyCommandDlg>(app.H(), [&](CDiplomacyCommandDlg& menu) {
+        CPoint row = DiplomacyCommandLayout::RowRect(4).CenterPoint();
+        menu.ClientToScreen(&row);
+        app.H().Backend().InjectMouseMove(row);
+        app.H().Backend().InjectButton(0, true, row);
+        app.H().Backend().InjectButton(0, false, row);
+    });
+    ClickAt(view, DiplomacyLayout::kButtons[kDiplomacyThaiButton].rect.CenterPoint());
+    app.H().PumpUntilIdle();
+    ASSERT_TRUE(view->Page().IsOkVisible());
+    ASSERT_FALSE(view->IsMapActive());
+    view->SetFocus();
+    app.H().Key(VK_RETURN);
+    EXPECT_FALSE(view->Page().IsOkVisible());
+    EXPECT_TRUE(view->IsMapActive());
+    EXPECT_EQ(Shown(), view);
+}
+
 // The menu's diplomacy map: every country button disabled without a reason, and its end button
 // returns to the main map in the same phase (TRIGGER 14), never on to research (13).
 TEST_F(DiplomacyScreenInGameTest, TheMenusMapOnlyLooksAndReturns) {

@@ -59,6 +59,44 @@ TEST_F(PlayTurnsModeTest, PlaysTheTurnsAndReportsEachWhole) {
     EXPECT_EQ(run.output, "turn 0: whole\nturn 1: whole\nturn 2: whole\n");
 }
 
+// With --count-inputs each turn's line adds what the player gave the program; the three animation
+// skips of the settings file leave the inputs to give but cut the time waited on animations.
+TEST_F(PlayTurnsModeTest, CountsEachTurnsInputsAndTheSkipsCutTheWaiting) {
+    struct Line {
+        int turn = -1, total = 0, phaseEnds = 0, boxes = 0, dialogKeys = 0, battleKeys = 0, screenKeys = 0, clicks = 0;
+        long long waited = 0;
+    };
+    const auto firstLine = [](const std::string& output) {
+        Line line;
+        const int read = std::sscanf(output.c_str(),
+                                     "turn %d: whole, %d inputs (%d phase ends, %d boxes, %d dialog keys, %d battle "
+                                     "keys, %d screen keys, %d clicks), %lld ms waited",
+                                     &line.turn, &line.total, &line.phaseEnds, &line.boxes, &line.dialogKeys,
+                                     &line.battleKeys, &line.screenKeys, &line.clicks, &line.waited);
+        EXPECT_EQ(read, 9) << output;
+        return line;
+    };
+    Line lines[2];
+    for (const int skip : {0, 1}) {
+        const std::string settings = "[OPTION]\nMIDI=0\nWAVE=0\nANIMATIONSKIPBITMAP=" + std::to_string(skip) +
+                                     "\nANIMATIONSKIPEFFECT=" + std::to_string(skip) +
+                                     "\nANIMATIONSKIPSHIPDAMAGE=" + std::to_string(skip) + "\nLARGEMARKER=0\n";
+        folder.WriteFile("TAMREL.INI", settings);
+        const ProgramRun run = Play("--play-turns 1 --seed 1 --scenario 1 --count-inputs");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        lines[skip] = firstLine(run.output);
+    }
+    for (const Line& line : lines) {
+        EXPECT_EQ(line.turn, 0);
+        // Every phase of the turn is ended by the player, and every step screen with Esc.
+        EXPECT_GE(line.phaseEnds, 5);
+        EXPECT_GT(line.screenKeys, 0);
+        EXPECT_EQ(line.total,
+                  line.phaseEnds + line.boxes + line.dialogKeys + line.battleKeys + line.screenKeys + line.clicks);
+    }
+    EXPECT_LT(lines[1].waited * 4, lines[0].waited) << "the skips cut most of the waiting";
+}
+
 // No file for scenario 2 lies in the folder: the game never starts and nothing is played.
 TEST_F(PlayTurnsModeTest, AScenarioThatCannotStartIsToldWithExitTwo) {
     const ProgramRun run = Play("--play-turns 3 --seed 7 --scenario 2");
