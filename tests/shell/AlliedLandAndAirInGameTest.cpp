@@ -141,9 +141,10 @@ protected:
 };
 
 TEST_P(AlliedLandAndAirInGameTest, TheAlliesShellRaidAndMoveWhileEveryTurnStaysWhole) {
-    ASSERT_TRUE(StartOpeningGame(kOpeningScenario, GetParam()));
+    // The player takes part from the first turn's start (its battle area and production), as in
+    // the program.
+    ASSERT_TRUE(StartOpeningGameWithComputerPlayer(kOpeningScenario, GetParam()));
     RegisterScreenView(ScreenKind::LandCannon, RUNTIME_CLASS(CWatchedLandCannonView));
-    InstallAlliedComputerPlayer(*app.Frame());
     watch = std::make_unique<AlliedActionWatch>(*app.Frame());
     int turn = 0;
     for (; turn < kMaxTurns && !SawEveryKind(); ++turn) {
@@ -195,9 +196,10 @@ protected:
 };
 
 TEST_P(AlliedLandingInGameTest, ALandingFleetPutsItsTroopsAshoreAndTheBaseIsFoughtFor) {
-    ASSERT_TRUE(StartOpeningGame(kOpeningScenario, GetParam()));
+    // The player takes part from the first turn's start (its battle area and production), as in
+    // the program.
+    ASSERT_TRUE(StartOpeningGameWithComputerPlayer(kOpeningScenario, GetParam()));
     RegisterScreenView(ScreenKind::LandBattle, RUNTIME_CLASS(CWatchedLandBattleView));
-    InstallAlliedComputerPlayer(*app.Frame());
     watch = std::make_unique<AlliedActionWatch>(*app.Frame());
     int turn = 0;
     for (; turn < kMaxLandingTurns && !SawLandingFought(); ++turn) {
