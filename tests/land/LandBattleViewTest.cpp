@@ -316,6 +316,29 @@ TEST_F(LandBattleViewTest, TheComputersCommandPictureShowsTheHiddenRowAfterEvery
     EXPECT_EQ(Pixel(view, kCommandPicture[0].CenterPoint()), CommandColour(Cmd::NormalAttack));
 }
 
+// The flags stand stacked in their picture, a colour a side: the screen and the round window show
+// each side's own, the Allied defender's as well as the Japanese attacker's.
+TEST_F(LandBattleViewTest, TheScreenAndTheRoundWindowShowEachSidesFlag) {
+    const auto flagColour = [](int side) { return 0x30u + 0x400000u * static_cast<std::uint32_t>(side + 1); };
+    app.folder.WriteFile("btlbg5.bmp", MakeBmp24(800, 570, [](int, int) { return 0x203020u; }));
+    app.folder.WriteFile("flag1.bmp", MakeBmp24(23, 64, [&](int, int y) { return flagColour(y / 16); }));
+    popup.wanted = {Cmd::NormalAttack};
+    CLandBattleView* view = OpenJapaneseAttack(40, 100, 200);
+    ASSERT_NE(view, nullptr);
+    view->UpdateWindow();
+    EXPECT_EQ(Pixel(view, kAttackerFlag.CenterPoint()), flagColour(kSideJapan));
+    EXPECT_EQ(Pixel(view, kDefenderFlag.CenterPoint()), flagColour(kSideAllied));
+    app.H().Click(view, kCommandButton.CenterPoint());
+    app.H().PumpUntilIdle();
+    app.H().Click(view, kExecuteButton.CenterPoint());
+    app.H().PumpUntilIdle();
+    CLandBattleRoundWnd* round = view->GetRoundWnd();
+    ASSERT_NE(round, nullptr);
+    round->UpdateWindow();
+    EXPECT_EQ(Pixel(round, CPoint(300, 19)), flagColour(kSideJapan));
+    EXPECT_EQ(Pixel(round, CPoint(659, 19)), flagColour(kSideAllied));
+}
+
 // A map whose every pixel tells where it lies on the enlarged map.
 std::uint32_t ZoomSpotColour(int x, int y) {
     return (static_cast<std::uint32_t>(x) << 12) | static_cast<std::uint32_t>(y);
