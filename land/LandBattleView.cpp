@@ -288,7 +288,8 @@ void CLandBattleView::OnDraw(CDC* dc) {
     text(m_strScale, kFortificationScale, DT_CENTER);
     text(m_strRatio, kFortificationRatio, DT_CENTER);
     text(m_strModifier, kDurabilityModifier, DT_RIGHT);
-    canvas.SelectObject(&FontGothic16);
+    // The proportional face keeps the longest help text within its line.
+    canvas.SelectObject(&FontPGothic16);
     canvas.SetTextColor(kYellow);
     canvas.SetBkMode(TRANSPARENT);
     text(m_strBaseName, kBaseName, DT_CENTER);

@@ -531,6 +531,32 @@ TEST_F(LandBattleViewTest, EachRevealTickShowsWhatAWholePaintShows) {
     ExpectWipeShowsWholePaints(app.H(), *view, [&] { return view->IsRevealing(); });
 }
 
+// Every command's help text fits its line whole: the last few pixels of the line stay clear of the
+// yellow text, which would reach them when cut at the line's edge or run past it.
+TEST_F(LandBattleViewTest, EveryCommandsHelpTextFitsTheHelpLine) {
+    app.folder.WriteFile("btlbg5.bmp", MakeBmp24(800, 570, [](int, int) { return 0x203020u; }));
+    CLandBattleView* view = OpenJapaneseAttack(40, 100, 200);
+    ASSERT_NE(view, nullptr);
+    CRect client;
+    view->GetClientRect(&client);
+    for (int command = 0; command < Cmd::Count; ++command) {
+        SCOPED_TRACE(command);
+        view->SendMessage(GetTriggerMessage(), kTriggerLandBattleHelp, Cmd::HelpText(command));
+        view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        app.H().PumpUntilIdle();
+        int yellow = 0;
+        int rightmost = -1;
+        for (int y = kHelpLine.top; y < kHelpLine.bottom; ++y)
+            for (int x = kHelpLine.left; x < client.right; ++x)
+                if (Pixel(view, CPoint(x, y)) == 0xFFFF00u) {
+                    ++yellow;
+                    rightmost = std::max(rightmost, x);
+                }
+        EXPECT_GT(yellow, 0);
+        EXPECT_LT(rightmost, kHelpLine.right - 4);
+    }
+}
+
 TEST_F(LandBattleViewTest, AButtonLitAndAHelpTextShowWhatAWholePaintShows) {
     // The game's background, with the buttons' lit faces.
     app.LinkBuiltFiles({"btlbg5.bmp"});
