@@ -337,7 +337,7 @@ void CLandBattleRoundWnd::OnPaint() {
     const CCorpsListBattle* sides[2] = {&m_pRules->m_Attacker, &m_pRules->m_Defender};
     for (int side = 0; side < 2; ++side) {
         blit(m_names, CRect(CPoint(0, kNameSize.cy * sides[side]->m_nCommand), kNameSize), kCommandName[side]);
-        blit(m_flags, CRect(CPoint(kFlagSize.cx * sides[side]->m_nSide, 0), kFlagSize), kFlag[side]);
+        blit(m_flags, CRect(CPoint(0, kFlagSize.cy * sides[side]->m_nSide), kFlagSize), kFlag[side]);
         if (m_nFrames[side] > 0)
             blit(m_strip[side], CRect(CPoint(0, kFrameSize.cy * m_nFrameShown[side]), kFrameSize),
                  kExplosionArea[side]);

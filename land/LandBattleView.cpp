@@ -49,7 +49,7 @@ constexpr int kWorldHeight = 500;
 // "btlcom1.bmp": a row of 110 x 24 a command, and under the thirteen the hidden command.
 constexpr CSize kCommandPictureSize{110, 24};
 constexpr int kHiddenCommandRow = Cmd::Count;
-// "flag1.bmp": the flags side by side.
+// "flag1.bmp": the flags stacked, one a side from the top.
 constexpr CSize kFlagSize{23, 16};
 
 void Tenths(int value, CString& text) { text.Format("%d.%d", value / 10, value % 10); }
@@ -209,7 +209,7 @@ void CLandBattleView::ComposeScene() {
     const int round = std::clamp(m_rules.m_nRound, 1, kRoundPictureCount) - 1;
     within(CRect(kRoundFaces[round], kRoundPictureSize), kRoundNumber);
     const auto flag = [&](int side, const CRect& at) {
-        copy(m_flags, CRect(CPoint(kFlagSize.cx * side, 0), kFlagSize), at);
+        copy(m_flags, CRect(CPoint(0, kFlagSize.cy * side), kFlagSize), at);
     };
     flag(m_rules.m_Attacker.m_nSide, kAttackerFlag);
     flag(m_rules.m_Defender.m_nSide, kDefenderFlag);
@@ -288,7 +288,8 @@ void CLandBattleView::OnDraw(CDC* dc) {
     text(m_strScale, kFortificationScale, DT_CENTER);
     text(m_strRatio, kFortificationRatio, DT_CENTER);
     text(m_strModifier, kDurabilityModifier, DT_RIGHT);
-    canvas.SelectObject(&FontGothic16);
+    // The proportional face keeps the longest help text within its line.
+    canvas.SelectObject(&FontPGothic16);
     canvas.SetTextColor(kYellow);
     canvas.SetBkMode(TRANSPARENT);
     text(m_strBaseName, kBaseName, DT_CENTER);

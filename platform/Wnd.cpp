@@ -636,10 +636,12 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     CPoint topLeft(bounds.left + (bounds.Width() - mine.Width()) / 2,
                    bounds.top + (bounds.Height() - mine.Height()) / 2);
     if (!child) {
-        // Kept on the work area, as the system does for top-level windows.
+        // Kept on the work area, as the system does for top-level windows, and below the top of
+        // what the host shows: a window taller than that keeps its title bar on view.
         CRect work = wm->Backend().GetWorkArea();
+        const int top = std::max(work.top, wm->VisibleRect().top);
         topLeft.x = std::max(work.left, std::min(topLeft.x, work.right - mine.Width()));
-        topLeft.y = std::max(work.top, std::min(topLeft.y, work.bottom - mine.Height()));
+        topLeft.y = std::max(top, std::min(topLeft.y, work.bottom - mine.Height()));
     } else {
         topLeft -= wm->ClientOrigin(wm->GetParent(m_hWnd));
     }

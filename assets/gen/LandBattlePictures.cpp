@@ -344,7 +344,8 @@ constexpr StripKind kStrips[] = {
     {kNightStrip, Fire::Night, Army::Either, 0, 6},
     {kArmourStrip, Fire::Armour, Army::Either, 2, 6},
     {kJapaneseLeaveStrip, Fire::Leave, Army::Japanese, 0, 4},
-    {kAlliedFireStrip, Fire::Rifles, Army::American, 0, 6},
+    // Every theatre's Allied defence and attack share this strip, so it carries no national mark.
+    {kAlliedFireStrip, Fire::Rifles, Army::Either, 0, 6},
     {kAlliedHoldStrips[0], Fire::Entrenched, Army::American, 0, 6},
     {kAlliedHoldStrips[1], Fire::Entrenched, Army::British, 1, 6},
     {kAlliedHoldStrips[2], Fire::Entrenched, Army::Chinese, 2, 6},

@@ -46,6 +46,28 @@ TEST(LandBattlePicturesTest, EveryStripTheRoundWindowCanChooseHasWholeChangingFr
     }
 }
 
+// An Allied side holding fast shows its theatre's mark in the corner; the rifle fire that every
+// theatre's side shares must show none of them, or a Chinese defender turns American mid-battle.
+TEST(LandBattlePicturesTest, TheAlliedFireEveryTheatreSharesShowsNoTheatresMark) {
+    using namespace LandBattleRoundLayout;
+    const CRect mark(14, 10, 27, 23); // inside the mark drawn round (20, 16)
+    const auto differing = [&](const GamePicture& a, const GamePicture& b) {
+        int count = 0;
+        for (int y = mark.top; y < mark.bottom; ++y)
+            for (int x = mark.left; x < mark.right; ++x)
+                count += a.Pixel(x, y) != b.Pixel(x, y);
+        return count;
+    };
+    for (int region = 0; region < kRegionCount; ++region) {
+        SCOPED_TRACE(region);
+        GamePicture fire(ChooseDefenderFire(LandBattleCommand::NormalDefence, false, region).strip);
+        GamePicture hold(ChooseDefenderFire(LandBattleCommand::HoldToTheLast, false, region).strip);
+        ASSERT_TRUE(fire.Loaded());
+        ASSERT_TRUE(hold.Loaded());
+        EXPECT_GT(differing(fire, hold), mark.Width() * mark.Height() / 4);
+    }
+}
+
 TEST(LandBattlePicturesTest, TheLitButtonsStandOutFromTheButtonsTheyCover) {
     struct Face {
         const char* picture;

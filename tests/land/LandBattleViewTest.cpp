@@ -316,6 +316,29 @@ TEST_F(LandBattleViewTest, TheComputersCommandPictureShowsTheHiddenRowAfterEvery
     EXPECT_EQ(Pixel(view, kCommandPicture[0].CenterPoint()), CommandColour(Cmd::NormalAttack));
 }
 
+// The flags stand stacked in their picture, a colour a side: the screen and the round window show
+// each side's own, the Allied defender's as well as the Japanese attacker's.
+TEST_F(LandBattleViewTest, TheScreenAndTheRoundWindowShowEachSidesFlag) {
+    const auto flagColour = [](int side) { return 0x30u + 0x400000u * static_cast<std::uint32_t>(side + 1); };
+    app.folder.WriteFile("btlbg5.bmp", MakeBmp24(800, 570, [](int, int) { return 0x203020u; }));
+    app.folder.WriteFile("flag1.bmp", MakeBmp24(23, 64, [&](int, int y) { return flagColour(y / 16); }));
+    popup.wanted = {Cmd::NormalAttack};
+    CLandBattleView* view = OpenJapaneseAttack(40, 100, 200);
+    ASSERT_NE(view, nullptr);
+    view->UpdateWindow();
+    EXPECT_EQ(Pixel(view, kAttackerFlag.CenterPoint()), flagColour(kSideJapan));
+    EXPECT_EQ(Pixel(view, kDefenderFlag.CenterPoint()), flagColour(kSideAllied));
+    app.H().Click(view, kCommandButton.CenterPoint());
+    app.H().PumpUntilIdle();
+    app.H().Click(view, kExecuteButton.CenterPoint());
+    app.H().PumpUntilIdle();
+    CLandBattleRoundWnd* round = view->GetRoundWnd();
+    ASSERT_NE(round, nullptr);
+    round->UpdateWindow();
+    EXPECT_EQ(Pixel(round, CPoint(300, 19)), flagColour(kSideJapan));
+    EXPECT_EQ(Pixel(round, CPoint(659, 19)), flagColour(kSideAllied));
+}
+
 // A map whose every pixel tells where it lies on the enlarged map.
 std::uint32_t ZoomSpotColour(int x, int y) {
     return (static_cast<std::uint32_t>(x) << 12) | static_cast<std::uint32_t>(y);
@@ -506,6 +529,32 @@ TEST_F(LandBattleViewTest, EachRevealTickShowsWhatAWholePaintShows) {
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->IsRevealing());
     ExpectWipeShowsWholePaints(app.H(), *view, [&] { return view->IsRevealing(); });
+}
+
+// Every command's help text fits its line whole: the last few pixels of the line stay clear of the
+// yellow text, which would reach them when cut at the line's edge or run past it.
+TEST_F(LandBattleViewTest, EveryCommandsHelpTextFitsTheHelpLine) {
+    app.folder.WriteFile("btlbg5.bmp", MakeBmp24(800, 570, [](int, int) { return 0x203020u; }));
+    CLandBattleView* view = OpenJapaneseAttack(40, 100, 200);
+    ASSERT_NE(view, nullptr);
+    CRect client;
+    view->GetClientRect(&client);
+    for (int command = 0; command < Cmd::Count; ++command) {
+        SCOPED_TRACE(command);
+        view->SendMessage(GetTriggerMessage(), kTriggerLandBattleHelp, Cmd::HelpText(command));
+        view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        app.H().PumpUntilIdle();
+        int yellow = 0;
+        int rightmost = -1;
+        for (int y = kHelpLine.top; y < kHelpLine.bottom; ++y)
+            for (int x = kHelpLine.left; x < client.right; ++x)
+                if (Pixel(view, CPoint(x, y)) == 0xFFFF00u) {
+                    ++yellow;
+                    rightmost = std::max(rightmost, x);
+                }
+        EXPECT_GT(yellow, 0);
+        EXPECT_LT(rightmost, kHelpLine.right - 4);
+    }
 }
 
 TEST_F(LandBattleViewTest, AButtonLitAndAHelpTextShowWhatAWholePaintShows) {

@@ -167,6 +167,14 @@ TEST_F(LoadingDlgTest, OpensOverThePortsShipsWithOkDisabledAndEscCancels) {
                                 CRect client;
                                 dlg.GetClientRect(&client);
                                 EXPECT_EQ(client.Size(), kClientSize);
+                                // Taller than the shown part of the screen, the dialog keeps its title
+                                // bar on view and its buttons within reach.
+                                app.H().PumpUntilIdle();
+                                CRect window;
+                                dlg.GetWindowRect(&window);
+                                const CRect shown = app.H().Backend().LastVisible();
+                                EXPECT_GE(window.top, shown.top);
+                                EXPECT_LT(Screen(dlg, kOk.CenterPoint()).y, shown.bottom);
                                 EXPECT_EQ(dlg.GetShipList().GetCount(), 2);
                                 const CPoint inOk = kOk.TopLeft() + CSize(10, 5);
                                 EXPECT_EQ(Pixel(dlg, inOk), FaceAt(kOkDisabledFace, kOk, inOk));
