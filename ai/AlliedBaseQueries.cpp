@@ -11,6 +11,7 @@
 #include "core/FlaggedTrace.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "model/BaseArrayScan.h"
 #include "model/BaseTables.h"
 #include "model/Weather.h"
 
@@ -41,30 +42,6 @@ constexpr int kReinforceLevelTop = 45;
 
 // The slow fleets' objectives, in the order the Allied staff wants them back.
 constexpr const char* kSlowTargetNames[] = {"ﾊﾜｲ", "ｻﾓｱ", "ﾆｭｰｶﾚﾄﾞﾆｱ", "ﾀﾞｯﾁﾊｰﾊﾞｰ", "ﾒｼﾞｭﾛ", "ｴﾆｳｪﾄｸ", "ﾄﾗｯｸ"};
-
-// Appends the bases that pass to out, or to a new array when out is null.
-template <class Pred> CBaseArray* AppendIf(const CBaseArray& bases, CBaseArray* out, Pred&& pred) {
-    std::unique_ptr<CBaseArray> made;
-    if (!out) {
-        made = std::make_unique<CBaseArray>();
-        out = made.get();
-    }
-    for (int i = 0; i < bases.GetSize(); ++i)
-        if (CBase* base = bases.GetAtOrNull(i); base && pred(*base)) out->Add(base);
-    made.release();
-    return out;
-}
-
-template <class Fn> void ForEachBase(const CBaseArray& bases, Fn&& fn) {
-    for (int i = 0; i < bases.GetSize(); ++i)
-        if (CBase* base = bases.GetAtOrNull(i)) fn(*base);
-}
-
-template <class Pred> bool AllBases(const CBaseArray& bases, Pred&& pred) {
-    for (int i = 0; i < bases.GetSize(); ++i)
-        if (CBase* base = bases.GetAtOrNull(i); base && !pred(*base)) return false;
-    return true;
-}
 
 bool IsNamed(CBase& base, const char* name) { return base.GetDisplayName() == name; }
 

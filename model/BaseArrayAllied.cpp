@@ -11,6 +11,7 @@
 #include "model/AppHelpers.h"
 #include "model/BaseArray.h"
 #include "model/BaseOwnerServices.h"
+#include "model/BaseArrayScan.h"
 #include "model/BaseTables.h"
 #include "model/ShipArray.h"
 #include "model/SinarioHeader.h"
@@ -39,34 +40,10 @@ constexpr SovietThreshold kSovietThresholds[] = {
 };
 constexpr int kSovietThresholdLate = 100;
 
-// Appends the bases that pass to out, or to a new array when out is null.
-template <class Pred> CBaseArray* AppendIf(const CBaseArray& bases, CBaseArray* out, Pred&& pred) {
-    std::unique_ptr<CBaseArray> made;
-    if (!out) {
-        made = std::make_unique<CBaseArray>();
-        out = made.get();
-    }
-    for (int i = 0; i < bases.GetSize(); ++i)
-        if (CBase* base = bases.GetAtOrNull(i); base && pred(*base)) out->Add(base);
-    made.release();
-    return out;
-}
-
-template <class Fn> void ForEachBase(const CBaseArray& bases, Fn&& fn) {
-    for (int i = 0; i < bases.GetSize(); ++i)
-        if (CBase* base = bases.GetAtOrNull(i)) fn(*base);
-}
-
 template <class Fn> void ForEachInRegion(const CBaseArray& bases, int region, Fn&& fn) {
     ForEachBase(bases, [&](CBase& base) {
         if (base.m_nRegion == region) fn(base);
     });
-}
-
-template <class Pred> bool AllBases(const CBaseArray& bases, Pred&& pred) {
-    for (int i = 0; i < bases.GetSize(); ++i)
-        if (CBase* base = bases.GetAtOrNull(i); base && !pred(*base)) return false;
-    return true;
 }
 
 bool IsNamed(CBase& base, const char* name) { return base.GetDisplayName() == name; }
