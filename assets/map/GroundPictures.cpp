@@ -197,31 +197,17 @@ RgbPicture DrawMainGround(const std::vector<std::uint8_t>& mask, GroundKind kind
     return Paint(Classify(mask, kMapWidth, kMapHeight, 1), kMapWidth, kMapHeight, 1, kind);
 }
 
-RgbPicture DrawLargeGround(const LandRaster& raster, const std::vector<std::uint8_t>& mask, GroundKind kind) {
+RgbPicture DrawLargeGround(const std::vector<std::uint8_t>& mask, GroundKind kind) {
     constexpr int kWidth = mapproj::kRasterWidth;
     constexpr int kHeight = mapproj::kRasterHeight;
-    if (mask.size() != static_cast<size_t>(kMapWidth) * kMapHeight || raster.Width() != kWidth ||
-        raster.Height() != kHeight)
-        return {};
+    if (mask.size() != static_cast<size_t>(kMapWidth) * kMapHeight) return {};
+    // Each cell's 4 x 4 block is all land or all sea as the mask has the cell: the player plots by
+    // the picture and the route check reads the mask, so a channel seen is a channel sailed.
     std::vector<std::uint8_t> land(static_cast<size_t>(kWidth) * kHeight, 0);
-    for (int cy = 0; cy < kMapHeight; ++cy) {
-        for (int cx = 0; cx < kMapWidth; ++cx) {
-            int count = 0;
-            for (int sy = 0; sy < kSamplesPerCell; ++sy)
-                for (int sx = 0; sx < kSamplesPerCell; ++sx)
-                    count += raster.IsLand(cx * kSamplesPerCell + sx, cy * kSamplesPerCell + sy) ? 1 : 0;
-            const bool maskLand = mask[static_cast<size_t>(cy) * kMapWidth + cx] != 0;
-            // Where the mask was set by hand, the whole cell shows what the ships will find.
-            const bool overridden = maskLand != (count >= 8);
-            for (int sy = 0; sy < kSamplesPerCell; ++sy) {
-                for (int sx = 0; sx < kSamplesPerCell; ++sx) {
-                    const int px = cx * kSamplesPerCell + sx;
-                    const int py = cy * kSamplesPerCell + sy;
-                    land[static_cast<size_t>(py) * kWidth + px] = overridden ? maskLand : raster.IsLand(px, py);
-                }
-            }
-        }
-    }
+    for (int py = 0; py < kHeight; ++py)
+        for (int px = 0; px < kWidth; ++px)
+            land[static_cast<size_t>(py) * kWidth + px] =
+                mask[static_cast<size_t>(py / kSamplesPerCell) * kMapWidth + px / kSamplesPerCell];
     return Paint(Classify(land, kWidth, kHeight, 3), kWidth, kHeight, kSamplesPerCell, kind);
 }
 

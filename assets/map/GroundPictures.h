@@ -1,12 +1,10 @@
 #pragma once
 // The ground pictures of the main map (800 x 500, a pixel a cell) and of the enlarged map
-// (3200 x 2000, 4 x 4 pixels a cell): sea and land from the land mask and the land raster, a
-// coastline, a faint 10° graticule, and for the weather and climate modes the 8 x 8 zones.
+// (3200 x 2000, 4 x 4 pixels a cell): sea and land from the land mask, a coastline, a faint 10°
+// graticule, and for the weather and climate modes the 8 x 8 zones.
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "assets/map/LandRaster.h"
 
 namespace mapgen {
 
@@ -37,10 +35,10 @@ constexpr GroundFile kGroundFiles[] = {
     {"zoommap4a.bmp", true, GroundKind::Weather},    {"zoommap5a.bmp", true, GroundKind::Climate},
 };
 
-// The mask is BuildLandMask's; the enlarged picture follows the raster inside a cell but never
-// contradicts the mask's verdict on the cell.
+// The mask is BuildLandMask's; both pictures show its verdict on every cell, the enlarged one as a
+// block of 4 x 4 pixels.
 RgbPicture DrawMainGround(const std::vector<std::uint8_t>& mask, GroundKind kind);
-RgbPicture DrawLargeGround(const LandRaster& raster, const std::vector<std::uint8_t>& mask, GroundKind kind);
+RgbPicture DrawLargeGround(const std::vector<std::uint8_t>& mask, GroundKind kind);
 
 // Bottom-up BMPs with the 40-byte header: 24 bits a pixel, or 8 with a palette of the picture's
 // colours (empty when it has more than 256).

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         if (!previous || previous->enlarged != ground.enlarged || previous->kind != ground.kind) {
             // The main map's pictures are true colour, since weather symbols are copied onto them;
             // the enlarged ones are 256 colours, which its view uses as they are.
-            mapgen::RgbPicture picture = ground.enlarged ? mapgen::DrawLargeGround(raster, mask, ground.kind)
+            mapgen::RgbPicture picture = ground.enlarged ? mapgen::DrawLargeGround(mask, ground.kind)
                                                          : mapgen::DrawMainGround(mask, ground.kind);
             if (ground.kind == mapgen::GroundKind::PlaceNames)
                 mapgen::DrawPlaceNames(picture, names, ground.enlarged ? mapproj::kSamplesPerCell : 1);

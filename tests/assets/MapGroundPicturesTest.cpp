@@ -12,6 +12,7 @@
 #include "model/AppHelpers.h"
 #include "model/DibOps.h"
 #include "platform/Dib.h"
+#include "platform/Geometry.h"
 #include "tests/assets/AssetFiles.h"
 
 namespace {
@@ -101,6 +102,36 @@ TEST(MapGroundPicturesTest, LandIsDrawnWhereTheMaskHasIt) {
         }
         EXPECT_EQ(wrong, 0) << name;
     }
+}
+
+// The player plots on the enlarged map by what he sees, and the route check reads the mask a cell
+// at a time: no pixel of a land cell shows sea and no pixel of a sea cell shows land, so a channel
+// in the picture is a channel for the ships. Cells of the Bungo channel and of the Singapore
+// strait, where a half-sea cell once showed water the ships could not take, are named first.
+TEST(MapGroundPicturesTest, EveryPixelOfAnEnlargedCellShowsTheMasksVerdict) {
+    LoadedDib mask("mapbase1.bmp");
+    LoadedDib picture("zoommap1a.bmp");
+    ASSERT_TRUE(mask.Loaded());
+    ASSERT_TRUE(picture.Loaded());
+    constexpr int kScale = mapproj::kSamplesPerCell;
+    auto mixedPixels = [&](int x, int y) {
+        const bool land = mask.Stored(x, y) != 0;
+        int other = 0;
+        for (int dy = 0; dy < kScale; ++dy)
+            for (int dx = 0; dx < kScale; ++dx)
+                other += LooksLikeLand(picture.Pixel(kScale * x + dx, kScale * y + dy)) != land ? 1 : 0;
+        return other;
+    };
+    // Half-land cells by the coast: land in the mask with sea samples, and sea with land samples.
+    for (const CPoint cell : {CPoint(350, 158), CPoint(347, 161), CPoint(353, 164), CPoint(158, 399), CPoint(156, 401)})
+        EXPECT_EQ(mixedPixels(cell.x, cell.y), 0) << "cell " << cell.x << "," << cell.y;
+    int wrong = 0;
+    for (int y = 0; y < mapproj::kMapHeight; ++y)
+        for (int x = 0; x < mapproj::kMapWidth; ++x)
+            if (mixedPixels(x, y) != 0 && ++wrong <= 5)
+                ADD_FAILURE() << "cell " << x << "," << y << " shows " << mixedPixels(x, y)
+                              << " pixels of the other kind";
+    EXPECT_EQ(wrong, 0);
 }
 
 // The land battle's map panel is cut out of the enlarged place-name picture.

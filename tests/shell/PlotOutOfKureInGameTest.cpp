@@ -17,6 +17,7 @@
 #include "maps/MainMapView.h"
 #include "maps/PointPanelWnd.h"
 #include "model/ForceOrganize.h"
+#include "model/LineStepper.h"
 #include "model/TF.h"
 #include "naval/EntryPortDlg.h"
 #include "naval/ForceNameDlg.h"
@@ -46,6 +47,12 @@ constexpr std::uint32_t kPointerOutline = 0x801010;
 constexpr int kLargeMapItem = 5;
 // Rows of the operation pop-ups: a row is 25 pixels under a frame of 2.
 CPoint PopupRow(int row) { return CPoint(47, 2 + 25 * row + 12); }
+
+// The ground's land and coast are greens and browns: red and green both above blue.
+bool LooksLikeLand(std::uint32_t rgb) {
+    const std::uint32_t r = rgb >> 16, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    return r > b && g > b;
+}
 
 std::uint32_t Rgb(COLORREF c) {
     return (static_cast<std::uint32_t>(GetRValue(c)) << 16) | (static_cast<std::uint32_t>(GetGValue(c)) << 8) |
@@ -175,7 +182,24 @@ TEST_F(PlotOutOfKureInGameTest, TheEnlargedMapTakesARouteDownTheBungoChannelThat
             << "sea in sight at " << cell.x << "," << cell.y << ": " << std::hex << ground;
         Click(view, at);
     };
+    // Every cell a leg walks after its start is sea in all its pixels, as the route check finds it.
+    auto expectLegShownAsSea = [&](CPoint from, CPoint to) {
+        CLineStepper stepper;
+        stepper.Setup(from, to);
+        for (stepper.Advance(); stepper.GetPoint().x != kNoPointCoord; stepper.Advance()) {
+            const CPoint cell = stepper.GetPoint();
+            int land = 0;
+            for (int dy = 0; dy < 4; ++dy)
+                for (int dx = 0; dx < 4; ++dx)
+                    land += LooksLikeLand(Rgb(view->GetCachePixel(CPoint(4 * cell.x + dx, 4 * cell.y + dy)))) ? 1 : 0;
+            EXPECT_EQ(land, 0) << "land drawn in " << cell.x << "," << cell.y << " on the leg to " << to.x << ","
+                               << to.y;
+        }
+    };
+    CPoint legStart = organize->GetLastPoint();
     for (const CPoint& cell : waypoints) {
+        expectLegShownAsSea(legStart, cell);
+        legStart = cell;
         clickCell(cell);
         auto* panel = dynamic_cast<CPointPanelWnd*>(large->GetPointPanel());
         ASSERT_NE(panel, nullptr) << "the force's panel at " << cell.x << "," << cell.y;
@@ -184,6 +208,7 @@ TEST_F(PlotOutOfKureInGameTest, TheEnlargedMapTakesARouteDownTheBungoChannelThat
         ASSERT_EQ(organize->GetLastPoint(), cell);
     }
     // Into Choshi: its anchorage, then the port from the list.
+    expectLegShownAsSea(legStart, choshi->GetOffshorePoint());
     clickCell(choshi->GetOffshorePoint());
     auto* panel = dynamic_cast<CPointPanelWnd*>(large->GetPointPanel());
     ASSERT_NE(panel, nullptr);
