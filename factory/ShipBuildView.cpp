@@ -222,7 +222,9 @@ void CShipBuildView::DrawScreen(CDC& canvas, CDC& picture) {
         const UINT aligns[6] = {DT_CENTER, DT_LEFT, DT_LEFT, DT_LEFT, DT_RIGHT, DT_RIGHT};
         for (int c = 0; c < 6; ++c)
             DrawLine(canvas, m_dockTexts[d][c], DockCell(d, c), text, aligns[c]);
-        const CPoint cellFace = !ship ? kEmptyCell.TopLeft() : d == m_nHoveredPicture ? kPictureHoverFace : kDockedCell.TopLeft();
+        const CPoint cellFace = !ship                    ? kEmptyCell.TopLeft()
+                                : d == m_nHoveredPicture ? kPictureHoverFace
+                                                         : kDockedCell.TopLeft();
         CopyFace(canvas, picture, PictureCell(d), cellFace);
         if (!ship) continue;
         const CRect bars[2] = {UpperBar(d), HullBar(d)};
@@ -253,10 +255,11 @@ void CShipBuildView::UpdateHover(CPoint point) {
             break;
         }
     }
+    // An empty dock's "空き" cell belongs to its row: a click there orders work as on the row.
     int dock = -1;
     if (!IsExtensionSet(m_nSelected)) {
-        for (int d = 0; d < m_table.count; ++d)
-            if (DockRowHit(d).PtInRect(point)) dock = d;
+        for (int d = 0; d < m_table.count && d < kDockRows; ++d)
+            if (DockRowHit(d).PtInRect(point) || (!m_table.ships[d] && PictureCell(d).PtInRect(point))) dock = d;
     }
     // A docked ship's picture cell opens its sheet.
     int shipPicture = -1;

@@ -43,6 +43,26 @@ constexpr const char* kHiddenName = "?????????";
 constexpr const char* kHiddenCount = "???";
 constexpr const char* kUnknownAmmo = "-------";
 constexpr const char* kLandingApproach = "上陸";
+// Said in the message area when the player tries the grey OK: what the landing lacks, and where
+// troops and ammunition are put aboard.
+constexpr const char* kLoadAtPort = "\n積み込みは港で\n海上作戦の「揚搭」から";
+
+CString OkLackText(CLandingOrganizeRules::OkLack lack) {
+    using Lack = CLandingOrganizeRules::OkLack;
+    switch (lack) {
+    case Lack::UnitsAndAmmoAboard:
+        return CString("部隊も弾薬も積んでいません") + kLoadAtPort;
+    case Lack::UnitsAboard:
+        return CString("上陸できる部隊を積んでいません") + kLoadAtPort;
+    case Lack::AmmoAboard:
+        return CString("弾薬を積んでいません") + kLoadAtPort;
+    case Lack::Counts:
+        return "上陸する部隊と弾薬の数を\n入れてください\n（全上陸で積んでいる分すべて）";
+    case Lack::None:
+        break;
+    }
+    return "";
+}
 
 constexpr DialogItem kTemplateItems[] = {
     {IDOK, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, {7, 7, 50, 14}},
@@ -188,6 +208,7 @@ void CLandingOrganizeDlg::ShowEntries() {
 
 void CLandingOrganizeDlg::AfterChange() {
     // Any change shows what the force would be.
+    m_strOkLack.Empty();
     m_bGarrisonShown = false;
     FillRightTable();
     Invalidate(FALSE);
@@ -218,6 +239,7 @@ void CLandingOrganizeDlg::TakeAll() {
     m_pRules->TakeAll();
     ShowEntries();
     // Take-all leaves the view as it was; only an entry switches back to the force.
+    m_strOkLack.Empty();
     FillRightTable();
     Invalidate(FALSE);
     m_list.Invalidate(FALSE);
@@ -235,7 +257,12 @@ std::unique_ptr<LandingPlan> CLandingOrganizeDlg::TakeLandingPlan() const {
 }
 
 void CLandingOrganizeDlg::Accept() {
-    if (!m_pRules || !m_pRules->IsOkEnabled()) return;
+    if (!m_pRules) return;
+    if (!m_pRules->IsOkEnabled()) {
+        m_strOkLack = OkLackText(m_pRules->GetOkLack());
+        Invalidate(FALSE);
+        return;
+    }
     if (IMainMapScreen* map = GetFrameMainMap()) map->MarkSelected(nullptr);
     m_bAccepted = true;
     EndDialog(IDOK);
@@ -333,7 +360,7 @@ void CLandingOrganizeDlg::OnLButtonDown(UINT flags, CPoint point) {
         ShowCorpsDataSheet(type);
         return;
     }
-    if (m_nButtonHover == kHoverOk && m_pRules->IsOkEnabled()) {
+    if (m_nButtonHover == kHoverOk) {
         Accept();
         return;
     }
@@ -383,12 +410,14 @@ void CLandingOrganizeDlg::OnPaint() {
         LandTable::DrawCellText(canvas, ForceCount(row), m_rightCount[static_cast<size_t>(row)], DT_RIGHT);
     }
     LandTable::DrawCellText(canvas, kForceAmmo, m_strRightAmmo, DT_RIGHT);
-    if (m_nMessage != 0) {
+    // A refused row's reason under the pointer, else what the grey OK lacks once the player tried it.
+    const CString message = m_nMessage != 0 ? CString(GetRefusalText(m_nMessage)) : m_strOkLack;
+    if (!message.IsEmpty()) {
         canvas.SelectObject(&FontPGothic16);
         canvas.SetBkMode(TRANSPARENT);
         canvas.SetTextColor(kMessageColor);
         CRect area = kMessageArea;
-        canvas.DrawText(CString(GetRefusalText(m_nMessage)), &area, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+        canvas.DrawText(message, &area, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
     }
     canvas.SelectObject(oldFont);
 

@@ -59,6 +59,8 @@ public:
     const CLandingOrganizeRules* GetRules() const { return m_pRules.get(); }
     bool IsGarrisonShown() const { return m_bGarrisonShown; }
     int GetMessageCode() const { return m_nMessage; }
+    // What the grey OK lacks, said after the player tried it; empty otherwise.
+    const CString& GetOkLackText() const { return m_strOkLack; }
     int GetCaptionPlate() const { return m_nCaptionPlate; }
     // The right table's texts of row i as drawn: name and count; and the ammunition.
     const CString& GetRightName(int row) const { return m_rightName[static_cast<size_t>(row)]; }
@@ -112,4 +114,5 @@ private:
     std::array<CString, 8> m_rightName;
     std::array<CString, 8> m_rightCount;
     CString m_strRightAmmo;
+    CString m_strOkLack;
 };

@@ -114,6 +114,32 @@ void CLandingOrganizeRules::UpdateOk() {
     m_bOkEnabled = JoinsBattle() ? units || ammo : units && ammo;
 }
 
+CLandingOrganizeRules::OkLack CLandingOrganizeRules::GetOkLack() const {
+    if (m_bOkEnabled) return OkLack::None;
+    // Before any entry the force is the battle's or the paratroops' alone.
+    CCorpsListPlus base;
+    if (const CCorpsListPlus* attacker = m_target.GetBattleAttacker())
+        base.Copy(*attacker);
+    else if (m_pParatroops)
+        base.CopyFromList(*m_pParatroops);
+    bool units = base.GetTotal(CCorpsList::kBoth) != 0;
+    bool ammo = base.GetAmmo() > 0;
+    for (const ShipEntries& s : m_ships) {
+        const CCarryList& cargo = *s.ship->m_pCargo;
+        for (int row = 0; row < kCargoRows; ++row) {
+            if (cargo.GetAmount(row, CCarryList::kNotMoved) <= 0) continue;
+            if (const CCorps* type = cargo.GetCorps(row))
+                units = units || type->IsAttackKind();
+            else if (cargo.GetMaterial(row) == kMaterialAmmunition)
+                ammo = true;
+        }
+    }
+    if (!units && !ammo) return OkLack::UnitsAndAmmoAboard;
+    if (!JoinsBattle() && !units) return OkLack::UnitsAboard;
+    if (!JoinsBattle() && !ammo) return OkLack::AmmoAboard;
+    return OkLack::Counts;
+}
+
 int CLandingOrganizeRules::LimitOf(int ship, int row) const {
     const CCarryList& cargo = GetCargoCopy(ship);
     const int available = cargo.GetAmount(row, CCarryList::kNotMoved);

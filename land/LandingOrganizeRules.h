@@ -63,6 +63,11 @@ public:
     bool IsOkEnabled() const { return m_bOkEnabled; }
     // A land battle lasting several turns is going on at the target.
     bool JoinsBattle() const;
+    // What a grey OK lacks, from what the ships hold in the two slots they land from (and the
+    // battle's force or the paratroops): nothing (OK is enabled), units, ammunition or both aboard;
+    // or, with enough aboard, the counts not yet given.
+    enum class OkLack { None, UnitsAndAmmoAboard, UnitsAboard, AmmoAboard, Counts };
+    OkLack GetOkLack() const;
 
     // The force as it would stand at the target: the battle's attacking force or the paratroops,
     // plus the entries.

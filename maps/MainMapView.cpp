@@ -109,6 +109,7 @@ void CMainMapView::GetRangeCircle(int& radius, CPoint& centre) const {
 
 void CMainMapView::SetPlottingForce(CForceOrganize* force) {
     m_pForceOrganize = force;
+    ShowPlotPrompt();
     InvalidateBoth();
 }
 

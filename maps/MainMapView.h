@@ -260,6 +260,9 @@ private:
     void ShowPlotRefusal(const char* text);
     void SelectMapMode(int mode, bool rebuildNow);
     void SetStatusText(const char* text);
+    // The status line tells how a plotted route goes on while one is plotted (a scale's own line
+    // comes first); afterwards that line goes.
+    void ShowPlotPrompt();
 
     // ---- the board and the pictures
     BITMAPINFOHEADER* m_pBoardHeader = nullptr;

@@ -35,6 +35,9 @@ constexpr const char* kPlotCaption = "移動プロット";
 constexpr const char* kCircleScalePrompt = "右クリックで円スケールモード中止／メニューからでも可";
 constexpr const char* kLineStartPrompt = "始点を選択してください／右クリックで線スケールモード中止／メニューからでも可";
 constexpr const char* kLineEndPrompt = "終点を選択してください／右クリックで始点選択へ";
+// While a route is plotted and no scale speaks.
+constexpr const char* kPlotPrompt =
+    "移動先をクリックしてください／右クリックでメニュー（１つ前に戻る・ﾌﾟﾛｯﾄ中止・マップ拡大）";
 
 } // namespace
 
@@ -131,6 +134,14 @@ bool CMainMapView::IsPlotting() const {
 void CMainMapView::SetStatusText(const char* text) {
     m_strStatus = text;
     if (GetSafeHwnd()) InvalidateRect(&MainMapLayout::kStatusText, FALSE);
+}
+
+void CMainMapView::ShowPlotPrompt() {
+    if (m_bCircleScale || m_bLineScale) return;
+    if (m_pForceOrganize)
+        SetStatusText(kPlotPrompt);
+    else if (m_strStatus == kPlotPrompt)
+        SetStatusText("");
 }
 
 // ---- the mouse
@@ -289,6 +300,7 @@ void CMainMapView::ToggleCircleScale() {
         m_pFirstMark = nullptr;
         m_bCircleScale = 0;
         SetStatusText("");
+        ShowPlotPrompt();
     }
     RefreshBoard();
 }
@@ -308,6 +320,7 @@ void CMainMapView::ToggleLineScale() {
         m_pScaleStart = nullptr;
         m_bLineScale = 0;
         SetStatusText("");
+        ShowPlotPrompt();
     }
     RefreshBoard();
 }

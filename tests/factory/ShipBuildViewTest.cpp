@@ -13,14 +13,14 @@
 #include "document/TamrelDoc.h"
 #include "factory/ShipBuildLayout.h"
 #include "factory/ShipBuildView.h"
+#include "info/BaseDataView.h"
+#include "info/InfoFrameKinds.h"
+#include "info/ShipDataView.h"
 #include "model/Base.h"
 #include "model/Class.h"
 #include "model/HullTable.h"
 #include "model/Materials.h"
 #include "model/SinarioHeader.h"
-#include "info/BaseDataView.h"
-#include "info/InfoFrameKinds.h"
-#include "info/ShipDataView.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/ScreenViewRegistry.h"
@@ -208,7 +208,7 @@ TEST_F(ShipBuildViewTest, PictureCellAndYardDataOpenTheSheets) {
     CShipBuildView* view = Open();
     ASSERT_NE(view, nullptr);
     view->SelectRow(RowOf(view, sasebo));
-    // The empty dock's cell does nothing.
+    // The empty dock's cell opens no sheet.
     SendClick(view, PictureCell(0).CenterPoint());
     EXPECT_EQ(frame->m_pShipDataFrame, nullptr);
     SendClick(view, PictureCell(1).CenterPoint());
@@ -243,6 +243,41 @@ TEST_F(ShipBuildViewTest, DockClickAppliesTheDialogsOrder) {
     EXPECT_EQ(ship->m_nState, kShipStateMoved);
     EXPECT_EQ(view->GetDockTable().ships[1], nullptr);
     EXPECT_EQ(view->GetDockText(1, 0), "未使用");
+}
+
+// An empty dock's "空き" cell is part of its row: it lights the row and orders its work, while the
+// yard's extension leaves the docks alone.
+TEST_F(ShipBuildViewTest, AnEmptyDocksCellOrdersItsWorkAsItsRowDoes) {
+    ScopedCheckFlag noEffect(NOEFFECT);
+    Dock(sasebo, 1, 20, 10);
+    AnswerBoxes();
+    const struct Case {
+        int dock;
+        bool extension;
+        int hovered;
+        size_t dialogs;
+    } cases[] = {{0, false, 0, 1}, {2, false, 2, 1}, {0, true, -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dock " << c.dock << (c.extension ? " extension" : ""));
+        doc->m_SinarioHeader.m_nTurn = c.extension ? 10 : 12; // period 1 allows the extension
+        g_shipBuildDialogCalls.clear();
+        CShipBuildView* view = Open();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->GetRowYard(view->GetSelectedRow()), sasebo);
+        if (c.extension) {
+            SendClick(view, kExtensionButton.CenterPoint());
+            ASSERT_TRUE(view->IsExtensionSet(view->GetSelectedRow()));
+        }
+        SendClick(view, PictureCell(c.dock).CenterPoint());
+        EXPECT_EQ(view->GetHoveredDock(), c.hovered);
+        ASSERT_EQ(g_shipBuildDialogCalls.size(), c.dialogs);
+        if (c.dialogs) {
+            EXPECT_EQ(g_shipBuildDialogCalls[0].yard, sasebo);
+            EXPECT_EQ(g_shipBuildDialogCalls[0].dock, c.dock);
+            app.H().PumpUntilIdle();
+            EXPECT_EQ(Pixel(view, DockCell(c.dock, 1).CenterPoint()), 0xFFFFFFu) << "the row is lit";
+        }
+    }
 }
 
 TEST_F(ShipBuildViewTest, UnderNoEffectTheCompletionNoticeComesWithTheScreen) {

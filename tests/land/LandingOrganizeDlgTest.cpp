@@ -17,10 +17,13 @@
 #include "model/Materials.h"
 #include "model/Ship.h"
 #include "model/TF.h"
+#include "platform/Surface.h"
 #include "platform/WindowDefs.h"
+#include "shell/TamrelApp.h"
 #include "tests/model/CorpsListFixture.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/SheetOpenRecorder.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -247,6 +250,62 @@ TEST_F(LandingOrganizeDlgTest, TakeAllLandsShipByShipAndOkAccepts) {
     EXPECT_EQ(force->GetAmmo(), 80);
     EXPECT_EQ(Aboard(*first, 0), 0);
     EXPECT_EQ(Aboard(*second, 0), 20);
+}
+
+// A grey OK tried by click or Enter says in the message area what the landing lacks, and where
+// troops and ammunition are put aboard when none are; the dialog stays. The words fit the area, and
+// the next change takes them away.
+TEST_F(LandingOrganizeDlgTest, TryingTheGreyOkSaysWhatTheLandingLacks) {
+    const struct Case {
+        const char* what;
+        int troops;
+        int ammo;
+        bool enter;
+        const char* firstLine;
+    } cases[] = {
+        {"nothing aboard", 0, 0, false, "部隊も弾薬も積んでいません"},
+        {"troops alone", 30, 0, true, "弾薬を積んでいません"},
+        {"both aboard", 30, 80, false, "上陸する部隊と弾薬の数を"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ships.RemoveAll();
+        owned.clear();
+        CShip* ship = AddShip("輸送丸", &fleet);
+        if (c.troops) Carry(*ship, attack, c.troops);
+        if (c.ammo) CarryMaterial(*ship, kMaterialAmmunition, c.ammo);
+        const auto tryOk = [&](CLandingOrganizeDlg& open) {
+            EXPECT_TRUE(OkShownDisabled(open));
+            EXPECT_EQ(PixelsOf(open, kMessageArea, kMessageYellow), 0);
+            if (c.enter)
+                Press(VK_RETURN);
+            else
+                ClickNow(open, kOkButton.CenterPoint());
+        };
+        const auto told = [&](CLandingOrganizeDlg& open) {
+            const CString text = open.GetOkLackText();
+            EXPECT_EQ(std::string(text.GetString()).substr(0, std::string(c.firstLine).size()), c.firstLine);
+            EXPECT_GT(PixelsOf(open, kMessageArea, kMessageYellow), 10);
+            std::vector<CString> lines{CString()};
+            for (const char* p = text.GetString(); *p; ++p) {
+                if (*p == '\n')
+                    lines.emplace_back();
+                else
+                    lines.back() += *p;
+            }
+            CSurface scratch(1, 1);
+            CDC dc;
+            dc.AttachToSurface(&scratch, CPoint(0, 0), scratch.Bounds());
+            dc.SelectObject(&FontPGothic16);
+            const int lineHeight = kMessageArea.Height() / static_cast<int>(lines.size());
+            for (const CString& line : lines)
+                EXPECT_TRUE(TextFitsBox(dc, line, CRect(0, 0, kMessageArea.Width(), lineHeight)));
+            ClickNow(open, kTakeAllButton.CenterPoint());
+            EXPECT_TRUE(open.GetOkLackText().IsEmpty()) << "a change takes the words away";
+            ClickNow(open, kCancelButton.CenterPoint());
+        };
+        EXPECT_EQ(Run({tryOk, told}), IDCANCEL);
+    }
 }
 
 } // namespace

@@ -271,11 +271,52 @@ TEST_F(LandingOrganizeRulesTest, OkNeedsUnitsAndAmmunitionUnlessABattleGoesOn) {
     }
 }
 
+// What a grey OK lacks is read from the two slots the ships land from: units of an attack kind and
+// ammunition for a new landing, either to join a battle whose force may already hold the other.
+TEST_F(LandingOrganizeRulesTest, AGreyOkTellsWhetherTroopsOrAmmunitionAreAboard) {
+    using Lack = CLandingOrganizeRules::OkLack;
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Aboard>> ships;
+        bool battle;
+        Lack lack;
+    };
+    const Case cases[] = {
+        {"an empty ship", {{}}, false, Lack::UnitsAndAmmoAboard},
+        {"defence troops and fuel", {{Units(guard, 20), Material(kMaterialFuel, 50)}}, false, Lack::UnitsAndAmmoAboard},
+        {"troops without ammunition", {{Units(attack, 20)}}, false, Lack::AmmoAboard},
+        {"ammunition without troops", {{Material(kMaterialAmmunition, 50)}}, false, Lack::UnitsAboard},
+        {"troops behind fuel, ammunition on another ship",
+         {{Material(kMaterialFuel, 50), Units(attack, 20)}, {Material(kMaterialAmmunition, 50)}},
+         false,
+         Lack::Counts},
+        {"troops in the third slot are never offered",
+         {{Material(kMaterialFuel, 50), Material(kMaterialAmmunition, 50), Units(attack, 20)}},
+         false,
+         Lack::UnitsAboard},
+        {"ammunition alone joins a battle", {{Material(kMaterialAmmunition, 50)}}, true, Lack::Counts},
+        {"nothing aboard to join a battle", {{}}, true, Lack::UnitsAndAmmoAboard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.m_Ships.DeleteOwnedElements();
+        target->ClearBattleAttacker();
+        if (c.battle) target->EnsureBattleAttacker();
+        for (const std::vector<Aboard>& cargo : c.ships)
+            Ship(cargo);
+        CLandingOrganizeRules rules(*target, Collected());
+        EXPECT_EQ(rules.GetOkLack(), c.lack);
+        rules.TakeAll();
+        EXPECT_EQ(rules.GetOkLack(), c.lack == Lack::Counts ? Lack::None : c.lack) << "after take-all";
+    }
+}
+
 TEST_F(LandingOrganizeRulesTest, JoiningABattleWithTroopsThereAllowsOkAfterTheFirstChangeAlone) {
     BattleGoesOn({{attack, 30, 0}}, 0);
     Ship({Units(attack, 5)});
     CLandingOrganizeRules rules(*target, Collected());
     EXPECT_FALSE(rules.IsOkEnabled());
+    EXPECT_EQ(rules.GetOkLack(), CLandingOrganizeRules::OkLack::Counts) << "the battle's troops are there";
     rules.Apply(0, 0);
     EXPECT_TRUE(rules.IsOkEnabled());
 }

@@ -37,6 +37,7 @@
 #include "tests/support/OpeningScenario.h"
 #include "tests/support/RouteClickWnd.h"
 #include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/TextFit.h"
 
 using namespace MainMapLayout;
 
@@ -489,6 +490,45 @@ TEST_F(MainMapViewTest, TheMouseMovesThePlottedLegsCursorOnlyWhenItChanges) {
     // The leg to the cursor is drawn in white, ending on the cursor.
     EXPECT_EQ(Screen(target.x, target.y + 5), 0xFFFFFFu);
     view->SetPlottingForce(nullptr);
+}
+
+// While a route is plotted the status line asks for the destination and names the menu, in yellow
+// and whole; a scale's own line takes its place while the scale runs and gives it back after.
+TEST_F(MainMapViewTest, APlottedRouteAsksForItsDestinationOnTheStatusLine) {
+    CBase* base = doc->m_BaseArray.GetAtOrNull(0);
+    ASSERT_NE(base, nullptr);
+    CForceOrganize organiser;
+    organiser.m_pOrigin = base;
+    organiser.BeginPlot();
+    const CString prompt("移動先をクリックしてください／右クリックでメニュー（１つ前に戻る・ﾌﾟﾛｯﾄ中止・マップ拡大）");
+    EXPECT_TRUE(view->GetStatusText().IsEmpty());
+    view->SetPlottingForce(&organiser);
+    EXPECT_EQ(view->GetStatusText(), prompt);
+    app.H().PumpUntilIdle();
+    int yellow = 0;
+    for (int x = kStatusText.left; x < kStatusText.right; ++x)
+        for (int y = kStatusText.top; y < kStatusText.bottom; ++y)
+            yellow += Screen(x, y) == 0xFFFF00u;
+    EXPECT_GT(yellow, 100) << "the prompt is drawn";
+    {
+        CClientDC dc(view);
+        CFont* old = dc.SelectObject(&FontGothic14);
+        EXPECT_TRUE(TextFitsBox(dc, prompt, kStatusText));
+        dc.SelectObject(old);
+    }
+    view->ToggleCircleScale();
+    EXPECT_EQ(view->GetStatusText(), CString("右クリックで円スケールモード中止／メニューからでも可"));
+    view->ToggleCircleScale();
+    EXPECT_EQ(view->GetStatusText(), prompt) << "back when the scale ends";
+    view->SetPlottingForce(nullptr);
+    EXPECT_TRUE(view->GetStatusText().IsEmpty());
+    // Without a plot, a scale's line stays its own.
+    view->ToggleLineScale();
+    view->SetPlottingForce(nullptr);
+    EXPECT_EQ(view->GetStatusText(),
+              CString("始点を選択してください／右クリックで線スケールモード中止／メニューからでも可"));
+    view->ToggleLineScale();
+    EXPECT_TRUE(view->GetStatusText().IsEmpty());
 }
 
 TEST_F(MainMapViewTest, ScreenshotShowsEveryLayerOfTheBoard) {

@@ -323,6 +323,13 @@ TEST_F(DataFileViewTest, AGameIsSavedLoadedBackAndDeletedThroughTheScreen) {
     EXPECT_EQ(doc->m_SinarioHeader.m_strSaveName, "比島攻略");
     EXPECT_EQ(frame->GetActiveView(), map) << "back on the map after the save";
     EXPECT_EQ(frame->m_pDataFileView, nullptr);
+    // Nothing else confirms the save: the next save screen lists it at once.
+    view = Open(ID_DATA_SAVE);
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(RowPixels(*view, 3, kWhite), 0) << "the new slot's line shows the save";
+    frame->ReturnFromDataScreen(0);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(frame->GetActiveView(), map);
 
     // The game goes on; loading slot 3 brings back the saved turn.
     doc->m_SinarioHeader.m_nTurn = 40;

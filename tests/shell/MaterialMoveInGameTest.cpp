@@ -17,7 +17,6 @@
 #include "model/Base.h"
 #include "model/Materials.h"
 #include "model/MoveStock.h"
-#include "shell/MapSelectionCommands.h"
 #include "tests/support/GameInProgress.h"
 #include "tests/support/ModalStep.h"
 #include "tests/support/PlayerInput.h"
@@ -78,9 +77,14 @@ protected:
             Click(dlg, button.CenterPoint());
         });
     }
-    // The panel's material move on the base, with the dialog steps queued before.
+    // The player clicks the base on the main map and presses the panel's material move, with the
+    // dialog steps queued before.
     void PressMaterialMove(CBase& base) {
-        MapSelectionCommands::MapClickSelect(*app.Frame(), base.GetPosition());
+        CView* map = app.Frame()->m_pMainMapView;
+        ASSERT_NE(map, nullptr);
+        ASSERT_EQ(app.Frame()->GetActiveView(), map);
+        Click(*map, base.GetPosition());
+        app.H().PumpUntilIdle();
         auto* panel = dynamic_cast<CPointPanelWnd*>(app.Frame()->m_pPointPanel);
         ASSERT_NE(panel, nullptr);
         ASSERT_EQ(panel->GetKind(), kPanelKindMaterials);
