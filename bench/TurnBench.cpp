@@ -1,11 +1,12 @@
 // Whole turns of the opening scenario in the headless program, played by a player who ends every
 // phase (every step the game has, with the stand-ins' notices answered), against saving the same
 // game to a file in the same run: the turn's time as a ratio to the save's, so the figure says how
-// a turn weighs against something every player does. Each iteration plays the next turn of one game
-// and saves it after, timed apart; when the scenario has ended, a new game is started first,
-// outside the timing. The argument is whether the world is checked after each turn. Wall and CPU
-// time are both reported: on a busy machine the wall time counts the time the process waited for
-// a core.
+// a turn weighs against something every player does, on whatever machine (BenchClock.h,
+// ReportAgainstSave). Each iteration plays the next turn of one game and saves it after, the save
+// timed apart and outside the benchmark's own timing, so its Time and CPU columns are the turns';
+// when the scenario has ended, a new game is started first, outside the timing too. The argument is whether the world
+// is checked after each turn. Wall and CPU time are both reported: on a busy machine the wall time counts the time the
+// process waited for a core.
 //
 // BM_TurnAgainstSave is a turn of the game: the Allied computer player installed as the program
 // installs it, the Allies acting, with the player's own share of the turn beside it.
@@ -94,19 +95,17 @@ void PlayTurnsAgainstSave(benchmark::State& state, bench::Allies allies) {
         }
         allied.Add(alliedBefore, AlliedReading(game));
         game.ended = !outcome.endReason.empty();
+        state.PauseTiming();
         const std::string path = game.app->folder / "kvr0.save";
+        const bench::Stamp saving(kTurnCpuClock);
         game.Doc().SaveGameFile(path.c_str());
         const bench::Stamp saved(kTurnCpuClock);
+        state.ResumeTiming();
         state.SetIterationTime(played.wall - start.wall);
         turns.Add(start, played);
-        saves.Add(played, saved);
+        saves.Add(saving, saved);
     }
-    using benchmark::Counter;
-    state.counters["turn_cpu_ms"] = Counter(turns.cpu * 1000, Counter::kAvgIterations);
-    state.counters["save_ms"] = Counter(saves.wall * 1000, Counter::kAvgIterations);
-    state.counters["save_cpu_ms"] = Counter(saves.cpu * 1000, Counter::kAvgIterations);
-    state.counters["turn_per_save"] = saves.wall > 0 ? turns.wall / saves.wall : 0;
-    state.counters["turn_per_save_cpu"] = saves.cpu > 0 ? turns.cpu / saves.cpu : 0;
+    bench::ReportAgainstSave(state, turns, saves);
     if (allies == bench::Allies::Act) allied.Report(state);
 }
 
