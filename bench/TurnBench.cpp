@@ -19,6 +19,7 @@
 
 #include "app/PlayDriver.h"
 #include "bench/BenchClock.h"
+#include "bench/FileCallCount.h"
 #include "bench/HeadlessGame.h"
 #include "document/TamrelDoc.h"
 
@@ -83,9 +84,12 @@ void PlayTurnsAgainstSave(benchmark::State& state, bench::Allies allies) {
     bench::Spent turns;
     bench::Spent saves;
     AlliedShare allied;
+    double pictureOpens = 0;
+    double nameLookups = 0;
     for (auto _ : state) {
         if (!bench::StartAgainWhenEnded(state, game)) break;
         const AlliedReading alliedBefore(game);
+        const bench::FileCalls filesBefore = bench::CountedFileCalls();
         const bench::Stamp start(kTurnCpuClock);
         const CPlayDriver::Outcome outcome = game.driver->PlayTurns(1);
         const bench::Stamp played(kTurnCpuClock);
@@ -93,7 +97,10 @@ void PlayTurnsAgainstSave(benchmark::State& state, bench::Allies allies) {
             state.SkipWithError(("no turn was played: " + outcome.stopReason).c_str());
             break;
         }
+        const bench::FileCalls filesAfter = bench::CountedFileCalls();
         allied.Add(alliedBefore, AlliedReading(game));
+        pictureOpens += static_cast<double>(filesAfter.pictureOpens - filesBefore.pictureOpens);
+        nameLookups += static_cast<double>(filesAfter.nameLookups - filesBefore.nameLookups);
         game.ended = !outcome.endReason.empty();
         state.PauseTiming();
         const std::string path = game.app->folder / "kvr0.save";
@@ -106,6 +113,10 @@ void PlayTurnsAgainstSave(benchmark::State& state, bench::Allies allies) {
         saves.Add(saving, saved);
     }
     bench::ReportAgainstSave(state, turns, saves);
+    // A turn's picture file opens and name lookups (FileCallCount.h).
+    using benchmark::Counter;
+    state.counters["picture_opens"] = Counter(pictureOpens, Counter::kAvgIterations);
+    state.counters["name_lookups"] = Counter(nameLookups, Counter::kAvgIterations);
     if (allies == bench::Allies::Act) allied.Report(state);
 }
 
