@@ -2,7 +2,8 @@
 // held against. On a busy machine the wall clock also counts the time the thread waited for a
 // core; its CPU time does not, so each figure is given both ways, and so is its ratio to the
 // yardstick (`per_memcpy` by the wall clock, `per_memcpy_cpu` by the thread's CPU time). A
-// benchmark whose work runs on more than one thread reads the process's CPU time instead.
+// benchmark whose work runs on more than one thread reads the process's CPU time instead. A turn
+// of the game is held against a save of the same game instead, timed in the same run.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -104,6 +105,21 @@ template <typename Body> void TimeAgainstMemcpy(benchmark::State& state, std::si
         body();
     watch.Stop();
     ReportAgainst(state, watch.Total(), Mean(before, MemcpyYardstick(bytes)));
+}
+
+// Counters of a turn against a save of the same game, both summed over the iterations (each
+// iteration's turn and the save after it): `turn_cpu_ms` and `save_cpu_ms` (a turn's and a save's
+// CPU time), `save_ms` (a save's wall time, its flush to disk included) and the ratios of turn to
+// save, `per_save_cpu` by CPU time and `per_save` by the wall clock. A save's CPU time moves with
+// the machine and its load as a turn's does, so the CPU ratio is the figure to compare between
+// machines.
+inline void ReportAgainstSave(benchmark::State& state, const Spent& turns, const Spent& saves) {
+    using benchmark::Counter;
+    state.counters["turn_cpu_ms"] = Counter(turns.cpu * 1000, Counter::kAvgIterations);
+    state.counters["save_cpu_ms"] = Counter(saves.cpu * 1000, Counter::kAvgIterations);
+    state.counters["save_ms"] = Counter(saves.wall * 1000, Counter::kAvgIterations);
+    state.counters["per_save_cpu"] = saves.cpu > 0 ? turns.cpu / saves.cpu : 0;
+    state.counters["per_save"] = saves.wall > 0 ? turns.wall / saves.wall : 0;
 }
 
 } // namespace bench
