@@ -13,6 +13,7 @@
 #include "model/BasePoint.h"
 #include "model/DibOps.h"
 #include "platform/DC.h"
+#include "shell/AirSymbolLayout.h"
 #include "shell/FrameSound.h"
 #include "shell/FrameSteps.h"
 #include "shell/RegisteredMessages.h"
@@ -125,13 +126,19 @@ void CDogFightView::ComposeScene() {
             symbolName.Format(kUnitPicture, type->m_nPicture);
             CPicture24 symbol;
             if (symbol.Load(symbolName)) {
-                // The strike group flies to the right.
-                if (side == 0) MirrorDib(symbol.Header(), symbol.Bits());
                 const CRect area = PictureArea(side, unit);
-                const CRect from(0, 0, std::min(symbol.Width(), area.Width()),
-                                 std::min(symbol.Height(), area.Height()));
-                CopyDibRectKeyedTo(symbol.Header(), m_scene.Header(), symbol.Bits(), m_scene.Bits(), from,
-                                   area.TopLeft(), kUnitPictureKey);
+                const int right = std::min(symbol.Width(), area.Width());
+                const int bottom = std::min(symbol.Height(), area.Height());
+                // The strike group flies to the right: its aircraft is turned, the label band
+                // under it is not, so the label still reads.
+                const int band = side == 0 ? std::clamp(AirSymbolLayout::kLabelTop, 0, bottom) : bottom;
+                if (band < bottom)
+                    CopyDibRectKeyedTo(symbol.Header(), m_scene.Header(), symbol.Bits(), m_scene.Bits(),
+                                       CRect(0, band, right, bottom), CPoint(area.left, area.top + band),
+                                       kUnitPictureKey);
+                if (side == 0) MirrorDib(symbol.Header(), symbol.Bits());
+                CopyDibRectKeyedTo(symbol.Header(), m_scene.Header(), symbol.Bits(), m_scene.Bits(),
+                                   CRect(0, 0, right, band), area.TopLeft(), kUnitPictureKey);
             }
             if (havePlates) {
                 CopyDibRect(plates.Header(), m_scene.Header(), plates.Bits(), m_scene.Bits(), kPlateNameCell,

@@ -13,6 +13,7 @@
 #include "model/AirTables.h"
 #include "platform/Sjis.h"
 #include "platform/String.h"
+#include "shell/AirSymbolLayout.h"
 
 namespace assetgen {
 
@@ -166,9 +167,10 @@ void DrawSideView(CSurface& s, int kind, std::uint32_t body, bool japanese) {
     }
 }
 
+// In the band under the aircraft, which screens that turn the aircraft leave as it is.
 void DrawSymbolLabel(CSurface& s, const char* text) {
     TextStyle style = CaptionStyle(12, kWhite);
-    DrawOutlinedCaption(s, CRect(2, kSymbolSize.cy - 15, kSymbolSize.cx - 2, kSymbolSize.cy - 1), text, style,
+    DrawOutlinedCaption(s, CRect(2, AirSymbolLayout::kLabelTop, kSymbolSize.cx - 2, kSymbolSize.cy - 1), text, style,
                         kNearBlack, 1, kLeftLine);
 }
 

@@ -38,6 +38,8 @@ void ExpectSymbol(const std::string& name) {
     EXPECT_GT(picture.CountIn(CRect(0, 0, size.cx, size.cy), AirDevIsKey), size.cx * size.cy / 2);
     EXPECT_GT(picture.CountIn(CRect(0, 0, size.cx, size.cy - 16), AirDevIsArt), 300) << "an aircraft";
     EXPECT_GT(picture.CountIn(CRect(0, size.cy - 16, size.cx, size.cy), AirDevIsWhite), 20) << "its label";
+    // The label keeps to its band, which the air combat screen leaves unturned.
+    EXPECT_EQ(picture.CountIn(CRect(0, 0, size.cx, AirSymbolLayout::kLabelTop), AirDevIsWhite), 0);
 }
 
 TEST(AirDevelopmentPicturesTest, EveryTypeHasItsOwnSideView) {
