@@ -35,6 +35,8 @@ constexpr int kGunfireTag = 100;
 constexpr int kHitSoundEffect = 7;
 constexpr int kNoPlace = -1000000;
 constexpr int kTextInset = 3;
+// The least size a name too long for its plate is set in.
+constexpr int kLeastNameFont = 8;
 constexpr COLORREF kTitleColor = RGB(255, 255, 0);
 constexpr COLORREF kTitleBack = RGB(0, 0, 255);
 constexpr COLORREF kPlateTextColor = RGB(255, 255, 255);
@@ -42,7 +44,7 @@ const CBattlePanel::Look kDogFightPanelLook{&FontGothic16, DT_TOP, false, kConti
 
 } // namespace
 
-CDogFightView::CDogFightView() : CBattleScreenView(kDogFightPanelLook) {
+CDogFightView::CDogFightView() : CBattleScreenView(kDogFightPanelLook), m_nameFont(FontGothic15Bold, kLeastNameFont) {
     for (auto& lane : m_casualtyState)
         lane.fill(kNoCasualty);
     for (auto& lane : m_explosionState)
@@ -180,9 +182,11 @@ void CDogFightView::DrawLayers(CDC& dc) {
     dc.SetTextColor(kPlateTextColor);
     for (int side = 0; side < kSides; ++side) {
         for (int unit = 0; unit < kUnitPanels; ++unit) {
-            CRect name = NamePlate(side, unit);
-            name.left += kTextInset;
+            // A name too long for its plate is set a size smaller, as far as it must be.
+            CRect name = GetNameRoom(side, unit);
+            dc.SelectObject(&GetNameFont(dc, side, unit));
             dc.DrawText(m_unitName[side][unit], &name, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+            dc.SelectObject(&FontGothic15Bold);
             CRect count = CountPlate(side, unit);
             count.left += kTextInset;
             dc.DrawText(m_unitCount[side][unit], &count, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
@@ -197,6 +201,16 @@ void CDogFightView::DrawLayers(CDC& dc) {
         for (int k = 0; k < kLaneExplosions; ++k)
             if (m_explosionState[lane][k] != kNoCasualty)
                 DrawSprite(dc, m_explosionSheet, kExplosionCell, m_explosionState[lane][k], m_explosionAt[lane][k]);
+}
+
+CRect CDogFightView::GetNameRoom(int side, int unit) {
+    CRect room = NamePlate(side, unit);
+    room.left += kTextInset;
+    return room;
+}
+
+CFont& CDogFightView::GetNameFont(CDC& dc, int side, int unit) {
+    return m_nameFont.For(dc, m_unitName[side][unit], GetNameRoom(side, unit).Width());
 }
 
 // --- the turn cycle

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "model/AirTables.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "platform/DC.h"
+#include "platform/Surface.h"
 #include "platform/WindowDefs.h"
 #include "shell/AirMissionFlow.h"
 #include "shell/AirSymbolLayout.h"
@@ -30,6 +33,7 @@
 #include "tests/support/FrameSteps.h"
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -272,6 +276,53 @@ TEST_F(DogFightViewTest, OnlyTheAircraftTurnsTheLabelUnderItStillReads) {
         EXPECT_EQ(pixel(side.blank, 10), kDogFightScene);
         EXPECT_EQ(pixel(5, kLabelTop + 5), kDogFightLabel);
         EXPECT_EQ(pixel(right, kLabelTop + 5), kDogFightScene);
+    }
+}
+
+// Every unit's name shows whole on its plate, the longest names of the aircraft table too: the
+// name in the font it is drawn in fits the plate's room; on the screen no text pixel lies on the
+// plate's last two columns, where a cut name leaves its strokes, and it takes at least three and a
+// half pixels a half-width character.
+TEST_F(DogFightViewTest, EveryNameShowsWholeOnItsPlate) {
+    WriteDogFightPictures(app.folder);
+    const struct {
+        const char* name;
+        int halfWidths;
+    } names[] = {{"F4F", 3}, {"零式艦上戦闘機二一型", 20}, {"グラマン ヘルキャット (英海軍)", 30}};
+    CAir strike[std::size(names)];
+    CAir interceptors[std::size(names)];
+    for (size_t i = 0; i < std::size(names); ++i) {
+        MakeFighter(strike[i], names[i].name, kAirNationUsa, 1, 0);
+        MakeFighter(interceptors[i], names[i].name, kAirNationNavy, 1, 0);
+        Fly(Strike(), strike[i], 5);
+        Fly(Interceptors(), interceptors[i], 5);
+    }
+    CDogFightView* view = Open();
+    ASSERT_NE(view, nullptr);
+    app.H().PumpUntilIdle();
+    CSurface scratch(1, 1);
+    CDC dc;
+    dc.AttachToSurface(&scratch, CPoint(0, 0), scratch.Bounds());
+    for (int side = 0; side < 2; ++side) {
+        for (int unit = 0; unit < static_cast<int>(std::size(names)); ++unit) {
+            SCOPED_TRACE(testing::Message() << "side " << side << " unit " << unit);
+            ASSERT_EQ(view->GetUnitName(side, unit), std::string(names[unit].name));
+            const CRect plate = DogFightLayout::NamePlate(side, unit);
+            int leftmost = plate.right;
+            int rightmost = plate.left - 1;
+            for (int y = plate.top; y < plate.bottom; ++y)
+                for (int x = plate.left; x < plate.right; ++x)
+                    if (app.H().ClientPixel(view, CPoint(x, y)) != kDogFightPlate) {
+                        leftmost = std::min(leftmost, x);
+                        rightmost = std::max(rightmost, x);
+                    }
+            EXPECT_LT(rightmost, plate.right - 2);
+            EXPECT_GE(2 * (rightmost - leftmost + 1), 7 * names[unit].halfWidths);
+            const CRect room = view->GetNameRoom(side, unit);
+            EXPECT_TRUE(BoxInside(room, plate));
+            dc.SelectObject(&view->GetNameFont(dc, side, unit));
+            EXPECT_TRUE(TextFitsBox(dc, names[unit].name, room));
+        }
     }
 }
 
