@@ -13,6 +13,7 @@
 #include "model/BasePoint.h"
 #include "model/DibOps.h"
 #include "platform/DC.h"
+#include "shell/AirSymbolLayout.h"
 #include "shell/FrameSound.h"
 #include "shell/FrameSteps.h"
 #include "shell/RegisteredMessages.h"
@@ -34,6 +35,8 @@ constexpr int kGunfireTag = 100;
 constexpr int kHitSoundEffect = 7;
 constexpr int kNoPlace = -1000000;
 constexpr int kTextInset = 3;
+// The least size a name too long for its plate is set in.
+constexpr int kLeastNameFont = 8;
 constexpr COLORREF kTitleColor = RGB(255, 255, 0);
 constexpr COLORREF kTitleBack = RGB(0, 0, 255);
 constexpr COLORREF kPlateTextColor = RGB(255, 255, 255);
@@ -41,7 +44,7 @@ const CBattlePanel::Look kDogFightPanelLook{&FontGothic16, DT_TOP, false, kConti
 
 } // namespace
 
-CDogFightView::CDogFightView() : CBattleScreenView(kDogFightPanelLook) {
+CDogFightView::CDogFightView() : CBattleScreenView(kDogFightPanelLook), m_nameFont(FontGothic15Bold, kLeastNameFont) {
     for (auto& lane : m_casualtyState)
         lane.fill(kNoCasualty);
     for (auto& lane : m_explosionState)
@@ -125,13 +128,19 @@ void CDogFightView::ComposeScene() {
             symbolName.Format(kUnitPicture, type->m_nPicture);
             CPicture24 symbol;
             if (symbol.Load(symbolName)) {
-                // The strike group flies to the right.
-                if (side == 0) MirrorDib(symbol.Header(), symbol.Bits());
                 const CRect area = PictureArea(side, unit);
-                const CRect from(0, 0, std::min(symbol.Width(), area.Width()),
-                                 std::min(symbol.Height(), area.Height()));
-                CopyDibRectKeyedTo(symbol.Header(), m_scene.Header(), symbol.Bits(), m_scene.Bits(), from,
-                                   area.TopLeft(), kUnitPictureKey);
+                const int right = std::min(symbol.Width(), area.Width());
+                const int bottom = std::min(symbol.Height(), area.Height());
+                // The strike group flies to the right: its aircraft is turned, the label band
+                // under it is not, so the label still reads.
+                const int band = side == 0 ? std::clamp(AirSymbolLayout::kLabelTop, 0, bottom) : bottom;
+                if (band < bottom)
+                    CopyDibRectKeyedTo(symbol.Header(), m_scene.Header(), symbol.Bits(), m_scene.Bits(),
+                                       CRect(0, band, right, bottom), CPoint(area.left, area.top + band),
+                                       kUnitPictureKey);
+                if (side == 0) MirrorDib(symbol.Header(), symbol.Bits());
+                CopyDibRectKeyedTo(symbol.Header(), m_scene.Header(), symbol.Bits(), m_scene.Bits(),
+                                   CRect(0, 0, right, band), area.TopLeft(), kUnitPictureKey);
             }
             if (havePlates) {
                 CopyDibRect(plates.Header(), m_scene.Header(), plates.Bits(), m_scene.Bits(), kPlateNameCell,
@@ -173,9 +182,11 @@ void CDogFightView::DrawLayers(CDC& dc) {
     dc.SetTextColor(kPlateTextColor);
     for (int side = 0; side < kSides; ++side) {
         for (int unit = 0; unit < kUnitPanels; ++unit) {
-            CRect name = NamePlate(side, unit);
-            name.left += kTextInset;
+            // A name too long for its plate is set a size smaller, as far as it must be.
+            CRect name = GetNameRoom(side, unit);
+            dc.SelectObject(&GetNameFont(dc, side, unit));
             dc.DrawText(m_unitName[side][unit], &name, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+            dc.SelectObject(&FontGothic15Bold);
             CRect count = CountPlate(side, unit);
             count.left += kTextInset;
             dc.DrawText(m_unitCount[side][unit], &count, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
@@ -190,6 +201,16 @@ void CDogFightView::DrawLayers(CDC& dc) {
         for (int k = 0; k < kLaneExplosions; ++k)
             if (m_explosionState[lane][k] != kNoCasualty)
                 DrawSprite(dc, m_explosionSheet, kExplosionCell, m_explosionState[lane][k], m_explosionAt[lane][k]);
+}
+
+CRect CDogFightView::GetNameRoom(int side, int unit) {
+    CRect room = NamePlate(side, unit);
+    room.left += kTextInset;
+    return room;
+}
+
+CFont& CDogFightView::GetNameFont(CDC& dc, int side, int unit) {
+    return m_nameFont.For(dc, m_unitName[side][unit], GetNameRoom(side, unit).Width());
 }
 
 // --- the turn cycle

@@ -11,6 +11,7 @@
 #include "model/RandomSource.h"
 #include "model/StringArrayPlus.h"
 #include "shell/BattleScreenView.h"
+#include "shell/FittedFont.h"
 #include "shell/ScreenInputs.h"
 
 class CDogFightView : public CBattleScreenView, public IAirBattleScreen {
@@ -40,6 +41,9 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
     const CString& GetUnitName(int side, int unit) const { return m_unitName[side][unit]; }
     const CString& GetUnitCount(int side, int unit) const { return m_unitCount[side][unit]; }
+    // Where a unit's name is written on its plate, and the font it is written in there.
+    static CRect GetNameRoom(int side, int unit);
+    CFont& GetNameFont(CDC& dc, int side, int unit);
     bool IsCaptionOpen() const { return m_nPanel == Panel::Caption; }
     bool IsResultOpen() const { return m_nPanel == Panel::Result; }
     bool IsGunfireRunning() const { return m_bEffect != 0; }
@@ -94,6 +98,7 @@ private:
     CString m_unitCount[kSides][kUnitPanels];
     CStringArrayPlus m_captionLog;
     CStringArrayPlus m_resultLog;
+    CFittedFont m_nameFont;
     int m_nEffectFrames = 0;
     int m_nEffectFrame = 0;
     int m_bEffect = 0;

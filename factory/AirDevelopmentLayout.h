@@ -4,6 +4,7 @@
 // faces of the buttons in their lit state, the data button, the empty data button and the
 // priority marker.
 #include "platform/Geometry.h"
+#include "shell/AirSymbolLayout.h"
 
 namespace AirDevelopmentLayout {
 
@@ -20,7 +21,7 @@ inline constexpr CSize kClientSize{800, 519};
 inline constexpr CSize kPictureSize{800, 544};
 inline constexpr CSize kGraphicSize{203, 50};
 // What the symbol pictures are drawn at: inside the graphic area.
-inline constexpr CSize kSymbolSize{180, 48};
+inline constexpr CSize kSymbolSize = AirSymbolLayout::kSymbolSize;
 
 inline constexpr int kRowStep = 62;
 inline constexpr int kNavyRows = 7;

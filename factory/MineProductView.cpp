@@ -50,7 +50,7 @@ void CMineProductView::DrawRow(CDC& dc, const CRect& rect, int row, bool selecte
     const std::vector<CString> texts = GetRowTexts(row);
     int left = kMiningColumnStart;
     for (size_t i = 0; i < texts.size(); ++i) {
-        Cell(dc, texts[i], rect, left, kMiningColumns[i], kMiningAligns[i]);
+        FittedCell(dc, texts[i], rect, left, kMiningColumns[i], kMiningAligns[i]);
         left += kMiningColumns[i] + kMiningColumnGap;
     }
 }

@@ -24,9 +24,10 @@ inline constexpr CRect kProcessingList(8, 75, 792, 250);
 inline constexpr int kMiningColumnStart = 5;
 inline constexpr int kMiningColumnGap = 3;
 inline constexpr int kMiningColumns[] = {61, 102, 71, 51, 35, 69};
-// The processing list's: 2 pixels apart, with a gap of 16 before the input text.
+// The processing list's: 2 pixels apart, with a gap of 16 before the input text. The output
+// column leaves the list's scroll bar its 16 pixels; its widest text takes 96 of the 106.
 inline constexpr int kProcessingColumnStart = 5;
 inline constexpr int kProcessingColumnGap = 2;
-inline constexpr int kProcessingColumns[] = {61, 101, 85, 50, 34, 52, 16, 130, 122, 69, 38};
+inline constexpr int kProcessingColumns[] = {61, 101, 85, 50, 34, 52, 16, 130, 106, 69, 38};
 
 } // namespace ProductionLayout

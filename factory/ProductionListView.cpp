@@ -27,10 +27,12 @@ namespace {
 // The base help pop-up of the map's menu.
 constexpr int kBaseHelpSubMenu = 8;
 constexpr int kChartPenWidth = 3;
+// The least size a cell's text is set in to fit its cell.
+constexpr int kLeastCellFont = 10;
 
 } // namespace
 
-CProductionListView::CProductionListView() = default;
+CProductionListView::CProductionListView() : m_cellFont(FontGothic16, kLeastCellFont) {}
 
 CProductionListView::~CProductionListView() {
     // The list does not own the bases.
@@ -186,4 +188,10 @@ HBRUSH CProductionListView::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
 void CProductionListView::Cell(CDC& dc, const CString& text, const CRect& row, int left, int width, UINT align) {
     CRect cell(row.left + left, row.top, row.left + left + width, row.bottom);
     dc.DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE);
+}
+
+void CProductionListView::FittedCell(CDC& dc, const CString& text, const CRect& row, int left, int width, UINT align) {
+    CFont* old = dc.SelectObject(&m_cellFont.For(dc, text, width));
+    Cell(dc, text, row, left, width, align);
+    dc.SelectObject(old);
 }

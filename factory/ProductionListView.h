@@ -11,6 +11,7 @@
 #include "industry/MaterialChart.h"
 #include "model/BaseArray.h"
 #include "platform/String.h"
+#include "shell/FittedFont.h"
 #include "shell/HoverListBox.h"
 #include "shell/StepScreenView.h"
 
@@ -63,6 +64,8 @@ protected:
     CBase* BaseOfRow(int row) const { return row >= 0 && row < m_bases.GetSize() ? m_bases.GetAtOrNull(row) : nullptr; }
     // Text in a cell of a row, one line, vertically centred.
     static void Cell(CDC& dc, const CString& text, const CRect& row, int left, int width, UINT align);
+    // The same in the list font, set a size smaller where the text would not fit the cell whole.
+    void FittedCell(CDC& dc, const CString& text, const CRect& row, int left, int width, UINT align);
 
 private:
     CBaseArray m_bases;
@@ -74,4 +77,5 @@ private:
     CString m_strDate;
     CBase* m_pMenuBase = nullptr;
     int m_nEndButton = -1;
+    CFittedFont m_cellFont;
 };

@@ -13,6 +13,7 @@
 #include "model/AirTables.h"
 #include "platform/Sjis.h"
 #include "platform/String.h"
+#include "shell/AirSymbolLayout.h"
 
 namespace assetgen {
 
@@ -27,7 +28,6 @@ constexpr std::uint32_t kAllied = Rgb(96, 108, 124);
 constexpr std::uint32_t kRoundel = Rgb(200, 24, 24);
 constexpr std::uint32_t kStar = Rgb(236, 236, 240);
 constexpr std::uint32_t kGlass = Rgb(150, 190, 210);
-constexpr std::uint32_t kUnknown = Rgb(120, 124, 130);
 constexpr UINT kLeftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kCentreLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr int kFirstArmyCategory = 7;
@@ -68,8 +68,8 @@ void DrawDevelopmentBackground(CSurface& surface, bool army) {
         const CRect band(8, kGraphicArea.top - 4 + kRowStep * row, 792, kGraphicArea.bottom + 4 + kRowStep * row);
         DrawFrame(surface, band, Mix(kPanel, kNearBlack, 0.3));
         // The line's name, without the service it belongs to.
-        const char* name = kAirDevelopmentCategoryNames[category] + (army ? std::size("日本陸軍") - 1
-                                                                          : std::size("日本海軍") - 1);
+        const char* name =
+            kAirDevelopmentCategoryNames[category] + (army ? std::size("日本陸軍") - 1 : std::size("日本海軍") - 1);
         DrawFittedCaption(surface, CRect(14, band.top + 4, 122, band.top + 22), name, 12, kLabel, kLeftLine);
         // What the empty area ("airdev3.bmp") puts back.
         DrawAircraftFrame(surface, AtRow(kGraphicArea, row));
@@ -167,9 +167,10 @@ void DrawSideView(CSurface& s, int kind, std::uint32_t body, bool japanese) {
     }
 }
 
+// In the band under the aircraft, which screens that turn the aircraft leave as it is.
 void DrawSymbolLabel(CSurface& s, const char* text) {
     TextStyle style = CaptionStyle(12, kWhite);
-    DrawOutlinedCaption(s, CRect(2, kSymbolSize.cy - 15, kSymbolSize.cx - 2, kSymbolSize.cy - 1), text, style,
+    DrawOutlinedCaption(s, CRect(2, AirSymbolLayout::kLabelTop, kSymbolSize.cx - 2, kSymbolSize.cy - 1), text, style,
                         kNearBlack, 1, kLeftLine);
 }
 
@@ -181,13 +182,13 @@ void DrawAirSymbol(CSurface& s, const AirSymbol& symbol) {
     DrawSymbolLabel(s, label);
 }
 
-// For no type: a grey outline and a question mark.
+// For no type: a row of dashes across the middle, as the empty line's texts are dashes. The
+// aircraft, ship-class and land-weapon lines all show it, so it draws nothing of any of them.
 void DrawNoSymbol(CSurface& s) {
     s.Fill(s.Bounds(), kKeyGreen);
-    DrawSideView(s, 0, kUnknown, true);
-    DrawOutlinedCaption(s, CRect(0, 0, kSymbolSize.cx, 34), "？", CaptionStyle(20, kWhite, true), kNearBlack, 1,
-                        kCentreLine);
-    DrawSymbolLabel(s, "機体なし");
+    const int middle = kSymbolSize.cy / 2;
+    DrawOutlinedCaption(s, CRect(0, middle - 8, kSymbolSize.cx, middle + 8), "-----------", CaptionStyle(14, kLabel),
+                        kNearBlack, 1, kCentreLine);
 }
 
 struct SymbolDrawer {

@@ -3,7 +3,7 @@
 // rows, buttons and the strip of lit faces below (their graphic areas are the aircraft frame,
 // "airdev3.bmp", drawn with the raid dialogs' pictures), and the side view of
 // every aircraft type ("airsym%d.bmp", green-keyed, with its number and short name) and the one
-// shown for no type.
+// shown for no type, a row of dashes.
 #include <span>
 #include <string>
 

@@ -6,26 +6,34 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
+#include "airops/DogFightLayout.h"
 #include "core/CheckFlags.h"
 #include "model/Air.h"
 #include "model/AirTables.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "platform/DC.h"
+#include "platform/Surface.h"
 #include "platform/WindowDefs.h"
 #include "shell/AirMissionFlow.h"
+#include "shell/AirSymbolLayout.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 #include "shell/TriggerCodes.h"
 #include "tests/support/BattleScreenTest.h"
+#include "tests/support/BmpFile.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -219,6 +227,103 @@ TEST_F(DogFightViewTest, WithoutItsScreenTheCombatIsFoughtUnseenAndTheRaidGoesOn
     EXPECT_EQ(Interceptors().m_Group.GetShotDown(0), 2);
     EXPECT_EQ(TakeFrameSteps(app.H().Wm().Queue(), app.Frame()->m_hWnd), std::vector<TurnStep>{TurnStep::AirCombatOver})
         << "the combat's end goes to the frame's air steps";
+}
+
+// Plain pictures for the screen: the scene, the plates and one side view, whose aircraft rows
+// carry a red block at their left end and whose label band a blue one.
+constexpr std::uint32_t kDogFightScene = 0x203040;
+constexpr std::uint32_t kDogFightPlate = 0x404040;
+constexpr std::uint32_t kDogFightNose = 0xFF0000;
+constexpr std::uint32_t kDogFightLabel = 0x0000FF;
+constexpr int kDogFightSymbol = 3; // "airsym3.bmp"
+
+void WriteDogFightPictures(const TempFolder& folder) {
+    using AirSymbolLayout::kLabelTop;
+    folder.WriteFile("BTLBG1a.bmp", MakeBmp24(800, 519, [](int, int) { return kDogFightScene; }));
+    folder.WriteFile("airbtl1.bmp", MakeBmp24(197, 119, [](int, int) { return kDogFightPlate; }));
+    folder.WriteFile("airsym3.bmp",
+                     MakeBmp24(AirSymbolLayout::kSymbolSize.cx, AirSymbolLayout::kSymbolSize.cy, [](int x, int y) {
+                         if (x >= 10) return 0x00FF00u;
+                         return y < kLabelTop ? kDogFightNose : kDogFightLabel;
+                     }));
+}
+
+// The strike group's aircraft on the left turn to fly right, the interceptors' stay as drawn; the
+// label band under each reads left to right on both sides.
+TEST_F(DogFightViewTest, OnlyTheAircraftTurnsTheLabelUnderItStillReads) {
+    using AirSymbolLayout::kLabelTop;
+    WriteDogFightPictures(app.folder);
+    MakeFighter(m_wildcat, "F4F", kAirNationUsa, 10, 40);
+    MakeFighter(m_zero, "零戦", kAirNationNavy, 1, 0);
+    m_wildcat.m_nPicture = kDogFightSymbol;
+    m_zero.m_nPicture = kDogFightSymbol;
+    Fly(Strike(), m_wildcat, 1);
+    Fly(Interceptors(), m_zero, 1);
+    CDogFightView* view = Open();
+    ASSERT_NE(view, nullptr);
+    app.H().PumpUntilIdle();
+    const int right = AirSymbolLayout::kSymbolSize.cx - 5;
+    const struct {
+        int side;
+        int nose;  // where the aircraft rows' block shows, from the picture area's left
+        int blank; // where they show the scene
+    } sides[] = {{0, right, 5}, {1, 5, right}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.side);
+        const CPoint area = DogFightLayout::PictureArea(side.side, 0).TopLeft();
+        const auto pixel = [&](int x, int y) { return app.H().ClientPixel(view, area + CPoint(x, y)); };
+        EXPECT_EQ(pixel(side.nose, 10), kDogFightNose);
+        EXPECT_EQ(pixel(side.blank, 10), kDogFightScene);
+        EXPECT_EQ(pixel(5, kLabelTop + 5), kDogFightLabel);
+        EXPECT_EQ(pixel(right, kLabelTop + 5), kDogFightScene);
+    }
+}
+
+// Every unit's name shows whole on its plate, the longest names of the aircraft table too: the
+// name in the font it is drawn in fits the plate's room; on the screen no text pixel lies on the
+// plate's last two columns, where a cut name leaves its strokes, and it takes at least three and a
+// half pixels a half-width character.
+TEST_F(DogFightViewTest, EveryNameShowsWholeOnItsPlate) {
+    WriteDogFightPictures(app.folder);
+    const struct {
+        const char* name;
+        int halfWidths;
+    } names[] = {{"F4F", 3}, {"零式艦上戦闘機二一型", 20}, {"グラマン ヘルキャット (英海軍)", 30}};
+    CAir strike[std::size(names)];
+    CAir interceptors[std::size(names)];
+    for (size_t i = 0; i < std::size(names); ++i) {
+        MakeFighter(strike[i], names[i].name, kAirNationUsa, 1, 0);
+        MakeFighter(interceptors[i], names[i].name, kAirNationNavy, 1, 0);
+        Fly(Strike(), strike[i], 5);
+        Fly(Interceptors(), interceptors[i], 5);
+    }
+    CDogFightView* view = Open();
+    ASSERT_NE(view, nullptr);
+    app.H().PumpUntilIdle();
+    CSurface scratch(1, 1);
+    CDC dc;
+    dc.AttachToSurface(&scratch, CPoint(0, 0), scratch.Bounds());
+    for (int side = 0; side < 2; ++side) {
+        for (int unit = 0; unit < static_cast<int>(std::size(names)); ++unit) {
+            SCOPED_TRACE(testing::Message() << "side " << side << " unit " << unit);
+            ASSERT_EQ(view->GetUnitName(side, unit), std::string(names[unit].name));
+            const CRect plate = DogFightLayout::NamePlate(side, unit);
+            int leftmost = plate.right;
+            int rightmost = plate.left - 1;
+            for (int y = plate.top; y < plate.bottom; ++y)
+                for (int x = plate.left; x < plate.right; ++x)
+                    if (app.H().ClientPixel(view, CPoint(x, y)) != kDogFightPlate) {
+                        leftmost = std::min(leftmost, x);
+                        rightmost = std::max(rightmost, x);
+                    }
+            EXPECT_LT(rightmost, plate.right - 2);
+            EXPECT_GE(2 * (rightmost - leftmost + 1), 7 * names[unit].halfWidths);
+            const CRect room = view->GetNameRoom(side, unit);
+            EXPECT_TRUE(BoxInside(room, plate));
+            dc.SelectObject(&view->GetNameFont(dc, side, unit));
+            EXPECT_TRUE(TextFitsBox(dc, names[unit].name, room));
+        }
+    }
 }
 
 TEST_F(DogFightViewTest, SceneLetterFollowsNightMissionsAndBadWeather) {

@@ -1,7 +1,7 @@
 // The aircraft development screen's pictures as the screen reads them: every aircraft type of the
 // table has a side view under its own picture number, inside the graphic area, on the green key
-// with its label; the picture for no type, the empty graphic area and the two backgrounds with
-// their strip.
+// with its label; the picture for no type, a row of dashes; the empty graphic area and the two
+// backgrounds with their strip.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -38,6 +38,8 @@ void ExpectSymbol(const std::string& name) {
     EXPECT_GT(picture.CountIn(CRect(0, 0, size.cx, size.cy), AirDevIsKey), size.cx * size.cy / 2);
     EXPECT_GT(picture.CountIn(CRect(0, 0, size.cx, size.cy - 16), AirDevIsArt), 300) << "an aircraft";
     EXPECT_GT(picture.CountIn(CRect(0, size.cy - 16, size.cx, size.cy), AirDevIsWhite), 20) << "its label";
+    // The label keeps to its band, which the air combat screen leaves unturned.
+    EXPECT_EQ(picture.CountIn(CRect(0, 0, size.cx, AirSymbolLayout::kLabelTop), AirDevIsWhite), 0);
 }
 
 TEST(AirDevelopmentPicturesTest, EveryTypeHasItsOwnSideView) {
@@ -52,7 +54,20 @@ TEST(AirDevelopmentPicturesTest, EveryTypeHasItsOwnSideView) {
         std::snprintf(name, sizeof name, kSymbolPattern, number);
         ExpectSymbol(name);
     }
-    ExpectSymbol(kNoSymbolPicture);
+}
+
+// The picture for no type, which the ship-class and land-weapon lines show too, has the graphic
+// area's size and draws only a thin row across its middle: no aircraft above, no label below.
+TEST(AirDevelopmentPicturesTest, ThePictureForNoTypeDrawsOnlyARowOfDashes) {
+    GamePicture picture(kNoSymbolPicture);
+    ASSERT_TRUE(picture.Loaded());
+    const CSize size = picture.Size();
+    EXPECT_EQ(size.cx, kSymbolSize.cx);
+    EXPECT_EQ(size.cy, kSymbolSize.cy);
+    const int middle = size.cy / 2;
+    EXPECT_EQ(picture.CountIn(CRect(0, 0, size.cx, middle - 6), AirDevIsKey), size.cx * (middle - 6));
+    EXPECT_EQ(picture.CountIn(CRect(0, middle + 6, size.cx, size.cy), AirDevIsKey), size.cx * (size.cy - middle - 6));
+    EXPECT_GT(picture.CountIn(CRect(0, middle - 6, size.cx, middle + 6), AirDevIsArt), 40);
 }
 
 // Two types of different kinds and sides look different, not one drawing relabelled.

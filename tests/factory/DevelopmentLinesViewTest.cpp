@@ -69,7 +69,8 @@ protected:
     void SetUp() override {
         for (const char* picture : {kClassPicture, kTankPicture})
             app.folder.WriteFile(picture, MakeBmp24(800, 544, FaceColour));
-        app.folder.WriteFile(kSymbolBackdrop, MakeBmp24(kSymbolSize.cx, kSymbolSize.cy, [](int, int) { return kBackdropColour; }));
+        app.folder.WriteFile(kSymbolBackdrop,
+                             MakeBmp24(kSymbolSize.cx, kSymbolSize.cy, [](int, int) { return kBackdropColour; }));
         app.folder.WriteFile(kEmptySymbol, Symbol(kEmptySymbolColour));
         for (int picture : {1, 2, 3, 4, 5}) {
             char name[32];
@@ -113,7 +114,8 @@ protected:
         app.H().AddStep([this, answer] {
             auto* box = dynamic_cast<CMessageDlg*>(CWnd::GetActiveWindow());
             if (!box) return;
-            boxes.push_back({box->m_strCaption.GetString(), box->m_strText.GetString(), box->GetTextRect(), box->m_nStyle});
+            boxes.push_back(
+                {box->m_strCaption.GetString(), box->m_strText.GetString(), box->GetTextRect(), box->m_nStyle});
             AnswerBoxes(answer);
             box->EndDialog(box->m_nStyle == 1 ? answer : IDOK);
         });
@@ -290,6 +292,34 @@ TEST_F(DevelopmentLinesViewTest, TheTankEndAnnouncesThePrototypeAndPostsClassDev
     EXPECT_EQ(boxes[1].caption, "試作車完成");
     EXPECT_EQ(tank->m_nDevelopmentStatus, kCorpsStatusPrototype);
     EXPECT_LE(tank->m_nDevelopmentPoints, 10);
+}
+
+// A land line without a type shows the backdrop where its symbol goes, with at most a thin row
+// across the middle: the program's empty symbol draws no aircraft and no aircraft's words.
+TEST_F(DevelopmentLinesViewTest, AnEmptyLandLineShowsNoAircraft) {
+    ScopedCheckFlag noEffect(NOEFFECT);
+    app.LinkBuiltFiles({kEmptySymbol});
+    ASSERT_NE(app.folder.ReadFile(kEmptySymbol), Symbol(kEmptySymbolColour)) << "the built picture is in place";
+    AddTank("ﾁﾊ改", 0, 0, 30, 40, kCorpsStatusInDevelopment, 1);
+    auto* view = Open<CTankDevelopmentView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_STREQ(view->GetNameText(1), "-----------");
+    for (int line : {1, 2}) {
+        SCOPED_TRACE(line);
+        const CRect area = Line(kSymbol, line);
+        const int middle = area.top + area.Height() / 2;
+        int drawnAway = 0;
+        int drawn = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) {
+                if (Pixel(view, CPoint(x, y)) == kBackdropColour) continue;
+                ++drawn;
+                if (y < middle - 6 || y >= middle + 6) ++drawnAway;
+            }
+        EXPECT_EQ(drawnAway, 0);
+        EXPECT_LT(drawn, area.Width() * 12 / 2);
+    }
+    EXPECT_EQ(Pixel(view, SymbolPoint(0)), SymbolColour(1));
 }
 
 } // namespace development_lines_view_test

@@ -15,22 +15,27 @@
 #include "model/Materials.h"
 #include "model/Report.h"
 #include "model/SinarioHeader.h"
+#include "platform/DC.h"
+#include "platform/Surface.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
+#include "shell/TamrelApp.h"
 #include "shell/TriggerCodes.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/ModalStep.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
 using namespace ProductionLayout;
 
 constexpr int kMakeSteelworks = 0;
+constexpr int kMakeSmelter = 1;
 constexpr int kMakeOilRefinery = 2;
 constexpr int kMakeShipyard = 3;
 // Turn 12 is period 3, turn 10 period 1, turn 15 period 6.
@@ -172,6 +177,85 @@ TEST_F(MakeProductViewTest, InTheFirstPeriodAMarkedFactoryIsExtendedInsteadOfPro
     ConfirmRow(view, 0);
     view->SendMessage(WM_CHAR, 27, 0);
     EXPECT_TRUE(FrameSteps().empty());
+}
+
+// Red text pixels of a refused row's "不可" as the list drawn on screen shows them, and as the
+// list font draws the word whole.
+int MakeRedPixels(const CSurface& surface, const CRect& area) {
+    int red = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            const std::uint32_t pixel = surface.GetPixel(x, y);
+            if ((pixel & 0xFF0000u) != 0 && (pixel & 0x00FFFFu) == 0) ++red;
+        }
+    return red;
+}
+
+// The last column stays clear of the list's scroll bar: every refused row shows its whole "不可"
+// inside the list, and the input and output texts, in the smaller list font, fit their columns.
+TEST_F(MakeProductViewTest, EveryColumnShowsWholeBesideTheScrollBar) {
+    ScopedCheckFlag noEffect(NOEFFECT);
+    CBase* refinery = AddFactory("ﾊﾟﾚﾝﾊﾞﾝ", kMakeSmelter, 999, 100);
+    refinery->AddStock(kMaterialBauxite, CBase::kNotMoved, 9999999);
+    refinery->AddStock(kMaterialBauxite, CBase::kMoved, 9999999);
+    // More rows than the list shows at once, so it has its scroll bar.
+    constexpr int kRows = 14;
+    for (int n = 1; n < kRows; ++n) {
+        CString name;
+        name.Format("製鉄所%d", n);
+        AddFactory(name, kMakeSteelworks, 100, 80)->AddStock(kMaterialIronOre, CBase::kNotMoved, 1000);
+    }
+    CMakeProductView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CHoverListBox* list = view->GetList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(view->GetRowCount(), kRows);
+    CRect bounds;
+    list->GetWindowRect(&bounds);
+
+    CSurface word(80, 40);
+    CDC wordDc;
+    wordDc.AttachToSurface(&word, CPoint(0, 0), word.Bounds());
+    wordDc.SelectObject(&FontGothic16);
+    wordDc.SetBkMode(TRANSPARENT);
+    wordDc.SetTextColor(RGB(255, 0, 0));
+    CRect wordBox = word.Bounds();
+    wordDc.DrawText("不可", &wordBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    const int whole = MakeRedPixels(word, word.Bounds());
+    ASSERT_GT(whole, 30);
+
+    CRect client;
+    list->GetClientRect(&client);
+    CSurface shown(client.Width(), client.Height());
+    for (int y = 0; y < client.Height(); ++y)
+        for (int x = 0; x < client.Width(); ++x)
+            shown.SetPixel(x, y, app.H().ClientPixel(list, CPoint(x, y)));
+    ASSERT_LT(client.Width(), bounds.Width() - 10) << "the scroll bar takes its room";
+    int rowsShown = 0;
+    for (int row = 0; row < kRows; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(view->GetRow(row).code, 36);
+        CRect item;
+        ASSERT_NE(list->GetItemRect(row, &item), LB_ERR);
+        if (item.bottom > client.bottom) break;
+        EXPECT_EQ(MakeRedPixels(shown, item), whole);
+        ++rowsShown;
+    }
+    EXPECT_GE(rowsShown, 8);
+
+    CSurface scratch(1, 1);
+    CDC dc;
+    dc.AttachToSurface(&scratch, CPoint(0, 0), scratch.Bounds());
+    dc.SelectObject(&FontGothic12);
+    const CRect input(0, 0, kProcessingColumns[7], 20);
+    const CRect output(0, 0, kProcessingColumns[8], 20);
+    for (int row = 0; row < kRows; ++row) {
+        EXPECT_TRUE(TextFitsBox(dc, view->GetRow(row).input, input));
+        EXPECT_TRUE(TextFitsBox(dc, view->GetRow(row).produced, output));
+    }
+    EXPECT_STREQ(view->GetRow(0).input.GetString(), "ﾎﾞｰｷｻｲﾄ:19999998");
+    // The widest output a row can show: the most a stock half holds.
+    EXPECT_TRUE(TextFitsBox(dc, "アルミ :9999999", output));
 }
 
 TEST_F(MakeProductViewTest, WithoutAFactoryTheListIsEmptyAndTheStepEnds) {

@@ -3,6 +3,8 @@
 // end button ending the step once with the outputs added, and an empty list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -16,8 +18,8 @@
 #include "model/SinarioHeader.h"
 #include "shell/MainFrame.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/TriggerCodes.h"
 #include "shell/ScreenViewRegistry.h"
+#include "shell/TriggerCodes.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/Printers.h"
@@ -181,6 +183,40 @@ TEST_F(MineProductViewTest, TheListShowsWhenTheRevealEnds) {
 
 // Each tick paints only the rows it uncovers: the window then shows what a paint of the whole
 // screen shows, the chart and the texts included.
+// Each mined resource's name shows whole in its 71-pixel column, "ボーキサイト" too: no text
+// pixel on the column's last two, where a name cut at the column's edge leaves its strokes; and
+// each name keeps at least ten pixels a character.
+TEST_F(MineProductViewTest, EachResourceNameShowsWholeInItsColumn) {
+    ScopedCheckFlag noEffect(NOEFFECT);
+    const struct {
+        int resource;
+        int characters;
+    } mines[] = {{kMaterialCrudeOil, 2}, {kMaterialIronOre, 3}, {kMaterialBauxite, 6}};
+    for (const auto& mine : mines)
+        AddMine("鉱山", kSideJapan, mine.resource, 30, 50);
+    CMineProductView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CHoverListBox* list = view->GetList();
+    ASSERT_NE(list, nullptr);
+    const int left = kMiningColumnStart + kMiningColumns[0] + kMiningColumns[1] + 2 * kMiningColumnGap;
+    const int right = left + kMiningColumns[2];
+    for (int row = 0; row < static_cast<int>(std::size(mines)); ++row) {
+        SCOPED_TRACE(row);
+        CRect item;
+        ASSERT_NE(list->GetItemRect(row, &item), LB_ERR);
+        int leftmost = right;
+        int rightmost = left - 1;
+        for (int y = item.top + 1; y < item.bottom - 1; ++y)
+            for (int x = item.left + left; x < item.left + right; ++x)
+                if (app.H().ClientPixel(list, CPoint(x, y)) != 0) {
+                    leftmost = std::min(leftmost, x - item.left);
+                    rightmost = std::max(rightmost, x - item.left);
+                }
+        EXPECT_LT(rightmost, right - 2);
+        EXPECT_GE(rightmost - leftmost + 1, 10 * mines[row].characters - 4);
+    }
+}
+
 TEST_F(MineProductViewTest, EachRevealTickShowsWhatAWholePaintShows) {
     ScopedCheckFlag effect(NOEFFECT, 0);
     AddMine("鉱山A", kSideJapan, kMaterialIronOre, 30, 50);
