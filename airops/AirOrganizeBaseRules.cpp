@@ -11,6 +11,7 @@
 #include "model/AirList.h"
 #include "model/Base.h"
 #include "model/Materials.h"
+#include "model/RefusalTexts.h"
 
 using namespace AirOrganizeBaseLayout;
 
@@ -162,7 +163,20 @@ bool CAirOrganizeBaseRules::SwitchLoadout(int slot) {
     return !m_pBase || needed <= m_pBase->GetStock(kMaterialAmmunition, CAirList::kNotMoved);
 }
 
+void CAirOrganizeBaseRules::PressGreyOk() {
+    if (m_bOkEnabled) return;
+    if (!CanFlyAny())
+        m_pGreyOkText = "飛べる機がありません";
+    else if (m_nOkRefusal != 0)
+        m_pGreyOkText = GetRefusalText(m_nOkRefusal);
+    else if (Mission() == kAirMissionAirborne && m_pOrganiser->m_nAssignedTotal != 0)
+        m_pGreyOkText = "空挺作戦には輸送機か輸送飛行艇が必要です";
+    else
+        m_pGreyOkText = "飛ばす機数を入力してください";
+}
+
 void CAirOrganizeBaseRules::Refresh() {
+    m_pGreyOkText = nullptr;
     const int total = m_pOrganiser->m_nAssignedTotal;
     const bool wasEnabled = m_bOkEnabled;
     if (Mission() == kAirMissionAirborne)
@@ -224,6 +238,7 @@ bool CAirOrganizeBaseRules::UpdateHover(CPoint point) {
     }
     if (hover == m_hover) return false;
     m_hover = hover;
+    m_pGreyOkText = nullptr;
     return true;
 }
 
