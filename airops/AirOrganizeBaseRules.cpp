@@ -6,12 +6,12 @@
 #include "air/AirMissionCodes.h"
 #include "air/PatrolArray.h"
 #include "air/ResponseLevel.h"
+#include "airops/AirGreyOkText.h"
 #include "airops/AirMissionPainter.h"
 #include "model/Air.h"
 #include "model/AirList.h"
 #include "model/Base.h"
 #include "model/Materials.h"
-#include "model/RefusalTexts.h"
 
 using namespace AirOrganizeBaseLayout;
 
@@ -165,14 +165,8 @@ bool CAirOrganizeBaseRules::SwitchLoadout(int slot) {
 
 void CAirOrganizeBaseRules::PressGreyOk() {
     if (m_bOkEnabled) return;
-    if (!CanFlyAny())
-        m_pGreyOkText = "飛べる機がありません";
-    else if (m_nOkRefusal != 0)
-        m_pGreyOkText = GetRefusalText(m_nOkRefusal);
-    else if (Mission() == kAirMissionAirborne && m_pOrganiser->m_nAssignedTotal != 0)
-        m_pGreyOkText = "空挺作戦には輸送機か輸送飛行艇が必要です";
-    else
-        m_pGreyOkText = "飛ばす機数を入力してください";
+    m_pGreyOkText = AirGreyOkText(CanFlyAny(), m_nOkRefusal,
+                                  Mission() == kAirMissionAirborne && m_pOrganiser->m_nAssignedTotal != 0);
 }
 
 void CAirOrganizeBaseRules::Refresh() {
