@@ -34,10 +34,14 @@ using namespace AirOrganizeBaseLayout;
 
 namespace {
 
-constexpr DialogTemplate kTemplate{
-    kTemplateId, {0, 0, 377, 200}, "ＭＳ ゴシック",
-    9,           kCaption,         DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,           {}};
+constexpr DialogTemplate kTemplate{kTemplateId,
+                                   {0, 0, 377, 200},
+                                   "ＭＳ ゴシック",
+                                   9,
+                                   kCaption,
+                                   DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                   0,
+                                   {}};
 
 // Where the calculator stood when last closed, for every calculator this dialog opens.
 int s_calcPos[2] = {kCalcUnplaced, kCalcUnplaced};
@@ -53,8 +57,7 @@ void DrawCellText(CDC& dc, const CString& text, CRect cell, UINT align) {
 } // namespace
 
 std::unique_ptr<CAirOrganizeBase> RunAirOrganizeBaseDialog(CWnd* parent, CBase* base, int mission,
-                                                           std::unique_ptr<CAirOrganizeBase> reopen,
-                                                           CAirForce* raid) {
+                                                           std::unique_ptr<CAirOrganizeBase> reopen, CAirForce* raid) {
     CAirOrganizeBaseDlg dlg(parent);
     dlg.m_pBase = base;
     dlg.m_nMission = mission;
@@ -293,7 +296,8 @@ void CAirOrganizeBaseDlg::Finish() {
             DebugTrace(0, "空挺部隊の選択ダイアログがありません");
             return;
         }
-        std::unique_ptr<CCorpsList> troops = AirMissionFinishSeams::s_airborneTroops(this, &m_pBase->m_CorpsList, &assigned);
+        std::unique_ptr<CCorpsList> troops =
+            AirMissionFinishSeams::s_airborneTroops(this, &m_pBase->m_CorpsList, &assigned);
         if (!troops) return;
         organiser.m_pAirborneTroops = std::move(troops);
         EndDialog(IDOK);
@@ -365,6 +369,11 @@ void CAirOrganizeBaseDlg::Click(UINT flags, CPoint point) {
         Finish();
         return;
     }
+    if (hover.ok) {
+        m_pRules->PressGreyOk();
+        Repaint();
+        return;
+    }
     if (hover.cancel) {
         EndDialog(IDCANCEL);
         return;
@@ -397,8 +406,14 @@ void CAirOrganizeBaseDlg::OnLButtonDblClk(UINT flags, CPoint point) {
 void CAirOrganizeBaseDlg::OnOK() {
     if (!m_pRules) return;
     if (!m_pRules->IsOkEnabled()) {
-        // With nothing that could fly, closing is all there is to do: Enter does it.
-        if (!m_pRules->CanFlyAny()) OnCancel();
+        // With nothing that could fly, closing is all there is to do: Enter does it. Else Enter
+        // says what OK waits for, as a click on it does.
+        if (!m_pRules->CanFlyAny()) {
+            OnCancel();
+            return;
+        }
+        m_pRules->PressGreyOk();
+        Repaint();
         return;
     }
     m_pRules->ClearOkHover();
@@ -449,9 +464,9 @@ void CAirOrganizeBaseDlg::OnPaint() {
         DrawCellText(canvas, texts.flag, RowCell(row, kColumnFlag), DT_CENTER);
         const CAir* type = organiser.GetAirList().GetAir(row);
         if (type) {
-            const LoadoutIconPlan plan = PlanLoadoutIcons(RowCell(row, kColumnLoadout),
-                                                          type->GetMission(organiser.GetLoadout(row)).m_nBombType,
-                                                          type->GetMission(organiser.GetLoadout(row)).m_nBombCount);
+            const LoadoutIconPlan plan =
+                PlanLoadoutIcons(RowCell(row, kColumnLoadout), type->GetMission(organiser.GetLoadout(row)).m_nBombType,
+                                 type->GetMission(organiser.GetLoadout(row)).m_nBombCount);
             CRect cell = RowCell(row, kColumnLoadout);
             cell.left = kLoadoutTextLeft;
             DrawCellText(canvas, plan.text, cell, DT_LEFT);
@@ -468,10 +483,10 @@ void CAirOrganizeBaseDlg::OnPaint() {
     DrawCellText(canvas, m_pRules->ResponseLevelText(), kResponseLevelText, DT_LEFT);
     DrawCellText(canvas, m_pRules->ResponseAmountText(), kResponseAmountText, DT_RIGHT);
     const CAirOrganizeBaseRules::Hover& hover = m_pRules->GetHover();
-    if (hover.hint != 0) {
+    if (const char* hint = hover.hint != 0 ? GetRefusalText(hover.hint) : m_pRules->GreyOkText()) {
         canvas.SetTextColor(kHintColor);
         canvas.SetBkMode(TRANSPARENT);
-        canvas.TextOut(kHintAt.x, kHintAt.y, CString(GetRefusalText(hover.hint)));
+        canvas.TextOut(kHintAt.x, kHintAt.y, CString(hint));
     }
     canvas.SelectObject(oldFont);
 

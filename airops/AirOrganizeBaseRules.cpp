@@ -6,6 +6,7 @@
 #include "air/AirMissionCodes.h"
 #include "air/PatrolArray.h"
 #include "air/ResponseLevel.h"
+#include "airops/AirGreyOkText.h"
 #include "airops/AirMissionPainter.h"
 #include "model/Air.h"
 #include "model/AirList.h"
@@ -162,7 +163,14 @@ bool CAirOrganizeBaseRules::SwitchLoadout(int slot) {
     return !m_pBase || needed <= m_pBase->GetStock(kMaterialAmmunition, CAirList::kNotMoved);
 }
 
+void CAirOrganizeBaseRules::PressGreyOk() {
+    if (m_bOkEnabled) return;
+    m_pGreyOkText = AirGreyOkText(CanFlyAny(), m_nOkRefusal,
+                                  Mission() == kAirMissionAirborne && m_pOrganiser->m_nAssignedTotal != 0);
+}
+
 void CAirOrganizeBaseRules::Refresh() {
+    m_pGreyOkText = nullptr;
     const int total = m_pOrganiser->m_nAssignedTotal;
     const bool wasEnabled = m_bOkEnabled;
     if (Mission() == kAirMissionAirborne)
@@ -224,6 +232,7 @@ bool CAirOrganizeBaseRules::UpdateHover(CPoint point) {
     }
     if (hover == m_hover) return false;
     m_hover = hover;
+    m_pGreyOkText = nullptr;
     return true;
 }
 

@@ -78,6 +78,11 @@ public:
     // Something may still be done here: aircraft are assigned, or some slot can send one. When
     // not, the dialog can only be closed.
     bool CanFlyAny() const;
+    // A grey OK pressed (a click, or Enter while something could fly): the hint line says what OK
+    // waits for until the pointer moves on or a count changes.
+    void PressGreyOk();
+    // That line, null when none is shown.
+    const char* GreyOkText() const { return m_pGreyOkText; }
     bool IsPatrolEnabled() const { return m_bPatrolEnabled; }
     int PatrolRefusal() const { return m_nPatrolRefusal; }
 
@@ -121,5 +126,6 @@ private:
     int m_nOkRefusal = 0;
     bool m_bPatrolEnabled = false;
     int m_nPatrolRefusal = 0;
+    const char* m_pGreyOkText = nullptr;
     Hover m_hover;
 };

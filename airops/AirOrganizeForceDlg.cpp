@@ -289,6 +289,11 @@ void CAirOrganizeForceDlg::OnLButtonDown(UINT flags, CPoint point) {
         EndDialog(IDOK);
         return;
     }
+    if (hover.ok) {
+        m_pRules->PressGreyOk();
+        Invalidate(FALSE);
+        return;
+    }
     if (hover.cancel) {
         EndDialog(IDCANCEL);
         return;
@@ -309,8 +314,14 @@ void CAirOrganizeForceDlg::OnLButtonDown(UINT flags, CPoint point) {
 void CAirOrganizeForceDlg::OnOK() {
     if (!m_pRules) return;
     if (!m_pRules->IsOkEnabled()) {
-        // With nothing that could fly, closing is all there is to do: Enter does it.
-        if (!m_pRules->CanFlyAny()) OnCancel();
+        // With nothing that could fly, closing is all there is to do: Enter does it. Else Enter
+        // says what OK waits for, as a click on it does.
+        if (!m_pRules->CanFlyAny()) {
+            OnCancel();
+            return;
+        }
+        m_pRules->PressGreyOk();
+        Invalidate(FALSE);
         return;
     }
     EndDialog(IDOK);
@@ -474,10 +485,10 @@ void CAirOrganizeForceDlg::OnPaint() {
     DrawCellText(canvas, rules.LevelText(), kLevelText, DT_LEFT);
     DrawCellText(canvas, rules.LevelAmountText(), kLevelAmountText, DT_RIGHT);
     const CAirOrganizeForceRules::Hover& hover = rules.GetHover();
-    if (hover.hint != 0) {
+    if (const char* hint = hover.hint != 0 ? GetRefusalText(hover.hint) : rules.GreyOkText()) {
         canvas.SetTextColor(kHintColor);
         canvas.SetBkMode(TRANSPARENT);
-        canvas.TextOut(kHintAt.x, kHintAt.y, CString(GetRefusalText(hover.hint)));
+        canvas.TextOut(kHintAt.x, kHintAt.y, CString(hint));
     }
     canvas.SelectObject(oldFont);
 

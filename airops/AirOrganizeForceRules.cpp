@@ -6,6 +6,7 @@
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
 #include "air/ResponseLevel.h"
+#include "airops/AirGreyOkText.h"
 #include "model/Air.h"
 #include "model/AirList.h"
 #include "model/AirListPlus.h"
@@ -23,9 +24,7 @@ bool IsBombingMission(int mission) {
            mission == kAirMissionDayBombing || mission == kAirMissionCounterAttack;
 }
 
-bool IsStrategicOrAirborne(int mission) {
-    return mission >= kAirMissionAirborne && mission <= kAirMissionStrategicDay;
-}
+bool IsStrategicOrAirborne(int mission) { return mission >= kAirMissionAirborne && mission <= kAirMissionStrategicDay; }
 
 // A patrol flies one type.
 constexpr int kPatrolGroups = 1;
@@ -67,21 +66,28 @@ void CAirOrganizeForceRules::InitLoadouts() {
             int row = kMissionMove;
             switch (mission) {
             case kAirMissionPatrol:
-            case kAirMissionReconnaissance: row = kMissionRecon; break;
+            case kAirMissionReconnaissance:
+                row = kMissionRecon;
+                break;
             case kAirMissionHighAltitudeBombing:
             case kAirMissionNightBombing: {
                 const CAir* type = org.GetSlotAir(ship, slot);
-                row = type && type->GetMission(kMissionBomb1).m_nBombType == kBombTorpedo ? kMissionBomb2
-                                                                                           : kMissionBomb1;
+                row =
+                    type && type->GetMission(kMissionBomb1).m_nBombType == kBombTorpedo ? kMissionBomb2 : kMissionBomb1;
                 break;
             }
             case kAirMissionDayBombing:
-            case kAirMissionCounterAttack: row = kMissionBomb1; break;
+            case kAirMissionCounterAttack:
+                row = kMissionBomb1;
+                break;
             case kAirMissionInterceptHigh:
             case kAirMissionInterceptNight:
             case kAirMissionInterceptDay:
-            case kAirMissionInterceptOther: row = kMissionIntercept; break;
-            default: break;
+            case kAirMissionInterceptOther:
+                row = kMissionIntercept;
+                break;
+            default:
+                break;
             }
             org.SetLoadout(ship, slot, row);
         }
@@ -252,7 +258,12 @@ void CAirOrganizeForceRules::ApplyTypeLimit() {
     }
 }
 
+void CAirOrganizeForceRules::PressGreyOk() {
+    if (!m_bOkEnabled) m_pGreyOkText = AirGreyOkText(CanFlyAny(), m_nOkRefusal, false);
+}
+
 void CAirOrganizeForceRules::UpdateOK() {
+    m_pGreyOkText = nullptr;
     const int total = m_pOrganiser->m_nAssignedTotal;
     if (IsPatrol()) {
         m_bOkEnabled = total == CAirOrganize::kPatrolAircraft;
@@ -429,5 +440,6 @@ bool CAirOrganizeForceRules::UpdateHover(CPoint point) {
     hover.clearShip = kClearShipButton.PtInRect(point);
     if (hover == m_hover) return false;
     m_hover = hover;
+    m_pGreyOkText = nullptr;
     return true;
 }

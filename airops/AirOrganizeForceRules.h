@@ -78,6 +78,11 @@ public:
     // Something may still be done here: aircraft are assigned, or some slot of some ship can send
     // one. When not, the dialog can only be closed.
     bool CanFlyAny() const;
+    // A grey OK pressed (a click, or Enter while something could fly): the hint line says what OK
+    // waits for until the pointer moves on or a count changes.
+    void PressGreyOk();
+    // That line, null when none is shown.
+    const char* GreyOkText() const { return m_pGreyOkText; }
 
     // --- texts
     CString ShipNameText() const;
@@ -136,5 +141,6 @@ private:
     bool m_changeable[AirOrganizeForceLayout::kSlotRows] = {};
     bool m_bOkEnabled = false;
     int m_nOkRefusal = 0;
+    const char* m_pGreyOkText = nullptr;
     Hover m_hover;
 };

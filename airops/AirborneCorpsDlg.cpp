@@ -61,6 +61,7 @@ void CAirborneCorpsDlg::SetAmount(int id, int requested) {
     const int row = RowOfId(id);
     if (!m_pRules || row < 0) return;
     const int taken = m_pRules->SetCount(row, requested);
+    m_pGreyOkText = nullptr;
     if (CNumberEdit* field = m_fields.Field(static_cast<int>(IdOfRow(row)))) {
         CString text;
         text.Format("%d", taken);
@@ -73,8 +74,19 @@ std::unique_ptr<CCorpsList> CAirborneCorpsDlg::TakeTroops() const {
     return m_pRules ? m_pRules->TakeTroops() : std::make_unique<CCorpsList>();
 }
 
+void CAirborneCorpsDlg::PressGreyOk() {
+    if (!m_pRules) return;
+    m_pGreyOkText = m_pRules->GetGreyOkText();
+    InvalidateRect(&kHintLine, FALSE);
+}
+
+// Enter ends the dialog once a unit is chosen; before, it says what OK waits for, as a click does.
 void CAirborneCorpsDlg::OnOK() {
-    if (!m_pRules || !m_pRules->HasChoice()) return;
+    if (!m_pRules) return;
+    if (!m_pRules->HasChoice()) {
+        PressGreyOk();
+        return;
+    }
     HoldMouseWhileLit(*this, FALSE);
     EndDialog(IDOK);
 }
@@ -89,14 +101,18 @@ void CAirborneCorpsDlg::UpdateHover(CPoint point) {
     ClientToScreen(&screen);
     // The calculator lies over the dialog: the pointer on it is on none of the dialog's regions.
     if (m_fields.IsOverCalculator(screen)) point = CPoint(-1, -1);
+    const BOOL cancelWasLit = m_bCancelLit;
+    const BOOL okWasLit = m_bOkLit;
     FollowHover(*this, m_bCancelLit, kCancelButton, point);
     FollowHover(*this, m_bOkLit, kOkButton, point);
     int hint = 0;
     for (int row = 0; row < kRows && m_pRules; ++row)
         if (m_pRules->HasRow(row) && m_pRules->GetRefusal(row) != 0 && CountCell(row).PtInRect(point))
             hint = m_pRules->GetRefusal(row);
-    if (hint != m_nHint) {
+    const bool moved = hint != m_nHint || cancelWasLit != m_bCancelLit || okWasLit != m_bOkLit;
+    if (moved && (hint != m_nHint || m_pGreyOkText)) {
         m_nHint = hint;
+        m_pGreyOkText = nullptr;
         InvalidateRect(&kHintLine, FALSE);
     }
     HoldMouseWhileLit(*this, m_bCancelLit || m_bOkLit || m_nHint != 0);
@@ -111,6 +127,10 @@ void CAirborneCorpsDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_bOkLit && m_pRules && m_pRules->HasChoice()) {
         HoldMouseWhileLit(*this, FALSE);
         EndDialog(IDOK);
+        return;
+    }
+    if (m_bOkLit) {
+        PressGreyOk();
         return;
     }
     if (m_bCancelLit) {
@@ -147,7 +167,7 @@ void CAirborneCorpsDlg::OnPaint() {
     else if (m_bOkLit)
         paint.Face(kOkButton, kOkLitFace);
     if (m_bCancelLit) paint.Face(kCancelButton, kCancelLitFace);
-    DrawHint(canvas, kHintLine);
+    DrawHint(canvas, kHintLine, m_pGreyOkText);
 }
 
 std::unique_ptr<CCorpsList> RunAirborneCorpsDialog(CWnd* parent, const CCorpsList* garrison, const CAirList* aircraft) {

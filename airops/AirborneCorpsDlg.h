@@ -25,7 +25,7 @@ public:
     const CAirList* m_pAircraft = nullptr;
 
     BOOL OnInitDialog() override;
-    // Enter: the chosen troops, once some are chosen.
+    // Enter: the chosen troops, once some are chosen; before, what OK waits for in the hint line.
     void OnOK() override;
     void OnCancel() override;
 
@@ -34,6 +34,8 @@ public:
 
     // For tests.
     const CAirborneCorpsRules* GetRules() const { return m_pRules.get(); }
+    // What a pressed grey OK said in the hint line, null when nothing.
+    const char* GetGreyOkText() const { return m_pGreyOkText; }
 
 protected:
     void OnPaint() override;
@@ -43,9 +45,12 @@ protected:
 private:
     void SetAmount(int id, int requested) override;
     void UpdateHover(CPoint point);
+    void PressGreyOk();
     void DrawTexts(CDC& canvas) const;
 
     std::unique_ptr<CAirborneCorpsRules> m_pRules;
+    // Shown in the hint line after a grey OK was pressed, until the pointer or a count moves on.
+    const char* m_pGreyOkText = nullptr;
 };
 
 // Runs the dialog over parent for the garrison and the aircraft flying the mission; the chosen

@@ -59,6 +59,13 @@ void CAirborneCorpsRules::Recompute() {
     m_weightChosen = ToInt(weight);
 }
 
+const char* CAirborneCorpsRules::GetGreyOkText() const {
+    if (HasChoice()) return nullptr;
+    for (int row = 0; row < kRows; ++row)
+        if (GetMaxCount(row) > 0) return "降下する部隊数を入力してください";
+    return "降下できる部隊がいません";
+}
+
 int CAirborneCorpsRules::GetMaxCount(int row) const {
     const CCorps* type = TypeOf(row);
     if (!type || GetRefusal(row) != 0) return 0;

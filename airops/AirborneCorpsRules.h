@@ -43,6 +43,9 @@ public:
     int GetCapacity() const { return m_capacity; }
     // OK is offered once some unit is chosen.
     bool HasChoice() const { return m_unitsChosen != 0; }
+    // What a grey OK waits for, said when it is pressed: a count, or that no unit here can be
+    // dropped (none of the airborne kind that flies, or no lift). Null once a unit is chosen.
+    const char* GetGreyOkText() const;
     // The garrison with the chosen units taken from the not-moved counts.
     const CCorpsList& GetRemaining() const { return m_remaining; }
 

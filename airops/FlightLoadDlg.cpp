@@ -15,12 +15,13 @@ void CFlightLoadDlg::DrawCell(CDC& dc, const CRect& rect, const CString& text, U
     dc.DrawText(text, &cell, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-void CFlightLoadDlg::DrawHint(CDC& canvas, const CRect& line) const {
-    if (m_nHint == 0) return;
+void CFlightLoadDlg::DrawHint(CDC& canvas, const CRect& line, const char* otherwise) const {
+    const char* text = m_nHint != 0 ? GetRefusalText(m_nHint) : otherwise;
+    if (!text) return;
     CFont* oldFont = canvas.SelectObject(&FontGothic16);
     canvas.SetBkMode(TRANSPARENT);
     canvas.SetTextColor(kHintColor);
-    DrawCell(canvas, line, GetRefusalText(m_nHint), DT_LEFT);
+    DrawCell(canvas, line, text, DT_LEFT);
     canvas.SelectObject(oldFont);
 }
 

@@ -28,8 +28,8 @@ protected:
 
     // Single line, vertically centred, with the alignment given.
     static void DrawCell(CDC& dc, const CRect& rect, const CString& text, UINT align);
-    // The refusal under the pointer, when there is one, on the line.
-    void DrawHint(CDC& canvas, const CRect& line) const;
+    // The refusal under the pointer, when there is one, on the line; else `otherwise` when given.
+    void DrawHint(CDC& canvas, const CRect& line, const char* otherwise = nullptr) const;
 
     void OnDestroy() override;
     BOOL OnEraseBkgnd(CDC* dc) override;

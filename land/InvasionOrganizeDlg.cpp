@@ -116,6 +116,7 @@ void CInvasionOrganizeDlg::ApplyValue(int id, int value) {
     const int entry = id == kAmmoEditId ? CInvasionOrganizeRules::kAmmunition : id - kUnitEditId;
     if (entry != CInvasionOrganizeRules::kAmmunition && !m_pRules->HasRow(entry)) return;
     const int taken = m_pRules->Apply(entry, value);
+    m_pOkHint = nullptr;
     if (CNumberEdit* field = m_fields.Field(id)) field->SetNumberText(CNumberText::Format(taken).c_str());
     UpdateFields();
     Invalidate(FALSE);
@@ -133,12 +134,23 @@ bool CInvasionOrganizeDlg::RightRowHasButton(int row) const {
 }
 
 bool CInvasionOrganizeDlg::Accept() {
-    if (!m_pRules || !m_pRules->IsOkEnabled()) return false;
+    if (!m_pRules) return false;
+    if (!m_pRules->IsOkEnabled()) {
+        SayWhyOkIsGrey();
+        return false;
+    }
     m_pResult = m_pRules->MakeForce();
     m_fields.CloseCalculator();
     ReleaseMouse();
     EndDialog(IDOK);
     return true;
+}
+
+void CInvasionOrganizeDlg::SayWhyOkIsGrey() {
+    const char* hint = m_pRules->GetOkHint();
+    if (hint == m_pOkHint) return;
+    m_pOkHint = hint;
+    Invalidate(FALSE);
 }
 
 void CInvasionOrganizeDlg::Cancel() {
@@ -148,7 +160,7 @@ void CInvasionOrganizeDlg::Cancel() {
     EndDialog(IDCANCEL);
 }
 
-// Enter accepts only while OK may be pressed.
+// Enter accepts only while OK may be pressed; else it says what OK waits for, as a click on it does.
 void CInvasionOrganizeDlg::OnOK() { Accept(); }
 
 void CInvasionOrganizeDlg::OnCancel() { Cancel(); }
@@ -194,6 +206,7 @@ void CInvasionOrganizeDlg::HoverAt(CPoint point) {
         m_nRightHover = right;
         m_nHover = hover;
         m_nMessage = message;
+        m_pOkHint = nullptr;
         Invalidate(FALSE);
     }
     // The lit buttons keep the pointer, so that its leaving is heard.
@@ -350,12 +363,12 @@ void CInvasionOrganizeDlg::OnPaint() {
     m_pTarget->FormatFortification(text);
     LandTable::FillCell(canvas, kFortification, text, DT_RIGHT);
 
-    if (m_nMessage != 0) {
+    if (const char* line = m_nMessage != 0 ? GetRefusalText(m_nMessage) : m_pOkHint) {
         canvas.SelectObject(&FontPGothic16);
         canvas.SetBkMode(TRANSPARENT);
         canvas.SetTextColor(kMessageColor);
-        CRect line = kMessageLine;
-        canvas.DrawText(GetRefusalText(m_nMessage), &line, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        CRect box = kMessageLine;
+        canvas.DrawText(line, &box, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     canvas.SelectObject(oldFont);
 

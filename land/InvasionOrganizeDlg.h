@@ -53,6 +53,8 @@ public:
     CInvasionOrganizeRules* GetRules() const { return m_pRules.get(); }
     bool IsGarrisonShown() const { return m_bGarrisonShown != 0; }
     int GetMessage() const { return m_nMessage; }
+    // What a pressed grey OK said in the message line, null when nothing.
+    const char* GetOkHint() const { return m_pOkHint; }
     // The caption plate pasted over the picture's own, -1 for none.
     int GetCaptionPlate() const;
 
@@ -80,6 +82,7 @@ private:
     void Click(CPoint point);
     void ReleaseMouse();
     void Cancel();
+    void SayWhyOkIsGrey();
     bool RightRowHasButton(int row) const;
 
     CBitmap m_picture;
@@ -92,6 +95,8 @@ private:
     int m_nWeather = 0;
     int m_bGarrisonShown = 1;
     int m_nMessage = 0;
+    // Shown in the message line after a grey OK was pressed, until the pointer or an entry moves on.
+    const char* m_pOkHint = nullptr;
     int m_nHover = kHoverNone;
     int m_nLeftHover = -1;
     int m_nRightHover = -1;

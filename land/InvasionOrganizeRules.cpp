@@ -49,10 +49,26 @@ int CInvasionOrganizeRules::GetRowReason(int row) const {
     return 0;
 }
 
+bool CInvasionOrganizeRules::HasUnitEntries() const {
+    return std::any_of(m_entries, m_entries + kRows, [](int n) { return n != 0; });
+}
+
 bool CInvasionOrganizeRules::IsOkEnabled() const {
-    const bool units = std::any_of(m_entries, m_entries + kRows, [](int n) { return n != 0; });
+    const bool units = HasUnitEntries();
     const bool ammo = m_entries[kAmmunition] != 0;
     return JoinsBattle() ? units || ammo : units && ammo;
+}
+
+const char* CInvasionOrganizeRules::GetOkHint() const {
+    if (IsOkEnabled()) return nullptr;
+    const bool units = HasUnitEntries();
+    const bool ammo = m_entries[kAmmunition] != 0;
+    if (!JoinsBattle()) {
+        if (!units && !ammo) return "部隊と弾薬を割り当ててください";
+        if (!ammo) return "攻撃には弾薬の割り当てが必要です";
+        if (!units) return "部隊を割り当ててください";
+    }
+    return "部隊か弾薬を割り当ててください";
 }
 
 void CInvasionOrganizeRules::Recompute() {

@@ -56,6 +56,8 @@ public:
     bool JoinsBattle() const;
     // A new invasion needs units and ammunition; a battle that goes on takes either alone.
     bool IsOkEnabled() const;
+    // What a grey OK waits for, said when it is pressed; null while OK may be pressed.
+    const char* GetOkHint() const;
 
     // The source garrison and its ammunition (by half) less the entries.
     const CCorpsList& GetSourceCopy() const { return m_source; }
@@ -76,8 +78,11 @@ public:
 
 private:
     void Recompute();
+    bool HasUnitEntries() const;
     int LimitOf(int entry) const;
-    bool IsEntry(int entry) const { return entry >= 0 && entry < kEntryCount && (entry == kAmmunition || HasRow(entry)); }
+    bool IsEntry(int entry) const {
+        return entry >= 0 && entry < kEntryCount && (entry == kAmmunition || HasRow(entry));
+    }
 
     CBase& m_sourceBase;
     CBase& m_targetBase;

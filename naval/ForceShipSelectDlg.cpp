@@ -34,7 +34,6 @@ constexpr COLORREF kFigureText = RGB(255, 255, 255);
 constexpr COLORREF kRefusalText = RGB(255, 255, 0);
 constexpr int kRowExtraHeight = 2;
 // The hovered refused row's reason, beside the buttons.
-constexpr CRect kRefusalRect{12, 486, 580, 506};
 // Menu 163's ship sub-menu, its item and the closing item.
 
 // The columns of a ship row, from the list's left edge.
@@ -147,7 +146,19 @@ void CForceShipSelectDlg::ToggleRow(int row) {
             codes.push_back(m_selection.GetRefusal(i));
         return codes;
     }();
-    if (!m_selection.Toggle(row)) return;
+    if (m_pGreyOkText) {
+        m_pGreyOkText = nullptr;
+        InvalidateRect(&kRefusalLine, FALSE);
+    }
+    const int tried = m_nTriedRow;
+    m_nTriedRow = -1;
+    if (!m_selection.Toggle(row)) {
+        // A refused ship tried from the keyboard says why, as the pointer over it does.
+        if (m_selection.GetRefusal(row) != kRefusalAllowed) m_nTriedRow = row;
+        if (m_nTriedRow != tried) InvalidateRect(&kRefusalLine, FALSE);
+        return;
+    }
+    if (tried >= 0) InvalidateRect(&kRefusalLine, FALSE);
     if (!m_list.GetSafeHwnd()) return;
     // The row itself, and every row whose code the change turned.
     m_list.InvalidateItem(row);
@@ -162,7 +173,11 @@ void CForceShipSelectDlg::InvalidateTexts() {
 }
 
 void CForceShipSelectDlg::Confirm() {
-    if (!m_selection.AnyChosen()) return;
+    if (!m_selection.AnyChosen()) {
+        m_pGreyOkText = "編成する艦を選んでください";
+        InvalidateRect(&kRefusalLine, FALSE);
+        return;
+    }
     CForceNameDlg name(this);
     name.m_nKind = m_nKind;
     if (name.DoModal() != IDOK) return;
@@ -177,6 +192,12 @@ void CForceShipSelectDlg::Confirm() {
 
 void CForceShipSelectDlg::OnOK() { Confirm(); }
 
+const char* CForceShipSelectDlg::GetRefusalLine() const {
+    for (const int row : {m_nHoverRow, m_nTriedRow})
+        if (const int code = m_selection.GetRefusal(row); code != kRefusalAllowed) return GetRefusalText(code);
+    return m_pGreyOkText;
+}
+
 LRESULT CForceShipSelectDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != GetTriggerMessage()) return CDialog::OnRegisteredMessage(message, wParam, lParam);
     const int row = static_cast<int>(lParam);
@@ -188,7 +209,9 @@ LRESULT CForceShipSelectDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LP
     case kTriggerListHovered:
         if (row != m_nHoverRow) {
             m_nHoverRow = row;
-            InvalidateRect(&kRefusalRect, FALSE);
+            m_nTriedRow = -1;
+            m_pGreyOkText = nullptr;
+            InvalidateRect(&kRefusalLine, FALSE);
         }
         break;
     case kTriggerListEnter:
@@ -266,11 +289,10 @@ void CForceShipSelectDlg::DrawTexts(CDC& dc) {
         for (int i = 0; i < kFigureCount; ++i)
             DrawRight(dc, FigureRect(i), figures[i]);
     }
-    const int code = m_selection.GetRefusal(m_nHoverRow);
-    if (code != kRefusalAllowed) {
+    if (const char* text = GetRefusalLine()) {
         dc.SetTextColor(kRefusalText);
-        CRect line = kRefusalRect;
-        dc.DrawText(GetRefusalText(code), &line, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        CRect line = kRefusalLine;
+        dc.DrawText(text, &line, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     }
     dc.SelectObject(oldFont);
 }
@@ -285,7 +307,10 @@ void CForceShipSelectDlg::OnMouseMove(UINT flags, CPoint point) {
 
 void CForceShipSelectDlg::OnLButtonDown(UINT flags, CPoint point) {
     if (m_bOkLit) {
-        if (!m_selection.AnyChosen()) return;
+        if (!m_selection.AnyChosen()) {
+            Confirm();
+            return;
+        }
         m_bOkLit = FALSE;
         InvalidateRect(&kOkButton, FALSE);
         HoldMouseWhileLit(*this, FALSE);

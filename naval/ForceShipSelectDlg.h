@@ -36,12 +36,14 @@ public:
     BOOL OnInitDialog() override;
     // A click or Space on a row: the ship joins or leaves the new force, unless it is refused.
     void ToggleRow(int row);
-    // The name, then the organiser; nothing while no ship is chosen.
+    // The name, then the organiser; while no ship is chosen, the refusal line asks for one.
     void Confirm();
 
     // For tests.
     CHoverListBox& GetList() { return m_list; }
     const CForceShipSelection& GetSelection() const { return m_selection; }
+    // The text of the refusal line, null when it is empty.
+    const char* GetRefusalLine() const;
 
 protected:
     void OnOK() override;
@@ -64,7 +66,12 @@ private:
     CBitmap m_picture;
     CBitmap m_submarineTitle;
     CForceShipSelection m_selection;
+    // The rows whose refusal the line shows: the one under the pointer, else a refused one just
+    // tried (from the keyboard the pointer is elsewhere).
     int m_nHoverRow = -1;
+    int m_nTriedRow = -1;
+    // What a pressed grey OK said, until a row is tried or the pointer moves to another row.
+    const char* m_pGreyOkText = nullptr;
     BOOL m_bOkLit = FALSE;
     BOOL m_bCancelLit = FALSE;
     BOOL m_bBaseDataLit = FALSE;

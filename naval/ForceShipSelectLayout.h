@@ -22,6 +22,9 @@ inline constexpr CRect kBaseDataButton{689, 19, 755, 38};
 inline constexpr CRect kCancelButton{587, 484, 681, 509};
 inline constexpr CRect kOkButton{691, 484, 785, 509};
 inline constexpr CRect kBaseName{585, 21, 685, 36};
+// The line under the figures: why the ship under the pointer (or the one last tried) is refused,
+// or what a pressed grey OK waits for.
+inline constexpr CRect kRefusalLine{12, 486, 580, 506};
 
 inline constexpr int kStripTop = 509;
 inline constexpr CPoint kCancelLitFace{kCancelButton.left, kStripTop};

@@ -152,6 +152,7 @@ int CLoadingDlg::RowHeight(int row) const {
 }
 
 void CLoadingDlg::RefreshAll() {
+    if (m_pSession && m_pSession->AnyHandled()) m_pGreyOkText = nullptr;
     for (int row = 0; row < m_ships.GetSize(); ++row)
         m_shipList.SetItemHeight(row, static_cast<UINT>(RowHeight(row)));
     m_shipList.Invalidate(FALSE);
@@ -180,9 +181,17 @@ bool CLoadingDlg::Aircraft(CShip& ship, CBase& base, bool unload) { return s_pfn
 
 // ---- input
 
+// OK or Enter: with no ship handled there is nothing to keep, and the refusal line says how to
+// handle one.
 void CLoadingDlg::OnOK() {
     if (!m_pSession) return CDialog::OnCancel();
-    if (m_pSession->Confirm()) EndDialog(IDOK);
+    if (m_pSession->Confirm()) {
+        EndDialog(IDOK);
+        return;
+    }
+    m_pGreyOkText = "揚搭する艦を一覧から選んでください";
+    const CRect line = kRefusalLine;
+    InvalidateRect(&line, FALSE);
 }
 
 void CLoadingDlg::OnCancel() {
@@ -191,6 +200,7 @@ void CLoadingDlg::OnCancel() {
 }
 
 void CLoadingDlg::UpdateHover(CPoint point) {
+    const std::array<BOOL, kButtonCount> wasLit = m_bLit;
     BOOL anyLit = FALSE;
     for (int button = 0; button < kButtonCount; ++button) {
         FollowHover(*this, m_bLit[static_cast<size_t>(button)], ButtonRect(button), point);
@@ -216,8 +226,10 @@ void CLoadingDlg::UpdateHover(CPoint point) {
         const int row = m_shipList.HitTestItem(inList);
         if (row >= 0) refusal = m_pSession->GetRefusal(row);
     }
-    if (refusal != m_nShownRefusal) {
+    const bool moved = wasLit != m_bLit || refusal != m_nShownRefusal;
+    if (moved && (refusal != m_nShownRefusal || m_pGreyOkText)) {
         m_nShownRefusal = refusal;
+        m_pGreyOkText = nullptr;
         const CRect line = kRefusalLine;
         InvalidateRect(&line, FALSE);
     }
@@ -259,7 +271,7 @@ void CLoadingDlg::ClickHovered() {
         return;
     }
     if (lit(kOkButton)) {
-        if (session.AnyHandled()) OnOK();
+        OnOK();
         return;
     }
     if (lit(kCancelButton)) return OnCancel();
@@ -461,9 +473,9 @@ void CLoadingDlg::PaintPanel(CDC& dc) {
     DrawCell(dc, kOrderPresent, text, DT_RIGHT);
     text.Format("%d", m_pSession->CountRepairShips());
     DrawCell(dc, kRepairShips, text, DT_RIGHT);
-    if (m_nShownRefusal) {
+    if (const char* line = m_nShownRefusal ? GetRefusalText(m_nShownRefusal) : m_pGreyOkText) {
         dc.SetTextColor(kRefusalColor);
-        DrawCell(dc, kRefusalLine, GetRefusalText(m_nShownRefusal));
+        DrawCell(dc, kRefusalLine, line);
     }
     dc.SelectObject(oldFont);
 }

@@ -44,6 +44,8 @@ public:
     // For tests: the session, the refusal shown, the list, and whether a button is lit.
     CLoadingSession* GetSession() const { return m_pSession.get(); }
     int GetShownRefusal() const { return m_nShownRefusal; }
+    // What a pressed grey OK said on the refusal line, null when nothing.
+    const char* GetGreyOkText() const { return m_pGreyOkText; }
     CHoverListBox& GetShipList() { return m_shipList; }
     // The buttons, by their order in the layout: bulk, modes, repair, OK, Cancel, base data, Reset.
     enum Button : int {
@@ -101,4 +103,7 @@ private:
     int m_nHoveredAirRow = -1;
     int m_nHoveredCorpsRow = -1;
     int m_nShownRefusal = 0;
+    // Said on the refusal line after a grey OK was pressed, until the pointer moves on or a ship
+    // is handled.
+    const char* m_pGreyOkText = nullptr;
 };

@@ -26,8 +26,8 @@
 #include "model/CorpsList.h"
 #include "model/Materials.h"
 #include "model/Weather.h"
-#include "shell/MainFrame.h"
 #include "shell/CalcWnd.h"
+#include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/NumberEdit.h"
 #include "tests/support/DialogFixture.h"
@@ -69,7 +69,8 @@ struct OrgFinishRecorder {
         handedOver = troops.get();
         return troops;
     }
-    static int Cargo(CWnd*, const CBase*, const CAirList* assigned, int missionFuel, std::unique_ptr<CCarryList>& cargo) {
+    static int Cargo(CWnd*, const CBase*, const CAirList* assigned, int missionFuel,
+                     std::unique_ptr<CCarryList>& cargo) {
         ++calls;
         fuel = missionFuel;
         aircraft = assigned ? assigned->GetTotal(CAirList::kNotMoved) : -1;
@@ -261,10 +262,12 @@ TEST_F(AirOrganizeBaseDlgTest, AClickSwitchesALoadoutAndADoubleClickSwitchesItBa
         const CAirOrganizeBase& organiser = dlg.GetRules()->Organiser();
         ASSERT_EQ(organiser.GetLoadout(0), kMissionBomb1);
         MoveNow(dlg, button.CenterPoint());
-        EXPECT_EQ(Pixel(dlg, button.TopLeft()), OrgFaceColor(LoadoutFace(kMissionBomb1, kLoadoutLit), button, button.TopLeft()));
+        EXPECT_EQ(Pixel(dlg, button.TopLeft()),
+                  OrgFaceColor(LoadoutFace(kMissionBomb1, kLoadoutLit), button, button.TopLeft()));
         app.H().Click(&dlg, button.CenterPoint());
         EXPECT_EQ(organiser.GetLoadout(0), kMissionBomb2);
-        EXPECT_EQ(Pixel(dlg, button.TopLeft()), OrgFaceColor(LoadoutFace(kMissionBomb2, kLoadoutLit), button, button.TopLeft()));
+        EXPECT_EQ(Pixel(dlg, button.TopLeft()),
+                  OrgFaceColor(LoadoutFace(kMissionBomb2, kLoadoutLit), button, button.TopLeft()));
         // Later, a fast double click: both of its clicks switch.
         app.H().Backend().VirtualClock().Advance(2000);
         app.H().DoubleClick(&dlg, button.CenterPoint());
@@ -345,13 +348,15 @@ TEST_F(AirOrganizeBaseDlgTest, ThePatrolButtonAsksBeforeReplacingAnotherTypesPat
     std::string question;
     const auto eightOfTheSecond = [&](CAirOrganizeBaseDlg& dlg) {
         // The badge of a base that already patrols.
-        EXPECT_EQ(Pixel(dlg, kPatrolBadge.TopLeft()), OrgFaceColor(kPatrolBadgeFace, kPatrolBadge, kPatrolBadge.TopLeft()));
+        EXPECT_EQ(Pixel(dlg, kPatrolBadge.TopLeft()),
+                  OrgFaceColor(kPatrolBadgeFace, kPatrolBadge, kPatrolBadge.TopLeft()));
         EXPECT_EQ(Pixel(dlg, kPatrolButton.TopLeft()),
                   OrgFaceColor(kPatrolDisabledFace, kPatrolButton, kPatrolButton.TopLeft()));
         dlg.GetRules()->RequestCount(1, 8);
         dlg.Invalidate(FALSE);
         MoveNow(dlg, kPatrolButton.CenterPoint());
-        EXPECT_EQ(Pixel(dlg, kPatrolButton.TopLeft()), OrgFaceColor(kPatrolLitFace, kPatrolButton, kPatrolButton.TopLeft()));
+        EXPECT_EQ(Pixel(dlg, kPatrolButton.TopLeft()),
+                  OrgFaceColor(kPatrolLitFace, kPatrolButton, kPatrolButton.TopLeft()));
         ClickAt(dlg, kPatrolButton.CenterPoint());
     };
     Step<CAirOrganizeBaseDlg>(eightOfTheSecond);
@@ -429,6 +434,67 @@ TEST_F(AirOrganizeBaseDlgTest, EnterClosesAnInterceptionNoAircraftCanFly) {
         if (!c.closes) Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg&) { Press(VK_ESCAPE); });
         EXPECT_EQ(Run(kAirMissionInterceptDay, nullptr, &raid), nullptr);
         EXPECT_EQ(app.H().Backend().PendingSteps(), 0u) << c.maximum << " " << c.fuel;
+    }
+}
+
+// A grey OK pressed, by a click or by Enter, says in the hint line what it waits for and the
+// dialog stays; the line goes when the pointer moves on to another button.
+TEST_F(AirOrganizeBaseDlgTest, AGreyOkPressedSaysWhatItWaitsFor) {
+    struct Case {
+        const char* what;
+        int mission;
+        int fighters;
+        int interceptMaximum; // -1: no raid
+        bool enter;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"reconnaissance, none assigned, Enter", kAirMissionReconnaissance, 0, -1, true,
+         "飛ばす機数を入力してください"},
+        {"reconnaissance, none assigned, clicked", kAirMissionReconnaissance, 0, -1, false,
+         "飛ばす機数を入力してください"},
+        {"airborne, fighters only, Enter", kAirMissionAirborne, 5, -1, true,
+         "空挺作戦には輸送機か輸送飛行艇が必要です"},
+        {"patrol, seven, Enter", kAirMissionPatrol, 7, -1, true, "哨戒には８機必要です"},
+        {"interception none may fly, clicked", kAirMissionInterceptDay, 0, 0, false, "飛べる機がありません"},
+    };
+    CAir* fighter = AddType("零戦");
+    CAir* transport = AddType("九六輸送機");
+    transport->m_nKind = kAirKindTransport;
+    doc->m_PatrolArray.RemoveByBase(base);
+    const CPoint away(5, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OnlyTypes({fighter, transport}, 10);
+        CAirForce raid;
+        if (c.interceptMaximum >= 0) {
+            raid.m_nMission = kAirMissionDayBombing;
+            auto* level = new CResponseLevel;
+            level->m_nLevel = 3;
+            level->m_nMaximum = c.interceptMaximum;
+            raid.SetResponseLevel(level);
+        }
+        Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
+            MoveNow(dlg, away);
+            if (c.fighters != 0) dlg.GetRules()->RequestCount(0, c.fighters);
+            dlg.Invalidate(FALSE);
+            EXPECT_FALSE(dlg.GetRules()->IsOkEnabled());
+            EXPECT_EQ(PixelsOf(dlg, kHintLine, 0xFFFF00u), 0);
+            if (c.enter)
+                Press(VK_RETURN);
+            else
+                ClickAt(dlg, kOkButton.CenterPoint());
+        });
+        Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
+            ASSERT_NE(dlg.GetRules()->GreyOkText(), nullptr);
+            EXPECT_STREQ(dlg.GetRules()->GreyOkText(), c.hint);
+            EXPECT_GT(PixelsOf(dlg, kHintLine, 0xFFFF00u), 0);
+            MoveNow(dlg, kClearButton.CenterPoint());
+            EXPECT_EQ(dlg.GetRules()->GreyOkText(), nullptr);
+            EXPECT_EQ(PixelsOf(dlg, kHintLine, 0xFFFF00u), 0);
+            ClickAt(dlg, kCancelButton.CenterPoint());
+        });
+        EXPECT_EQ(Run(c.mission, nullptr, c.interceptMaximum >= 0 ? &raid : nullptr), nullptr);
     }
 }
 
@@ -527,7 +593,8 @@ TEST_F(AirOrganizeBaseDlgTest, TheCalculatorEntersAtMostWhatTheSlotHasAndCloses)
 }
 
 TEST_F(AirOrganizeBaseDlgTest, ACalculatorLeftOpenOnAFieldTheTypeLimitClosedEntersNothing) {
-    OnlyTypes({AddType("零戦"), AddType("九六艦戦"), AddType("九七艦攻"), AddType("九九艦爆"), AddType("一式陸攻")}, 12);
+    OnlyTypes({AddType("零戦"), AddType("九六艦戦"), AddType("九七艦攻"), AddType("九九艦爆"), AddType("一式陸攻")},
+              12);
     CAirOrganizeBaseDlg* open = nullptr;
     Step<CAirOrganizeBaseDlg>([&](CAirOrganizeBaseDlg& dlg) {
         open = &dlg;

@@ -193,6 +193,60 @@ TEST_F(FleetAirDlgTest, APatrolShowsOneGroupRowAndOkWaitsForEight) {
     EXPECT_EQ(Run(kAirMissionPatrol), nullptr);
 }
 
+// A grey OK pressed, by a click or by Enter, says in the hint line what it waits for and the
+// dialog stays; the line goes when the pointer moves on to another button.
+TEST_F(FleetAirDlgTest, AGreyOkPressedSaysWhatItWaitsFor) {
+    struct Case {
+        const char* what;
+        int mission;
+        int counterMaximum; // -1: no counter level
+        bool enter;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"reconnaissance, none assigned, Enter", kAirMissionReconnaissance, -1, true, "飛ばす機数を入力してください"},
+        {"reconnaissance, none assigned, clicked", kAirMissionReconnaissance, -1, false,
+         "飛ばす機数を入力してください"},
+        {"patrol, none assigned, Enter", kAirMissionPatrol, -1, true, "哨戒には８機必要です"},
+        {"counter-attack none may fly, clicked", kAirMissionCounterAttack, 0, false, "飛べる機がありません"},
+    };
+    const auto yellowInHintLine = [&](CAirOrganizeForceDlg& dlg) {
+        int n = 0;
+        for (int x = kHintLine.left; x < kHintLine.right; ++x)
+            for (int y = kHintLine.top; y < kHintLine.bottom; ++y)
+                n += Pixel(dlg, CPoint(x, y)) == 0xFFFF00 ? 1 : 0;
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CResponseLevel counter;
+        counter.m_nLevel = 1;
+        counter.m_nMaximum = c.counterMaximum;
+        AddModalStep<CAirOrganizeForceDlg>(app.H(), [&](CAirOrganizeForceDlg& dlg) {
+            app.H().MoveMouse(&dlg, CPoint(5, 5));
+            EXPECT_FALSE(dlg.GetRules()->IsOkEnabled());
+            EXPECT_EQ(yellowInHintLine(dlg), 0);
+            if (c.enter)
+                PressKey(app.H().Backend(), VK_RETURN);
+            else
+                Click(dlg, kOkButton.CenterPoint());
+        });
+        AddModalStep<CAirOrganizeForceDlg>(app.H(), [&](CAirOrganizeForceDlg& dlg) {
+            ASSERT_NE(dlg.GetRules()->GreyOkText(), nullptr);
+            EXPECT_STREQ(dlg.GetRules()->GreyOkText(), c.hint);
+            EXPECT_GT(yellowInHintLine(dlg), 0);
+            app.H().MoveMouse(&dlg, kClearAllButton.CenterPoint());
+            EXPECT_EQ(dlg.GetRules()->GreyOkText(), nullptr);
+            EXPECT_EQ(yellowInHintLine(dlg), 0);
+            PressKey(app.H().Backend(), VK_ESCAPE);
+        });
+        EXPECT_EQ(RunAirOrganizeForceDialog(app.Frame(), fleet, c.mission, nullptr, nullptr,
+                                            c.counterMaximum >= 0 ? &counter : nullptr),
+                  nullptr);
+        EXPECT_EQ(app.H().Backend().PendingSteps(), 0u);
+    }
+}
+
 } // namespace
 
 namespace {

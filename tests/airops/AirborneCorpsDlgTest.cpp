@@ -1,7 +1,8 @@
 // The airborne troops dialog on the program started headless: rows of the garrison with fields
 // only the flying airborne units may use, the hint over a refused field, OK greyed until a unit
-// is chosen, Space and typed counts cut to the row's maximum and shown as the count taken, the
-// calculator, and what OK and Cancel hand back through RunAirborneCorpsDialog.
+// is chosen and saying so when pressed, Space and typed counts cut to the row's maximum and shown
+// as the count taken, the calculator, and what OK and Cancel hand back through
+// RunAirborneCorpsDialog.
 #include "airops/AirborneCorpsDlg.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,61 @@ TEST_F(AirborneCorpsDlgTest, WithoutAirborneUnitsOnlyCancelIsLeft) {
         Press(VK_ESCAPE);
     }});
     EXPECT_EQ(troops, nullptr);
+}
+
+// A grey OK pressed, by a click or by Enter, says in the hint line what it waits for: a count
+// while some unit can be dropped, else that none can; the line goes when the pointer moves on to
+// another button or a count is entered.
+TEST_F(AirborneCorpsDlgTest, AGreyOkPressedSaysWhatItWaitsFor) {
+    struct Case {
+        const char* what;
+        bool airborneThere;
+        bool enter;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"airborne units, clicked", true, false, "降下する部隊数を入力してください"},
+        {"airborne units, Enter", true, true, "降下する部隊数を入力してください"},
+        {"none of the airborne kind, Enter", false, true, "降下できる部隊がいません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        garrison = CCorpsList();
+        if (c.airborneThere)
+            Load(garrison, {{attack, 4, 0}, {light, 10, 0}});
+        else
+            Load(garrison, {{attack, 4, 0}});
+        const std::unique_ptr<CCorpsList> troops = Run({[&](CAirborneCorpsDlg& dlg) {
+            HoverTroops(dlg, CPoint(400, 60));
+            EXPECT_FALSE(HasColor(dlg, TroopsLayout::kHintLine, kTroopsHintYellow));
+            if (c.enter) {
+                Press(VK_RETURN);
+                app.H().PumpUntilIdle();
+            } else {
+                HoverTroops(dlg, TroopsLayout::kOkButton.CenterPoint());
+                ClickNow(dlg, TroopsLayout::kOkButton.CenterPoint());
+                app.H().PumpUntilIdle();
+            }
+            EXPECT_TRUE(dlg.IsWindowVisible());
+            ASSERT_NE(dlg.GetGreyOkText(), nullptr);
+            EXPECT_STREQ(dlg.GetGreyOkText(), c.hint);
+            EXPECT_TRUE(HasColor(dlg, TroopsLayout::kHintLine, kTroopsHintYellow));
+            HoverTroops(dlg, TroopsLayout::kCancelButton.CenterPoint());
+            EXPECT_EQ(dlg.GetGreyOkText(), nullptr);
+            EXPECT_FALSE(HasColor(dlg, TroopsLayout::kHintLine, kTroopsHintYellow));
+            if (c.airborneThere) {
+                HoverTroops(dlg, CPoint(400, 60));
+                Press(VK_RETURN);
+                app.H().PumpUntilIdle();
+                ASSERT_NE(dlg.GetGreyOkText(), nullptr);
+                TypeTroops(dlg, 1001, "3");
+                EXPECT_EQ(dlg.GetGreyOkText(), nullptr) << "a count takes the line away";
+                EXPECT_FALSE(HasColor(dlg, TroopsLayout::kHintLine, kTroopsHintYellow));
+            }
+            Press(VK_ESCAPE);
+        }});
+        EXPECT_EQ(troops, nullptr);
+    }
 }
 
 // 12.5 t: five light units (6.0 t), then Space gives the heavy row (12.5 - 6.0) / 2.5 = 2 and the

@@ -617,6 +617,34 @@ TEST_F(BaseSelectDlgTest, ARefusedRowAnswersUnderTheTitleOfItsMode) {
     }
 }
 
+// Chosen from the keyboard, a red row answers with its reason as a click does and the picker
+// stays; Enter on an allowed row chooses it.
+TEST_F(BaseSelectDlgTest, ARedRowChosenWithEnterAnswersAsAClickDoes) {
+    CBaseSelectDlg dlg(app.Frame());
+    dlg.m_pCandidates = &candidates;
+    dlg.m_nMode = Mode::kInvasion;
+    const int answer = Run(dlg, {[&](CBaseSelectDlg& open) {
+                                     EXPECT_EQ(open.GetList().GetCurSel(), 0);
+                                     Press(VK_DOWN);
+                                 },
+                                 [&](CBaseSelectDlg& open) {
+                                     EXPECT_EQ(open.GetList().GetCurSel(), 1);
+                                     EXPECT_GT(RowPixels(open, 1, 0xFF0000), 10);
+                                     Press(VK_RETURN);
+                                 },
+                                 [&](CBaseSelectDlg& open) {
+                                     ASSERT_EQ(notices->Count(), 1u);
+                                     EXPECT_EQ(notices->Notices()[0].caption, "侵攻先選択");
+                                     EXPECT_EQ(notices->Notices()[0].text, "日本軍領です");
+                                     EXPECT_TRUE(open.IsWindowVisible());
+                                     Press(VK_UP);
+                                     Press(VK_RETURN);
+                                 }});
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(notices->Count(), 1u);
+    EXPECT_EQ(dlg.m_pChosen, owned[0].get());
+}
+
 // While railways are laid the map is never marked: not at opening, not under the pointer, not on
 // leaving.
 TEST_F(BaseSelectDlgTest, ARailwayPickerNeverMarksTheMap) {

@@ -1,8 +1,9 @@
 // The invasion force dialog on the program started headless: the garrison view of an unscouted
 // target with its lamp, rows without a type hidden, a vehicle row refused on a grade-3 road with
 // its reason in the message line under the pointer, a typed amount cut to the stock, OK greyed
-// until units and ammunition are entered, the force view, and the force OK hands over; the caption
-// plate of a reinforcement and of a co-operative attack; Esc and a right click give no force.
+// until units and ammunition are entered and saying so when pressed, the force view, and the
+// force OK hands over; the caption plate of a reinforcement and of a co-operative attack; Esc and
+// a right click give no force.
 #include "land/InvasionOrganizeDlg.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,60 @@ TEST_F(InvasionOrganizeDlgTest, EnterWaitsForOkAndEscOrARightClickGiveNoForce) {
               IDCANCEL);
     EXPECT_EQ(force, nullptr);
     EXPECT_EQ(Contents(source.m_CorpsList), (std::vector<CorpsSlot>{{attack, 10, 0}}));
+}
+
+// A grey OK pressed, by a click or by Enter, says in the message line what it waits for and the
+// dialog stays; the line goes when the pointer moves on to another button.
+TEST_F(InvasionOrganizeDlgTest, AGreyOkPressedSaysWhatItWaitsFor) {
+    struct Case {
+        const char* what;
+        bool battle;
+        const char* units;
+        const char* ammunition;
+        bool enter;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"nothing entered, clicked", false, nullptr, nullptr, false, "部隊と弾薬を割り当ててください"},
+        {"units without ammunition, Enter", false, "4", nullptr, true, "攻撃には弾薬の割り当てが必要です"},
+        {"units without ammunition, clicked", false, "4", nullptr, false, "攻撃には弾薬の割り当てが必要です"},
+        {"ammunition without units, Enter", false, nullptr, "9", true, "部隊を割り当ててください"},
+        // Last: the battle stays at the target.
+        {"a battle going on, nothing entered", true, nullptr, nullptr, true, "部隊か弾薬を割り当ててください"},
+    };
+    Load(source.m_CorpsList, {{attack, 10, 0}});
+    source.AddStock(kMaterialAmmunition, CBase::kNotMoved, 80);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.battle) {
+            target.EnsureBattleAttacker();
+            Load(*target.GetBattleAttacker(), {{attack, 3, 0}});
+        }
+        EXPECT_EQ(Run({[&](CInvasionOrganizeDlg& dlg) {
+                      MoveNow(dlg, CPoint(5, 150));
+                      if (c.units) Type(dlg, 1000, c.units);
+                      if (c.ammunition) Type(dlg, 1100, c.ammunition);
+                      EXPECT_TRUE(Shows(dlg, InvLayout::kOkButton, InvLayout::kOkDisabledFace));
+                      EXPECT_EQ(PixelsOf(dlg, InvLayout::kMessageLine, kInvasionMessageYellow), 0);
+                      if (c.enter) {
+                          Press(VK_RETURN);
+                          app.H().PumpUntilIdle();
+                      } else {
+                          ClickButton(dlg, InvLayout::kOkButton);
+                      }
+                      EXPECT_TRUE(dlg.IsWindowVisible());
+                      ASSERT_NE(dlg.GetOkHint(), nullptr);
+                      EXPECT_STREQ(dlg.GetOkHint(), c.hint);
+                      EXPECT_GT(PixelsOf(dlg, InvLayout::kMessageLine, kInvasionMessageYellow), 0);
+                      MoveNow(dlg, InvLayout::kForceButton.CenterPoint());
+                      app.H().PumpUntilIdle();
+                      EXPECT_EQ(dlg.GetOkHint(), nullptr);
+                      EXPECT_EQ(PixelsOf(dlg, InvLayout::kMessageLine, kInvasionMessageYellow), 0);
+                      Press(VK_ESCAPE);
+                  }}),
+                  IDCANCEL);
+        EXPECT_EQ(force, nullptr);
+    }
 }
 
 TEST_F(InvasionOrganizeDlgTest, AReinforcementAndACooperativeAttackWearTheirCaptionPlates) {

@@ -525,4 +525,44 @@ TEST_F(ForceFormDialogsTest, ChosenShipsAreCyanRefusedOnesRedAndOkNamesTheNewFor
     EXPECT_EQ(first->m_pLocation, kure) << "the dialog moves no ship";
 }
 
+// From the keyboard the refusal line answers what chooses nothing: Enter with no ship chosen asks
+// for one, Space on a red row says why it is refused, as the pointer over it does; a ship chosen
+// clears the line.
+TEST_F(ForceFormDialogsTest, TheRefusalLineAnswersEnterAndSpaceThatChooseNothing) {
+    using namespace ForceShipSelectLayout;
+    constexpr std::uint32_t kYellow = 0xFFFF00;
+    AddShip(cruiser, kure);
+    CShip* moved = AddShip(cruiser, kure);
+    moved->m_nState = kShipStateMoved;
+    Step<CForceShipSelectDlg>([&](CForceShipSelectDlg& dlg) {
+        CHoverListBox& list = dlg.GetList();
+        ASSERT_EQ(dlg.GetSelection().GetShip(1), moved);
+        EXPECT_EQ(dlg.GetRefusalLine(), nullptr);
+        EXPECT_FALSE(HasColor(dlg, kRefusalLine, kYellow));
+        list.SetFocus();
+        Press(VK_RETURN);
+        app.H().PumpUntilIdle();
+        EXPECT_EQ(CWnd::GetActiveWindow(), &dlg) << "no name is asked for";
+        EXPECT_STREQ(dlg.GetRefusalLine(), "編成する艦を選んでください");
+        EXPECT_TRUE(HasColor(dlg, kRefusalLine, kYellow));
+        list.SetCurSel(1);
+        app.H().Backend().InjectText(" ");
+        app.H().PumpUntilIdle();
+        EXPECT_FALSE(dlg.GetSelection().IsChosen(1));
+        EXPECT_STREQ(dlg.GetRefusalLine(), "移動済みです");
+        EXPECT_TRUE(HasColor(dlg, kRefusalLine, kYellow));
+        list.SetCurSel(0);
+        app.H().Backend().InjectText(" ");
+        app.H().PumpUntilIdle();
+        EXPECT_TRUE(dlg.GetSelection().IsChosen(0));
+        EXPECT_EQ(dlg.GetRefusalLine(), nullptr);
+        EXPECT_FALSE(HasColor(dlg, kRefusalLine, kYellow));
+        Press(VK_ESCAPE);
+    });
+    CForceShipSelectDlg dlg(frame);
+    dlg.m_pBase = kure;
+    dlg.m_nKind = kOrganizeTaskForce;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
 } // namespace

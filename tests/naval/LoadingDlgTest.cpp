@@ -190,6 +190,44 @@ TEST_F(LoadingDlgTest, OpensOverThePortsShipsWithOkDisabledAndEscCancels) {
     EXPECT_EQ(answer, IDCANCEL);
 }
 
+// A grey OK pressed, by a click or by Enter (the ship list holding the keys, as after a click on a
+// row), says on the refusal line how to handle a ship and the dialog stays; the line goes when the
+// pointer moves on to another button.
+TEST_F(LoadingDlgTest, AGreyOkPressedSaysHowToHandleAShip) {
+    const auto yellowOnTheLine = [this](CLoadingDlg& dlg) {
+        int n = 0;
+        for (int x = kRefusalLine.left; x < kRefusalLine.right; ++x)
+            for (int y = kRefusalLine.top; y < kRefusalLine.bottom; ++y)
+                n += Pixel(dlg, CPoint(x, y)) == 0xFFFF00u ? 1 : 0;
+        return n;
+    };
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "clicked");
+        const int answer = Run({[&](CLoadingDlg& dlg) {
+                                    MoveTo(dlg, CPoint(5, 5));
+                                    if (enter) {
+                                        dlg.GetShipList().SetFocus();
+                                        Key(VK_RETURN);
+                                    } else {
+                                        ClickAt(dlg, kOk.CenterPoint());
+                                    }
+                                },
+                                [&](CLoadingDlg& dlg) {
+                                    EXPECT_TRUE(dlg.IsWindowVisible());
+                                    ASSERT_NE(dlg.GetGreyOkText(), nullptr);
+                                    EXPECT_STREQ(dlg.GetGreyOkText(), "揚搭する艦を一覧から選んでください");
+                                    EXPECT_GT(yellowOnTheLine(dlg), 0);
+                                    MoveTo(dlg, kBaseData.CenterPoint());
+                                },
+                                [&](CLoadingDlg& dlg) {
+                                    EXPECT_EQ(dlg.GetGreyOkText(), nullptr);
+                                    EXPECT_EQ(yellowOnTheLine(dlg), 0);
+                                    Key(VK_ESCAPE);
+                                }});
+        EXPECT_EQ(answer, IDCANCEL);
+    }
+}
+
 // The base-data button opens the port's sheet; the dialog stays.
 TEST_F(LoadingDlgTest, TheBaseDataButtonOpensThePortsSheet) {
     SheetOpenRecorder sheets;
