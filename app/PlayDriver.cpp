@@ -41,6 +41,10 @@ constexpr KnownQuestion kKnownQuestions[] = {
     {"シナリオの最終ターンが終了しました。", IDNO},
     // Raises left unspent are given up: the player who ends every step spends none.
     {"民度上昇回数にはまだ残りがあります。", IDYES},
+    // A retreat's OK with no units entered leaves them all: the player who takes what a dialog
+    // offers lets them go, and the retreat dialog and the base picker stop asking in turn.
+    {"撤退しない兵力は消滅しますが終了しますか？", IDYES},
+    {"５級道路の為、移動量の半分が損失します", IDYES},
 };
 
 int AnswerFor(const CMessageDlg& box) {

@@ -18,6 +18,7 @@
 #include "land/LandBattleView.h"
 #include "land/RetreatDlg.h"
 #include "land/RetreatLayout.h"
+#include "land/RetreatRules.h"
 #include "land/RetreatToFleetDlg.h"
 #include "land/RetreatToFleetLayout.h"
 #include "model/Class.h"
@@ -118,7 +119,6 @@ protected:
     // The pointer's move and click queued for a waiting dialog: it takes them once the step is
     // over (pumping inside a step would let the next step run first).
     void ClickIn(CWnd& wnd, CPoint client) { ClickScreenPoint(app.H().Backend(), app.H().ToScreen(&wnd, client)); }
-
 };
 
 TEST_F(RetreatInGameTest, AGarrisonThatRetreatsMarchesToItsNeighbourAndTheBaseFalls) {
@@ -252,6 +252,42 @@ TEST_F(RetreatInGameTest, ALandingThatWithdrawsBoardsItsFleet) {
         if (ship->m_pCargo->GetCorps(slot)) aboard += ship->m_pCargo->GetAmount(slot, CCarryList::kNotMoved);
     EXPECT_EQ(aboard, entered);
     EXPECT_EQ(Doc().m_HistoryArray.GetOpenEntry(), nullptr);
+}
+
+// The player who ends every phase meets a retreat whenever a garrison gives its base up: it presses
+// Enter in the overland dialog with no units entered and confirms what that costs, or the dialog
+// and the base picker would ask in turn for ever.
+TEST_F(RetreatInGameTest, ThePlayWithoutOrdersConfirmsARetreatThatTakesNoUnits) {
+    ASSERT_TRUE(StartOpeningGame());
+    CBase* attacked = nullptr;
+    CBase* refuge = nullptr;
+    CBase* allied = nullptr;
+    ASSERT_TRUE(FindRetreatFront(attacked, refuge, allied));
+    int road = -1;
+    for (int i = 0; i < CBase::kNeighbourCount; ++i)
+        if (attacked->m_pNeighbour[i] == refuge) road = i;
+    ASSERT_GE(road, 0);
+    CCorpsList units;
+    units.Copy(attacked->m_CorpsList);
+    ASSERT_GT(units.GetTotal(CCorpsList::kBoth), 0);
+
+    struct RoadCase {
+        int grade;
+        int questions;
+    };
+    // A grade-5 road also asks whether half of what marches may be lost.
+    for (const RoadCase c : {RoadCase{1, 1}, RoadCase{5, 2}}) {
+        SCOPED_TRACE("road grade " + std::to_string(c.grade));
+        attacked->m_nRoadGrade[road] = c.grade;
+        const CRetreatRules rules(*attacked, *refuge, units);
+        const size_t mark = driver->AnsweredBoxes().size();
+        EXPECT_TRUE(rules.Accept()) << "the dialog ends";
+        const std::vector<std::string> boxes(driver->AnsweredBoxes().begin() + static_cast<long>(mark),
+                                             driver->AnsweredBoxes().end());
+        ASSERT_EQ(boxes.size(), static_cast<size_t>(c.questions));
+        for (const std::string& box : boxes)
+            EXPECT_TRUE(box.ends_with("-> " + std::to_string(IDYES))) << box;
+    }
 }
 
 } // namespace
