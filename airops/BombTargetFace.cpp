@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "airops/AirSymbolPicture.h"
 #include "model/Air.h"
 #include "model/DibOps.h"
 #include "model/Picture24.h"
@@ -28,12 +29,7 @@ void ComposeAircraftFace(const CPicture24& plainFace, CPicture24& face, CBitmap&
     CPicture24 symbol;
     CString name;
     if (type) name.Format(symbolPattern, type->m_nPicture);
-    if (type && symbol.Load(name)) {
-        // The aircraft flies to the left, toward the target.
-        MirrorDib(symbol.Header(), symbol.Bits());
-        const CSize size(std::min(symbol.Width(), frame.Width()), std::min(symbol.Height(), frame.Height()));
-        CopyDibRectKeyedFrom(symbol.Header(), face.Header(), symbol.Bits(), face.Bits(), CPoint(0, 0),
-                             CRect(frame.TopLeft(), size), kSymbolKey);
-    }
+    // The aircraft turned to fly right, its label under it as drawn.
+    if (type && symbol.Load(name)) DrawAirSymbol(symbol, face, frame, kSymbolKey, true);
     picture.CreateFromDib(face.Info(), face.Bits());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The face of a bombing target dialog with the chosen aircraft on it: the plain face, the frame
-// picture set in at the frame's bottom-left corner, and the aircraft's picture mirrored (it flies
-// left, toward the target) and keyed into the frame's top-left corner.
+// picture set in at the frame's bottom-left corner, and the aircraft's side view keyed into the
+// frame's top-left corner, the aircraft turned to fly right and its label still reading.
 #include "platform/Geometry.h"
 
 class CAir;

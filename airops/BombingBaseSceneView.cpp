@@ -1,9 +1,9 @@
 // The base raid screen's scene: the base composed of its pictures with the ships in port and the
 // attacking slots, the four result tables and the texts drawn over them.
-#include <algorithm>
 #include <cstdlib>
 
 #include "air/AirForce.h"
+#include "airops/AirSymbolPicture.h"
 #include "airops/BombingBaseLayout.h"
 #include "airops/BombingBaseView.h"
 #include "core/CheckFlags.h"
@@ -115,15 +115,9 @@ void CBombingBaseView::ComposeScene() {
         name.Format(kAircraftPattern, type->m_nPicture);
         m_scenePictures.AddLine(name);
         CPicture24 aircraft;
-        // An aircraft without its picture leaves its panel empty.
-        if (aircraft.Load(name)) {
-            MirrorDib(aircraft.Header(), aircraft.Bits());
-            const CRect panel = kSlotPanel[slot];
-            const CSize size(std::min(panel.Width(), aircraft.Header()->biWidth),
-                             std::min(panel.Height(), std::abs(aircraft.Header()->biHeight)));
-            CopyDibRectKeyedTo(aircraft.Header(), m_scene.Header(), aircraft.Bits(), m_scene.Bits(),
-                               CRect(CPoint(0, 0), size), panel.TopLeft(), kKeyColor);
-        }
+        // The aircraft turned to fly right, its label under it as drawn; an aircraft without its
+        // picture leaves its panel empty.
+        if (aircraft.Load(name)) DrawAirSymbol(aircraft, m_scene, kSlotPanel[slot], kKeyColor, true);
         m_slotNames[static_cast<size_t>(slot)] = type->m_strName;
         m_slotCounts[static_cast<size_t>(slot)].Format("%d機", count);
     }

@@ -5,6 +5,7 @@
 
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
+#include "airops/AirSymbolPicture.h"
 #include "airops/BombingForceLayout.h"
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
@@ -197,14 +198,8 @@ void CBombingForceView::ComposeScene() {
         copy(m_plates, kCountPlateCell, kUnitCountPlate[slot]);
         CPicture24 aircraft;
         name.Format(kAircraftPattern, type->m_nPicture);
-        if (canvas && aircraft.Load(name)) {
-            MirrorDib(aircraft.Header(), aircraft.Bits());
-            const CRect area = kUnitPicture[slot];
-            const CSize size(std::min(area.Width(), aircraft.Header()->biWidth),
-                             std::min(area.Height(), std::abs(aircraft.Header()->biHeight)));
-            CopyDibRectKeyedTo(aircraft.Header(), scene, aircraft.Bits(), bits, CRect(CPoint(0, 0), size),
-                               area.TopLeft(), kKeyColor);
-        }
+        // The aircraft turned to fly right, its label under it as drawn.
+        if (canvas && aircraft.Load(name)) DrawAirSymbol(aircraft, m_scene, kUnitPicture[slot], kKeyColor, true);
         m_strUnitNames[slot] = type->m_strName;
         m_strUnitCounts[slot].Format("%d機", count);
     }

@@ -4,6 +4,7 @@
 
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
+#include "airops/AirSymbolPicture.h"
 #include "airops/DogFightLayout.h"
 #include "core/CheckFlags.h"
 #include "core/FlaggedTrace.h"
@@ -13,7 +14,6 @@
 #include "model/BasePoint.h"
 #include "model/DibOps.h"
 #include "platform/DC.h"
-#include "shell/AirSymbolLayout.h"
 #include "shell/FrameSound.h"
 #include "shell/FrameSteps.h"
 #include "shell/RegisteredMessages.h"
@@ -127,21 +127,9 @@ void CDogFightView::ComposeScene() {
             CString symbolName;
             symbolName.Format(kUnitPicture, type->m_nPicture);
             CPicture24 symbol;
-            if (symbol.Load(symbolName)) {
-                const CRect area = PictureArea(side, unit);
-                const int right = std::min(symbol.Width(), area.Width());
-                const int bottom = std::min(symbol.Height(), area.Height());
-                // The strike group flies to the right: its aircraft is turned, the label band
-                // under it is not, so the label still reads.
-                const int band = side == 0 ? std::clamp(AirSymbolLayout::kLabelTop, 0, bottom) : bottom;
-                if (band < bottom)
-                    CopyDibRectKeyedTo(symbol.Header(), m_scene.Header(), symbol.Bits(), m_scene.Bits(),
-                                       CRect(0, band, right, bottom), CPoint(area.left, area.top + band),
-                                       kUnitPictureKey);
-                if (side == 0) MirrorDib(symbol.Header(), symbol.Bits());
-                CopyDibRectKeyedTo(symbol.Header(), m_scene.Header(), symbol.Bits(), m_scene.Bits(),
-                                   CRect(0, 0, right, band), area.TopLeft(), kUnitPictureKey);
-            }
+            // The strike group flies to the right.
+            if (symbol.Load(symbolName))
+                DrawAirSymbol(symbol, m_scene, PictureArea(side, unit), kUnitPictureKey, side == 0);
             if (havePlates) {
                 CopyDibRect(plates.Header(), m_scene.Header(), plates.Bits(), m_scene.Bits(), kPlateNameCell,
                             NamePlate(side, unit));

@@ -201,6 +201,16 @@ TEST_F(BaseBombTargetDlgTest, WithNothingLeftToHitOnlyTheEndButtonClosesAfterAsk
     EXPECT_EQ(CBaseBombTargetRules::RememberedKind(), CBaseBombTargetRules::kNoKind);
 }
 
+// The chosen slot's aircraft is turned to fly right on the face; its label still reads.
+TEST_F(BaseBombTargetDlgTest, TheSlotsAircraftFliesRightAndItsLabelStillReads) {
+    WriteMarkedSideViews();
+    Step<CBaseBombTargetDlg>([&](CBaseBombTargetDlg& dlg) {
+        ExpectSideViewTurned(dlg, kSlotFrame);
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(Run().result, IDCANCEL);
+}
+
 // A right click on a slot offers its type's data, with "閉じる(&X)" under the developer flag; the
 // close request, from the menu or a right click on the face, ends nothing here.
 TEST_F(BaseBombTargetDlgTest, TheSlotMenuShowsTheTypeAndItsCloseRequestEndsNothing) {

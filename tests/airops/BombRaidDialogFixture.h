@@ -14,6 +14,7 @@
 #include "platform/ListBox.h"
 #include "shell/MainFrame.h"
 #include "shell/NumberEdit.h"
+#include "tests/support/AirSymbolMarks.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/OpeningScenario.h"
 
@@ -55,6 +56,21 @@ protected:
         const int slot = raid.m_Group.FindOrAddLoadoutSlot(type, kRaidRow);
         raid.m_Group.AddCount(slot, CAirList::kNotMoved, n);
         return slot;
+    }
+
+    // Both test types drawn with the side view that shows which way the face draws it.
+    void WriteMarkedSideViews() {
+        constexpr int kMarkedSideView = 7;
+        app.folder.WriteFile("airsym" + std::to_string(kMarkedSideView) + ".bmp", AirSymbolMarks::Picture());
+        fighter->m_nPicture = kMarkedSideView;
+        bomber->m_nPicture = kMarkedSideView;
+    }
+    // The chosen type's aircraft at the frame's top-left corner flies right, and the label band
+    // under it still reads left to right.
+    void ExpectSideViewTurned(CWnd& dlg, const CRect& frame) {
+        const CPoint corner = frame.TopLeft();
+        AirSymbolMarks::ExpectDrawn([&](int x, int y) { return Pixel(dlg, corner + CPoint(x, y)); },
+                                    [&](int x, int y) { return PictureColor(corner + CPoint(x, y)); }, true);
     }
 
     template <class Dialog> static std::string EditText(Dialog& dlg) { return WindowText(*dlg.GetCountEdit()); }

@@ -26,6 +26,7 @@
 #include "shell/AirMissionFlow.h"
 #include "shell/MainFrame.h"
 #include "shell/TamrelApp.h"
+#include "tests/support/AirSymbolMarks.h"
 #include "tests/support/BattleScreenTest.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/FrameSteps.h"
@@ -423,6 +424,28 @@ TEST_F(BombingBaseViewTest, TheSceneShowsThePortOnlyWhereThereIsOneAndAtMostThre
     app.H().PumpUntilIdle();
     const CPoint front = BombingBaseLayout::kFrontRow[0];
     EXPECT_EQ(app.H().ClientPixel(view, CPoint(front.x + 10, front.y + 10)) & 0xFFFFFF, kBaseRaidViewHull);
+}
+
+// Each attacking slot's aircraft turns to fly right over the base; the label band under it still
+// reads left to right. Without the scene's pictures the scene is black.
+TEST_F(BombingBaseViewTest, EverySlotsAircraftFliesRightAndItsLabelStillReads) {
+    constexpr int kMarkedSideView = 7;
+    app.folder.WriteFile("airsym" + std::to_string(kMarkedSideView) + ".bmp", AirSymbolMarks::Picture());
+    CAirForce& group = NewGroup(kSideJapan, kAirMissionDayBombing);
+    for (const char* name : {"九九艦爆", "九七艦攻", "一式陸攻", "九六陸攻"}) {
+        Fly(group, name, 1);
+        types.back()->m_nPicture = kMarkedSideView;
+    }
+    CBombingBaseView* view = Open();
+    ASSERT_NE(view, nullptr);
+    app.H().PumpUntilIdle();
+    for (int slot = 0; slot < BombingBaseLayout::kSlots; ++slot) {
+        SCOPED_TRACE(slot);
+        const CPoint corner = BombingBaseLayout::kSlotPanel[slot].TopLeft();
+        AirSymbolMarks::ExpectDrawn(
+            [&](int x, int y) { return app.H().ClientPixel(view, corner + CPoint(x, y)) & 0xFFFFFF; },
+            [](int, int) { return 0u; }, true);
+    }
 }
 
 TEST_F(BombingBaseViewTest, AJapaneseNightOrHighRaidReadsQuestionMarksButTheBaseItself) {

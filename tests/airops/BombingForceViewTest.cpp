@@ -31,6 +31,7 @@
 #include "shell/ShipDamageWnd.h"
 #include "shell/ShipSymbolLayout.h"
 #include "shell/TamrelApp.h"
+#include "tests/support/AirSymbolMarks.h"
 #include "tests/support/BattleScreenTest.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/MapScreenCalls.h"
@@ -207,6 +208,33 @@ TEST_F(BombingForceViewTest, ASunkShipLeavesItsPlaceEmptyWhileTheOthersKeepTheir
     EXPECT_EQ(app.Frame()->m_pBombingForceView, nullptr) << "the raid's end took the screen down";
     EXPECT_GE(doc->m_TFArray.IndexOfObject(fleet), 0) << "a fleet with a ship left stays";
     EXPECT_EQ(random.Left(), 0u);
+}
+
+// Each unit's aircraft turns to fly right over the fleet; the label band under it still reads
+// left to right.
+TEST_F(BombingForceViewTest, EveryUnitsAircraftFliesRightAndItsLabelStillReads) {
+    ScopedCheckFlag noFire(CFNOBOMBINGFORCEEFFECT);
+    OptionAnimationSkipEffect = 1;
+    constexpr int kMarkedSideView = 7;
+    app.folder.WriteFile("airsym" + std::to_string(kMarkedSideView) + ".bmp", AirSymbolMarks::Picture());
+    AddAlliedShip(kRaidBattleship, 1, "ｱﾘｿﾞﾅ", 1);
+    CAirForce* group = NewGroup(1);
+    types.back()->m_nPicture = kMarkedSideView;
+    for (int unit = 1; unit < BombingForceLayout::kUnitSlots; ++unit) {
+        types.push_back(std::make_unique<CAir>(*types.front()));
+        group->m_Group.AddCount(group->m_Group.FindOrAddLoadoutSlot(types.back().get(), kRaidLoadoutRow),
+                                CAirList::kNotMoved, 1);
+    }
+    CBombingForceView* view = Open();
+    ASSERT_NE(view, nullptr);
+    app.H().PumpUntilIdle();
+    for (int unit = 0; unit < BombingForceLayout::kUnitSlots; ++unit) {
+        SCOPED_TRACE(unit);
+        EXPECT_EQ(view->GetUnitCount(unit), CString("1機"));
+        const CPoint corner = BombingForceLayout::kUnitPicture[unit].TopLeft();
+        AirSymbolMarks::ExpectDrawn([&](int x, int y) { return Pixel(view, corner + CPoint(x, y)); },
+                                    [](int, int) { return kRaidSea; }, true);
+    }
 }
 
 TEST_F(BombingForceViewTest, ARaidTheGunsEndNeverAsksForATarget) {

@@ -24,10 +24,10 @@
 #include "platform/Surface.h"
 #include "platform/WindowDefs.h"
 #include "shell/AirMissionFlow.h"
-#include "shell/AirSymbolLayout.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
 #include "shell/TriggerCodes.h"
+#include "tests/support/AirSymbolMarks.h"
 #include "tests/support/BattleScreenTest.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/FrameSteps.h"
@@ -229,29 +229,21 @@ TEST_F(DogFightViewTest, WithoutItsScreenTheCombatIsFoughtUnseenAndTheRaidGoesOn
         << "the combat's end goes to the frame's air steps";
 }
 
-// Plain pictures for the screen: the scene, the plates and one side view, whose aircraft rows
-// carry a red block at their left end and whose label band a blue one.
+// Plain pictures for the screen: the scene, the plates and one side view that shows which way it
+// was drawn.
 constexpr std::uint32_t kDogFightScene = 0x203040;
 constexpr std::uint32_t kDogFightPlate = 0x404040;
-constexpr std::uint32_t kDogFightNose = 0xFF0000;
-constexpr std::uint32_t kDogFightLabel = 0x0000FF;
 constexpr int kDogFightSymbol = 3; // "airsym3.bmp"
 
 void WriteDogFightPictures(const TempFolder& folder) {
-    using AirSymbolLayout::kLabelTop;
     folder.WriteFile("BTLBG1a.bmp", MakeBmp24(800, 519, [](int, int) { return kDogFightScene; }));
     folder.WriteFile("airbtl1.bmp", MakeBmp24(197, 119, [](int, int) { return kDogFightPlate; }));
-    folder.WriteFile("airsym3.bmp",
-                     MakeBmp24(AirSymbolLayout::kSymbolSize.cx, AirSymbolLayout::kSymbolSize.cy, [](int x, int y) {
-                         if (x >= 10) return 0x00FF00u;
-                         return y < kLabelTop ? kDogFightNose : kDogFightLabel;
-                     }));
+    folder.WriteFile("airsym3.bmp", AirSymbolMarks::Picture());
 }
 
 // The strike group's aircraft on the left turn to fly right, the interceptors' stay as drawn; the
 // label band under each reads left to right on both sides.
 TEST_F(DogFightViewTest, OnlyTheAircraftTurnsTheLabelUnderItStillReads) {
-    using AirSymbolLayout::kLabelTop;
     WriteDogFightPictures(app.folder);
     MakeFighter(m_wildcat, "F4F", kAirNationUsa, 10, 40);
     MakeFighter(m_zero, "零戦", kAirNationNavy, 1, 0);
@@ -262,20 +254,11 @@ TEST_F(DogFightViewTest, OnlyTheAircraftTurnsTheLabelUnderItStillReads) {
     CDogFightView* view = Open();
     ASSERT_NE(view, nullptr);
     app.H().PumpUntilIdle();
-    const int right = AirSymbolLayout::kSymbolSize.cx - 5;
-    const struct {
-        int side;
-        int nose;  // where the aircraft rows' block shows, from the picture area's left
-        int blank; // where they show the scene
-    } sides[] = {{0, right, 5}, {1, 5, right}};
-    for (const auto& side : sides) {
-        SCOPED_TRACE(side.side);
-        const CPoint area = DogFightLayout::PictureArea(side.side, 0).TopLeft();
-        const auto pixel = [&](int x, int y) { return app.H().ClientPixel(view, area + CPoint(x, y)); };
-        EXPECT_EQ(pixel(side.nose, 10), kDogFightNose);
-        EXPECT_EQ(pixel(side.blank, 10), kDogFightScene);
-        EXPECT_EQ(pixel(5, kLabelTop + 5), kDogFightLabel);
-        EXPECT_EQ(pixel(right, kLabelTop + 5), kDogFightScene);
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        const CPoint area = DogFightLayout::PictureArea(side, 0).TopLeft();
+        AirSymbolMarks::ExpectDrawn([&](int x, int y) { return app.H().ClientPixel(view, area + CPoint(x, y)); },
+                                    [](int, int) { return kDogFightScene; }, side == 0);
     }
 }
 

@@ -122,6 +122,16 @@ TEST_F(FleetBombTargetDlgTest, AnUnarmedUnitIsRefusedAndAnyKindShowsNoNumber) {
     EXPECT_EQ(order.slot, -1) << "an ended bombing orders nothing";
 }
 
+// The chosen unit's aircraft is turned to fly right on the face; its label still reads.
+TEST_F(FleetBombTargetDlgTest, TheUnitsAircraftFliesRightAndItsLabelStillReads) {
+    WriteMarkedSideViews();
+    Step<CFleetBombTargetDlg>([&](CFleetBombTargetDlg& dlg) {
+        ExpectSideViewTurned(dlg, kUnitFrame);
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
 // The information button opens the target fleet's sheet; the dialog stays.
 TEST_F(FleetBombTargetDlgTest, TheInfoButtonOpensTheTargetFleetsSheet) {
     SheetOpenRecorder sheets;
