@@ -9,8 +9,9 @@
 // In view-only mode (the menu's diplomacy map) every country button shows its disabled cell, the
 // end button reads as a return button, and it posts TRIGGER 14, never 13.
 //
-// Esc, the player's keyboard end of a step screen, passes through every page left, opening and
-// closing, without showing them, and ends the phase; in view-only mode it returns.
+// Enter or Space while the map wipes in shows it whole at once. Esc, the player's keyboard end of
+// a step screen, passes through every page left, opening and closing, without showing them, and
+// ends the phase; in view-only mode it returns.
 #include <array>
 #include <memory>
 
@@ -56,6 +57,7 @@ protected:
     void OnClick(int button, CPoint point) override;
     void EndStep() override;
     bool PressOk() override;
+    bool KeyEndsReveal() const override { return true; }
     void OnRevealed() override;
 
 private:

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AlliedPlayerInstall.h"
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
 #include "airops/BombingBaseView.h"
 #include "airops/DogFightView.h"
+#include "app/AlliedPlayerInstall.h"
 #include "core/CheckFlags.h"
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
@@ -204,8 +204,10 @@ TEST_F(AlliedAirInGameTest, AtThePatrolPhasesEndAlliedBasesAndFleetsFlyTheirPatr
 }
 
 TEST_F(AlliedAirInGameTest, AJapaneseRaidOnAnAlliedBaseMeetsItsFightersInTheAirThenBombsAndFliesHome) {
-    ASSERT_TRUE(StartOpeningGame());
-    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
+    // The computer player, there from the first turn's start as in the program, chooses the
+    // Allied interceptors; its fleets may meet the player's on the way to the operation phase.
+    ASSERT_TRUE(StartOpeningGameWithComputerPlayer());
+    ASSERT_TRUE(EndPhasesFightingUntil(TurnPhase::Operation));
     driver.reset();
     app.H().PumpUntilIdle();
     // Past the morning of the first attack, fair weather, and the defenders at their full level.
@@ -217,8 +219,6 @@ TEST_F(AlliedAirInGameTest, AJapaneseRaidOnAnAlliedBaseMeetsItsFightersInTheAirT
     ASSERT_NE(target, nullptr) << "scenario 1 has an Allied base with fighters behind an airfield";
     const int fightersBefore = ReadyFighters(*target);
     NoticeRecorder notices;
-    // The computer player chooses the Allied interceptors.
-    InstallAlliedComputerPlayer(*app.Frame());
 
     CHistory* entry = nullptr;
     const AlliedAirRaidSeen seen = PlayRaidOn(target, entry);
@@ -233,8 +233,10 @@ TEST_F(AlliedAirInGameTest, AJapaneseRaidOnAnAlliedBaseMeetsItsFightersInTheAirT
 }
 
 TEST_F(AlliedAirInGameTest, OnTheMorningOfTheFirstAttackTheUnreadyAlliesSendNoFighterUp) {
-    ASSERT_TRUE(StartOpeningGame());
-    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
+    // The computer player, there from the first turn's start as in the program, chooses the
+    // Allied interceptors; its fleets may meet the player's on the way to the operation phase.
+    ASSERT_TRUE(StartOpeningGameWithComputerPlayer());
+    ASSERT_TRUE(EndPhasesFightingUntil(TurnPhase::Operation));
     driver.reset();
     app.H().PumpUntilIdle();
     CSinarioHeader& header = Doc().m_SinarioHeader;
@@ -251,8 +253,6 @@ TEST_F(AlliedAirInGameTest, OnTheMorningOfTheFirstAttackTheUnreadyAlliesSendNoFi
     ASSERT_NE(target, nullptr);
     const int fightersBefore = ReadyFighters(*target);
     NoticeRecorder notices;
-    // The computer player chooses the Allied interceptors.
-    InstallAlliedComputerPlayer(*app.Frame());
 
     CHistory* entry = nullptr;
     const AlliedAirRaidSeen seen = PlayRaidOn(target, entry);

@@ -59,8 +59,7 @@ protected:
 };
 
 TEST_F(AlliedAirInGameTest, TheAlliesRaidFromTheAirWhileTheWorldStaysWhole) {
-    ASSERT_TRUE(StartOpeningGame(kOpeningScenario, 1));
-    InstallAlliedComputerPlayer(*app.Frame());
+    ASSERT_TRUE(StartOpeningGameWithComputerPlayer(kOpeningScenario, 1));
     watch = std::make_unique<AlliedAirStepWatch>(Doc());
     const int before = AlliedRaidsInHistory();
     for (int turn = 0; turn < 12 && AlliedRaidsInHistory() == before; ++turn) {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/AlliedPlayerInstall.h"
 #include "air/AirMissionCodes.h"
+#include "app/AlliedPlayerInstall.h"
 #include "app/PlayDriver.h"
 #include "document/AirMissionOrder.h"
 #include "document/TamrelDoc.h"
@@ -56,8 +56,7 @@ protected:
 };
 
 TEST_F(AlliedAirMovesInGameTest, TheAlliesMoveAircraftForwardWhileTheWorldStaysWhole) {
-    ASSERT_TRUE(StartOpeningGame(kOpeningScenario, 1));
-    InstallAlliedComputerPlayer(*app.Frame());
+    ASSERT_TRUE(StartOpeningGameWithComputerPlayer(kOpeningScenario, 1));
     watch = std::make_unique<AlliedAirMoveWatch>(Doc());
     for (int turn = 0; turn < 12 && watch->Moves() < 2; ++turn) {
         const CPlayDriver::Outcome outcome = driver->PlayTurns(1);

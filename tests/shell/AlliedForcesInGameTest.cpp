@@ -85,7 +85,8 @@ public:
             if (fleet && fleet->GetOwner() == kSideAllied) Look(*fleet, false);
         }
         for (int i = 0; i < m_doc.m_SFArray.GetSize(); ++i)
-            if (CSF* force = m_doc.m_SFArray.GetAtOrNull(i); force && force->GetSide() == kSideAllied) Look(*force, false);
+            if (CSF* force = m_doc.m_SFArray.GetAtOrNull(i); force && force->GetSide() == kSideAllied)
+                Look(*force, false);
         for (auto voyage = m_voyages.begin(); voyage != m_voyages.end();) {
             if (fleets.count(voyage->first.first)) {
                 ++voyage;
@@ -122,7 +123,8 @@ private:
 
     void Look(const CBasePoint& force, bool departure) {
         const Key key = KeyOf(force);
-        const bool atSea = IsSF(&force) ? static_cast<const CSF&>(force).IsAtSea() : static_cast<const CTF&>(force).IsAtSea();
+        const bool atSea =
+            IsSF(&force) ? static_cast<const CSF&>(force).IsAtSea() : static_cast<const CTF&>(force).IsAtSea();
         const bool onMap = atSea && force.GetPosition().x >= 0;
         auto known = m_kinds.find(key);
         if (known == m_kinds.end()) {
@@ -170,8 +172,7 @@ protected:
 };
 
 TEST_P(AlliedForcesInGameTest, EachKindOfAlliedForceIsFormedAndSailsWhileEveryTurnStaysWhole) {
-    ASSERT_TRUE(StartOpeningGame(kOpeningScenario, GetParam()));
-    InstallAlliedComputerPlayer(*app.Frame());
+    ASSERT_TRUE(StartOpeningGameWithComputerPlayer(kOpeningScenario, GetParam()));
     AlliedForceWatch watch(Doc());
     for (int turn = 0; turn < kTurns; ++turn) {
         const CPlayDriver::Outcome outcome = driver->PlayTurns(1);

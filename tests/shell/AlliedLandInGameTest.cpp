@@ -57,8 +57,7 @@ protected:
 };
 
 TEST_F(AlliedLandInGameTest, TheAlliesActOnLandWhileTheWorldStaysWhole) {
-    ASSERT_TRUE(StartOpeningGame(kOpeningScenario, 1));
-    InstallAlliedComputerPlayer(*app.Frame());
+    ASSERT_TRUE(StartOpeningGameWithComputerPlayer(kOpeningScenario, 1));
     watch = std::make_unique<AlliedLandStepWatch>(Doc());
     for (int turn = 0; turn < 12 && watch->LandSteps() == 0; ++turn) {
         const CPlayDriver::Outcome outcome = driver->PlayTurns(1);

@@ -40,8 +40,7 @@ protected:
     // Scenario 1 from the seed, played turn by turn until interception fleets are under way; a
     // battle they meet on the way takes the player's continues for as long as it lasts.
     void PlayInterceptionGame(unsigned int seed) {
-        ASSERT_TRUE(StartOpeningGame(kOpeningScenario, seed));
-        InstallAlliedComputerPlayer(*app.Frame());
+        ASSERT_TRUE(StartOpeningGameWithComputerPlayer(kOpeningScenario, seed));
         // A Japanese fleet worth intercepting is seen off an Allied interception base that has ships.
         CTamrelDoc& doc = Doc();
         CBase* source = nullptr;

@@ -33,8 +33,7 @@ protected:
 // The Allies' first action posts its step where nothing comes of it: the turn waits for a step
 // that never comes, and the play's report names the rule that answered 1 without it.
 TEST_F(AlliedStepHarnessTest, ARuleWhoseStepGoesNowhereIsNamedInThePlaysReport) {
-    ASSERT_TRUE(StartOpeningGame(kOpeningScenario, 7));
-    InstallAlliedComputerPlayer(*app.Frame());
+    ASSERT_TRUE(StartOpeningGameWithComputerPlayer(kOpeningScenario, 7));
     SwallowedAlliedSteps nowhere;
     Doc().m_pAlliedStepPoster = &nowhere;
     const CPlayDriver::Outcome outcome = driver->PlayTurns(3);

@@ -4,6 +4,9 @@
 // game on the ending screen.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "core/TurnPhases.h"
 #include "document/DiplomacyRules.h"
 #include "document/EndingChoice.h"
@@ -17,6 +20,7 @@
 #include "politics/DiplomacyLayout.h"
 #include "politics/DiplomacyView.h"
 #include "politics/EndingView.h"
+#include "politics/EventView.h"
 #include "politics/PeaceTalkDlg.h"
 #include "tests/support/ModalStep.h"
 #include "tests/support/NoticeRecorder.h"
@@ -152,6 +156,47 @@ TEST_F(DiplomacyScreenInGameTest, ACountryTakesOneCommandAPhase) {
     ClickAt(view, DiplomacyLayout::kButtons[kDiplomacyThaiButton].rect.CenterPoint());
     EXPECT_EQ(app.H().Backend().PendingSteps(), queued);
     EXPECT_TRUE(view->IsMapActive());
+}
+
+// Enter while the map uncovers after the turn's events is not lost: the whole screen is there at
+// once, down to the end button's row, and the phase (which has no opening event) is active with
+// the cursor on the end button, with no time passed.
+TEST_F(DiplomacyScreenInGameTest, EnterDuringTheUncoveringShowsTheWholeScreenAtOnce) {
+    ASSERT_TRUE(StartOpeningGame());
+    auto* events = PlayUntilScreen<CEventView>(RUNTIME_CLASS(CEventView));
+    ASSERT_NE(events, nullptr);
+    EndScreen(events);
+    CDiplomacyView* view = nullptr;
+    for (int tick = 0; tick < 200 && !view; ++tick) {
+        app.H().PumpUntilIdle();
+        view = Shown();
+        if (!view) app.H().AdvanceTime(10);
+    }
+    ASSERT_NE(view, nullptr) << "the diplomacy screen follows the events";
+    ASSERT_TRUE(view->IsRevealing());
+    ASSERT_FALSE(view->Rules()->OpeningEventShown());
+    // The row through the end button, near the bottom.
+    const int bottom = DiplomacyLayout::kEndButton.CenterPoint().y;
+    auto bottomRow = [&] {
+        std::vector<std::uint32_t> row;
+        for (int x = 0; x < DiplomacyLayout::kMapSize.cx; ++x)
+            row.push_back(app.H().ClientPixel(view, CPoint(x, bottom)));
+        return row;
+    };
+    const std::vector<std::uint32_t> covered = bottomRow();
+    EXPECT_FALSE(view->IsMapActive());
+
+    view->SetFocus();
+    app.H().Key(VK_RETURN);
+    EXPECT_FALSE(view->IsRevealing());
+    EXPECT_TRUE(view->IsMapActive());
+    EXPECT_TRUE(DiplomacyLayout::kEndButton.PtInRect(CursorInView(view)));
+    const std::vector<std::uint32_t> shown = bottomRow();
+    EXPECT_NE(shown, covered) << "the row is uncovered";
+    // The ticks of the ended band change nothing.
+    app.H().AdvanceTime(1000);
+    EXPECT_EQ(Shown(), view);
+    EXPECT_EQ(bottomRow(), shown);
 }
 
 // A page's OK takes Enter too: Thailand's answer is read with the keyboard and the map is active again.

@@ -21,6 +21,7 @@
 #include "model/Base.h"
 #include "model/BaseArray.h"
 #include "resources/ResourceIds.h"
+#include "shell/BattleScreenView.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/ScreenViewRegistry.h"
@@ -106,9 +107,12 @@ protected:
     }
 
     // Moves the virtual clock on until the frame waits for the player; a step screen of the turn
-    // (research, development) that waits for its end gets Esc, as the player ends it.
-    bool RunUntilPlayerWaits() {
-        for (int step = 0; step < 2000; ++step) {
+    // (research, development) that waits for its end gets Esc, as the player ends it. With
+    // fightOn, a battle screen that waits to go on gets Enter, as the player fights on; the clock's
+    // bound counts from the last Enter, so a long battle is not taken for a stall.
+    bool RunUntilPlayerWaits(bool fightOn = false) {
+        int enters = 0;
+        for (int step = 0; step < 2000 && enters < 5000; ++step) {
             app.H().PumpUntilIdle();
             if (!app.Frame()->IsBusy()) return true;
             if (auto* screen = dynamic_cast<CStepScreenView*>(app.Frame()->GetActiveView());
@@ -117,20 +121,29 @@ protected:
                 app.H().Key(VK_ESCAPE);
                 continue;
             }
+            if (auto* battle = dynamic_cast<CBattleScreenView*>(app.Frame()->GetActiveView());
+                fightOn && battle && battle->WaitsForContinue()) {
+                app.H().Key(VK_RETURN);
+                ++enters;
+                step = -1;
+                continue;
+            }
             app.H().AdvanceTime(50);
         }
         return false;
     }
 
     // The player ends phases until the game reaches the phase.
-    bool EndPhasesUntil(int phase) {
+    bool EndPhasesUntil(int phase, bool fightOn = false) {
         const CSinarioHeader& header = Doc().m_SinarioHeader;
         for (int i = 0; i < 50 && header.m_nPhase != phase; ++i) {
             app.Frame()->SendMessage(WM_COMMAND, ID_PHASE_END, 0);
-            if (!RunUntilPlayerWaits()) return false;
+            if (!RunUntilPlayerWaits(fightOn)) return false;
         }
         return header.m_nPhase == phase;
     }
+    // The same, fighting on through the battles the other side starts on the way.
+    bool EndPhasesFightingUntil(int phase) { return EndPhasesUntil(phase, true); }
 
     CTamrelDoc& Doc() { return *app.Frame()->GetTamrelDoc(); }
 
