@@ -18,10 +18,10 @@
 #include "model/Rute.h"
 #include "model/TurnDate.h"
 #include "tests/model/RecordBytes.h"
-#include "tests/support/ProgramFolderTest.h"
 #include "tests/support/BmpFile.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ProgramFolderTest.h"
 #include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/TraceCapture.h"
 
@@ -146,6 +146,48 @@ TEST(DetectionTest, WhoSeesAFleetByWeatherDistanceAndPatrolRadius) {
         }
         world.doc.UpdateFleetDetection();
         EXPECT_EQ(fleet->m_bDetected, c.seen ? 1 : 0) << c.what;
+    }
+}
+
+// Off the axes, the distance is rounded to whole cells: an observer sees a fleet whose rounded
+// distance is within its patrol radius or the close rule's 6 cells, however near it is along
+// either axis.
+TEST(DetectionTest, AnObserverOffTheAxesSeesByTheRoundedDistance) {
+    struct Case {
+        int dx, dy, radius;
+        bool seen;
+    } cases[] = {
+        {6, 8, 10, true},                    // 10 exactly
+        {7, 7, 10, true},                    // 9.90 rounds to 10
+        {10, 1, 10, true},                   // 10.05 rounds to 10
+        {7, 8, 10, false},                   // 10.63 rounds to 11
+        {8, 8, 10, false},                   // 11.31
+        {10, 4, 10, false},                  // 10.77
+        {-7, -7, 10, true},                  // either way round
+        {-8, 8, 10, false}, {4, 4, 0, true}, // the close rule: 5.66 rounds to 6
+        {5, 4, 0, true},                     // 6.40 rounds to 6
+        {6, 2, 0, true},                     // 6.32
+        {5, 5, 0, false},                    // 7.07 rounds to 7
+        {6, 4, 0, false},                    // 7.21
+        {6, 6, 3, false},                    // 8.49: beyond both
+    };
+    for (const Observer kind : {Observer::Base, Observer::Fleet, Observer::SubForce}) {
+        for (const Case& c : cases) {
+            SeaWorld world;
+            const CPoint there(kFleetCell.x + c.dx, kFleetCell.y + c.dy);
+            world.SetWeather(kFleetCell, kWeatherFine);
+            world.SetWeather(there, kWeatherFine);
+            CTF* fleet = world.AddFleet(kSideJapan, kFleetCell, 0);
+            if (kind == Observer::Base)
+                world.AddBase(kSideAllied, there, c.radius);
+            else if (kind == Observer::Fleet)
+                world.AddFleet(kSideAllied, there, c.radius);
+            else
+                world.AddSubForce(kSideAllied, there, c.radius);
+            world.doc.UpdateFleetDetection();
+            EXPECT_EQ(fleet->m_bDetected, c.seen ? 1 : 0)
+                << "observer " << static_cast<int>(kind) << " at (" << c.dx << ", " << c.dy << "), radius " << c.radius;
+        }
     }
 }
 
