@@ -78,23 +78,26 @@ constexpr std::array<Field, 10> kForceOverview{{
 }};
 
 // Page 4, force ships: display categories 1, 0, 2, 6, 7, 4, 3, 5 and the ship types 25 and 26 on
-// the left; aircraft carried and troops embarked on the right.
+// the left; aircraft carried and troops embarked on the right. Ten rows fill the page, so its rows
+// are 13 pixels tall and apart; a gutter keeps the left counts clear of the right labels, whose
+// rows line up with the left ones.
+constexpr CRect Row(int x, int row, int w) { return CRect(x, 24 + 13 * row, x + w, 37 + 13 * row); }
 constexpr std::array<Field, 15> kForceShips{{
-    {"戦艦", Box(4, 24, 56), Box(60, 24, 32), PanelAlign::Right},
-    {"空母", Box(4, 37, 56), Box(60, 37, 32), PanelAlign::Right},
-    {"巡洋艦", Box(4, 50, 56), Box(60, 50, 32), PanelAlign::Right},
-    {"小型艦", Box(4, 63, 56), Box(60, 63, 32), PanelAlign::Right},
-    {"潜水艦", Box(4, 76, 56), Box(60, 76, 32), PanelAlign::Right},
-    {"水母艦", Box(4, 89, 56), Box(60, 89, 32), PanelAlign::Right},
-    {"大型輸送", Box(4, 102, 56), Box(60, 102, 32), PanelAlign::Right},
-    {"その他", Box(4, 115, 56), Box(60, 115, 32), PanelAlign::Right},
-    {"輸送船", Box(4, 128, 56), Box(60, 128, 32), PanelAlign::Right},
-    {"油槽船", Box(4, 141, 56), Box(60, 141, 32), PanelAlign::Right},
-    {"戦闘機", Box(98, 26, 50), Box(148, 26, 40), PanelAlign::Right},
-    {"爆撃機", Box(98, 44, 50), Box(148, 44, 40), PanelAlign::Right},
-    {"水上機", Box(98, 62, 50), Box(148, 62, 40), PanelAlign::Right},
-    {"兵員", Box(98, 98, 50), Box(148, 98, 40), PanelAlign::Right},
-    {"車両", Box(98, 116, 50), Box(148, 116, 40), PanelAlign::Right},
+    {"戦艦", Row(4, 0, 50), Row(54, 0, 30), PanelAlign::Right},
+    {"空母", Row(4, 1, 50), Row(54, 1, 30), PanelAlign::Right},
+    {"巡洋艦", Row(4, 2, 50), Row(54, 2, 30), PanelAlign::Right},
+    {"小型艦", Row(4, 3, 50), Row(54, 3, 30), PanelAlign::Right},
+    {"潜水艦", Row(4, 4, 50), Row(54, 4, 30), PanelAlign::Right},
+    {"水母艦", Row(4, 5, 50), Row(54, 5, 30), PanelAlign::Right},
+    {"大型輸送", Row(4, 6, 50), Row(54, 6, 30), PanelAlign::Right},
+    {"その他", Row(4, 7, 50), Row(54, 7, 30), PanelAlign::Right},
+    {"輸送船", Row(4, 8, 50), Row(54, 8, 30), PanelAlign::Right},
+    {"油槽船", Row(4, 9, 50), Row(54, 9, 30), PanelAlign::Right},
+    {"戦闘機", Row(100, 0, 42), Row(142, 0, 46), PanelAlign::Right},
+    {"爆撃機", Row(100, 1, 42), Row(142, 1, 46), PanelAlign::Right},
+    {"水上機", Row(100, 2, 42), Row(142, 2, 46), PanelAlign::Right},
+    {"兵員", Row(100, 4, 42), Row(142, 4, 46), PanelAlign::Right},
+    {"車両", Row(100, 5, 42), Row(142, 5, 46), PanelAlign::Right},
 }};
 
 // The fields of page k (0-5).
