@@ -20,13 +20,13 @@ constexpr CRect Box(int x, int y, int w) { return CRect(x, y, x + w, y + 16); }
 
 // Page 0, base overview: two columns; the right one leaves the overseas marker its place.
 constexpr std::array<Field, 11> kBaseOverview{{
-    {"地域", Box(4, 28, 34), Box(40, 28, 72), PanelAlign::Left},
-    {"規模", Box(4, 46, 34), Box(40, 46, 72), PanelAlign::Left},
-    {"飛行場", Box(4, 64, 34), Box(40, 64, 72), PanelAlign::Left},
-    {"港湾", Box(4, 82, 34), Box(40, 82, 72), PanelAlign::Left},
-    {"設営", Box(4, 100, 34), Box(40, 100, 72), PanelAlign::Left},
-    {"資源", Box(4, 118, 34), Box(40, 118, 72), PanelAlign::Left},
-    {"工場", Box(4, 136, 34), Box(40, 136, 72), PanelAlign::Left},
+    {"地域", Box(4, 28, 36), Box(40, 28, 72), PanelAlign::Left},
+    {"規模", Box(4, 46, 36), Box(40, 46, 72), PanelAlign::Left},
+    {"飛行場", Box(4, 64, 36), Box(40, 64, 72), PanelAlign::Left},
+    {"港湾", Box(4, 82, 36), Box(40, 82, 72), PanelAlign::Left},
+    {"設営", Box(4, 100, 36), Box(40, 100, 72), PanelAlign::Left},
+    {"資源", Box(4, 118, 36), Box(40, 118, 72), PanelAlign::Left},
+    {"工場", Box(4, 136, 36), Box(40, 136, 72), PanelAlign::Left},
     {"地形", Box(114, 28, 28), Box(144, 28, 46), PanelAlign::Left},
     {"天候", Box(114, 46, 28), Box(144, 46, 46), PanelAlign::Left},
     {"防備", Box(114, 118, 28), Box(144, 118, 46), PanelAlign::Left},
@@ -54,13 +54,13 @@ constexpr std::array<Field, 15> kBaseForces{{
 
 // Pages 2 and 5: the seven materials.
 constexpr std::array<Field, 7> kMaterials{{
-    {"原油", Box(12, 28, 70), Box(84, 28, 96), PanelAlign::Right},
-    {"鉄鉱石", Box(12, 46, 70), Box(84, 46, 96), PanelAlign::Right},
-    {"ボーキサイト", Box(12, 64, 70), Box(84, 64, 96), PanelAlign::Right},
-    {"鉄", Box(12, 82, 70), Box(84, 82, 96), PanelAlign::Right},
-    {"アルミ", Box(12, 100, 70), Box(84, 100, 96), PanelAlign::Right},
-    {"燃料", Box(12, 118, 70), Box(84, 118, 96), PanelAlign::Right},
-    {"弾薬", Box(12, 136, 70), Box(84, 136, 96), PanelAlign::Right},
+    {"原油", Box(10, 28, 72), Box(84, 28, 96), PanelAlign::Right},
+    {"鉄鉱石", Box(10, 46, 72), Box(84, 46, 96), PanelAlign::Right},
+    {"ボーキサイト", Box(10, 64, 72), Box(84, 64, 96), PanelAlign::Right},
+    {"鉄", Box(10, 82, 72), Box(84, 82, 96), PanelAlign::Right},
+    {"アルミ", Box(10, 100, 72), Box(84, 100, 96), PanelAlign::Right},
+    {"燃料", Box(10, 118, 72), Box(84, 118, 96), PanelAlign::Right},
+    {"弾薬", Box(10, 136, 72), Box(84, 136, 96), PanelAlign::Right},
 }};
 
 // Page 3, force overview: commands and weather centred, speeds right-aligned, the rest left.

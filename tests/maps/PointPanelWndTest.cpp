@@ -687,7 +687,7 @@ TEST_F(PointPanelWndTest, EveryPagesLabelsAndValuesKeepToTheirOwnBoxes) {
     dc.AttachToSurface(&scratch, CPoint(0, 0), scratch.Bounds());
     dc.SelectObject(&FontGothic12);
     const CRect page(0, kPanelNameRect.bottom, kPanelWidth, kPanelTabRects[0].top);
-    for (int shown : {3, 4}) {
+    for (int shown = 0; shown < kPanelPageCount; ++shown) {
         SCOPED_TRACE("page " + std::to_string(shown));
         const auto fields = PointPanelLayout::PageFields(shown);
         ASSERT_FALSE(fields.empty());
