@@ -733,11 +733,14 @@ void CDC::DrawTextLine(int x, int baseline, std::string_view text, const std::ve
         }
         ink = ink & cell;
         int shown = 0;
+        CRect shownBox;
         for (const CRect& area : areas) {
             const CRect inked = area & ink;
-            if (!inked.IsRectEmpty()) shown += inked.Width() * inked.Height();
+            if (inked.IsRectEmpty()) continue;
+            shown += inked.Width() * inked.Height();
+            shownBox.UnionRect(shownBox, inked);
         }
-        watcher({m_target, text, ink, shown});
+        watcher({m_target, text, ink, shown, shownBox});
     }
     if (areas.empty()) return;
     const std::uint32_t color = ToSurfaceColor(m_state.textColor);

@@ -98,6 +98,7 @@ struct DrawnTextLine {
     std::string_view text; // CP932, as drawn (mnemonic marks taken out)
     CRect ink;             // the box of its glyphs' pixels, in surface coordinates
     int shownPixels = 0;   // how many pixels of that box the clip let through
+    CRect shown;           // the box of those pixels
 };
 // While set, every line of text any DC draws is handed to it; unset (the default), none is.
 void SetDrawnTextWatcher(std::function<void(const DrawnTextLine&)> watcher);

@@ -31,7 +31,7 @@ std::string TextFitRectText(const CRect& r) {
 
 DrawnTextRecorder::DrawnTextRecorder() {
     SetDrawnTextWatcher([this](const DrawnTextLine& line) {
-        m_lines.push_back({line.surface, std::string(line.text), line.ink, line.shownPixels});
+        m_lines.push_back({line.surface, std::string(line.text), line.ink, line.shownPixels, line.shown});
     });
 }
 

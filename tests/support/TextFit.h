@@ -27,6 +27,7 @@ public:
         std::string text; // CP932
         CRect ink;        // surface coordinates
         int shownPixels = 0;
+        CRect shown; // the box of the pixels shown
     };
     DrawnTextRecorder();
     ~DrawnTextRecorder();
