@@ -9,7 +9,8 @@ Layout LayoutFor(int count, CSize cell, int scrollBarWidth) {
     layout.rows = count < kVisibleRows ? count : kVisibleRows;
     layout.scrollBar = count > kVisibleRows;
     layout.rowHeight = cell.cy + kRowPadding;
-    layout.list.cx = kWidthCells * cell.cx + (layout.scrollBar ? scrollBarWidth : 0);
+    // The rows' text starts kTextLeft in: a name of the full width keeps as much room on its right.
+    layout.list.cx = kWidthCells * cell.cx + 2 * kTextLeft + (layout.scrollBar ? scrollBarWidth : 0);
     layout.list.cy = layout.rows * layout.rowHeight;
     layout.window = CSize(layout.list.cx + 2, layout.list.cy + 2);
     return layout;

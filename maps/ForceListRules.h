@@ -12,7 +12,7 @@ namespace ForceListRules {
 constexpr int kVisibleRows = 10;
 constexpr int kWidthCells = 22;
 constexpr int kRowPadding = 2;
-constexpr int kTextLeft = 3;
+constexpr int kTextLeft = 3; // also the room right of a name of kWidthCells
 
 struct Layout {
     int rows = 0;           // rows shown at once

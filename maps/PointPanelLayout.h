@@ -20,13 +20,13 @@ constexpr CRect Box(int x, int y, int w) { return CRect(x, y, x + w, y + 16); }
 
 // Page 0, base overview: two columns; the right one leaves the overseas marker its place.
 constexpr std::array<Field, 11> kBaseOverview{{
-    {"地域", Box(4, 28, 34), Box(40, 28, 72), PanelAlign::Left},
-    {"規模", Box(4, 46, 34), Box(40, 46, 72), PanelAlign::Left},
-    {"飛行場", Box(4, 64, 34), Box(40, 64, 72), PanelAlign::Left},
-    {"港湾", Box(4, 82, 34), Box(40, 82, 72), PanelAlign::Left},
-    {"設営", Box(4, 100, 34), Box(40, 100, 72), PanelAlign::Left},
-    {"資源", Box(4, 118, 34), Box(40, 118, 72), PanelAlign::Left},
-    {"工場", Box(4, 136, 34), Box(40, 136, 72), PanelAlign::Left},
+    {"地域", Box(4, 28, 36), Box(40, 28, 72), PanelAlign::Left},
+    {"規模", Box(4, 46, 36), Box(40, 46, 72), PanelAlign::Left},
+    {"飛行場", Box(4, 64, 36), Box(40, 64, 72), PanelAlign::Left},
+    {"港湾", Box(4, 82, 36), Box(40, 82, 72), PanelAlign::Left},
+    {"設営", Box(4, 100, 36), Box(40, 100, 72), PanelAlign::Left},
+    {"資源", Box(4, 118, 36), Box(40, 118, 72), PanelAlign::Left},
+    {"工場", Box(4, 136, 36), Box(40, 136, 72), PanelAlign::Left},
     {"地形", Box(114, 28, 28), Box(144, 28, 46), PanelAlign::Left},
     {"天候", Box(114, 46, 28), Box(144, 46, 46), PanelAlign::Left},
     {"防備", Box(114, 118, 28), Box(144, 118, 46), PanelAlign::Left},
@@ -54,13 +54,13 @@ constexpr std::array<Field, 15> kBaseForces{{
 
 // Pages 2 and 5: the seven materials.
 constexpr std::array<Field, 7> kMaterials{{
-    {"原油", Box(12, 28, 70), Box(84, 28, 96), PanelAlign::Right},
-    {"鉄鉱石", Box(12, 46, 70), Box(84, 46, 96), PanelAlign::Right},
-    {"ボーキサイト", Box(12, 64, 70), Box(84, 64, 96), PanelAlign::Right},
-    {"鉄", Box(12, 82, 70), Box(84, 82, 96), PanelAlign::Right},
-    {"アルミ", Box(12, 100, 70), Box(84, 100, 96), PanelAlign::Right},
-    {"燃料", Box(12, 118, 70), Box(84, 118, 96), PanelAlign::Right},
-    {"弾薬", Box(12, 136, 70), Box(84, 136, 96), PanelAlign::Right},
+    {"原油", Box(10, 28, 72), Box(84, 28, 96), PanelAlign::Right},
+    {"鉄鉱石", Box(10, 46, 72), Box(84, 46, 96), PanelAlign::Right},
+    {"ボーキサイト", Box(10, 64, 72), Box(84, 64, 96), PanelAlign::Right},
+    {"鉄", Box(10, 82, 72), Box(84, 82, 96), PanelAlign::Right},
+    {"アルミ", Box(10, 100, 72), Box(84, 100, 96), PanelAlign::Right},
+    {"燃料", Box(10, 118, 72), Box(84, 118, 96), PanelAlign::Right},
+    {"弾薬", Box(10, 136, 72), Box(84, 136, 96), PanelAlign::Right},
 }};
 
 // Page 3, force overview: commands and weather centred, speeds right-aligned, the rest left.
@@ -78,23 +78,26 @@ constexpr std::array<Field, 10> kForceOverview{{
 }};
 
 // Page 4, force ships: display categories 1, 0, 2, 6, 7, 4, 3, 5 and the ship types 25 and 26 on
-// the left; aircraft carried and troops embarked on the right.
+// the left; aircraft carried and troops embarked on the right. Ten rows fill the page, so its rows
+// are 13 pixels tall and apart; a gutter keeps the left counts clear of the right labels, whose
+// rows line up with the left ones.
+constexpr CRect Row(int x, int row, int w) { return CRect(x, 24 + 13 * row, x + w, 37 + 13 * row); }
 constexpr std::array<Field, 15> kForceShips{{
-    {"戦艦", Box(4, 24, 56), Box(60, 24, 32), PanelAlign::Right},
-    {"空母", Box(4, 37, 56), Box(60, 37, 32), PanelAlign::Right},
-    {"巡洋艦", Box(4, 50, 56), Box(60, 50, 32), PanelAlign::Right},
-    {"小型艦", Box(4, 63, 56), Box(60, 63, 32), PanelAlign::Right},
-    {"潜水艦", Box(4, 76, 56), Box(60, 76, 32), PanelAlign::Right},
-    {"水母艦", Box(4, 89, 56), Box(60, 89, 32), PanelAlign::Right},
-    {"大型輸送", Box(4, 102, 56), Box(60, 102, 32), PanelAlign::Right},
-    {"その他", Box(4, 115, 56), Box(60, 115, 32), PanelAlign::Right},
-    {"輸送船", Box(4, 128, 56), Box(60, 128, 32), PanelAlign::Right},
-    {"油槽船", Box(4, 141, 56), Box(60, 141, 32), PanelAlign::Right},
-    {"戦闘機", Box(98, 26, 50), Box(148, 26, 40), PanelAlign::Right},
-    {"爆撃機", Box(98, 44, 50), Box(148, 44, 40), PanelAlign::Right},
-    {"水上機", Box(98, 62, 50), Box(148, 62, 40), PanelAlign::Right},
-    {"兵員", Box(98, 98, 50), Box(148, 98, 40), PanelAlign::Right},
-    {"車両", Box(98, 116, 50), Box(148, 116, 40), PanelAlign::Right},
+    {"戦艦", Row(4, 0, 50), Row(54, 0, 30), PanelAlign::Right},
+    {"空母", Row(4, 1, 50), Row(54, 1, 30), PanelAlign::Right},
+    {"巡洋艦", Row(4, 2, 50), Row(54, 2, 30), PanelAlign::Right},
+    {"小型艦", Row(4, 3, 50), Row(54, 3, 30), PanelAlign::Right},
+    {"潜水艦", Row(4, 4, 50), Row(54, 4, 30), PanelAlign::Right},
+    {"水母艦", Row(4, 5, 50), Row(54, 5, 30), PanelAlign::Right},
+    {"大型輸送", Row(4, 6, 50), Row(54, 6, 30), PanelAlign::Right},
+    {"その他", Row(4, 7, 50), Row(54, 7, 30), PanelAlign::Right},
+    {"輸送船", Row(4, 8, 50), Row(54, 8, 30), PanelAlign::Right},
+    {"油槽船", Row(4, 9, 50), Row(54, 9, 30), PanelAlign::Right},
+    {"戦闘機", Row(100, 0, 42), Row(142, 0, 46), PanelAlign::Right},
+    {"爆撃機", Row(100, 1, 42), Row(142, 1, 46), PanelAlign::Right},
+    {"水上機", Row(100, 2, 42), Row(142, 2, 46), PanelAlign::Right},
+    {"兵員", Row(100, 4, 42), Row(142, 4, 46), PanelAlign::Right},
+    {"車両", Row(100, 5, 42), Row(142, 5, 46), PanelAlign::Right},
 }};
 
 // The fields of page k (0-5).

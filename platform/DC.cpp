@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/DibReader.h"
 #include "platform/FontEngine.h"
@@ -692,6 +693,17 @@ const CFontInstance* CDC::Font() const {
     return static_cast<CFont*>(GetStockObject(SYSTEM_FONT))->GetInstance();
 }
 
+namespace {
+
+std::function<void(const DrawnTextLine&)>& DrawnTextWatcher() {
+    static std::function<void(const DrawnTextLine&)> watcher;
+    return watcher;
+}
+
+} // namespace
+
+void SetDrawnTextWatcher(std::function<void(const DrawnTextLine&)> watcher) { DrawnTextWatcher() = std::move(watcher); }
+
 // x is the left end of the text and baseline its baseline, both in surface coordinates.
 // underlined: byte offsets of characters that get an underline of their own (mnemonics).
 void CDC::DrawTextLine(int x, int baseline, std::string_view text, const std::vector<int>* underlined) {
@@ -707,6 +719,28 @@ void CDC::DrawTextLine(int x, int baseline, std::string_view text, const std::ve
         if (area.IsRectEmpty()) continue;
         areas.push_back(area);
         bounds.UnionRect(bounds, area);
+    }
+    if (const auto& watcher = DrawnTextWatcher()) {
+        // The box of the glyphs' pixels within the cell, and how much of it the clip keeps.
+        CRect ink;
+        int pen = x;
+        for (size_t i = 0; i < text.size();) {
+            const CGlyph& glyph = font->Glyph(NextCode(text, i));
+            if (!glyph.spans.empty())
+                ink.UnionRect(ink,
+                              CRect(pen + glyph.minX, baseline + glyph.minY, pen + glyph.maxX, baseline + glyph.maxY));
+            pen += glyph.advance;
+        }
+        ink = ink & cell;
+        int shown = 0;
+        CRect shownBox;
+        for (const CRect& area : areas) {
+            const CRect inked = area & ink;
+            if (inked.IsRectEmpty()) continue;
+            shown += inked.Width() * inked.Height();
+            shownBox.UnionRect(shownBox, inked);
+        }
+        watcher({m_target, text, ink, shown, shownBox});
     }
     if (areas.empty()) return;
     const std::uint32_t color = ToSurfaceColor(m_state.textColor);

@@ -11,6 +11,7 @@
 // CScrollView needs. Right and bottom edges are exclusive throughout, and LineTo leaves out its
 // end point, as in GDI.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,18 @@ struct TEXTMETRIC {
     BYTE tmPitchAndFamily = 0;
     BYTE tmCharSet = 0;
 };
+
+// One line of text a DC drew, handed to the watcher below: for the checks that every text shows
+// whole.
+struct DrawnTextLine {
+    const CSurface* surface = nullptr;
+    std::string_view text; // CP932, as drawn (mnemonic marks taken out)
+    CRect ink;             // the box of its glyphs' pixels, in surface coordinates
+    int shownPixels = 0;   // how many pixels of that box the clip let through
+    CRect shown;           // the box of those pixels
+};
+// While set, every line of text any DC draws is handed to it; unset (the default), none is.
+void SetDrawnTextWatcher(std::function<void(const DrawnTextLine&)> watcher);
 
 class CDC;
 // A raw device-context handle is the DC object's address, as with the other drawing objects.

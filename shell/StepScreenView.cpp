@@ -126,6 +126,9 @@ void CStepScreenView::DrawLine(CDC& dc, const CString& text, const CRect& rect, 
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(color);
     CRect place = rect;
+    // A cell lower than the font gets the missing rows below it, so the glyphs show whole.
+    const int missing = dc.GetTextExtent("0", 1).cy - place.Height();
+    if (missing > 0) place.bottom += missing;
     dc.DrawText(text, &place, align | DT_VCENTER | DT_SINGLELINE);
     dc.SelectObject(oldFont);
 }

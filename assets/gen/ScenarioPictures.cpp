@@ -96,7 +96,8 @@ void DrawScenarioFace(CSurface& surface, const CRect& rect, int index, bool lit)
     using namespace SinarioSelectLayout;
     const std::uint32_t fill = lit ? kPanelLit : Mix(kPanel, kNavy, 0.3);
     FillVerticalGradient(surface, rect, Mix(fill, kWhite, 0.15), Mix(fill, kNearBlack, 0.4));
-    DrawFrame(surface, rect, kBevelDark);
+    // A light outline: the screen darkens downwards, and a dark one would vanish into it.
+    DrawFrame(surface, rect, Mix(kBevelLight, kNavy, 0.5));
     DrawBevel(surface, CRect(rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1),
               lit ? Mix(kBevelLight, kYellow, 0.5) : kBevelLight, kBevelDark);
     const CRect marker(rect.TopLeft() + kMarkerOffset, kMarkerSize);

@@ -8,22 +8,23 @@
 
 namespace {
 
+// 22 cells of 8 pixels and the 3-pixel room on either side of a row's text: 182 pixels.
 TEST(ForceListRulesTest, ElevenObjectsShowTenRowsWithAScrollBarOneBarWider) {
     const CSize cell(8, 16);
     const ForceListRules::Layout ten = ForceListRules::LayoutFor(10, cell, 17);
     EXPECT_FALSE(ten.scrollBar);
     EXPECT_EQ(ten.rows, 10);
-    EXPECT_EQ(ten.list, CSize(176, 180));
-    EXPECT_EQ(ten.window, CSize(178, 182));
+    EXPECT_EQ(ten.list, CSize(182, 180));
+    EXPECT_EQ(ten.window, CSize(184, 182));
 
     const ForceListRules::Layout eleven = ForceListRules::LayoutFor(11, cell, 17);
     EXPECT_TRUE(eleven.scrollBar);
     EXPECT_EQ(eleven.rows, 10);
-    EXPECT_EQ(eleven.list, CSize(193, 180));
-    EXPECT_EQ(eleven.window, CSize(195, 182));
+    EXPECT_EQ(eleven.list, CSize(199, 180));
+    EXPECT_EQ(eleven.window, CSize(201, 182));
 
     const ForceListRules::Layout two = ForceListRules::LayoutFor(2, cell, 17);
-    EXPECT_EQ(two.list, CSize(176, 36));
+    EXPECT_EQ(two.list, CSize(182, 36));
     EXPECT_EQ(two.rowHeight, 18);
 }
 

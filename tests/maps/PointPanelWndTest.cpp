@@ -34,7 +34,9 @@
 #include "model/TF.h"
 #include "model/TurnDate.h"
 #include "model/Weather.h"
+#include "platform/DC.h"
 #include "platform/Menu.h"
+#include "platform/Surface.h"
 #include "platform/WindowDefs.h"
 #include "shell/AirMissionFlow.h"
 #include "shell/MainFrameSeams.h"
@@ -42,9 +44,11 @@
 #include "shell/ObjectChangedListener.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/StepStandIns.h"
+#include "shell/TamrelApp.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/OpeningScenario.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -671,4 +675,62 @@ TEST_F(PointPanelWndTest, TheBroadcastRenamesAndARemovedFleetClosesThePanel) {
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].step, TurnStep::PanelMark);
     EXPECT_EQ(steps[0].lParam, 0) << "the mark of the fleet is cleared";
+}
+
+// Every page's labels and values sit in boxes of their own: inside the page above the tabs, no box
+// over another, each label and each value the panel wrote for the opening's base and its first
+// fleet shown whole in the value font; and on the screen the counts' white text lies in the
+// counts' boxes.
+TEST_F(PointPanelWndTest, EveryPagesLabelsAndValuesKeepToTheirOwnBoxes) {
+    CSurface scratch(1, 1);
+    CDC dc;
+    dc.AttachToSurface(&scratch, CPoint(0, 0), scratch.Bounds());
+    dc.SelectObject(&FontGothic12);
+    const CRect page(0, kPanelNameRect.bottom, kPanelWidth, kPanelTabRects[0].top);
+    for (int shown = 0; shown < kPanelPageCount; ++shown) {
+        SCOPED_TRACE("page " + std::to_string(shown));
+        const auto fields = PointPanelLayout::PageFields(shown);
+        ASSERT_FALSE(fields.empty());
+        std::vector<CRect> boxes;
+        for (const PointPanelLayout::Field& field : fields) {
+            EXPECT_TRUE(BoxInside(field.labelBox, page)) << field.label;
+            EXPECT_TRUE(BoxInside(field.valueBox, page)) << field.label;
+            EXPECT_TRUE(TextFitsBox(dc, field.label, field.labelBox));
+            boxes.push_back(field.labelBox);
+            boxes.push_back(field.valueBox);
+        }
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(boxes[i], boxes[j]))
+                    << fields[i / 2].label << " over " << fields[j / 2].label;
+            }
+
+        PointPanelRules::SetSharedPage(shown);
+        CBasePoint* object = shown < 3 ? static_cast<CBasePoint*>(base) : fleet;
+        Open(kPanelKindOperation, {object}, object->GetPosition());
+        ASSERT_EQ(panel->GetPage(), shown);
+        const PanelPageTexts& texts = panel->GetTexts();
+        ASSERT_EQ(texts.count, static_cast<int>(fields.size()));
+        for (int i = 0; i < texts.count; ++i) {
+            const PanelText& item = texts.items[static_cast<size_t>(i)];
+            EXPECT_TRUE(TextFitsBox(dc, item.text, item.box));
+        }
+        if (shown == 4) {
+            Redraw();
+            int inside = 0;
+            for (int y = page.top; y < page.bottom; ++y)
+                for (int x = page.left; x < page.right; ++x) {
+                    if (app.H().ClientPixel(panel, CPoint(x, y)) != 0xFFFFFF) continue;
+                    bool inBox = false;
+                    for (const PointPanelLayout::Field& field : fields)
+                        inBox = inBox || field.valueBox.PtInRect(CPoint(x, y));
+                    EXPECT_TRUE(inBox) << "white at (" << x << "," << y << ")";
+                    inside += inBox;
+                }
+            EXPECT_GT(inside, 0) << "the counts are drawn";
+        }
+        panel->DestroyWindow();
+        panel = nullptr;
+    }
 }

@@ -10,6 +10,7 @@
 #include "model/RefusalTexts.h"
 #include "platform/DC.h"
 #include "platform/MessageQueue.h"
+#include "platform/Surface.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/ScreenViewRegistry.h"
@@ -19,6 +20,7 @@
 #include "tests/support/FrameSteps.h"
 #include "tests/support/ModalStep.h"
 #include "tests/support/ScopedCheckFlag.h"
+#include "tests/support/TextFit.h"
 
 namespace step_screen_view_test {
 
@@ -44,6 +46,7 @@ std::uint32_t KitPictureColor(int x, int y) {
 class CKitTestScreen : public CStepScreenView {
     DECLARE_DYNCREATE(CKitTestScreen)
 public:
+    using CStepScreenView::DrawLine;
     void OnInitialUpdate() override {
         CStepScreenView::OnInitialUpdate();
         LoadBackground(kKitPicture, CSize(800, 569));
@@ -317,6 +320,22 @@ TEST_F(StepScreenViewTest, TheAnnouncementBoxTakesTheScreensMeasureAndPainting) 
     EXPECT_EQ(FrameSteps(), std::vector<TurnStep>{TurnStep::Processing});
     // The end put out the button it came from.
     EXPECT_FALSE(view->Buttons()[view->m_nEnd].hover);
+}
+
+// A table row lower than the screens' 16-pixel font (the shipyard's rows are 15): its text shows
+// every glyph whole, as in rows of the font's height and more.
+TEST_F(StepScreenViewTest, ALineInARowLowerThanTheFontShowsEveryGlyphWhole) {
+    CSurface surface(120, 40);
+    CDC dc;
+    dc.AttachToSurface(&surface, CPoint(0, 0), surface.Bounds());
+    for (int height : {14, 15, 16, 18}) {
+        for (const char* text : {"海軍工廠", "舞鶴", "上海"}) {
+            DrawnTextRecorder recorder;
+            CKitTestScreen::DrawLine(dc, text, CRect(4, 10, 110, 10 + height), RGB(255, 255, 255));
+            ASSERT_EQ(recorder.Lines().size(), 1u);
+            EXPECT_TRUE(LineShowsWhole(recorder.Lines()[0])) << "row of " << height;
+        }
+    }
 }
 
 } // namespace step_screen_view_test

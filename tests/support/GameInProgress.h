@@ -94,16 +94,20 @@ protected:
         }
         LinkProgramFolder(m_built, app.folder.Path());
         if (!app.Start()) return false;
-        if (computerPlayer) {
-            InstallAlliedComputerPlayer(*app.Frame());
-            m_computerPlayer = true;
-        }
+        if (computerPlayer) InstallComputerPlayer();
         driver.emplace(app.H());
         if (!driver->StartScenario(scenario, seed)) {
             ADD_FAILURE() << driver->LastStop();
             return false;
         }
         return true;
+    }
+
+    // The Allied computer player installed as the program installs it, in the started program; it
+    // is taken out when the test ends.
+    void InstallComputerPlayer() {
+        InstallAlliedComputerPlayer(*app.Frame());
+        m_computerPlayer = true;
     }
 
     // Moves the virtual clock on until the frame waits for the player; a step screen of the turn

@@ -28,3 +28,18 @@ std::string TextFitRectText(const CRect& r) {
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << TextFitRectText(inner) << " reaches out of " << TextFitRectText(outer);
 }
+
+DrawnTextRecorder::DrawnTextRecorder() {
+    SetDrawnTextWatcher([this](const DrawnTextLine& line) {
+        m_lines.push_back({line.surface, std::string(line.text), line.ink, line.shownPixels, line.shown});
+    });
+}
+
+DrawnTextRecorder::~DrawnTextRecorder() { SetDrawnTextWatcher(nullptr); }
+
+::testing::AssertionResult LineShowsWhole(const DrawnTextRecorder::Line& line) {
+    const int all = line.ink.Width() * line.ink.Height();
+    if (line.shownPixels >= all) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << '"' << Cp932ToUtf8(line.text) << "\" at " << TextFitRectText(line.ink)
+                                         << " shows " << line.shownPixels << " of its inked " << all << " pixels";
+}

@@ -5,6 +5,9 @@
 // than its box is cut there or runs over what lies beside it.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/DC.h"
 #include "platform/Geometry.h"
 #include "platform/String.h"
@@ -15,3 +18,27 @@
 ::testing::AssertionResult TextFitsBox(const CDC& dc, const CString& text, const CRect& box);
 // inner lies wholly inside outer.
 ::testing::AssertionResult BoxInside(const CRect& inner, const CRect& outer);
+
+// Every line of text any DC draws while the recorder lives (one recorder at a time).
+class DrawnTextRecorder {
+public:
+    struct Line {
+        const CSurface* surface = nullptr;
+        std::string text; // CP932
+        CRect ink;        // surface coordinates
+        int shownPixels = 0;
+        CRect shown; // the box of the pixels shown
+    };
+    DrawnTextRecorder();
+    ~DrawnTextRecorder();
+    DrawnTextRecorder(const DrawnTextRecorder&) = delete;
+    DrawnTextRecorder& operator=(const DrawnTextRecorder&) = delete;
+    const std::vector<Line>& Lines() const { return m_lines; }
+    void Clear() { m_lines.clear(); }
+
+private:
+    std::vector<Line> m_lines;
+};
+
+// No pixel of the drawn line's glyphs was clipped away: neither its box nor its window cut it.
+::testing::AssertionResult LineShowsWhole(const DrawnTextRecorder::Line& line);
