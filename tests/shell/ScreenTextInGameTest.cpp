@@ -46,9 +46,6 @@ struct KeptCut {
 constexpr KeptCut kKeptCuts[] = {
     {"fleet sheet", nullptr, CutSide::Bottom},
     {"CMakeProductView", nullptr, CutSide::Bottom},
-    {"CMakeProductView", "不可", CutSide::Right},
-    {"CMakeProductView", "不可", CutSide::Other}, // in the last row, partly in view
-    {"CMineProductView", "ボーキサイト", CutSide::Right},
 };
 
 bool IsKeptCut(const std::string& screen, const DrawnTextRecorder::Line& line) {
