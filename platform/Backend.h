@@ -41,7 +41,8 @@ public:
     virtual CSize GetScreenSize() const = 0; // the logical desktop
     virtual CRect GetWorkArea() const = 0;   // the desktop less a task bar, if any
     // Shows the part 'visible' of the desktop canvas (the host window's view of the desktop).
-    // The canvas differs from the one presented last only within 'changed' (desktop coordinates).
+    // The canvas differs from the one presented last only within 'changed' (desktop coordinates),
+    // and it stays as presented until the next present or ForgetDesktop.
     virtual void Present(const CSurface& desktop, const CRect& visible, const CRect& changed) = 0;
     // Next pending input, without waiting.
     virtual bool PollEvent(InputEvent& event) = 0;
@@ -59,6 +60,9 @@ public:
     virtual void SetTextInput(bool on) = 0;
     // The last presented frame as the host shows it (before scaling), for tests.
     virtual bool ReadPresented(CSurface& out) = 0;
+    // The desktop last given to Present is about to change outside a present or go away: a back
+    // end that still reads it takes what it needs now.
+    virtual void ForgetDesktop() {}
 };
 
 // Chosen once at start: TAMREL_VIDEO=headless or --headless select the headless back end.

@@ -27,15 +27,42 @@ void CHeadlessBackend::SetScreenSize(CSize screen) {
 void CHeadlessBackend::SetWorkArea(const CRect& workArea) { m_workArea = workArea; }
 
 void CHeadlessBackend::Present(const CSurface& desktop, const CRect& visible, const CRect& changed) {
-    // The frame kept is the last one but for what changed, while the same part of a desktop of
-    // the same size is shown.
-    if (m_presentCount > 0 && visible == m_visible && desktop.Bounds() == m_desktopBounds)
-        CopyChangedVisibleArea(desktop, visible, changed, m_presented);
-    else
-        CopyVisibleArea(desktop, visible, m_presented);
+    // Nothing is copied here: most frames of a headless run are never read. The frame is taken
+    // from the desktop when read, which holds it until the next present or ForgetDesktop. While the
+    // same part of a desktop of the same size is shown, only what changed since the last read is
+    // taken again.
+    if (m_presentCount > 0 && m_desktop == &desktop && visible == m_visible && desktop.Bounds() == m_desktopBounds) {
+        if (!m_wholeUnread) m_unread.UnionRect(m_unread, changed);
+    } else {
+        m_wholeUnread = true;
+    }
+    m_desktop = &desktop;
     m_visible = visible;
     m_desktopBounds = desktop.Bounds();
     ++m_presentCount;
+}
+
+void CHeadlessBackend::ForgetDesktop() {
+    TakeUnread();
+    m_desktop = nullptr;
+}
+
+void CHeadlessBackend::TakeUnread() const {
+    if (!m_desktop) return;
+    if (m_wholeUnread) {
+        CopyVisibleArea(*m_desktop, m_visible, m_presented);
+        ++m_framesTaken;
+    } else if (!m_unread.IsRectEmpty()) {
+        CopyChangedVisibleArea(*m_desktop, m_visible, m_unread, m_presented);
+        ++m_framesTaken;
+    }
+    m_wholeUnread = false;
+    m_unread = CRect();
+}
+
+const CSurface& CHeadlessBackend::Presented() const {
+    TakeUnread();
+    return m_presented;
 }
 
 bool CHeadlessBackend::PollEvent(InputEvent& event) {
@@ -101,7 +128,7 @@ void CHeadlessBackend::WarpMouse(CPoint desktopPt) {
 
 bool CHeadlessBackend::ReadPresented(CSurface& out) {
     if (m_presentCount == 0) return false;
-    out = m_presented;
+    out = Presented();
     return true;
 }
 

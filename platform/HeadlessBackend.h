@@ -1,6 +1,7 @@
 #pragma once
-// The back end of the tests: the desktop is presented into memory, input is injected, time is a
-// virtual clock, and a script of steps stands in for the user while the program waits.
+// The back end of the tests: presented frames are read from the desktop in memory, input is
+// injected, time is a virtual clock, and a script of steps stands in for the user while the
+// program waits.
 //
 // The program waits in WaitEvent. There, in this order: pending input or a Wake returns at once;
 // a deadline already reached returns at once; otherwise the next scripted step runs (it may
@@ -44,6 +45,7 @@ public:
     void SetCursorShape(CursorShape shape) override { m_cursor = shape; }
     void SetTextInput(bool on) override { m_textInput = on; }
     bool ReadPresented(CSurface& out) override;
+    void ForgetDesktop() override;
 
     CVirtualClock& VirtualClock() { return m_clock; }
 
@@ -65,7 +67,8 @@ public:
     // What the program did to the host.
     const CString& Title() const { return m_title; }
     std::string TitleUtf8() const;
-    const CSurface& Presented() const { return m_presented; }
+    // The last frame presented, taken from the desktop now (see Present).
+    const CSurface& Presented() const;
     const CRect& LastVisible() const { return m_visible; }
     int PresentCount() const { return m_presentCount; }
     CPoint PointerPos() const { return m_pointer; } // last warp or mouse event handed out
@@ -73,6 +76,8 @@ public:
     CursorShape Cursor() const { return m_cursor; }
     bool TextInput() const { return m_textInput; }
     int WakeCount() const { return m_wakeCount.load(); }
+    // How many times a read took pixels from the desktop.
+    int FramesTaken() const { return m_framesTaken; }
 
 private:
     CVirtualClock m_clock;
@@ -84,7 +89,16 @@ private:
     std::atomic<bool> m_woken{false};
     std::atomic<int> m_wakeCount{0};
     InputState m_state;
-    CSurface m_presented;
+    // Brings m_presented up to the desktop's last presented frame.
+    void TakeUnread() const;
+
+    // The frame as last read, and what the presents since then changed in it: a rectangle of
+    // desktop coordinates, or all of it.
+    mutable CSurface m_presented;
+    mutable CRect m_unread;
+    mutable bool m_wholeUnread = false;
+    mutable int m_framesTaken = 0;
+    const CSurface* m_desktop = nullptr; // presented last, until forgotten
     CRect m_visible;
     CRect m_desktopBounds; // of the desktop presented last
     int m_presentCount = 0;

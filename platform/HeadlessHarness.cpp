@@ -42,9 +42,11 @@ void CHeadlessHarness::PumpUntilIdle() {
             if (!m_app->PreTranslateMessage(&msg)) m_wm->DispatchMessage(msg);
         }
         for (LONG n = 0; m_app->OnIdle(n); ++n) {}
+        if (m_wm->IsMessageWaiting()) continue;
+        m_wm->Present();
+        // The present may have posted what waited for it.
         if (!m_wm->IsMessageWaiting()) break;
     }
-    m_wm->Present();
 }
 
 void CHeadlessHarness::AdvanceTime(std::uint64_t ms) {

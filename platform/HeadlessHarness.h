@@ -36,7 +36,7 @@ public:
     std::uint64_t Now() const { return m_backend->Clock().NowMs(); }
 
     // Dispatches everything waiting, runs idle processing, repeats until nothing is left, and
-    // presents. Stops at WM_QUIT (QuitReceived).
+    // presents; again while the present posts more. Stops at WM_QUIT (QuitReceived).
     void PumpUntilIdle();
     // Moves the clock by ms, stopping at every timer due on the way to fire it and pump.
     void AdvanceTime(std::uint64_t ms);

@@ -48,6 +48,7 @@ CWindowManager::~CWindowManager() {
         }
     }
     m_queue.SetWakeHandler(nullptr);
+    m_backend.ForgetDesktop(); // the canvas dies with us
     if (s_current == this) s_current = nullptr;
 }
 

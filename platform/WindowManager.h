@@ -218,6 +218,10 @@ public:
     // Puts every visible top-level surface on the canvas, bottom to top, and shows the visible
     // rectangle through the back end; only when something changed unless forced.
     void Present(bool force = false);
+    // Posts the message once the screen shows the window system as it stands: after the next
+    // present, or at the next present's turn when nothing is left to show. For work that would
+    // only hold up the first frame (the music's start).
+    void PostAfterPresent(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     const CSurface& Canvas() const { return m_canvas; }
     // Composes what changed since the last compose (all of it after a change not followed by its
     // area; where windows moved, came or went, the rectangles of every window from the lowest
@@ -385,6 +389,7 @@ private:
     CRect m_damage;      // canvas coordinates, changed since the last compose
     CRect m_unpresented; // canvas coordinates, composed since the last present
     std::vector<OpenDraw> m_openDraws;
+    std::vector<MSG> m_afterPresent; // posted by the next present
     std::uint64_t m_lastPresentMs = 0;
     CString m_lastTitle;
     bool m_titleSet = false;

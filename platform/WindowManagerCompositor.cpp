@@ -123,14 +123,29 @@ CRect CWindowManager::Compose() {
 
 void CWindowManager::Present(bool force) {
     UpdateTitle();
-    if (!m_dirty && !force) return;
-    Compose();
-    // A forced present shows everything again.
-    const CRect changed = force || m_wholeFrames ? m_canvas.Bounds() : m_unpresented;
-    m_backend.Present(m_canvas, VisibleRect(), changed);
-    m_unpresented = CRect();
-    m_dirty = false;
-    m_lastPresentMs = m_backend.Clock().NowMs();
+    if (m_dirty || force) {
+        Compose();
+        // A forced present shows everything again.
+        const CRect changed = force || m_wholeFrames ? m_canvas.Bounds() : m_unpresented;
+        m_backend.Present(m_canvas, VisibleRect(), changed);
+        m_unpresented = CRect();
+        m_dirty = false;
+        m_lastPresentMs = m_backend.Clock().NowMs();
+    }
+    // Taken first: a post may bring work that asks for the next present again.
+    std::vector<MSG> posts;
+    posts.swap(m_afterPresent);
+    for (const MSG& msg : posts)
+        PostMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
+void CWindowManager::PostAfterPresent(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG msg{};
+    msg.hwnd = hwnd;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    m_afterPresent.push_back(msg);
 }
 
 void CWindowManager::PresentWhileBusy() {

@@ -86,37 +86,29 @@ void CBattleScreenView::OnDraw(CDC* dc) {
     if (IsWiping()) shown = m_wipe.GetRevealed();
     m_wipe.ResetTickCount();
     m_nTickCount = 0;
-    // Only the part the paint may change is put together and copied out.
+    // Only the part the paint may change is drawn. The window's surface is already off the screen
+    // until it is composed, so the frame is put together right there.
     CRect area;
     dc->GetClipBox(&area);
     area.IntersectRect(area, shown);
     if (area.IsRectEmpty()) return;
-    CDC canvas;
-    canvas.CreateCompatibleDC(dc);
-    // The frame is put together in a bitmap kept between paints: every pixel of the part is drawn
-    // anew.
-    if (!m_frameBitmap.GetSafeHandle() || m_frameBitmap.GetSize() != client.Size()) {
-        m_frameBitmap.DeleteObject();
-        m_frameBitmap.CreateCompatibleBitmap(dc, client.Width(), client.Height());
-    }
-    CBitmap* oldSurface = canvas.SelectObject(&m_frameBitmap);
-    canvas.IntersectClipRect(area);
+    const int saved = dc->SaveDC();
+    dc->IntersectClipRect(area);
     if (m_sceneBitmap.GetSafeHandle()) {
-        // Black where the scene does not reach, as on a fresh bitmap.
+        // Black where the scene does not reach.
         const CSize sceneSize = m_sceneBitmap.GetSize();
-        if (sceneSize.cx < client.Width() || sceneSize.cy < client.Height()) canvas.FillSolidRect(client, RGB(0, 0, 0));
+        if (sceneSize.cx < client.Width() || sceneSize.cy < client.Height()) dc->FillSolidRect(client, RGB(0, 0, 0));
         CDC scene;
         scene.CreateCompatibleDC(dc);
         CBitmap* old = scene.SelectObject(&m_sceneBitmap);
-        canvas.BitBlt(0, 0, client.Width(), client.Height(), &scene, 0, 0, SRCCOPY);
+        dc->BitBlt(0, 0, client.Width(), client.Height(), &scene, 0, 0, SRCCOPY);
         scene.SelectObject(old);
     } else {
-        canvas.FillSolidRect(client, kMissingPictureColor);
+        dc->FillSolidRect(client, kMissingPictureColor);
     }
-    DrawLayers(canvas);
-    if (m_panel.IsShown()) m_panel.Draw(canvas, PanelLog(), m_buttons);
-    dc->BitBlt(area.left, area.top, area.Width(), area.Height(), &canvas, area.left, area.top, SRCCOPY);
-    canvas.SelectObject(oldSurface);
+    DrawLayers(*dc);
+    if (m_panel.IsShown()) m_panel.Draw(*dc, PanelLog(), m_buttons);
+    dc->RestoreDC(saved);
 }
 
 void CBattleScreenView::RedrawAfterTick(const CRect* changed) {

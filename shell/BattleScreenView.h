@@ -109,7 +109,6 @@ protected:
 
     // The background with what the screen composed into it; without it the panel colour shows.
     CBitmap m_sceneBitmap;
-    CBitmap m_frameBitmap; // each paint's frame, before it goes to the window
 
 private:
     void CloseExplosion();

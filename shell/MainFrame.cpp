@@ -12,6 +12,7 @@
 #include "platform/SoundDevices.h"
 #include "platform/View.h"
 #include "platform/WinApp.h"
+#include "platform/WindowManager.h"
 #include "shell/AirMissionFlow.h"
 #include "shell/AirborneFlow.h"
 #include "shell/CounterAttackFlow.h"
@@ -281,8 +282,28 @@ END_COMMAND_MAP()
 
 // ---- registered messages
 
+namespace {
+
+// PlayMusicAfterPresent's post to the frame (wParam the music).
+constexpr UINT kPlayMusicMessage = WM_APP + 1;
+
+} // namespace
+
+void CMainFrame::PlayMusicAfterPresent(int music) {
+    CWindowManager* wm = CWindowManager::Current();
+    if (!wm || !GetSafeHwnd()) {
+        PlayMusic(music);
+        return;
+    }
+    wm->PostAfterPresent(GetSafeHwnd(), kPlayMusicMessage, static_cast<WPARAM>(music));
+}
+
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == MM_MCINOTIFY && m_sound.OnMciNotify(wParam, lParam)) return 0;
+    if (message == kPlayMusicMessage) {
+        PlayMusic(static_cast<int>(wParam));
+        return 0;
+    }
     return CFrameWnd::WindowProc(message, wParam, lParam);
 }
 

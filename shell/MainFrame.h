@@ -412,6 +412,9 @@ public:
     // ---- music and sound effects
     void PlaySoundEffect(int index) { m_sound.PlaySoundEffect(index); }
     void PlayMusic(int music) { m_sound.PlayMusic(music); }
+    // The same once the screen shows the frame: opening the sound output and the synthesiser would
+    // hold up the first frame.
+    void PlayMusicAfterPresent(int music);
     void StopMusic() { m_sound.StopMusic(); }
     void CloseEffect() { m_sound.CloseEffect(); }
     void ShowMciError(DWORD error, const char* fileName) { m_sound.ShowMciError(error, fileName); }

@@ -359,51 +359,44 @@ void CShipDamageWnd::DrawBar(CDC& target, CDC& picture, const CRect& bar, int st
 
 void CShipDamageWnd::OnPaint() {
     CPaintDC dc(this);
-    // Only the part the paint may change is put together and copied out.
+    // Only the part the paint may change is drawn, right on the window's surface: it reaches the
+    // screen only when composed.
     CRect area;
     dc.GetClipBox(&area);
     area.IntersectRect(area, CRect(CPoint(0, 0), kClientSize));
     if (area.IsRectEmpty()) return;
-    // Kept between paints: the picture or the panel colour covers every pixel of the part anew.
-    if (!m_canvas.GetSafeHandle() || m_canvas.GetSize() != kClientSize) {
-        m_canvas.DeleteObject();
-        m_canvas.CreateCompatibleBitmap(&dc, kClientSize.cx, kClientSize.cy);
-    }
-    CDC target;
-    target.CreateCompatibleDC(&dc);
-    CBitmap* oldTarget = target.SelectObject(&m_canvas);
-    target.IntersectClipRect(area);
+    dc.IntersectClipRect(area);
     CDC picture;
     picture.CreateCompatibleDC(&dc);
     CBitmap* oldPicture = nullptr;
     if (m_background.GetSafeHandle()) {
         oldPicture = picture.SelectObject(&m_background);
-        target.BitBlt(area.left, area.top, area.Width(), area.Height(), &picture, area.left, area.top, SRCCOPY);
+        dc.BitBlt(area.left, area.top, area.Width(), area.Height(), &picture, area.left, area.top, SRCCOPY);
     } else {
-        target.FillSolidRect(area, kMissingPictureColor);
+        dc.FillSolidRect(area, kMissingPictureColor);
     }
 
-    target.SetBkMode(TRANSPARENT);
-    CFont* oldFont = target.SelectObject(&FontGothic16);
-    target.SetTextColor(kTitleColor);
+    dc.SetBkMode(TRANSPARENT);
+    CFont* oldFont = dc.SelectObject(&FontGothic16);
+    dc.SetTextColor(kTitleColor);
     CRect title = kTitleRect;
-    target.DrawText(m_strTitle, &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    target.SelectObject(&FontGothic14);
+    dc.DrawText(m_strTitle, &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    dc.SelectObject(&FontGothic14);
     for (int i = 0; i < m_rules.m_log.GetSize(); ++i) {
-        target.SetTextColor(m_rules.m_log.GetLineColor(i));
-        target.TextOut(kLogOrigin.x, kLogOrigin.y + i * kLogLineHeight, *m_rules.m_log.GetAt(i));
+        dc.SetTextColor(m_rules.m_log.GetLineColor(i));
+        dc.TextOut(kLogOrigin.x, kLogOrigin.y + i * kLogLineHeight, *m_rules.m_log.GetAt(i));
     }
-    target.SelectObject(oldFont);
+    dc.SelectObject(oldFont);
 
     if (m_background.GetSafeHandle()) {
         if (m_bFinished || m_bCloseHover) {
             const CRect& face = m_bCloseHover ? kCloseLitFace : kCloseFace;
-            target.BitBlt(kCloseButton.left, kCloseButton.top, kCloseButton.Width(), kCloseButton.Height(), &picture,
-                          face.left, face.top, SRCCOPY);
+            dc.BitBlt(kCloseButton.left, kCloseButton.top, kCloseButton.Width(), kCloseButton.Height(), &picture,
+                      face.left, face.top, SRCCOPY);
         }
         if (m_pShip) {
-            DrawBar(target, picture, kUpperBar, m_pShip->m_nUpperSteps, m_pShip->GetFullUpperSteps());
-            DrawBar(target, picture, kHullBar, m_pShip->m_nLowerSteps, m_pShip->GetFullLowerSteps());
+            DrawBar(dc, picture, kUpperBar, m_pShip->m_nUpperSteps, m_pShip->GetFullUpperSteps());
+            DrawBar(dc, picture, kHullBar, m_pShip->m_nLowerSteps, m_pShip->GetFullLowerSteps());
         }
     }
 
@@ -419,22 +412,20 @@ void CShipDamageWnd::OnPaint() {
     if (m_rules.m_bSinking) {
         if (select(m_explosionStrip)) {
             for (int i = 0; i < CShipDamageRules::kSinkingExplosions; ++i)
-                DrawSprite(target, strip, m_rules.m_hitSlots[i], m_rules.m_hitFrames[i], kExplosionFrame);
+                DrawSprite(dc, strip, m_rules.m_hitSlots[i], m_rules.m_hitFrames[i], kExplosionFrame);
         }
     } else {
         if (select(m_splashStrip)) {
             for (const auto& sprite : m_rules.m_splashSprites)
-                DrawSprite(target, strip, sprite.point, sprite.frame, kColumnFrame);
+                DrawSprite(dc, strip, sprite.point, sprite.frame, kColumnFrame);
         }
         const bool torpedo = m_rules.m_bTorpedo != 0;
         if (select(torpedo ? m_torpedoStrip : m_explosionStrip)) {
             for (const auto& sprite : m_rules.m_hitSprites)
-                DrawSprite(target, strip, sprite.point, sprite.frame, torpedo ? kColumnFrame : kExplosionFrame);
+                DrawSprite(dc, strip, sprite.point, sprite.frame, torpedo ? kColumnFrame : kExplosionFrame);
         }
     }
     if (oldStrip) strip.SelectObject(oldStrip);
 
-    dc.BitBlt(area.left, area.top, area.Width(), area.Height(), &target, area.left, area.top, SRCCOPY);
     if (oldPicture) picture.SelectObject(oldPicture);
-    target.SelectObject(oldTarget);
 }

@@ -92,8 +92,6 @@ private:
     CBitmap m_splashStrip;
     CBitmap m_explosionStrip;
     CBitmap m_torpedoStrip;
-    // What each paint composes before it is copied to the window, kept between paints.
-    CBitmap m_canvas;
     UINT_PTR m_nPauseTimer = 0;
     volatile int m_bPauseOver = 0;
     int m_bStarted = 0;

@@ -37,7 +37,7 @@ void CTamrelView::OnInitialUpdate() {
         s_bFirstSetupDone = 1;
         frame->SetTitleView(this);
         frame->FitToScreen();
-        frame->PlayMusic(kTitleMusic);
+        frame->PlayMusicAfterPresent(kTitleMusic);
     }
     if (frame) {
         frame->SwitchMenu(DeveloperMode ? IDR_MENU_TITLE_DEVELOPER : IDR_MENU_TITLE);

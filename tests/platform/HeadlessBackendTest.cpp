@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -196,8 +197,10 @@ TEST(HeadlessBackendTest, APresentOfTheSameViewCopiesOnlyWhatChanged) {
     const CRect visible(2, 1, 8, 6);
     backend.Present(desktop, visible, desktop.Bounds());
     CSurface out;
+    ASSERT_TRUE(backend.ReadPresented(out));
 
-    // Told that only (4,2)-(6,4) changed, the present takes that part; the rest is the last frame.
+    // Told that only (4,2)-(6,4) changed, the next read takes that part; the rest is the frame
+    // read last.
     desktop.Fill(desktop.Bounds(), 0x222222);
     backend.Present(desktop, visible, CRect(4, 2, 6, 4));
     ASSERT_TRUE(backend.ReadPresented(out));
@@ -215,6 +218,36 @@ TEST(HeadlessBackendTest, APresentOfTheSameViewCopiesOnlyWhatChanged) {
     backend.Present(larger, moved, CRect());
     ASSERT_TRUE(backend.ReadPresented(out));
     EXPECT_EQ(out.GetPixel(0, 0), 0x333333u);
+}
+
+TEST(HeadlessBackendTest, PresentsAreTakenFromTheDesktopOnlyWhenRead) {
+    CHeadlessBackend backend;
+    auto desktop = std::make_unique<CSurface>(8, 6, 0x111111);
+    const CRect visible(0, 0, 8, 6);
+    backend.Present(*desktop, visible, desktop->Bounds());
+    desktop->Fill(CRect(1, 1, 3, 3), 0x222222);
+    backend.Present(*desktop, visible, CRect(1, 1, 3, 3));
+    desktop->Fill(CRect(5, 4, 6, 5), 0x333333);
+    backend.Present(*desktop, visible, CRect(5, 4, 6, 5));
+    EXPECT_EQ(backend.FramesTaken(), 0) << "three presents, no read";
+    EXPECT_EQ(backend.PresentCount(), 3);
+
+    // The first read takes the last frame, every change of the presents since included.
+    EXPECT_EQ(backend.Presented().GetPixel(2, 2), 0x222222u);
+    EXPECT_EQ(backend.Presented().GetPixel(5, 4), 0x333333u);
+    EXPECT_EQ(backend.Presented().GetPixel(0, 0), 0x111111u);
+    EXPECT_EQ(backend.FramesTaken(), 1) << "reading again without a present takes nothing";
+
+    // A desktop going away is read before it goes: the last frame stays readable.
+    desktop->Fill(CRect(0, 0, 1, 1), 0x444444);
+    backend.Present(*desktop, visible, CRect(0, 0, 1, 1));
+    backend.ForgetDesktop();
+    desktop.reset();
+    CSurface out;
+    ASSERT_TRUE(backend.ReadPresented(out));
+    EXPECT_EQ(out.GetPixel(0, 0), 0x444444u);
+    EXPECT_EQ(out.GetPixel(2, 2), 0x222222u);
+    EXPECT_EQ(backend.FramesTaken(), 2);
 }
 
 TEST(HeadlessBackendTest, RecordsWhatTheProgramAskedOfTheHost) {

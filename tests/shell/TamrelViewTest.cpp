@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
@@ -73,6 +75,32 @@ TEST_F(TamrelViewTest, TheFirstSetUpRegistersTheViewSizesTheFrameAndStartsTheMus
 
     // The picture fills the view one to one from its top-left corner.
     ExpectTitleAt(view, "first paint");
+}
+
+// The silent engine, noting how many frames the screen had shown whenever a tune was opened.
+class PresentsAtMusicAudio : public CNullAudioBackend {
+public:
+    PresentsAtMusicAudio(const CHeadlessBackend& screen, std::vector<int>& presentsAtOpen)
+        : m_screen(screen), m_presentsAtOpen(presentsAtOpen) {}
+    DWORD LoadMidi(UINT id, const char* path) override {
+        m_presentsAtOpen.push_back(m_screen.PresentCount());
+        return CNullAudioBackend::LoadMidi(id, path);
+    }
+
+private:
+    const CHeadlessBackend& m_screen;
+    std::vector<int>& m_presentsAtOpen;
+};
+
+TEST_F(TamrelViewTest, TheTitleMusicIsOpenedOnlyOnceTheFirstFrameIsShown) {
+    std::vector<int> presentsAtOpen;
+    AfxSetSoundBackend(std::make_unique<PresentsAtMusicAudio>(app.H().Backend(), presentsAtOpen));
+    ASSERT_TRUE(app.Start());
+    ASSERT_EQ(presentsAtOpen.size(), 1u) << "the title's music is opened once";
+    EXPECT_GE(presentsAtOpen[0], 1) << "the title was on the screen before the music started";
+    EXPECT_EQ(CurrentMusic, 0);
+    ASSERT_NE(TitleView(), nullptr);
+    ExpectTitleAt(TitleView(), "first frame");
 }
 
 TEST_F(TamrelViewTest, ThePictureIsConvertedOnceAtLoadAndEveryPaintCopiesThatSameBitmap) {
