@@ -27,8 +27,8 @@ bool IsUsablePath(const char* path);
 // the names of files in it resolve, and their stamps are known, without asking the system again. One
 // folder is kept at a time (the program folder); keeping another lets the first go.
 void KeepFolderListing(const char* folder);
-// The size and modification time of a regular file (not a link), through the resolver; false when
-// there is no such file.
+// What tells this version of a regular file from the next (through a link), through the resolver;
+// false when there is no such file.
 bool GetFileStamp(const char* path, FileStamp& stamp);
 
 bool FileExists(const char* path);   // a regular file, through the resolver

@@ -30,7 +30,20 @@ bool ListedNamesEqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CString(a).CompareNoCase(CString(b)) == 0;
 }
 
+FileStamp StampOf(const struct stat& info) {
+    return {static_cast<int64_t>(info.st_size),
+            static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+            static_cast<uint64_t>(info.st_ino), 0};
+}
+
 } // namespace
+
+bool ReadFileStamp(const std::string& os, FileStamp& stamp) {
+    struct stat info {};
+    if (::stat(os.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    stamp = StampOf(info);
+    return true;
+}
 
 const ListedName* ChooseListedName(const std::vector<ListedName>& entries, std::string_view name) {
     const ListedName* best = nullptr;
@@ -85,6 +98,7 @@ void CFolderListing::TakeReports() {
         for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
             if (event->mask & kListingGoneMask) m_gone = true;
+            if (event->len != 0) ++m_reported[std::string(event->name)];
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
@@ -134,15 +148,24 @@ const ListedName* CFolderListing::Find(std::string_view name) {
 bool CFolderListing::Stamp(const std::string& os, FileStamp& stamp) {
     TakeReports();
     if (m_gone) return false;
+    const std::string path = (m_os.empty() ? std::string(".") : m_os) + '/' + os;
     auto [at, added] = m_stamps.try_emplace(os);
+    KeptStamp& kept = at->second;
     if (added) {
         struct stat info {};
-        const std::string path = (m_os.empty() ? std::string(".") : m_os) + '/' + os;
-        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-            at->second = {true,
-                          {static_cast<int64_t>(info.st_size),
-                           static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec}};
+        if (::lstat(path.c_str(), &info) == 0) {
+            kept.link = S_ISLNK(info.st_mode);
+            kept.file = S_ISREG(info.st_mode);
+            kept.stamp = StampOf(info);
+        }
     }
-    stamp = at->second.second;
-    return at->second.first;
+    // What a link points to can change with no word from this folder: it is asked each time.
+    if (kept.link) {
+        if (!ReadFileStamp(path, stamp)) return false;
+    } else {
+        if (!kept.file) return false;
+        stamp = kept.stamp;
+    }
+    stamp.reports = m_reported[os];
+    return true;
 }

@@ -3,6 +3,7 @@
 // added, removed, renamed, written or its mode changed): while nothing changed, a name looked up
 // there needs no call to the system, and a name the listing lacks is a miss without a scan. Where the
 // system cannot watch the folder, nothing is kept. Internal to platform/ (platform/OsPath.cpp).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +21,9 @@ struct ListedName {
 // ASCII case, and the first in name order among equals. Null when there is none.
 const ListedName* ChooseListedName(const std::vector<ListedName>& entries, std::string_view name);
 
+// The stamp of the regular file at the system path, through a link; false when there is none.
+bool ReadFileStamp(const std::string& os, FileStamp& stamp);
+
 class CFolderListing {
 public:
     CFolderListing() = default;
@@ -35,7 +39,8 @@ public:
     bool Has(const std::string& os);
     // ChooseListedName over the folder's entries; the answer is kept with the listing.
     const ListedName* Find(std::string_view name);
-    // The stamp of the entry when it is a regular file (not a link); false otherwise.
+    // The stamp of the entry when it is a regular file or a link to one; false otherwise. A file's is
+    // taken once while the folder is unchanged; a link's each time.
     bool Stamp(const std::string& os, FileStamp& stamp);
     // How many times the entries were read from the system.
     int Reads() const { return m_reads; }
@@ -53,5 +58,11 @@ private:
     std::vector<ListedName> m_entries;
     std::unordered_set<std::string> m_osNames;
     std::unordered_map<std::string, int> m_found; // name -> index into m_entries, -1 for none
-    std::unordered_map<std::string, std::pair<bool, FileStamp>> m_stamps;
+    struct KeptStamp {
+        bool file = false;
+        bool link = false;
+        FileStamp stamp;
+    };
+    std::unordered_map<std::string, KeptStamp> m_stamps;
+    std::unordered_map<std::string, uint64_t> m_reported; // name -> changes reported to it
 };

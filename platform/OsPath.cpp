@@ -236,11 +236,7 @@ bool StampOsPath(const char* cp932, FileStamp& stamp) {
     std::string listed;
     const ResolvedPath resolved = ResolveWalk(cp932, &listed);
     if (!listed.empty()) return g_keptFolder->listing.Stamp(listed, stamp);
-    struct stat info {};
-    if (::lstat(resolved.os.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    stamp = {static_cast<int64_t>(info.st_size),
-             static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-    return true;
+    return ReadFileStamp(resolved.os, stamp);
 }
 
 int KeptFolderListingReads() {

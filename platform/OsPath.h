@@ -42,8 +42,8 @@ ResolvedPath ResolveOsPath(const char* cp932);
 // is kept for a folder the system cannot watch.
 void KeepOsFolderListing(const char* cp932);
 
-// The stamp of the regular file (not a link) at the path, through the resolver; for a file of the kept
-// folder, taken once while the folder is unchanged. False when there is no such file.
+// The stamp of the regular file at the path (through a link), through the resolver; for a file of the
+// kept folder, taken once while the folder is unchanged. False when there is no such file.
 bool StampOsPath(const char* cp932, FileStamp& stamp);
 
 // How many times the kept folder's entries were read from the system; 0 when none is kept.

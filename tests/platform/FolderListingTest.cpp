@@ -80,7 +80,26 @@ TEST_F(KeptFolderListingTest, AFileRewrittenOrReplacedHasANewStamp) {
     ASSERT_EQ(::utimensat(AT_FDCWD, In("a.new").c_str(), times, 0), 0);
     ASSERT_EQ(std::rename(In("a.new").c_str(), In("a.bmp").c_str()), 0);
     ASSERT_TRUE(GetFileStamp(In("a.bmp").c_str(), stamp));
-    EXPECT_EQ(stamp, (FileStamp{6, 1000000000500}));
+    EXPECT_EQ(stamp.size, 6);
+    EXPECT_EQ(stamp.modifiedNs, 1000000000500);
+
+    // Written again within one tick of the clock: the same size and time, yet another stamp.
+    const FileStamp replaced = stamp;
+    std::ofstream(In("a.bmp"), std::ios::binary | std::ios::trunc) << "ABCDEF";
+    ASSERT_EQ(::utimensat(AT_FDCWD, In("a.bmp").c_str(), times, 0), 0);
+    ASSERT_TRUE(GetFileStamp(In("a.bmp").c_str(), stamp));
+    EXPECT_EQ(stamp.size, replaced.size);
+    EXPECT_EQ(stamp.modifiedNs, replaced.modifiedNs);
+    EXPECT_NE(stamp, replaced);
+
+    // A link's file can change with no word from the folder.
+    m_folder.WriteFile("outside.bmp", "123");
+    std::filesystem::create_symlink(m_folder / "outside.bmp", In("link.bmp"));
+    ASSERT_TRUE(GetFileStamp(In("link.bmp").c_str(), stamp));
+    EXPECT_EQ(stamp.size, 3);
+    std::ofstream(m_folder / "outside.bmp", std::ios::binary | std::ios::app) << "4";
+    ASSERT_TRUE(GetFileStamp(In("link.bmp").c_str(), stamp));
+    EXPECT_EQ(stamp.size, 4);
 
     EXPECT_FALSE(GetFileStamp(In("missing.bmp").c_str(), stamp));
     m_folder.MakeFolder("game/folder.bmp");
