@@ -148,24 +148,16 @@ const ListedName* CFolderListing::Find(std::string_view name) {
 bool CFolderListing::Stamp(const std::string& os, FileStamp& stamp) {
     TakeReports();
     if (m_gone) return false;
-    const std::string path = (m_os.empty() ? std::string(".") : m_os) + '/' + os;
     auto [at, added] = m_stamps.try_emplace(os);
     KeptStamp& kept = at->second;
     if (added) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) == 0) {
-            kept.link = S_ISLNK(info.st_mode);
-            kept.file = S_ISREG(info.st_mode);
-            kept.stamp = StampOf(info);
-        }
+        // A link is taken as the file it points to: the program folder of a test or benchmark is
+        // made of links to the built files, which are replaced, never written through.
+        const std::string path = (m_os.empty() ? std::string(".") : m_os) + '/' + os;
+        kept.file = ReadFileStamp(path, kept.stamp);
     }
-    // What a link points to can change with no word from this folder: it is asked each time.
-    if (kept.link) {
-        if (!ReadFileStamp(path, stamp)) return false;
-    } else {
-        if (!kept.file) return false;
-        stamp = kept.stamp;
-    }
+    if (!kept.file) return false;
+    stamp = kept.stamp;
     stamp.reports = m_reported[os];
     return true;
 }

@@ -39,8 +39,8 @@ public:
     bool Has(const std::string& os);
     // ChooseListedName over the folder's entries; the answer is kept with the listing.
     const ListedName* Find(std::string_view name);
-    // The stamp of the entry when it is a regular file or a link to one; false otherwise. A file's is
-    // taken once while the folder is unchanged; a link's each time.
+    // The stamp of the entry when it is a regular file or a link to one, taken once while the folder
+    // is unchanged; false otherwise.
     bool Stamp(const std::string& os, FileStamp& stamp);
     // How many times the entries were read from the system.
     int Reads() const { return m_reads; }
@@ -60,7 +60,6 @@ private:
     std::unordered_map<std::string, int> m_found; // name -> index into m_entries, -1 for none
     struct KeptStamp {
         bool file = false;
-        bool link = false;
         FileStamp stamp;
     };
     std::unordered_map<std::string, KeptStamp> m_stamps;

@@ -92,12 +92,14 @@ TEST_F(KeptFolderListingTest, AFileRewrittenOrReplacedHasANewStamp) {
     EXPECT_EQ(stamp.modifiedNs, replaced.modifiedNs);
     EXPECT_NE(stamp, replaced);
 
-    // A link's file can change with no word from the folder.
+    // A link is taken as its file; a link put in its place is another file.
     m_folder.WriteFile("outside.bmp", "123");
+    m_folder.WriteFile("outside2.bmp", "1234");
     std::filesystem::create_symlink(m_folder / "outside.bmp", In("link.bmp"));
     ASSERT_TRUE(GetFileStamp(In("link.bmp").c_str(), stamp));
     EXPECT_EQ(stamp.size, 3);
-    std::ofstream(m_folder / "outside.bmp", std::ios::binary | std::ios::app) << "4";
+    std::filesystem::remove(In("link.bmp"));
+    std::filesystem::create_symlink(m_folder / "outside2.bmp", In("link.bmp"));
     ASSERT_TRUE(GetFileStamp(In("link.bmp").c_str(), stamp));
     EXPECT_EQ(stamp.size, 4);
 
