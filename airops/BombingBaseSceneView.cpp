@@ -92,7 +92,8 @@ void CBombingBaseView::ComposeScene() {
     const auto ships = [&](const CShipArray& row, const CPoint* places, int count) {
         for (int i = 0; i < row.GetSize() && i < count; ++i) {
             const CShip* ship = row.GetAtOrNull(i);
-            if (!ship || !ship->m_pClass) continue;
+            // A class without a model picture (-1) leaves its place empty without asking for a file.
+            if (!ship || !ship->m_pClass || ship->m_pClass->m_nModelPicture == -1) continue;
             name.Format(kShipModelPattern, ship->m_pClass->m_nModelPicture);
             put(name, places[i]);
         }
@@ -133,8 +134,7 @@ void CBombingBaseView::ComposeScene() {
         for (const auto& table : tables) {
             m_scenePictures.AddLine(table.file);
             CPicture24 picture;
-            if (picture.Load(table.file))
-                PutPlain(m_scene, picture, CRect(CPoint(0, 0), table.at.Size()), table.at);
+            if (picture.Load(table.file)) PutPlain(m_scene, picture, CRect(CPoint(0, 0), table.at.Size()), table.at);
         }
     }
 

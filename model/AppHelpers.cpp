@@ -30,6 +30,8 @@ void StoreAppFolder() {
     // The root comes back as "/": dropping its slash leaves "", so paths become "/name".
     if (!folder.IsEmpty() && folder[folder.GetLength() - 1] == '/') folder = folder.Left(folder.GetLength() - 1);
     g_appFolder = folder;
+    // Pictures, sounds and texts are opened from here all the time: its names resolve from memory.
+    KeepFolderListing(folder);
 }
 
 const CString& GetAppFolder() { return g_appFolder; }

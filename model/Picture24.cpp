@@ -7,12 +7,13 @@
 
 #include "model/AppHelpers.h"
 #include "model/DibOps.h"
+#include "model/PictureFileCache.h"
 #include "platform/GdiObjects.h"
 #include "platform/LargeBlocks.h"
 
 CPicture24::CPicture24(CPicture24&& other) noexcept
     : m_header(std::exchange(other.m_header, nullptr)), m_bits(std::exchange(other.m_bits, nullptr)),
-      m_nChanges(other.m_nChanges + 1) {
+      m_shared(std::move(other.m_shared)), m_nChanges(other.m_nChanges + 1) {
     ++other.m_nChanges;
 }
 
@@ -21,6 +22,7 @@ CPicture24& CPicture24::operator=(CPicture24&& other) noexcept {
         Free();
         m_header = std::exchange(other.m_header, nullptr);
         m_bits = std::exchange(other.m_bits, nullptr);
+        m_shared = std::move(other.m_shared);
         ++other.m_nChanges;
     }
     return *this;
@@ -40,13 +42,32 @@ bool CPicture24::Load(const char* name, CSize atLeast) {
 
 bool CPicture24::LoadAnyDepth(const char* name) {
     Free();
-    if (LoadBitmapFile(&m_header, &m_bits, MakeAppPath(name)) && m_header != nullptr) return true;
-    Free();
-    return false;
+    m_shared = CPictureFileCache::Instance().Get(MakeAppPath(name));
+    if (!m_shared) return false;
+    m_header = m_shared->header;
+    m_bits = m_shared->bits;
+    return true;
+}
+
+void CPicture24::TakeOwnCopy() {
+    std::shared_ptr<const PictureBlocks> shared = std::move(m_shared);
+    m_header = nullptr;
+    m_bits = nullptr;
+    const size_t headerSize = shared->HeaderBytes();
+    const size_t bitsSize = shared->BitsBytes();
+    m_header = static_cast<BITMAPINFOHEADER*>(std::malloc(headerSize));
+    m_bits = static_cast<BYTE*>(TakeMallocBlock(std::max<size_t>(bitsSize, 1)));
+    if (!m_header || !m_bits) {
+        Free();
+        return;
+    }
+    std::memcpy(m_header, shared->header, headerSize);
+    std::memcpy(m_bits, shared->bits, bitsSize);
 }
 
 bool CPicture24::Reload(const char* name) {
     ++m_nChanges;
+    if (m_shared) TakeOwnCopy();
     return IsLoaded() && LoadBitmapFileInto(m_header, m_bits, MakeAppPath(name)) != 0;
 }
 
@@ -93,6 +114,12 @@ bool CPicture24::CreateBlank(CSize size) {
 
 void CPicture24::Free() {
     ++m_nChanges;
+    if (m_shared) {
+        m_shared.reset();
+        m_header = nullptr;
+        m_bits = nullptr;
+        return;
+    }
     FreeAndNull(&m_header);
     FreeAndNull(&m_bits);
 }
@@ -113,7 +140,7 @@ size_t CPicture24::BitsSize() const {
 
 bool LoadPictureBitmap(CBitmap& bitmap, const char* name) {
     CPicture24 picture;
-    return picture.LoadAnyDepth(name) && bitmap.CreateFromDib(picture.Info(), picture.Bits());
+    return picture.LoadAnyDepth(name) && bitmap.CreateFromDib(picture.Info(), std::as_const(picture).Bits());
 }
 
 bool LoadSheet(CBitmap& bitmap, const char* name) {

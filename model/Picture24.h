@@ -2,13 +2,20 @@
 // A picture read from the program folder that owns its header block and bits block and frees them
 // with itself. The screens compose in 24 bits per pixel, so Load takes only a 24-bit picture; the
 // readers that convert any depth themselves use LoadAnyDepth.
+//
+// A loaded picture shares the blocks the picture cache read (model/PictureFileCache.h) with every
+// other holder of that file: reading costs nothing. Handing the blocks out for writing (Header() and
+// Bits() of a picture that is not const) first gives the holder its own copy, so no holder ever draws
+// into another's picture. A reader of a picture it does not change reads through a const one.
 #include <cstddef>
+#include <memory>
 
 #include "model/BitmapFile.h"
 #include "platform/Geometry.h"
 #include "platform/Types.h"
 
 class CBitmap;
+struct PictureBlocks;
 
 // The panel colour: painted where the picture of a screen or dialog is missing, and behind the
 // message box's text.
@@ -48,11 +55,13 @@ public:
     // Handing out the blocks for writing counts as a change (ChangeCount).
     BITMAPINFOHEADER* Header() {
         ++m_nChanges;
+        if (m_shared) TakeOwnCopy();
         return m_header;
     }
     const BITMAPINFOHEADER* Header() const { return m_header; }
     BYTE* Bits() {
         ++m_nChanges;
+        if (m_shared) TakeOwnCopy();
         return m_bits;
     }
     const BYTE* Bits() const { return m_bits; }
@@ -72,10 +81,17 @@ public:
     bool IsBottomUp() const { return m_header != nullptr && m_header->biHeight > 0; }
     // The bytes of all the rows, each padded to four bytes; 0 when nothing is held.
     size_t BitsSize() const;
+    // True while the blocks are shared with the picture cache and other holders.
+    bool IsShared() const { return m_shared != nullptr; }
 
 private:
+    // Puts a copy of the shared blocks in their place; nothing is held when memory runs out.
+    void TakeOwnCopy();
+
+    // Point into m_shared's blocks while it is set; otherwise owned.
     BITMAPINFOHEADER* m_header = nullptr;
     BYTE* m_bits = nullptr;
+    std::shared_ptr<const PictureBlocks> m_shared;
     unsigned m_nChanges = 0;
 };
 

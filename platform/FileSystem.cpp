@@ -139,6 +139,10 @@ CString JoinPath(const char* folder, const char* name) {
 
 CString ResolvePath(const char* path) { return ResolveOsPath(path).name; }
 
+void KeepFolderListing(const char* folder) { KeepOsFolderListing(folder); }
+
+bool GetFileStamp(const char* path, FileStamp& stamp) { return StampOsPath(path, stamp); }
+
 bool IsUsablePath(const char* path) {
     const std::string os = ToOsPath(path);
     if (os.empty() || os.size() >= PATH_MAX) return false;

@@ -4,6 +4,7 @@
 // name that is not there as written by looking it up ignoring ASCII case, folder by folder.
 // Paths and names are CP932 here as everywhere in the game; on disk they are UTF-8 (platform/OsPath.h).
 #include "platform/Collections.h"
+#include "platform/FileStamp.h"
 #include "platform/String.h"
 
 // The process's current directory, without a trailing '/' (except for the root itself, "/").
@@ -21,6 +22,14 @@ CString ResolvePath(const char* path);
 // path a call accepts, and no component is longer than the longest name. Says nothing about
 // whether anything is there.
 bool IsUsablePath(const char* path);
+
+// Reads the folder's entries once and keeps them while the system reports no change in the folder:
+// the names of files in it resolve, and their stamps are known, without asking the system again. One
+// folder is kept at a time (the program folder); keeping another lets the first go.
+void KeepFolderListing(const char* folder);
+// What tells this version of a regular file from the next (through a link), through the resolver;
+// false when there is no such file.
+bool GetFileStamp(const char* path, FileStamp& stamp);
 
 bool FileExists(const char* path);   // a regular file, through the resolver
 bool FolderExists(const char* path); // a directory, through the resolver

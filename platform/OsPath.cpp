@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <string_view>
-#include <tuple>
+#include <utility>
+#include <vector>
 
+#include "platform/FolderListing.h"
 #include "platform/Sjis.h"
 
 using namespace std::string_view_literals;
@@ -93,31 +96,103 @@ struct DirCloser {
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
-struct Entry {
-    std::string os;
-    std::string name;
-};
-
-// The folder's entry that the game would call by this name: one that reads exactly so before one
-// that differs in ASCII case, and the first in name order among equals. Empty when there is none.
-Entry FindEntry(const std::string& folder, std::string_view name) {
-    Entry best;
-    bool bestExact = false;
+// The folder's entry that the game would call by this name (ChooseListedName). Empty when there is
+// none.
+ListedName FindEntry(const std::string& folder, std::string_view name) {
+    std::vector<ListedName> entries;
     DirHandle dir(::opendir(folder.empty() ? "." : folder.c_str()));
-    if (!dir) return best;
+    if (!dir) return {};
     while (const dirent* entry = ::readdir(dir.get())) {
         std::string_view os = entry->d_name;
         if (IsDotEntry(os)) continue;
         std::string candidate = ComponentFromOs(os);
-        bool exact = candidate == name;
-        if (!exact && !EqualIgnoringAsciiCase(candidate, name)) continue;
-        if (!best.os.empty() &&
-            (bestExact > exact || (bestExact == exact && std::tie(best.name, best.os) < std::tie(candidate, os))))
-            continue;
-        best = {std::string(os), std::move(candidate)};
-        bestExact = exact;
+        if (candidate != name && !EqualIgnoringAsciiCase(candidate, name)) continue;
+        entries.push_back({std::string(os), std::move(candidate)});
     }
-    return best;
+    const ListedName* best = ChooseListedName(entries, name);
+    return best ? *best : ListedName{};
+}
+
+// The one folder whose listing is kept (the program folder), with where it resolved when kept: a
+// path inside it starts from there and looks its next component up in the listing.
+struct KeptFolder {
+    std::string name;
+    ResolvedPath resolved;
+    CFolderListing listing;
+};
+
+std::mutex g_keptFolderMutex;
+std::unique_ptr<KeptFolder> g_keptFolder;
+
+// The walk behind ResolveOsPath. When the last component was found in the kept listing, listedEntry
+// (if given) receives its system bytes.
+ResolvedPath ResolveWalk(std::string_view in, std::string* listedEntry) {
+    ResolvedPath result;
+    std::string& os = result.os;
+    std::string name;
+    // Once a component is missing, nothing below it can exist either.
+    bool lookUp = true;
+    size_t pos = 0;
+    CFolderListing* listing = nullptr;
+    if (const KeptFolder* kept = g_keptFolder.get()) {
+        const size_t length = kept->name.size();
+        if (in.size() > length + 1 && in.substr(0, length) == kept->name && in[length] == '/' &&
+            in[length + 1] != '/' && g_keptFolder->listing.IsWatching()) {
+            os = kept->resolved.os + '/';
+            name = kept->resolved.name.str() + '/';
+            pos = length + 1;
+            listing = &g_keptFolder->listing;
+        }
+    }
+    std::string listed;
+    while (pos < in.size()) {
+        if (in[pos] == '/') {
+            os += '/';
+            name += '/';
+            ++pos;
+            listing = nullptr;
+            listed.clear();
+            continue;
+        }
+        size_t next = std::min(in.find('/', pos), in.size());
+        std::string_view part = in.substr(pos, next - pos);
+        pos = next;
+        CFolderListing* here = std::exchange(listing, nullptr);
+        const auto exists = [&](const std::string& component) {
+            return here ? here->Has(component) : Exists(os + component);
+        };
+        std::string converted = ComponentToOs(part);
+        if (lookUp && !IsDotEntry(part) && !exists(converted)) {
+            // A name FromOsPath kept raw: its bytes are on disk as the game holds them.
+            std::string raw(part);
+            if (converted != raw && ComponentFromOs(raw) == raw && exists(raw)) {
+                if (here) listed = raw;
+                os += raw;
+                name += raw;
+                continue;
+            }
+            ListedName match;
+            if (here) {
+                if (const ListedName* found = here->Find(part)) match = *found;
+            } else {
+                match = FindEntry(os, part);
+            }
+            if (!match.os.empty()) {
+                if (here) listed = match.os;
+                os += match.os;
+                name += match.name;
+                continue;
+            }
+            lookUp = false;
+        } else if (here && lookUp && !IsDotEntry(part)) {
+            listed = converted;
+        }
+        os += converted;
+        name += part;
+    }
+    result.name = CString(std::move(name));
+    if (listedEntry) *listedEntry = std::move(listed);
+    return result;
 }
 
 } // namespace
@@ -139,44 +214,32 @@ bool TryFromOsPath(const char* osBytes, CString& out) {
 }
 
 ResolvedPath ResolveOsPath(const char* cp932) {
-    ResolvedPath result;
-    if (!cp932) return result;
-    std::string_view in = cp932;
-    std::string& os = result.os;
-    std::string name;
-    // Once a component is missing, nothing below it can exist either.
-    bool lookUp = true;
-    size_t pos = 0;
-    while (pos < in.size()) {
-        if (in[pos] == '/') {
-            os += '/';
-            name += '/';
-            ++pos;
-            continue;
-        }
-        size_t next = std::min(in.find('/', pos), in.size());
-        std::string_view part = in.substr(pos, next - pos);
-        pos = next;
-        std::string converted = ComponentToOs(part);
-        if (lookUp && !IsDotEntry(part) && !Exists(os + converted)) {
-            // A name FromOsPath kept raw: its bytes are on disk as the game holds them.
-            std::string raw(part);
-            if (converted != raw && ComponentFromOs(raw) == raw && Exists(os + raw)) {
-                os += raw;
-                name += raw;
-                continue;
-            }
-            Entry match = FindEntry(os, part);
-            if (!match.os.empty()) {
-                os += match.os;
-                name += match.name;
-                continue;
-            }
-            lookUp = false;
-        }
-        os += converted;
-        name += part;
-    }
-    result.name = CString(std::move(name));
-    return result;
+    if (!cp932) return {};
+    std::lock_guard<std::mutex> lock(g_keptFolderMutex);
+    return ResolveWalk(cp932, nullptr);
+}
+
+void KeepOsFolderListing(const char* cp932) {
+    std::lock_guard<std::mutex> lock(g_keptFolderMutex);
+    g_keptFolder.reset();
+    // The root would need a walk of its own; a program folder is never the root.
+    if (!cp932 || !*cp932) return;
+    auto kept = std::make_unique<KeptFolder>();
+    kept->name = cp932;
+    kept->resolved = ResolveWalk(cp932, nullptr);
+    if (kept->listing.Watch(kept->resolved.os)) g_keptFolder = std::move(kept);
+}
+
+bool StampOsPath(const char* cp932, FileStamp& stamp) {
+    if (!cp932) return false;
+    std::lock_guard<std::mutex> lock(g_keptFolderMutex);
+    std::string listed;
+    const ResolvedPath resolved = ResolveWalk(cp932, &listed);
+    if (!listed.empty()) return g_keptFolder->listing.Stamp(listed, stamp);
+    return ReadFileStamp(resolved.os, stamp);
+}
+
+int KeptFolderListingReads() {
+    std::lock_guard<std::mutex> lock(g_keptFolderMutex);
+    return g_keptFolder ? g_keptFolder->listing.Reads() : 0;
 }

@@ -11,6 +11,7 @@
 // UTF-8 "ソ" and a CP932 "ソ", or "〜" and "～"); opening that name reaches one of them.
 #include <string>
 
+#include "platform/FileStamp.h"
 #include "platform/String.h"
 
 // Each component that is CP932 text becomes UTF-8; a component with bytes CP932 does not define
@@ -35,3 +36,15 @@ struct ResolvedPath {
 // Each component is tried as converted, then (a name kept raw) as its own bytes, then against the
 // CP932 reading of every entry of its folder: the same name first, then the same ignoring ASCII case.
 ResolvedPath ResolveOsPath(const char* cp932);
+
+// Keeps the folder's listing (platform/FolderListing.h) in place of the one kept before: a path inside
+// it resolves its next component from the listing while the system reports no change there. Nothing
+// is kept for a folder the system cannot watch.
+void KeepOsFolderListing(const char* cp932);
+
+// The stamp of the regular file at the path (through a link), through the resolver; for a file of the
+// kept folder, taken once while the folder is unchanged. False when there is no such file.
+bool StampOsPath(const char* cp932, FileStamp& stamp);
+
+// How many times the kept folder's entries were read from the system; 0 when none is kept.
+int KeptFolderListingReads();

@@ -363,10 +363,30 @@ TEST_F(BombingBaseViewTest, TheAnimationsRunOnTheirTimersOnlyWithoutTheSkipOptio
     }
 }
 
+TEST_F(BombingBaseViewTest, AShipWhoseClassHasNoModelPictureAsksForNoFile) {
+    base->m_nPortSize = 2;
+    InPort(kBaseRaidViewCruiser, "ﾋｭｰｽﾄﾝ", -1);
+    InPort(kBaseRaidViewDestroyer, "ﾌｪﾙﾌﾟｽ", 3);
+    CAirForce& group = NewGroup(kSideJapan, kAirMissionDayBombing);
+    Fly(group, "九七艦攻", 1);
+    CBombingBaseView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetShipsInPort().GetSize(), 2) << "the ship is still in port, only not drawn";
+    std::vector<std::string> models;
+    const CStringArrayPlus& pictures = view->GetScenePictures();
+    for (int i = 0; i < pictures.GetSize(); ++i) {
+        const std::string name = pictures.GetAt(i)->GetString();
+        if (name.rfind("shpmdl", 0) == 0) models.push_back(name);
+    }
+    EXPECT_EQ(models, std::vector<std::string>{"shpmdl3.bmp"});
+    app.Frame()->ReturnFromBombingBaseView(TurnStep::BaseRaidOver);
+    app.H().PumpUntilIdle();
+}
+
 TEST_F(BombingBaseViewTest, TheSceneShowsThePortOnlyWhereThereIsOneAndAtMostThreeThreeAndSixShips) {
-    app.folder.WriteFile("shpmdl1.bmp", MakeBmp24(BombingBaseLayout::kShipModelSize.cx,
-                                                  BombingBaseLayout::kShipModelSize.cy,
-                                                  [](int, int) { return kBaseRaidViewHull; }));
+    app.folder.WriteFile("shpmdl1.bmp",
+                         MakeBmp24(BombingBaseLayout::kShipModelSize.cx, BombingBaseLayout::kShipModelSize.cy,
+                                   [](int, int) { return kBaseRaidViewHull; }));
     CAirForce& group = NewGroup(kSideJapan, kAirMissionDayBombing);
     Fly(group, "九七艦攻", 1);
     {

@@ -1,0 +1,75 @@
+#include "model/PictureFileCache.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "model/AppHelpers.h"
+#include "model/DibOps.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+// Room for the pictures of a few screens and the battle effects drawn again and again; the largest
+// backgrounds are about a megabyte each.
+constexpr size_t kPictureCacheBudget = size_t{32} << 20;
+
+} // namespace
+
+PictureBlocks::~PictureBlocks() {
+    FreeAndNull(&header);
+    FreeAndNull(&bits);
+}
+
+size_t PictureBlocks::HeaderBytes() const {
+    if (!header) return 0;
+    return sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * static_cast<size_t>(std::max(GetDibPaletteSize(header), 0));
+}
+
+size_t PictureBlocks::BitsBytes() const {
+    if (!header) return 0;
+    const size_t rows = static_cast<size_t>(GetDibStride(header)) * static_cast<size_t>(std::abs(header->biHeight));
+    return std::max(rows, static_cast<size_t>(header->biSizeImage));
+}
+
+CPictureFileCache& CPictureFileCache::Instance() {
+    static CPictureFileCache cache(kPictureCacheBudget);
+    return cache;
+}
+
+std::shared_ptr<const PictureBlocks> CPictureFileCache::Read(const CString& path) {
+    auto blocks = std::make_shared<PictureBlocks>();
+    ++m_fileReads;
+    if (!LoadBitmapFile(&blocks->header, &blocks->bits, path) || !blocks->header) return nullptr;
+    return blocks;
+}
+
+void CPictureFileCache::Drop(std::unordered_map<std::string, Kept>::iterator at) {
+    m_bytes -= at->second.bytes;
+    m_uses.erase(at->second.use);
+    m_kept.erase(at);
+}
+
+std::shared_ptr<const PictureBlocks> CPictureFileCache::Get(const CString& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    FileStamp stamp;
+    // A file without a stamp (a link, or nothing yet) is read as it is, and not kept.
+    if (!GetFileStamp(path, stamp)) return Read(path);
+    auto at = m_kept.find(path.str());
+    if (at != m_kept.end()) {
+        if (at->second.stamp == stamp) {
+            m_uses.splice(m_uses.begin(), m_uses, at->second.use);
+            return at->second.blocks;
+        }
+        Drop(at);
+    }
+    std::shared_ptr<const PictureBlocks> blocks = Read(path);
+    if (!blocks) return nullptr;
+    const size_t bytes = blocks->HeaderBytes() + blocks->BitsBytes();
+    if (bytes > m_budget) return blocks;
+    m_uses.push_front(path.str());
+    m_kept.emplace(path.str(), Kept{stamp, blocks, bytes, m_uses.begin()});
+    m_bytes += bytes;
+    while (m_bytes > m_budget)
+        Drop(m_kept.find(m_uses.back()));
+    return blocks;
+}
