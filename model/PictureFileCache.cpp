@@ -27,8 +27,12 @@ size_t PictureBlocks::HeaderBytes() const {
 
 size_t PictureBlocks::BitsBytes() const {
     if (!header) return 0;
-    const size_t rows = static_cast<size_t>(GetDibStride(header)) * static_cast<size_t>(std::abs(header->biHeight));
-    return std::max(rows, static_cast<size_t>(header->biSizeImage));
+    // A reader's stride is the image size over the height when that is not 0, so it can be less
+    // than the padded row; the reader of a file into held blocks counts on every padded row.
+    const size_t height = static_cast<size_t>(std::abs(header->biHeight));
+    const size_t strideRows = static_cast<size_t>(GetDibStride(header)) * height;
+    const size_t paddedRows = (static_cast<size_t>(header->biWidth) * header->biBitCount + 31) / 32 * 4 * height;
+    return std::max({strideRows, paddedRows, static_cast<size_t>(header->biSizeImage)});
 }
 
 CPictureFileCache& CPictureFileCache::Instance() {

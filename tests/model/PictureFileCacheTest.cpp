@@ -118,4 +118,25 @@ TEST_F(PictureFileCacheTest, APictureTheCacheLetGoOfLivesOnInItsHolder) {
     EXPECT_EQ(cache.Get(MakeAppPath("sea.bmp")), again);
 }
 
+TEST_F(PictureFileCacheTest, AHolderThatTakesItsOwnCopyGetsEveryPaddedRowEvenWhenTheImageSizeSaysLess) {
+    // 8 pixels of 8 bits: rows of 8 bytes, 32 for the four; the header's image size says 25, which
+    // makes a reader's stride 25 / 4 = 6.
+    std::string file = MakeBmp8(8, 4, [](int x, int y) { return x + 8 * y; });
+    const std::uint32_t imageSize = 25;
+    for (int i = 0; i < 4; ++i)
+        file[34 + i] = static_cast<char>((imageSize >> (8 * i)) & 0xFF);
+    Write("odd.bmp", file);
+    std::shared_ptr<const PictureBlocks> blocks = CPictureFileCache::Instance().Get(MakeAppPath("odd.bmp"));
+    ASSERT_NE(blocks, nullptr);
+    EXPECT_EQ(blocks->BitsBytes(), 32u);
+
+    CPicture24 picture;
+    ASSERT_TRUE(picture.LoadAnyDepth("odd.bmp"));
+    ASSERT_TRUE(picture.IsShared());
+    // Reading the file again into the held blocks takes a copy first and then fills every row.
+    ASSERT_TRUE(picture.Reload("odd.bmp"));
+    EXPECT_FALSE(picture.IsShared());
+    EXPECT_EQ(std::as_const(picture).Bits()[31], 7) << "the top row's last index, stored last";
+}
+
 } // namespace
