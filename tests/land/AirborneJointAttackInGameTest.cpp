@@ -267,11 +267,6 @@ protected:
         app.H().PumpUntilIdle();
     }
 
-    bool OnScreen(const CLandBattleView* view) const {
-        return view && app.Frame()->m_pLandBattleView == view && view->IsWindowVisible();
-    }
-    CLandBattleView* BattleScreen() const { return dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView); }
-
     // The flight, the raid screen's drop (Enter at each panel) and the land battle screen after it.
     CLandBattleView* FlyAndDrop() {
         CMainFrame& frame = *app.Frame();
@@ -291,19 +286,6 @@ protected:
             app.H().AdvanceTime(50);
         }
         return nullptr;
-    }
-
-    void Fight(CLandBattleView* view) {
-        for (int round = 0; round < 4 && OnScreen(view); ++round) {
-            app.H().Click(view, LandBattleLayout::kCommandButton.CenterPoint());
-            app.H().PumpUntilIdle();
-            app.H().Click(view, LandBattleLayout::kExecuteButton.CenterPoint());
-            app.H().PumpUntilIdle();
-            for (int press = 0; press < 4 && OnScreen(view) && view->GetRoundWnd(); ++press) {
-                app.H().Click(view->GetRoundWnd(), CLandBattleRoundWnd::kButton.CenterPoint());
-                app.H().PumpUntilIdle();
-            }
-        }
     }
 
     std::string SavedGame() {
@@ -369,7 +351,7 @@ TEST_F(AirborneJointAttackInGameTest, ADropJoinedFromANeighbourBaseIsFoughtInThe
     EXPECT_EQ(source->GetStock(kMaterialAmmunition, CBase::kNotMoved), ammoBefore - ammo) << "with their ammunition";
     EXPECT_EQ(app.Frame()->m_pBombingBaseView, nullptr) << "the raid screen is gone";
 
-    Fight(view);
+    FightRounds(view);
     ASSERT_TRUE(RunUntilPlayerWaits());
     EXPECT_FALSE(OnScreen(view)) << "the battle ended and handed back";
     EXPECT_EQ(app.Frame()->AirMission().m_pRaid, nullptr) << "the group flew home";
@@ -442,7 +424,7 @@ TEST_F(AirborneJointAttackInGameTest, ADropJoinedByALandingFromAFleetPutsItsTroo
     EXPECT_LT(ship->m_pCargo->FindCorps(infantry), 0) << "all 20 went ashore";
     EXPECT_EQ(fleet->m_bLandCommandDone, 1);
 
-    Fight(view);
+    FightRounds(view);
     ASSERT_TRUE(RunUntilPlayerWaits());
     EXPECT_EQ(app.Frame()->AirMission().m_pRaid, nullptr);
     EXPECT_EQ(Doc().m_SinarioHeader.m_nCommandsLeft, commandsBefore - 1);

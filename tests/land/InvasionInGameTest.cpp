@@ -164,37 +164,6 @@ protected:
         });
     }
 
-    bool OnScreen(const CLandBattleView* view) const {
-        return view && app.Frame()->m_pLandBattleView == view && view->IsWindowVisible();
-    }
-    CLandBattleView* BattleScreen() const { return dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView); }
-    // The order's step runs on while its battle is fought: the clock moves on until the screen has
-    // opened, or until the frame waits for the player without one.
-    CLandBattleView* WaitForBattleScreen() {
-        for (int step = 0; step < 2000; ++step) {
-            app.H().PumpUntilIdle();
-            CLandBattleView* view = BattleScreen();
-            if (OnScreen(view) && !view->IsRevealing()) return view;
-            if (!app.Frame()->IsBusy()) return nullptr;
-            app.H().AdvanceTime(50);
-        }
-        return nullptr;
-    }
-
-    void Fight(CLandBattleView* view) {
-        for (int round = 0; round < 4 && OnScreen(view); ++round) {
-            app.H().Click(view, LandBattleLayout::kCommandButton.CenterPoint());
-            app.H().PumpUntilIdle();
-            app.H().Click(view, LandBattleLayout::kExecuteButton.CenterPoint());
-            app.H().PumpUntilIdle();
-            for (int press = 0; press < 4 && OnScreen(view) && view->GetRoundWnd(); ++press) {
-                app.H().Click(view->GetRoundWnd(), CLandBattleRoundWnd::kButton.CenterPoint());
-                app.H().PumpUntilIdle();
-            }
-        }
-        RunUntilPlayerWaits();
-    }
-
     int NotMoved(const CBase& base, const CCorps* type) const {
         const int slot = base.m_CorpsList.FindType(type);
         return slot >= 0 ? base.m_CorpsList.GetCount(slot, CCorpsList::kNotMoved) : 0;

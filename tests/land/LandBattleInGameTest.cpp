@@ -74,24 +74,6 @@ protected:
         return dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView);
     }
 
-    bool OnScreen(const CLandBattleView* view) const {
-        return view && app.Frame()->m_pLandBattleView == view && view->IsWindowVisible();
-    }
-
-    void Fight(CLandBattleView* view) {
-        for (int round = 0; round < 4 && OnScreen(view); ++round) {
-            app.H().Click(view, kCommandButton.CenterPoint());
-            app.H().PumpUntilIdle();
-            app.H().Click(view, kExecuteButton.CenterPoint());
-            app.H().PumpUntilIdle();
-            for (int press = 0; press < 4 && OnScreen(view) && view->GetRoundWnd(); ++press) {
-                app.H().Click(view->GetRoundWnd(), CLandBattleRoundWnd::kButton.CenterPoint());
-                app.H().PumpUntilIdle();
-            }
-        }
-        RunUntilPlayerWaits();
-    }
-
     // Heavy guns and their ammunition join the source's garrison.
     void AddGuns(CBase* source, int count) {
         auto guns = std::make_unique<CCorps>();
@@ -125,7 +107,6 @@ protected:
         CHistory* entry = history.GetSize() > 0 ? history.GetAtOrNull(history.GetSize() - 1) : nullptr;
         return entry ? entry->m_pLandBattle.get() : nullptr;
     }
-
 };
 
 TEST_F(LandBattleInGameTest, AJapaneseAttackOnItsAlliedNeighbourTakesTheBase) {
@@ -329,7 +310,7 @@ TEST_F(LandBattleInGameTest, AnAlliedInvasionMeetsTheDefenceThePlayerOrganises) 
     order->target = japanese;
     PostOrderStep(*app.Frame(), TurnStep::AlliedInvasion, std::move(order));
     // The Allies' step keeps the frame busy while their battle is on the screen.
-    for (int step = 0; step < 200 && !OnScreen(dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView)); ++step) {
+    for (int step = 0; step < 200 && !OnScreen(BattleScreen()); ++step) {
         app.H().PumpUntilIdle();
         app.H().AdvanceTime(50);
     }

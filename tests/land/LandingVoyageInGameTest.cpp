@@ -219,32 +219,6 @@ protected:
                                     BaseSelectLayout::kListRect.top + item.CenterPoint().y));
     }
 
-    bool OnScreen(const CLandBattleView* view) const {
-        return view && app.Frame()->m_pLandBattleView == view && view->IsWindowVisible();
-    }
-    CLandBattleView* WaitForBattleScreen() {
-        for (int step = 0; step < 2000; ++step) {
-            app.H().PumpUntilIdle();
-            auto* view = dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView);
-            if (OnScreen(view) && !view->IsRevealing()) return view;
-            if (!app.Frame()->IsBusy()) return nullptr;
-            app.H().AdvanceTime(50);
-        }
-        return nullptr;
-    }
-    void Fight(CLandBattleView* view) {
-        for (int round = 0; round < 4 && OnScreen(view); ++round) {
-            app.H().Click(view, LandBattleLayout::kCommandButton.CenterPoint());
-            app.H().PumpUntilIdle();
-            app.H().Click(view, LandBattleLayout::kExecuteButton.CenterPoint());
-            app.H().PumpUntilIdle();
-            for (int press = 0; press < 4 && OnScreen(view) && view->GetRoundWnd(); ++press) {
-                app.H().Click(view->GetRoundWnd(), CLandBattleRoundWnd::kButton.CenterPoint());
-                app.H().PumpUntilIdle();
-            }
-        }
-        RunUntilPlayerWaits();
-    }
     // The units of the type aboard the transports.
     int Aboard(const CCorps* type) const {
         int units = 0;

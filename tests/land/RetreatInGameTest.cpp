@@ -98,24 +98,6 @@ protected:
         return dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView);
     }
 
-    bool OnScreen(const CLandBattleView* view) const {
-        return view && app.Frame()->m_pLandBattleView == view && view->IsWindowVisible();
-    }
-
-    void Fight(CLandBattleView* view) {
-        for (int round = 0; round < 4 && OnScreen(view); ++round) {
-            app.H().Click(view, LandBattleLayout::kCommandButton.CenterPoint());
-            app.H().PumpUntilIdle();
-            app.H().Click(view, LandBattleLayout::kExecuteButton.CenterPoint());
-            app.H().PumpUntilIdle();
-            for (int press = 0; press < 4 && OnScreen(view) && view->GetRoundWnd(); ++press) {
-                app.H().Click(view->GetRoundWnd(), CLandBattleRoundWnd::kButton.CenterPoint());
-                app.H().PumpUntilIdle();
-            }
-        }
-        RunUntilPlayerWaits();
-    }
-
     // The pointer's move and click queued for a waiting dialog: it takes them once the step is
     // over (pumping inside a step would let the next step run first).
     void ClickIn(CWnd& wnd, CPoint client) { ClickScreenPoint(app.H().Backend(), app.H().ToScreen(&wnd, client)); }

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "land/LandBattleCommandPopup.h"
+#include "land/LandBattleLayout.h"
+#include "land/LandBattleRoundWnd.h"
+#include "land/LandBattleView.h"
 #include "model/Base.h"
 #include "model/BaseArray.h"
 #include "model/CorpsList.h"
@@ -24,7 +27,9 @@ public:
     bool Open(CWnd& screen, int, const CRect&, int, const ILandBattleCommandAvailability& availability) override {
         m_open = true;
         const int size = static_cast<int>(commands.size());
-        const int command = round < size ? commands[round] : afterScript >= 0 || size == 0 ? afterScript : commands.back();
+        const int command = round < size                    ? commands[round]
+                            : afterScript >= 0 || size == 0 ? afterScript
+                                                            : commands.back();
         ++round;
         if (availability.GetCommandRefusal(command) == 0)
             screen.PostMessage(GetTriggerMessage(), kTriggerLandBattleCommand, command);
@@ -74,6 +79,41 @@ protected:
                 }
         }
         return false;
+    }
+
+    bool OnScreen(const CLandBattleView* view) const {
+        return view && app.Frame()->m_pLandBattleView == view && view->IsWindowVisible();
+    }
+    CLandBattleView* BattleScreen() const { return dynamic_cast<CLandBattleView*>(app.Frame()->m_pLandBattleView); }
+    // The order's step runs on while its battle is fought: the clock moves on until the screen has
+    // opened, or until the frame waits for the player without one.
+    CLandBattleView* WaitForBattleScreen() {
+        for (int step = 0; step < 2000; ++step) {
+            app.H().PumpUntilIdle();
+            CLandBattleView* view = BattleScreen();
+            if (OnScreen(view) && !view->IsRevealing()) return view;
+            if (!app.Frame()->IsBusy()) return nullptr;
+            app.H().AdvanceTime(50);
+        }
+        return nullptr;
+    }
+    // Up to four rounds of the screen's command and execution, each round's window pressed on.
+    void FightRounds(CLandBattleView* view) {
+        for (int round = 0; round < 4 && OnScreen(view); ++round) {
+            app.H().Click(view, LandBattleLayout::kCommandButton.CenterPoint());
+            app.H().PumpUntilIdle();
+            app.H().Click(view, LandBattleLayout::kExecuteButton.CenterPoint());
+            app.H().PumpUntilIdle();
+            for (int press = 0; press < 4 && OnScreen(view) && view->GetRoundWnd(); ++press) {
+                app.H().Click(view->GetRoundWnd(), CLandBattleRoundWnd::kButton.CenterPoint());
+                app.H().PumpUntilIdle();
+            }
+        }
+    }
+    // The rounds, then on until the player is asked again.
+    void Fight(CLandBattleView* view) {
+        FightRounds(view);
+        RunUntilPlayerWaits();
     }
 
     ScriptedLandBattlePopup popup;
