@@ -1,6 +1,7 @@
 // One whole frame of the main window as the game draws it: the full-screen view blits its
 // 800 × 519 24-bit board in OnPaint, the window manager composes the desktop and the headless
-// back end takes the presented picture. Measured against a memcpy of the frame's 32-bit bytes, also
+// back end takes the presented picture (it does both only when the frame is read, so each frame
+// here is read). Measured against a memcpy of the frame's 32-bit bytes, also
 // timed in the same run as each frame (`per_memcpy`, `per_memcpy_cpu`: bench/BenchClock.h).
 #include <benchmark/benchmark.h>
 
@@ -92,6 +93,7 @@ void BM_PaintComposePresent(benchmark::State& state) {
         w.view.InvalidateRect(nullptr, FALSE);
         w.view.UpdateWindow();
         w.harness.Wm().Present(true);
+        benchmark::DoNotOptimize(w.harness.Backend().Presented().Row(0));
         benchmark::ClobberMemory();
     });
 }
@@ -102,6 +104,7 @@ void BM_ComposePresent(benchmark::State& state) {
     MainWindow w;
     bench::TimeAgainstMemcpy(state, kFrameBytes, [&] {
         w.harness.Wm().Present(true);
+        benchmark::DoNotOptimize(w.harness.Backend().Presented().Row(0));
         benchmark::ClobberMemory();
     });
 }

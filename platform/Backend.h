@@ -3,6 +3,7 @@
 // input in desktop coordinates, and wait for input or a deadline. Two implementations: sdl (one
 // host window) and headless (memory, injected input, virtual clock).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,12 +16,12 @@
 struct InputEvent {
     enum Kind { None, MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text, Quit, Expose };
     Kind kind = None;
-    CPoint pt;         // desktop coordinates (mouse kinds)
-    int button = 0;    // 0 left, 1 right, 2 middle
+    CPoint pt;          // desktop coordinates (mouse kinds)
+    int button = 0;     // 0 left, 1 right, 2 middle
     int wheelDelta = 0; // multiples of 120, positive away from the user
     UINT vk = 0;        // virtual key (key kinds)
     bool repeat = false;
-    CString text;       // Text: CP932 bytes of typed text (already converted; unencodable text is dropped)
+    CString text; // Text: CP932 bytes of typed text (already converted; unencodable text is dropped)
 };
 
 // Modifier and button state as the back end last saw it.
@@ -63,6 +64,17 @@ public:
     // The desktop last given to Present is about to change outside a present or go away: a back
     // end that still reads it takes what it needs now.
     virtual void ForgetDesktop() {}
+    // Composes the desktop as the last present left it, if that is not done yet, and answers the
+    // part of it that changed by doing so (desktop coordinates).
+    using DesktopComposer = std::function<CRect()>;
+    // A back end that reads a presented desktop only when asked for a frame may take it
+    // uncomposed: it keeps the composer and calls it before each read, and answers true. A back end
+    // that shows each present at once answers false and is handed a composed desktop. An empty
+    // composer takes the offer back.
+    virtual bool ComposeWhenRead(DesktopComposer composer) {
+        (void)composer;
+        return false;
+    }
 };
 
 // Chosen once at start: TAMREL_VIDEO=headless or --headless select the headless back end.

@@ -27,10 +27,10 @@ void CHeadlessBackend::SetScreenSize(CSize screen) {
 void CHeadlessBackend::SetWorkArea(const CRect& workArea) { m_workArea = workArea; }
 
 void CHeadlessBackend::Present(const CSurface& desktop, const CRect& visible, const CRect& changed) {
-    // Nothing is copied here: most frames of a headless run are never read. The frame is taken
-    // from the desktop when read, which holds it until the next present or ForgetDesktop. While the
-    // same part of a desktop of the same size is shown, only what changed since the last read is
-    // taken again.
+    // Nothing is copied here, nor composed when the composer is kept: most frames of a headless run
+    // are never read. The frame is taken from the desktop when read, which holds it until the next
+    // present or ForgetDesktop. While the same part of a desktop of the same size is shown, only
+    // what changed since the last read is taken again.
     if (m_presentCount > 0 && m_desktop == &desktop && visible == m_visible && desktop.Bounds() == m_desktopBounds) {
         if (!m_wholeUnread) m_unread.UnionRect(m_unread, changed);
     } else {
@@ -47,8 +47,17 @@ void CHeadlessBackend::ForgetDesktop() {
     m_desktop = nullptr;
 }
 
+bool CHeadlessBackend::ComposeWhenRead(DesktopComposer composer) {
+    m_composer = std::move(composer);
+    return static_cast<bool>(m_composer);
+}
+
 void CHeadlessBackend::TakeUnread() const {
     if (!m_desktop) return;
+    if (m_composer) {
+        const CRect composed = m_composer();
+        if (!m_wholeUnread) m_unread.UnionRect(m_unread, composed);
+    }
     if (m_wholeUnread) {
         CopyVisibleArea(*m_desktop, m_visible, m_presented);
         ++m_framesTaken;

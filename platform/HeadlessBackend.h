@@ -46,6 +46,7 @@ public:
     void SetTextInput(bool on) override { m_textInput = on; }
     bool ReadPresented(CSurface& out) override;
     void ForgetDesktop() override;
+    bool ComposeWhenRead(DesktopComposer composer) override;
 
     CVirtualClock& VirtualClock() { return m_clock; }
 
@@ -99,6 +100,7 @@ private:
     mutable bool m_wholeUnread = false;
     mutable int m_framesTaken = 0;
     const CSurface* m_desktop = nullptr; // presented last, until forgotten
+    DesktopComposer m_composer;          // brings m_desktop up to the last present before a read
     CRect m_visible;
     CRect m_desktopBounds; // of the desktop presented last
     int m_presentCount = 0;

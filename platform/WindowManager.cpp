@@ -33,11 +33,17 @@ CWindowManager::CWindowManager(IBackend& backend)
     m_queue.SetWakeHandler([this] { m_backend.Wake(); });
     CSize screen = m_backend.GetScreenSize();
     m_canvas.Resize(screen.cx, screen.cy, kDesktopColour);
+    m_composeWhenRead = m_backend.ComposeWhenRead([this] { return ComposePresented(); });
     m_cursor = CPoint(screen.cx / 2, screen.cy / 2);
     m_cursorShape = LoadCursor(nullptr, IDC_ARROW);
 }
 
 CWindowManager::~CWindowManager() {
+    // The last present stays readable after us: it is composed before its windows go.
+    if (m_composeWhenRead) {
+        ComposePresented();
+        m_backend.ComposeWhenRead(nullptr);
+    }
     // Whatever is still open goes the normal way, so self-deleting windows free themselves.
     while (!m_zorder.empty()) {
         HWND h = m_zorder.back();

@@ -222,11 +222,18 @@ public:
     // present, or at the next present's turn when nothing is left to show. For work that would
     // only hold up the first frame (the music's start).
     void PostAfterPresent(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    const CSurface& Canvas() const { return m_canvas; }
+    // The desktop as the last present showed it.
+    const CSurface& Canvas() {
+        ComposePresented();
+        return m_canvas;
+    }
     // Composes what changed since the last compose (all of it after a change not followed by its
     // area; where windows moved, came or went, the rectangles of every window from the lowest
     // one that changed upwards, in both stacks) and answers that part of the canvas.
     CRect Compose();
+    // With a back end that takes the desktop uncomposed, composes what the presents since the
+    // last read left uncomposed and answers that part; an empty rectangle when nothing was left.
+    CRect ComposePresented();
     // While messages keep coming without a pause, a present at most this often.
     static constexpr std::uint64_t kBusyPresentMs = 16;
     // The part of the desktop the host window shows: the main frame from its menu bar down,
@@ -388,6 +395,9 @@ private:
     bool m_wholeFrames = false;
     CRect m_damage;      // canvas coordinates, changed since the last compose
     CRect m_unpresented; // canvas coordinates, composed since the last present
+    // The back end composes when it reads (ComposeWhenRead), and a present is not composed yet.
+    bool m_composeWhenRead = false;
+    bool m_presentUncomposed = false;
     std::vector<OpenDraw> m_openDraws;
     std::vector<MSG> m_afterPresent; // posted by the next present
     std::uint64_t m_lastPresentMs = 0;

@@ -121,14 +121,32 @@ CRect CWindowManager::Compose() {
     return area;
 }
 
+CRect CWindowManager::ComposePresented() {
+    if (!m_presentUncomposed) return CRect();
+    m_presentUncomposed = false;
+    Compose();
+    const CRect composed = m_unpresented;
+    m_unpresented = CRect();
+    return composed;
+}
+
 void CWindowManager::Present(bool force) {
     UpdateTitle();
     if (m_dirty || force) {
-        Compose();
         // A forced present shows everything again.
-        const CRect changed = force || m_wholeFrames ? m_canvas.Bounds() : m_unpresented;
-        m_backend.Present(m_canvas, VisibleRect(), changed);
-        m_unpresented = CRect();
+        const bool whole = force || m_wholeFrames;
+        if (m_composeWhenRead) {
+            // Most presents of a headless run are never read: the back end composes when it reads,
+            // from the windows as they stand then (reads come when the program waits, after the
+            // present that showed them).
+            // What was composed before is handed over with what the read composes.
+            m_presentUncomposed = true;
+            m_backend.Present(m_canvas, VisibleRect(), whole ? m_canvas.Bounds() : CRect());
+        } else {
+            Compose();
+            m_backend.Present(m_canvas, VisibleRect(), whole ? m_canvas.Bounds() : m_unpresented);
+            m_unpresented = CRect();
+        }
         m_dirty = false;
         m_lastPresentMs = m_backend.Clock().NowMs();
     }

@@ -398,14 +398,17 @@ TEST_F(CompositorTest, AFrameAfterWindowsComeGoAndMoveIsTheFrameComposedWhole) {
     };
     const Case cases[] = {
         {"a captioned box opens", [&] { box.CreateTop(WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(40, 40, 200, 160)); }},
-        {"the box moves", [&] { box.SetWindowPos(static_cast<const CWnd*>(nullptr), 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
-        {"the box grows", [&] { box.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, 220, 200, SWP_NOMOVE | SWP_NOZORDER); }},
+        {"the box moves",
+         [&] { box.SetWindowPos(static_cast<const CWnd*>(nullptr), 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+        {"the box grows",
+         [&] { box.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, 220, 200, SWP_NOMOVE | SWP_NOZORDER); }},
         {"the box's title changes", [&] { box.SetWindowText("another title"); }},
         {"the lowest window comes to the top", [&] { under.BringWindowToTop(); }},
         {"the box comes back to the top", [&] { box.BringWindowToTop(); }},
         {"the box hides", [&] { box.ShowWindow(SW_HIDE); }},
         {"the box shows again", [&] { box.ShowWindow(SW_SHOW); }},
-        {"the other window moves under the box", [&] { other.SetWindowPos(static_cast<const CWnd*>(nullptr), 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+        {"the other window moves under the box",
+         [&] { other.SetWindowPos(static_cast<const CWnd*>(nullptr), 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
         {"the box goes", [&] { box.DestroyWindow(); }},
         {"the other window goes", [&] { other.DestroyWindow(); }},
     };
@@ -425,6 +428,7 @@ TEST_F(CompositorTest, ABoxOpeningComposesOnlyWhereItLies) {
     box.m_fill = kGreen;
     under.CreateTop(WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 300));
     h.PumpUntilIdle();
+    EXPECT_EQ(At(250, 250), S(kRed)); // read: the frame is composed
     // A pixel of the lower window changed behind the compositor's back shows only where the
     // compositor takes the window again.
     const CWindowManager::DrawTarget target = h.Wm().GetDrawTarget(under.m_hWnd, true);
@@ -438,6 +442,39 @@ TEST_F(CompositorTest, ABoxOpeningComposesOnlyWhereItLies) {
     h.PumpUntilIdle();
     EXPECT_EQ(At(250, 250), S(kRed));
     EXPECT_EQ(At(60, 60), S(kBlue));
+}
+
+TEST_F(CompositorTest, AHeadlessPresentIsComposedOnlyWhenItsFrameIsRead) {
+    CLogWnd w(&log, "w");
+    w.m_paintFill = true;
+    w.m_fill = kRed;
+    w.CreateTop(WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100));
+    h.PumpUntilIdle();
+    CSurface shown;
+    ASSERT_TRUE(h.Backend().ReadPresented(shown));
+    EXPECT_EQ(shown.GetPixel(50, 50), S(kRed));
+
+    // Two presents nobody reads: the drawing of both waits for the read.
+    const int before = h.Backend().PresentCount();
+    {
+        CClientDC dc(&w);
+        dc.FillSolidRect(CRect(0, 0, 10, 10), kBlue);
+    }
+    h.PumpUntilIdle();
+    {
+        CClientDC dc(&w);
+        dc.FillSolidRect(CRect(80, 80, 90, 90), kGreen);
+    }
+    h.PumpUntilIdle();
+    EXPECT_EQ(h.Backend().PresentCount(), before + 2);
+    const CRect uncomposed = h.Wm().Compose();
+    EXPECT_TRUE(uncomposed.PtInRect(CPoint(5, 5)) && uncomposed.PtInRect(CPoint(85, 85)))
+        << "composed at the presents already";
+    ASSERT_TRUE(h.Backend().ReadPresented(shown));
+    EXPECT_EQ(shown.GetPixel(5, 5), S(kBlue));
+    EXPECT_EQ(shown.GetPixel(85, 85), S(kGreen));
+    EXPECT_EQ(shown.GetPixel(50, 50), S(kRed));
+    EXPECT_EQ(At(85, 85), S(kGreen));
 }
 
 TEST_F(CompositorTest, AContextKeptOpenAcrossPresentsStillReachesTheScreen) {
