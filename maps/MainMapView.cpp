@@ -68,7 +68,7 @@ void CMainMapView::OnDestroy() {
 
 void CMainMapView::RefreshBoard() {
     BuildBoard();
-    RepaintNow();
+    RepaintChangedMarkers();
 }
 
 void CMainMapView::RepaintNow() {

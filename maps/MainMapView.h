@@ -184,7 +184,8 @@ private:
     CMainFrame* Frame() const;
     // Loads the view's own pictures once.
     void LoadPictures();
-    // The board as the screen's pixels: the whole of it, or one rectangle after a blink frame.
+    // The board as the screen's pixels: the whole of it, or one rectangle after a blink frame. The
+    // pixels that change are added to m_boardChanged.
     void UpdateBoardPicture();
     void UpdateBoardPicture(const CRect& rect);
     void DrawDigits(int value, CPoint corner, int count);
@@ -234,8 +235,8 @@ private:
     void StopTimer();
     void StartTimer(int tag, UINT period);
     void RepaintNow();
-    // After a force's step: paints only the markers that changed when the window shows the last
-    // scene whole, otherwise all of it.
+    // After a force's step or a new build of the board: paints only the markers and the parts of the
+    // board that changed when the window shows the last scene whole, otherwise all of it.
     void RepaintChangedMarkers();
     void RevealTick();
     void OpeningTick();
@@ -308,8 +309,8 @@ private:
     MapMarkerScene m_shownScene;
     bool m_bSceneShown = false;
     bool m_bPaintingChanges = false;
-    // Moves with every change of the board's screen pixels.
-    int m_nBoardChanges = 0;
+    // Where the board's screen pixels changed since the window last showed one scene.
+    CRect m_boardChanged;
     // ---- animations
     std::unique_ptr<CAnimationTimer> m_pTimer;
     CMapWipe m_wipe;

@@ -91,7 +91,6 @@ void CMainMapView::BuildBoard() {
         m_builtOn = {};
         m_boardMarks.clear();
     }
-    ++m_nBoardChanges;
     // The screen's pixels of the board, black when new: then the whole board is made anew.
     CSurface* surface = m_boardPicture.GetSurface();
     const bool newPicture = !surface || surface->Width() != kMapWidth || surface->Height() != kClientHeight;
@@ -274,26 +273,47 @@ void CMainMapView::UpdateBoardPicture() { UpdateBoardPicture(CRect(0, 0, kMapWid
 
 void CMainMapView::UpdateBoardPicture(const CRect& rect) {
     if (!m_pBoardHeader) return;
-    ++m_nBoardChanges;
+    const CRect client(0, 0, kMapWidth, kClientHeight);
     CSurface* surface = m_boardPicture.GetSurface();
     if (!surface || surface->Width() != kMapWidth || surface->Height() != kClientHeight) {
         m_boardPicture.DeleteObject();
         m_boardPicture.CreateCompatibleBitmap(nullptr, kMapWidth, kClientHeight);
         surface = m_boardPicture.GetSurface();
+        m_boardChanged = client;
     }
     CRect cut;
-    if (!surface || !cut.IntersectRect(rect, CRect(0, 0, kMapWidth, kClientHeight))) return;
+    if (!surface || !cut.IntersectRect(rect, client)) return;
     const int stride = GetDibStride(m_pBoardHeader);
+    // Most of a new build is what the board showed already (the base symbols drawn again in their
+    // places): only the rows that differ count as changed, so the window repaints only those.
+    int firstChanged = cut.bottom;
+    int lastChanged = cut.top - 1;
     // A symbol's few pixels go one by one; wider rows through the row conversion.
     constexpr int kNarrow = 16;
+    std::uint32_t converted[kMapWidth];
     for (int y = cut.top; y < cut.bottom; ++y) {
         const BYTE* row = m_pBoardBits + static_cast<size_t>(kClientHeight - 1 - y) * stride + cut.left * 3;
         std::uint32_t* out = surface->Row(y) + cut.left;
+        bool rowChanged = false;
         if (cut.Width() < kNarrow) {
-            for (int x = 0; x < cut.Width(); ++x)
-                out[x] = pixel24::Read(row + 3 * x);
+            for (int x = 0; x < cut.Width(); ++x) {
+                const std::uint32_t pixel = pixel24::Read(row + 3 * x);
+                if (out[x] == pixel) continue;
+                out[x] = pixel;
+                rowChanged = true;
+            }
         } else {
-            ConvertBgr24ToXrgb32(row, out, cut.Width());
+            const size_t bytes = static_cast<size_t>(cut.Width()) * sizeof(std::uint32_t);
+            ConvertBgr24ToXrgb32(row, converted, cut.Width());
+            if (std::memcmp(out, converted, bytes) != 0) {
+                std::memcpy(out, converted, bytes);
+                rowChanged = true;
+            }
         }
+        if (!rowChanged) continue;
+        firstChanged = std::min(firstChanged, y);
+        lastChanged = y;
     }
+    if (firstChanged <= lastChanged)
+        m_boardChanged.UnionRect(m_boardChanged, CRect(cut.left, firstChanged, cut.right, lastChanged + 1));
 }

@@ -115,6 +115,7 @@ void CMainMapView::OnDraw(CDC* dc) {
     if ((painted & client) == client || (m_bPaintingChanges && m_bSceneShown)) {
         m_shownScene = CurrentScene();
         m_bSceneShown = true;
+        m_boardChanged = CRect();
     } else {
         m_bSceneShown = false;
     }
@@ -123,7 +124,7 @@ void CMainMapView::OnDraw(CDC* dc) {
 void CMainMapView::RepaintChangedMarkers() {
     if (!GetSafeHwnd()) return;
     CRect changed;
-    if (m_bSceneShown && ChangedMarkerArea(m_shownScene, CurrentScene(), changed)) {
+    if (m_bSceneShown && ChangedMarkerArea(m_shownScene, CurrentScene(), m_boardChanged, changed)) {
         if (!changed.IsRectEmpty()) InvalidateRect(&changed, FALSE);
     } else {
         Invalidate(FALSE);
@@ -137,7 +138,6 @@ MapMarkerScene CMainMapView::CurrentScene() const {
     MapMarkerScene scene;
     scene.markersOnly = !m_pEditedRoute && !m_pShownRoute && !m_pForceOrganize && !m_pRouteBase &&
                         m_nRangeRadius == -1 && !m_bCircleScale && !m_bRevealing && !m_bOpening;
-    scene.boardChanges = m_nBoardChanges;
     scene.status = m_strStatus;
     const bool large = OptionLargeMarker != 0;
     scene.markers.push_back(PointerMarker(m_pFirstMark, kPointerFirstRow));

@@ -1,8 +1,9 @@
 #pragma once
-// What the main map draws over its board, as far as a step of a force's move changes it: the
-// markers it blits (where, from which sheet cell, through which mask), the board's change count
-// and the status text. Two scenes that differ only in markers differ on the window only inside the
-// rectangles of the markers that changed, so the repaint after a step can be limited to those.
+// What the main map draws over its board, as far as a step of a force's move or a new build of the
+// board changes it: the markers it blits (where, from which sheet cell, through which mask) and the
+// status text. Two scenes that differ only in markers, over boards that differ only in known parts,
+// differ on the window only inside those parts and the rectangles of the markers that changed, so
+// the repaint can be limited to those.
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -22,13 +23,13 @@ struct MapMarkerScene {
     // Nothing but the board, the markers and the status text is drawn: no route, ring, scale or
     // wipe, whose pixels a repaint by markers would not follow.
     bool markersOnly = false;
-    int boardChanges = 0;
     CString status;
     // In the order they are drawn.
     std::vector<MapMarker> markers;
 };
 
-// The part of the window to paint again to go from what `shown` drew to what `now` draws: the
-// rectangles of the markers that differ, in place by place (empty when nothing differs). False
-// when more than markers differ or the markers do not pair up; then the whole window is painted.
-bool ChangedMarkerArea(const MapMarkerScene& shown, const MapMarkerScene& now, CRect& area);
+// The part of the window to paint again to go from what `shown` drew to what `now` draws, when the
+// board's pixels changed since only within boardChanged: that part and the rectangles of the markers
+// that differ, in place by place (empty when nothing differs). False when more than markers differ
+// or the markers do not pair up; then the whole window is painted.
+bool ChangedMarkerArea(const MapMarkerScene& shown, const MapMarkerScene& now, const CRect& boardChanged, CRect& area);

@@ -471,6 +471,58 @@ TEST_F(MainMapViewTest, AForceStepShowsWhatAWholeRepaintShows) {
     SaveOnFailure("AForceStepShowsWhatAWholeRepaintShows");
 }
 
+// A board built again repaints only the parts of the board whose pixels changed; after every build
+// the window must show what a whole repaint shows.
+TEST_F(MainMapViewTest, ABoardBuiltAgainShowsWhatAWholeRepaintShows) {
+    auto screen = [&] {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < kClientHeight; ++y)
+            for (int x = 0; x < kMapWidth; ++x)
+                pixels.push_back(Screen(x, y));
+        return pixels;
+    };
+    CBase* base = doc->m_BaseArray.GetAtOrNull(5);
+    ASSERT_NE(base, nullptr);
+    // A pixel drawn on the window away from every change but the overlay's: a build that painted
+    // all of the window would paint it over.
+    const CPoint stray(base->GetPosition().x < kMapWidth / 2 ? 700 : 100, 400);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool strayStays;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, true},
+        {"a command used", [&] { --doc->m_SinarioHeader.m_nCommandsLeft; }, true},
+        {"a base changes sides", [&] { base->SetOwner(base->GetSide() == kSideJapan ? kSideAllied : kSideJapan); },
+         true},
+        {"the patrol circles shown", [&] { view->SetPatrolOverlay(1); }, false},
+        {"the patrol circles gone", [&] { view->SetPatrolOverlay(0); }, false},
+        {"the navigation board", [&] { view->SetNavigationFlag(1); }, false},
+    };
+    Repaint();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        {
+            CClientDC dc(view);
+            dc.SetPixel(stray, RGB(255, 0, 0));
+        }
+        change.make();
+        view->RefreshBoard();
+        app.H().PumpUntilIdle();
+        if (change.strayStays) {
+            EXPECT_EQ(Screen(stray.x, stray.y), kRed) << "only what changed is painted";
+        }
+        std::vector<std::uint32_t> built = screen();
+        Repaint();
+        const std::vector<std::uint32_t> whole = screen();
+        const size_t strayAt = static_cast<size_t>(stray.y) * kMapWidth + stray.x;
+        built[strayAt] = whole[strayAt];
+        EXPECT_TRUE(built == whole) << "the window after the build differs from a whole repaint";
+    }
+    SaveOnFailure("ABoardBuiltAgainShowsWhatAWholeRepaintShows");
+}
+
 TEST_F(MainMapViewTest, TheMouseMovesThePlottedLegsCursorOnlyWhenItChanges) {
     CBase* base = nullptr;
     for (int i = 0; i < doc->m_BaseArray.GetSize() && !base; ++i)
