@@ -227,6 +227,28 @@ TEST_F(PlaceListTest, LandUnitsAreFriendlyBasesAndJapaneseShipsAndEverythingWith
     }
 }
 
+TEST_F(PlaceListTest, AnotherCollectionReplacesTheRowsAndTheTotals) {
+    kure->AddStock(kMaterialFuel, CBase::kNotMoved, 30);
+    truk->AddStock(kMaterialAmmunition, CBase::kMoved, 6);
+    Carry(AddShip("あ丸", kSideJapan, kure), kMaterialAmmunition, 9);
+    CPlaceList list;
+    list.CollectMaterial(doc, kMaterialFuel);
+    ASSERT_EQ(Rows(list), std::vector<std::string>{S("呉 30/0")});
+    list.CollectMaterial(doc, kMaterialAmmunition);
+    EXPECT_EQ(Rows(list), (std::vector<std::string>{S("ﾄﾗｯｸ 0/6"), S("あ丸:呉 9/0")}));
+    EXPECT_EQ(list.GetTotalsText(), CString("未移動合計：9 移動済合計：6　全合計：15"));
+
+    CAir* zero = NewAir();
+    CAir* other = NewAir();
+    Station(kure->m_AirList, zero, 12, 0);
+    Station(truk->m_AirList, other, 3, 4);
+    list.CollectAirType(doc, zero);
+    EXPECT_EQ(Rows(list), std::vector<std::string>{S("呉 12/0")});
+    list.CollectAirType(doc, other);
+    EXPECT_EQ(Rows(list), std::vector<std::string>{S("ﾄﾗｯｸ 3/4")});
+    EXPECT_EQ(list.GetTotalsText(), CString("未移動合計：3 移動済合計：4　全合計：7"));
+}
+
 TEST_F(PlaceListTest, ARemovedShipTakesOnlyItsOwnRow) {
     CCorps* infantry = NewCorps();
     Garrison(kure, infantry, 4, 1);
