@@ -11,6 +11,8 @@
 #include "core/TurnPhases.h"
 #include "document/ShipScuttle.h"
 #include "document/TamrelDoc.h"
+#include "model/Air.h"
+#include "model/AirList.h"
 #include "model/Base.h"
 #include "model/CarryList.h"
 #include "model/Class.h"
@@ -664,6 +666,51 @@ TEST_F(ForcesTest, WhereMaterialsAircraftAndLandUnitsAre) {
         EXPECT_EQ(Listed(where), expected);
         EXPECT_EQ(a.GetSize(), where.GetSize());
         EXPECT_EQ(b.GetSize(), where.GetSize());
+    }
+}
+
+// Aircraft of a type are looked for on every ship, whatever its side; the data-free flag adds the
+// bases of the other sides, the US-mainland ones last. A material is never looked for at an
+// Allied base.
+TEST_F(ForcesTest, WhereAnAircraftTypeIsAndThatMaterialsStayFriendlyWithDataFree) {
+    auto* wildcat = new CAir;
+    doc.m_AirArray.Add(wildcat);
+    auto station = [&](CAirList& list, int notMoved, int moved) {
+        const int slot = list.FindOrAddSlot(wildcat);
+        list.AddCount(slot, CAirList::kNotMoved, notMoved);
+        list.AddCount(slot, CAirList::kMoved, moved);
+    };
+    station(allied->m_AirList, 5, 0);
+    station(far->m_AirList, 1, 2);
+    station(seattle->m_AirList, 6, 0);
+    CShip* carrier = AddShip(allied, kShipStateNotMoved, kSideAllied);
+    carrier->m_pAirList = std::make_unique<CAirList>(3);
+    station(*carrier->m_pAirList, 4, 1);
+    allied->AddStock(kMaterialIron, CBase::kNotMoved, 50);
+    far->AddStock(kMaterialIron, CBase::kMoved, 3);
+    const struct {
+        int dataFree;
+        std::vector<const CObject*> places;
+        std::vector<DWORD> notMoved;
+        std::vector<DWORD> moved;
+    } cases[] = {
+        {0, {far, carrier}, {1, 4}, {2, 1}},
+        {1, {allied, far, carrier, seattle}, {5, 1, 4, 6}, {0, 2, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dataFree);
+        const ScopedCheckFlag flag(CFDATAFREE, c.dataFree);
+        CObArray where;
+        CDWordArray a, b;
+        doc.FindAircraftType(wildcat, where, a, b);
+        EXPECT_EQ(Listed(where), c.places);
+        EXPECT_EQ(std::vector<DWORD>(a.GetData(), a.GetData() + a.GetSize()), c.notMoved);
+        EXPECT_EQ(std::vector<DWORD>(b.GetData(), b.GetData() + b.GetSize()), c.moved);
+
+        CObArray holders;
+        CDWordArray first, second;
+        doc.FindMaterial(kMaterialIron, holders, first, second);
+        EXPECT_EQ(Listed(holders), std::vector<const CObject*>{far});
     }
 }
 
