@@ -31,6 +31,7 @@
 #include "model/Base.h"
 #include "model/Force.h"
 #include "model/TF.h"
+#include "naval/EntryPortOrder.h"
 #include "naval/FleetRedeployDlg.h"
 #include "naval/ForceDialogOrders.h"
 #include "naval/ForceDialogRunners.h"
@@ -151,6 +152,8 @@ void InstallFrameParts() {
     OperationOrderTable::Install(OperationOrder::LandMove, &RunLandMoveOrder);
     OperationOrderTable::Install(OperationOrder::Invasion, &RunInvasionOrder);
     OperationOrderTable::Install(OperationOrder::Landing, &RunLandingOrder);
+    OperationOrderTable::Install(OperationOrder::EnterPort, &RunEntryPortOrder);
+    OperationOrderTable::Install(OperationOrder::TemporaryTransport, &RunTemporaryTransportOrder);
     parts.alliedBombardment = &StartAlliedBombardment;
     parts.alliedLandAttack = &StartAlliedLandAttack;
     parts.alliedBattleResume = &ResumeAlliedLandBattle;

@@ -7,7 +7,9 @@
 #include "model/BasePointArray.h"
 #include "shell/FrameAccess.h"
 #include "shell/FrameMarks.h"
+#include "shell/MainFrame.h"
 #include "shell/MainMapScreen.h"
+#include "shell/OrderScope.h"
 
 namespace {
 
@@ -37,4 +39,15 @@ bool RunMaterialMoveOrder(CWnd* parent, CBase& base) {
     dialog.m_pDest = destination;
     dialog.m_pDoc = doc;
     return dialog.DoModal() == IDOK;
+}
+
+bool RunTemporaryTransportOrder(CMainFrame& frame, int command, CBasePoint* object) {
+    auto* base = dynamic_cast<CBase*>(object);
+    if (!base) {
+        COrderScope::EndUnstarted(frame);
+        return true;
+    }
+    COrderScope scope(frame, command, base);
+    scope.End(RunMaterialMoveOrder(&frame, *base));
+    return true;
 }

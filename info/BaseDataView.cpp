@@ -13,6 +13,7 @@
 #include "platform/FrameWnd.h"
 #include "shell/FrameAccess.h"
 #include "shell/FrameBusy.h"
+#include "shell/FramePendingNotice.h"
 #include "shell/FrameSheets.h"
 #include "shell/MainFrameSeams.h"
 #include "shell/MapSelectionCommands.h"
@@ -328,7 +329,12 @@ void CBaseDataView::RunCorpsDisband() {
 void CBaseDataView::RunAirOrder() {
     BaseDialogRunner runner = InstalledFrameParts().airOrderDlg;
     if (!runner) return RunStepStandIn(StepStandIn::ScreenWithoutView, "序列変更");
+    // The dialog holds only the sheet's frame: the other windows refuse to open another object
+    // until it closes.
+    CMainFrame* frame = GetMainFrame();
+    if (frame) SetFramePendingNotice(*frame, kPendingNoticeAirOrder);
     RunBaseDialog(true, [&](CBase& base) { return runner(GetParentFrame(), base); });
+    if (frame) SetFramePendingNotice(*frame, kPendingNoticeNone);
 }
 
 void CBaseDataView::RunAirScrap() {

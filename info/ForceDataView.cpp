@@ -13,6 +13,7 @@
 #include "platform/GdiObjects.h"
 #include "shell/FrameAccess.h"
 #include "shell/FrameBusy.h"
+#include "shell/FramePendingNotice.h"
 #include "shell/FramePopups.h"
 #include "shell/FrameSheets.h"
 #include "shell/HoverListBox.h"
@@ -351,7 +352,7 @@ void CForceDataView::PressRepeatable() {
 }
 
 void CForceDataView::PressPort() {
-    if (!m_pForce) return;
+    if (!m_pForce || RefuseForPendingNotice("根拠地表示")) return;
     CBasePoint* port = m_pForce->GetPortBase();
     // A country has no sheet.
     if (IsBase(port)) ShowBaseDataSheet(static_cast<CBase*>(port));

@@ -21,6 +21,7 @@
 #include "model/ShipArray.h"
 #include "model/ShipTypeCount.h"
 #include "model/TF.h"
+#include "model/Weather.h"
 
 using namespace ForceMoveRules;
 
@@ -35,6 +36,8 @@ constexpr int kRollRange = 100;
 // An Allied interceptor waiting on its route's middle point: routes of exactly three points.
 constexpr int kInterceptRoutePoints = 3;
 constexpr int kInterceptWaitPoint = 1;
+// A fleet setting out may refuel at sea in weather up to a rough sea.
+constexpr int kMoveStartRefuelWeatherLimit = kWeatherRoughSea;
 
 class WeaponCount : public IWeaponTally {
 public:
@@ -201,12 +204,24 @@ void CForceMover::ShowAbout(CBasePoint* object, const char* caption, const CStri
 // ---- the refuelling offer
 
 void CForceMover::OfferRefuelAtSea(CForce& force) {
-    // A Japanese fleet at sea with a fuel carrier, fair weather and no enemy near.
+    // A Japanese fleet at sea is offered the refuelling, or told why it cannot have it.
     if (!IsTF(&force) || force.GetSide() != kSideJapan || !force.IsAtSea()) return;
     auto& fleet = static_cast<CTF&>(force);
     CShipArray ships;
     CollectForceShips(fleet, ships);
-    if (!CanRefuelAtSea(m_doc, fleet, ships)) return;
+    CShipArray carriers;
+    ships.SelectFuelCarriers(carriers);
+    const char* refusal = nullptr;
+    if (carriers.GetSize() == 0)
+        refusal = "補給可能艦なし！洋上補給不可";
+    else if (!m_doc.m_Weather.IsNoWorseThan(fleet, kMoveStartRefuelWeatherLimit))
+        refusal = "悪天候により洋上補給不可";
+    else if (m_doc.m_TFArray.IsAlliedFleetNear(fleet.GetPosition()))
+        refusal = "敵艦隊近接中！洋上補給不可";
+    if (refusal) {
+        ShowAbout(&fleet, "洋上補給", refusal);
+        return;
+    }
     Notice question;
     question.style = 1;
     question.caption = "洋上補給";

@@ -25,7 +25,6 @@
 #include "shell/ShipDamageWnd.h"
 #include "shell/ShipSymbolLayout.h"
 #include "shell/SpriteSheetLayouts.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -40,13 +39,7 @@ constexpr COLORREF kTextColor = RGB(255, 255, 255);
 constexpr COLORREF kValueColor = RGB(255, 255, 0);
 const CBattlePanel::Look kPanelLook{&FontGothic16, DT_TOP, true, CBattlePanel::kSharedContinueFace, false};
 
-// --- the seams of what does not exist yet
-
-ShipRemovedNotice g_shipRemovedNotice = nullptr;
-
 } // namespace
-
-void SetShipRemovedNotice(ShipRemovedNotice notice) { g_shipRemovedNotice = notice; }
 
 CSSBattleView::CSSBattleView() : CBattleScreenView(kPanelLook) {}
 
@@ -223,12 +216,8 @@ void CSSBattleView::EndBattle() {
 
 void CSSBattleView::OnContinue() { Act(m_rules.Continue()); }
 
-// The frame hears of the ship first, then the document takes it out of the game.
+// The document takes the ship out of the game; it tells the frame's windows first.
 void CSSBattleView::RemoveShip(CShip* ship) {
-    if (g_shipRemovedNotice)
-        g_shipRemovedNotice(ship);
-    else
-        RunStepStandIn(StepStandIn::ShipRemovedBroadcast);
     if (CTamrelDoc* doc = Doc()) doc->RemoveShip(ship);
 }
 

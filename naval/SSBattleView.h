@@ -10,11 +10,6 @@
 #include "shell/BattleScreenView.h"
 #include "shell/ScreenInputs.h"
 
-// The main frame's broadcast that a ship left the game (kind 0); while none is installed each
-// removal runs its stand-in.
-using ShipRemovedNotice = void (*)(CShip* ship);
-void SetShipRemovedNotice(ShipRemovedNotice notice);
-
 class CSSBattleView : public CBattleScreenView, public ISSBattleScreen, private ISSBattleOrders, private IShipRemover {
     DECLARE_DYNCREATE(CSSBattleView)
 public:

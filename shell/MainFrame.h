@@ -147,6 +147,9 @@ public:
     int m_bDialogBusy = 0;
     int m_bDataWindowBusy = 0;
     int m_bScaleMode = 0;
+    // An operation in progress that a data window must not interrupt by opening another object
+    // (shell/FramePendingNotice.h): 0 none, 1 a base's air-unit order being changed.
+    int m_nPendingNotice = 0;
     // The trace windows; every in-process trace record goes here while the frame has its window.
     CCheckReportList m_reportList;
     // Stops a step that would run on for ever (shell/MainFrameSteps.cpp).

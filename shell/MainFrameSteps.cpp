@@ -39,6 +39,7 @@
 #include "shell/PostedOrders.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScreenViewRegistry.h"
+#include "shell/Seam.h"
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
@@ -561,20 +562,20 @@ public:
     static void StrategicTarget(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
         frame.AirMission().RunStrategicTargetStep(step, lParam);
     }
-    static void OperationOrders(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM) {
-        RunStepStandIn(StepStandIn::OperationOrders);
-        frame.m_operation.ClearPendingOrder();
-    }
-    // The pop-up's command goes to its order; one that is not there stands in.
-    static void OperationCommand(CMainFrame& frame, CTamrelDoc& doc, TurnStep step, LPARAM lParam) {
+    // The pop-up's command goes to its order. A command its order cannot take (a code the pop-up
+    // does not have, an object the order is not for) ends the order; an order start-up did not
+    // install tells the player first.
+    static void OperationCommand(CMainFrame& frame, CTamrelDoc&, TurnStep, LPARAM lParam) {
         if (const auto* source = reinterpret_cast<const IOperationCommandSource*>(lParam)) {
             const int command = source->GetCommandCode();
             CBasePoint* object = source->GetCommandObject();
             // The panel takes the pop-up with it: read it first.
             frame.ClosePointPanels();
             if (OperationOrderTable::Run(frame, command, object)) return;
+            if (OperationOrderTable::RowOf(command) && !OperationOrderTable::RunnerOf(command))
+                RunPartNotInstalled("OperationOrderTable");
         }
-        OperationOrders(frame, doc, step, lParam);
+        frame.m_operation.ClearPendingOrder();
     }
     static void ForceOrganize(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
         frame.ForceOrganize().RunForceOrganizeStep(step, lParam);

@@ -3,28 +3,28 @@
 // that carries it out, to the kind of point panel the maps open while the order waits for a click,
 // and to whether it plots a force's route. The frame carries out the air and the route orders
 // itself; the program installs the others. A command whose order is not installed runs the
-// stand-in row of the operation orders.
+// stand-in row of a part not installed.
 #include <span>
 
 class CBasePoint;
 class CMainFrame;
 
 // An operation command carried out by its order on the object it was chosen for; false when the
-// order could not take it (the stand-in row then runs).
+// order could not take it (the order then ends).
 using OperationOrderRunner = bool (*)(CMainFrame& frame, int command, CBasePoint* object);
 
 enum class OperationOrder {
-    AirMission,     // the frame's air mission organiser
-    ForceRoute,     // the frame's forming and routing of a sea force
-    EnterPort,      // a force at sea enters a port
-    Loading,        // the loading dialog of a port
-    ForceDialog,    // splitting or reorganising forces
-    SpecialMission, // a submarine force's special mission
-    LandMove,       // land units move to a neighbour
-    Invasion,       // a land battle and its renewal
-    TemporaryTransport,
-    Landing,          // a fleet lands troops
-    ShoreBombardment, // a fleet shells a base
+    AirMission,         // the frame's air mission organiser
+    ForceRoute,         // the frame's forming and routing of a sea force
+    EnterPort,          // a force at sea enters a port
+    Loading,            // the loading dialog of a port
+    ForceDialog,        // splitting or reorganising forces
+    SpecialMission,     // a submarine force's special mission
+    LandMove,           // land units move to a neighbour
+    Invasion,           // a land battle and its renewal
+    TemporaryTransport, // materials moved to a neighbour
+    Landing,            // a fleet lands troops
+    ShoreBombardment,   // a fleet shells a base
     Count
 };
 

@@ -15,8 +15,6 @@ using enum StandInReport;
 using enum TurnStep;
 
 constexpr StepStandInRow kRows[] = {
-    {StepStandIn::ShipRemovedBroadcast, {}, "艦船喪失の通知", Quiet, std::nullopt},
-    {StepStandIn::OperationOrders, {OperationCommand}, "作戦命令", Player, std::nullopt},
     // Named by the list's title: "同型艦一覧".
     {StepStandIn::PositionLists,
      {},
@@ -111,7 +109,6 @@ void RunStepStandIn(StepStandIn id) { RunStepStandIn(id, ""); }
 void RunStepStandIn(StepStandIn id, const char* detail) {
     s_run.push_back(id);
     const StepStandInRow& row = GetStepStandInRow(id);
-    if (row.report == Quiet) return;
     CString text;
     text.Format("%s%sは未実装です", detail, row.piece);
     if (row.report == Trace) {

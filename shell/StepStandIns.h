@@ -17,10 +17,6 @@
 enum class PopupKind : int;
 
 enum class StepStandIn : int {
-    // The sea war.
-    ShipRemovedBroadcast, // a ship sunk in a submarine battle: no window hears of it
-    // Orders of the operation phase.
-    OperationOrders, // a command of the pop-up other than the force commands: the order ends as a pass
     // The information windows.
     PositionLists, // a type sheet's list of where its type is: no list opens
     Overviews,     // an overview of the Information menu: no window opens
@@ -44,7 +40,6 @@ inline constexpr std::size_t kStepStandInCount = static_cast<std::size_t>(StepSt
 // How a row is reported when it runs.
 enum class StandInReport : int {
     Player, // a notice "<piece>は未実装です", at most once a turn for each text
-    Quiet,  // only recorded: the player would not see the piece at work
     Trace,  // a line "<piece>は未実装です" on the trace channel: no step of the game should reach it
 };
 

@@ -38,7 +38,6 @@
 #include "tests/support/GameInProgress.h"
 #include "tests/support/ModalStep.h"
 #include "tests/support/PlayerInput.h"
-#include "tests/support/StandInRuns.h"
 
 namespace {
 
@@ -125,7 +124,7 @@ TEST_F(FleetAirOrderInGameTest, ACarrierFleetsReconnaissanceIsOrderedReopenedAnd
     auto* organiser = dynamic_cast<CAirOrganizeForce*>(frame->AirMission().m_pAirOrganize);
     ASSERT_NE(organiser, nullptr) << "the mission waits for its target";
     EXPECT_EQ(organiser->m_nAssignedTotal, 3);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 0);
+    EXPECT_TRUE(GetRunStepStandIns().empty()) << "the order is carried out, not stood in for";
     int radius = 0;
     CPoint centre;
     map->GetRangeCircle(radius, centre);

@@ -15,6 +15,7 @@
 #include "model/CorpsListPlus.h"
 #include "model/ObjectChangedNotice.h"
 #include "platform/FrameWnd.h"
+#include "shell/FramePendingNotice.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
 #include "shell/PopupFrameKinds.h"
@@ -193,8 +194,8 @@ TEST_F(BaseDataViewTest, TheBroadcastRebuildsTheSheetOnlyForTheBaseItShows) {
     EXPECT_EQ(std::string(view->GetSheet().title.GetString()), "改名基地");
 }
 
-// What a dialog run from the sheet saw of it: the button's light, the sheet holding its base and
-// the main frame's data-window busy flag.
+// What a dialog run from the sheet saw of it: the button's light, the sheet holding its base, the
+// main frame's data-window busy flag and its operation in progress.
 struct BaseSheetDialogProbe {
     CBaseDataView* view = nullptr;
     int button = -1;
@@ -202,6 +203,7 @@ struct BaseSheetDialogProbe {
     bool lit = true;
     bool holding = false;
     int busy = -1;
+    int pending = -1;
 };
 BaseSheetDialogProbe g_baseSheetDialogProbe;
 
@@ -210,7 +212,10 @@ bool ProbeBaseSheetDialog(CWnd*, CBase&) {
     ++probe.runs;
     probe.lit = probe.view->IsButtonHovered(probe.button) != FALSE;
     probe.holding = probe.view->IsDialogRunning() != FALSE;
-    if (CMainFrame* frame = GetMainFrame()) probe.busy = frame->m_bDataWindowBusy;
+    if (CMainFrame* frame = GetMainFrame()) {
+        probe.busy = frame->m_bDataWindowBusy;
+        probe.pending = GetFramePendingNotice(*frame);
+    }
     return false;
 }
 
@@ -242,9 +247,14 @@ TEST_F(BaseDataViewTest, ADialogButtonGoesDarkAndHoldsTheSheetWhileItsDialogRuns
         const char* what;
         int button;
         int busy;
+        int pending;
     } cases[] = {
-        {"air-unit order", kAirOrder, 1}, {"scrap aircraft", kAirScrap, 1},     {"disband units", kDisband, 1},
-        {"construction task", kConstruction, 1}, {"dockyard", kDockyard, 0},
+        // Only the air-unit order's dialog leaves the other windows free; they wait for it.
+        {"air-unit order", kAirOrder, 1, kPendingNoticeAirOrder},
+        {"scrap aircraft", kAirScrap, 1, kPendingNoticeNone},
+        {"disband units", kDisband, 1, kPendingNoticeNone},
+        {"construction task", kConstruction, 1, kPendingNoticeNone},
+        {"dockyard", kDockyard, 0, kPendingNoticeNone},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(view->GetSheet().enabled[static_cast<size_t>(c.button)]) << c.what;
@@ -254,6 +264,8 @@ TEST_F(BaseDataViewTest, ADialogButtonGoesDarkAndHoldsTheSheetWhileItsDialogRuns
         EXPECT_FALSE(g_baseSheetDialogProbe.lit) << c.what << ": the button still lit under its dialog";
         EXPECT_TRUE(g_baseSheetDialogProbe.holding) << c.what;
         EXPECT_EQ(g_baseSheetDialogProbe.busy, c.busy) << c.what;
+        EXPECT_EQ(g_baseSheetDialogProbe.pending, c.pending) << c.what;
+        EXPECT_EQ(GetFramePendingNotice(*frame), kPendingNoticeNone) << c.what << ": over with the dialog";
         EXPECT_FALSE(view->IsDialogRunning()) << c.what;
         EXPECT_EQ(frame->m_bDataWindowBusy, 0) << c.what;
         app.H().MoveMouse(view, CPoint(5, 300));

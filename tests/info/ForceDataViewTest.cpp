@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "core/TurnPhases.h"
 #include "document/DockTable.h"
 #include "document/TamrelDoc.h"
+#include "info/BaseDataLayout.h"
 #include "info/BaseDataView.h"
 #include "info/ForceDataLayout.h"
 #include "info/ForceDataView.h"
@@ -30,6 +32,7 @@
 #include "model/TF.h"
 #include "shell/HoverListBox.h"
 #include "shell/MainFrame.h"
+#include "shell/MainFrameSeams.h"
 #include "shell/ObjectChangedListener.h"
 #include "shell/PopupFrame.h"
 #include "shell/PopupFrameKinds.h"
@@ -457,6 +460,57 @@ TEST_F(ForceDataViewTest, ThePortButtonOpensTheSheetOfThePort) {
     auto* baseSheet = dynamic_cast<CBaseDataView*>(frame->m_pBaseDataFrame->GetDlgItem(AFX_IDW_PANE_FIRST));
     ASSERT_NE(baseSheet, nullptr);
     EXPECT_EQ(baseSheet->m_pBase, fleet->GetPortBase());
+}
+
+// The base sheet's air-unit order as a dialog that runs what the test gives it meanwhile.
+std::function<void()> g_duringAirOrder;
+bool RunAirOrderMeanwhile(CWnd*, CBase&) {
+    if (g_duringAirOrder) g_duringAirOrder();
+    return false;
+}
+
+// While a base sheet's air-unit order runs, the port button tells the player to finish it first
+// and leaves the base sheet on its base; once the order is over the button opens the port's sheet.
+TEST_F(ForceDataViewTest, ThePortButtonWaitsForABasesAirUnitOrder) {
+    CTF* fleet = FleetInPortAtABase(1);
+    ASSERT_NE(fleet, nullptr);
+    CBasePoint* port = fleet->GetPortBase();
+    CBase* other = nullptr;
+    for (int i = 0; i < doc->m_BaseArray.GetSize() && !other; ++i)
+        if (CBase* base = doc->m_BaseArray.GetAtOrNull(i); base && base != port && base->GetSide() == kSideJapan)
+            other = base;
+    ASSERT_NE(other, nullptr);
+    CForceDataView* view = OpenFleetSheet(fleet);
+    ASSERT_NE(view, nullptr);
+    frame->ShowBaseData(other);
+    app.H().PumpUntilIdle();
+    ASSERT_NE(frame->m_pBaseDataFrame, nullptr);
+    auto* baseSheet = dynamic_cast<CBaseDataView*>(frame->m_pBaseDataFrame->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(baseSheet, nullptr);
+    ASSERT_TRUE(baseSheet->GetSheet().enabled[BaseDataLayout::kAirOrder]);
+
+    const FrameParts saved = CMainFrame::s_parts;
+    CMainFrame::s_parts.airOrderDlg = &RunAirOrderMeanwhile;
+    NoticeRecorder notices;
+    int ran = 0;
+    g_duringAirOrder = [&] {
+        ++ran;
+        PressButton(*view, ForceDataLayout::Port);
+        EXPECT_EQ(baseSheet->m_pBase, other) << "the sheet stays on the base whose order runs";
+    };
+    app.H().Click(baseSheet, BaseDataLayout::kButtons[BaseDataLayout::kAirOrder].hit.CenterPoint());
+    g_duringAirOrder = nullptr;
+    CMainFrame::s_parts = saved;
+    EXPECT_EQ(ran, 1);
+    ASSERT_EQ(notices.Count(), 1u);
+    EXPECT_EQ(notices.Notices()[0].caption, CString("根拠地表示"));
+    EXPECT_EQ(notices.Notices()[0].text, CString("現在実行中の根拠地航空機序列変更を\n終了して下さい"));
+
+    app.H().MoveMouse(view, CPoint(2, 2));
+    PressButton(*view, ForceDataLayout::Port);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(baseSheet->m_pBase, port) << "the order over, the port's sheet opens";
+    EXPECT_EQ(notices.Count(), 1u);
 }
 
 // A ship that leaves the fleet for a dock leaves the list; one that joins it shows up.

@@ -176,10 +176,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    static bool NoStandInForTheOrder() {
-        const std::vector<StepStandIn>& ran = GetRunStepStandIns();
-        return std::none_of(ran.begin(), ran.end(), [](StepStandIn id) { return id == StepStandIn::OperationOrders; });
-    }
+    static bool NoStandInForTheOrder() { return GetRunStepStandIns().empty(); }
 
     enum class InvasionCancel { InPicker, InDialog, TargetGone, SourceGone };
     void CancelAndExpectTheSameGame(InvasionCancel how);

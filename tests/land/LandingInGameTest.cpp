@@ -164,10 +164,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    static bool NoStandInForTheOrder() {
-        const std::vector<StepStandIn>& ran = GetRunStepStandIns();
-        return std::none_of(ran.begin(), ran.end(), [](StepStandIn id) { return id == StepStandIn::OperationOrders; });
-    }
+    static bool NoStandInForTheOrder() { return GetRunStepStandIns().empty(); }
     // Moves the virtual clock on until the land battle screen has opened and shows itself.
     CLandBattleView* WaitForBattleScreen() {
         for (int step = 0; step < 2000; ++step) {

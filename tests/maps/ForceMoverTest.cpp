@@ -3,6 +3,7 @@
 // there, and a move that never runs past its route's last point.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +13,12 @@
 #include "maps/ForceMover.h"
 #include "model/AppHelpers.h"
 #include "model/Base.h"
+#include "model/CarryList.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
 #include "model/Country.h"
 #include "model/History.h"
+#include "model/Materials.h"
 #include "model/SF.h"
 #include "model/Ship.h"
 #include "model/TF.h"
@@ -227,7 +230,7 @@ TEST_F(ForceMoverTest, AFleetWarnedOfATyphoonThatSailsOnIsNotWarnedAgainAndTakes
 TEST_F(ForceMoverTest, AFleetThatStopsBeforeTheTyphoonEndsItsMoveOutsideIt) {
     SetWeather(CPoint(100, 40), kWeatherTyphoon);
     CTF* fleet = Fleet("第一艦隊", kSideJapan, {CPoint(96, 40), CPoint(104, 40)}, Class(kTypeCruiser, 30));
-    notices.Answer(kNoticeYes);
+    notices.AnswerQuestions(kNoticeYes);
 
     Move(fleet);
 
@@ -236,6 +239,77 @@ TEST_F(ForceMoverTest, AFleetThatStopsBeforeTheTyphoonEndsItsMoveOutsideIt) {
     EXPECT_FALSE(mover.IsTyphoonDamaged());
     EXPECT_EQ(NoticesCaptioned("台風").size(), 1u);
     EXPECT_EQ(host.moveOvers, 1);
+}
+
+// ---- the refuelling at sea
+
+// A Japanese fleet at sea that sets out is offered the refuelling, or told why not: first without
+// a ship carrying fuel, then in weather worse than 時化, then with an Allied fleet within 6 cells.
+// The fleet's marker blinks while each box is open.
+TEST_F(ForceMoverTest, AFleetSettingOutIsOfferedTheRefuellingOrToldWhyNot) {
+    const struct Case {
+        const char* what;
+        bool tanker;
+        int weather;
+        int alliedCells;  // 0: no Allied fleet
+        const char* told; // null: the question
+    } cases[] = {
+        {"fair", true, kWeatherFine, 0, nullptr},
+        {"rough sea", true, kWeatherRoughSea, 0, nullptr},
+        {"Allied fleet 7 cells off", true, kWeatherFine, 7, nullptr},
+        {"no tanker in rain by the enemy", false, kWeatherRain, 6, "補給可能艦なし！洋上補給不可"},
+        {"rain by the enemy", true, kWeatherRain, 6, "悪天候により洋上補給不可"},
+        {"snow", true, kWeatherSnow, 0, "悪天候により洋上補給不可"},
+        {"Allied fleet 6 cells off", true, kWeatherCloudy, 6, "敵艦隊近接中！洋上補給不可"},
+    };
+    CClass* cruiser = Class(kTypeCruiser, 30);
+    int place = 0;
+    for (const Case& c : cases) {
+        // Each case far from the others, in a weather zone of its own.
+        const CPoint at(50 + 100 * place++, 60);
+        CTF* fleet = Fleet("第一艦隊", kSideJapan, {at, at + CPoint(10, 0)}, cruiser);
+        if (c.tanker) {
+            CShip* tanker = Ship(cruiser, fleet, kSideJapan);
+            tanker->CreateCargoList(CCarryList::kMaxSlots);
+            tanker->m_pCargo->AddAmount(tanker->m_pCargo->FindOrAddMaterial(kMaterialFuel), CCarryList::kNotMoved, 500);
+        }
+        if (c.alliedCells) Fleet("敵艦隊", kSideAllied, {at + CPoint(0, c.alliedCells)}, cruiser);
+        SetWeather(at, c.weather);
+        notices.Clear();
+        host.calls.clear();
+        notices.Answer(kNoticeYes);
+
+        fleet->BeginMove();
+        mover.Start(fleet);
+
+        ASSERT_EQ(notices.Count(), 1u) << c.what;
+        const RecordedNotice& told = notices.Notices()[0];
+        EXPECT_EQ(told.caption, CString("洋上補給")) << c.what;
+        if (c.told) {
+            EXPECT_EQ(told.style, 0) << c.what;
+            EXPECT_EQ(told.text, CString(c.told)) << c.what;
+            EXPECT_EQ(host.calls, (std::vector<std::string>{"blink", "unblink", "start"})) << c.what;
+        } else {
+            EXPECT_EQ(told.style, 1) << c.what;
+            EXPECT_EQ(told.text, CString("第一艦隊\n洋上補給を実行しますか？")) << c.what;
+            EXPECT_EQ(host.calls, (std::vector<std::string>{"blink", "unblink", "sea supply", "start"})) << c.what;
+        }
+    }
+}
+
+// Nobody is asked for a fleet in port, an Allied fleet or a submarine force.
+TEST_F(ForceMoverTest, OnlyAJapaneseFleetAtSeaIsOfferedTheRefuelling) {
+    CClass* cruiser = Class(kTypeCruiser, 30);
+    CBase* base = Base("ﾄﾗｯｸ", kSideJapan, CPoint(60, 40), 3);
+    CTF* inPort = Fleet("第一艦隊", kSideJapan, {CPoint(60, 40), CPoint(70, 40)}, cruiser);
+    inPort->SetPortBase(base);
+    CTF* allied = Fleet("敵艦隊", kSideAllied, {CPoint(100, 80), CPoint(110, 80)}, cruiser);
+    CSF* boats = SubForce("第一潜水隊", kSideJapan, {CPoint(150, 80), CPoint(160, 80)}, Class(kTypeSubmarine, 20));
+    for (CBasePoint* force : std::initializer_list<CBasePoint*>{inPort, allied, boats}) {
+        force->BeginMove();
+        mover.Start(force);
+    }
+    EXPECT_EQ(notices.Count(), 0u);
 }
 
 // ---- the end of the route
@@ -363,7 +437,8 @@ TEST_F(ForceMoverTest, AnInterceptorStopsOnItsMiddlePointBeforeATargetOfTwiceIts
             Ship(Class(c.interceptor[i].type, 30, c.interceptor[i].upperSteps), interceptor, kSideAllied);
         interceptor->m_nMoveMode = kMoveModeAlliedIntercept;
         // The target lies off the route, out of any meeting; the route's end lies beyond this turn's reach.
-        CTF* target = Fleet("第一艦隊", kSideJapan, {CPoint(150, row + 20)}, Class(c.target[0].type, 30, c.target[0].upperSteps));
+        CTF* target =
+            Fleet("第一艦隊", kSideJapan, {CPoint(150, row + 20)}, Class(c.target[0].type, 30, c.target[0].upperSteps));
         for (size_t i = 1; i < c.target.size(); ++i)
             Ship(Class(c.target[i].type, 30, c.target[i].upperSteps), target, kSideJapan);
         interceptor->m_pTarget = target;

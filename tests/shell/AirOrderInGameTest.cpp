@@ -43,7 +43,6 @@
 #include "tests/support/ModalStep.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/ScopedCheckFlag.h"
-#include "tests/support/StandInRuns.h"
 
 namespace {
 
@@ -208,7 +207,7 @@ TEST_F(AirOrderInGameTest, AReconnaissanceIsOrderedShownOnBothMapsReopenedAndDro
     ASSERT_EQ(organiser->m_nAssignedTotal, granted);
     const int reach = organiser->GetRange() / 16;
     ASSERT_GT(reach, 0);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 0);
+    EXPECT_TRUE(GetRunStepStandIns().empty()) << "the order is carried out, not stood in for";
 
     // The range circle on both maps.
     auto* map = dynamic_cast<CMainMapView*>(frame->m_pMainMapView);

@@ -40,7 +40,6 @@
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/PopupCommand.h"
-#include "tests/support/StandInRuns.h"
 
 namespace air_order_steps_test {
 
@@ -253,11 +252,11 @@ TEST_F(AirOrderStepsTest, EachAirCommandOpensTheBasesDialogWithItsMissionAndCanc
         EXPECT_EQ(markedInDialog, kanoya) << "the base is marked while the dialog is open";
         ExpectOrderGone("after Cancel");
     }
-    EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 0) << "a base's air commands are orders now";
+    EXPECT_TRUE(GetRunStepStandIns().empty()) << "a base's air commands are orders";
     EXPECT_EQ(doc->m_SinarioHeader.m_nCommandsLeft, 5);
 }
 
-TEST_F(AirOrderStepsTest, AFleetsAirCommandsOpenTheFleetsDialogAndItsStrategicOnesStayWithTheStandIn) {
+TEST_F(AirOrderStepsTest, AFleetsAirCommandsOpenTheFleetsDialogAndItsStrategicOnesEndTheOrder) {
     auto* fleet = new CTF;
     fleet->m_strName = "第一航空艦隊";
     fleet->SetPosition(CPoint(320, 220));
@@ -275,12 +274,12 @@ TEST_F(AirOrderStepsTest, AFleetsAirCommandsOpenTheFleetsDialogAndItsStrategicOn
     EXPECT_EQ(fleetCalls[0].first, fleet);
     EXPECT_EQ(fleetCalls[0].second, kAirMissionNightBombing);
     ExpectOrderGone("after the fleet's Cancel");
-    EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 0);
 
     Order(OperationCommand::StrategicBombingDay, fleet);
     EXPECT_EQ(fleetCalls.size(), 1u) << "a fleet does not bomb the US mainland";
-    EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 1);
-    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1) << "the order ends";
+    EXPECT_FALSE(frame->IsBusy());
+    EXPECT_TRUE(GetRunStepStandIns().empty()) << "nothing is missing";
 }
 
 TEST_F(AirOrderStepsTest, OkShowsTheRangeAndTheGroupWhileTheTargetIsChosen) {

@@ -448,11 +448,10 @@ protected:
         EXPECT_EQ(battle.other, other);
         return &battle;
     }
-    // The map took the battle's end itself and is on show again: nothing but the quiet notice of
-    // a sunk ship was stood in for.
+    // The map took the battle's end itself and is on show again: nothing was stood in for.
     void ExpectBackOnTheMap() {
         for (StepStandIn id : GetRunStepStandIns())
-            EXPECT_EQ(id, StepStandIn::ShipRemovedBroadcast) << static_cast<int>(id);
+            ADD_FAILURE() << "stand-in " << static_cast<int>(id) << " ran";
         EXPECT_EQ(frame->GetActiveView(), frame->m_pMainMapView);
     }
     // Whether a panel of the submarine battle announced the phase.

@@ -219,10 +219,6 @@ protected:
         frame->ForceOrganize().GetForceOrganize()->SetCursorPoint(to);
         return Run(step, lParam);
     }
-    bool StandInRan(StepStandIn id) const {
-        const auto& run = GetRunStepStandIns();
-        return std::find(run.begin(), run.end(), id) != run.end();
-    }
     bool HasFleet(const CTF* fleet) const {
         for (int i = 0; i < doc->m_TFArray.GetSize(); ++i)
             if (doc->m_TFArray.GetAtOrNull(i) == fleet) return true;
@@ -449,13 +445,13 @@ TEST_F(ForceOrganizeStepsTest, ANewForceGoesBackToItsShipsWhenTheMovementModeIsC
     EXPECT_EQ(doc->m_SFArray.GetSize(), 0);
 }
 
-TEST_F(ForceOrganizeStepsTest, WithoutTheShipSelectionNoForceIsFormedAndOtherCommandsStandIn) {
+TEST_F(ForceOrganizeStepsTest, WithoutTheShipSelectionNoForceIsFormedNorByOtherCommands) {
     EXPECT_EQ(Command(OperationCommand::FleetDeparture, kure), std::vector<TurnStep>{TurnStep::OperationCommand});
     EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
     EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
 
-    Command(OperationCommand::TemporaryTransport, kure); // a material move to a neighbour: not there yet
-    EXPECT_TRUE(StandInRan(StepStandIn::OperationOrders));
+    Command(OperationCommand::TemporaryTransport, kure); // a material move to a neighbour, of which 呉 has none
+    EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
     EXPECT_EQ(frame->ForceOrganize().GetForceOrganize(), nullptr);
     // The plotting steps without a force being organised do nothing.
     EXPECT_EQ(Run(TurnStep::AddLeg), std::vector<TurnStep>{TurnStep::AddLeg});

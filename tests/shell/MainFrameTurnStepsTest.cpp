@@ -348,6 +348,37 @@ TEST_F(MainFrameTurnStepsTest, RefuellingOfferOpensTheSupplyOnYes) {
     EXPECT_EQ(oiler->GetNewestSnapshot(), nullptr) << "the supply's snapshots are gone";
 }
 
+// At the end of the phase a fleet that cannot refuel is passed over without a word: in a rough
+// sea (worse than cloudy), without fuel aboard, or with an Allied fleet within 6 cells. Only the
+// fleet in cloudy weather is asked.
+TEST_F(MainFrameTurnStepsTest, ThePhaseEndOfferPassesSilentlyOverAFleetThatCannotRefuel) {
+    CClass* tanker = AddClass(kShipTypeTanker, 1);
+    const struct Case {
+        const char* name;
+        CPoint at;
+        int weather;
+        bool cargo;
+    } cases[] = {
+        {"時化の艦隊", CPoint(50, 300), kWeatherRoughSea, true},
+        {"空の艦隊", CPoint(150, 300), kWeatherFine, false},
+        {"敵前の艦隊", CPoint(250, 300), kWeatherFine, true},
+        {"曇の艦隊", CPoint(450, 300), kWeatherCloudy, true},
+    };
+    for (const Case& c : cases) {
+        CTF* fleet = AddForce<CTF>(c.name, c.at);
+        doc->m_Weather.m_anCode[CWeather::GetZoneOfObject(*fleet)] = c.weather;
+        CShip* oiler = AddShip(fleet, tanker, "給油艦", 100);
+        oiler->CreateCargoList(2);
+        if (c.cargo)
+            oiler->m_pCargo->AddAmount(oiler->m_pCargo->FindOrAddMaterial(kMaterialFuel), CCarryList::kNotMoved, 50);
+    }
+    AddForce<CTF>("敵艦隊", CPoint(250, 306))->SetOwner(kSideAllied);
+    NoticeRecorder notices;
+    frame->OfferAtSeaRefuel();
+    EXPECT_EQ(notices.Questions(), std::vector<std::string>{"曇の艦隊\n洋上補給を実行しますか？"});
+    EXPECT_EQ(notices.Count(), 1u) << "no refusal is told";
+}
+
 TEST_F(MainFrameTurnStepsTest, AlliedTurnStartsWithThePbyWithOneCommandLeftAndPostsFiftyFiveWhenItPasses) {
     AlliedPlayerRecorder player;
     frame->m_pAlliedPlayer = &player;

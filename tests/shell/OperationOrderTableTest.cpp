@@ -1,6 +1,6 @@
 // The operation order table: one row per command of the pop-up, the panel kind and the route
-// plotting each binds, and TurnStep::OperationCommand reaching the one order of its row, or the
-// stand-in row when that order is not installed.
+// plotting each binds, and TurnStep::OperationCommand reaching the one order of its row; an order
+// that cannot take the command ends it, and one not installed runs the stand-in of a missing part.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,8 +15,8 @@
 #include "shell/OperationState.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/NoticeRecorder.h"
 #include "tests/support/PopupCommand.h"
-#include "tests/support/StandInRuns.h"
 
 namespace {
 
@@ -92,6 +92,13 @@ bool RecordTableOrder(CMainFrame&, int command, CBasePoint* object) {
     return true;
 }
 
+// An order that is not for the object it is given.
+bool RefuseTableOrder(CMainFrame& frame, int command, CBasePoint* object) {
+    RecordTableOrder(frame, command, object);
+    OperationStateOf(frame).SetPendingOrder(command);
+    return false;
+}
+
 class OperationOrderDispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -128,21 +135,42 @@ TEST_F(OperationOrderDispatchTest, TheCommandReachesTheOneOrderOfItsRow) {
     ASSERT_EQ(g_tableOrderCalls.size(), 1u);
     EXPECT_EQ(g_tableOrderCalls[0].command, OperationCommand::LandMove);
     EXPECT_EQ(g_tableOrderCalls[0].object, base);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 0);
+    EXPECT_TRUE(GetRunStepStandIns().empty());
+}
+
+TEST_F(OperationOrderDispatchTest, TheProgramInstallsAnOrderForEveryCommand) {
+    for (const OperationOrderRow& row : OperationOrderTable::Rows())
+        EXPECT_NE(OperationOrderTable::RunnerOf(row.command), nullptr) << row.command;
 }
 
 TEST_F(OperationOrderDispatchTest, ACommandWhoseOrderIsNotInstalledRunsTheStandIn) {
+    NoticeRecorder notices;
+    StartStandInTurn();
     OperationOrderTable::Install(OperationOrder::LandMove, nullptr);
     EXPECT_EQ(OperationOrderTable::RunnerOf(OperationCommand::LandMove), nullptr);
     OrderFromPopup(app, OperationCommand::LandMove, base);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 1);
+    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::PartNotInstalled});
+    ASSERT_EQ(notices.Count(), 1u);
+    EXPECT_EQ(notices.Notices()[0].text, CString("OperationOrderTableの部品は未実装です"));
     EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1);
-
-    // Nor has the program an order for a temporary transport.
-    EXPECT_EQ(OperationOrderTable::RunnerOf(OperationCommand::TemporaryTransport), nullptr);
-    OrderFromPopup(app, OperationCommand::TemporaryTransport, base);
-    EXPECT_EQ(CountStandInRuns(StepStandIn::OperationOrders), 2);
+    EXPECT_FALSE(frame->IsBusy());
     EXPECT_TRUE(g_tableOrderCalls.empty());
+}
+
+// An order given an object it is not for, or a code the pop-up does not have: the order ends, and
+// nothing is missing.
+TEST_F(OperationOrderDispatchTest, ACommandItsOrderCannotTakeEndsTheOrder) {
+    NoticeRecorder notices;
+    OperationOrderTable::Install(OperationOrder::LandMove, &RefuseTableOrder);
+    for (int command : {OperationCommand::LandMove, 26, 127}) {
+        OrderFromPopup(app, command, base);
+        EXPECT_EQ(OperationStateOf(*frame).PendingOrder(), -1) << command;
+        EXPECT_FALSE(frame->IsBusy()) << command;
+    }
+    ASSERT_EQ(g_tableOrderCalls.size(), 1u) << "only the land move has an order";
+    EXPECT_EQ(g_tableOrderCalls[0].command, OperationCommand::LandMove);
+    EXPECT_TRUE(GetRunStepStandIns().empty());
+    EXPECT_EQ(notices.Count(), 0u);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "model/DeadShip.h"
 #include "model/DeadShipArray.h"
 #include "model/History.h"
+#include "model/ObjectChangedNotice.h"
 #include "model/SF.h"
 #include "model/Ship.h"
 #include "model/TF.h"
@@ -28,9 +29,9 @@
 #include "platform/WinTypes.h"
 #include "shell/MainFrame.h"
 #include "shell/ShipDamageWnd.h"
+#include "shell/StepStandIns.h"
 #include "shell/TabComboBox.h"
 #include "tests/support/GameInProgress.h"
-#include "tests/support/StandInRuns.h"
 
 namespace {
 
@@ -213,6 +214,11 @@ TEST_F(SSBattleInGameTest, BoatsThatStrikeUnseenSinkALoneDestroyerAndTheGameKeep
     CHistory* entry = doc->m_HistoryArray.GetOpenEntry();
     subs->m_nEncounterChoice = CSSBattleRules::kChoiceAttack;
     ClearRunStepStandIns();
+    // The windows hear of every ship that leaves the game before it goes.
+    int destroyerNotices = 0;
+    const CObjectChangedWatch removals([&](int kind, CObject* object, int) {
+        destroyerNotices += kind == kObjectChangedShipRemoving && object == destroyer ? 1 : 0;
+    });
     CSSBattleView* view = OpenBattle(escorts, subs, 0, 0);
     ASSERT_NE(view, nullptr) << "the submarine battle screen";
     EXPECT_EQ(frame->m_pSSBattleView, view);
@@ -265,7 +271,8 @@ TEST_F(SSBattleInGameTest, BoatsThatStrikeUnseenSinkALoneDestroyerAndTheGameKeep
         EXPECT_NE(doc->m_ShipArray.GetAtOrNull(i), destroyer) << "the destroyer left the game";
     EXPECT_FALSE(HoldsForce(escorts)) << "its force went with it";
     EXPECT_TRUE(HoldsForce(subs)) << "the boats were never found";
-    EXPECT_EQ(CountStandInRuns(StepStandIn::ShipRemovedBroadcast), 1) << "no window is told yet of the one ship sunk";
+    EXPECT_EQ(destroyerNotices, 1) << "the windows were told of the ship sunk, once";
+    EXPECT_TRUE(GetRunStepStandIns().empty());
     ASSERT_EQ(doc->m_HistoryArray.GetOpenEntry(), entry);
     ASSERT_NE(entry->m_pDeadShips, nullptr);
     ASSERT_EQ(entry->m_pDeadShips->GetSize(), 1);

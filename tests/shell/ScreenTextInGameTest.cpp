@@ -14,6 +14,7 @@
 #include "model/Ship.h"
 #include "model/ShipArray.h"
 #include "model/TF.h"
+#include "platform/Dialog.h"
 #include "platform/WindowDefs.h"
 #include "politics/SinarioSelectLayout.h"
 #include "politics/SinarioSelectView.h"

@@ -133,7 +133,6 @@ TEST(StepStandInRunTest, EachRowIsRecordedAndReportedAsItsRowSays) {
     } cases[] = {
         {StepStandIn::PositionLists, "同型艦", "同型艦一覧は未実装です", nullptr},
         {StepStandIn::DeveloperEditors, "根拠地エディット", "根拠地エディット画面は未実装です", nullptr},
-        {StepStandIn::ShipRemovedBroadcast, nullptr, nullptr, nullptr},
         {StepStandIn::StepWithoutHandler, "ステップ200", nullptr, "ステップ200の処理は未実装です"},
         {StepStandIn::ScreenWithoutView, "タイトル", "タイトルの画面は未実装です", nullptr},
     };
@@ -165,15 +164,16 @@ TEST(StepStandInRunTest, EachTextIsToldOnceATurnAndAgainTheNextTurn) {
     TraceCapture traces(TraceCapture::Keep::TextLines);
     ClearRunStepStandIns();
     StartStandInTurn();
-    for (int action = 0; action < 4; ++action)
-        RunStepStandIn(StepStandIn::OperationOrders);
+    for (int press = 0; press < 4; ++press)
+        RunStepStandIn(StepStandIn::DeveloperEditors, "根拠地エディット");
     RunStepStandIn(StepStandIn::ScenarioEditorScreen, "海軍");
     RunStepStandIn(StepStandIn::ScenarioEditorScreen, "海軍");
     RunScreenStandIn(ScreenKind::ManualEdit, "陸軍");
     RunScreenStandIn(ScreenKind::ManualEdit, "陸軍");
     RunStepStandIn(StepStandIn::StepWithoutHandler, "ステップ200");
     RunStepStandIn(StepStandIn::StepWithoutHandler, "ステップ200");
-    const std::vector<CString> firstTurn = {"作戦命令は未実装です", "海軍シナリオエディター画面は未実装です",
+    const std::vector<CString> firstTurn = {"根拠地エディット画面は未実装です",
+                                            "海軍シナリオエディター画面は未実装です",
                                             "陸軍シナリオエディター画面は未実装です"};
     std::vector<CString> told;
     for (const auto& notice : notices.Notices())
@@ -183,22 +183,22 @@ TEST(StepStandInRunTest, EachTextIsToldOnceATurnAndAgainTheNextTurn) {
     EXPECT_EQ(traces.Lines(kStandInTraceChannel).size(), 2u) << "the developer's trace has every run";
 
     StartStandInTurn();
-    RunStepStandIn(StepStandIn::OperationOrders);
-    RunStepStandIn(StepStandIn::OperationOrders);
+    RunStepStandIn(StepStandIn::DeveloperEditors, "根拠地エディット");
+    RunStepStandIn(StepStandIn::DeveloperEditors, "根拠地エディット");
     ASSERT_EQ(notices.Count(), 4u) << "told again the next turn, once";
-    EXPECT_EQ(notices.Notices()[3].text, CString("作戦命令は未実装です"));
+    EXPECT_EQ(notices.Notices()[3].text, CString("根拠地エディット画面は未実装です"));
     ClearRunStepStandIns();
 }
 
 TEST(StepStandInRunTest, TheRowsRunAreKeptInOrderUntilCleared) {
     NoticeRecorder notices;
     ClearRunStepStandIns();
-    RunStepStandIn(StepStandIn::ShipRemovedBroadcast);
-    RunStepStandIn(StepStandIn::OperationOrders);
-    RunStepStandIn(StepStandIn::ShipRemovedBroadcast);
+    RunStepStandIn(StepStandIn::DeveloperEditors, "根拠地エディット");
+    RunStepStandIn(StepStandIn::ScenarioEditorScreen);
+    RunStepStandIn(StepStandIn::DeveloperEditors, "根拠地エディット");
     EXPECT_EQ(GetRunStepStandIns(),
-              (std::vector<StepStandIn>{StepStandIn::ShipRemovedBroadcast, StepStandIn::OperationOrders,
-                                        StepStandIn::ShipRemovedBroadcast}));
+              (std::vector<StepStandIn>{StepStandIn::DeveloperEditors, StepStandIn::ScenarioEditorScreen,
+                                        StepStandIn::DeveloperEditors}));
     ClearRunStepStandIns();
     EXPECT_TRUE(GetRunStepStandIns().empty());
 }
