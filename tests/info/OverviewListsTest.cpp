@@ -28,6 +28,7 @@
 #include "shell/PopupFrameKinds.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/OpeningScenario.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -42,7 +43,7 @@ protected:
         for (PopupKind kind : kListKinds)
             m_saved.push_back({kind, CPopupFrameKinds::Install(kind, {})});
         InstallInfoFrames();
-        app.LinkBuiltFiles({"switch2.bmp", "switch3.bmp"});
+        app.LinkBuiltFiles({"switch2.bmp", "switch3.bmp", "kvrsnr1.snr"});
         ASSERT_TRUE(app.Start("-qelt"));
         frame = app.Frame();
         doc = frame->GetTamrelDoc();
@@ -310,6 +311,48 @@ TEST_F(OverviewListsTest, SecretLandTypesShowOnlyWithDataFreeAndRowsMapToTheType
     EXPECT_EQ(view->GetRowCorps(2), tank);
     NotifyObjectChanged(kObjectChangedBase, nullptr, 0);
     EXPECT_EQ(view->GetList().GetItemCount(), 3);
+}
+
+// On the opening scenario's types: each overview opened from the menu names every row by its
+// type, gives every row a first figure on every page and opens the first row's sheet.
+TEST_F(OverviewListsTest, OnTheOpeningScenarioEachOverviewPagesThroughItsTypesAndOpensASheet) {
+    ASSERT_TRUE(LoadOpeningScenario(*doc));
+    ASSERT_GT(doc->m_AirArray.GetSize(), 0);
+    const struct {
+        UINT command;
+        CFrameWnd* CMainFrame::*slot;
+        int pages;
+        CFrameWnd* CMainFrame::*sheet;
+    } cases[] = {
+        {ID_AIR_OVERVIEW, &CMainFrame::m_pAirListFrame, 4, &CMainFrame::m_pAirDataFrame},
+        {ID_CLASS_OVERVIEW, &CMainFrame::m_pClassListFrame, 3, &CMainFrame::m_pClassDataFrame},
+        {ID_LAND_FORCE_OVERVIEW, &CMainFrame::m_pCorpsListFrame, 1, &CMainFrame::m_pCorpsDataFrame},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        Command(c.command);
+        auto* view = Pane<COverviewListView>(frame->*c.slot);
+        ASSERT_NE(view, nullptr);
+        const int rows = view->GetList().GetItemCount();
+        ASSERT_GT(rows, 10);
+        for (int page = 0; page < c.pages; ++page) {
+            EXPECT_EQ(view->CurrentPageShown(), page);
+            for (int row = 0; row < rows; ++row) {
+                EXPECT_FALSE(view->GetCellText(row, 0).IsEmpty()) << row;
+                EXPECT_FALSE(view->GetCellText(row, 1).IsEmpty()) << page << " " << row;
+            }
+            CtrlKey(VK_NEXT);
+        }
+        EXPECT_EQ(view->CurrentPageShown(), 0);
+        ClickRow(view, 0);
+        CFrameWnd* sheet = frame->*c.sheet;
+        ASSERT_NE(sheet, nullptr);
+        CString title;
+        sheet->GetWindowText(title);
+        EXPECT_FALSE(title.IsEmpty());
+        Close(sheet);
+        Close(frame->*c.slot);
+    }
 }
 
 } // namespace overview_lists_test
