@@ -1,11 +1,14 @@
 #include "info/InfoFrameKinds.h"
 
 #include "info/AirDataView.h"
+#include "info/AirListView.h"
 #include "info/AirSpecView.h"
 #include "info/BaseDataView.h"
 #include "info/ClassDataView.h"
+#include "info/ClassListView.h"
 #include "info/ClassSpecView.h"
 #include "info/CorpsDataView.h"
+#include "info/CorpsListView.h"
 #include "info/ForceDataView.h"
 #include "info/InfoFrameClasses.h"
 #include "info/ShipDataView.h"
@@ -109,4 +112,8 @@ void InstallInfoFrames() {
     InstallInfoView(PopupKind::CorpsData, RUNTIME_CLASS(CCorpsDataView), &CorpsDataHooks::Prepare,
                     &CorpsDataHooks::Show);
     InstallInfoView(PopupKind::ShipData, RUNTIME_CLASS(CShipDataView), &ShipHooks::Prepare, &ShipHooks::Show);
+    // The overviews show the whole array: no object to hand them.
+    InstallInfoView(PopupKind::AirList, RUNTIME_CLASS(CAirListView), nullptr, nullptr);
+    InstallInfoView(PopupKind::ClassList, RUNTIME_CLASS(CClassListView), nullptr, nullptr);
+    InstallInfoView(PopupKind::CorpsList, RUNTIME_CLASS(CCorpsListView), nullptr, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "core/CheckFlags.h"
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
+#include "platform/ListCtrlDefs.h"
 #include "platform/Wnd.h"
 #include "shell/FrameAccess.h"
 #include "shell/PopupFrameKinds.h"
@@ -38,6 +39,11 @@ void CloseFrameOnEscapeChar(CWnd& view, UINT nChar) {
         return;
     }
     view.Default();
+}
+
+LRESULT CloseFrameOnEscapeKey(CWnd& view, const NMLVKEYDOWN& key) {
+    if (key.wVKey == VK_ESCAPE) CloseParentFrame(view);
+    return 0;
 }
 
 void AddClientEdgeStyle(CREATESTRUCT& cs) { cs.dwExStyle |= WS_EX_CLIENTEDGE; }

@@ -10,6 +10,7 @@ class CDC;
 class CFont;
 class CObject;
 class CWnd;
+struct NMLVKEYDOWN;
 enum class PopupKind : int;
 
 // From the view's WM_CONTEXTMENU (the point in screen coordinates): with the developer flag
@@ -18,6 +19,8 @@ enum class PopupKind : int;
 void CloseFrameOnRightClick(CWnd& view, CWnd* wnd, CPoint point);
 // From the view's WM_CHAR: Esc closes the frame; other characters go to the default handling.
 void CloseFrameOnEscapeChar(CWnd& view, UINT nChar);
+// From a list's LVN_KEYDOWN: Esc closes the frame. The notice's answer, always 0.
+LRESULT CloseFrameOnEscapeKey(CWnd& view, const NMLVKEYDOWN& key);
 // From WM_ERASEBKGND of a view that paints its whole client area itself.
 inline BOOL NoEraseBackground() { return TRUE; }
 // The sunken client edge.

@@ -22,14 +22,13 @@ constexpr StepStandInRow kRows[] = {
      Player,
      std::nullopt,
      {PopupKind::AirPositionList, PopupKind::CorpsPositionList, PopupKind::ClassPositionList}},
-    // Named by the overview's title: "艦型総覧画面".
+    // Named by the overview's title: "個艦総覧画面".
     {StepStandIn::Overviews,
      {},
      "画面",
      Player,
      std::nullopt,
-     {PopupKind::ClassList, PopupKind::AirList, PopupKind::ShipList, PopupKind::BaseList, PopupKind::TFList,
-      PopupKind::SFList, PopupKind::CorpsList, PopupKind::StockList}},
+     {PopupKind::ShipList, PopupKind::BaseList, PopupKind::TFList, PopupKind::SFList, PopupKind::StockList}},
     // Named by the editor's title: "根拠地エディット画面".
     {StepStandIn::DeveloperEditors,
      {},
