@@ -1,7 +1,6 @@
 #include "platform/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 #include "platform/LeakCheck.h"
 #include "platform/MciError.h"
 #include "platform/RegularFile.h"
+#include "platform/SdlMixerApi.h"
 
 namespace {
 
@@ -54,11 +54,12 @@ void SDLCALL OnMusicStopped() {
     if (g_hook.signal && *g_hook.signal) (*g_hook.signal)();
 }
 
+// Only what the library made is freed, so it is loaded by then.
 struct ChunkFree {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Chunk* chunk) const { SdlMixerApi::Get()->FreeChunk(chunk); }
 };
 struct MusicFree {
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    void operator()(Mix_Music* music) const { SdlMixerApi::Get()->FreeMusic(music); }
 };
 
 void RaiseEndSignal() {
@@ -118,6 +119,7 @@ struct CSdlAudioBackend::Impl {
     enum class Output { Unopened, Open, Failed };
     Output output = Output::Unopened;
     bool subsystem = false;
+    const SdlMixerApi* mix = nullptr; // once the library is loaded
     bool mixer = false;
     bool midi = false;
     std::map<UINT, std::unique_ptr<Mix_Chunk, ChunkFree>> waves;
@@ -145,14 +147,14 @@ struct CSdlAudioBackend::Impl {
 
     bool Start(Tune& tune) {
         stopsAtStart = g_hook.stops.load();
-        started = Mix_PlayMusic(tune.music.get(), 0) == 0;
+        started = mix->PlayMusic(tune.music.get(), 0) == 0;
         return started;
     }
     void StopPlaying() {
         playingMidi = 0;
         started = false;
         cutShort = false;
-        Mix_HaltMusic();
+        mix->HaltMusic();
     }
     bool UsedByDevice(const TunePtr& tune) const {
         for (const auto& [id, used] : tunes) {
@@ -177,8 +179,8 @@ void CSdlAudioBackend::Impl::Load() {
         }
         std::unique_ptr<Mix_Music, MusicFree> music;
         if (SDL_RWops* source = SDL_RWFromConstMem(tune->bytes.data(), static_cast<int>(tune->bytes.size())))
-            music.reset(Mix_LoadMUSType_RW(source, MUS_MID, 1));
-        if (music && Mix_GetMusicType(music.get()) != MUS_MID) music.reset();
+            music.reset(mix->LoadMUSType_RW(source, MUS_MID, 1));
+        if (music && mix->GetMusicType(music.get()) != MUS_MID) music.reset();
 
         std::lock_guard<std::mutex> lock(mutex);
         tune->built = true;
@@ -209,17 +211,17 @@ CSdlAudioBackend::~CSdlAudioBackend() {
         if (g_hook.signal == &m->signal) g_hook.signal = nullptr;
     }
     if (m->mixer) {
-        Mix_HookMusicFinished(nullptr);
-        Mix_ChannelFinished(nullptr);
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
+        m->mix->HookMusicFinished(nullptr);
+        m->mix->ChannelFinished(nullptr);
+        m->mix->HaltMusic();
+        m->mix->HaltChannel(-1);
     }
     m->tunes.clear();
     m->spare.reset();
     m->waves.clear();
     if (m->mixer) {
-        Mix_CloseAudio();
-        Mix_Quit();
+        m->mix->CloseAudio();
+        m->mix->Quit();
     }
     if (m->subsystem) {
         PinLoadedLibraries();
@@ -236,23 +238,28 @@ bool CSdlAudioBackend::EnsureOpen() {
         return false;
     }
     m->subsystem = true;
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) != 0) {
+    m->mix = SdlMixerApi::Get();
+    if (!m->mix) {
+        std::fprintf(stderr, "tamrel: no sound output: %s\n", SdlMixerApi::LoadError());
+        return false;
+    }
+    if (m->mix->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) != 0) {
         std::fprintf(stderr, "tamrel: no sound output: %s\n", Mix_GetError());
         return false;
     }
     m->mixer = true;
     m->output = Impl::Output::Open;
-    Mix_AllocateChannels(1);
-    Mix_HookMusicFinished(OnMusicStopped);
-    Mix_ChannelFinished(OnEffectStopped);
+    m->mix->AllocateChannels(1);
+    m->mix->HookMusicFinished(OnMusicStopped);
+    m->mix->ChannelFinished(OnEffectStopped);
 
     CString soundFont = FindSoundFont();
     if (soundFont.IsEmpty()) {
         std::fprintf(stderr, "tamrel: no music: no General MIDI soundfont installed\n");
         return true;
     }
-    Mix_SetSoundFonts(soundFont);
-    m->midi = (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0;
+    m->mix->SetSoundFonts(soundFont);
+    m->midi = (m->mix->Init(MIX_INIT_MID) & MIX_INIT_MID) != 0;
     if (!m->midi) std::fprintf(stderr, "tamrel: no music: %s\n", Mix_GetError());
     return true;
 }
@@ -266,7 +273,7 @@ DWORD CSdlAudioBackend::LoadWave(UINT id, const char* path) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes)) return MCIERR_INVALID_FILE;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    Mix_Chunk* chunk = source ? m->mix->LoadWAV_RW(source, 1) : nullptr;
     if (!chunk) return MCIERR_INVALID_FILE;
     m->waves[id].reset(chunk);
     return 0;
@@ -276,7 +283,7 @@ DWORD CSdlAudioBackend::PlayWave(UINT id) {
     auto it = m->waves.find(id);
     if (it == m->waves.end()) return MCIERR_INVALID_DEVICE_ID;
     // Naming the channel makes SDL_mixer stop what sounds there and start this one at 0.
-    if (Mix_PlayChannel(kEffectChannel, it->second.get(), 0) < 0) return MCIERR_HARDWARE;
+    if (m->mix->PlayChannel(kEffectChannel, it->second.get(), 0) < 0) return MCIERR_HARDWARE;
     m->playingWave = id;
     return 0;
 }
@@ -285,7 +292,7 @@ void CSdlAudioBackend::FreeWave(UINT id) {
     auto it = m->waves.find(id);
     if (it == m->waves.end()) return;
     if (m->playingWave == id) {
-        Mix_HaltChannel(kEffectChannel);
+        m->mix->HaltChannel(kEffectChannel);
         m->playingWave = 0;
     }
     m->waves.erase(it);

@@ -1,6 +1,7 @@
 // The devices on the real SDL2_mixer engine. SDL's disk driver writes the mixed output to a file
 // as fast as it is asked to, so these tests hear the output without a sound card and without
 // playing in real time.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -23,6 +24,17 @@
 #include "tests/support/TempFolder.h"
 
 namespace {
+
+constexpr const char* kSdlMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+bool IsSdlMixerLoaded() {
+    void* handle = ::dlopen(kSdlMixerLibrary, RTLD_NOW | RTLD_NOLOAD);
+    if (handle) ::dlclose(handle);
+    return handle != nullptr;
+}
+
+// Taken before any test runs, when the libraries the program is linked with are all loaded.
+const bool g_sdlMixerLoadedAtStart = IsSdlMixerLoaded();
 
 class ScopedEnv {
 public:
@@ -345,6 +357,22 @@ TEST(SoundSdlNoOutputTest, WithoutAnAudioDeviceBothPartsGoQuietWithTheirOwnCodes
         EXPECT_EQ(code, c.expected) << c.file;
         EXPECT_EQ(id, 0u);
     }
+}
+
+// SDL2_mixer and the synthesiser's libraries it brings are loaded by the engine's first open,
+// not with the program, and keep their names to themselves.
+TEST(SoundSdlLibraryTest, TheProgramStartsWithoutTheMixerWhichTheFirstOpenLoadsForItselfAlone) {
+    EXPECT_FALSE(g_sdlMixerLoadedAtStart) << "the program is linked with SDL2_mixer";
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    {
+        CSdlAudioBackend engine;
+        ASSERT_TRUE(engine.IsWaveUsable());
+    }
+    EXPECT_TRUE(IsSdlMixerLoaded());
+    EXPECT_EQ(::dlsym(RTLD_DEFAULT, "Mix_OpenAudio"), nullptr);
+    // Opened again after the first engine has gone.
+    CSdlAudioBackend again;
+    EXPECT_TRUE(again.IsWaveUsable());
 }
 
 // A FIFO under a sound's name is refused at once: the devices take it for no file, and the engine,
