@@ -103,7 +103,7 @@ void CAirDevelopmentView::DrawRowPicture(int category) {
                            background.Bits(), from, area.TopLeft(), kKeyColor);
     }
     m_abDrawn[category] = true;
-    BackgroundChanged();
+    BackgroundChanged(area);
 }
 
 void CAirDevelopmentView::DrawScreen(CDC& canvas, CDC& picture) {

@@ -93,7 +93,7 @@ void CDevelopmentLinesView::DrawLineSymbol(int line) {
         CopyDibRectKeyed(std::as_const(symbol).Header(), screen.Header(), std::as_const(symbol).Bits(), screen.Bits(),
                          CRect(CPoint(0, 0), size), CRect(area.TopLeft(), size), kSymbolKey);
     }
-    BackgroundChanged();
+    BackgroundChanged(area);
     InvalidateRect(&area, FALSE);
 }
 

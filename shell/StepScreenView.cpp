@@ -41,6 +41,12 @@ void CStepScreenView::BackgroundChanged() {
     if (m_background.IsLoaded()) m_screen.CreateFromDib(m_background.Info(), std::as_const(m_background).Bits());
 }
 
+void CStepScreenView::BackgroundChanged(const CRect& area) {
+    if (!m_screen.GetSafeHandle() || !m_background.IsLoaded()) return BackgroundChanged();
+    // A converted picture of another size is made again whole.
+    m_screen.UpdateFromDibRows(m_background.Info(), std::as_const(m_background).Bits(), area.top, area.bottom);
+}
+
 void CStepScreenView::CopyWithinBackground(const CRect& from, const CRect& to) {
     if (!m_background.Holds(from) || !m_background.Holds(to)) return;
     CopyDibRectWithin(m_background.Header(), m_background.Bits(), from, to);
