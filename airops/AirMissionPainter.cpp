@@ -182,8 +182,9 @@ LoadoutTexts FormatLoadoutTexts(const CAir& type, int loadoutRow, int mission) {
 }
 
 bool CAirMissionPainter::CopyFromSheet(CPicture24& back, const char* sheet, const CRect& cell, const CRect& region) {
-    CPicture24 picture;
-    if (!picture.Load(sheet) || !Holds(picture, cell)) {
+    CPicture24 loaded;
+    const CPicture24& picture = loaded;
+    if (!loaded.Load(sheet) || !Holds(picture, cell)) {
         CString line;
         line.Format("%s: 読めないか小さすぎます", sheet);
         DebugTrace(0, line);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
@@ -226,7 +227,8 @@ void CBombingForceView::ComposeScene() {
             const CRect cell = ShipSymbolLayout::SymbolCell(row, kMarkSize);
             const CRect from(cell.left + visible.left - markAt.left, cell.top, cell.left + visible.right - markAt.left,
                              cell.bottom);
-            CopyDibRectKeyedTo(m_marks.Header(), scene, m_marks.Bits(), bits, from, visible.TopLeft(), kKeyColor);
+            CopyDibRectKeyedTo(std::as_const(m_marks).Header(), scene, std::as_const(m_marks).Bits(), bits, from,
+                               visible.TopLeft(), kKeyColor);
         }
     }
     m_sceneBitmap.DeleteObject();

@@ -1,6 +1,7 @@
 #include "factory/AirDevelopmentView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/TurnPhases.h"
 #include "core/TurnSteps.h"
@@ -91,17 +92,18 @@ void CAirDevelopmentView::DrawRowPicture(int category) {
         LoadBlankGraphic();
         const CRect from(0, 0, area.Width(), area.Height());
         if (m_blank.Holds(from))
-            CopyDibRect(m_blank.Header(), background.Header(), m_blank.Bits(), background.Bits(), from, area);
+            CopyDibRect(std::as_const(m_blank).Header(), background.Header(), std::as_const(m_blank).Bits(),
+                        background.Bits(), from, area);
     }
     CPicture24 symbol;
     LoadSymbol(m_rows->GetRow(category).m_pTarget, symbol);
     if (symbol.IsLoaded()) {
         const CRect from(0, 0, std::min(symbol.Width(), area.Width()), std::min(symbol.Height(), area.Height()));
-        CopyDibRectKeyedTo(symbol.Header(), background.Header(), symbol.Bits(), background.Bits(), from,
-                           area.TopLeft(), kKeyColor);
+        CopyDibRectKeyedTo(std::as_const(symbol).Header(), background.Header(), std::as_const(symbol).Bits(),
+                           background.Bits(), from, area.TopLeft(), kKeyColor);
     }
     m_abDrawn[category] = true;
-    BackgroundChanged();
+    BackgroundChanged(area);
 }
 
 void CAirDevelopmentView::DrawScreen(CDC& canvas, CDC& picture) {

@@ -1,6 +1,7 @@
 #include "factory/DevelopmentLinesView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "document/TamrelDoc.h"
 #include "factory/DevelopmentLinesLayout.h"
@@ -82,17 +83,17 @@ void CDevelopmentLinesView::DrawLineSymbol(int line) {
     CPicture24& screen = ComposeBackground();
     const CRect area = Line(kSymbol, line);
     if (!screen.Holds(area)) return;
-    CopyDibRect(m_backdrop.Header(), screen.Header(), m_backdrop.Bits(), screen.Bits(), CRect(CPoint(0, 0), kSymbolSize),
-                area);
+    CopyDibRect(std::as_const(m_backdrop).Header(), screen.Header(), std::as_const(m_backdrop).Bits(), screen.Bits(),
+                CRect(CPoint(0, 0), kSymbolSize), area);
     CPicture24 symbol;
     const bool loaded = m_pLines && m_pLines->HasItem(line) ? LoadSymbol(m_pLines->GetPicture(line), symbol)
                                                             : symbol.Load(kEmptySymbol);
     if (loaded) {
         const CSize size(std::min(symbol.Width(), kSymbolSize.cx), std::min(symbol.Height(), kSymbolSize.cy));
-        CopyDibRectKeyed(symbol.Header(), screen.Header(), symbol.Bits(), screen.Bits(), CRect(CPoint(0, 0), size),
-                         CRect(area.TopLeft(), size), kSymbolKey);
+        CopyDibRectKeyed(std::as_const(symbol).Header(), screen.Header(), std::as_const(symbol).Bits(), screen.Bits(),
+                         CRect(CPoint(0, 0), size), CRect(area.TopLeft(), size), kSymbolKey);
     }
-    BackgroundChanged();
+    BackgroundChanged(area);
     InvalidateRect(&area, FALSE);
 }
 

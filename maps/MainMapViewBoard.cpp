@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/CheckFlags.h"
@@ -158,7 +159,7 @@ void CMainMapView::PastePatrolCircle(CPoint centre, int radius) {
     if (!m_patrolCircles.IsLoaded() && !m_patrolCircles.Load(kPatrolCircles)) return;
     const int index = MainMapRules::PatrolCircleIndex(radius);
     const CRect source(0, kPatrolCircle * index, kPatrolCircle, kPatrolCircle * (index + 1));
-    PasteKeyed(m_patrolCircles.Header(), m_patrolCircles.Bits(), source,
+    PasteKeyed(std::as_const(m_patrolCircles).Header(), std::as_const(m_patrolCircles).Bits(), source,
                CPoint(centre.x - kPatrolCircle / 2, centre.y - kPatrolCircle / 2), kKeyGreen, kMapClip);
 }
 
@@ -223,12 +224,13 @@ void CMainMapView::DrawBaseSymbols() {
 
 void CMainMapView::DrawDigits(int value, CPoint corner, int count) {
     if (!m_datePanel.IsLoaded()) return;
+    const CPicture24& panel = m_datePanel;
     int cells[8];
     if (count > 8) count = 8;
     MainMapRules::FillDigitCells(value, count, cells);
     for (int i = 0; i < count; ++i) {
         const CRect target(CPoint(corner.x + kDigitCell.cx * i, corner.y), kDigitCell);
-        CopyToBoard(m_datePanel.Header(), m_datePanel.Bits(), DigitSource(cells[i]), target);
+        CopyToBoard(panel.Header(), panel.Bits(), DigitSource(cells[i]), target);
     }
 }
 
@@ -238,15 +240,17 @@ void CMainMapView::DrawBoardPanel() {
     if (m_bNavigation) panel = kPanelNavigation;
     if (m_bCircleScale) panel = kPanelCircleScale;
     if (m_bLineScale) panel = kPanelLineScale;
-    CPicture24& board = m_panels[panel];
-    if (board.IsLoaded() || board.Load(kPanelFiles[panel])) {
+    CPicture24& panelPicture = m_panels[panel];
+    const CPicture24& board = panelPicture;
+    if (board.IsLoaded() || panelPicture.Load(kPanelFiles[panel])) {
         const CSize size(board.Width(), board.Height());
         CRect target(kBoardCorner, size);
         target.IntersectRect(target, CRect(0, 0, kMapWidth, kMapHeight));
         CopyToBoard(board.Header(), board.Bits(), CRect(CPoint(0, 0), target.Size()), target);
     }
     if (!m_datePanel.IsLoaded() && !m_datePanel.Load(kBoardPanel)) return;
-    CopyToBoard(m_datePanel.Header(), m_datePanel.Bits(), kDatePanelSource,
+    const CPicture24& datePanel = m_datePanel;
+    CopyToBoard(datePanel.Header(), datePanel.Bits(), kDatePanelSource,
                 CRect(kDatePanelCorner, kDatePanelSource.Size()));
     const CTamrelDoc* doc = Doc();
     if (!doc) return;
@@ -258,15 +262,14 @@ void CMainMapView::DrawBoardPanel() {
     DrawDigits(header.m_nPhase == TurnPhase::Operation ? header.m_nCommandsLeft : -1, kCommandCells, 2);
     for (const PhaseLabel& label : kPhaseLabels) {
         if (label.phase != header.m_nPhase) continue;
-        CopyToBoard(m_datePanel.Header(), m_datePanel.Bits(), CRect(label.source, kPhaseLabel),
+        CopyToBoard(datePanel.Header(), datePanel.Bits(), CRect(label.source, kPhaseLabel),
                     CRect(kPhaseLabelCorner, kPhaseLabel));
     }
     const int season = header.GetSeason();
     if (season >= 0 && season < 4)
-        CopyToBoard(m_datePanel.Header(), m_datePanel.Bits(), SeasonSource(season), CRect(kSeasonCorner, kSeasonCell));
+        CopyToBoard(datePanel.Header(), datePanel.Bits(), SeasonSource(season), CRect(kSeasonCorner, kSeasonCell));
     if (date.m_nPeriod >= 1 && date.m_nPeriod <= 10)
-        CopyToBoard(m_datePanel.Header(), m_datePanel.Bits(), PeriodSource(date.m_nPeriod),
-                    PeriodTarget(date.m_nPeriod));
+        CopyToBoard(datePanel.Header(), datePanel.Bits(), PeriodSource(date.m_nPeriod), PeriodTarget(date.m_nPeriod));
 }
 
 void CMainMapView::UpdateBoardPicture() { UpdateBoardPicture(CRect(0, 0, kMapWidth, kClientHeight)); }

@@ -96,7 +96,8 @@ void CSSBattleView::ComposeScene() {
     m_sceneBitmap.DeleteObject();
     if (!m_background.Covers(kScreenSize)) return;
     // A copy of the background takes the symbols; the background itself stays clean.
-    std::vector<BYTE> bits(m_background.Bits(), m_background.Bits() + m_background.BitsSize());
+    const CPicture24& background = m_background;
+    std::vector<BYTE> bits(background.Bits(), background.Bits() + background.BitsSize());
     const auto drawShip = [&](const CShip& ship, const CRect& place, bool faceLeft) {
         const int level = std::clamp(ship.GetDamageLevel(), 0, 3);
         const CPicture24& sheet = faceLeft ? m_symbolsMirror[level] : m_symbols[level];

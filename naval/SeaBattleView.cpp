@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "core/CheckFlags.h"
 #include "core/DebugTrace.h"
@@ -154,8 +155,8 @@ void CSeaBattleView::ComposeScene() {
     m_sceneBitmap.DeleteObject();
     if (!m_scene.CopyFrom(m_background)) return;
     if (m_diagram.IsLoaded())
-        CopyDibRect(m_diagram.Header(), m_scene.Header(), m_diagram.Bits(), m_scene.Bits(),
-                    CRect(CPoint(0, 0), kDiagramSize), CRect(kDiagramAt, kDiagramSize));
+        CopyDibRect(std::as_const(m_diagram).Header(), m_scene.Header(), std::as_const(m_diagram).Bits(),
+                    m_scene.Bits(), CRect(CPoint(0, 0), kDiagramSize), CRect(kDiagramAt, kDiagramSize));
     DrawLine(kSideJapanese);
     DrawLine(kSideAlliedIndex);
     m_sceneBitmap.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_scene.Header()), m_scene.Bits());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
@@ -87,8 +88,8 @@ void CShipDamageWnd::ComposeBackground(CPicture24& picture) {
     CPicture24 sea;
     if (!picture.Covers(kPictureSize)) return;
     if (sea.Load(name, kSeaSize))
-        CopyDibRect(sea.Header(), picture.Header(), sea.Bits(), picture.Bits(), CRect(CPoint(0, 0), kSeaSize),
-                    kShipArea);
+        CopyDibRect(std::as_const(sea).Header(), picture.Header(), std::as_const(sea).Bits(), picture.Bits(),
+                    CRect(CPoint(0, 0), kSeaSize), kShipArea);
     const CClass* shipClass = m_pShip ? m_pShip->m_pClass : nullptr;
     if (shipClass) {
         // Aircraft see a submarine on the surface.
@@ -100,8 +101,9 @@ void CShipDamageWnd::ComposeBackground(CPicture24& picture) {
         const CSize size(std::min<int>(m_classPicture.Width(), kSeaSize.cx),
                          std::min<int>(m_classPicture.Height(), kSeaSize.cy));
         if (size.cx > 0 && size.cy > 0)
-            CopyDibRectKeyed(m_classPicture.Header(), picture.Header(), m_classPicture.Bits(), picture.Bits(),
-                             CRect(CPoint(0, 0), size), CRect(kShipArea.TopLeft(), size), kKeyColor);
+            CopyDibRectKeyed(std::as_const(m_classPicture).Header(), picture.Header(),
+                             std::as_const(m_classPicture).Bits(), picture.Bits(), CRect(CPoint(0, 0), size),
+                             CRect(kShipArea.TopLeft(), size), kKeyColor);
     }
     m_background.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(picture.Header()), picture.Bits());
 }

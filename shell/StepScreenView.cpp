@@ -1,6 +1,7 @@
 #include "shell/StepScreenView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
@@ -37,7 +38,13 @@ bool CStepScreenView::LoadBackground(const char* fileName, CSize atLeast) {
 
 void CStepScreenView::BackgroundChanged() {
     m_screen.DeleteObject();
-    if (m_background.IsLoaded()) m_screen.CreateFromDib(m_background.Info(), m_background.Bits());
+    if (m_background.IsLoaded()) m_screen.CreateFromDib(m_background.Info(), std::as_const(m_background).Bits());
+}
+
+void CStepScreenView::BackgroundChanged(const CRect& area) {
+    if (!m_screen.GetSafeHandle() || !m_background.IsLoaded()) return BackgroundChanged();
+    // A converted picture of another size is made again whole.
+    m_screen.UpdateFromDibRows(m_background.Info(), std::as_const(m_background).Bits(), area.top, area.bottom);
 }
 
 void CStepScreenView::CopyWithinBackground(const CRect& from, const CRect& to) {

@@ -64,6 +64,8 @@ protected:
     // The composed background, to copy pictures into; call BackgroundChanged after.
     CPicture24& ComposeBackground() { return m_background; }
     void BackgroundChanged();
+    // The same when only the rows of area changed since the last call: only they are converted.
+    void BackgroundChanged(const CRect& area);
     // Copies a rectangle of the background's strip over the screen (composition).
     void CopyWithinBackground(const CRect& from, const CRect& to);
     int AddButton(const CRect& rect, CPoint face, int refusal = 0) { return m_buttons.Add(rect, face, refusal); }
