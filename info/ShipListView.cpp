@@ -52,7 +52,7 @@ constexpr COLORREF kGaugeLost = RGB(255, 0, 0);
 
 } // namespace
 
-void DrawStepGauge(CDC& dc, const CRect& cell, int current, int full) {
+void CShipListView::DrawStepGauge(CDC& dc, const CRect& cell, int current, int full) {
     const StepGaugeSplit split = SplitStepGauge(current, full);
     const int left = cell.left + kGaugeInset;
     const int x = left + split.cyan;

@@ -19,6 +19,9 @@ public:
     void RemoveShip(CShip* ship);
     // A ship is removed (kind 0).
     void OnObjectChanged(int kind, CObject* object) override;
+    // The 50-pixel gauge of current against full steps, 2 pixels inside the cell's left, top and
+    // bottom edges: cyan for the steps left, red for the rest.
+    static void DrawStepGauge(CDC& dc, const CRect& cell, int current, int full);
 
 protected:
     const OverviewListStyle& GetListStyle() const override;
@@ -39,7 +42,3 @@ private:
     // The ships that have rows: row i shows element i. The array does not own them.
     CShipArray m_rows;
 };
-
-// The 50-pixel gauge of current against full steps, 2 pixels inside the cell's left, top and
-// bottom edges: cyan for the steps left, red for the rest.
-void DrawStepGauge(CDC& dc, const CRect& cell, int current, int full);

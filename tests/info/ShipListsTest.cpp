@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/CheckFlags.h"
@@ -20,6 +21,7 @@
 #include "model/Base.h"
 #include "model/Class.h"
 #include "model/ClassTables.h"
+#include "model/HullTable.h"
 #include "model/SF.h"
 #include "model/Ship.h"
 #include "model/TF.h"
@@ -45,6 +47,19 @@ constexpr int kListHeavyCruiserType = 7;
 
 constexpr std::uint32_t kGaugeCyan = 0x00FFFF;
 constexpr std::uint32_t kGaugeRed = 0xFF0000;
+
+// One hull of six lower steps in force while it lives.
+class ShipListHullTable {
+public:
+    ShipListHullTable() : m_previous(SetHullTable(kRows)) {}
+    ~ShipListHullTable() { SetHullTable(m_previous); }
+    ShipListHullTable(const ShipListHullTable&) = delete;
+    ShipListHullTable& operator=(const ShipListHullTable&) = delete;
+
+private:
+    static constexpr HullSpec kRows[] = {{"試験船体", 6}};
+    std::span<const HullSpec> m_previous;
+};
 
 class ShipListsTest : public ::testing::Test {
 protected:
@@ -276,13 +291,15 @@ TEST_F(ShipListsTest, ASunkShipIsListedWithItsStateAndNoSpeed) {
     EXPECT_EQ(view->GetCellText(0, 5), CString("  4/  4"));
 }
 
-// The upper step gauge on the screen: 50 pixels two in from the cell's left edge, all cyan at full
-// steps, 25 and 25 at half, all red for a class without upper steps.
+// The step gauges on the screen: 50 pixels two in from the cell's left edge, all cyan at full
+// steps, 25 and 25 at half, all red for a class without upper steps or a hull without steps left.
 TEST_F(ShipListsTest, TheStepGaugeShowsTheStepsLeftInCyanAndTheRestInRed) {
     CClass* full = AddClass("甲", kShipTypeDestroyer, 8);
     CClass* half = AddClass("乙", kShipTypeDestroyer, 20);
     CClass* none = AddClass("丙", kShipTypeDestroyer, 0);
-    AddShip("一号", full);
+    // The lower gauge measures against the steps of the class's hull, hull 0.
+    const ShipListHullTable hulls;
+    AddShip("一号", full)->m_nLowerSteps = 6;
     AddShip("二号", half)->m_nUpperSteps = 10;
     AddShip("三号", none);
     Command(ID_SHIP_OVERVIEW);
@@ -303,6 +320,8 @@ TEST_F(ShipListsTest, TheStepGaugeShowsTheStepsLeftInCyanAndTheRestInRed) {
         EXPECT_EQ(gauge.red, c.red);
         EXPECT_EQ(c.cyan > 0 ? gauge.firstCyan : gauge.firstRed, 2);
     }
+    EXPECT_EQ(GaugeOf(*view, 0, 6).cyan, 50) << "the lower gauge of a whole hull";
+    EXPECT_EQ(GaugeOf(*view, 1, 6).red, 50) << "the lower gauge of a hull without steps left";
     CtrlKey(VK_NEXT);
     EXPECT_EQ(GaugeOf(*view, 0, 5).cyan, 0) << "no gauge on the fuel page";
 }
