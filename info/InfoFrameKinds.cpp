@@ -12,6 +12,8 @@
 #include "info/ForceDataView.h"
 #include "info/InfoFrameClasses.h"
 #include "info/ShipDataView.h"
+#include "info/ShipListView.h"
+#include "info/TFListView.h"
 #include "info/TankSpecView.h"
 #include "model/Air.h"
 #include "model/Base.h"
@@ -81,6 +83,10 @@ void ShowForceData(CView* view, CObject* object) {
 }
 using AirDataHooks = SpecHooks<CAirDataView, CAir, &CAirDataView::m_pAir, &CAirDataView::SetAir>;
 using ClassDataHooks = SpecHooks<CClassDataView, CClass, &CClassDataView::m_pClass, &CClassDataView::SetClass>;
+// The force overviews: setting 1 the submarine forces.
+void PrepareForceList(CView* view, int setting, CObject*) {
+    if (auto* list = dynamic_cast<CTFListView*>(view)) list->SetMode(setting);
+}
 using CorpsDataHooks = SpecHooks<CCorpsDataView, CCorps, &CCorpsDataView::m_pCorps, &CCorpsDataView::SetCorps>;
 
 } // namespace
@@ -116,4 +122,7 @@ void InstallInfoFrames() {
     InstallInfoView(PopupKind::AirList, RUNTIME_CLASS(CAirListView), nullptr, nullptr);
     InstallInfoView(PopupKind::ClassList, RUNTIME_CLASS(CClassListView), nullptr, nullptr);
     InstallInfoView(PopupKind::CorpsList, RUNTIME_CLASS(CCorpsListView), nullptr, nullptr);
+    InstallInfoView(PopupKind::ShipList, RUNTIME_CLASS(CShipListView), nullptr, nullptr);
+    InstallInfoView(PopupKind::TFList, RUNTIME_CLASS(CTFListView), &PrepareForceList, nullptr);
+    InstallInfoView(PopupKind::SFList, RUNTIME_CLASS(CTFListView), &PrepareForceList, nullptr);
 }

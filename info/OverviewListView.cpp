@@ -110,6 +110,7 @@ void COverviewListView::PlaceList() {
 }
 
 void COverviewListView::BuildColumns() {
+    OnBuildingColumns();
     while (m_list.DeleteColumn(1)) {}
     int column = 1;
     for (const OverviewColumn& spec : GetPageColumns(GetPage()))
@@ -136,6 +137,8 @@ CString COverviewListView::GetCellText(int row, int column) const {
 COLORREF COverviewListView::GetRowTextColor(int, BOOL selected) const {
     return selected ? kOverviewSelectedText : kOverviewRowText;
 }
+
+int COverviewListView::GetCellRightInset(int, UINT align) const { return align == DT_RIGHT ? RightInset() : 0; }
 
 int COverviewListView::RightInset() const {
     switch (GetListStyle().rightEnd) {
@@ -182,10 +185,12 @@ void COverviewListView::DrawRow(const DRAWITEMSTRUCT& item) {
         for (const OverviewColumn& spec : GetPageColumns(GetPage())) {
             const int left = right;
             right = left + m_list.GetColumnWidth(column);
-            cell = CRect(left, rect.top, right, rect.bottom);
-            if (spec.align == DT_RIGHT) cell.right -= RightInset();
+            const CRect whole(left, rect.top, right, rect.bottom);
+            cell = whole;
+            cell.right -= GetCellRightInset(column, spec.align);
             text = GetCellText(row, column);
             dc->DrawText(text, &cell, spec.align | DT_SINGLELINE | DT_VCENTER);
+            DrawCellExtra(*dc, row, column, whole);
             ++column;
         }
         dc->RestoreDC(saved);

@@ -107,6 +107,13 @@ protected:
     virtual CString GetTotalsText() const { return CString(); }
     // A click on a column's header.
     virtual void OnColumnClick(int /*column*/) {}
+    // Before a page's columns are built: the figures the page shows brought up to date.
+    virtual void OnBuildingColumns() {}
+    // Pixels a cell's text ends before the column's right edge: by default the style's inset for
+    // right-aligned cells, none for the others.
+    virtual int GetCellRightInset(int column, UINT align) const;
+    // Drawn after the cell's text, inside the whole cell.
+    virtual void DrawCellExtra(CDC& /*dc*/, int /*row*/, int /*column*/, const CRect& /*cell*/) const {}
 
     // Appends a row with the item data; its index, -1 on failure.
     int AddRow(DWORD_PTR data);
