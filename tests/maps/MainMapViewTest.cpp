@@ -101,6 +101,14 @@ protected:
         app.H().PumpUntilIdle();
     }
     std::uint32_t Screen(int x, int y) { return app.H().ClientPixel(view, CPoint(x, y)); }
+    // Every pixel the window shows, row by row.
+    std::vector<std::uint32_t> WholeScreen() {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < kClientHeight; ++y)
+            for (int x = 0; x < kMapWidth; ++x)
+                pixels.push_back(Screen(x, y));
+        return pixels;
+    }
     std::uint32_t Board(int x, int y) const {
         return pixel24::Read(view->GetBoardBits() + GetDibPixelOffset(view->GetBoardHeader(), CPoint(x, y)));
     }
@@ -361,13 +369,6 @@ TEST_F(MainMapViewTest, ABoardBuiltAgainOnItsGroundIsTheBoardBuiltWhole) {
         const BYTE* bits = view->GetBoardBits();
         return std::vector<BYTE>(bits, bits + GetDibStride(view->GetBoardHeader()) * kClientHeight);
     };
-    auto screen = [&] {
-        std::vector<std::uint32_t> pixels;
-        for (int y = 0; y < kClientHeight; ++y)
-            for (int x = 0; x < kMapWidth; ++x)
-                pixels.push_back(Screen(x, y));
-        return pixels;
-    };
     CBase* first = doc->m_BaseArray.GetAtOrNull(0);
     CBase* second = doc->m_BaseArray.GetAtOrNull(5);
     ASSERT_NE(first, nullptr);
@@ -395,13 +396,13 @@ TEST_F(MainMapViewTest, ABoardBuiltAgainOnItsGroundIsTheBoardBuiltWhole) {
         view->RefreshBoard();
         Repaint();
         const std::vector<BYTE> again = boardBytes();
-        const std::vector<std::uint32_t> againOnScreen = screen();
+        const std::vector<std::uint32_t> againOnScreen = WholeScreen();
         // Handing the ground out for writing makes the next build lay all of it.
         (void)doc->m_MapPicture.Bits();
         view->RefreshBoard();
         Repaint();
         ASSERT_EQ(boardBytes(), again);
-        ASSERT_EQ(screen(), againOnScreen);
+        ASSERT_EQ(WholeScreen(), againOnScreen);
     }
     view->BlinkMarker(nullptr);
 }
@@ -409,13 +410,6 @@ TEST_F(MainMapViewTest, ABoardBuiltAgainOnItsGroundIsTheBoardBuiltWhole) {
 // A force's step repaints only the markers that changed; after every step, and after a change of
 // another fleet between steps, the window must show what a whole repaint shows.
 TEST_F(MainMapViewTest, AForceStepShowsWhatAWholeRepaintShows) {
-    auto screen = [&] {
-        std::vector<std::uint32_t> pixels;
-        for (int y = 0; y < kClientHeight; ++y)
-            for (int x = 0; x < kMapWidth; ++x)
-                pixels.push_back(Screen(x, y));
-        return pixels;
-    };
     // Every force in sight, whatever the sightings after each step find.
     ScopedCheckFlag dataFree(CFDATAFREE);
     // Two Allied fleets at sea in open water east of Japan; the first sails east.
@@ -456,9 +450,9 @@ TEST_F(MainMapViewTest, AForceStepShowsWhatAWholeRepaintShows) {
         view->TickAnimation();
         app.H().PumpUntilIdle();
         EXPECT_EQ(Screen(stray.x, stray.y), kRed) << "only what changed is painted";
-        std::vector<std::uint32_t> stepped = screen();
+        std::vector<std::uint32_t> stepped = WholeScreen();
         Repaint();
-        const std::vector<std::uint32_t> whole = screen();
+        const std::vector<std::uint32_t> whole = WholeScreen();
         const size_t strayAt = static_cast<size_t>(stray.y) * kMapWidth + stray.x;
         stepped[strayAt] = whole[strayAt];
         EXPECT_TRUE(stepped == whole) << "the window after the step differs from a whole repaint";
@@ -474,13 +468,6 @@ TEST_F(MainMapViewTest, AForceStepShowsWhatAWholeRepaintShows) {
 // A board built again repaints only the parts of the board whose pixels changed; after every build
 // the window must show what a whole repaint shows.
 TEST_F(MainMapViewTest, ABoardBuiltAgainShowsWhatAWholeRepaintShows) {
-    auto screen = [&] {
-        std::vector<std::uint32_t> pixels;
-        for (int y = 0; y < kClientHeight; ++y)
-            for (int x = 0; x < kMapWidth; ++x)
-                pixels.push_back(Screen(x, y));
-        return pixels;
-    };
     CBase* base = doc->m_BaseArray.GetAtOrNull(5);
     ASSERT_NE(base, nullptr);
     // A pixel drawn on the window away from every change but the overlay's: a build that painted
@@ -513,9 +500,9 @@ TEST_F(MainMapViewTest, ABoardBuiltAgainShowsWhatAWholeRepaintShows) {
         if (change.strayStays) {
             EXPECT_EQ(Screen(stray.x, stray.y), kRed) << "only what changed is painted";
         }
-        std::vector<std::uint32_t> built = screen();
+        std::vector<std::uint32_t> built = WholeScreen();
         Repaint();
-        const std::vector<std::uint32_t> whole = screen();
+        const std::vector<std::uint32_t> whole = WholeScreen();
         const size_t strayAt = static_cast<size_t>(stray.y) * kMapWidth + stray.x;
         built[strayAt] = whole[strayAt];
         EXPECT_TRUE(built == whole) << "the window after the build differs from a whole repaint";
