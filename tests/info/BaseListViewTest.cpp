@@ -343,6 +343,13 @@ TEST_F(BaseListViewTest, WeakGarrisonsAreRedAndAChangedBaseIsRedrawn) {
     EXPECT_GT(Ink(view, RowOf(view, 5), kRedInk), 0);
 }
 
+TEST_F(BaseListViewTest, EscInTheListClosesTheWindow) {
+    ASSERT_NE(Open(), nullptr);
+    app.H().Key(VK_ESCAPE);
+    Pump();
+    EXPECT_EQ(frame->m_pBaseListFrame, nullptr);
+}
+
 // The page comes back when the window is opened again, the sort column does not.
 TEST_F(BaseListViewTest, ThePageIsKeptForTheRunAndTheSortIsNot) {
     Base(7)->m_nPublicOrder = 10;
