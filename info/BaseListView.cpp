@@ -68,13 +68,7 @@ std::span<const OverviewColumn> CBaseListView::GetPageColumns(int page) const {
     return BaseListPages()[static_cast<size_t>(page)];
 }
 
-void CBaseListView::OnInitialUpdate() {
-    // The facilities and ships pages show figures counted afresh.
-    if (CTamrelDoc* doc = GetTamrelDoc()) BaseList::PreparePage(*doc, GetPage());
-    COverviewListView::OnInitialUpdate();
-}
-
-void CBaseListView::OnPageChanged() {
+void CBaseListView::OnBuildingColumns() {
     if (CTamrelDoc* doc = GetTamrelDoc()) BaseList::PreparePage(*doc, GetPage());
 }
 

@@ -15,7 +15,6 @@ public:
     // The page shown, kept from one opening to the next.
     static int CurrentPage;
 
-    void OnInitialUpdate() override;
     // Every row again, in the order of the sort column on the current page.
     void FillRows() override;
     // Repaints the first row of the base; nothing when it has none.
@@ -37,7 +36,8 @@ protected:
     COLORREF GetRowTextColor(int row, BOOL selected) const override;
     int GetPage() const override { return CurrentPage; }
     void SetPage(int page) override { CurrentPage = page; }
-    void OnPageChanged() override;
+    // The facilities and ships pages show figures counted afresh.
+    void OnBuildingColumns() override;
     void OnColumnClick(int column) override;
 
 private:

@@ -18,9 +18,11 @@
 #include "info/InfoFrameKinds.h"
 #include "model/Base.h"
 #include "model/BaseTables.h"
+#include "model/Class.h"
 #include "model/Corps.h"
 #include "model/Materials.h"
 #include "model/ObjectChangedNotice.h"
+#include "model/Ship.h"
 #include "platform/FrameWnd.h"
 #include "platform/HeaderCtrl.h"
 #include "platform/ListCtrlDefs.h"
@@ -341,6 +343,26 @@ TEST_F(BaseListViewTest, WeakGarrisonsAreRedAndAChangedBaseIsRedrawn) {
     NotifyObjectChanged(kObjectChangedBase, Base(5), 0);
     Pump();
     EXPECT_GT(Ink(view, RowOf(view, 5), kRedInk), 0);
+}
+
+// The ships page counts the ships in port afresh when it is built: a ship that came since shows.
+TEST_F(BaseListViewTest, TheShipsPageCountsTheShipsWhenItIsShown) {
+    CBaseListView* view = Open();
+    ASSERT_NE(view, nullptr);
+    auto battleshipClass = std::make_unique<CClass>();
+    battleshipClass->m_nType = 4;
+    CClass* type = battleshipClass.get();
+    doc->m_ClassArray.Add(battleshipClass.release());
+    auto ship = std::make_unique<CShip>();
+    ship->m_pClass = type;
+    ship->m_nState = kShipStateNotMoved;
+    ship->m_pLocation = Base(3);
+    doc->AddShip(ship.release());
+    for (int i = 0; i < 4; ++i)
+        CtrlKey(VK_NEXT);
+    EXPECT_EQ(Header(view->GetList(), 1), CString("戦艦"));
+    EXPECT_EQ(view->GetCellText(3, 1), CString("1"));
+    EXPECT_EQ(view->GetCellText(4, 1), CString("0"));
 }
 
 TEST_F(BaseListViewTest, EscInTheListClosesTheWindow) {
