@@ -4,6 +4,7 @@
 #include "info/AirListView.h"
 #include "info/AirSpecView.h"
 #include "info/BaseDataView.h"
+#include "info/BaseListView.h"
 #include "info/ClassDataView.h"
 #include "info/ClassListView.h"
 #include "info/ClassSpecView.h"
@@ -125,4 +126,5 @@ void InstallInfoFrames() {
     InstallInfoView(PopupKind::ShipList, RUNTIME_CLASS(CShipListView), nullptr, nullptr);
     InstallInfoView(PopupKind::TFList, RUNTIME_CLASS(CTFListView), &PrepareForceList, nullptr);
     InstallInfoView(PopupKind::SFList, RUNTIME_CLASS(CTFListView), &PrepareForceList, nullptr);
+    InstallInfoView(PopupKind::BaseList, RUNTIME_CLASS(CBaseListView), nullptr, nullptr);
 }

@@ -22,8 +22,8 @@ constexpr StepStandInRow kRows[] = {
      Player,
      std::nullopt,
      {PopupKind::AirPositionList, PopupKind::CorpsPositionList, PopupKind::ClassPositionList}},
-    // Named by the overview's title: "根拠地総覧画面".
-    {StepStandIn::Overviews, {}, "画面", Player, std::nullopt, {PopupKind::BaseList, PopupKind::StockList}},
+    // Named by the overview's title: "物資総覧画面".
+    {StepStandIn::Overviews, {}, "画面", Player, std::nullopt, {PopupKind::StockList}},
     // Named by the editor's title: "根拠地エディット画面".
     {StepStandIn::DeveloperEditors,
      {},

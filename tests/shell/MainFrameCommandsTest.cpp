@@ -395,7 +395,6 @@ TEST_F(MainFrameCommandsTest, AnOverviewOrEditorWithoutAViewIsOfferedAndTellsThe
         StepStandIn row;
         const char* text;
     } cases[] = {
-        {ID_BASE_OVERVIEW, StepStandIn::Overviews, "根拠地総覧画面は未実装です"},
         {ID_MATERIAL_OVERVIEW, StepStandIn::Overviews, "物資総覧画面は未実装です"},
         {ID_EDIT_WEATHER, StepStandIn::DeveloperEditors, "天候エディット画面は未実装です"},
     };

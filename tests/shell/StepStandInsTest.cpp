@@ -115,8 +115,8 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
             EXPECT_EQ(rows, 1) << "kind " << k << " has no view";
         }
     }
-    // 17 editors, 2 overviews and 3 lists of where a type is.
-    EXPECT_EQ(withoutView, 22);
+    // 17 editors, 1 overview and 3 lists of where a type is.
+    EXPECT_EQ(withoutView, 21);
     EXPECT_EQ(FindPopupStandIn(PopupKind::StockList), StepStandIn::Overviews);
     EXPECT_EQ(FindPopupStandIn(PopupKind::WeatherEdit), StepStandIn::DeveloperEditors);
     EXPECT_EQ(FindPopupStandIn(PopupKind::ClassPositionList), StepStandIn::PositionLists);
