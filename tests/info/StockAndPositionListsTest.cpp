@@ -34,6 +34,7 @@
 #include "shell/PopupFrameKinds.h"
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/OpeningScenario.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/SheetOpenRecorder.h"
@@ -51,7 +52,7 @@ protected:
         for (PopupKind kind : kPlaceKinds)
             m_saved.push_back({kind, CPopupFrameKinds::Install(kind, {})});
         InstallInfoFrames();
-        app.LinkBuiltFiles({"switch6.bmp"});
+        app.LinkBuiltFiles({"switch6.bmp", "kvrsnr1.snr"});
         ASSERT_TRUE(app.Start("-qelt"));
         frame = app.Frame();
         doc = frame->GetTamrelDoc();
@@ -513,6 +514,72 @@ TEST_F(StockAndPositionListsTest, ARemovedShipLeavesEveryListAndTheRowsBelowKeep
     ClickRow(CorpsPlaces(), 0);
     EXPECT_EQ(sheets->Opened(), (std::vector<SheetOpen>{{PopupKind::ShipData, second}}));
     sheets->CloseOpen();
+}
+
+// On the opening scenario: the materials overview from the menu has named rows for every material
+// and opens the first row's base sheet; the lists of where an aircraft type, a land type and a
+// Japanese ship's class are, opened from their sheets' openers, have named rows and open the first row's sheet.
+TEST_F(StockAndPositionListsTest, OnTheOpeningScenarioEveryListHasNamedRowsAndOpensASheet) {
+    ASSERT_TRUE(LoadOpeningScenario(*doc));
+    Command(ID_MATERIAL_OVERVIEW);
+    CStockListView* stock = StockList();
+    ASSERT_NE(stock, nullptr);
+    for (int material = 0; material < kMaterialCount; ++material) {
+        SCOPED_TRACE(material);
+        EXPECT_EQ(stock->GetMaterial(), material);
+        ASSERT_GT(stock->GetList().GetItemCount(), 0);
+        for (int row = 0; row < stock->GetList().GetItemCount(); ++row)
+            EXPECT_FALSE(stock->GetCellText(row, 0).IsEmpty()) << row;
+        CtrlKey(VK_NEXT);
+    }
+    EXPECT_EQ(stock->GetMaterial(), kMaterialCrudeOil);
+    auto* base = dynamic_cast<CBase*>(stock->GetRowPlace(0));
+    ASSERT_NE(base, nullptr) << "bases come first";
+    ClickRow(stock, 0);
+    ASSERT_NE(frame->m_pBaseDataFrame, nullptr);
+    Close(frame->m_pBaseDataFrame);
+    Close(frame->m_pStockListFrame);
+
+    CShip* ship = nullptr;
+    for (int i = 0; i < doc->m_ShipArray.GetSize() && !ship; ++i) {
+        CShip* candidate = doc->m_ShipArray.GetAtOrNull(i);
+        if (candidate && candidate->m_nAllegiance == kSideJapan && candidate->m_pClass) ship = candidate;
+    }
+    ASSERT_NE(ship, nullptr);
+    frame->ShowSameClassList(ship->m_pClass);
+    Pump();
+    ASSERT_NE(ClassShips(), nullptr);
+    ASSERT_GT(ClassShips()->GetList().GetItemCount(), 0);
+    ClickRow(ClassShips(), 0);
+    ASSERT_NE(frame->m_pShipDataFrame, nullptr);
+    Close(frame->m_pShipDataFrame);
+    Close(frame->m_pClassPositionListFrame);
+
+    // The first aircraft and land types that the player's places hold.
+    for (int i = 0; i < doc->m_AirArray.GetSize() && !AirPlaces(); ++i) {
+        CAir* type = doc->m_AirArray.GetAtOrNull(i);
+        if (!type) continue;
+        frame->ShowAirPositionList(type);
+        Pump();
+        if (AirPlaces() && AirPlaces()->GetList().GetItemCount() == 0) Close(frame->m_pAirPositionListFrame);
+    }
+    for (int i = 0; i < doc->m_CorpsArray.GetSize() && !CorpsPlaces(); ++i) {
+        frame->ShowCorpsPositionList(doc->m_CorpsArray.GetAtOrNull(i));
+        Pump();
+        if (CorpsPlaces() && CorpsPlaces()->GetList().GetItemCount() == 0) Close(frame->m_pCorpsPositionListFrame);
+    }
+    for (CPlaceListView* view :
+         {static_cast<CPlaceListView*>(AirPlaces()), static_cast<CPlaceListView*>(CorpsPlaces())}) {
+        ASSERT_NE(view, nullptr);
+        for (int row = 0; row < view->GetList().GetItemCount(); ++row)
+            EXPECT_FALSE(view->GetCellText(row, 0).IsEmpty()) << row;
+        EXPECT_NE(view->GetTotalsText(), CString("未移動合計：0 移動済合計：0　全合計：0"));
+    }
+    CObject* first = AirPlaces()->GetRowPlace(0);
+    ClickRow(AirPlaces(), 0);
+    CFrameWnd* sheet = dynamic_cast<CBase*>(first) ? frame->m_pBaseDataFrame : frame->m_pShipDataFrame;
+    EXPECT_NE(sheet, nullptr);
+    EXPECT_TRUE(GetRunStepStandIns().empty());
 }
 
 } // namespace stock_position_lists_test
