@@ -172,6 +172,11 @@ protected:
         if (popup) popup->SendMessage(WM_CLOSE);
         Pump();
     }
+    // The base and ship sheets a row opened; the recorder's own closing would close the lists too.
+    void CloseSheets() {
+        Close(frame->m_pBaseDataFrame);
+        Close(frame->m_pShipDataFrame);
+    }
     void ClickRow(COverviewListView* view, int row) {
         CRect bounds;
         ASSERT_TRUE(view->GetList().GetItemRect(row, &bounds, LVIR_BOUNDS));
@@ -336,9 +341,9 @@ TEST_F(StockAndPositionListsTest, AClickOrEnterOnARowOpensItsBaseOrShipSheet) {
     sheets.emplace();
     // Each sheet is closed, or it would lie over the list and take the next click.
     ClickRow(view, 1);
-    sheets->CloseOpen();
+    CloseSheets();
     ClickRow(view, 0);
-    sheets->CloseOpen();
+    CloseSheets();
     ASSERT_EQ(sheets->Opened(), (std::vector<SheetOpen>{{PopupKind::ShipData, tanker}, {PopupKind::BaseData, kure}}));
     sheets->Clear();
     view->GetList().SetFocus();
@@ -346,7 +351,7 @@ TEST_F(StockAndPositionListsTest, AClickOrEnterOnARowOpensItsBaseOrShipSheet) {
     app.H().Key(VK_RETURN);
     Pump();
     EXPECT_EQ(sheets->Opened(), (std::vector<SheetOpen>{{PopupKind::ShipData, tanker}}));
-    sheets->CloseOpen();
+    CloseSheets();
     sheets.reset();
 
     view->GetList().SetFocus();
@@ -470,7 +475,7 @@ TEST_F(StockAndPositionListsTest, TheClassListShowsEveryNamedShipOfTheClassWhere
     sheets.emplace();
     ClickRow(view, 0);
     EXPECT_EQ(sheets->Opened(), (std::vector<SheetOpen>{{PopupKind::ShipData, kongoShip}}));
-    sheets->CloseOpen();
+    CloseSheets();
     sheets.reset();
 
     frame->ShowSameClassList(other);
@@ -513,7 +518,7 @@ TEST_F(StockAndPositionListsTest, ARemovedShipLeavesEveryListAndTheRowsBelowKeep
     sheets.emplace();
     ClickRow(CorpsPlaces(), 0);
     EXPECT_EQ(sheets->Opened(), (std::vector<SheetOpen>{{PopupKind::ShipData, second}}));
-    sheets->CloseOpen();
+    CloseSheets();
 }
 
 // On the opening scenario: the materials overview from the menu has named rows for every material
