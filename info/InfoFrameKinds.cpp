@@ -2,18 +2,22 @@
 
 #include "info/AirDataView.h"
 #include "info/AirListView.h"
+#include "info/AirPositionListView.h"
 #include "info/AirSpecView.h"
 #include "info/BaseDataView.h"
 #include "info/BaseListView.h"
 #include "info/ClassDataView.h"
 #include "info/ClassListView.h"
+#include "info/ClassPositionListView.h"
 #include "info/ClassSpecView.h"
 #include "info/CorpsDataView.h"
 #include "info/CorpsListView.h"
+#include "info/CorpsPositionListView.h"
 #include "info/ForceDataView.h"
 #include "info/InfoFrameClasses.h"
 #include "info/ShipDataView.h"
 #include "info/ShipListView.h"
+#include "info/StockListView.h"
 #include "info/TFListView.h"
 #include "info/TankSpecView.h"
 #include "model/Air.h"
@@ -89,6 +93,12 @@ void PrepareForceList(CView* view, int setting, CObject*) {
     if (auto* list = dynamic_cast<CTFListView*>(view)) list->SetMode(setting);
 }
 using CorpsDataHooks = SpecHooks<CCorpsDataView, CCorps, &CCorpsDataView::m_pCorps, &CCorpsDataView::SetCorps>;
+using AirPlacesHooks =
+    SpecHooks<CAirPositionListView, CAir, &CAirPositionListView::m_pAir, &CAirPositionListView::SetAirType>;
+using ClassPlacesHooks =
+    SpecHooks<CClassPositionListView, CClass, &CClassPositionListView::m_pClass, &CClassPositionListView::SetClass>;
+using CorpsPlacesHooks =
+    SpecHooks<CCorpsPositionListView, CCorps, &CCorpsPositionListView::m_pCorps, &CCorpsPositionListView::SetCorps>;
 
 } // namespace
 
@@ -127,4 +137,12 @@ void InstallInfoFrames() {
     InstallInfoView(PopupKind::TFList, RUNTIME_CLASS(CTFListView), &PrepareForceList, nullptr);
     InstallInfoView(PopupKind::SFList, RUNTIME_CLASS(CTFListView), &PrepareForceList, nullptr);
     InstallInfoView(PopupKind::BaseList, RUNTIME_CLASS(CBaseListView), nullptr, nullptr);
+    InstallInfoView(PopupKind::StockList, RUNTIME_CLASS(CStockListView), nullptr, nullptr);
+    // The lists of where a type is are handed their type.
+    InstallInfoView(PopupKind::AirPositionList, RUNTIME_CLASS(CAirPositionListView), &AirPlacesHooks::Prepare,
+                    &AirPlacesHooks::Show);
+    InstallInfoView(PopupKind::ClassPositionList, RUNTIME_CLASS(CClassPositionListView), &ClassPlacesHooks::Prepare,
+                    &ClassPlacesHooks::Show);
+    InstallInfoView(PopupKind::CorpsPositionList, RUNTIME_CLASS(CCorpsPositionListView), &CorpsPlacesHooks::Prepare,
+                    &CorpsPlacesHooks::Show);
 }

@@ -9,7 +9,6 @@
 #include "model/TF.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
-#include "shell/StepStandIns.h"
 
 namespace {
 
@@ -20,10 +19,9 @@ CFrameWnd* ShowDataSheet(CMainFrame& mainFrame, PopupKind kind, CObject* object)
     return CPopupFrameKinds::OpenOrTell(mainFrame, kind, object);
 }
 
-// The lists of where the things of one type are; named by their titles while they are missing.
+// The lists of where the things of one type are: an open list is switched to the type.
 void ShowPositionList(CMainFrame& mainFrame, PopupKind kind, CObject* type) {
-    if (!CPopupFrameKinds::OpenOrActivate(mainFrame, kind, type))
-        RunStepStandIn(StepStandIn::PositionLists, CPopupFrameKinds::Info(kind).title);
+    CPopupFrameKinds::OpenOrTell(mainFrame, kind, type);
 }
 
 } // namespace
@@ -58,7 +56,9 @@ BOOL CMainFrame::ShowSubForceInfo(CSF* force) {
 
 void CMainFrame::ShowAirData(CAir* air) { CPopupFrameKinds::OpenOrTell(*this, PopupKind::AirData, air); }
 
-void CMainFrame::ShowAirPositionList(CAir* air) { ShowPositionList(*this, PopupKind::AirPositionList, air); }
+void CMainFrame::ShowAirPositionList(CAir* air) {
+    if (air) ShowPositionList(*this, PopupKind::AirPositionList, air);
+}
 
 void CMainFrame::ShowClassData(CClass* shipClass) {
     if (shipClass) CPopupFrameKinds::OpenOrTell(*this, PopupKind::ClassData, shipClass);

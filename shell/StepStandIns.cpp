@@ -15,15 +15,6 @@ using enum StandInReport;
 using enum TurnStep;
 
 constexpr StepStandInRow kRows[] = {
-    // Named by the list's title: "同型艦一覧".
-    {StepStandIn::PositionLists,
-     {},
-     "一覧",
-     Player,
-     std::nullopt,
-     {PopupKind::AirPositionList, PopupKind::CorpsPositionList, PopupKind::ClassPositionList}},
-    // Named by the overview's title: "物資総覧画面".
-    {StepStandIn::Overviews, {}, "画面", Player, std::nullopt, {PopupKind::StockList}},
     // Named by the editor's title: "根拠地エディット画面".
     {StepStandIn::DeveloperEditors,
      {},

@@ -17,9 +17,6 @@
 enum class PopupKind : int;
 
 enum class StepStandIn : int {
-    // The information windows.
-    PositionLists, // a type sheet's list of where its type is: no list opens
-    Overviews,     // an overview of the Information menu: no window opens
     // The developer's editors.
     DeveloperEditors, // an editor of the Debug menu, or a sheet's F5 in developer mode: no editor opens
     // The scenario editor: the hub, then its five pages.

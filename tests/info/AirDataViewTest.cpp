@@ -14,6 +14,7 @@
 #include "document/TamrelDoc.h"
 #include "info/AirDataLayout.h"
 #include "info/AirDataView.h"
+#include "info/AirPositionListView.h"
 #include "info/AirSpecView.h"
 #include "info/InfoFrame.h"
 #include "info/InfoFrameClasses.h"
@@ -28,7 +29,6 @@
 #include "tests/shell/AppStart.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
-#include "tests/support/StandInRuns.h"
 
 namespace air_data_view_test {
 
@@ -249,15 +249,23 @@ TEST_F(AirDataViewTest, AnAlliedTypeHidesItsDevelopmentAndItsPlacesUnlessDataFre
     EXPECT_EQ(Shown(view, at), SheetPixel(view, kPositionListDisabledImage + CSize(20, 8)));
     ClearRunStepStandIns();
     app.H().Click(view, kButtonHits[kPositionList].CenterPoint());
-    EXPECT_EQ(CountStandInRuns(StepStandIn::PositionLists), 0) << "the disabled button does nothing";
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(frame->m_pAirPositionListFrame, nullptr) << "the disabled button does nothing";
+    EXPECT_TRUE(GetRunStepStandIns().empty());
 
-    // A Japanese type's places are asked for: the list is not in the program yet, and says so.
+    // A Japanese type's places are asked for: the list of where the type is opens on it.
     // (Time passes first, or the second click would be a double click.)
     view->SetAir(zero);
     app.H().AdvanceTime(1000);
     EXPECT_TRUE(view->IsPositionListEnabled());
     app.H().Click(view, kButtonHits[kPositionList].CenterPoint());
-    EXPECT_EQ(CountStandInRuns(StepStandIn::PositionLists), 1);
+    app.H().PumpUntilIdle();
+    CFrameWnd* places = frame->m_pAirPositionListFrame;
+    ASSERT_NE(places, nullptr);
+    auto* list = dynamic_cast<CAirPositionListView*>(places->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->m_pAir, zero);
+    EXPECT_TRUE(GetRunStepStandIns().empty());
 
     ScopedCheckFlag on(CFDATAFREE);
     view->SetAir(b17);

@@ -337,7 +337,7 @@ TEST_F(InfoFrameTest, TheBaseAndForceSheetsRecomputeWhenActivatedOrLeft) {
 TEST_F(InfoFrameTest, TheHistorySheetsAndTheAircraftSheetOpenAtProgramStartAndEveryInformationKindHasItsFrame) {
     // Undo whatever another test installed: what the program's start installs.
     for (PopupKind kind : {PopupKind::AirSpec, PopupKind::ClassSpec, PopupKind::TankSpec, PopupKind::AirData,
-                           PopupKind::AirPositionList, PopupKind::ShipData})
+                           PopupKind::AirPositionList, PopupKind::ShipData, PopupKind::StockList})
         m_saved.push_back({kind, CPopupFrameKinds::Install(kind, {})});
     InstallInfoFrames();
     EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::AirSpec));
@@ -345,6 +345,10 @@ TEST_F(InfoFrameTest, TheHistorySheetsAndTheAircraftSheetOpenAtProgramStartAndEv
     EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::TankSpec));
     EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::ShipData));
     EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::AirData));
+    EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::AirPositionList));
+    EXPECT_TRUE(CPopupFrameKinds::IsAvailable(PopupKind::StockList));
+    // A kind whose classes are taken out opens nothing.
+    CPopupFrameKinds::Install(PopupKind::AirPositionList, {});
     EXPECT_FALSE(CPopupFrameKinds::IsAvailable(PopupKind::AirPositionList));
     EXPECT_EQ(Open(PopupKind::AirPositionList), nullptr);
 

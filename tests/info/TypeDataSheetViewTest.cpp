@@ -14,6 +14,7 @@
 #include "info/ClassSpecView.h"
 #include "info/CorpsDataLayout.h"
 #include "info/CorpsDataView.h"
+#include "info/CorpsPositionListView.h"
 #include "info/InfoFrameClasses.h"
 #include "info/InfoFrameKinds.h"
 #include "info/TankSpecView.h"
@@ -38,7 +39,8 @@ constexpr std::uint32_t kKey = 0x00FF00;
 class TypeDataSheetViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (PopupKind kind : {PopupKind::ClassData, PopupKind::CorpsData, PopupKind::ClassSpec, PopupKind::TankSpec})
+        for (PopupKind kind : {PopupKind::ClassData, PopupKind::CorpsData, PopupKind::ClassSpec, PopupKind::TankSpec,
+                               PopupKind::ClassPositionList, PopupKind::CorpsPositionList})
             m_saved.push_back({kind, CPopupFrameKinds::Install(kind, {})});
         InstallInfoFrames();
         ASSERT_TRUE(app.Start("-qelt"));
@@ -210,6 +212,7 @@ TEST_F(TypeDataSheetViewTest, ClassButtonsWrapRepeatAndOpenTheHistory) {
     // A foreign class's list of ships is disabled; its history opens.
     Click(sheet, ClassDataLayout::kSameClass.CenterPoint());
     EXPECT_TRUE(GetRunStepStandIns().empty());
+    EXPECT_EQ(frame->m_pClassPositionListFrame, nullptr);
     Click(sheet, ClassDataLayout::kHistory.CenterPoint());
     auto* spec = SheetIn<CClassSpecView>(frame->m_pClassSpecFrame);
     ASSERT_NE(spec, nullptr);
@@ -273,8 +276,13 @@ TEST_F(TypeDataSheetViewTest, CorpsPositionListAndInfantryLabelFollowTheType) {
               PictureColor(CorpsDataLayout::kInfantryLabelFace.TopLeft() + CSize(5, 5)));
     EXPECT_EQ(app.H().ClientPixel(sheet, list) & 0xFFFFFF, PictureColor(list)) << "enabled, not hovered";
     Click(sheet, CorpsDataLayout::kPositionList.CenterPoint());
-    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::PositionLists})
-        << "the list of places is not part of the program yet";
+    auto* places = SheetIn<CCorpsPositionListView>(frame->m_pCorpsPositionListFrame);
+    ASSERT_NE(places, nullptr) << "the list of where the type is";
+    EXPECT_EQ(places->m_pCorps, infantry);
+    // Closed, or it would lie over the sheet and take the clicks.
+    frame->m_pCorpsPositionListFrame->SendMessage(WM_CLOSE);
+    app.H().PumpUntilIdle();
+    ASSERT_EQ(frame->m_pCorpsPositionListFrame, nullptr);
 
     ClearRunStepStandIns();
     sheet->ShowNext();
@@ -284,7 +292,8 @@ TEST_F(TypeDataSheetViewTest, CorpsPositionListAndInfantryLabelFollowTheType) {
     EXPECT_EQ(app.H().ClientPixel(sheet, list) & 0xFFFFFF,
               PictureColor(CorpsDataLayout::kPositionListDisabledFace + CSize(5, 5)));
     Click(sheet, CorpsDataLayout::kPositionList.CenterPoint());
-    EXPECT_TRUE(GetRunStepStandIns().empty()) << "a foreign type's list is disabled";
+    EXPECT_TRUE(GetRunStepStandIns().empty());
+    EXPECT_EQ(frame->m_pCorpsPositionListFrame, nullptr) << "a foreign type's list is disabled";
 }
 
 } // namespace type_data_sheet_view_test

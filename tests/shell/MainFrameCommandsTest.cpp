@@ -385,9 +385,9 @@ TEST_F(MainFrameCommandsTest, SaveLoadAndSettingsAreOfferedByScreenPhaseAndBusyS
     }
 }
 
-// The overviews and editors the game has no view of yet are offered; choosing one tells the player
-// through its stand-in row, named by the frame's title, and opens nothing.
-TEST_F(MainFrameCommandsTest, AnOverviewOrEditorWithoutAViewIsOfferedAndTellsThePlayer) {
+// The editors the game has no view of yet are offered; choosing one tells the player through its
+// stand-in row, named by the frame's title, and opens nothing.
+TEST_F(MainFrameCommandsTest, AnEditorWithoutAViewIsOfferedAndTellsThePlayer) {
     Start();
     OpenMap(TurnPhase::Operation);
     const struct {
@@ -395,7 +395,7 @@ TEST_F(MainFrameCommandsTest, AnOverviewOrEditorWithoutAViewIsOfferedAndTellsThe
         StepStandIn row;
         const char* text;
     } cases[] = {
-        {ID_MATERIAL_OVERVIEW, StepStandIn::Overviews, "物資総覧画面は未実装です"},
+        {ID_EDIT_BASE, StepStandIn::DeveloperEditors, "根拠地エディット画面は未実装です"},
         {ID_EDIT_WEATHER, StepStandIn::DeveloperEditors, "天候エディット画面は未実装です"},
     };
     for (const auto& c : cases) {

@@ -115,11 +115,12 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
             EXPECT_EQ(rows, 1) << "kind " << k << " has no view";
         }
     }
-    // 17 editors, 1 overview and 3 lists of where a type is.
-    EXPECT_EQ(withoutView, 21);
-    EXPECT_EQ(FindPopupStandIn(PopupKind::StockList), StepStandIn::Overviews);
+    // The 17 editors.
+    EXPECT_EQ(withoutView, 17);
+    EXPECT_FALSE(FindPopupStandIn(PopupKind::BaseList).has_value());
     EXPECT_EQ(FindPopupStandIn(PopupKind::WeatherEdit), StepStandIn::DeveloperEditors);
-    EXPECT_EQ(FindPopupStandIn(PopupKind::ClassPositionList), StepStandIn::PositionLists);
+    EXPECT_FALSE(FindPopupStandIn(PopupKind::StockList).has_value());
+    EXPECT_FALSE(FindPopupStandIn(PopupKind::ClassPositionList).has_value());
     for (int k = 0; k < kKinds; ++k)
         CPopupFrameKinds::Install(static_cast<PopupKind>(k), previous[static_cast<size_t>(k)]);
 }
@@ -131,7 +132,7 @@ TEST(StepStandInRunTest, EachRowIsRecordedAndReportedAsItsRowSays) {
         const char* notice; // null: none
         const char* trace;  // null: none
     } cases[] = {
-        {StepStandIn::PositionLists, "同型艦", "同型艦一覧は未実装です", nullptr},
+        {StepStandIn::ScenarioEditorScreen, "海軍", "海軍シナリオエディター画面は未実装です", nullptr},
         {StepStandIn::DeveloperEditors, "根拠地エディット", "根拠地エディット画面は未実装です", nullptr},
         {StepStandIn::StepWithoutHandler, "ステップ200", nullptr, "ステップ200の処理は未実装です"},
         {StepStandIn::ScreenWithoutView, "タイトル", "タイトルの画面は未実装です", nullptr},
