@@ -35,6 +35,7 @@
 #include "tests/support/BaseSheetWorld.h"
 #include "tests/support/NoticeRecorder.h"
 #include "tests/support/OpeningScenario.h"
+#include "tests/support/OverviewListFixture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -47,7 +48,7 @@ constexpr std::uint32_t kWhiteInk = 0xFFFFFF;
 
 // The 185 main bases "基地i", Japanese, in the home region at full public order; base 1 is Allied
 // and base 2 neutral.
-class BaseListViewTest : public ::testing::Test {
+class BaseListViewTest : public OverviewListFixture {
 protected:
     void SetUp() override {
         for (PopupKind kind : kBaseListKinds)
@@ -89,25 +90,6 @@ protected:
         Pump();
         return List();
     }
-    void Pump() { app.H().PumpUntilIdle(); }
-    void CtrlKey(UINT vk) {
-        app.H().KeyDown(VK_CONTROL);
-        app.H().Key(vk);
-        app.H().KeyUp(VK_CONTROL);
-        Pump();
-    }
-    void Close(CFrameWnd* popup) {
-        if (popup) popup->SendMessage(WM_CLOSE);
-        Pump();
-    }
-    static CString Header(CListCtrl& list, int column) {
-        char buffer[64] = {};
-        LVCOLUMN info;
-        info.mask = LVCF_TEXT;
-        info.pszText = buffer;
-        info.cchTextMax = sizeof buffer;
-        return list.GetColumn(column, &info) ? CString(buffer) : CString();
-    }
     // A click on the title of the column, which must be the one named.
     void ClickHeader(CBaseListView* view, int column, const char* title) {
         ASSERT_EQ(Header(view->GetList(), column), CString(title));
@@ -116,12 +98,6 @@ protected:
         CRect bounds;
         ASSERT_TRUE(header->GetItemRect(column, &bounds));
         app.H().Click(header, bounds.CenterPoint());
-        Pump();
-    }
-    void ClickRow(CBaseListView* view, int row) {
-        CRect bounds;
-        ASSERT_TRUE(view->GetList().GetItemRect(row, &bounds, LVIR_BOUNDS));
-        app.H().Click(&view->GetList(), bounds.CenterPoint());
         Pump();
     }
     // The rows as base indices.
@@ -179,9 +155,6 @@ protected:
         return count;
     }
 
-    AppStart app;
-    CMainFrame* frame = nullptr;
-    CTamrelDoc* doc = nullptr;
     std::vector<std::pair<PopupKind, PopupFrameClasses>> m_saved;
 };
 

@@ -29,6 +29,7 @@
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/OpeningScenario.h"
+#include "tests/support/OverviewListFixture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -37,7 +38,7 @@ namespace overview_lists_test {
 const PopupKind kListKinds[] = {PopupKind::AirList, PopupKind::ClassList, PopupKind::CorpsList,
                                 PopupKind::AirData, PopupKind::ClassData, PopupKind::CorpsData};
 
-class OverviewListsTest : public ::testing::Test {
+class OverviewListsTest : public OverviewListFixture {
 protected:
     void SetUp() override {
         for (PopupKind kind : kListKinds)
@@ -83,45 +84,10 @@ protected:
         doc->m_CorpsArray.Add(type.release());
         return raw;
     }
-    template <typename View> View* Pane(CFrameWnd* popup) const {
-        return popup ? dynamic_cast<View*>(popup->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
-    }
-    void Command(UINT id) {
-        frame->SendMessage(WM_COMMAND, id, 0);
-        Pump();
-    }
     CAirListView* AirList() const { return Pane<CAirListView>(frame->m_pAirListFrame); }
     CClassListView* ClassList() const { return Pane<CClassListView>(frame->m_pClassListFrame); }
     CCorpsListView* CorpsList() const { return Pane<CCorpsListView>(frame->m_pCorpsListFrame); }
-    void Pump() { app.H().PumpUntilIdle(); }
-    void CtrlKey(UINT vk) {
-        app.H().KeyDown(VK_CONTROL);
-        app.H().Key(vk);
-        app.H().KeyUp(VK_CONTROL);
-        Pump();
-    }
-    void Close(CFrameWnd* popup) {
-        if (popup) popup->SendMessage(WM_CLOSE);
-        Pump();
-    }
-    static CString Header(CListCtrl& list, int column) {
-        char buffer[64] = {};
-        LVCOLUMN info;
-        info.mask = LVCF_TEXT;
-        info.pszText = buffer;
-        info.cchTextMax = sizeof buffer;
-        return list.GetColumn(column, &info) ? CString(buffer) : CString();
-    }
-    void ClickRow(COverviewListView* view, int row) {
-        CRect bounds;
-        ASSERT_TRUE(view->GetList().GetItemRect(row, &bounds, LVIR_BOUNDS));
-        app.H().Click(&view->GetList(), bounds.CenterPoint());
-        Pump();
-    }
 
-    AppStart app;
-    CMainFrame* frame = nullptr;
-    CTamrelDoc* doc = nullptr;
     std::vector<std::pair<PopupKind, PopupFrameClasses>> m_saved;
 };
 

@@ -33,6 +33,7 @@
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/OpeningScenario.h"
+#include "tests/support/OverviewListFixture.h"
 #include "tests/support/ScopedCheckFlag.h"
 
 namespace ship_lists_test {
@@ -61,7 +62,7 @@ private:
     std::span<const HullSpec> m_previous;
 };
 
-class ShipListsTest : public ::testing::Test {
+class ShipListsTest : public OverviewListFixture {
 protected:
     void SetUp() override {
         for (PopupKind kind : kShipListKinds)
@@ -130,46 +131,14 @@ protected:
         doc->m_SFArray.Add(force.release());
         return raw;
     }
-    template <typename View> View* Pane(CFrameWnd* popup) const {
-        return popup ? dynamic_cast<View*>(popup->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
-    }
     CShipListView* ShipList() const { return Pane<CShipListView>(frame->m_pShipListFrame); }
     CTFListView* FleetList() const { return Pane<CTFListView>(frame->m_pTFListFrame); }
     CTFListView* SubForceList() const { return Pane<CTFListView>(frame->m_pSFListFrame); }
-    void Command(UINT id) {
-        frame->SendMessage(WM_COMMAND, id, 0);
-        Pump();
-    }
-    void Pump() { app.H().PumpUntilIdle(); }
-    void CtrlKey(UINT vk) {
-        app.H().KeyDown(VK_CONTROL);
-        app.H().Key(vk);
-        app.H().KeyUp(VK_CONTROL);
-        Pump();
-    }
-    void Close(CFrameWnd* popup) {
-        if (popup) popup->SendMessage(WM_CLOSE);
-        Pump();
-    }
-    static CString Header(CListCtrl& list, int column) {
-        char buffer[64] = {};
-        LVCOLUMN info;
-        info.mask = LVCF_TEXT;
-        info.pszText = buffer;
-        info.cchTextMax = sizeof buffer;
-        return list.GetColumn(column, &info) ? CString(buffer) : CString();
-    }
     static std::vector<CString> Names(COverviewListView& view) {
         std::vector<CString> names;
         for (int row = 0; row < view.GetList().GetItemCount(); ++row)
             names.push_back(view.GetCellText(row, 0));
         return names;
-    }
-    void ClickRow(COverviewListView* view, int row) {
-        CRect bounds;
-        ASSERT_TRUE(view->GetList().GetItemRect(row, &bounds, LVIR_BOUNDS));
-        app.H().Click(&view->GetList(), bounds.CenterPoint());
-        Pump();
     }
     // The cyan and red pixels along the row's middle, from the column's left edge to 60 pixels on.
     struct GaugePixels {
@@ -200,9 +169,6 @@ protected:
         return gauge;
     }
 
-    AppStart app;
-    CMainFrame* frame = nullptr;
-    CTamrelDoc* doc = nullptr;
     std::vector<std::pair<PopupKind, PopupFrameClasses>> m_saved;
 };
 

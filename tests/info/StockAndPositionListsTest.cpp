@@ -35,6 +35,7 @@
 #include "shell/StepStandIns.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/OpeningScenario.h"
+#include "tests/support/OverviewListFixture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/SheetOpenRecorder.h"
@@ -46,7 +47,7 @@ const PopupKind kPlaceKinds[] = {PopupKind::StockList, PopupKind::AirPositionLis
 
 // Main bases 呉 (Japan, mining iron ore, a navy yard), ﾗﾊﾞｳﾙ (Allied) and ﾄﾗｯｸ (demilitarised); the
 // US-mainland base ｼｱﾄﾙ; a Japanese fleet at sea and one in port at 呉.
-class StockAndPositionListsTest : public ::testing::Test {
+class StockAndPositionListsTest : public OverviewListFixture {
 protected:
     void SetUp() override {
         for (PopupKind kind : kPlaceKinds)
@@ -146,9 +147,6 @@ protected:
         return made;
     }
 
-    template <typename View> View* Pane(CFrameWnd* popup) const {
-        return popup ? dynamic_cast<View*>(popup->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
-    }
     CStockListView* StockList() const { return Pane<CStockListView>(frame->m_pStockListFrame); }
     CAirPositionListView* AirPlaces() const { return Pane<CAirPositionListView>(frame->m_pAirPositionListFrame); }
     CCorpsPositionListView* CorpsPlaces() const {
@@ -157,41 +155,15 @@ protected:
     CClassPositionListView* ClassShips() const {
         return Pane<CClassPositionListView>(frame->m_pClassPositionListFrame);
     }
-    void Pump() { app.H().PumpUntilIdle(); }
-    void Command(UINT id) {
-        frame->SendMessage(WM_COMMAND, id, 0);
-        Pump();
-    }
-    void CtrlKey(UINT vk) {
-        app.H().KeyDown(VK_CONTROL);
-        app.H().Key(vk);
-        app.H().KeyUp(VK_CONTROL);
-        Pump();
-    }
-    void Close(CFrameWnd* popup) {
-        if (popup) popup->SendMessage(WM_CLOSE);
-        Pump();
-    }
     // The base and ship sheets a row opened; the recorder's own closing would close the lists too.
     void CloseSheets() {
         Close(frame->m_pBaseDataFrame);
         Close(frame->m_pShipDataFrame);
     }
     void ClickRow(COverviewListView* view, int row) {
-        CRect bounds;
-        ASSERT_TRUE(view->GetList().GetItemRect(row, &bounds, LVIR_BOUNDS));
-        app.H().Click(&view->GetList(), bounds.CenterPoint());
-        Pump();
+        OverviewListFixture::ClickRow(view, row);
         // The next click is not a double click.
         app.H().AdvanceTime(1000);
-    }
-    static CString Header(CListCtrl& list, int column) {
-        char buffer[64] = {};
-        LVCOLUMN info;
-        info.mask = LVCF_TEXT;
-        info.pszText = buffer;
-        info.cchTextMax = sizeof buffer;
-        return list.GetColumn(column, &info) ? CString(buffer) : CString();
     }
     static int Selected(COverviewListView* view) { return view->GetList().GetNextItem(-1, LVNI_SELECTED); }
     // Each row as its cells joined by "|", the columns 0 to last.
@@ -220,9 +192,6 @@ protected:
         return false;
     }
 
-    AppStart app;
-    CMainFrame* frame = nullptr;
-    CTamrelDoc* doc = nullptr;
     CBase* kure = nullptr;
     CBase* rabaul = nullptr;
     CBase* truk = nullptr;
