@@ -14,6 +14,7 @@
 #include "platform/GdiObjects.h"
 #include "shell/FrameAccess.h"
 #include "shell/FrameSheets.h"
+#include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/TamrelApp.h"
 
@@ -300,5 +301,6 @@ void CAirDataView::OnContextMenu(CWnd* wnd, CPoint point) { CloseFrameOnRightCli
 
 void CAirDataView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
     if (const int step = StepKeyDirection(nChar)) Step(step);
+    if (OpenDeveloperEditorOnF5(nChar, PopupKind::AirEdit, m_pAir)) return;
     CView::OnKeyDown(nChar, repeatCount, flags);
 }

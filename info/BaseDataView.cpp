@@ -38,8 +38,6 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kMarkGreen = RGB(0, 255, 0);
 constexpr int kLastMainBase = CBase::kMainBaseCount - 1;
 
-constexpr UINT kF5 = 0x74;
-
 int RowAt(CPoint point, int count, CRect (*button)(int)) {
     for (int row = 0; row < count; ++row)
         if (button(row).PtInRect(point)) return row;
@@ -387,15 +385,7 @@ void CBaseDataView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
         RefreshHover();
         return;
     }
-    switch (nChar) {
-    case kF5:
-        // The base editor is not there yet.
-        if (DeveloperMode)
-            return RunStepStandIn(StepStandIn::DeveloperEditors, CPopupFrameKinds::Info(PopupKind::BaseEdit).title);
-        break;
-    default:
-        break;
-    }
+    if (OpenDeveloperEditorOnF5(nChar, PopupKind::BaseEdit, m_pBase)) return;
     CView::OnKeyDown(nChar, repeatCount, flags);
 }
 

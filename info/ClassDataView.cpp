@@ -12,6 +12,7 @@
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "shell/FrameSheets.h"
+#include "shell/PopupFrameKinds.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNCREATE(CClassDataView, CTypeSheetView)
@@ -150,4 +151,10 @@ void CClassDataView::PressButton(int button) {
         Unlight(SameClass);
         if (m_pClass) ShowSameClassListSheet(m_pClass);
     }
+}
+
+// Every key, F5 too, goes on to the default handling.
+void CClassDataView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
+    OpenDeveloperEditorOnF5(nChar, PopupKind::ClassEdit, m_pClass);
+    CView::OnKeyDown(nChar, repeatCount, flags);
 }

@@ -31,6 +31,8 @@ protected:
     void Step(int step) override;
     bool HitsButton(int button, CPoint point) const override;
     void PressButton(int button) override;
+    // F5 in developer mode: the editor at the type shown.
+    void OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) override;
 
 private:
     void DrawPictureBand();

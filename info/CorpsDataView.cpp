@@ -12,6 +12,7 @@
 #include "platform/DC.h"
 #include "platform/GdiObjects.h"
 #include "shell/FrameSheets.h"
+#include "shell/PopupFrameKinds.h"
 #include "shell/TamrelApp.h"
 
 IMPLEMENT_DYNCREATE(CCorpsDataView, CTypeSheetView)
@@ -144,4 +145,10 @@ void CCorpsDataView::PressButton(int button) {
         Unlight(PositionList);
         if (m_pCorps) ShowCorpsPositionListSheet(m_pCorps);
     }
+}
+
+// Every key, F5 too, goes on to the default handling.
+void CCorpsDataView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
+    OpenDeveloperEditorOnF5(nChar, PopupKind::CorpsEdit, m_pCorps);
+    CView::OnKeyDown(nChar, repeatCount, flags);
 }

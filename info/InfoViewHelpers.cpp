@@ -70,5 +70,14 @@ void OpenDeveloperEditorAt(PopupKind editor, CObject* object) {
     if (!frame) return;
     if (!CPopupFrameKinds::IsAvailable(editor))
         return RunStepStandIn(StepStandIn::DeveloperEditors, CPopupFrameKinds::Info(editor).title);
+    // Opened as the command opens it, showing its first element; then, as an open frame is, given
+    // the object to show.
+    if (!CPopupFrameKinds::OpenOrActivate(*frame, editor) || !object) return;
     CPopupFrameKinds::OpenOrActivate(*frame, editor, object);
+}
+
+bool OpenDeveloperEditorOnF5(UINT nChar, PopupKind editor, CObject* object) {
+    if (nChar != VK_F5 || !DeveloperMode) return false;
+    if (object) OpenDeveloperEditorAt(editor, object);
+    return true;
 }

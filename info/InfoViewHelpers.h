@@ -31,6 +31,10 @@ void AddClipChildrenStyle(CREATESTRUCT& cs);
 // values white on black in Gothic 15. The title's returns the font it replaced, to be put back.
 CFont* SelectSheetTitleText(CDC& dc, CFont& font);
 void SelectSheetValueText(CDC& dc);
-// F5 in developer mode: the developer editor of that kind opened (or brought forward) at the
-// object; while the game has no such editor, the player is told so, by the editor's title.
+// The developer editor of that kind opened as its Debug command opens it (or brought forward), then
+// handed the object to show; while the game has no such editor, the player is told so, by the
+// editor's title.
 void OpenDeveloperEditorAt(PopupKind editor, CObject* object);
+// From a data sheet's WM_KEYDOWN: F5 in developer mode opens the editor at the sheet's object.
+// True when the key was taken; any other key, or F5 of a player, is the sheet's to handle.
+bool OpenDeveloperEditorOnF5(UINT nChar, PopupKind editor, CObject* object);

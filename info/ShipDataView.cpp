@@ -539,9 +539,7 @@ void CShipDataView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
         ShowPreviousShip();
     else if (step > 0)
         ShowNextShip();
-    else if (nChar == VK_F5 && DeveloperMode && m_pShip)
-        OpenDeveloperEditorAt(PopupKind::ShipEdit, m_pShip);
-    else
+    else if (!OpenDeveloperEditorOnF5(nChar, PopupKind::ShipEdit, m_pShip))
         CView::OnKeyDown(nChar, repeatCount, flags);
 }
 

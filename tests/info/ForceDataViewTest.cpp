@@ -48,20 +48,20 @@ namespace force_data_view_test {
 
 constexpr int kPopupKindCount = static_cast<int>(PopupKind::Count);
 
-// Another window of the main frame: as a developer editor it notes the object it is opened at,
+// Another window of the main frame: as a developer editor it notes the object it is shown,
 // and it notes the object-changed notices it hears.
 class CForceSheetTestEditor : public CView, public IObjectChangedListener {
     DECLARE_DYNCREATE(CForceSheetTestEditor)
 public:
     void OnDraw(CDC*) override {}
     void OnObjectChanged(int kind, CObject* object) override { s_heard.emplace_back(kind, object); }
-    static inline CObject* s_prepared = nullptr;
+    static inline CObject* s_shown = nullptr;
     static inline std::vector<std::pair<int, CObject*>> s_heard;
 };
 IMPLEMENT_DYNCREATE(CForceSheetTestEditor, CView)
-void PrepareForceSheetTestEditor(CView*, int, CObject* object) { CForceSheetTestEditor::s_prepared = object; }
-const PopupFrameClasses kForceSheetTestEditor{RUNTIME_CLASS(CPopupFrame), RUNTIME_CLASS(CForceSheetTestEditor),
-                                              &PrepareForceSheetTestEditor, nullptr};
+void ShowForceSheetTestEditor(CView*, CObject* object) { CForceSheetTestEditor::s_shown = object; }
+const PopupFrameClasses kForceSheetTestEditor{RUNTIME_CLASS(CPopupFrame), RUNTIME_CLASS(CForceSheetTestEditor), nullptr,
+                                              &ShowForceSheetTestEditor};
 
 class ForceDataViewTest : public ::testing::Test {
 protected:
@@ -592,14 +592,14 @@ TEST_F(ForceDataViewTest, F5OpensTheForceEditorOrSaysItIsMissing) {
     EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::DeveloperEditors});
     EXPECT_EQ(notices.Texts(), std::vector<std::string>{"艦隊エディット画面は未実装です"});
 
-    // With the editor there, it opens at the force.
-    CForceSheetTestEditor::s_prepared = nullptr;
+    // With the editor there, it opens as its command opens it and is then shown the force.
+    CForceSheetTestEditor::s_shown = nullptr;
     CPopupFrameKinds::Install(PopupKind::TaskForceEdit, kForceSheetTestEditor);
     ClearRunStepStandIns();
     view->SendMessage(GetTriggerMessage(), kTriggerListRefresh, 0);
     EXPECT_TRUE(GetRunStepStandIns().empty());
     ASSERT_NE(frame->m_pTaskForceEditFrame, nullptr);
-    EXPECT_EQ(CForceSheetTestEditor::s_prepared, fleet);
+    EXPECT_EQ(CForceSheetTestEditor::s_shown, fleet);
     frame->m_pTaskForceEditFrame->DestroyWindow();
     EXPECT_EQ(frame->m_pTaskForceEditFrame, nullptr);
 }
