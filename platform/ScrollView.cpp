@@ -125,6 +125,13 @@ void CScrollView::OnHScroll(UINT code, UINT pos, CScrollBar*) {
     OnScroll(0xFF00u | (code & 0xFF), pos);
 }
 
+LRESULT CScrollView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // A control tells its parent of its own scrolling (lParam is the control); only the window's
+    // own bars (lParam 0) move the view.
+    if ((message == WM_HSCROLL || message == WM_VSCROLL) && lParam != 0) return 0;
+    return CView::WindowProc(message, wParam, lParam);
+}
+
 void CScrollView::OnVScroll(UINT code, UINT pos, CScrollBar*) {
     if (code == SB_ENDSCROLL) return;
     OnScroll(((code & 0xFF) << 8) | 0xFF, pos);

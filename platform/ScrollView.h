@@ -1,6 +1,7 @@
 #pragma once
 // CScrollView: a view larger than its window. The window's own scroll bars move the position; the
-// drawing context's origin is shifted by it, so OnDraw draws in document coordinates.
+// drawing context's origin is shifted by it, so OnDraw draws in document coordinates. The scroll
+// messages of a control inside the view (a spinner, a scroll-bar control) leave the view where it is.
 #include "platform/View.h"
 
 constexpr int MM_TEXT = 1;
@@ -19,6 +20,7 @@ public:
     void ScrollToPosition(CPoint pos);
 
     void OnPrepareDC(CDC* dc, void* printInfo = nullptr) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     // Scrolls by one scroll-bar action; answers whether anything moved.

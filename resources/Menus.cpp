@@ -338,10 +338,18 @@ constexpr AccelEntry kMainAccelerators[] = {
 
 constexpr AcceleratorTable kMainAcceleratorTable{IDR_MAINFRAME, kMainAccelerators};
 
+constexpr AccelEntry kEditorAccelerators[] = {
+    {FVIRTKEY | FCONTROL, VK_PRIOR, ID_EDITOR_CTRL_PAGE_UP},
+    {FVIRTKEY | FCONTROL, VK_NEXT, ID_EDITOR_CTRL_PAGE_DOWN},
+};
+
+constexpr AcceleratorTable kEditorAcceleratorTable{IDR_EDITOR_ACCELERATORS, kEditorAccelerators};
+
 } // namespace
 
 void RegisterMenus() {
     for (const MenuResource& menu : kMenus)
         RegisterMenuResource(menu);
     RegisterAcceleratorTable(kMainAcceleratorTable);
+    RegisterAcceleratorTable(kEditorAcceleratorTable);
 }

@@ -6,6 +6,8 @@
 // The document template's resource: the developer title menu, accelerator table 128 and the
 // window title string.
 inline constexpr UINT IDR_MAINFRAME = 128;
+// The accelerator table of the editor frames that step through their elements by key.
+inline constexpr UINT IDR_EDITOR_ACCELERATORS = 132;
 
 // Menu bars come in pairs, the developer variant first.
 inline constexpr UINT IDR_MENU_TITLE_DEVELOPER = 128;
@@ -116,6 +118,9 @@ inline constexpr UINT ID_HELP_ABOUT = 57664;
 inline constexpr UINT ID_FILE_EXIT = 57665;
 inline constexpr UINT ID_IMPORT_OLD_VERSION_DATA = 32771;
 inline constexpr UINT ID_EDIT_BASE = 32772;
+// The editor frames' accelerators, Ctrl+PgUp and Ctrl+PgDn: each editor view steps its own way.
+inline constexpr UINT ID_EDITOR_CTRL_PAGE_UP = 32773;
+inline constexpr UINT ID_EDITOR_CTRL_PAGE_DOWN = 32774;
 inline constexpr UINT ID_EDIT_AIR = 32775;
 inline constexpr UINT ID_EDIT_CLASS = 32776;
 inline constexpr UINT ID_EDIT_LAND_WEAPON = 32777;

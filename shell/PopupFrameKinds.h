@@ -73,6 +73,10 @@ struct PopupKindInfo {
     int setting;
     // The command is greyed, and refused, while the main frame is busy.
     bool refusedWhileBusy;
+    // The editors only: the frame loads the editors' accelerator table (Ctrl+PgUp, Ctrl+PgDn to
+    // the view), and the frame has its view show the document afresh whenever it is activated.
+    bool accelerators = false;
+    bool refreshOnActivate = false;
 };
 
 // What the owner of a kind installs.

@@ -132,6 +132,21 @@ TEST_F(FormViewTest, ASmallerFrameScrollsTheControls) {
     EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{kApply, BN_CLICKED}}));
 }
 
+TEST_F(FormViewTest, AControlsScrollMessagesLeaveTheViewWhereItIs) {
+    Open(CSize(400, 300));
+    const auto control = reinterpret_cast<LPARAM>(view->GetDlgItem(kName)->m_hWnd);
+    // A spinner's step: the new position in the high word, the control in lParam.
+    view->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 120), control);
+    view->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 120), control);
+    view->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), control);
+    h.PumpUntilIdle();
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 0));
+    // The view's own bar moves it.
+    view->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 120), 0);
+    h.PumpUntilIdle();
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 120));
+}
+
 TEST_F(FormViewTest, DialogKeysWorkInsideTheView) {
     Open(CSize(900, 700));
     EXPECT_EQ(FocusId(), static_cast<int>(kCarrier)); // the view gave the focus to its first tab stop

@@ -259,4 +259,45 @@ TEST_F(PopupFrameKindsTest, TheCheckFlagFrameIsAKindOfTheShellItself) {
     EXPECT_EQ(frame->m_pCheckFlagFrame, flags);
 }
 
+TEST(PopupFrameKindRowsTest, TheEditorsRowsGiveTheirCommandCaptionAcceleratorsAndRefresh) {
+    const struct {
+        PopupKind kind;
+        UINT command;
+        const char* caption;
+        bool accelerators;
+        bool refresh;
+    } rows[] = {
+        {PopupKind::BaseEdit, 32772, "根拠地エディット", true, true},
+        {PopupKind::UsaBaseEdit, 32818, "米本土根拠地エディット", true, true},
+        {PopupKind::AirEdit, 32775, "航空機エディット", false, true},
+        {PopupKind::ClassEdit, 32776, "艦型エディット", true, false},
+        {PopupKind::CorpsEdit, 32777, "陸戦兵器エディット", true, false},
+        {PopupKind::ShipEdit, 32778, "個艦エディット", true, true},
+        {PopupKind::SinarioEdit, 32779, "シナリオエディット", false, true},
+        {PopupKind::TaskForceEdit, 32780, "艦隊エディット", false, false},
+        {PopupKind::SubMarineForceEdit, 32781, "潜水隊エディット", true, false},
+        {PopupKind::ShipNameEdit, 32782, "個艦名エディット", false, true},
+        {PopupKind::UsaShipProductEdit, 32785, "米艦船建造予定エディット", false, true},
+        {PopupKind::UkShipProductEdit, 32787, "英艦船建造予定エディット", false, true},
+        {PopupKind::UkSubmarineProductEdit, 32788, "英潜水艦建造予定エディット", false, true},
+        {PopupKind::TrainEdit, 32786, "鉄道エディット", true, true},
+        {PopupKind::TechnologyEdit, 32789, "科学技術エディット", false, false},
+        {PopupKind::CountryBaseEdit, 32791, "本国データエディット", false, false},
+        {PopupKind::WeatherEdit, 32828, "天候エディット", false, true},
+    };
+    for (const auto& row : rows) {
+        const PopupKindInfo& info = CPopupFrameKinds::Info(row.kind);
+        SCOPED_TRACE(row.caption);
+        EXPECT_EQ(info.command, row.command);
+        EXPECT_STREQ(info.title, row.caption);
+        EXPECT_EQ(info.accelerators, row.accelerators);
+        EXPECT_EQ(info.refreshOnActivate, row.refresh);
+    }
+    // Only the editors load the table or refresh by their row.
+    for (int i = static_cast<int>(PopupKind::CheckFlag); i < static_cast<int>(PopupKind::Count); ++i) {
+        const PopupKindInfo& info = CPopupFrameKinds::Info(static_cast<PopupKind>(i));
+        EXPECT_FALSE(info.accelerators || info.refreshOnActivate) << info.title;
+    }
+}
+
 } // namespace popup_frame_kinds_test
