@@ -3,7 +3,9 @@
 #include "editors/TechnologyEditView.h"
 #include "shell/PopupFrameKinds.h"
 
-IMPLEMENT_DYNCREATE(CTechnologyEditFrame, CPopupFrame)
+IMPLEMENT_DYNCREATE(CTechnologyEditFrame, CEditorFrame)
+
+CTechnologyEditFrame::CTechnologyEditFrame() : CEditorFrame(PopupKind::TechnologyEdit) {}
 
 void CTechnologyEditFrame::Install() {
     CPopupFrameKinds::Install(PopupKind::TechnologyEdit, {RUNTIME_CLASS(CTechnologyEditFrame),
@@ -11,5 +13,5 @@ void CTechnologyEditFrame::Install() {
 }
 
 CTechnologyEditView* CTechnologyEditFrame::GetEditView() const {
-    return dynamic_cast<CTechnologyEditView*>(GetDlgItem(AFX_IDW_PANE_FIRST));
+    return dynamic_cast<CTechnologyEditView*>(GetEditorView());
 }

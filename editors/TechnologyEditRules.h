@@ -3,7 +3,8 @@
 // the research state, the values the form holds, and what a change of one control stores. Rows:
 // the 18 Japanese technologies (group × 6 + item), the 24 Allied ones (group × 8 + item), and the
 // atomic bomb as Allied row 24. A completion turn is shown as year, month and period; a changed
-// part is put back into the stored turn and the turn recomputed, so any integer typed is kept.
+// part is put back into the stored turn and the turn recomputed. The research state's record loads
+// any integer, so every field stores what is typed and a saved game gives it back.
 #include "industry/Technology.h"
 #include "model/TurnDate.h"
 #include "platform/Types.h"

@@ -8,7 +8,7 @@
 #include "platform/DataExchange.h"
 #include "platform/ResourceTypes.h"
 
-IMPLEMENT_DYNCREATE(CTechnologyEditView, CFormView)
+IMPLEMENT_DYNCREATE(CTechnologyEditView, CEditorFormView)
 
 namespace {
 
@@ -122,14 +122,15 @@ const DialogTemplate kTechnologyForm{CTechnologyEditView::kTemplateId,
 
 } // namespace
 
-CTechnologyEditView::CTechnologyEditView() : CFormView(kTemplateId) { RegisterDialogTemplate(kTechnologyForm); }
+// No selector: the form has one element.
+CTechnologyEditView::CTechnologyEditView() : CEditorFormView(kTemplateId, EditorSelector{}) {
+    RegisterDialogTemplate(kTechnologyForm);
+}
 
-BEGIN_COMMAND_MAP(CTechnologyEditView, CFormView)
+BEGIN_COMMAND_MAP(CTechnologyEditView, CEditorFormView)
 ON_CONTROL_RANGE(EN_CHANGE, 1077, 1279, OnEditChange)
 ON_CONTROL_RANGE(BN_CLICKED, 1130, 1276, OnCheckClicked)
 END_COMMAND_MAP()
-
-CTamrelDoc* CTechnologyEditView::GetTamrelDoc() const { return dynamic_cast<CTamrelDoc*>(GetDocument()); }
 
 CTechnology* CTechnologyEditView::Technology() const {
     CTamrelDoc* doc = GetTamrelDoc();
@@ -137,7 +138,7 @@ CTechnology* CTechnologyEditView::Technology() const {
 }
 
 void CTechnologyEditView::DoDataExchange(CDataExchange* dx) {
-    CFormView::DoDataExchange(dx);
+    CEditorFormView::DoDataExchange(dx);
     for (int name = 0; name < CTechnologyEditRules::kNameCount; ++name)
         DDX_Text(dx, static_cast<int>(CTechnologyEditRules::NameId(name)), m_strName[name]);
     for (int row = 0; row < CTechnologyEditRules::kJapaneseRows; ++row) {
@@ -153,24 +154,20 @@ void CTechnologyEditView::DoDataExchange(CDataExchange* dx) {
     }
 }
 
-void CTechnologyEditView::OnInitialUpdate() {
-    CFormView::OnInitialUpdate();
-    LoadFromTechnology();
-}
+int CTechnologyEditView::GetElementCount() const { return Technology() ? 1 : 0; }
 
-void CTechnologyEditView::LoadFromTechnology() {
+void CTechnologyEditView::LoadElement(int /*index*/) {
     for (int name = 0; name < CTechnologyEditRules::kNameCount; ++name)
         m_strName[name] = CTechnology::GetItemName(name);
-    if (const CTechnology* technology = Technology()) CTechnologyEditRules::Load(*technology, m_values);
-    UpdateData(FALSE);
+    CTechnologyEditRules::Load(*Technology(), m_values);
 }
 
+void CTechnologyEditView::LoadFromTechnology() { RefreshFromDocument(); }
+
 void CTechnologyEditView::StoreControl(UINT id) {
-    CTechnology* technology = Technology();
-    if (!technology) return;
-    // A text that is no number is refused by the exchange; nothing is stored then.
-    if (!UpdateData(TRUE)) return;
-    if (CTechnologyEditRules::Store(*technology, m_values, id)) LoadFromTechnology();
+    StoreOnChange([this, id](int) {
+        if (CTechnologyEditRules::Store(*Technology(), m_values, id)) LoadFromTechnology();
+    });
 }
 
 void CTechnologyEditView::OnEditChange(UINT id) { StoreControl(id); }

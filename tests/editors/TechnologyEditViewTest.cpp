@@ -202,4 +202,15 @@ TEST_F(TechnologyEditViewTest, WhatTheGameChangesShowsOnlyAfterAReload) {
     EXPECT_EQ(Text(TechRules::PeriodId(23)), CString("1"));
 }
 
+TEST_F(TechnologyEditViewTest, ARightClickInsideTheFormClosesTheEditor) {
+    CTechnologyEditView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CWnd* name = view->GetDlgItem(static_cast<int>(TechRules::NameId(0)));
+    CRect r;
+    name->GetWindowRect(&r);
+    app.H().RightClick(CPoint(r.left + 4, r.top + 4));
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(frame->m_pTechnologyEditFrame, nullptr);
+}
+
 } // namespace
