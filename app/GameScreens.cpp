@@ -6,6 +6,7 @@
 #include "airops/DogFightView.h"
 #include "app/FrameParts.h"
 #include "editors/OptionView.h"
+#include "editors/TechnologyEditFrame.h"
 #include "factory/AirDevelopmentView.h"
 #include "factory/AirProductView.h"
 #include "factory/ClassDevelopmentView.h"
@@ -84,6 +85,7 @@ void RegisterGameScreenViews() {
 void InstallGamePopups() {
     InstallInfoFrames();
     CHistoryFrame::Install();
+    CTechnologyEditFrame::Install();
     InstallPointPanel();
     InstallForceDialogs();
     InstallFrameParts();

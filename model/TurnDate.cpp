@@ -8,6 +8,11 @@ constexpr int kTurnsPerYear = 120;
 // Season of each month, January first.
 constexpr int kSeasonOfMonth[12] = {3, 3, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3};
 
+constexpr long long FloorDivide(long long value, long long divisor) {
+    const long long quotient = value / divisor;
+    return value % divisor < 0 ? quotient - 1 : quotient;
+}
+
 } // namespace
 
 int DateToTurn(int year, int month, int period) {
@@ -19,11 +24,15 @@ int DateToTurn(int year, int month, int period) {
 
 void TurnToDate(int turn, CTurnDate& date) {
     // Counted from period 1 of January 1941, 110 turns before the war; wide, so that no turn
-    // overflows on the way (the largest int is a date of the year 17,897,638).
+    // overflows on the way (the largest int is a date of the year 17,897,638). Divided rounding
+    // down, so that a turn before 1941 still has a month 1-12 and a period 1-10, and its date
+    // gives the turn back.
     const long long a = static_cast<long long>(turn) + 110;
-    date.m_nPeriod = static_cast<int>(a % kPeriodsPerMonth + 1);
-    date.m_nMonth = static_cast<int>((a / kPeriodsPerMonth) % 12 + 1);
-    date.m_nYear = static_cast<int>((a / kPeriodsPerMonth) / 12 + 1941);
+    const long long months = FloorDivide(a, kPeriodsPerMonth);
+    const long long years = FloorDivide(months, 12);
+    date.m_nPeriod = static_cast<int>(a - months * kPeriodsPerMonth + 1);
+    date.m_nMonth = static_cast<int>(months - years * 12 + 1);
+    date.m_nYear = static_cast<int>(years + 1941);
 }
 
 CTurnDate& CTurnDate::SetTurn(int turn) {

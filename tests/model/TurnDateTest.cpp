@@ -181,6 +181,26 @@ TEST(TurnDateTest, TheCalendarsEndsAndTheIntsEnds) {
     }
 }
 
+// A turn before the calendar (a date typed with a short year) splits into a real month and period
+// all the same, and that date gives the turn back.
+TEST(TurnDateTest, TurnsBefore1941SplitIntoMonthsAndPeriodsOfTheYear) {
+    const DateCase cases[] = {
+        {1940, 12, 10, -111},
+        {1940, 1, 1, -230},
+        {1901, 6, 1, -4860},
+        {1918, 12, 9, -2752},
+    };
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(c.turn);
+        CTurnDate date{};
+        date.SetTurn(c.turn);
+        EXPECT_EQ(date.m_nYear, c.year);
+        EXPECT_EQ(date.m_nMonth, c.month);
+        EXPECT_EQ(date.m_nPeriod, c.period);
+        EXPECT_EQ(date.GetTurn(), c.turn);
+    }
+}
+
 TEST(TurnDateTest, DateTestsAroundTheDate) {
     const CTurnDate date{1945, 4, 9}; // turn 408
     struct TestCase {

@@ -115,8 +115,9 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
             EXPECT_EQ(rows, 1) << "kind " << k << " has no view";
         }
     }
-    // The 17 editors.
-    EXPECT_EQ(withoutView, 17);
+    // The editors but the technology editor.
+    EXPECT_EQ(withoutView, 16);
+    EXPECT_FALSE(FindPopupStandIn(PopupKind::TechnologyEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::BaseList).has_value());
     EXPECT_EQ(FindPopupStandIn(PopupKind::WeatherEdit), StepStandIn::DeveloperEditors);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::StockList).has_value());

@@ -87,13 +87,14 @@ protected:
         return StartGame(scenario, seed, true);
     }
 
-    bool StartGame(int scenario, unsigned int seed, bool computerPlayer) {
+    // commandLine: the program's, "-qelt" for developer mode.
+    bool StartGame(int scenario, unsigned int seed, bool computerPlayer, const char* commandLine = "") {
         if (!std::filesystem::exists(m_built / ("kvrsnr" + std::to_string(scenario) + ".snr"))) {
             ADD_FAILURE() << "build the assets first";
             return false;
         }
         LinkProgramFolder(m_built, app.folder.Path());
-        if (!app.Start()) return false;
+        if (!app.Start(commandLine)) return false;
         if (computerPlayer) InstallComputerPlayer();
         driver.emplace(app.H());
         if (!driver->StartScenario(scenario, seed)) {
