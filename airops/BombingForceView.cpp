@@ -306,7 +306,6 @@ void CBombingForceView::ShowLog(FleetRaidPhase phase, bool wide) {
     const int width = wide ? kWidePanelWidth : kPanelWidth;
     const int left = (client.Width() - width) / 2;
     ShowPanel(CRect(left, kPanelTop, left + width, kPanelBottom));
-    Invalidate(FALSE);
 }
 
 void CBombingForceView::BeginBattle() { StartAntiAircraft(); }
