@@ -422,14 +422,16 @@ TEST(BombingForceLanesTest, CasualtiesTakeFreeTicksOnlyAndNeverMoreThanThereAre)
 
 TEST_F(BombingForceViewTest, TheContinueEachTickOfTheFireAndItsResultShowWhatAWholePaintShows) {
     OptionAnimationSkipEffect = 0;
+    // The guns' flashes and the explosions as the program draws them.
+    app.LinkBuiltFiles({"exp4.bmp", "exp5.bmp", "exp7.bmp"});
     AddAlliedShip(kRaidBattleship, 0, "ｻｳｽﾀﾞｺﾀ", 60, kRaidHighAngleGun, 4);
     NewGroup(1);
     CBombingForceView* view = Open();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetPhase(), FleetRaidPhase::GunsShown);
     random.Push({0, 0, 0});
-    // The continue closes the panel and starts the fire; each tick, and the result's panel after
-    // the last one.
+    // The continue closes the panel and starts the fire, its flashes at once; each tick repaints
+    // where they and the explosion were and are, and the result's panel follows the last one.
     bool pressed = false;
     const WipeFrameCheck check = PlayStepsAgainstWholePaints(
         app.H(), *view, [&] { return view->GetPhase() != FleetRaidPhase::RaidOver; },
