@@ -127,7 +127,6 @@ void CBombingBaseView::ShowLog(BaseRaidStage stage, CSize size) {
     CRect client;
     GetClientRect(&client);
     ShowPanel(BaseRaidScene::PopupRect(size, client.Width()));
-    Invalidate(FALSE);
 }
 
 void CBombingBaseView::ShowLog(BaseRaidStage stage) { ShowLog(stage, kPopupSize); }

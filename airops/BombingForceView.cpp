@@ -306,7 +306,6 @@ void CBombingForceView::ShowLog(FleetRaidPhase phase, bool wide) {
     const int width = wide ? kWidePanelWidth : kPanelWidth;
     const int left = (client.Width() - width) / 2;
     ShowPanel(CRect(left, kPanelTop, left + width, kPanelBottom));
-    Invalidate(FALSE);
 }
 
 void CBombingForceView::BeginBattle() { StartAntiAircraft(); }
@@ -559,7 +558,22 @@ void CBombingForceView::OnApproachTick() {
         StopApproach();
 }
 
+CRect CBombingForceView::FireSpritesArea() const {
+    CRect area;
+    for (int place = 0; place < kShipPlaces; ++place) {
+        const int frame = m_flash[place];
+        if (frame >= 0 && frame < kFlashFrames) area.UnionRect(area, ShipRect(place));
+    }
+    for (int lane = 0; lane < kUnitSlots; ++lane)
+        for (int i = 0; i < kExplosionSlots; ++i)
+            if (m_explosion[lane][i] != kFreeSlot)
+                area.UnionRect(area, CRect(m_explosionAt[lane][i], CSize(kExplosionCell, kExplosionCell)));
+    return area;
+}
+
 void CBombingForceView::FireTick() {
+    // Only where a flash or an explosion was or now is changes.
+    CRect changed = FireSpritesArea();
     bool exploded = false;
     const int tick = m_nEffectFrame;
     for (int lane = 0; lane < kUnitSlots; ++lane) {
@@ -584,7 +598,8 @@ void CBombingForceView::FireTick() {
     if (exploded) PlayFrameSoundEffect(kExplosionSound);
     ++m_nEffectFrame;
     if (m_nEffectFrame < m_nEffectFrames) {
-        RedrawAfterTick();
+        changed.UnionRect(changed, FireSpritesArea());
+        RedrawAfterTick(&changed);
         return;
     }
     StopApproach();
@@ -599,7 +614,11 @@ void CBombingForceView::FireTick() {
 void CBombingForceView::BombTick() {
     ++m_nEffectFrame;
     if (m_nEffectFrame < kBombDropTicks) {
-        RedrawAfterTick();
+        // Only the falling bombs change.
+        const bool shown = m_nSlot >= 0 && m_nSlot < kUnitSlots;
+        const CRect drop =
+            shown ? Offset(kBombDrop[std::clamp(m_nBombType, 0, 3)], kUnitPicture[m_nSlot].TopLeft()) : CRect();
+        RedrawAfterTick(&drop);
         return;
     }
     StopApproach();

@@ -143,6 +143,8 @@ private:
     bool StartFire(FleetRaidPhase phase);
     void PlaceCasualties();
     void FireTick();
+    // Where the fire's flashes and explosions are drawn now (empty: nowhere).
+    CRect FireSpritesArea() const;
     void BombTick();
     IRandomSource& Random();
     // The animation's own draws, so that playing or skipping it never moves the game's numbers.

@@ -365,6 +365,8 @@ void CDogFightView::ShowResult() {
     m_pRules->WriteTurnResult(m_resultLog);
     m_pRules->ApplyTurnResult();
     ComposeScene();
+    // The losses show in the scene and the counts, and the fire's last frame goes.
+    Invalidate(FALSE);
     m_nPanel = Panel::Result;
     ShowPanel(kResultPanel);
     UpdateWindow();

@@ -151,15 +151,36 @@ void CSeaBattleView::DrawLine(int side) {
     }
 }
 
-void CSeaBattleView::ComposeScene() {
+std::vector<std::intptr_t> CSeaBattleView::SceneContent() const {
+    std::vector<std::intptr_t> content;
+    for (int side : {kSideJapanese, kSideAlliedIndex}) {
+        const CShipArray& line = m_rules.GetLine(side);
+        content.push_back(FacesEnemy(side) ? 1 : 0);
+        content.push_back(line.GetSize());
+        for (int position = 0; position < line.GetSize(); ++position) {
+            const CShip* ship = line.GetAtOrNull(position);
+            content.push_back(reinterpret_cast<std::intptr_t>(ship));
+            if (!ship) continue;
+            content.push_back(std::clamp(ship->GetDamageLevel(), 0, kSymbolPictureCount - 1));
+            content.push_back(GetSymbolRow(*ship));
+        }
+    }
+    return content;
+}
+
+bool CSeaBattleView::ComposeScene() {
+    std::vector<std::intptr_t> content = SceneContent();
+    if (m_sceneBitmap.GetSafeHandle() && content == m_composedContent) return false;
+    m_composedContent = std::move(content);
     m_sceneBitmap.DeleteObject();
-    if (!m_scene.CopyFrom(m_background)) return;
+    if (!m_scene.CopyFrom(m_background)) return true;
     if (m_diagram.IsLoaded())
         CopyDibRect(std::as_const(m_diagram).Header(), m_scene.Header(), std::as_const(m_diagram).Bits(),
                     m_scene.Bits(), CRect(CPoint(0, 0), kDiagramSize), CRect(kDiagramAt, kDiagramSize));
     DrawLine(kSideJapanese);
     DrawLine(kSideAlliedIndex);
     m_sceneBitmap.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_scene.Header()), m_scene.Bits());
+    return true;
 }
 
 // --- set-up
@@ -323,8 +344,8 @@ void CSeaBattleView::OpenDamageWindow() {
 
 void CSeaBattleView::OnHitWindowClosed() {
     m_rules.AfterDamage(m_rules.GetCurrentFire().target, m_rules.GetCurrentFire().weapon);
-    ComposeScene();
-    Invalidate(FALSE);
+    // A fire that changed no line leaves the view to repaint only what the window covered.
+    if (ComposeScene()) Invalidate(FALSE);
     ResolveNextStep();
 }
 
@@ -360,8 +381,15 @@ void CSeaBattleView::OnApproachTick() {
 
 void CSeaBattleView::AdvanceRoundStep() {
     m_rules.AdvanceRound();
-    ComposeScene();
-    Invalidate(FALSE);
+    if (ComposeScene()) {
+        Invalidate(FALSE);
+    } else {
+        // The lines as they were: only the round, the range and the marker over the new round change.
+        const CRect diagram(kDiagramAt, kDiagramSize);
+        InvalidateRect(&diagram, FALSE);
+        InvalidateRect(&kRoundValue, FALSE);
+        InvalidateRect(&kRangeValue, FALSE);
+    }
     StartRound();
 }
 

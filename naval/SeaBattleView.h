@@ -6,6 +6,9 @@
 // hit window; between rounds the fleets close in on the range diagram. When a side has no ship
 // left or the last round is over, the continue button posts TurnStep::SeaBattleOver to the main frame with the
 // forces that have no ship left.
+#include <cstdint>
+#include <vector>
+
 #include "model/Picture24.h"
 #include "model/StringArrayPlus.h"
 #include "naval/SeaBattleRules.h"
@@ -59,7 +62,12 @@ private:
     void OnApproachTick() override;
 
     void LoadPictures();
-    void ComposeScene();
+    // Composes the scene again when what it shows of the lines changed since it was last
+    // composed; true when it did.
+    bool ComposeScene();
+    // What the scene shows of the lines: each side's facing, then each place's ship, damage level
+    // and symbol row.
+    std::vector<std::intptr_t> SceneContent() const;
     void DrawLine(int side);
     void DrawTexts(CDC& dc);
 
@@ -97,6 +105,7 @@ private:
     CPicture24 m_symbols[2][4]; // [mirrored][damage level]
     CPicture24 m_marks[2];      // [mirrored]
     CPicture24 m_scene;
+    std::vector<std::intptr_t> m_composedContent;
 
     CStringArrayPlus m_log;
 };

@@ -20,6 +20,8 @@ constexpr COLORREF kMissingButtonLit = RGB(30, 124, 146);
 } // namespace
 
 void CBattlePanel::Open(CWnd& view, const CRect& at) {
+    // Only the box changes: where it stood before, if it moved, and where it stands now.
+    if (m_bShown && m_rcPanel != at) view.InvalidateRect(&m_rcPanel, FALSE);
     m_rcPanel = at;
     const int buttonLeft = m_rcPanel.left + (m_rcPanel.Width() - kContinueSize.cx) / 2;
     const int buttonTop = m_rcPanel.bottom - kContinueGap - kContinueSize.cy;
@@ -30,7 +32,7 @@ void CBattlePanel::Open(CWnd& view, const CRect& at) {
     view.ClientToScreen(&cursor);
     SetCursorPos(cursor.x, cursor.y);
     view.SetFocus();
-    view.Invalidate(FALSE);
+    view.InvalidateRect(&m_rcPanel, FALSE);
 }
 
 void CBattlePanel::Close(CWnd& view) {
@@ -38,7 +40,8 @@ void CBattlePanel::Close(CWnd& view) {
     m_bShown = 0;
     m_bContinueLit = FALSE;
     HoldMouseWhileLit(view, FALSE);
-    view.Invalidate(FALSE);
+    // What the box covered shows again.
+    view.InvalidateRect(&m_rcPanel, FALSE);
 }
 
 void CBattlePanel::Draw(CDC& dc, const CStringArrayPlus& log, CBitmap& buttons) const {

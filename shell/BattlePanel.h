@@ -46,9 +46,10 @@ public:
     BOOL& ContinueLit() { return m_bContinueLit; }
 
     // Shows the box at `at` in `view`, the button lit with the mouse moved onto it and the
-    // keyboard's focus on the view.
+    // keyboard's focus on the view. Only the box's area is painted again (and where it stood, if
+    // it moves): the screen repaints what else it changes.
     void Open(CWnd& view, const CRect& at);
-    // Takes the box away; nothing when it is not shown.
+    // Takes the box away, painting again only what it covered; nothing when it is not shown.
     void Close(CWnd& view);
     // Paints the box and `log`, each line in its own colour; the button's faces come from
     // `buttons`, or without that picture the look says what stands for the button.

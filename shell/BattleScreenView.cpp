@@ -190,7 +190,11 @@ bool CBattleScreenView::StartApproach(int tag, UINT periodMs) {
     m_nApproachTicks = 0;
     m_pApproach = std::make_unique<CAnimationTimer>(GetSafeHwnd());
     m_pApproach->SetTag(tag);
-    if (m_pApproach->Start(periodMs)) return true;
+    if (m_pApproach->Start(periodMs)) {
+        // What moves shows its first frame at the next paint.
+        Invalidate(FALSE);
+        return true;
+    }
     m_pApproach.reset();
     return false;
 }

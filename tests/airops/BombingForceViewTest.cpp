@@ -38,6 +38,7 @@
 #include "tests/support/PlayerInput.h"
 #include "tests/support/ScopedCheckFlag.h"
 #include "tests/support/ScriptedRandomSource.h"
+#include "tests/support/WipeFrames.h"
 
 namespace {
 
@@ -417,6 +418,38 @@ TEST(BombingForceLanesTest, CasualtiesTakeFreeTicksOnlyAndNeverMoreThanThereAre)
     lane[15] = 0;
     lane[2] = -1;
     EXPECT_EQ(CBombingForceView::PlaceOnFreeTicks(lane, 16, 1, 1, [](int) { return 9; }), std::vector<int>{2});
+}
+
+TEST_F(BombingForceViewTest, TheContinueEachTickOfTheFireAndItsResultShowWhatAWholePaintShows) {
+    OptionAnimationSkipEffect = 0;
+    // The guns' flashes and the explosions as the program draws them.
+    app.LinkBuiltFiles({"exp4.bmp", "exp5.bmp", "exp7.bmp"});
+    AddAlliedShip(kRaidBattleship, 0, "ｻｳｽﾀﾞｺﾀ", 60, kRaidHighAngleGun, 4);
+    NewGroup(1);
+    CBombingForceView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetPhase(), FleetRaidPhase::GunsShown);
+    random.Push({0, 0, 0});
+    // The continue closes the panel and starts the fire, its flashes at once; each tick repaints
+    // where they and the explosion were and are, and the result's panel follows the last one.
+    bool pressed = false;
+    const WipeFrameCheck check = PlayStepsAgainstWholePaints(
+        app.H(), *view, [&] { return view->GetPhase() != FleetRaidPhase::RaidOver; },
+        [&] {
+            if (!pressed) {
+                pressed = true;
+                Press();
+                EXPECT_TRUE(view->IsAnimating());
+                return;
+            }
+            app.H().AdvanceTime(CBombingForceView::kFirePeriodMs);
+            app.H().PumpUntilIdle();
+        },
+        40);
+    EXPECT_EQ(view->GetPhase(), FleetRaidPhase::RaidOver);
+    EXPECT_EQ(check.ticks, 21) << "the continue and the fire's 20 ticks";
+    EXPECT_EQ(check.firstMismatch, 0) << "after step " << check.firstMismatch << " at (" << check.where.x << ", "
+                                      << check.where.y << ")";
 }
 
 } // namespace

@@ -310,4 +310,33 @@ TEST_F(SeaBattleViewTest, EachApproachTickShowsWhatAWholePaintShows) {
     EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
 }
 
+TEST_F(SeaBattleViewTest, EachPanelClosedAndOpenedElsewhereShowsWhatAWholePaintShows) {
+    OptionAnimationSkipBitmap = 1;
+    AddShip(japanese, kBattleship, 0, kGun51, 9);
+    AddShip(allied, kBattleship, 0, kGun51, 9);
+    CSeaBattleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    // The first round's panels: both salvoes in the middle, then each fire in its side's quarter;
+    // a panel that closes must leave nothing of itself where the next does not cover it. The
+    // battle's last panel is not pressed: it hands the screen back.
+    std::set<std::pair<int, int>> places;
+    const auto inRoundOne = [&] {
+        return view->Rules().GetRound() == 1 && view->Rules().GetPhase() < CSeaBattleRules::kPhaseAnnihilated &&
+               (view->IsPanelShown() || view->GetDamageWnd());
+    };
+    const WipeFrameCheck check = PlayStepsAgainstWholePaints(
+        app.H(), *view, inRoundOne,
+        [&] {
+            if (view->IsPanelShown())
+                places.insert({view->GetPanelRect().CenterPoint().x, view->GetPanelRect().CenterPoint().y});
+            app.H().Key(VK_RETURN);
+            app.H().PumpUntilIdle();
+        },
+        40);
+    EXPECT_GE(places.size(), 3u) << "the panel stood in the middle and in both quarters";
+    EXPECT_GE(check.ticks, 5);
+    EXPECT_EQ(check.firstMismatch, 0) << "after step " << check.firstMismatch << " at (" << check.where.x << ", "
+                                      << check.where.y << ")";
+}
+
 } // namespace

@@ -1,10 +1,11 @@
 #pragma once
-// A view's animation (a wipe, a marker moving) played tick by tick against whole paints. Each tick
-// paints only what it changed; after that paint the view's client area is read, then the whole
-// client is invalidated, painted at once and read again. A view whose partial paint leaves the
-// window otherwise than a whole paint would (a part drawn only when the top rows are painted, a
-// band drawn from the wrong rows, a change outside what the tick invalidated) shows at the first
-// tick where the two differ.
+// A view's animation (a wipe, a marker moving) played tick by tick against whole paints, or its
+// steps (a panel closed, another opened) step by step. Each tick or step paints only what it
+// changed; after that paint the view's client area is read, then the whole client is invalidated,
+// painted at once and read again. A view whose partial paint leaves the window otherwise than a
+// whole paint would (a part drawn only when the top rows are painted, a band drawn from the wrong
+// rows, a change outside what the tick invalidated, a panel's remnant) shows at the first tick or
+// step where the two differ.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -43,6 +44,25 @@ inline std::vector<std::uint32_t> WipeFramesClientPixels(CHeadlessHarness& harne
     return pixels;
 }
 
+// After the view painted what a step changed: reads its client area, paints the whole client at
+// once and reads again. The first step whose two readings differ is kept, with a pixel that did.
+inline void CompareWithWholePaint(CHeadlessHarness& harness, CWnd& view, int step, WipeFrameCheck& check) {
+    CSize size;
+    check.lastFrame = WipeFramesClientPixels(harness, view, &size);
+    // The children too: the view paints over them.
+    view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    harness.PumpUntilIdle();
+    const std::vector<std::uint32_t> whole = WipeFramesClientPixels(harness, view);
+    if (check.firstMismatch != 0 || whole == check.lastFrame) return;
+    check.firstMismatch = step;
+    for (size_t i = 0; i < whole.size() && i < check.lastFrame.size(); ++i) {
+        if (whole[i] == check.lastFrame[i]) continue;
+        check.where = CPoint(static_cast<int>(i % static_cast<size_t>(size.cx)),
+                             static_cast<int>(i / static_cast<size_t>(size.cx)));
+        break;
+    }
+}
+
 // Plays ticks of tickMs while running() answers true (at most maxTicks of them).
 inline WipeFrameCheck PlayTicksAgainstWholePaints(CHeadlessHarness& harness, CWnd& view,
                                                   const std::function<bool()>& running, std::uint64_t tickMs,
@@ -51,20 +71,21 @@ inline WipeFrameCheck PlayTicksAgainstWholePaints(CHeadlessHarness& harness, CWn
     while (running() && check.ticks < maxTicks) {
         harness.AdvanceTime(tickMs);
         ++check.ticks;
-        CSize size;
-        check.lastFrame = WipeFramesClientPixels(harness, view, &size);
-        // The children too: the view paints over them.
-        view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        harness.PumpUntilIdle();
-        const std::vector<std::uint32_t> whole = WipeFramesClientPixels(harness, view);
-        if (check.firstMismatch != 0 || whole == check.lastFrame) continue;
-        check.firstMismatch = check.ticks;
-        for (size_t i = 0; i < whole.size() && i < check.lastFrame.size(); ++i) {
-            if (whole[i] == check.lastFrame[i]) continue;
-            check.where = CPoint(static_cast<int>(i % static_cast<size_t>(size.cx)),
-                                 static_cast<int>(i / static_cast<size_t>(size.cx)));
-            break;
-        }
+        CompareWithWholePaint(harness, view, check.ticks, check);
+    }
+    return check;
+}
+
+// Takes steps (a key, a tick; each lets the program run until it waits) while running() answers
+// true, at most maxSteps of them, each against a whole paint; `ticks` counts the steps.
+inline WipeFrameCheck PlayStepsAgainstWholePaints(CHeadlessHarness& harness, CWnd& view,
+                                                  const std::function<bool()>& running,
+                                                  const std::function<void()>& step, int maxSteps) {
+    WipeFrameCheck check;
+    while (running() && check.ticks < maxSteps) {
+        step();
+        ++check.ticks;
+        CompareWithWholePaint(harness, view, check.ticks, check);
     }
     return check;
 }
