@@ -152,7 +152,8 @@ void CStepScreenView::DrawLine(CDC& dc, const CString& text, const CRect& rect, 
     // A cell lower than the font gets the missing rows below it, so the glyphs show whole.
     const int missing = dc.GetTextExtent("0", 1).cy - place.Height();
     if (missing > 0) place.bottom += missing;
-    dc.DrawText(text, &place, align | DT_VCENTER | DT_SINGLELINE);
+    // The text is cut to its cell: a cell outside what the paint may change shows nothing.
+    if (dc.RectVisible(place)) dc.DrawText(text, &place, align | DT_VCENTER | DT_SINGLELINE);
     dc.SelectObject(oldFont);
 }
 
