@@ -188,6 +188,7 @@ private:
     // pixels that change are added to m_boardChanged.
     void UpdateBoardPicture();
     void UpdateBoardPicture(const CRect& rect);
+    // What a build draws over the ground, each listed into m_boardDrawings, drawn afterwards.
     void DrawDigits(int value, CPoint corner, int count);
     void DrawPatrolCircles();
     void PastePatrolCircle(CPoint centre, int radius);
@@ -195,12 +196,32 @@ private:
     void DrawRailways();
     void DrawBaseSymbols();
     void DrawBoardPanel();
-    // Copies the source rectangle onto the board at the point, cut to the map, with key pixels
-    // left out.
+    // One drawing of a build over the ground: a build first lists them all, so that a build on the
+    // same ground draws again only where the list differs from the last build's.
+    struct BoardDrawing {
+        enum class Kind : unsigned char { Keyed, Copy, SpecialArea };
+        Kind kind = Kind::Copy;
+        const BITMAPINFOHEADER* header = nullptr;
+        const BYTE* bits = nullptr;
+        // The source's part and where on the board it goes, of one size; a special area's
+        // rectangle is the target.
+        CRect source;
+        CRect target;
+        int key = 0;
+        bool operator==(const BoardDrawing&) const = default;
+    };
+    // Lists a copy of the source rectangle onto the board at the point, cut to the clip, with key
+    // pixels left out.
     void PasteKeyed(const BITMAPINFOHEADER* header, const BYTE* bits, CRect source, CPoint target, int key,
                     const CRect& clip);
-    // Copies the source rectangle onto the board's target rectangle (as CopyDibRect does).
+    // Lists a copy of the source rectangle onto the board's target rectangle (as CopyDibRect does:
+    // the source's size on the target's bottom-left corner).
     void CopyToBoard(const BITMAPINFOHEADER* header, const BYTE* bits, const CRect& source, const CRect& target);
+    // Draws a listed drawing, whole or only its part within a rectangle of the board.
+    void Draw(const BoardDrawing& drawing);
+    void Draw(const BoardDrawing& drawing, const CRect& within);
+    // Lists what this build draws over the ground into m_boardDrawings.
+    void ListBoardDrawings();
     // ---- what the board was built on
     // The ground picture of the last build: the document's picture's blocks and its change count.
     struct BoardGround {
@@ -212,8 +233,6 @@ private:
     // The ground the board is built on now; nothing known (all null) when the picture is not the
     // document's map picture, so that the whole board is built.
     BoardGround CurrentGround() const;
-    // Notes a rectangle of the board the build drew over the ground.
-    void MarkBoard(const CRect& rect) { m_boardMarks.push_back(rect); }
     // The object is still one of the game's (or the force being plotted).
     bool IsKnownObject(const CBasePoint* object) const;
     // ---- layers
@@ -276,10 +295,10 @@ private:
     CPicture24 m_datePanel;
     CPicture24 m_patrolCircles;
     CBitmap m_boardPicture;
-    // The rectangles the last build drew over the ground, and the ground it was built on: with the
-    // same ground the next build puts back only those rectangles, and converts only what it
-    // changed to the screen's pixels.
-    std::vector<CRect> m_boardMarks;
+    // What the last build drew over the ground, and the ground it was built on: with the same
+    // ground the next build puts back and draws again only where its drawings differ, and converts
+    // only that to the screen's pixels.
+    std::vector<BoardDrawing> m_boardDrawings;
     BoardGround m_builtOn;
     CBitmap m_flightMarkers;
     CBitmap m_fleetMarkers;

@@ -57,16 +57,55 @@ void CMainMapView::PasteKeyed(const BITMAPINFOHEADER* header, const BYTE* bits, 
     source.top += cut.top - dest.top;
     source.right -= dest.right - cut.right;
     source.bottom -= dest.bottom - cut.bottom;
-    CopyDibRectKeyed(header, m_pBoardHeader, bits, m_pBoardBits, source, cut, key);
-    MarkBoard(cut);
+    m_boardDrawings.push_back({BoardDrawing::Kind::Keyed, header, bits, source, cut, key});
 }
 
 void CMainMapView::CopyToBoard(const BITMAPINFOHEADER* header, const BYTE* bits, const CRect& source,
                                const CRect& target) {
-    CopyDibRect(header, m_pBoardHeader, bits, m_pBoardBits, source, target);
     // The copy puts the source's size on the target's bottom-left corner.
-    MarkBoard(target);
-    MarkBoard(CRect(target.left, target.bottom - source.Height(), target.left + source.Width(), target.bottom));
+    const CRect drawn(target.left, target.bottom - source.Height(), target.left + source.Width(), target.bottom);
+    m_boardDrawings.push_back({BoardDrawing::Kind::Copy, header, bits, source, drawn, 0});
+}
+
+void CMainMapView::Draw(const BoardDrawing& drawing) {
+    switch (drawing.kind) {
+    case BoardDrawing::Kind::Keyed:
+        CopyDibRectKeyed(drawing.header, m_pBoardHeader, drawing.bits, m_pBoardBits, drawing.source, drawing.target,
+                         drawing.key);
+        break;
+    case BoardDrawing::Kind::Copy:
+        CopyDibRect(drawing.header, m_pBoardHeader, drawing.bits, m_pBoardBits, drawing.source, drawing.target);
+        break;
+    case BoardDrawing::Kind::SpecialArea:
+        DarkenDibRect(m_pBoardHeader, m_pBoardBits, drawing.target);
+        FrameDibRect(m_pBoardHeader, m_pBoardBits, drawing.target, kSpecialAreaFrame);
+        break;
+    }
+}
+
+void CMainMapView::Draw(const BoardDrawing& drawing, const CRect& within) {
+    CRect cut;
+    if (!cut.IntersectRect(drawing.target, within)) return;
+    if (drawing.kind == BoardDrawing::Kind::SpecialArea) {
+        // The darkened area, then the frame's four edges, each a line one pixel wide.
+        DarkenDibRect(m_pBoardHeader, m_pBoardBits, cut);
+        const CRect& area = drawing.target;
+        const CRect edges[] = {CRect(area.left, area.top, area.right, area.top + 1),
+                               CRect(area.left, area.bottom - 1, area.right, area.bottom),
+                               CRect(area.left, area.top, area.left + 1, area.bottom),
+                               CRect(area.right - 1, area.top, area.right, area.bottom)};
+        for (const CRect& edge : edges) {
+            CRect part;
+            if (part.IntersectRect(edge, within)) FillDibRect(m_pBoardHeader, m_pBoardBits, part, kSpecialAreaFrame);
+        }
+        return;
+    }
+    // The same part of the source as of the target: a copy is a pixel-by-pixel one.
+    const CRect source(drawing.source.TopLeft() + (cut.TopLeft() - drawing.target.TopLeft()), cut.Size());
+    if (drawing.kind == BoardDrawing::Kind::Keyed)
+        CopyDibRectKeyed(drawing.header, m_pBoardHeader, drawing.bits, m_pBoardBits, source, cut, drawing.key);
+    else
+        CopyDibRect(drawing.header, m_pBoardHeader, drawing.bits, m_pBoardBits, source, cut);
 }
 
 CMainMapView::BoardGround CMainMapView::CurrentGround() const {
@@ -75,6 +114,16 @@ CMainMapView::BoardGround CMainMapView::CurrentGround() const {
     const CPicture24& picture = doc->m_MapPicture;
     if (picture.Header() != m_pGroundHeader || picture.Bits() != m_pGroundBits) return {};
     return {m_pGroundHeader, m_pGroundBits, picture.ChangeCount()};
+}
+
+void CMainMapView::ListBoardDrawings() {
+    m_boardDrawings.clear();
+    if (m_bSpecialAreas) DrawSpecialAreas();
+    if (m_bPatrol) DrawPatrolCircles();
+    const CTamrelDoc* doc = Doc();
+    if (doc && doc->m_nMapMode == kMapModeRailway) DrawRailways();
+    DrawBaseSymbols();
+    DrawBoardPanel();
 }
 
 void CMainMapView::BuildBoard() {
@@ -90,7 +139,7 @@ void CMainMapView::BuildBoard() {
         m_pBoardHeader->biSizeImage = static_cast<uint32_t>(((kMapWidth * 3 + 3) & ~3) * kClientHeight);
         m_pBoardBits = static_cast<BYTE*>(std::calloc(1, m_pBoardHeader->biSizeImage));
         m_builtOn = {};
-        m_boardMarks.clear();
+        m_boardDrawings.clear();
     }
     // The screen's pixels of the board, black when new: then the whole board is made anew.
     CSurface* surface = m_boardPicture.GetSurface();
@@ -103,56 +152,60 @@ void CMainMapView::BuildBoard() {
     const bool hasGround = m_pGroundHeader && m_pGroundBits && m_pGroundHeader->biWidth >= kMapWidth &&
                            m_pGroundHeader->biHeight >= kMapHeight && m_pGroundHeader->biBitCount == 24;
     const BoardGround ground = hasGround ? CurrentGround() : BoardGround{};
-    // What this build changes on the board besides what it draws: converted at the end.
-    std::vector<CRect> restored;
-    bool wholeBoard = newPicture;
-    if (!hasGround) {
-        FillDibRect(m_pBoardHeader, m_pBoardBits, map, kMissingGround);
-        restored.push_back(map);
-    } else if (ground.header && ground == m_builtOn && !newPicture) {
-        // The same ground under the last build: only what that build drew over it goes back,
-        // and the blink's square, whose frame may stand on the board.
-        restored = std::move(m_boardMarks);
-        if (m_pBlinkSaved) restored.push_back(m_rcBlink);
-        DropRepeats(restored);
-        for (const CRect& rect : restored) {
+    std::vector<BoardDrawing> last = std::move(m_boardDrawings);
+    ListBoardDrawings();
+    const std::vector<BoardDrawing>& drawings = m_boardDrawings;
+    if (ground.header && ground == m_builtOn && !newPicture) {
+        // The same ground under the last build: a pixel that no changed drawing touches, old or
+        // new, has the same drawings over the same ground, so only the changed drawings' places go
+        // back to the ground and are drawn again (every drawing cut to them, in order), with the
+        // blink's square, whose frame may stand on the board.
+        std::vector<CRect> changed;
+        const CRect board(0, 0, kMapWidth, kClientHeight);
+        auto place = [&](const BoardDrawing& drawing) {
+            CRect part;
+            if (part.IntersectRect(drawing.target, board)) changed.push_back(part);
+        };
+        for (size_t i = 0; i < std::max(last.size(), drawings.size()); ++i) {
+            const bool inLast = i < last.size();
+            const bool inNew = i < drawings.size();
+            if (inLast && inNew && last[i] == drawings[i]) continue;
+            if (inLast) place(last[i]);
+            if (inNew) place(drawings[i]);
+        }
+        if (m_pBlinkSaved) changed.push_back(m_rcBlink);
+        DropRepeats(changed);
+        for (const CRect& rect : changed) {
             CRect back;
             if (back.IntersectRect(rect, map))
                 CopyDibRect(m_pGroundHeader, m_pBoardHeader, m_pGroundBits, m_pBoardBits, back, back);
+            for (const BoardDrawing& drawing : drawings)
+                Draw(drawing, rect);
         }
-    } else {
+        // A blink running over the old board puts the new board's pixels back when it ends.
+        if (m_pBlinkSaved) SaveDibRect(m_pBoardHeader, m_pBoardBits, m_rcBlink, m_pBlinkSaved);
+        for (const CRect& rect : changed)
+            UpdateBoardPicture(rect);
+        m_builtOn = ground;
+        return;
+    }
+    if (hasGround) {
         // Another ground, or a ground that may have changed: all of it, and all converted.
         CopyDibRect(m_pGroundHeader, m_pBoardHeader, m_pGroundBits, m_pBoardBits, map, map);
-        wholeBoard = true;
-    }
-    m_boardMarks.clear();
-    if (m_bSpecialAreas) DrawSpecialAreas();
-    if (m_bPatrol) DrawPatrolCircles();
-    const CTamrelDoc* doc = Doc();
-    if (doc && doc->m_nMapMode == kMapModeRailway) DrawRailways();
-    DrawBaseSymbols();
-    DrawBoardPanel();
-    // A blink running over the old board puts the new board's pixels back when it ends.
-    if (m_pBlinkSaved) SaveDibRect(m_pBoardHeader, m_pBoardBits, m_rcBlink, m_pBlinkSaved);
-    if (wholeBoard) {
-        UpdateBoardPicture();
     } else {
-        // Most rectangles come again in the same places (the base symbols): each is converted once.
-        restored.insert(restored.end(), m_boardMarks.begin(), m_boardMarks.end());
-        DropRepeats(restored);
-        for (const CRect& rect : restored)
-            UpdateBoardPicture(rect);
+        FillDibRect(m_pBoardHeader, m_pBoardBits, map, kMissingGround);
     }
+    for (const BoardDrawing& drawing : drawings)
+        Draw(drawing);
+    if (m_pBlinkSaved) SaveDibRect(m_pBoardHeader, m_pBoardBits, m_rcBlink, m_pBlinkSaved);
+    UpdateBoardPicture();
     m_builtOn = ground;
 }
 
 void CMainMapView::DrawSpecialAreas() {
-    for (const SpecialMissionArea& area : kSpecialMissionAreas) {
-        const CRect rect(area.left, area.top, area.right, area.bottom);
-        DarkenDibRect(m_pBoardHeader, m_pBoardBits, rect);
-        FrameDibRect(m_pBoardHeader, m_pBoardBits, rect, kSpecialAreaFrame);
-        MarkBoard(rect);
-    }
+    for (const SpecialMissionArea& area : kSpecialMissionAreas)
+        m_boardDrawings.push_back({BoardDrawing::Kind::SpecialArea, nullptr, nullptr, CRect(),
+                                   CRect(area.left, area.top, area.right, area.bottom), 0});
 }
 
 void CMainMapView::PastePatrolCircle(CPoint centre, int radius) {

@@ -92,20 +92,36 @@ void CStepScreenView::OnDraw(CDC* dc) {
     const CSize shown(client.Width(), bottom - client.top);
     if (shown.cx <= 0 || shown.cy <= 0) return;
     if (IsRevealing()) m_wipe.ResetTickCount();
-    CPictureCanvas canvas(*dc, m_screen, shown, RGB(0, 0, 0));
+    // Only the part the paint may change, within what the reveal has uncovered, is drawn. The
+    // window's surface is off the screen until it is composed, so the frame is put together right
+    // there: the picture goes under everything at once.
+    CRect area;
+    dc->GetClipBox(&area);
+    area.IntersectRect(area, CRect(CPoint(0, 0), shown));
+    const int saved = dc->SaveDC();
+    dc->IntersectClipRect(area);
     CDC picture;
     picture.CreateCompatibleDC(dc);
     CBitmap* old = m_screen.GetSafeHandle() ? picture.SelectObject(&m_screen) : nullptr;
+    if (old) {
+        // Black where the picture does not reach.
+        const CSize pictureSize = m_screen.GetSize();
+        if (pictureSize.cx < shown.cx || pictureSize.cy < shown.cy) dc->FillSolidRect(area, RGB(0, 0, 0));
+        dc->BitBlt(area.left, area.top, area.Width(), area.Height(), &picture, area.left, area.top, SRCCOPY);
+    } else {
+        dc->FillSolidRect(area, RGB(0, 0, 0));
+    }
     // Below the picture's visible part lies the strip, never shown.
     if (shown.cy > kStepScreenStripTop)
-        canvas.Canvas().FillSolidRect(CRect(0, kStepScreenStripTop, shown.cx, shown.cy), RGB(0, 0, 0));
+        dc->FillSolidRect(CRect(0, kStepScreenStripTop, shown.cx, shown.cy), RGB(0, 0, 0));
     for (int i = 0; i < m_buttons.GetCount(); ++i) {
         const StepButton& button = m_buttons[i];
-        if (button.hover && button.enabled) canvas.Face(button.drawn, button.face);
+        if (button.hover && button.enabled && old) CopyFace(*dc, picture, button.drawn, button.face);
     }
-    DrawScreen(canvas.Canvas(), picture);
-    DrawLine(canvas.Canvas(), GetRefusalText(m_nNotice), m_noticeLine, kStepScreenNotice);
+    DrawScreen(*dc, picture);
+    DrawLine(*dc, GetRefusalText(m_nNotice), m_noticeLine, kStepScreenNotice);
     if (old) picture.SelectObject(old);
+    dc->RestoreDC(saved);
 }
 
 void CStepScreenView::DrawScreen(CDC&, CDC&) {}
@@ -136,7 +152,8 @@ void CStepScreenView::DrawLine(CDC& dc, const CString& text, const CRect& rect, 
     // A cell lower than the font gets the missing rows below it, so the glyphs show whole.
     const int missing = dc.GetTextExtent("0", 1).cy - place.Height();
     if (missing > 0) place.bottom += missing;
-    dc.DrawText(text, &place, align | DT_VCENTER | DT_SINGLELINE);
+    // The text is cut to its cell: a cell outside what the paint may change shows nothing.
+    if (dc.RectVisible(place)) dc.DrawText(text, &place, align | DT_VCENTER | DT_SINGLELINE);
     dc.SelectObject(oldFont);
 }
 

@@ -380,6 +380,9 @@ TEST_F(MainMapViewTest, ABoardBuiltAgainOnItsGroundIsTheBoardBuiltWhole) {
         [&] { view->SetSpecialAreas(1); },
         [&] { first->SetPosition(CPoint(first->GetPosition().x + 30, first->GetPosition().y + 12)); },
         [&] { second->SetOwner(second->GetSide() == kSideJapan ? kSideAllied : kSideJapan); },
+        // A drawing changed in its place in the list: a circle of another size, a month later.
+        [&] { first->m_nPatrolRadius = 60; },
+        [&] { doc->m_SinarioHeader.m_nTurn += 1; },
         [&] { view->SetNavigationFlag(1); },
         [&] { doc->m_SinarioHeader.m_nPhase = TurnPhase::RouteNavigation; },
         [&] {

@@ -29,6 +29,9 @@ constexpr std::uint32_t kKitScreenColor = 0x203040;
 constexpr std::uint32_t kKitEndFace = 0xFF0000;
 constexpr std::uint32_t kKitLockedFace = 0x00FF00;
 constexpr std::uint32_t kKitContentColor = 0xFF00FF;
+// A band the screen draws over its picture at every paint.
+constexpr std::uint32_t kKitMarkColor = 0x0000FF;
+const CRect kKitMark(300, 200, 400, 210);
 const CRect kKitEndButton(700, 475, 794, 500);
 const CRect kKitLockedButton(590, 475, 692, 500);
 constexpr int kKitLockedNotice = 44;
@@ -74,6 +77,7 @@ protected:
             SetNotice(kKitModeNotice);
         }
     }
+    void DrawScreen(CDC& canvas, CDC&) override { canvas.FillSolidRect(kKitMark, RGB(0, 0, 255)); }
     void UpdateHover(CPoint point) override {
         if (m_bMode) return;
         CStepScreenView::UpdateHover(point);
@@ -182,6 +186,12 @@ TEST_F(StepScreenViewTest, TheRevealUncoversFromTheTopAndIgnoresInputUntilItEnds
     app.H().PumpUntilIdle();
     EXPECT_EQ(Pixel(view, CPoint(10, 25)), kKitScreenColor);
     EXPECT_NE(Pixel(view, CPoint(10, 35)), kKitScreenColor);
+    // A paint of the whole view meanwhile (a box closed over it) shows nothing below the band,
+    // neither the picture nor what the screen draws over it.
+    view->Invalidate(FALSE);
+    app.H().PumpUntilIdle();
+    EXPECT_NE(Pixel(view, CPoint(10, 35)), kKitScreenColor);
+    EXPECT_NE(Pixel(view, kKitMark.CenterPoint()), kKitMarkColor);
 
     for (int tick = 0; tick < 200 && view->IsRevealing(); ++tick) {
         app.H().AdvanceTime(10);
@@ -189,6 +199,7 @@ TEST_F(StepScreenViewTest, TheRevealUncoversFromTheTopAndIgnoresInputUntilItEnds
     }
     ASSERT_FALSE(view->IsRevealing());
     EXPECT_EQ(Pixel(view, CPoint(10, 500)), kKitScreenColor);
+    EXPECT_EQ(Pixel(view, kKitMark.CenterPoint()), kKitMarkColor);
     // The pointer left over the end button lights it as the reveal ends.
     EXPECT_TRUE(view->Buttons()[view->m_nEnd].hover);
     EXPECT_TRUE(view->WaitsForEnd());
