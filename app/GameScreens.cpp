@@ -5,6 +5,7 @@
 #include "airops/BombingForceView.h"
 #include "airops/DogFightView.h"
 #include "app/FrameParts.h"
+#include "editors/EditorFrameKinds.h"
 #include "editors/OptionView.h"
 #include "editors/TechnologyEditFrame.h"
 #include "factory/AirDevelopmentView.h"
@@ -84,6 +85,7 @@ void RegisterGameScreenViews() {
 
 void InstallGamePopups() {
     InstallInfoFrames();
+    InstallEditorFrames();
     CHistoryFrame::Install();
     CTechnologyEditFrame::Install();
     InstallPointPanel();
