@@ -56,13 +56,13 @@ constexpr SinarioFormRow Group(int column, const char* caption, int rows) { retu
 constexpr SinarioFormRow kSinarioForm[] = {
     {0, "シナリオ名", {Text(V::kScenarioName, 100)}},
     {0, "セーブ名", {Text(V::kSaveName, 100)}},
-    {0, "ターン", {Num(V::kTurn, 24), Shown(V::kTurnText, 74)}},
+    {0, "ターン", {Num(V::kTurn, 24), Shown(V::kTurnText, 90)}},
     {0,
      "開始ターン",
-     {Num(V::kFirstYear, 24), Num(V::kFirstMonth, 14), Num(V::kFirstPeriod, 14), Shown(V::kFirstTurnText, 42)}},
+     {Num(V::kFirstYear, 24), Num(V::kFirstMonth, 14), Num(V::kFirstPeriod, 14), Shown(V::kFirstTurnText, 60)}},
     {0,
      "最終ターン",
-     {Num(V::kLastYear, 24), Num(V::kLastMonth, 14), Num(V::kLastPeriod, 14), Shown(V::kLastTurnText, 42)}},
+     {Num(V::kLastYear, 24), Num(V::kLastMonth, 14), Num(V::kLastPeriod, 14), Shown(V::kLastTurnText, 60)}},
     {0, "シナリオＩＤ", {Num(1023)}},
     {0, "シナリオタイプ", {Num(1043)}},
     {0, "オリジナルIDとタイプ", {Num(1533), Num(1534)}},
@@ -100,7 +100,8 @@ constexpr SinarioFormRow kSinarioForm[] = {
     {1, "パナマ修理残", {Num(1419)}},
     {1, nullptr, {Check(1420, "パナマが爆撃された")}},
     {1, "Ｕボート来日予定", {Combo(V::kUboatList, 50), {V::kUboatFlip, SinarioCell::Button, "変更", 30}}},
-    {1, nullptr, {Num(1422, 24), Caption("回到着", 30), Combo(V::kAidItem, 90)}},
+    {1, nullptr, {Num(1422, 24), Caption("回到着", 30)}},
+    {1, nullptr, {Combo(V::kAidItem, 90)}},
     {1, nullptr, {Check(1436, "偵察実行")}},
 
     {2, "米国", {Combo(V::kFirstCountryState, 60), Num(1450)}},
@@ -163,7 +164,7 @@ constexpr SinarioFormRow kSinarioForm[] = {
 };
 
 constexpr int kSinarioColumnLeft[] = {4, 210, 416, 622};
-constexpr int kSinarioLabelWidth[] = {84, 108, 66, 60};
+constexpr int kSinarioLabelWidth[] = {84, 112, 66, 60};
 constexpr int kSinarioFormTop = 4;
 constexpr int kSinarioRowPitch = 13;
 constexpr int kSinarioFieldHeight = 11;
