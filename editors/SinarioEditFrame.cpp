@@ -2,15 +2,8 @@
 
 #include "editors/SinarioEditView.h"
 
-IMPLEMENT_DYNCREATE(CSinarioEditFrame, CPopupFrame)
+IMPLEMENT_DYNCREATE(CSinarioEditFrame, CEditorFrame)
 
-CSinarioEditView* CSinarioEditFrame::GetEditView() const {
-    return dynamic_cast<CSinarioEditView*>(GetDlgItem(AFX_IDW_PANE_FIRST));
-}
+CSinarioEditFrame::CSinarioEditFrame() : CEditorFrame(PopupKind::SinarioEdit) {}
 
-void CSinarioEditFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
-    CPopupFrame::OnActivate(state, other, minimized);
-    if (state == WA_ACTIVE || state == WA_CLICKACTIVE) {
-        if (CSinarioEditView* view = GetEditView()) view->Refresh();
-    }
-}
+CSinarioEditView* CSinarioEditFrame::GetEditView() const { return dynamic_cast<CSinarioEditView*>(GetEditorView()); }

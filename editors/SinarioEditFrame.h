@@ -1,15 +1,15 @@
 #pragma once
-// The frame around the scenario header editor. Whenever the developer comes back to it the form
-// shows the header as it is now, with the changes the game or another editor made meanwhile.
-#include "shell/PopupFrame.h"
+// The frame around the scenario header editor. Its kind's row has it show the header afresh
+// whenever the developer comes back to it, with the changes the game or another editor made
+// meanwhile.
+#include "editors/EditorFrame.h"
 
 class CSinarioEditView;
 
-class CSinarioEditFrame : public CPopupFrame {
+class CSinarioEditFrame : public CEditorFrame {
     DECLARE_DYNCREATE(CSinarioEditFrame)
 public:
-    CSinarioEditView* GetEditView() const;
+    CSinarioEditFrame();
 
-protected:
-    void OnActivate(UINT state, CWnd* other, BOOL minimized) override;
+    CSinarioEditView* GetEditView() const;
 };

@@ -1,6 +1,7 @@
 #include "editors/SinarioEditRules.h"
 
 #include "document/TamrelDoc.h"
+#include "editors/EditorValueRange.h"
 #include "model/Base.h"
 #include "model/BasePoint.h"
 #include "model/Country.h"
@@ -37,21 +38,8 @@ int CSinarioEditRules::GetLandingItem(const CTamrelDoc& doc, const CBasePoint* b
 
 CBasePoint* CSinarioEditRules::GetLandingOfItem(const CTamrelDoc& doc, int item) { return doc.GetBase(item); }
 
-int CSinarioEditRules::ReplaceTurnPart(int turn, TurnPart part, int value) {
-    CTurnDate date;
-    date.SetTurn(turn);
-    switch (part) {
-    case TurnPart::Year:
-        date.m_nYear = value;
-        break;
-    case TurnPart::Month:
-        date.m_nMonth = value;
-        break;
-    case TurnPart::Period:
-        date.m_nPeriod = value;
-        break;
-    }
-    return date.GetTurn();
+int CSinarioEditRules::GetTypedTurn(int year, int month, int period) {
+    return ClampToValueRange(DateToTurn(year, month, period), kTurnValueRange);
 }
 
 CString CSinarioEditRules::FormatTurnNumber(int year, int month, int period) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the scenario header editor shows for the header's values that the form does not keep as
 // they are stored, and what it stores back: the combo items of the battle area and the landing
-// memory, a start or last turn changed one date part at a time, the turn number of a typed date,
+// memory, the start or last turn of a date typed part by part, the turn number of a typed date,
 // the U-boat schedule's entries and the lines of the lost raids and convoys.
 #include "platform/Collections.h"
 #include "platform/String.h"
@@ -18,8 +18,6 @@ public:
     // Combos 1399 and 1400: the 185 main bases, then "なし".
     static constexpr int kLandingNoneItem = 185;
 
-    enum class TurnPart { Year, Month, Period };
-
     // The item that shows the battle area: "なし" for none, a main base's index, the country item
     // for any other object; -1 (no selection) for a base that is not a main base.
     static int GetBattleAreaItem(const CTamrelDoc& doc, const CBasePoint* area);
@@ -29,9 +27,11 @@ public:
     static int GetLandingItem(const CTamrelDoc& doc, const CBasePoint* base);
     static CBasePoint* GetLandingOfItem(const CTamrelDoc& doc, int item);
 
-    // The turn with one part of its date replaced; a month or period beyond its range carries into
-    // the next year or month.
-    static int ReplaceTurnPart(int turn, TurnPart part, int value);
+    // The turn a start or last date stands for as the form holds it, its parts as typed: a month or
+    // period beyond its range carries into the next year or month, a period of 0 is turn 0, a year
+    // below 1900 one of the 1900s. A date outside the calendar, which no saved game could hold, is
+    // its nearer end.
+    static int GetTypedTurn(int year, int month, int period);
     // "第%dターン" of the date as typed (a period of 0 is turn 0, a year below 1900 one of the 1900s).
     static CString FormatTurnNumber(int year, int month, int period);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/TamrelDoc.h"
+#include "editors/EditorValueRange.h"
 #include "editors/SinarioEditRules.h"
 #include "model/Base.h"
 #include "model/BasePoint.h"
@@ -17,7 +18,7 @@
 #include "platform/ListBox.h"
 #include "platform/ResourceTypes.h"
 
-IMPLEMENT_DYNCREATE(CSinarioEditView, CFormView)
+IMPLEMENT_DYNCREATE(CSinarioEditView, CEditorFormView)
 
 namespace {
 
@@ -259,16 +260,23 @@ const DialogTemplate& SinarioEditForm() {
 
 // ---- the plain fields: a control and the header field it stores, as typed or as its item.
 
+// The ranges the header's loader holds these fields to; the turns are the calendar's.
+constexpr EditorValueRange kSinarioAircrewRange{0, kMaxAircrewSkill};
+constexpr EditorValueRange kSinarioTurnCountRange{0, kLatestTurn - kEarliestTurn};
+
 struct SinarioField {
     UINT id;
     SinarioCell kind;
     int& (*field)(CSinarioHeader&);
+    // Null: any integer.
+    const EditorValueRange* range = nullptr;
 };
 
-#define SINARIO_FIELD(id, kind, member)                                                                                \
-    {                                                                                                                  \
-        id, SinarioCell::kind, [](CSinarioHeader& h) -> int& { return h.member; }                                      \
-    }
+// clang-format off
+#define SINARIO_FIELD(id, kind, member) {id, SinarioCell::kind, [](CSinarioHeader& h) -> int& { return h.member; }}
+#define SINARIO_RANGED_FIELD(id, member, range) \
+    {id, SinarioCell::Number, [](CSinarioHeader& h) -> int& { return h.member; }, &range}
+// clang-format on
 constexpr SinarioField kSinarioFields[] = {
     SINARIO_FIELD(1023, Number, m_nSinarioNumber),
     SINARIO_FIELD(1043, Number, m_nSinarioType),
@@ -279,19 +287,19 @@ constexpr SinarioField kSinarioFields[] = {
     SINARIO_FIELD(1040, Number, m_nCommandsPerTurn),
     // Fighter and bomber of the navy, the army, the United States, Britain, the Soviet Union and
     // the Netherlands.
-    SINARIO_FIELD(1131, Number, m_anAircrewSkill[0]),
-    SINARIO_FIELD(1132, Number, m_anAircrewSkill[1]),
-    SINARIO_FIELD(1133, Number, m_anAircrewSkill[2]),
-    SINARIO_FIELD(1134, Number, m_anAircrewSkill[3]),
-    SINARIO_FIELD(1135, Number, m_anAircrewSkill[4]),
-    SINARIO_FIELD(1136, Number, m_anAircrewSkill[5]),
-    SINARIO_FIELD(1137, Number, m_anAircrewSkill[6]),
-    SINARIO_FIELD(1138, Number, m_anAircrewSkill[7]),
-    SINARIO_FIELD(1139, Number, m_anAircrewSkill[8]),
-    SINARIO_FIELD(1140, Number, m_anAircrewSkill[9]),
-    SINARIO_FIELD(1141, Number, m_anAircrewSkill[10]),
-    SINARIO_FIELD(1142, Number, m_anAircrewSkill[11]),
-    SINARIO_FIELD(1143, Number, m_nAttuFallTurn),
+    SINARIO_RANGED_FIELD(1131, m_anAircrewSkill[0], kSinarioAircrewRange),
+    SINARIO_RANGED_FIELD(1132, m_anAircrewSkill[1], kSinarioAircrewRange),
+    SINARIO_RANGED_FIELD(1133, m_anAircrewSkill[2], kSinarioAircrewRange),
+    SINARIO_RANGED_FIELD(1134, m_anAircrewSkill[3], kSinarioAircrewRange),
+    SINARIO_RANGED_FIELD(1135, m_anAircrewSkill[4], kSinarioAircrewRange),
+    SINARIO_RANGED_FIELD(1136, m_anAircrewSkill[5], kSinarioAircrewRange),
+    SINARIO_RANGED_FIELD(1137, m_anAircrewSkill[6], kSinarioAircrewRange),
+    SINARIO_RANGED_FIELD(1138, m_anAircrewSkill[7], kSinarioAircrewRange),
+    SINARIO_RANGED_FIELD(1139, m_anAircrewSkill[8], kSinarioAircrewRange),
+    SINARIO_RANGED_FIELD(1140, m_anAircrewSkill[9], kSinarioAircrewRange),
+    SINARIO_RANGED_FIELD(1141, m_anAircrewSkill[10], kSinarioAircrewRange),
+    SINARIO_RANGED_FIELD(1142, m_anAircrewSkill[11], kSinarioAircrewRange),
+    SINARIO_RANGED_FIELD(1143, m_nAttuFallTurn, kTurnValueRange),
     SINARIO_FIELD(1302, Number, m_nSyntheticOilAid),
     SINARIO_FIELD(1304, Number, m_nUsCivicLevel),
     SINARIO_FIELD(1440, Number, m_nUsWarWill),
@@ -302,10 +310,10 @@ constexpr SinarioField kSinarioFields[] = {
     SINARIO_FIELD(1370, Check, m_bSurpriseAttack),
     SINARIO_FIELD(1371, Check, m_bSkipAlliedInterception),
     SINARIO_FIELD(1372, Check, m_bSkipAlliedCommands),
-    SINARIO_FIELD(1378, Number, m_nBattleAreaTurn),
+    SINARIO_RANGED_FIELD(1378, m_nBattleAreaTurn, kTurnValueRange),
     SINARIO_FIELD(1391, Number, m_nCombatQuotaFactor),
-    SINARIO_FIELD(1416, Number, m_nLandFactorTurn),
-    SINARIO_FIELD(1397, Number, m_nLastStrategicLandingTurn),
+    SINARIO_RANGED_FIELD(1416, m_nLandFactorTurn, kSinarioTurnCountRange),
+    SINARIO_RANGED_FIELD(1397, m_nLastStrategicLandingTurn, kTurnValueRange),
     SINARIO_FIELD(1419, Number, m_nPanamaRepairLeft),
     SINARIO_FIELD(1420, Check, m_bPanamaBombed),
     SINARIO_FIELD(1422, Number, m_nUboatArrivals),
@@ -377,6 +385,7 @@ constexpr SinarioField kSinarioFields[] = {
     SINARIO_FIELD(1526, Check, m_bEditorUsed),
 };
 #undef SINARIO_FIELD
+#undef SINARIO_RANGED_FIELD
 static_assert(std::size(kSinarioFields) == CSinarioEditView::kPlainFieldCount);
 
 // The slot of a plain field's form variable; -1 for any other control.
@@ -406,16 +415,18 @@ CString SinarioPointName(CBasePoint* point) { return point ? point->GetDisplayNa
 
 } // namespace
 
-CSinarioEditView::CSinarioEditView() : CFormView(kTemplateId) { RegisterDialogTemplate(SinarioEditForm()); }
-
-CTamrelDoc* CSinarioEditView::GetDoc() const { return dynamic_cast<CTamrelDoc*>(GetDocument()); }
+CSinarioEditView::CSinarioEditView() : CEditorFormView(kTemplateId, EditorSelector{}) {
+    RegisterDialogTemplate(SinarioEditForm());
+}
 
 CSinarioHeader* CSinarioEditView::GetHeader() const {
-    CTamrelDoc* doc = GetDoc();
+    CTamrelDoc* doc = GetTamrelDoc();
     return doc ? &doc->m_SinarioHeader : nullptr;
 }
 
-BEGIN_COMMAND_MAP(CSinarioEditView, CFormView)
+int CSinarioEditView::GetElementCount() const { return GetTamrelDoc() ? 1 : 0; }
+
+BEGIN_COMMAND_MAP(CSinarioEditView, CEditorFormView)
 ON_CONTROL_RANGE(EN_CHANGE, kScenarioName, kLostConvoys, OnEditChange)
 ON_CONTROL_RANGE(EN_KILLFOCUS, kFirstYear, kLastPeriod, OnTurnPartKillFocus)
 ON_CONTROL_RANGE(BN_CLICKED, kScenarioName, kUboatFlip - 1, OnCheckClicked)
@@ -425,10 +436,10 @@ ON_CONTROL_RANGE(CBN_SELCHANGE, kScenarioName, kLostConvoys, OnComboChange)
 END_COMMAND_MAP()
 
 void CSinarioEditView::DoDataExchange(CDataExchange* dx) {
-    CFormView::DoDataExchange(dx);
+    CEditorFormView::DoDataExchange(dx);
     DDX_Text(dx, kScenarioName, m_strScenarioName);
     DDX_Text(dx, kSaveName, m_strSaveName);
-    DDX_Text(dx, kTurn, m_nTurn);
+    DDX_TextInRange(dx, kTurn, m_nTurn, kTurnValueRange);
     DDX_Text(dx, kTurnText, m_strTurnText);
     DDX_Text(dx, kFirstYear, m_nFirstYear);
     DDX_Text(dx, kFirstMonth, m_nFirstMonth);
@@ -449,7 +460,10 @@ void CSinarioEditView::DoDataExchange(CDataExchange* dx) {
             DDX_CBIndex(dx, id, m_anField[i]);
             break;
         default:
-            DDX_Text(dx, id, m_anField[i]);
+            if (field.range)
+                DDX_TextInRange(dx, id, m_anField[i], *field.range);
+            else
+                DDX_Text(dx, id, m_anField[i]);
             break;
         }
     }
@@ -463,13 +477,7 @@ void CSinarioEditView::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, kSovietEntryLevel, m_nSovietEntryLevel);
 }
 
-void CSinarioEditView::OnInitialUpdate() {
-    CFormView::OnInitialUpdate();
-    Refresh();
-}
-
-void CSinarioEditView::Refresh() {
-    if (!GetHeader()) return;
+void CSinarioEditView::FillLists() {
     FillBattleAreaCombo();
     FillLandingHistoryCombos();
     FillUboatList();
@@ -477,11 +485,10 @@ void CSinarioEditView::Refresh() {
     FillCountryStateCombos();
     FillLostRaidList();
     FillLostConvoyList();
-    LoadFromHeader();
 }
 
 void CSinarioEditView::FillBattleAreaCombo() {
-    CTamrelDoc* doc = GetDoc();
+    CTamrelDoc* doc = GetTamrelDoc();
     CComboBox* combo = SinarioCombo(*this, kBattleArea);
     if (!doc || !combo) return;
     combo->ResetContent();
@@ -492,7 +499,7 @@ void CSinarioEditView::FillBattleAreaCombo() {
 }
 
 void CSinarioEditView::FillLandingHistoryCombos() {
-    CTamrelDoc* doc = GetDoc();
+    CTamrelDoc* doc = GetTamrelDoc();
     if (!doc) return;
     for (UINT id : {kLastLanding, kPrevLanding}) {
         CComboBox* combo = SinarioCombo(*this, id);
@@ -558,8 +565,8 @@ void CSinarioEditView::FillLostConvoyList() {
         list->AddString(lines[i]);
 }
 
-void CSinarioEditView::LoadFromHeader() {
-    CTamrelDoc* doc = GetDoc();
+void CSinarioEditView::LoadElement(int /*index*/) {
+    CTamrelDoc* doc = GetTamrelDoc();
     if (!doc) return;
     CSinarioHeader& h = doc->m_SinarioHeader;
     m_strScenarioName = h.m_strSinarioName;
@@ -586,14 +593,12 @@ void CSinarioEditView::LoadFromHeader() {
     for (int i = 0; i < static_cast<int>(std::size(kReconTargets)); ++i)
         m_astrRecon[i] = SinarioPointName(h.m_apPastRecon[i]);
     m_nUboatSel = 0;
-    UpdateData(FALSE);
 }
 
 void CSinarioEditView::OnEditChange(UINT id) {
     CSinarioHeader* header = GetHeader();
     // What is typed into a display is never stored: the next load replaces it.
-    if (!header || IsSinarioDisplay(id)) return;
-    UpdateData(TRUE);
+    if (!header || IsSinarioDisplay(id) || !ReadForStore()) return;
     switch (id) {
     case kScenarioName:
         header->m_strSinarioName = m_strScenarioName;
@@ -624,39 +629,30 @@ void CSinarioEditView::OnEditChange(UINT id) {
 
 void CSinarioEditView::StoreTurnPart(UINT id) {
     CSinarioHeader* header = GetHeader();
-    using Part = CSinarioEditRules::TurnPart;
-    const bool first = id == kFirstYear || id == kFirstMonth || id == kFirstPeriod;
-    int& turn = first ? header->m_nFirstTurn : header->m_nLastTurn;
-    Part part = Part::Year;
-    int value = first ? m_nFirstYear : m_nLastYear;
-    if (id == kFirstMonth || id == kLastMonth) {
-        part = Part::Month;
-        value = first ? m_nFirstMonth : m_nLastMonth;
-    } else if (id == kFirstPeriod || id == kLastPeriod) {
-        part = Part::Period;
-        value = first ? m_nFirstPeriod : m_nLastPeriod;
-    }
-    // The form keeps what was typed until the focus leaves.
-    turn = CSinarioEditRules::ReplaceTurnPart(turn, part, value);
+    // The date as the form holds it: the other two parts are those of the stored turn, shown
+    // again whenever the focus left one of the parts. The form keeps what was typed until the
+    // focus leaves, so a year typed digit by digit keeps its month and period.
+    if (id == kFirstYear || id == kFirstMonth || id == kFirstPeriod)
+        header->m_nFirstTurn = CSinarioEditRules::GetTypedTurn(m_nFirstYear, m_nFirstMonth, m_nFirstPeriod);
+    else
+        header->m_nLastTurn = CSinarioEditRules::GetTypedTurn(m_nLastYear, m_nLastMonth, m_nLastPeriod);
 }
 
 void CSinarioEditView::OnTurnPartKillFocus(UINT id) {
     // The date the stored turn really gives, with its turn number.
-    if (id != kFirstTurnText) LoadFromHeader();
+    if (id != kFirstTurnText && HasElement()) LoadFromHeader();
 }
 
 void CSinarioEditView::OnCheckClicked(UINT id) {
     CSinarioHeader* header = GetHeader();
     const int slot = SinarioFieldSlot(id);
-    if (!header || slot < 0 || kSinarioFields[slot].kind != SinarioCell::Check) return;
-    UpdateData(TRUE);
+    if (!header || slot < 0 || kSinarioFields[slot].kind != SinarioCell::Check || !ReadForStore()) return;
     kSinarioFields[slot].field(*header) = m_anField[slot];
 }
 
 void CSinarioEditView::OnComboChange(UINT id) {
     CSinarioHeader* header = GetHeader();
-    if (!header) return;
-    UpdateData(TRUE);
+    if (!header || !ReadForStore()) return;
     if (id == kBattleArea || id == kLastLanding || id == kPrevLanding) {
         StoreObjectCombo(id);
         return;
@@ -668,7 +664,7 @@ void CSinarioEditView::OnComboChange(UINT id) {
 }
 
 void CSinarioEditView::StoreObjectCombo(UINT id) {
-    CTamrelDoc* doc = GetDoc();
+    CTamrelDoc* doc = GetTamrelDoc();
     CSinarioHeader& h = doc->m_SinarioHeader;
     if (id == kBattleArea)
         h.m_pBattleArea = CSinarioEditRules::GetBattleAreaOfItem(*doc, m_nBattleArea);
@@ -680,8 +676,7 @@ void CSinarioEditView::StoreObjectCombo(UINT id) {
 
 void CSinarioEditView::OnUboatFlip() {
     CSinarioHeader* header = GetHeader();
-    if (!header) return;
-    UpdateData(TRUE);
+    if (!header || !ReadForStore()) return;
     const int selected = m_nUboatSel;
     if (!CSinarioEditRules::FlipUboatEntry(header->m_aUboatList, selected)) return;
     FillUboatList();

@@ -3,14 +3,14 @@
 // header that is tuned by hand, each stored into the header at once as the control changes. The
 // start and last turns are edited as year, month and period; the object fields as combo items with
 // "なし" last. Showing and refreshing the form write nothing.
-#include "platform/FormView.h"
+#include "editors/EditorFormView.h"
 #include "platform/String.h"
 #include "platform/Types.h"
 
 class CSinarioHeader;
 class CTamrelDoc;
 
-class CSinarioEditView : public CFormView {
+class CSinarioEditView : public CEditorFormView {
     DECLARE_DYNCREATE(CSinarioEditView)
 public:
     static constexpr UINT kTemplateId = 142;
@@ -45,11 +45,10 @@ public:
 
     CSinarioEditView();
 
-    void OnInitialUpdate() override;
     // Refills every list and shows the header as it is now; stores nothing.
-    void Refresh();
+    void Refresh() { RefreshFromDocument(); }
     // The header into the form variables, then into the controls.
-    void LoadFromHeader();
+    void LoadFromHeader() { ShowElement(0); }
 
     void FillBattleAreaCombo();
     void FillLandingHistoryCombos();
@@ -60,6 +59,10 @@ public:
     void FillLostConvoyList();
 
 protected:
+    // The document's one header; none without a document.
+    int GetElementCount() const override;
+    void LoadElement(int index) override;
+    void FillLists() override;
     void DoDataExchange(CDataExchange* dx) override;
 
     afx_msg void OnEditChange(UINT id);
@@ -70,7 +73,6 @@ protected:
     DECLARE_COMMAND_MAP()
 
 private:
-    CTamrelDoc* GetDoc() const;
     CSinarioHeader* GetHeader() const;
     void StoreTurnPart(UINT id);
     void StoreObjectCombo(UINT id);

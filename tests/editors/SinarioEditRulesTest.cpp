@@ -1,19 +1,19 @@
 // The scenario header editor's conversions: the combo items of the battle area and the landing
-// memory both ways, a start or last turn changed one date part at a time, the turn number of a typed
-// date, the U-boat schedule's flip and the lines of the lost raids and convoys.
+// memory both ways, the turn of a date typed part by part, the turn number of a typed date, the U-boat schedule's flip
+// and the lines of the lost raids and convoys.
 #include <gtest/gtest.h>
 
 #include "document/TamrelDoc.h"
 #include "editors/SinarioEditRules.h"
 #include "model/Base.h"
 #include "model/SinarioHeader.h"
+#include "model/TurnDate.h"
 #include "tests/support/BaseSheetWorld.h"
 #include "tests/support/HomeCountries.h"
 
 namespace sinario_edit_rules_test {
 
 using Rules = CSinarioEditRules;
-using Part = CSinarioEditRules::TurnPart;
 
 class SinarioEditRulesTest : public ::testing::Test {
 protected:
@@ -51,29 +51,32 @@ TEST_F(SinarioEditRulesTest, TheLandingMemoryShowsAMainBaseByIndexAndEverythingE
     EXPECT_EQ(Rules::GetLandingOfItem(doc, 185), nullptr);
 }
 
-TEST(SinarioEditTurnsTest, OneDatePartOfATurnIsReplacedAndTheRestKept) {
-    // Turn 0 is period 1 of December 1941, turn 120 period 1 of December 1942.
+TEST(SinarioEditTurnsTest, ATypedDateIsTheTurnItStandsForWithinTheCalendar) {
+    // Turn 0 is period 1 of December 1941; the calendar runs from -110, period 1 of January 1941,
+    // to the last period of 9999.
     const struct {
-        int turn;
-        Part part;
-        int value;
+        int year;
+        int month;
+        int period;
         int expected;
     } cases[] = {
-        {0, Part::Year, 1942, 120},   {0, Part::Year, 42, 120}, // two digits are a year of the 1900s
-        {0, Part::Year, 1, -4800},                              // 1901
-        {0, Part::Year, 19, -2640},                             // 1919
-        {0, Part::Year, 194, 18360},                            // 120 years on from 1941 (base 41)
-        {120, Part::Month, 13, 130},                            // January 1943
-        {125, Part::Month, 1, 15},                              // January 1942, period 6
-        {0, Part::Month, 1, -110},                              // January 1941
-        {125, Part::Period, 0, 0},                              // a date without a period is turn 0
-        {125, Part::Period, 11, 130},                           // past the month's last period: the next month's first
-        {125, Part::Period, 10, 129},
+        {1942, 12, 1, 120},
+        {42, 12, 1, 120},     // two digits are a year of the 1900s
+        {194, 12, 1, 18360},  // 120 years on from 41
+        {1942, 13, 1, 130},   // month 13 is January 1943
+        {1942, 1, 6, 15},     // January 1942, period 6
+        {1942, 12, 11, 130},  // past the month's last period: the next month's first
+        {1942, 12, 0, 0},     // a date without a period is turn 0
+        {1941, 1, 1, -110},   // where the calendar starts
+        {1, 12, 1, -110},     // 1901: before it
+        {19, 12, 1, -110},    // 1919
+        {1940, 12, 10, -110}, // the period before it
+        {9999, 12, 10, kLatestTurn},
+        {10000, 1, 1, kLatestTurn},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Rules::ReplaceTurnPart(c.turn, c.part, c.value), c.expected)
-            << c.turn << " part " << static_cast<int>(c.part) << " value " << c.value;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(Rules::GetTypedTurn(c.year, c.month, c.period), c.expected)
+            << c.year << "-" << c.month << "-" << c.period;
 }
 
 TEST(SinarioEditTurnsTest, TheTurnNumberOfATypedDate) {

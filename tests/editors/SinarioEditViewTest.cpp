@@ -231,6 +231,26 @@ TEST_F(SinarioEditViewTest, TheTurnStoresAtOnceAndItsDateFollows) {
     EXPECT_EQ(Text(V::kTurnText), CString("1943年 1月第 1ターン"));
 }
 
+TEST_F(SinarioEditViewTest, AYearTypedDigitByDigitStoresEachYearAndShowsTheDateWhenTheFocusLeaves) {
+    ASSERT_NE(Open(), nullptr);
+    // The start turn is period 1 of December 1941: each keystroke stores that date in the year
+    // typed so far; 1901 and 1919 lie before the calendar and store its first turn.
+    TypeInto(V::kFirstYear, "1");
+    EXPECT_EQ(header->m_nFirstTurn, -110);
+    app.H().Type("9");
+    EXPECT_EQ(header->m_nFirstTurn, -110);
+    app.H().Type("4");
+    EXPECT_EQ(header->m_nFirstTurn, 18360) << "year 194 counts from 41";
+    app.H().Type("2");
+    EXPECT_EQ(header->m_nFirstTurn, 120);
+    EXPECT_EQ(Text(V::kFirstTurnText), CString("第0ターン")) << "not before the focus leaves";
+    EXPECT_EQ(Text(V::kFirstYear), CString("1942"));
+    LeaveField();
+    EXPECT_EQ(Text(V::kFirstTurnText), CString("第120ターン"));
+    EXPECT_EQ(Text(V::kFirstMonth), CString("12"));
+    EXPECT_EQ(header->m_nLastTurn, 449) << "the last turn is its own";
+}
+
 TEST_F(SinarioEditViewTest, ADatePartBeyondItsRangeShowsTheDateTheTurnReallyGives) {
     const struct {
         UINT id;
@@ -362,6 +382,42 @@ TEST_F(SinarioEditViewTest, NumbersTextsAndChecksStoreAsTheyChange) {
     EXPECT_EQ(header->m_bWestUsProductionEvent, 1);
 }
 
+TEST_F(SinarioEditViewTest, AValueASavedGameCouldNotHoldIsRefusedWithItsRange) {
+    header->m_nAttuFallTurn = 0;
+    ASSERT_NE(Open(), nullptr);
+    const struct {
+        UINT id;
+        const char* digits;
+        int kept;
+        int (*field)(const CSinarioHeader&);
+        const char* message;
+    } cases[] = {
+        // The navy's fighter crews: "1", "10", then "100" beyond the skill's 99.
+        {1131, "100", 10, [](const CSinarioHeader& h) { return h.m_anAircrewSkill[0]; },
+         "0 から 99 までの整数を入力してください。"},
+        // A turn before the calendar: "1", "11", "111", then the sign in front.
+        {1143, "111", 111, [](const CSinarioHeader& h) { return h.m_nAttuFallTurn; },
+         "-110 から 966969 までの整数を入力してください。"},
+        {V::kTurn, "111", 111, [](const CSinarioHeader& h) { return h.m_nTurn; },
+         "-110 から 966969 までの整数を入力してください。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ClearShownMessageBoxes();
+        ScriptMessageBoxAnswers({IDOK});
+        TypeInto(c.id, c.digits);
+        if (c.kept == 111) {
+            app.H().Key(VK_HOME);
+            app.H().Type("-");
+        }
+        EXPECT_EQ(c.field(*header), c.kept);
+        EXPECT_EQ(Text(c.id), CString(std::to_string(c.kept).c_str())) << "the edit shows the value kept";
+        ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+        EXPECT_EQ(ShownMessageBoxes()[0].text, CString(c.message));
+        ClearMessageBoxScript();
+    }
+}
+
 TEST_F(SinarioEditViewTest, TextThatIsNoIntegerIsRefusedAndTheFieldKeepsItsValue) {
     ASSERT_NE(Open(), nullptr);
     ClearShownMessageBoxes();
@@ -370,6 +426,13 @@ TEST_F(SinarioEditViewTest, TextThatIsNoIntegerIsRefusedAndTheFieldKeepsItsValue
     EXPECT_EQ(header->m_nCommandsPerTurn, 30);
     ASSERT_FALSE(ShownMessageBoxes().empty());
     EXPECT_EQ(ShownMessageBoxes().back().text, CString("整数を入力してください。"));
+}
+
+TEST_F(SinarioEditViewTest, ARightClickInsideTheFormClosesTheEditor) {
+    CSinarioEditFrame* editor = Open();
+    ASSERT_NE(editor, nullptr);
+    app.H().RightClick(View(), CPoint(300, 10));
+    EXPECT_EQ(frame->m_pSinarioEditFrame, nullptr) << "the frame closed and the main frame forgot it";
 }
 
 } // namespace sinario_edit_view_test
