@@ -7,7 +7,6 @@
 #include "app/FrameParts.h"
 #include "editors/EditorFrameKinds.h"
 #include "editors/OptionView.h"
-#include "editors/TechnologyEditFrame.h"
 #include "factory/AirDevelopmentView.h"
 #include "factory/AirProductView.h"
 #include "factory/ClassDevelopmentView.h"
@@ -87,7 +86,6 @@ void InstallGamePopups() {
     InstallInfoFrames();
     InstallEditorFrames();
     CHistoryFrame::Install();
-    CTechnologyEditFrame::Install();
     InstallPointPanel();
     InstallForceDialogs();
     InstallFrameParts();

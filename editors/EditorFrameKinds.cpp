@@ -2,6 +2,8 @@
 
 #include "editors/SinarioEditFrame.h"
 #include "editors/SinarioEditView.h"
+#include "editors/TechnologyEditFrame.h"
+#include "editors/TechnologyEditView.h"
 
 namespace {
 
@@ -12,6 +14,7 @@ struct EditorKind {
 
 const EditorKind kEditorKinds[] = {
     {PopupKind::SinarioEdit, RUNTIME_CLASS(CSinarioEditFrame)},
+    {PopupKind::TechnologyEdit, RUNTIME_CLASS(CTechnologyEditFrame)},
 };
 
 } // namespace
@@ -31,6 +34,7 @@ BOOL InstallEditorView(PopupKind kind, const CRuntimeClass* viewClass, void (*pr
 }
 
 void InstallEditorFrames() {
-    // The header is one object: nothing to hand the view.
+    // The header and the research state are one object each: nothing to hand the views.
     InstallEditorView(PopupKind::SinarioEdit, RUNTIME_CLASS(CSinarioEditView), nullptr, nullptr);
+    InstallEditorView(PopupKind::TechnologyEdit, RUNTIME_CLASS(CTechnologyEditView), nullptr, nullptr);
 }

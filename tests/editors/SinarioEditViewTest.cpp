@@ -35,7 +35,7 @@ class SinarioEditViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_saved = CPopupFrameKinds::Install(PopupKind::SinarioEdit, {});
-        InstallEditorFrames();
+        InstallEditorView(PopupKind::SinarioEdit, RUNTIME_CLASS(CSinarioEditView), nullptr, nullptr);
         ASSERT_TRUE(app.Start("-qelt"));
         frame = app.Frame();
         doc = frame->GetTamrelDoc();
