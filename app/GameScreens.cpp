@@ -5,8 +5,8 @@
 #include "airops/BombingForceView.h"
 #include "airops/DogFightView.h"
 #include "app/FrameParts.h"
+#include "editors/EditorFrameKinds.h"
 #include "editors/OptionView.h"
-#include "editors/TechnologyEditFrame.h"
 #include "factory/AirDevelopmentView.h"
 #include "factory/AirProductView.h"
 #include "factory/ClassDevelopmentView.h"
@@ -84,8 +84,8 @@ void RegisterGameScreenViews() {
 
 void InstallGamePopups() {
     InstallInfoFrames();
+    InstallEditorFrames();
     CHistoryFrame::Install();
-    CTechnologyEditFrame::Install();
     InstallPointPanel();
     InstallForceDialogs();
     InstallFrameParts();

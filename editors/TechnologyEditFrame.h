@@ -10,8 +10,5 @@ class CTechnologyEditFrame : public CEditorFrame {
 public:
     CTechnologyEditFrame();
 
-    // Installs the frame and its view as the kind's classes.
-    static void Install();
-
     CTechnologyEditView* GetEditView() const;
 };

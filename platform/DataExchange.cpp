@@ -40,6 +40,14 @@ HWND ControlOf(CDataExchange* dx, int id) {
     return item ? item->m_hWnd : nullptr;
 }
 
+// A control that already shows the text is left alone: its caret and selection stay where the user
+// has them, so a form that reloads itself while the user types does not move the caret.
+void SetTextIfChanged(CWnd& control, const CString& text) {
+    CString shown;
+    control.GetWindowText(shown);
+    if (shown != text) control.SetWindowText(text);
+}
+
 } // namespace
 
 HWND SetNotifyLockout(HWND hwnd) {
@@ -108,7 +116,7 @@ void DDX_Text(CDataExchange* dx, int id, int& value) {
     } else {
         CString text;
         text.Format("%d", value);
-        wnd->SetWindowText(text);
+        SetTextIfChanged(*wnd, text);
     }
 }
 
@@ -119,7 +127,7 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
     if (dx->m_bSaveAndValidate) {
         wnd->GetWindowText(value);
     } else {
-        wnd->SetWindowText(value);
+        SetTextIfChanged(*wnd, value);
     }
 }
 

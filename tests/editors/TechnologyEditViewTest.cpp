@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/TamrelDoc.h"
+#include "editors/EditorFrameKinds.h"
 #include "editors/TechnologyEditFrame.h"
 #include "editors/TechnologyEditRules.h"
 #include "editors/TechnologyEditView.h"
@@ -25,7 +26,7 @@ class TechnologyEditViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_previous = CPopupFrameKinds::Install(PopupKind::TechnologyEdit, {});
-        CTechnologyEditFrame::Install();
+        InstallEditorView(PopupKind::TechnologyEdit, RUNTIME_CLASS(CTechnologyEditView), nullptr, nullptr);
         ASSERT_TRUE(app.Start("-qelt"));
         frame = app.Frame();
         technology = &frame->GetTamrelDoc()->m_Technology;

@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
+#include "platform/Edit.h"
 #include "platform/HeadlessHarness.h"
 #include "platform/MessageBox.h"
 #include "tests/platform/DialogTestSupport.h"
@@ -129,6 +130,33 @@ TEST_F(DataExchangeTest, LoadingFillsEveryBoundControl) {
     // The member wrapper now stands for the control.
     EXPECT_EQ(dialog.m_otherButton.m_hWnd, dialog.GetDlgItem(kOther)->m_hWnd);
     EXPECT_EQ(CWnd::FromHandle(dialog.m_otherButton.m_hWnd), &dialog.m_otherButton);
+}
+
+TEST_F(DataExchangeTest, LoadingLeavesAnEditThatShowsItsValueWhereTheUserHasIt) {
+    CShipDialog dialog(&main);
+    Open(dialog);
+    auto* speed = static_cast<CEdit*>(dialog.GetDlgItem(kSpeed));
+    auto* name = static_cast<CEdit*>(dialog.GetDlgItem(kName));
+    // The user's caret after "12" and a selection inside "東京".
+    speed->SetSel(2, 2);
+    name->SetSel(0, 2);
+    ASSERT_TRUE(dialog.UpdateData(FALSE));
+    int start = -1, end = -1;
+    speed->GetSel(start, end);
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(end, 2);
+    name->GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 2);
+
+    // A new value replaces the text.
+    dialog.m_speed = 30;
+    dialog.m_name = "呉";
+    ASSERT_TRUE(dialog.UpdateData(FALSE));
+    EXPECT_EQ(Text(dialog, kSpeed), "30");
+    EXPECT_EQ(Text(dialog, kName), "呉");
+    speed->GetSel(start, end);
+    EXPECT_EQ(start, 0) << "the caret goes to the start of a new text";
 }
 
 TEST_F(DataExchangeTest, SavingReadsEveryBoundControl) {

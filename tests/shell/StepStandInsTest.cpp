@@ -115,9 +115,10 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
             EXPECT_EQ(rows, 1) << "kind " << k << " has no view";
         }
     }
-    // The editors but the technology editor.
-    EXPECT_EQ(withoutView, 16);
+    // The editors but the technology and the scenario header editors.
+    EXPECT_EQ(withoutView, 15);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::TechnologyEdit).has_value());
+    EXPECT_FALSE(FindPopupStandIn(PopupKind::SinarioEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::BaseList).has_value());
     EXPECT_EQ(FindPopupStandIn(PopupKind::WeatherEdit), StepStandIn::DeveloperEditors);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::StockList).has_value());
