@@ -18,6 +18,7 @@
 #include "model/Ship.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipDamageLayout.h"
+#include "shell/ShipDamageSurfaces.h"
 #include "shell/TamrelApp.h"
 #include "tests/shell/AppStart.h"
 #include "tests/shell/TriggerCountingWnd.h"
@@ -216,6 +217,43 @@ TEST_F(ShipDamageWndTest, HitsPlayThenTheBarsShowTheLossAndEnterReportsToTheView
     app.H().PumpUntilIdle();
     EXPECT_EQ(m_ship.m_nLowerSteps, 19);
     EXPECT_EQ(Log().back(), "1発命中！　損害11ステップ");
+}
+
+TEST_F(ShipDamageWndTest, TheNextWindowSharesTheConvertedPicturesUnmarkedByTheHitsOfTheOneBefore) {
+    Open(kGun20cm, 6, 2);
+    bool burst = false;
+    for (int i = 0; i < 2000 && m_window.IsAnimating(); ++i) {
+        app.H().AdvanceTime(50);
+        burst = burst || ShipAreaShows(kExplosionColor);
+    }
+    ASSERT_TRUE(burst);
+    ASSERT_TRUE(m_window.IsFinished());
+    m_window.DestroyWindow();
+
+    const long conversions = CShipDamageSurfaces::Instance().Conversions();
+    m_ship.m_nUpperSteps = 10;
+    m_ship.m_nLowerSteps = 20;
+    m_ship.m_nState = kShipStateMoved;
+    CShipDamageWnd next;
+    next.m_pShip = &m_ship;
+    next.m_nWeapon = kGun20cm;
+    next.m_nShots = 6;
+    next.m_nHits = 1;
+    next.m_nHitRate = 40;
+    app.H().Backend().SetAutoAdvance(true);
+    ASSERT_TRUE(next.Create(&view));
+    app.H().PumpUntilIdle();
+    app.H().Backend().SetAutoAdvance(false);
+    EXPECT_EQ(CShipDamageSurfaces::Instance().Conversions(), conversions) << "nothing converted again";
+    const auto at = [&](CPoint client) { return app.H().ClientPixel(&next, client) & 0xFFFFFF; };
+    EXPECT_EQ(at(CPoint(kShipArea.left + 300, kShipArea.top + 90)), kHullPictureColor);
+    EXPECT_EQ(at(CPoint(kShipArea.left + 20, kShipArea.top + 20)), kSeaColor);
+    for (int x = kShipArea.left; x < kShipArea.right; x += 5)
+        for (int y = kShipArea.top; y < kShipArea.bottom; y += 5)
+            ASSERT_NE(at(CPoint(x, y)), kExplosionColor) << "at " << x << ", " << y;
+    EXPECT_EQ(at(CPoint(kUpperBar.right - 2, kUpperBar.top + 5)), kUpperColor) << "the bars are whole again";
+    EXPECT_EQ(at(CPoint(kHullBar.right - 2, kHullBar.top + 5)), kHullColor);
+    next.DestroyWindow();
 }
 
 TEST_F(ShipDamageWndTest, ATorpedoSinksTheShipAndTheSinkingPlaysBeforeTheWindowIsDone) {
