@@ -17,6 +17,7 @@
 #include "model/SinarioHeader.h"
 #include "platform/Cursor.h"
 #include "platform/DC.h"
+#include "platform/FontEngine.h"
 #include "platform/FrameWnd.h"
 #include "platform/PaintDC.h"
 #include "shell/AnimationTimer.h"
@@ -69,6 +70,7 @@ int CShipDamageWnd::OnCreate(LPCREATESTRUCT cs) {
     SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, kWindowSize.cx, kWindowSize.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     CenterWindow();
+    m_shown = ShownNow();
     // The damage is worked out once the view has finished creating the window.
     if (CTamrelApp* app = GetTamrelApp()) app->PostAtIdle(this, GetTriggerMessage(), kTriggerShipDamageApply, 0);
     return 0;
@@ -156,7 +158,7 @@ void CShipDamageWnd::ApplyDamage() {
     m_rules.m_nHitRate = m_nHitRate;
     CTamrelDoc* doc = GetFrameDocument();
     m_rules.CalcPower(doc ? doc->m_SinarioHeader : FallbackHeader(), doc ? doc->m_Technology : FallbackTechnology());
-    Invalidate(FALSE);
+    InvalidateChanges();
     UpdateWindow();
 
     if (!OptionAnimationSkipShipDamage) {
@@ -219,12 +221,42 @@ CRect CShipDamageWnd::AnimatedArea() const {
     return area;
 }
 
+CShipDamageWnd::Shown CShipDamageWnd::ShownNow() const {
+    Shown shown;
+    shown.logLines = m_rules.m_log.GetSize();
+    shown.upperSteps = m_pShip ? m_pShip->m_nUpperSteps : 0;
+    shown.lowerSteps = m_pShip ? m_pShip->m_nLowerSteps : 0;
+    shown.closeFace = m_bCloseHover ? 2 : m_bFinished ? 1 : 0;
+    shown.sprites = AnimatedArea();
+    return shown;
+}
+
+void CShipDamageWnd::InvalidateChanges() {
+    const Shown now = ShownNow();
+    CRect changed;
+    changed.UnionRect(m_shown.sprites, now.sprites);
+    if (now.upperSteps != m_shown.upperSteps || now.lowerSteps != m_shown.lowerSteps) {
+        changed.UnionRect(changed, kUpperBar);
+        changed.UnionRect(changed, kHullBar);
+    }
+    if (now.closeFace != m_shown.closeFace) changed.UnionRect(changed, kCloseButton);
+    if (now.logLines != m_shown.logLines) {
+        // The log only grows: the new lines, each as high as its glyphs reach.
+        const CFontInstance* font = FontGothic14.GetInstance();
+        const int lineHeight = std::max(kLogLineHeight, font ? font->Height() : 0);
+        const int first = std::min(now.logLines, m_shown.logLines);
+        const int last = std::max(now.logLines, m_shown.logLines) - 1;
+        changed.UnionRect(changed, CRect(0, kLogOrigin.y + first * kLogLineHeight, kClientSize.cx,
+                                         kLogOrigin.y + last * kLogLineHeight + lineHeight));
+    }
+    m_shown = now;
+    if (!changed.IsRectEmpty()) InvalidateRect(&changed, FALSE);
+}
+
 void CShipDamageWnd::AnimationTick() {
     // A tick changes the sprites and, with a hit, the bars: the window is repainted where the
     // sprites were and are, and over the bars when the steps moved.
-    CRect changed = AnimatedArea();
-    const int upper = m_pShip ? m_pShip->m_nUpperSteps : 0;
-    const int lower = m_pShip ? m_pShip->m_nLowerSteps : 0;
+    m_shown.sprites.UnionRect(m_shown.sprites, AnimatedArea());
     if (!m_rules.IsAnimationOver()) {
         if (m_rules.m_bSinking) {
             m_rules.StepSinking();
@@ -233,12 +265,7 @@ void CShipDamageWnd::AnimationTick() {
         }
     }
     ++m_nTickCount;
-    changed.UnionRect(changed, AnimatedArea());
-    if (m_pShip && (m_pShip->m_nUpperSteps != upper || m_pShip->m_nLowerSteps != lower)) {
-        changed.UnionRect(changed, kUpperBar);
-        changed.UnionRect(changed, kHullBar);
-    }
-    if (!changed.IsRectEmpty()) InvalidateRect(&changed, FALSE);
+    InvalidateChanges();
     if (m_nTickCount == kForcedPaintTick) UpdateWindow();
     if (m_rules.IsAnimationOver()) EndAnimation();
 }
@@ -256,7 +283,7 @@ void CShipDamageWnd::EndAnimation() {
         Finish(false);
         return;
     }
-    Invalidate(FALSE);
+    InvalidateChanges();
     UpdateWindow();
     StartSinking();
     PlayEffect(kSinkingSound);
@@ -276,7 +303,7 @@ void CShipDamageWnd::Finish(bool sunkLine) {
     GetCursorPos(&cursor);
     ScreenToClient(&cursor);
     UpdateCloseHover(cursor);
-    Invalidate(FALSE);
+    InvalidateChanges();
     UpdateWindow();
 }
 

@@ -76,6 +76,9 @@ private:
     void StartSinking();
     // The sprites shown now, as one rectangle of the client.
     CRect AnimatedArea() const;
+    // Invalidates what changed since the last call (the log lines added, the bars, the close
+    // button's face, the sprites where they were and are) and takes the window as shown so.
+    void InvalidateChanges();
     void AnimationTick();
     void EndAnimation();
     void Finish(bool sunkLine);
@@ -103,4 +106,14 @@ private:
     int m_nTickCount = 0;
     int m_bCloseHover = 0;
     CString m_strTitle;
+    // What the window showed at the last InvalidateChanges.
+    struct Shown {
+        int logLines = 0;
+        int upperSteps = 0;
+        int lowerSteps = 0;
+        int closeFace = 0;
+        CRect sprites;
+    };
+    Shown ShownNow() const;
+    Shown m_shown;
 };

@@ -307,6 +307,36 @@ TEST_F(ShipDamageWndTest, WithTheSkipOptionTheResultShowsAtOnceWithoutTheSinking
     EXPECT_EQ(Log().back(), "標的沈没！");
 }
 
+TEST_F(ShipDamageWndTest, TheReckoningAndTheSkippedResultShowWhatAWholeRepaintShows) {
+    WriteFramedStrips();
+    for (const int skip : {0, 1}) {
+        SCOPED_TRACE(skip ? "skipped" : "played");
+        OptionAnimationSkipShipDamage = skip;
+        m_ship.m_nUpperSteps = 10;
+        m_ship.m_nLowerSteps = 20;
+        m_ship.m_nState = kShipStateMoved;
+        CShipDamageWnd window;
+        window.m_pShip = &m_ship;
+        window.m_nWeapon = kGun20cm;
+        window.m_nShots = 6;
+        window.m_nHits = 3;
+        window.m_nHitRate = 40;
+        app.H().Backend().SetAutoAdvance(true);
+        ASSERT_TRUE(window.Create(&view));
+        app.H().PumpUntilIdle();
+        app.H().Backend().SetAutoAdvance(false);
+        // Played: the reckoning shows and the hits are yet to come; skipped: the result and the
+        // close button show at once.
+        EXPECT_EQ(window.IsFinished(), skip != 0);
+        EXPECT_EQ(window.Rules().m_log.GetSize(), skip ? 7 : 5);
+        const std::vector<std::uint32_t> shown = WipeFramesClientPixels(app.H(), window);
+        window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        app.H().PumpUntilIdle();
+        EXPECT_EQ(WipeFramesClientPixels(app.H(), window), shown);
+        window.DestroyWindow();
+    }
+}
+
 TEST_F(ShipDamageWndTest, HitsThatCannotPierceTheArmourShowTheNoEffectBursts) {
     m_class.m_nSideArmour = 17;
     Open(kGun15cm, 1, 1);
