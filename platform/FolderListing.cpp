@@ -84,6 +84,7 @@ bool CFolderListing::IsWatching() {
 
 void CFolderListing::TakeReports() {
     if (m_watch < 0 || m_gone) return;
+    ++m_checks;
     alignas(inotify_event) char buffer[4096];
     bool changed = false;
     for (;;) {
@@ -129,13 +130,11 @@ void CFolderListing::ReadEntries() {
 }
 
 bool CFolderListing::Has(const std::string& os) {
-    TakeReports();
     ReadEntries();
     return m_osNames.count(os) != 0;
 }
 
 const ListedName* CFolderListing::Find(std::string_view name) {
-    TakeReports();
     ReadEntries();
     auto [at, added] = m_found.try_emplace(std::string(name), -1);
     if (added) {
@@ -146,7 +145,6 @@ const ListedName* CFolderListing::Find(std::string_view name) {
 }
 
 bool CFolderListing::Stamp(const std::string& os, FileStamp& stamp) {
-    TakeReports();
     if (m_gone) return false;
     auto [at, added] = m_stamps.try_emplace(os);
     KeptStamp& kept = at->second;

@@ -51,6 +51,38 @@ TEST_F(KeptFolderListingTest, NamesResolveFromTheListingAndFollowAddedAndRemoved
     EXPECT_EQ(KeptFolderListingReads(), 3);
 }
 
+TEST_F(KeptFolderListingTest, ALookupTakesTheReportsOnceAndTheListingAnswersAsOfThen) {
+    m_folder.MakeFolder("game");
+    Write("a.bmp", "a");
+    Keep();
+    FileStamp stamp;
+    int checks = KeptFolderListingChecks();
+    EXPECT_EQ(Resolved("A.BMP"), In("a.bmp"));
+    EXPECT_EQ(KeptFolderListingChecks() - checks, 1) << "a name looked up";
+    checks = KeptFolderListingChecks();
+    EXPECT_EQ(Resolved("b.bmp"), In("b.bmp"));
+    EXPECT_EQ(KeptFolderListingChecks() - checks, 1) << "a miss";
+    checks = KeptFolderListingChecks();
+    ASSERT_TRUE(GetFileStamp(In("A.BMP").c_str(), stamp));
+    EXPECT_EQ(KeptFolderListingChecks() - checks, 1) << "a name looked up and its stamp";
+
+    // Within one lookup the listing answers as of its start; the next lookup sees the change.
+    CFolderListing listing;
+    ASSERT_TRUE(listing.Watch(m_folder / "game"));
+    ASSERT_TRUE(listing.IsWatching());
+    EXPECT_FALSE(listing.Has("b.bmp"));
+    Write("b.bmp", "b");
+    EXPECT_FALSE(listing.Has("b.bmp"));
+    EXPECT_EQ(listing.Find("B.BMP"), nullptr);
+    EXPECT_EQ(listing.Reads(), 1);
+    ASSERT_TRUE(listing.IsWatching());
+    EXPECT_TRUE(listing.Has("b.bmp"));
+    ASSERT_NE(listing.Find("B.BMP"), nullptr);
+    EXPECT_EQ(listing.Find("B.BMP")->os, "b.bmp");
+    EXPECT_EQ(listing.Reads(), 2);
+    EXPECT_EQ(listing.Checks(), 2);
+}
+
 TEST_F(KeptFolderListingTest, AFolderRemovedAndMadeAgainIsReadAfresh) {
     m_folder.MakeFolder("game");
     Write("x.bmp", "x");
