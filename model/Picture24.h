@@ -83,6 +83,9 @@ public:
     size_t BitsSize() const;
     // True while the blocks are shared with the picture cache and other holders.
     bool IsShared() const { return m_shared != nullptr; }
+    // The shared blocks read: the same blocks for as long as the file is unchanged, so they tell
+    // one reading of the file from another. Null when the picture holds its own blocks or nothing.
+    const std::shared_ptr<const PictureBlocks>& SharedBlocks() const { return m_shared; }
 
 private:
     // Puts a copy of the shared blocks in their place; nothing is held when memory runs out.

@@ -593,15 +593,26 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* srcDC, int xSrc, int 
         return FALSE;
     }
     if (!srcDC || !srcDC->m_target) return FALSE;
+    BlitSurface(dest, *srcDC->m_target, CRect(xSrc, ySrc, xSrc + width, ySrc + height) + srcDC->Offset(), rop);
+    return TRUE;
+}
 
+BOOL CDC::BitBlt(int x, int y, int width, int height, const CSurface& source, int xSrc, int ySrc, DWORD rop) {
+    if (!m_target || width < 0 || height < 0) return FALSE;
+    if (rop != SRCCOPY && rop != SRCAND && rop != SRCPAINT && rop != SRCINVERT) return FALSE;
+    BlitSurface(ToSurface(CRect(x, y, x + width, y + height)), source, CRect(xSrc, ySrc, xSrc + width, ySrc + height),
+                rop);
+    return TRUE;
+}
+
+void CDC::BlitSurface(const CRect& dest, const CSurface& from, const CRect& srcWanted, DWORD rop) {
     // Only the part of the source that exists is copied; the source DC's clip does not apply.
-    const CRect srcWanted = CRect(xSrc, ySrc, xSrc + width, ySrc + height) + srcDC->Offset();
-    const CRect src = srcWanted & srcDC->m_target->Bounds();
-    if (src.IsRectEmpty()) return TRUE;
+    const CRect src = srcWanted & from.Bounds();
+    if (src.IsRectEmpty()) return;
     const CPoint shift(dest.TopLeft() - srcWanted.TopLeft()); // source to destination
     const CRect destValid = src + shift;
 
-    const CSurface* source = srcDC->m_target;
+    const CSurface* source = &from;
     CPoint sourceShift = -shift; // destination to source
     CSurface copy;
     if (source == m_target && !(src & destValid).IsRectEmpty()) {
@@ -638,7 +649,6 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* srcDC, int xSrc, int 
             }
         }
     }
-    return TRUE;
 }
 
 int CDC::SetDIBitsToDevice(int x, int y, DWORD width, DWORD height, int xSrc, int ySrc, UINT startScan, UINT numScans,

@@ -226,6 +226,9 @@ public:
     // ---- bitmaps
     // srcDC may be null for BLACKNESS, WHITENESS, PATCOPY and DSTINVERT.
     BOOL BitBlt(int x, int y, int width, int height, CDC* srcDC, int xSrc, int ySrc, DWORD rop);
+    // The same from a surface no DC draws into (SRCCOPY, SRCAND, SRCPAINT, SRCINVERT): the source
+    // is only read, so one surface may serve many windows.
+    BOOL BitBlt(int x, int y, int width, int height, const CSurface& source, int xSrc, int ySrc, DWORD rop);
     // A 24-bit or 8-bit DIB at 1:1. The source rectangle is in the DIB's own coordinates (origin at
     // the lower-left corner of a bottom-up picture); bits hold the scan lines startScan ..
     // startScan + numScans - 1. Answers the number of scan lines given, 0 when nothing is drawn.
@@ -284,6 +287,8 @@ private:
     void InvalidateRegion() { m_regionValid = false; }
     bool InRegion(int x, int y) const;
     void FillSurface(const CRect& rect, std::uint32_t color);
+    // The source operations of BitBlt: srcWanted in the source's surface coordinates.
+    void BlitSurface(const CRect& dest, const CSurface& source, const CRect& srcWanted, DWORD rop);
     void PlotPen(int x, int y, int step);
     void DrawLine(CPoint from, CPoint to);
     void DrawTextLine(int x, int baseline, std::string_view text, const std::vector<int>* underlined);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <tuple>
@@ -84,8 +85,9 @@ bool CFolderListing::IsWatching() {
 
 void CFolderListing::TakeReports() {
     if (m_watch < 0 || m_gone) return;
+    ++m_checks;
     alignas(inotify_event) char buffer[4096];
-    bool changed = false;
+    bool lost = false;
     for (;;) {
         const ssize_t got = ::read(m_watch, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
@@ -94,21 +96,47 @@ void CFolderListing::TakeReports() {
             if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK) m_gone = true;
             break;
         }
-        changed = true;
         for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
             if (event->mask & kListingGoneMask) m_gone = true;
-            if (event->len != 0) ++m_reported[std::string(event->name)];
+            if (event->len != 0) {
+                // The name is padded with zero bytes.
+                const std::string name(event->name);
+                ++m_reported[name];
+                TakeReport(name, event->mask);
+            } else if (!(event->mask & kListingGoneMask)) {
+                // Reports were lost (the queue overflowed), or the folder itself changed.
+                lost = true;
+            }
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
-    if (changed || m_gone) {
+    if (lost || m_gone) {
         m_entries.clear();
         m_osNames.clear();
         m_found.clear();
         m_stamps.clear();
         m_read = false;
     }
+}
+
+void CFolderListing::TakeReport(const std::string& os, uint32_t mask) {
+    // The entry's stamp is taken again; its reports count has moved too.
+    m_stamps.erase(os);
+    if (!m_read) return;
+    // Applied in the order reported, each report leaves the entry as it last was, also when the
+    // entries were read after some of the reports were made.
+    if (mask & (IN_CREATE | IN_MOVED_TO)) {
+        if (!m_osNames.insert(os).second) return;
+        m_entries.push_back({os, FromOsPath(os.c_str()).str()});
+    } else if (mask & (IN_DELETE | IN_MOVED_FROM)) {
+        if (m_osNames.erase(os) == 0) return;
+        std::erase_if(m_entries, [&os](const ListedName& entry) { return entry.os == os; });
+    } else {
+        return;
+    }
+    // A name looked up before may now be found, or found elsewhere.
+    m_found.clear();
 }
 
 void CFolderListing::ReadEntries() {
@@ -129,13 +157,11 @@ void CFolderListing::ReadEntries() {
 }
 
 bool CFolderListing::Has(const std::string& os) {
-    TakeReports();
     ReadEntries();
     return m_osNames.count(os) != 0;
 }
 
 const ListedName* CFolderListing::Find(std::string_view name) {
-    TakeReports();
     ReadEntries();
     auto [at, added] = m_found.try_emplace(std::string(name), -1);
     if (added) {
@@ -146,7 +172,6 @@ const ListedName* CFolderListing::Find(std::string_view name) {
 }
 
 bool CFolderListing::Stamp(const std::string& os, FileStamp& stamp) {
-    TakeReports();
     if (m_gone) return false;
     auto [at, added] = m_stamps.try_emplace(os);
     KeptStamp& kept = at->second;

@@ -1,8 +1,11 @@
 #pragma once
-// The entries of one folder, read once and kept until the system reports a change in it (an entry
-// added, removed, renamed, written or its mode changed): while nothing changed, a name looked up
-// there needs no call to the system, and a name the listing lacks is a miss without a scan. Where the
-// system cannot watch the folder, nothing is kept. Internal to platform/ (platform/OsPath.cpp).
+// The entries of one folder, read once and kept up to date from what the system reports of it (an
+// entry added, removed or renamed is added or removed; one written or whose mode changed has its
+// stamp taken again): a name looked up there needs no call to the system, and a name the listing
+// lacks is a miss without a scan. Reports that were lost, and a change of the folder itself, have
+// the entries read again. Where the system cannot watch the folder, nothing is kept. The reports
+// are taken by IsWatching, once at the start of a lookup; Has, Find and Stamp answer as of then.
+// Internal to platform/ (platform/OsPath.cpp).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,7 +36,8 @@ public:
 
     // Starts watching the folder at the system path; false when the system cannot watch it.
     bool Watch(const std::string& os);
-    // False once the folder itself was removed or moved away, or when it was never watched.
+    // Takes what the system has reported since the last call (a change drops what was read). False
+    // once the folder itself was removed or moved away, or when it was never watched.
     bool IsWatching();
     // Whether the folder has an entry of exactly these bytes.
     bool Has(const std::string& os);
@@ -44,16 +48,21 @@ public:
     bool Stamp(const std::string& os, FileStamp& stamp);
     // How many times the entries were read from the system.
     int Reads() const { return m_reads; }
+    // How many times the reports were taken.
+    int Checks() const { return m_checks; }
 
 private:
-    // Takes what the watch reported; anything at all drops what was read.
+    // Takes what the watch reported.
     void TakeReports();
+    // Brings the entries and the stamps up to date with one report on the named entry.
+    void TakeReport(const std::string& os, uint32_t mask);
     void ReadEntries();
 
     int m_watch = -1;
     bool m_gone = false;
     bool m_read = false;
     int m_reads = 0;
+    int m_checks = 0;
     std::string m_os;
     std::vector<ListedName> m_entries;
     std::unordered_set<std::string> m_osNames;

@@ -243,3 +243,8 @@ int KeptFolderListingReads() {
     std::lock_guard<std::mutex> lock(g_keptFolderMutex);
     return g_keptFolder ? g_keptFolder->listing.Reads() : 0;
 }
+
+int KeptFolderListingChecks() {
+    std::lock_guard<std::mutex> lock(g_keptFolderMutex);
+    return g_keptFolder ? g_keptFolder->listing.Checks() : 0;
+}

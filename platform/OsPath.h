@@ -48,3 +48,6 @@ bool StampOsPath(const char* cp932, FileStamp& stamp);
 
 // How many times the kept folder's entries were read from the system; 0 when none is kept.
 int KeptFolderListingReads();
+// How many times the system's reports of changes in the kept folder were taken (once a lookup of a
+// path inside it); 0 when none is kept.
+int KeptFolderListingChecks();

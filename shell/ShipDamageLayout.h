@@ -35,6 +35,8 @@ inline constexpr CSize kSeaSize{kShipArea.right - kShipArea.left, kShipArea.bott
 inline constexpr const char* kClassPicture = "cls%d.bmp";
 inline constexpr const char* kSurfacedClassPicture = "cls%da.bmp";
 inline constexpr const char* kFallbackClassPicture = "cls0.bmp";
+// A class picture's pixels of this colour show no ship: the sea shows through.
+inline constexpr int kClassKeyColor = 0x00FF00;
 
 // Sprite strips: the picture column at x 0, the mask column at x = frame width (black where the
 // sprite is opaque), one frame under the other.

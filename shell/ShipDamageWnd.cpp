@@ -17,6 +17,7 @@
 #include "model/SinarioHeader.h"
 #include "platform/Cursor.h"
 #include "platform/DC.h"
+#include "platform/FontEngine.h"
 #include "platform/FrameWnd.h"
 #include "platform/PaintDC.h"
 #include "shell/AnimationTimer.h"
@@ -24,6 +25,7 @@
 #include "shell/FrameSound.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipDamageLayout.h"
+#include "shell/ShipDamageSurfaces.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -32,7 +34,6 @@ using namespace ShipDamageLayout;
 namespace {
 
 constexpr UINT_PTR kPauseTimerId = 1;
-constexpr int kKeyColor = 0x00FF00;
 constexpr COLORREF kBorderColor = RGB(0, 255, 255);
 constexpr COLORREF kTitleColor = RGB(255, 255, 0);
 // The timer of the sinking carries this user value.
@@ -69,27 +70,27 @@ int CShipDamageWnd::OnCreate(LPCREATESTRUCT cs) {
     SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, kWindowSize.cx, kWindowSize.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     CenterWindow();
+    m_shown = ShownNow();
     // The damage is worked out once the view has finished creating the window.
     if (CTamrelApp* app = GetTamrelApp()) app->PostAtIdle(this, GetTriggerMessage(), kTriggerShipDamageApply, 0);
     return 0;
 }
 
 void CShipDamageWnd::LoadPictures() {
-    CPicture24 picture;
-    if (picture.Load(kPicture)) ComposeBackground(picture);
-    LoadSheet(m_splashStrip, kSplashStrip);
-    LoadSheet(m_explosionStrip, m_nAttackKind == kShipAttackDepthCharges ? kDepthChargeStrip : kExplosionStrip);
-    LoadSheet(m_torpedoStrip, kTorpedoStrip);
+    CShipDamageSurfaces& surfaces = CShipDamageSurfaces::Instance();
+    CPicture24 frame;
+    if (frame.Load(kPicture)) LoadBackground(frame);
+    m_splashStrip = surfaces.Sheet(kSplashStrip);
+    m_explosionStrip = surfaces.Sheet(m_nAttackKind == kShipAttackDepthCharges ? kDepthChargeStrip : kExplosionStrip);
+    m_torpedoStrip = surfaces.Sheet(kTorpedoStrip);
 }
 
-void CShipDamageWnd::ComposeBackground(CPicture24& picture) {
+void CShipDamageWnd::LoadBackground(const CPicture24& frame) {
     CString name;
     name.Format(kSeaPicture, std::clamp(m_nSeaVariant, 0, kSeaVariantCount - 1) + 1);
     CPicture24 sea;
-    if (!picture.Covers(kPictureSize)) return;
-    if (sea.Load(name, kSeaSize))
-        CopyDibRect(std::as_const(sea).Header(), picture.Header(), std::as_const(sea).Bits(), picture.Bits(),
-                    CRect(CPoint(0, 0), kSeaSize), kShipArea);
+    if (!frame.Covers(kPictureSize)) return;
+    sea.Load(name, kSeaSize);
     const CClass* shipClass = m_pShip ? m_pShip->m_pClass : nullptr;
     if (shipClass) {
         // Aircraft see a submarine on the surface.
@@ -97,22 +98,16 @@ void CShipDamageWnd::ComposeBackground(CPicture24& picture) {
         name.Format(surfaced ? kSurfacedClassPicture : kClassPicture, shipClass->m_nPicture);
         if (!m_classPicture.Load(name)) m_classPicture.Load(kFallbackClassPicture);
     }
-    if (m_classPicture.IsLoaded()) {
-        const CSize size(std::min<int>(m_classPicture.Width(), kSeaSize.cx),
-                         std::min<int>(m_classPicture.Height(), kSeaSize.cy));
-        if (size.cx > 0 && size.cy > 0)
-            CopyDibRectKeyed(std::as_const(m_classPicture).Header(), picture.Header(),
-                             std::as_const(m_classPicture).Bits(), picture.Bits(), CRect(CPoint(0, 0), size),
-                             CRect(kShipArea.TopLeft(), size), kKeyColor);
-    }
-    m_background.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(picture.Header()), picture.Bits());
+    CShipDamageSurfaces& surfaces = CShipDamageSurfaces::Instance();
+    m_frame = surfaces.Frame(frame);
+    m_shipArea = surfaces.ShipArea(frame, sea, m_classPicture);
 }
 
 bool CShipDamageWnd::IsShipPixel(int x, int y) const {
     // Without a class picture the whole area counts as ship.
     if (!m_classPicture.IsLoaded()) return true;
     if (x < 0 || y < 0 || x >= m_classPicture.Width() || y >= m_classPicture.Height()) return false;
-    return !IsDibPixelColor(m_classPicture.Header(), m_classPicture.Bits(), CPoint(x, y), kKeyColor);
+    return !IsDibPixelColor(m_classPicture.Header(), m_classPicture.Bits(), CPoint(x, y), kClassKeyColor);
 }
 
 void CShipDamageWnd::OnDestroy() {
@@ -127,10 +122,11 @@ void CShipDamageWnd::OnDestroy() {
     // A pause still waiting ends here; the damage is then left alone.
     m_bPauseOver = 1;
     m_classPicture.Free();
-    m_background.DeleteObject();
-    m_splashStrip.DeleteObject();
-    m_explosionStrip.DeleteObject();
-    m_torpedoStrip.DeleteObject();
+    m_frame.reset();
+    m_shipArea.reset();
+    m_splashStrip.reset();
+    m_explosionStrip.reset();
+    m_torpedoStrip.reset();
     CWnd::OnDestroy();
 }
 
@@ -162,7 +158,7 @@ void CShipDamageWnd::ApplyDamage() {
     m_rules.m_nHitRate = m_nHitRate;
     CTamrelDoc* doc = GetFrameDocument();
     m_rules.CalcPower(doc ? doc->m_SinarioHeader : FallbackHeader(), doc ? doc->m_Technology : FallbackTechnology());
-    Invalidate(FALSE);
+    InvalidateChanges();
     UpdateWindow();
 
     if (!OptionAnimationSkipShipDamage) {
@@ -177,7 +173,7 @@ void CShipDamageWnd::ApplyDamage() {
     }
 
     m_rules.ApplyDamage();
-    if (m_rules.IsPowerless()) LoadSheet(m_explosionStrip, kNoEffectStrip);
+    if (m_rules.IsPowerless()) m_explosionStrip = CShipDamageSurfaces::Instance().Sheet(kNoEffectStrip);
     m_rules.PlanAnimation([this](int x, int y) { return IsShipPixel(x, y); }, CheckFlags[CFNOSHIPDAMAGEEFFECT] != 0);
     if (OptionAnimationSkipShipDamage) {
         m_rules.FinishHitPhase();
@@ -225,12 +221,42 @@ CRect CShipDamageWnd::AnimatedArea() const {
     return area;
 }
 
+CShipDamageWnd::Shown CShipDamageWnd::ShownNow() const {
+    Shown shown;
+    shown.logLines = m_rules.m_log.GetSize();
+    shown.upperSteps = m_pShip ? m_pShip->m_nUpperSteps : 0;
+    shown.lowerSteps = m_pShip ? m_pShip->m_nLowerSteps : 0;
+    shown.closeFace = m_bCloseHover ? 2 : m_bFinished ? 1 : 0;
+    shown.sprites = AnimatedArea();
+    return shown;
+}
+
+void CShipDamageWnd::InvalidateChanges() {
+    const Shown now = ShownNow();
+    CRect changed;
+    changed.UnionRect(m_shown.sprites, now.sprites);
+    if (now.upperSteps != m_shown.upperSteps || now.lowerSteps != m_shown.lowerSteps) {
+        changed.UnionRect(changed, kUpperBar);
+        changed.UnionRect(changed, kHullBar);
+    }
+    if (now.closeFace != m_shown.closeFace) changed.UnionRect(changed, kCloseButton);
+    if (now.logLines != m_shown.logLines) {
+        // The log only grows: the new lines, each as high as its glyphs reach.
+        const CFontInstance* font = FontGothic14.GetInstance();
+        const int lineHeight = std::max(kLogLineHeight, font ? font->Height() : 0);
+        const int first = std::min(now.logLines, m_shown.logLines);
+        const int last = std::max(now.logLines, m_shown.logLines) - 1;
+        changed.UnionRect(changed, CRect(0, kLogOrigin.y + first * kLogLineHeight, kClientSize.cx,
+                                         kLogOrigin.y + last * kLogLineHeight + lineHeight));
+    }
+    m_shown = now;
+    if (!changed.IsRectEmpty()) InvalidateRect(&changed, FALSE);
+}
+
 void CShipDamageWnd::AnimationTick() {
     // A tick changes the sprites and, with a hit, the bars: the window is repainted where the
     // sprites were and are, and over the bars when the steps moved.
-    CRect changed = AnimatedArea();
-    const int upper = m_pShip ? m_pShip->m_nUpperSteps : 0;
-    const int lower = m_pShip ? m_pShip->m_nLowerSteps : 0;
+    m_shown.sprites.UnionRect(m_shown.sprites, AnimatedArea());
     if (!m_rules.IsAnimationOver()) {
         if (m_rules.m_bSinking) {
             m_rules.StepSinking();
@@ -239,12 +265,7 @@ void CShipDamageWnd::AnimationTick() {
         }
     }
     ++m_nTickCount;
-    changed.UnionRect(changed, AnimatedArea());
-    if (m_pShip && (m_pShip->m_nUpperSteps != upper || m_pShip->m_nLowerSteps != lower)) {
-        changed.UnionRect(changed, kUpperBar);
-        changed.UnionRect(changed, kHullBar);
-    }
-    if (!changed.IsRectEmpty()) InvalidateRect(&changed, FALSE);
+    InvalidateChanges();
     if (m_nTickCount == kForcedPaintTick) UpdateWindow();
     if (m_rules.IsAnimationOver()) EndAnimation();
 }
@@ -262,7 +283,7 @@ void CShipDamageWnd::EndAnimation() {
         Finish(false);
         return;
     }
-    Invalidate(FALSE);
+    InvalidateChanges();
     UpdateWindow();
     StartSinking();
     PlayEffect(kSinkingSound);
@@ -282,7 +303,7 @@ void CShipDamageWnd::Finish(bool sunkLine) {
     GetCursorPos(&cursor);
     ScreenToClient(&cursor);
     UpdateCloseHover(cursor);
-    Invalidate(FALSE);
+    InvalidateChanges();
     UpdateWindow();
 }
 
@@ -346,16 +367,16 @@ void CShipDamageWnd::OnNcPaint() {
     dc.FillSolidRect(CRect(outer.right - kBorder, 0, outer.right, outer.bottom), kBorderColor);
 }
 
-void CShipDamageWnd::DrawSprite(CDC& target, CDC& strip, CPoint at, int frame, CSize size) {
+void CShipDamageWnd::DrawSprite(CDC& target, const CSurface& strip, CPoint at, int frame, CSize size) {
     if (frame < 0 || frame >= kSpriteFrames) return;
-    target.BitBlt(at.x, at.y, size.cx, size.cy, &strip, size.cx, frame * size.cy, SRCAND);
-    target.BitBlt(at.x, at.y, size.cx, size.cy, &strip, 0, frame * size.cy, SRCPAINT);
+    target.BitBlt(at.x, at.y, size.cx, size.cy, strip, size.cx, frame * size.cy, SRCAND);
+    target.BitBlt(at.x, at.y, size.cx, size.cy, strip, 0, frame * size.cy, SRCPAINT);
 }
 
-void CShipDamageWnd::DrawBar(CDC& target, CDC& picture, const CRect& bar, int steps, int fullSteps) {
+void CShipDamageWnd::DrawBar(CDC& target, const CRect& bar, int steps, int fullSteps) {
     const int kept = fullSteps > 0 ? std::clamp(steps * kBarWidth / fullSteps, 0, kBarWidth) : 0;
     if (kept >= kBarWidth) return;
-    target.BitBlt(bar.left + kept, bar.top, kBarWidth - kept, bar.Height(), &picture, kEmptyBar.left + kept,
+    target.BitBlt(bar.left + kept, bar.top, kBarWidth - kept, bar.Height(), *m_frame, kEmptyBar.left + kept,
                   kEmptyBar.top, SRCCOPY);
 }
 
@@ -368,12 +389,12 @@ void CShipDamageWnd::OnPaint() {
     area.IntersectRect(area, CRect(CPoint(0, 0), kClientSize));
     if (area.IsRectEmpty()) return;
     dc.IntersectClipRect(area);
-    CDC picture;
-    picture.CreateCompatibleDC(&dc);
-    CBitmap* oldPicture = nullptr;
-    if (m_background.GetSafeHandle()) {
-        oldPicture = picture.SelectObject(&m_background);
-        dc.BitBlt(area.left, area.top, area.Width(), area.Height(), &picture, area.left, area.top, SRCCOPY);
+    if (m_frame) {
+        dc.BitBlt(area.left, area.top, area.Width(), area.Height(), *m_frame, area.left, area.top, SRCCOPY);
+        CRect ship;
+        if (m_shipArea && ship.IntersectRect(area, kShipArea))
+            dc.BitBlt(ship.left, ship.top, ship.Width(), ship.Height(), *m_shipArea, ship.left - kShipArea.left,
+                      ship.top - kShipArea.top, SRCCOPY);
     } else {
         dc.FillSolidRect(area, kMissingPictureColor);
     }
@@ -390,44 +411,32 @@ void CShipDamageWnd::OnPaint() {
     }
     dc.SelectObject(oldFont);
 
-    if (m_background.GetSafeHandle()) {
+    if (m_frame) {
         if (m_bFinished || m_bCloseHover) {
             const CRect& face = m_bCloseHover ? kCloseLitFace : kCloseFace;
-            dc.BitBlt(kCloseButton.left, kCloseButton.top, kCloseButton.Width(), kCloseButton.Height(), &picture,
+            dc.BitBlt(kCloseButton.left, kCloseButton.top, kCloseButton.Width(), kCloseButton.Height(), *m_frame,
                       face.left, face.top, SRCCOPY);
         }
         if (m_pShip) {
-            DrawBar(dc, picture, kUpperBar, m_pShip->m_nUpperSteps, m_pShip->GetFullUpperSteps());
-            DrawBar(dc, picture, kHullBar, m_pShip->m_nLowerSteps, m_pShip->GetFullLowerSteps());
+            DrawBar(dc, kUpperBar, m_pShip->m_nUpperSteps, m_pShip->GetFullUpperSteps());
+            DrawBar(dc, kHullBar, m_pShip->m_nLowerSteps, m_pShip->GetFullLowerSteps());
         }
     }
 
-    CDC strip;
-    strip.CreateCompatibleDC(&dc);
-    CBitmap* oldStrip = nullptr;
-    const auto select = [&](CBitmap& bitmap) {
-        if (!bitmap.GetSafeHandle()) return false;
-        CBitmap* previous = strip.SelectObject(&bitmap);
-        if (!oldStrip) oldStrip = previous;
-        return true;
-    };
     if (m_rules.m_bSinking) {
-        if (select(m_explosionStrip)) {
+        if (m_explosionStrip) {
             for (int i = 0; i < CShipDamageRules::kSinkingExplosions; ++i)
-                DrawSprite(dc, strip, m_rules.m_hitSlots[i], m_rules.m_hitFrames[i], kExplosionFrame);
+                DrawSprite(dc, *m_explosionStrip, m_rules.m_hitSlots[i], m_rules.m_hitFrames[i], kExplosionFrame);
         }
     } else {
-        if (select(m_splashStrip)) {
+        if (m_splashStrip) {
             for (const auto& sprite : m_rules.m_splashSprites)
-                DrawSprite(dc, strip, sprite.point, sprite.frame, kColumnFrame);
+                DrawSprite(dc, *m_splashStrip, sprite.point, sprite.frame, kColumnFrame);
         }
         const bool torpedo = m_rules.m_bTorpedo != 0;
-        if (select(torpedo ? m_torpedoStrip : m_explosionStrip)) {
+        if (const auto& strip = torpedo ? m_torpedoStrip : m_explosionStrip) {
             for (const auto& sprite : m_rules.m_hitSprites)
-                DrawSprite(dc, strip, sprite.point, sprite.frame, torpedo ? kColumnFrame : kExplosionFrame);
+                DrawSprite(dc, *strip, sprite.point, sprite.frame, torpedo ? kColumnFrame : kExplosionFrame);
         }
     }
-    if (oldStrip) strip.SelectObject(oldStrip);
-
-    if (oldPicture) picture.SelectObject(oldPicture);
 }

@@ -8,7 +8,7 @@
 
 #include "document/ShipDamageRules.h"
 #include "model/Picture24.h"
-#include "platform/GdiObjects.h"
+#include "platform/Surface.h"
 #include "platform/Wnd.h"
 #include "shell/TriggerCodes.h"
 
@@ -69,13 +69,16 @@ protected:
 
 private:
     void LoadPictures();
-    void ComposeBackground(CPicture24& picture);
+    void LoadBackground(const CPicture24& frame);
     bool IsShipPixel(int x, int y) const;
     void ApplyDamage();
     void StartAnimation();
     void StartSinking();
     // The sprites shown now, as one rectangle of the client.
     CRect AnimatedArea() const;
+    // Invalidates what changed since the last call (the log lines added, the bars, the close
+    // button's face, the sprites where they were and are) and takes the window as shown so.
+    void InvalidateChanges();
     void AnimationTick();
     void EndAnimation();
     void Finish(bool sunkLine);
@@ -83,15 +86,18 @@ private:
     bool IsIdle() const { return m_nPauseTimer == 0 && !m_pAnimTimer; }
     void UpdateCloseHover(CPoint point);
     void PlayEffect(int index);
-    void DrawSprite(CDC& target, CDC& strip, CPoint at, int frame, CSize size);
-    void DrawBar(CDC& target, CDC& picture, const CRect& bar, int steps, int fullSteps);
+    void DrawSprite(CDC& target, const CSurface& strip, CPoint at, int frame, CSize size);
+    void DrawBar(CDC& target, const CRect& bar, int steps, int fullSteps);
 
     CShipDamageRules m_rules;
     CPicture24 m_classPicture;
-    CBitmap m_background;
-    CBitmap m_splashStrip;
-    CBitmap m_explosionStrip;
-    CBitmap m_torpedoStrip;
+    // Shown as converted once for every window (ShipDamageSurfaces.h): the window's picture with its
+    // bar and button faces, the ship area composed over it, the sprite strips. Only read.
+    std::shared_ptr<const CSurface> m_frame;
+    std::shared_ptr<const CSurface> m_shipArea;
+    std::shared_ptr<const CSurface> m_splashStrip;
+    std::shared_ptr<const CSurface> m_explosionStrip;
+    std::shared_ptr<const CSurface> m_torpedoStrip;
     UINT_PTR m_nPauseTimer = 0;
     volatile int m_bPauseOver = 0;
     int m_bStarted = 0;
@@ -100,4 +106,14 @@ private:
     int m_nTickCount = 0;
     int m_bCloseHover = 0;
     CString m_strTitle;
+    // What the window showed at the last InvalidateChanges.
+    struct Shown {
+        int logLines = 0;
+        int upperSteps = 0;
+        int lowerSteps = 0;
+        int closeFace = 0;
+        CRect sprites;
+    };
+    Shown ShownNow() const;
+    Shown m_shown;
 };

@@ -48,7 +48,65 @@ TEST_F(KeptFolderListingTest, NamesResolveFromTheListingAndFollowAddedAndRemoved
     std::filesystem::remove(In("Pic1.BMP"));
     EXPECT_EQ(Resolved("pic1.bmp"), In("pic1.bmp")) << "a removed file is a miss";
     EXPECT_FALSE(FileExists(In("Pic1.BMP").c_str()));
-    EXPECT_EQ(KeptFolderListingReads(), 3);
+    EXPECT_EQ(KeptFolderListingReads(), 1) << "the added and the removed file were taken from the reports";
+}
+
+TEST_F(KeptFolderListingTest, AFileWrittenAsAScratchFileAndRenamedIsTakenFromTheReportsWithoutAScan) {
+    m_folder.MakeFolder("game");
+    Write("kvr1.save", "1234");
+    Keep();
+    FileStamp stamp;
+    ASSERT_TRUE(GetFileStamp(In("KVR1.SAVE").c_str(), stamp));
+    EXPECT_EQ(stamp.size, 4);
+    EXPECT_EQ(Resolved("new.bmp"), In("new.bmp"));
+
+    // Saved as the game saves: a scratch file beside, written, renamed over the old one.
+    Write("kvr1.save.tmp", "123456");
+    ASSERT_EQ(std::rename(In("kvr1.save.tmp").c_str(), In("kvr1.save").c_str()), 0);
+    ASSERT_TRUE(GetFileStamp(In("KVR1.SAVE").c_str(), stamp));
+    EXPECT_EQ(stamp.size, 6);
+    EXPECT_EQ(Resolved("KVR1.SAVE.TMP"), In("KVR1.SAVE.TMP")) << "the scratch file is gone";
+    EXPECT_FALSE(FileExists(In("kvr1.save.tmp").c_str()));
+
+    // A name missed before is found once its file comes.
+    Write("NEW.bmp", "n");
+    EXPECT_EQ(Resolved("new.bmp"), In("NEW.bmp"));
+    std::filesystem::rename(In("NEW.bmp"), In("New2.bmp"));
+    EXPECT_EQ(Resolved("new.bmp"), In("new.bmp"));
+    EXPECT_EQ(Resolved("NEW2.BMP"), In("New2.bmp"));
+    EXPECT_EQ(KeptFolderListingReads(), 1);
+}
+
+TEST_F(KeptFolderListingTest, ALookupTakesTheReportsOnceAndTheListingAnswersAsOfThen) {
+    m_folder.MakeFolder("game");
+    Write("a.bmp", "a");
+    Keep();
+    FileStamp stamp;
+    int checks = KeptFolderListingChecks();
+    EXPECT_EQ(Resolved("A.BMP"), In("a.bmp"));
+    EXPECT_EQ(KeptFolderListingChecks() - checks, 1) << "a name looked up";
+    checks = KeptFolderListingChecks();
+    EXPECT_EQ(Resolved("b.bmp"), In("b.bmp"));
+    EXPECT_EQ(KeptFolderListingChecks() - checks, 1) << "a miss";
+    checks = KeptFolderListingChecks();
+    ASSERT_TRUE(GetFileStamp(In("A.BMP").c_str(), stamp));
+    EXPECT_EQ(KeptFolderListingChecks() - checks, 1) << "a name looked up and its stamp";
+
+    // Within one lookup the listing answers as of its start; the next lookup sees the change.
+    CFolderListing listing;
+    ASSERT_TRUE(listing.Watch(m_folder / "game"));
+    ASSERT_TRUE(listing.IsWatching());
+    EXPECT_FALSE(listing.Has("b.bmp"));
+    Write("b.bmp", "b");
+    EXPECT_FALSE(listing.Has("b.bmp"));
+    EXPECT_EQ(listing.Find("B.BMP"), nullptr);
+    EXPECT_EQ(listing.Reads(), 1);
+    ASSERT_TRUE(listing.IsWatching());
+    EXPECT_TRUE(listing.Has("b.bmp"));
+    ASSERT_NE(listing.Find("B.BMP"), nullptr);
+    EXPECT_EQ(listing.Find("B.BMP")->os, "b.bmp");
+    EXPECT_EQ(listing.Reads(), 1) << "the added file was taken from the reports";
+    EXPECT_EQ(listing.Checks(), 2);
 }
 
 TEST_F(KeptFolderListingTest, AFolderRemovedAndMadeAgainIsReadAfresh) {

@@ -18,6 +18,7 @@
 #include "model/Ship.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ShipDamageLayout.h"
+#include "shell/ShipDamageSurfaces.h"
 #include "shell/TamrelApp.h"
 #include "tests/shell/AppStart.h"
 #include "tests/shell/TriggerCountingWnd.h"
@@ -218,6 +219,43 @@ TEST_F(ShipDamageWndTest, HitsPlayThenTheBarsShowTheLossAndEnterReportsToTheView
     EXPECT_EQ(Log().back(), "1発命中！　損害11ステップ");
 }
 
+TEST_F(ShipDamageWndTest, TheNextWindowSharesTheConvertedPicturesUnmarkedByTheHitsOfTheOneBefore) {
+    Open(kGun20cm, 6, 2);
+    bool burst = false;
+    for (int i = 0; i < 2000 && m_window.IsAnimating(); ++i) {
+        app.H().AdvanceTime(50);
+        burst = burst || ShipAreaShows(kExplosionColor);
+    }
+    ASSERT_TRUE(burst);
+    ASSERT_TRUE(m_window.IsFinished());
+    m_window.DestroyWindow();
+
+    const long conversions = CShipDamageSurfaces::Instance().Conversions();
+    m_ship.m_nUpperSteps = 10;
+    m_ship.m_nLowerSteps = 20;
+    m_ship.m_nState = kShipStateMoved;
+    CShipDamageWnd next;
+    next.m_pShip = &m_ship;
+    next.m_nWeapon = kGun20cm;
+    next.m_nShots = 6;
+    next.m_nHits = 1;
+    next.m_nHitRate = 40;
+    app.H().Backend().SetAutoAdvance(true);
+    ASSERT_TRUE(next.Create(&view));
+    app.H().PumpUntilIdle();
+    app.H().Backend().SetAutoAdvance(false);
+    EXPECT_EQ(CShipDamageSurfaces::Instance().Conversions(), conversions) << "nothing converted again";
+    const auto at = [&](CPoint client) { return app.H().ClientPixel(&next, client) & 0xFFFFFF; };
+    EXPECT_EQ(at(CPoint(kShipArea.left + 300, kShipArea.top + 90)), kHullPictureColor);
+    EXPECT_EQ(at(CPoint(kShipArea.left + 20, kShipArea.top + 20)), kSeaColor);
+    for (int x = kShipArea.left; x < kShipArea.right; x += 5)
+        for (int y = kShipArea.top; y < kShipArea.bottom; y += 5)
+            ASSERT_NE(at(CPoint(x, y)), kExplosionColor) << "at " << x << ", " << y;
+    EXPECT_EQ(at(CPoint(kUpperBar.right - 2, kUpperBar.top + 5)), kUpperColor) << "the bars are whole again";
+    EXPECT_EQ(at(CPoint(kHullBar.right - 2, kHullBar.top + 5)), kHullColor);
+    next.DestroyWindow();
+}
+
 TEST_F(ShipDamageWndTest, ATorpedoSinksTheShipAndTheSinkingPlaysBeforeTheWindowIsDone) {
     Open(kTorpedo61, 3, 1);
     ASSERT_TRUE(m_window.IsAnimating());
@@ -267,6 +305,36 @@ TEST_F(ShipDamageWndTest, WithTheSkipOptionTheResultShowsAtOnceWithoutTheSinking
     EXPECT_EQ(m_window.Rules().m_bSinking, 0);
     EXPECT_EQ(m_ship.m_nLowerSteps, 0);
     EXPECT_EQ(Log().back(), "標的沈没！");
+}
+
+TEST_F(ShipDamageWndTest, TheReckoningAndTheSkippedResultShowWhatAWholeRepaintShows) {
+    WriteFramedStrips();
+    for (const int skip : {0, 1}) {
+        SCOPED_TRACE(skip ? "skipped" : "played");
+        OptionAnimationSkipShipDamage = skip;
+        m_ship.m_nUpperSteps = 10;
+        m_ship.m_nLowerSteps = 20;
+        m_ship.m_nState = kShipStateMoved;
+        CShipDamageWnd window;
+        window.m_pShip = &m_ship;
+        window.m_nWeapon = kGun20cm;
+        window.m_nShots = 6;
+        window.m_nHits = 3;
+        window.m_nHitRate = 40;
+        app.H().Backend().SetAutoAdvance(true);
+        ASSERT_TRUE(window.Create(&view));
+        app.H().PumpUntilIdle();
+        app.H().Backend().SetAutoAdvance(false);
+        // Played: the reckoning shows and the hits are yet to come; skipped: the result and the
+        // close button show at once.
+        EXPECT_EQ(window.IsFinished(), skip != 0);
+        EXPECT_EQ(window.Rules().m_log.GetSize(), skip ? 7 : 5);
+        const std::vector<std::uint32_t> shown = WipeFramesClientPixels(app.H(), window);
+        window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        app.H().PumpUntilIdle();
+        EXPECT_EQ(WipeFramesClientPixels(app.H(), window), shown);
+        window.DestroyWindow();
+    }
 }
 
 TEST_F(ShipDamageWndTest, HitsThatCannotPierceTheArmourShowTheNoEffectBursts) {
