@@ -7,30 +7,18 @@
 
 namespace {
 
-struct EditorKind {
-    PopupKind kind;
-    const CRuntimeClass* frameClass;
-};
-
-const EditorKind kEditorKinds[] = {
+const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::SinarioEdit, RUNTIME_CLASS(CSinarioEditFrame)},
     {PopupKind::TechnologyEdit, RUNTIME_CLASS(CTechnologyEditFrame)},
 };
 
 } // namespace
 
-const CRuntimeClass* GetEditorFrameClass(PopupKind kind) {
-    for (const EditorKind& editor : kEditorKinds)
-        if (editor.kind == kind) return editor.frameClass;
-    return nullptr;
-}
+const CRuntimeClass* GetEditorFrameClass(PopupKind kind) { return FindPopupFrameClass(kEditorKinds, kind); }
 
 BOOL InstallEditorView(PopupKind kind, const CRuntimeClass* viewClass, void (*prepareView)(CView*, int, CObject*),
                        void (*showObject)(CView*, CObject*)) {
-    const CRuntimeClass* frameClass = GetEditorFrameClass(kind);
-    if (!frameClass) return FALSE;
-    CPopupFrameKinds::Install(kind, {frameClass, viewClass, prepareView, showObject});
-    return TRUE;
+    return InstallPopupView(kEditorKinds, kind, viewClass, prepareView, showObject);
 }
 
 void InstallEditorFrames() {

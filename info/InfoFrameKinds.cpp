@@ -29,13 +29,8 @@
 
 namespace {
 
-struct InfoKind {
-    PopupKind kind;
-    const CRuntimeClass* frameClass;
-};
-
 // The fleet and submarine-force overviews share one class, as do the two force sheets.
-const InfoKind kInfoKinds[] = {
+const PopupFrameClassRow kInfoKinds[] = {
     {PopupKind::AirData, RUNTIME_CLASS(CAirDataFrame)},
     {PopupKind::BaseData, RUNTIME_CLASS(CBaseDataFrame)},
     {PopupKind::ClassData, RUNTIME_CLASS(CClassDataFrame)},
@@ -102,18 +97,11 @@ using CorpsPlacesHooks =
 
 } // namespace
 
-const CRuntimeClass* GetInfoFrameClass(PopupKind kind) {
-    for (const InfoKind& info : kInfoKinds)
-        if (info.kind == kind) return info.frameClass;
-    return nullptr;
-}
+const CRuntimeClass* GetInfoFrameClass(PopupKind kind) { return FindPopupFrameClass(kInfoKinds, kind); }
 
 BOOL InstallInfoView(PopupKind kind, const CRuntimeClass* viewClass, void (*prepareView)(CView*, int, CObject*),
                      void (*showObject)(CView*, CObject*)) {
-    const CRuntimeClass* frameClass = GetInfoFrameClass(kind);
-    if (!frameClass) return FALSE;
-    CPopupFrameKinds::Install(kind, {frameClass, viewClass, prepareView, showObject});
-    return TRUE;
+    return InstallPopupView(kInfoKinds, kind, viewClass, prepareView, showObject);
 }
 
 void InstallInfoFrames() {

@@ -96,6 +96,20 @@ bool RefusedNow(CMainFrame& mainFrame, const PopupKindInfo& info) {
 
 } // namespace
 
+const CRuntimeClass* FindPopupFrameClass(std::span<const PopupFrameClassRow> frames, PopupKind kind) {
+    for (const PopupFrameClassRow& row : frames)
+        if (row.kind == kind) return row.frameClass;
+    return nullptr;
+}
+
+BOOL InstallPopupView(std::span<const PopupFrameClassRow> frames, PopupKind kind, const CRuntimeClass* viewClass,
+                      void (*prepareView)(CView*, int, CObject*), void (*showObject)(CView*, CObject*)) {
+    const CRuntimeClass* frameClass = FindPopupFrameClass(frames, kind);
+    if (!frameClass) return FALSE;
+    CPopupFrameKinds::Install(kind, {frameClass, viewClass, prepareView, showObject});
+    return TRUE;
+}
+
 const PopupKindInfo& CPopupFrameKinds::Info(PopupKind kind) { return kKinds[static_cast<int>(kind)]; }
 
 const PopupKindInfo* CPopupFrameKinds::FindByCommand(UINT command) {

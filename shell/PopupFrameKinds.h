@@ -6,6 +6,8 @@
 // installed by the code that owns them. A kind the game has no view of yet is a row of the
 // stand-in table (shell/StepStandIns.h): its command is offered and tells the player so. Any other
 // kind with no classes installed cannot be opened, and its menu command is greyed.
+#include <span>
+
 #include "platform/CmdTarget.h"
 #include "platform/Object.h"
 #include "platform/Types.h"
@@ -90,6 +92,19 @@ struct PopupFrameClasses {
     // The open frame of an object kind is given another object: the view shows it instead.
     void (*showObject)(CView* view, CObject* object) = nullptr;
 };
+
+// One row of an owner's table of frame classes: the frame class its kind opens in.
+struct PopupFrameClassRow {
+    PopupKind kind;
+    const CRuntimeClass* frameClass;
+};
+
+// The frame class the table gives the kind; null when it gives none.
+const CRuntimeClass* FindPopupFrameClass(std::span<const PopupFrameClassRow> frames, PopupKind kind);
+// Installs the view with the frame class the table gives the kind; FALSE (nothing installed) when
+// it gives none.
+BOOL InstallPopupView(std::span<const PopupFrameClassRow> frames, PopupKind kind, const CRuntimeClass* viewClass,
+                      void (*prepareView)(CView*, int, CObject*), void (*showObject)(CView*, CObject*));
 
 class CPopupFrameKinds {
 public:
