@@ -7,7 +7,6 @@
 #include "platform/Wnd.h"
 #include "shell/FrameAccess.h"
 #include "shell/PopupFrameKinds.h"
-#include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 
 namespace {
@@ -68,12 +67,10 @@ void SelectSheetValueText(CDC& dc) {
 void OpenDeveloperEditorAt(PopupKind editor, CObject* object) {
     CMainFrame* frame = GetMainFrame();
     if (!frame) return;
-    if (!CPopupFrameKinds::IsAvailable(editor))
-        return RunStepStandIn(StepStandIn::DeveloperEditors, CPopupFrameKinds::Info(editor).title);
-    // Opened as the command opens it, showing its first element; then, as an open frame is, given
-    // the object to show.
-    if (!CPopupFrameKinds::OpenOrActivate(*frame, editor) || !object) return;
-    CPopupFrameKinds::OpenOrActivate(*frame, editor, object);
+    // Opened as the command opens it (an editor still to come says so), showing its first element;
+    // then, as an open frame is, given the object to show.
+    if (CPopupFrameKinds::OpenOrTell(*frame, editor, nullptr) && object)
+        CPopupFrameKinds::OpenOrActivate(*frame, editor, object);
 }
 
 bool OpenDeveloperEditorOnF5(UINT nChar, PopupKind editor, CObject* object) {
