@@ -32,11 +32,6 @@ void CObArrayOwner::RemoveOwnedElementAt(int index) {
     if (m_bOwnsElements) delete element;
 }
 
-CObject* CObArrayOwner::GetAtOrNull(int index) const {
-    if (index < 0 || index >= GetSize()) return nullptr;
-    return GetAt(index);
-}
-
 int CObArrayOwner::IndexOfObject(const CObject* object) const {
     if (m_pFrozenIndex && m_pFrozenIndex->size == GetSize()) {
         const auto found = m_pFrozenIndex->first.find(object);

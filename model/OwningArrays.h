@@ -34,7 +34,9 @@ public:
     virtual void RemoveOwnedElementAt(int index);
 
     // Null for an index out of range: indices come from data (saved indices, list positions).
-    CObject* GetAtOrNull(int index) const;
+    CObject* GetAtOrNull(int index) const {
+        return index < 0 || index >= GetSize() ? nullptr : GetAt(index);
+    }
     // First index holding exactly this object, -1 when it is not held.
     int IndexOfObject(const CObject* object) const;
 
