@@ -44,6 +44,11 @@ constexpr int kWhite = 0xFFFFFF;
 // The steps the screen hands the frame: the phase is over, back to the main map.
 // OK is face 1 of the shared button faces.
 constexpr int kOkFace = 1;
+// The faces a paint copies onto the screen lie in the picture's rows below the screen's.
+constexpr int kFaceStripTop = static_cast<int>(kClientSize.cy);
+static_assert(kReturnLit.y >= kFaceStripTop && kYesNormal.y >= kFaceStripTop && kYesLit.y >= kFaceStripTop &&
+              kNoNormal.y >= kFaceStripTop && kNoLit.y >= kFaceStripTop && kDetailsNormal.y >= kFaceStripTop &&
+              kDetailsLit.y >= kFaceStripTop);
 
 // Each path has a place for every value its counter takes.
 constexpr bool PathsFitTheAreas() {
@@ -215,17 +220,28 @@ void CSSOperationView::OnDraw(CDC* dc) {
         shown = m_wipe.GetRevealed();
         m_wipe.ResetTickCount();
     }
+    // Only what the paint reaches is composed again.
+    CRect reached;
+    if (dc->GetClipBox(&reached) != NULLREGION) shown = shown & reached;
     if (shown.IsRectEmpty()) return;
     CDC canvas;
     canvas.CreateCompatibleDC(dc);
     CBitmap& scene = m_scene;
     if (m_background.IsLoaded()) {
-        // A copy takes what comes and goes: the blink, the lit faces, the message window.
+        // A copy takes what comes and goes: the blink, the lit faces, the message window. Only the
+        // rows the window gets and the strip of faces below them are taken from the picture; the
+        // other rows are neither read nor shown.
         std::vector<BYTE>& bits = m_sceneBits;
         // Kept at the picture's size, so only the first paint grows it.
         bits.resize(m_background.BitsSize());
-        std::memcpy(bits.data(), m_background.Bits(), bits.size());
         const BITMAPINFOHEADER* header = m_background.Header();
+        const int width = static_cast<int>(header->biWidth);
+        const int height = std::abs(static_cast<int>(header->biHeight));
+        const CRect pictureRows(0, 0, width, height);
+        const CRect shownRows = CRect(0, shown.top, width, shown.bottom) & pictureRows;
+        const CRect faceRows = CRect(0, kFaceStripTop, width, height) & pictureRows;
+        for (const CRect& rows : {shownRows, faceRows})
+            if (!rows.IsRectEmpty()) CopyDibRect(header, header, m_background.Bits(), bits.data(), rows, rows);
         if (m_nShownFrame >= 0 && !m_rcBlink.IsRectEmpty() && m_marker.IsLoaded()) {
             const CPoint source(m_ptBlinkSource.x, m_ptBlinkSource.y + kBlinkFrameSize.cy * m_nShownFrame);
             CopyDibRectKeyed(m_marker.Header(), header, m_marker.Bits(), bits.data(), Sized(source, m_rcBlink.Size()),

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,8 +149,7 @@ class SSOperationViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* name : {kBackgroundPicture, kMarkerPicture})
-            ASSERT_TRUE(LinkBuiltFile(m_built / name, std::filesystem::path(app.folder.Path()) / name))
-                << name;
+            ASSERT_TRUE(LinkBuiltFile(m_built / name, std::filesystem::path(app.folder.Path()) / name)) << name;
         ASSERT_TRUE(app.Start());
         m_previousView = RegisterScreenView(ScreenKind::SSOperation, RUNTIME_CLASS(CSSOperationView));
         m_previousMap = RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CPlainMap));
@@ -431,7 +431,8 @@ TEST_F(SSOperationViewTest, EnterPressesTheMessagesOkButNotAQuestionsButtons) {
     // Sent straight to the view, so that the step it posts waits in the queue to be seen.
     TakeFrameSteps(app.H().Wm().Queue(), app.Frame()->m_hWnd, true);
     view->SendMessage(WM_KEYDOWN, VK_RETURN, 1);
-    EXPECT_EQ(TakeFrameSteps(app.H().Wm().Queue(), app.Frame()->m_hWnd, true), std::vector<TurnStep>{TurnStep::TurnEnd});
+    EXPECT_EQ(TakeFrameSteps(app.H().Wm().Queue(), app.Frame()->m_hWnd, true),
+              std::vector<TurnStep>{TurnStep::TurnEnd});
 
     // A question waits for a click on one of its buttons.
     CStringArrayPlus lines;
@@ -555,6 +556,37 @@ TEST_F(SSOperationViewTest, EachWipeTickShowsWhatAWholePaintShows) {
         app.Frame()->DestroyScreenView(app.Frame()->m_pSSOperationView);
         app.H().PumpUntilIdle();
     }
+}
+
+// Blink ticks, a question with its faces lit and unlit and the message hidden again each repaint
+// only what they change: after each the window is what a whole paint shows.
+TEST_F(SSOperationViewTest, EachPartialRepaintShowsWhatAWholePaintShows) {
+    CSSOperationView* view = Open(1);
+    ASSERT_NE(view, nullptr);
+    FinishWipe(view);
+    view->StartBlinkAt(CPoint(400, 300));
+    ASSERT_TRUE(view->IsBlinking());
+    CStringArrayPlus lines;
+    lines.AddLine("　日本軍第1潜水隊を緊急帰投させますか？");
+    std::vector<std::function<void()>> steps = {
+        [&] { app.H().AdvanceTime(CSSOperationView::kBlinkPeriodMs); },
+        [&] { view->ShowQuestion(lines); },
+        [&] { app.H().MoveMouse(view, view->GetYesRect().CenterPoint()); },
+        [&] { app.H().AdvanceTime(CSSOperationView::kBlinkPeriodMs); },
+        [&] { app.H().MoveMouse(view, view->GetDetailsRect().CenterPoint()); },
+        [&] { view->HideMessage(); },
+        [&] { app.H().AdvanceTime(CSSOperationView::kBlinkPeriodMs); },
+    };
+    size_t next = 0;
+    const WipeFrameCheck check = PlayStepsAgainstWholePaints(
+        app.H(), *view, [&] { return next < steps.size(); },
+        [&] {
+            steps[next++]();
+            app.H().PumpUntilIdle();
+        },
+        static_cast<int>(steps.size()));
+    EXPECT_EQ(check.ticks, static_cast<int>(steps.size()));
+    EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
 }
 
 } // namespace
