@@ -12,6 +12,24 @@
 
 namespace {
 
+// Combines a row of source pixels into the destination's, four at a time: a mask's AND and a
+// sprite's OR are most of what a sprite costs to draw. The rows never overlap (a blit within one
+// surface reads from a copy when they would).
+template <class Op> void CombineRow(std::uint32_t* d, const std::uint32_t* s, int count, Op op) {
+    using Four = std::uint32_t __attribute__((vector_size(16)));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Four a;
+        Four b;
+        std::memcpy(&a, d + i, sizeof a);
+        std::memcpy(&b, s + i, sizeof b);
+        a = op(a, b);
+        std::memcpy(d + i, &a, sizeof a);
+    }
+    for (; i < count; ++i)
+        d[i] = op(d[i], s[i]);
+}
+
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 
 // The one-pixel bitmap a fresh memory DC holds, as GDI gives it one.
@@ -635,16 +653,13 @@ void CDC::BlitSurface(const CRect& dest, const CSurface& from, const CRect& srcW
                 std::memcpy(d, s, static_cast<size_t>(count) * sizeof(std::uint32_t));
                 break;
             case SRCAND:
-                for (int i = 0; i < count; ++i)
-                    d[i] &= s[i];
+                CombineRow(d, s, count, [](auto a, auto b) { return a & b; });
                 break;
             case SRCPAINT:
-                for (int i = 0; i < count; ++i)
-                    d[i] |= s[i];
+                CombineRow(d, s, count, [](auto a, auto b) { return a | b; });
                 break;
             default:
-                for (int i = 0; i < count; ++i)
-                    d[i] ^= s[i];
+                CombineRow(d, s, count, [](auto a, auto b) { return a ^ b; });
                 break;
             }
         }

@@ -381,6 +381,33 @@ TEST_F(DCTest, BitmapDeletedWhileSelectedKeepsItsPixelsForTheDC) {
     EXPECT_EQ(Pixel(2, 2), kGreen);
 }
 
+// Rows of seven from an odd column: four pixels at a time and three alone get the same bits.
+TEST_F(DCTest, CombiningRopsTreatEveryPixelOfARowAlike) {
+    struct Case {
+        DWORD rop;
+        std::uint32_t result;
+    };
+    const Case cases[] = {{SRCAND, 0x000F0F}, {SRCPAINT, 0x0FFFFF}, {SRCINVERT, 0x0FF0F0}};
+    std::vector<std::uint32_t> source(7 * 2, 0x0F0FFF);
+    CBitmap sourceBitmap;
+    ASSERT_TRUE(sourceBitmap.CreateBitmap(7, 2, 1, 32, source.data()));
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* stock = memory.SelectObject(&sourceBitmap);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rop);
+        dc.FillSolidRect(CRect(0, 0, 10, 3), RGB(0x00, 0xFF, 0x0F));
+        dc.BitBlt(1, 0, 7, 2, &memory, 0, 0, c.rop);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 1; x < 8; ++x)
+                EXPECT_EQ(Pixel(x, y), c.result) << x << "," << y;
+        EXPECT_EQ(Pixel(0, 0), 0x00FF0Fu);
+        EXPECT_EQ(Pixel(8, 1), 0x00FF0Fu);
+        EXPECT_EQ(Pixel(1, 2), 0x00FF0Fu);
+    }
+    memory.SelectObject(stock);
+}
+
 TEST_F(DCTest, BitBltWithinOneSurfaceAndRopsWithoutSource) {
     dc.FillSolidRect(CRect(0, 0, 4, 4), RGB(255, 0, 0));
     dc.FillSolidRect(CRect(0, 0, 2, 2), RGB(0, 0, 255));
