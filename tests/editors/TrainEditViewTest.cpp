@@ -341,6 +341,15 @@ TEST_F(TrainEditViewTest, TheFormShowsTheGameAfreshWhenTheFrameIsLeftAndWhenItCo
     app.H().PumpUntilIdle();
     EXPECT_EQ(Text(V::kLineRow), CString("33"));
     EXPECT_EQ(trains->GetAtOrNull(0)->m_pBase2, doc->GetBase(9)) << "refreshing writes nothing";
+
+    // Closed by a right click inside while active: the frame leaves, nothing is written.
+    CRect client;
+    view->GetClientRect(&client);
+    app.H().RightClick(view, CPoint(client.right - 10, client.bottom - 10));
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(frame->m_pTrainEditFrame, nullptr);
+    EXPECT_EQ(trains->GetSize(), 3);
+    EXPECT_EQ(trains->GetAtOrNull(0)->m_nSection, 33);
 }
 
 } // namespace train_edit_view_test
