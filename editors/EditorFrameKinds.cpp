@@ -4,12 +4,15 @@
 #include "editors/SinarioEditView.h"
 #include "editors/TechnologyEditFrame.h"
 #include "editors/TechnologyEditView.h"
+#include "editors/TrainEditFrame.h"
+#include "editors/TrainEditView.h"
 
 namespace {
 
 const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::SinarioEdit, RUNTIME_CLASS(CSinarioEditFrame)},
     {PopupKind::TechnologyEdit, RUNTIME_CLASS(CTechnologyEditFrame)},
+    {PopupKind::TrainEdit, RUNTIME_CLASS(CTrainEditFrame)},
 };
 
 } // namespace
@@ -25,4 +28,6 @@ void InstallEditorFrames() {
     // The header and the research state are one object each: nothing to hand the views.
     InstallEditorView(PopupKind::SinarioEdit, RUNTIME_CLASS(CSinarioEditView), nullptr, nullptr);
     InstallEditorView(PopupKind::TechnologyEdit, RUNTIME_CLASS(CTechnologyEditView), nullptr, nullptr);
+    // The railways are chosen in the form itself.
+    InstallEditorView(PopupKind::TrainEdit, RUNTIME_CLASS(CTrainEditView), nullptr, nullptr);
 }
