@@ -4,12 +4,15 @@
 #include "editors/SinarioEditView.h"
 #include "editors/TechnologyEditFrame.h"
 #include "editors/TechnologyEditView.h"
+#include "editors/WeatherEditFrame.h"
+#include "editors/WeatherEditView.h"
 
 namespace {
 
 const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::SinarioEdit, RUNTIME_CLASS(CSinarioEditFrame)},
     {PopupKind::TechnologyEdit, RUNTIME_CLASS(CTechnologyEditFrame)},
+    {PopupKind::WeatherEdit, RUNTIME_CLASS(CWeatherEditFrame)},
 };
 
 } // namespace
@@ -22,7 +25,8 @@ BOOL InstallEditorView(PopupKind kind, const CRuntimeClass* viewClass, void (*pr
 }
 
 void InstallEditorFrames() {
-    // The header and the research state are one object each: nothing to hand the views.
+    // The header, the research state and the weather are one object each: nothing to hand the views.
     InstallEditorView(PopupKind::SinarioEdit, RUNTIME_CLASS(CSinarioEditView), nullptr, nullptr);
     InstallEditorView(PopupKind::TechnologyEdit, RUNTIME_CLASS(CTechnologyEditView), nullptr, nullptr);
+    InstallEditorView(PopupKind::WeatherEdit, RUNTIME_CLASS(CWeatherEditView), nullptr, nullptr);
 }
