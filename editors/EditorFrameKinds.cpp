@@ -6,6 +6,8 @@
 #include "editors/TechnologyEditView.h"
 #include "editors/TrainEditFrame.h"
 #include "editors/TrainEditView.h"
+#include "editors/WeatherEditFrame.h"
+#include "editors/WeatherEditView.h"
 
 namespace {
 
@@ -13,6 +15,7 @@ const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::SinarioEdit, RUNTIME_CLASS(CSinarioEditFrame)},
     {PopupKind::TechnologyEdit, RUNTIME_CLASS(CTechnologyEditFrame)},
     {PopupKind::TrainEdit, RUNTIME_CLASS(CTrainEditFrame)},
+    {PopupKind::WeatherEdit, RUNTIME_CLASS(CWeatherEditFrame)},
 };
 
 } // namespace
@@ -25,9 +28,10 @@ BOOL InstallEditorView(PopupKind kind, const CRuntimeClass* viewClass, void (*pr
 }
 
 void InstallEditorFrames() {
-    // The header and the research state are one object each: nothing to hand the views.
+    // The header, the research state and the weather are one object each: nothing to hand the views.
     InstallEditorView(PopupKind::SinarioEdit, RUNTIME_CLASS(CSinarioEditView), nullptr, nullptr);
     InstallEditorView(PopupKind::TechnologyEdit, RUNTIME_CLASS(CTechnologyEditView), nullptr, nullptr);
     // The railways are chosen in the form itself.
     InstallEditorView(PopupKind::TrainEdit, RUNTIME_CLASS(CTrainEditView), nullptr, nullptr);
+    InstallEditorView(PopupKind::WeatherEdit, RUNTIME_CLASS(CWeatherEditView), nullptr, nullptr);
 }

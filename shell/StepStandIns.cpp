@@ -24,7 +24,7 @@ constexpr StepStandInRow kRows[] = {
      {PopupKind::BaseEdit, PopupKind::UsaBaseEdit, PopupKind::AirEdit, PopupKind::ClassEdit, PopupKind::CorpsEdit,
       PopupKind::ShipEdit, PopupKind::TaskForceEdit, PopupKind::SubMarineForceEdit, PopupKind::ShipNameEdit,
       PopupKind::UsaShipProductEdit, PopupKind::UkShipProductEdit, PopupKind::UkSubmarineProductEdit,
-      PopupKind::CountryBaseEdit, PopupKind::WeatherEdit}},
+      PopupKind::CountryBaseEdit}},
     {StepStandIn::ScenarioEditorScreen, {ScenarioEditorHub}, "シナリオエディター画面", Player, ScreenKind::ManualEdit},
     {StepStandIn::ScenarioEditorAirScreen,
      {ScenarioEditorAir},

@@ -115,13 +115,13 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
             EXPECT_EQ(rows, 1) << "kind " << k << " has no view";
         }
     }
-    // The editors but the technology, scenario header and railway editors.
-    EXPECT_EQ(withoutView, 14);
+    // The editors but the technology, scenario header, railway and weather editors.
+    EXPECT_EQ(withoutView, 13);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::TechnologyEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::SinarioEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::TrainEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::BaseList).has_value());
-    EXPECT_EQ(FindPopupStandIn(PopupKind::WeatherEdit), StepStandIn::DeveloperEditors);
+    EXPECT_EQ(FindPopupStandIn(PopupKind::CountryBaseEdit), StepStandIn::DeveloperEditors);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::StockList).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::ClassPositionList).has_value());
     for (int k = 0; k < kKinds; ++k)
