@@ -36,30 +36,45 @@ void CollectSubForcesAtSea(const CSFArray& forces, int side, CObArray& out) {
         if (CSF* force = forces.GetAtOrNull(i); force && force->GetOwner() == side && force->IsAtSea()) out.Add(force);
 }
 
+// Whether b lies within the given number of cells of a, as PointDistance counts them. The rounded
+// distance is never less than the larger of the two offsets, so a point outside the square around
+// a is farther: most observers are, and need no square root.
+bool IsWithinCells(CPoint a, CPoint b, int cells) {
+    const long long dx = static_cast<long long>(a.x) - b.x;
+    const long long dy = static_cast<long long>(a.y) - b.y;
+    if (dx > cells || -dx > cells || dy > cells || -dy > cells) return false;
+    return PointDistance(a, b) <= cells;
+}
+
 // An object that is not placed stands nowhere on the map: it neither sees nor is seen.
 bool IsSeenBy(CBasePoint& fleet, bool clearSight, const Observers& enemy, const CWeather& weather) {
+    const CPoint at = fleet.GetPosition();
     for (int i = 0; i < enemy.bases.GetSize(); ++i) {
         CBase* base = enemy.bases.GetAtOrNull(i);
         if (!base || !base->IsPlaced()) continue;
-        const int d = PointDistance(fleet.GetPosition(), base->GetPosition());
-        if (d <= base->m_nPatrolRadius && base->m_nPatrolRadius != 0 && clearSight) return true;
-        if (d <= kCloseSightCells && weather.IsNoWorseThan(*base, kWeatherSnow)) return true;
+        const CPoint where = base->GetPosition();
+        const int radius = base->m_nPatrolRadius;
+        if (radius != 0 && clearSight && IsWithinCells(at, where, radius)) return true;
+        if (IsWithinCells(at, where, kCloseSightCells) && weather.IsNoWorseThan(*base, kWeatherSnow)) return true;
     }
     // An enemy fleet's own lookouts need a clear sky over it; the sight at the fleet seen does
     // not matter.
     for (int i = 0; i < enemy.fleets.GetSize(); ++i) {
         auto* other = static_cast<CTF*>(enemy.fleets.GetAt(i));
         if (!other->IsPlaced()) continue;
-        const int d = PointDistance(fleet.GetPosition(), other->GetPosition());
-        if (d <= other->m_nPatrolRadius && weather.IsNoWorseThan(*other, kWeatherCloudy)) return true;
-        if (d <= kCloseSightCells && weather.IsNoWorseThan(*other, kWeatherSnow)) return true;
+        const CPoint where = other->GetPosition();
+        if (IsWithinCells(at, where, other->m_nPatrolRadius) && weather.IsNoWorseThan(*other, kWeatherCloudy))
+            return true;
+        if (IsWithinCells(at, where, kCloseSightCells) && weather.IsNoWorseThan(*other, kWeatherSnow)) return true;
     }
     for (int i = 0; i < enemy.subForces.GetSize(); ++i) {
         auto* force = static_cast<CSF*>(enemy.subForces.GetAt(i));
         if (!force->IsPlaced()) continue;
-        const int d = PointDistance(fleet.GetPosition(), force->GetPosition());
-        if (d <= force->m_nPatrolRadius && clearSight && weather.IsNoWorseThan(*force, kWeatherCloudy)) return true;
-        if (d <= kCloseSightCells && weather.IsNoWorseThan(*force, kWeatherSnow)) return true;
+        const CPoint where = force->GetPosition();
+        if (clearSight && IsWithinCells(at, where, force->m_nPatrolRadius) &&
+            weather.IsNoWorseThan(*force, kWeatherCloudy))
+            return true;
+        if (IsWithinCells(at, where, kCloseSightCells) && weather.IsNoWorseThan(*force, kWeatherSnow)) return true;
     }
     return false;
 }
@@ -242,9 +257,7 @@ void CTamrelDoc::LoadLandMask() {
     m_LandMaskPicture.LoadAnyDepth(kLandMaskFile);
 }
 
-void CTamrelDoc::FreeLandMask() {
-    m_LandMaskPicture.Free();
-}
+void CTamrelDoc::FreeLandMask() { m_LandMaskPicture.Free(); }
 
 bool CTamrelDoc::IsSeaSegment(CPoint from, CPoint to) {
     LoadLandMask();
