@@ -37,11 +37,20 @@ bool CStepScreenView::LoadBackground(const char* fileName, CSize atLeast) {
 }
 
 void CStepScreenView::BackgroundChanged() {
+    // Converted when first painted: a screen that composes its background after loading it
+    // converts the picture once.
     m_screen.DeleteObject();
+    m_bScreenStale = m_background.IsLoaded();
+}
+
+void CStepScreenView::ConvertStaleScreen() {
+    if (!m_bScreenStale) return;
+    m_bScreenStale = false;
     if (m_background.IsLoaded()) m_screen.CreateFromDib(m_background.Info(), std::as_const(m_background).Bits());
 }
 
 void CStepScreenView::BackgroundChanged(const CRect& area) {
+    if (m_bScreenStale) return;
     if (!m_screen.GetSafeHandle() || !m_background.IsLoaded()) return BackgroundChanged();
     // A converted picture of another size is made again whole.
     m_screen.UpdateFromDibRows(m_background.Info(), std::as_const(m_background).Bits(), area.top, area.bottom);
@@ -100,6 +109,7 @@ void CStepScreenView::OnDraw(CDC* dc) {
     area.IntersectRect(area, CRect(CPoint(0, 0), shown));
     const int saved = dc->SaveDC();
     dc->IntersectClipRect(area);
+    ConvertStaleScreen();
     CDC picture;
     picture.CreateCompatibleDC(dc);
     CBitmap* old = m_screen.GetSafeHandle() ? picture.SelectObject(&m_screen) : nullptr;

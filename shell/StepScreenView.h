@@ -142,9 +142,12 @@ private:
     void AnswerContent(MessageContentRecord& record);
     // The whole screen at once, as when the reveal ends.
     void FinishReveal();
+    // Converts the background when it changed whole since the last paint.
+    void ConvertStaleScreen();
 
     CPicture24 m_background;
-    CBitmap m_screen; // the background converted for drawing
+    CBitmap m_screen;            // the background converted for drawing
+    bool m_bScreenStale = false; // the background changed whole and is not converted yet
     CStepScreenButtons m_buttons;
     CScreenWipe m_wipe;
     CRect m_noticeLine = kStepScreenNoticeLine;
