@@ -115,8 +115,8 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
             EXPECT_EQ(rows, 1) << "kind " << k << " has no view";
         }
     }
-    // The editors but the technology and the scenario header editors.
-    EXPECT_EQ(withoutView, 15);
+    // The editors but the technology, scenario header and land-weapon editors.
+    EXPECT_EQ(withoutView, 14);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::TechnologyEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::SinarioEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::BaseList).has_value());
