@@ -21,6 +21,7 @@
 #include "model/Ship.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
+#include "platform/SpinButtonCtrl.h"
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
@@ -255,6 +256,11 @@ TEST_F(CorpsEditViewTest, TheListButtonsAndCtrlPageKeysMoveAddAndStep) {
     EXPECT_EQ(Listed().size(), 4u);
     EXPECT_EQ(Text(CorpsIds::kIdEdit), CString("3"));
     EXPECT_EQ(Text(CorpsIds::kAirTransport), CString("-1")) << "a new type cannot fly";
+    int low = -1;
+    int high = -1;
+    static_cast<CSpinButtonCtrl*>(Control(CorpsIds::kIdSpinner))->GetRange32(low, high);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 3);
     TypeInto(CorpsIds::kIdEdit, "3");
     TypeInto(CorpsIds::kDurability, "9");
     EXPECT_EQ(doc->m_CorpsArray.GetAtOrNull(3)->m_nDurability, 9);

@@ -1,7 +1,8 @@
 // The land-weapon editor over a running game of scenario 1 in developer mode: F5 on a land-weapon
 // sheet opens it at the sheet's type, a field typed into the form, a type added and moved and a
 // garrisoned type deleted through the form are in the saved game and come back with it, nothing
-// holds the deleted type any more, and a game saved, loaded and saved again is the same file.
+// holds the deleted type any more, a game saved, loaded and saved again is the same file, and the
+// game plays on whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -167,6 +168,11 @@ TEST_F(CorpsEditInGameTest, AFieldAnAddedTypeAndADeletedGarrisonedTypeAreSavedAn
     EXPECT_EQ(ship->m_pCargo->GetCorps(0), nullptr);
     EXPECT_EQ(ship->m_pCargo->GetAmount(0, CCarryList::kNotMoved), 0);
     EXPECT_EQ(SaveAs("again.sav"), saved) << "save, load and save give the same file";
+
+    // The game goes on without the type, the world whole after each turn.
+    const CPlayDriver::Outcome outcome = driver->PlayTurns(2);
+    EXPECT_EQ(outcome.turnsPlayed, 2) << outcome.stopReason;
+    EXPECT_TRUE(outcome.AllWhole()) << outcome.Describe();
 }
 
 } // namespace corps_edit_in_game_test
