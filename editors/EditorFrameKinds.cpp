@@ -1,5 +1,7 @@
 #include "editors/EditorFrameKinds.h"
 
+#include "editors/CorpsEditFrame.h"
+#include "editors/CorpsEditView.h"
 #include "editors/SinarioEditFrame.h"
 #include "editors/SinarioEditView.h"
 #include "editors/TechnologyEditFrame.h"
@@ -8,15 +10,22 @@
 #include "editors/TrainEditView.h"
 #include "editors/WeatherEditFrame.h"
 #include "editors/WeatherEditView.h"
+#include "model/Corps.h"
 
 namespace {
 
 const PopupFrameClassRow kEditorKinds[] = {
+    {PopupKind::CorpsEdit, RUNTIME_CLASS(CCorpsEditFrame)},
     {PopupKind::SinarioEdit, RUNTIME_CLASS(CSinarioEditFrame)},
     {PopupKind::TechnologyEdit, RUNTIME_CLASS(CTechnologyEditFrame)},
     {PopupKind::TrainEdit, RUNTIME_CLASS(CTrainEditFrame)},
     {PopupKind::WeatherEdit, RUNTIME_CLASS(CWeatherEditFrame)},
 };
+
+// F5 on a land-weapon sheet hands the editor the sheet's type.
+void ShowCorpsEditType(CView* view, CObject* object) {
+    if (auto* editor = dynamic_cast<CCorpsEditView*>(view)) editor->SelectTypeObject(dynamic_cast<CCorps*>(object));
+}
 
 } // namespace
 
@@ -34,4 +43,5 @@ void InstallEditorFrames() {
     // The railways are chosen in the form itself.
     InstallEditorView(PopupKind::TrainEdit, RUNTIME_CLASS(CTrainEditView), nullptr, nullptr);
     InstallEditorView(PopupKind::WeatherEdit, RUNTIME_CLASS(CWeatherEditView), nullptr, nullptr);
+    InstallEditorView(PopupKind::CorpsEdit, RUNTIME_CLASS(CCorpsEditView), nullptr, &ShowCorpsEditType);
 }

@@ -185,8 +185,10 @@ TEST_F(SheetEditorKeyTest, F5InDeveloperModeOpensTheEditorAtTheSheetsObjectAndHa
 
 TEST_F(SheetEditorKeyTest, F5WithoutTheEditorTellsThePlayerItsName) {
     const char* const told[] = {"航空機エディット画面は未実装です", "艦型エディット画面は未実装です",
-                                "陸戦兵器エディット画面は未実装です", "根拠地エディット画面は未実装です"};
-    const std::vector<SheetCase> cases = Cases();
+                                "根拠地エディット画面は未実装です"};
+    // The land-weapon editor is in the game: no stand-in tells of it.
+    std::vector<SheetCase> cases = Cases();
+    std::erase_if(cases, [](const SheetCase& c) { return c.editor == PopupKind::CorpsEdit; });
     ASSERT_EQ(cases.size(), std::size(told));
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
