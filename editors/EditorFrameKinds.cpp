@@ -1,5 +1,7 @@
 #include "editors/EditorFrameKinds.h"
 
+#include "editors/ClassEditFrame.h"
+#include "editors/ClassEditView.h"
 #include "editors/SinarioEditFrame.h"
 #include "editors/SinarioEditView.h"
 #include "editors/TechnologyEditFrame.h"
@@ -12,11 +14,17 @@
 namespace {
 
 const PopupFrameClassRow kEditorKinds[] = {
+    {PopupKind::ClassEdit, RUNTIME_CLASS(CClassEditFrame)},
     {PopupKind::SinarioEdit, RUNTIME_CLASS(CSinarioEditFrame)},
     {PopupKind::TechnologyEdit, RUNTIME_CLASS(CTechnologyEditFrame)},
     {PopupKind::TrainEdit, RUNTIME_CLASS(CTrainEditFrame)},
     {PopupKind::WeatherEdit, RUNTIME_CLASS(CWeatherEditFrame)},
 };
+
+// The class a data sheet's F5 names.
+void ShowClassInEditor(CView* view, CObject* shipClass) {
+    if (auto* editor = dynamic_cast<CClassEditView*>(view)) editor->SelectClassObject(shipClass);
+}
 
 } // namespace
 
@@ -34,4 +42,5 @@ void InstallEditorFrames() {
     // The railways are chosen in the form itself.
     InstallEditorView(PopupKind::TrainEdit, RUNTIME_CLASS(CTrainEditView), nullptr, nullptr);
     InstallEditorView(PopupKind::WeatherEdit, RUNTIME_CLASS(CWeatherEditView), nullptr, nullptr);
+    InstallEditorView(PopupKind::ClassEdit, RUNTIME_CLASS(CClassEditView), nullptr, ShowClassInEditor);
 }

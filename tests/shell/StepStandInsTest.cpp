@@ -115,9 +115,10 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
             EXPECT_EQ(rows, 1) << "kind " << k << " has no view";
         }
     }
-    // The editors but the technology, scenario header, railway and weather editors.
-    EXPECT_EQ(withoutView, 13);
+    // The editors but the technology, scenario header, railway, weather and ship-class editors.
+    EXPECT_EQ(withoutView, 12);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::TechnologyEdit).has_value());
+    EXPECT_FALSE(FindPopupStandIn(PopupKind::ClassEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::SinarioEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::TrainEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::BaseList).has_value());
