@@ -52,7 +52,12 @@ void CEditorFormView::ShowElement(int index) {
     // The controls' change notifications are held back while the exchange fills them.
     UpdateData(FALSE);
     if (m_selector.spinner) {
-        if (auto* spinner = static_cast<CSpinButtonCtrl*>(GetDlgItem(static_cast<int>(m_selector.spinner)))) {
+        auto* spinner = static_cast<CSpinButtonCtrl*>(GetDlgItem(static_cast<int>(m_selector.spinner)));
+        // The spinner reads its position from the ID edit, which the exchange has just written; it
+        // writes the edit only when it reads another, so that the caret stays after the digits of
+        // an index being typed.
+        BOOL unread = FALSE;
+        if (spinner && (spinner->GetPos32(&unread) != index || unread)) {
             const HWND previous = SetNotifyLockout(m_hWnd);
             spinner->SetPos32(index);
             SetNotifyLockout(previous);

@@ -1,5 +1,7 @@
 #include "editors/EditorFrameKinds.h"
 
+#include "editors/ClassEditFrame.h"
+#include "editors/ClassEditView.h"
 #include "editors/CorpsEditFrame.h"
 #include "editors/CorpsEditView.h"
 #include "editors/SinarioEditFrame.h"
@@ -16,6 +18,7 @@ namespace {
 
 const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::CorpsEdit, RUNTIME_CLASS(CCorpsEditFrame)},
+    {PopupKind::ClassEdit, RUNTIME_CLASS(CClassEditFrame)},
     {PopupKind::SinarioEdit, RUNTIME_CLASS(CSinarioEditFrame)},
     {PopupKind::TechnologyEdit, RUNTIME_CLASS(CTechnologyEditFrame)},
     {PopupKind::TrainEdit, RUNTIME_CLASS(CTrainEditFrame)},
@@ -25,6 +28,11 @@ const PopupFrameClassRow kEditorKinds[] = {
 // F5 on a land-weapon sheet hands the editor the sheet's type.
 void ShowCorpsEditType(CView* view, CObject* object) {
     if (auto* editor = dynamic_cast<CCorpsEditView*>(view)) editor->SelectTypeObject(dynamic_cast<CCorps*>(object));
+}
+
+// The class a data sheet's F5 names.
+void ShowClassInEditor(CView* view, CObject* shipClass) {
+    if (auto* editor = dynamic_cast<CClassEditView*>(view)) editor->SelectClassObject(shipClass);
 }
 
 } // namespace
@@ -44,4 +52,5 @@ void InstallEditorFrames() {
     InstallEditorView(PopupKind::TrainEdit, RUNTIME_CLASS(CTrainEditView), nullptr, nullptr);
     InstallEditorView(PopupKind::WeatherEdit, RUNTIME_CLASS(CWeatherEditView), nullptr, nullptr);
     InstallEditorView(PopupKind::CorpsEdit, RUNTIME_CLASS(CCorpsEditView), nullptr, &ShowCorpsEditType);
+    InstallEditorView(PopupKind::ClassEdit, RUNTIME_CLASS(CClassEditView), nullptr, ShowClassInEditor);
 }

@@ -286,6 +286,26 @@ TEST_F(EditorFormViewTest, TheIdEditShowsATypedIndexInsideTheArrayAndIgnoresOthe
     EXPECT_EQ(view->GetCurrentIndex(), 1);
 }
 
+// Each digit shows the element it makes so far; the next digit goes on after it.
+TEST_F(EditorFormViewTest, AnIndexTypedDigitByDigitShowsTheWholeNumbersElement) {
+    g_elements.clear();
+    for (int i = 0; i < 12; ++i)
+        g_elements.push_back({"艦", 10 * i, 1, i});
+    CTestEditView* view = Open(ID_EDIT_TECHNOLOGY);
+    ASSERT_NE(view, nullptr);
+    const struct {
+        const char* typed;
+        int index;
+    } cases[] = {{"11", 11}, {"10", 10}, {"7", 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TypeInto(view, kIdEdit, c.typed);
+        EXPECT_EQ(view->GetCurrentIndex(), c.index);
+        EXPECT_EQ(Text(view, kIdEdit), c.typed);
+        EXPECT_EQ(static_cast<CSpinButtonCtrl*>(view->GetDlgItem(kIdSpin))->GetPos32(), c.index);
+    }
+}
+
 TEST_F(EditorFormViewTest, UpAndDownMoveTheElementShownAndStopAtTheEnds) {
     CTestEditView* view = Open(ID_EDIT_TECHNOLOGY);
     ASSERT_NE(view, nullptr);

@@ -184,14 +184,17 @@ TEST_F(SheetEditorKeyTest, F5InDeveloperModeOpensTheEditorAtTheSheetsObjectAndHa
 }
 
 TEST_F(SheetEditorKeyTest, F5WithoutTheEditorTellsThePlayerItsName) {
-    const char* const told[] = {"航空機エディット画面は未実装です", "艦型エディット画面は未実装です",
+    // Null: the game has that editor, and no stand-in for it.
+    const char* const told[] = {"航空機エディット画面は未実装です", nullptr, nullptr,
                                 "根拠地エディット画面は未実装です"};
-    // The land-weapon editor is in the game: no stand-in tells of it.
-    std::vector<SheetCase> cases = Cases();
-    std::erase_if(cases, [](const SheetCase& c) { return c.editor == PopupKind::CorpsEdit; });
+    const std::vector<SheetCase> cases = Cases();
     ASSERT_EQ(cases.size(), std::size(told));
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
+        if (!told[i]) {
+            EXPECT_FALSE(FindPopupStandIn(cases[i].editor).has_value());
+            continue;
+        }
         ASSERT_FALSE(CPopupFrameKinds::IsAvailable(cases[i].editor));
         NoticeRecorder notices;
         StartStandInTurn();

@@ -13,8 +13,8 @@
 
 #include "air/AirForce.h"
 #include "air/AirMissionCodes.h"
-#include "app/AlliedPlayerInstall.h"
 #include "air/AirOrganizeBase.h"
+#include "app/AlliedPlayerInstall.h"
 #include "core/CheckFlags.h"
 #include "core/OperationCommands.h"
 #include "core/TurnPhases.h"
@@ -120,6 +120,8 @@ protected:
         for (size_t i = 0; i < std::size(kMissionScreens); ++i)
             m_previous[i] = RegisterScreenView(kMissionScreens[i],
                                                i == 0 ? RUNTIME_CLASS(CMissionMap) : RUNTIME_CLASS(CMissionScreen));
+        // No land battle screen, whatever a test before installed: an airborne drop's troops fly back.
+        m_previousLandBattle = RegisterScreenView(ScreenKind::LandBattle, nullptr);
         ASSERT_TRUE(app.Start());
         m_recorder = std::make_unique<NoticeRecorder>();
         frame = app.Frame();
@@ -161,6 +163,7 @@ protected:
         app.Exit();
         for (size_t i = 0; i < std::size(kMissionScreens); ++i)
             RegisterScreenView(kMissionScreens[i], m_previous[i]);
+        RegisterScreenView(ScreenKind::LandBattle, m_previousLandBattle);
         ClearRunStepStandIns();
     }
 
@@ -265,6 +268,7 @@ protected:
 
 private:
     const CRuntimeClass* m_previous[std::size(kMissionScreens)] = {};
+    const CRuntimeClass* m_previousLandBattle = nullptr;
     AirInterceptionDialogRunner m_previousDialog = nullptr;
 };
 

@@ -118,6 +118,7 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
     // The editors but the scenario header, technology, weather, railway and land-weapon editors.
     EXPECT_EQ(withoutView, 12);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::TechnologyEdit).has_value());
+    EXPECT_FALSE(FindPopupStandIn(PopupKind::ClassEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::SinarioEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::TrainEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::BaseList).has_value());
