@@ -115,8 +115,8 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
             EXPECT_EQ(rows, 1) << "kind " << k << " has no view";
         }
     }
-    // The editors but the scenario header, technology, weather, railway and land-weapon editors.
-    EXPECT_EQ(withoutView, 12);
+    // The editors but the scenario header, technology, weather, railway, ship-class and land-weapon editors.
+    EXPECT_EQ(withoutView, 11);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::TechnologyEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::ClassEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::SinarioEdit).has_value());
