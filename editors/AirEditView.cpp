@@ -100,7 +100,7 @@ constexpr AirFormRow kAirForm[] = {
 };
 
 constexpr int kAirColumnLeft[] = {4, 180, 420};
-constexpr int kAirLabelWidth[] = {66, 56, 60};
+constexpr int kAirLabelWidth[] = {66, 62, 60};
 constexpr int kAirFormTop = 24;
 constexpr int kAirRowPitch = 13;
 constexpr int kAirFieldHeight = 11;
