@@ -8,51 +8,51 @@
 
 namespace {
 
-using R = CAirEditRules;
+using AirR = CAirEditRules;
 
-constexpr R::Field kAirPlainFields[] = {
-    {1015, R::Kind::Combo, &CAir::m_nNationality},
-    {1016, R::Kind::Combo, &CAir::m_nKind},
-    {1735, R::Kind::Combo, &CAir::m_nTakeoffClass},
-    {1300, R::Kind::Combo, &CAir::m_nRole},
-    {1019, R::Kind::Number, &CAir::m_nManHours},
-    {1020, R::Kind::Number, &CAir::m_nIron},
-    {1021, R::Kind::Number, &CAir::m_nAluminium},
-    {1022, R::Kind::Number, &CAir::m_nFailureRate},
-    {1301, R::Kind::Number, &CAir::m_nMaintenancePoints},
-    {1024, R::Kind::Number, &CAir::m_nFuel},
-    {1302, R::Kind::Number, &CAir::m_nFixedGunPower},
-    {1303, R::Kind::Number, &CAir::m_nFixedCannonPower},
-    {1027, R::Kind::Number, &CAir::m_nTurretGunPower},
-    {1028, R::Kind::Number, &CAir::m_nDefence},
-    {1304, R::Kind::Check, &CAir::m_bNightFlight},
-    {1305, R::Kind::Check, &CAir::m_bHighAltitude},
-    {1306, R::Kind::Check, &CAir::m_bDiveBomber},
-    {1354, R::Kind::Number, &CAir::m_nTransportCapacity},
-    {1357, R::Kind::Number, &CAir::m_nStrategicBombingLevel},
-    {1371, R::Kind::Number, &CAir::m_nSize},
-    {1393, R::Kind::Number, &CAir::m_nCarrierAttackerGrade},
-    {1394, R::Kind::Number, &CAir::m_nCarrierBomberGrade},
-    {1230, R::Kind::Check, &CAir::m_bPby},
-    {1231, R::Kind::Check, &CAir::m_bB36},
-    {1233, R::Kind::Check, &CAir::m_bSunderland},
-    {1434, R::Kind::Check, &CAir::m_bC47},
-    {1232, R::Kind::Number, &CAir::m_nPriorityDeletion},
-    {1214, R::Kind::Number, &CAir::m_nPicture},
-    {1215, R::Kind::Number, &CAir::m_nHistoryText},
-    {1030, R::Kind::Number, &CAir::m_nDevelopmentOrder},
-    {1201, R::Kind::Number, &CAir::m_nDevelopmentPoints},
+constexpr AirR::Field kAirPlainFields[] = {
+    {1015, AirR::Kind::Combo, &CAir::m_nNationality},
+    {1016, AirR::Kind::Combo, &CAir::m_nKind},
+    {1735, AirR::Kind::Combo, &CAir::m_nTakeoffClass},
+    {1300, AirR::Kind::Combo, &CAir::m_nRole},
+    {1019, AirR::Kind::Number, &CAir::m_nManHours},
+    {1020, AirR::Kind::Number, &CAir::m_nIron},
+    {1021, AirR::Kind::Number, &CAir::m_nAluminium},
+    {1022, AirR::Kind::Number, &CAir::m_nFailureRate},
+    {1301, AirR::Kind::Number, &CAir::m_nMaintenancePoints},
+    {1024, AirR::Kind::Number, &CAir::m_nFuel},
+    {1302, AirR::Kind::Number, &CAir::m_nFixedGunPower},
+    {1303, AirR::Kind::Number, &CAir::m_nFixedCannonPower},
+    {1027, AirR::Kind::Number, &CAir::m_nTurretGunPower},
+    {1028, AirR::Kind::Number, &CAir::m_nDefence},
+    {1304, AirR::Kind::Check, &CAir::m_bNightFlight},
+    {1305, AirR::Kind::Check, &CAir::m_bHighAltitude},
+    {1306, AirR::Kind::Check, &CAir::m_bDiveBomber},
+    {1354, AirR::Kind::Number, &CAir::m_nTransportCapacity},
+    {1357, AirR::Kind::Number, &CAir::m_nStrategicBombingLevel},
+    {1371, AirR::Kind::Number, &CAir::m_nSize},
+    {1393, AirR::Kind::Number, &CAir::m_nCarrierAttackerGrade},
+    {1394, AirR::Kind::Number, &CAir::m_nCarrierBomberGrade},
+    {1230, AirR::Kind::Check, &CAir::m_bPby},
+    {1231, AirR::Kind::Check, &CAir::m_bB36},
+    {1233, AirR::Kind::Check, &CAir::m_bSunderland},
+    {1434, AirR::Kind::Check, &CAir::m_bC47},
+    {1232, AirR::Kind::Number, &CAir::m_nPriorityDeletion},
+    {1214, AirR::Kind::Number, &CAir::m_nPicture},
+    {1215, AirR::Kind::Number, &CAir::m_nHistoryText},
+    {1030, AirR::Kind::Number, &CAir::m_nDevelopmentOrder},
+    {1201, AirR::Kind::Number, &CAir::m_nDevelopmentPoints},
 };
 
-static_assert(std::size(kAirPlainFields) == R::kPlainFieldCount);
+static_assert(std::size(kAirPlainFields) == AirR::kPlainFieldCount);
 
 // In the order of the type's mission rows.
-constexpr R::MissionControls kAirMissionControls[kMissionCount] = {
+constexpr AirR::MissionControls kAirMissionControls[kMissionCount] = {
     {1307, 1049, 1035, 1308}, {1037, 1050, 1039, 1309}, {1310, 1051, 1043, 1311},
     {1312, 1052, 1047, 1313}, {1314, 1053, 1048, 1315}, {1316, 1054, 1055, 1317},
 };
 
-constexpr R::DateControls kAirDateControls[R::kDateCount] = {
+constexpr AirR::DateControls kAirDateControls[AirR::kDateCount] = {
     {{1207, 1208, 1209}, &CAir::m_nCompletionTurn},
     {{1210, 1211, 1212}, &CAir::m_nLimitedScrapTurn},
     {{1213, 1216, 1217}, &CAir::m_nFullScrapTurn},
@@ -66,32 +66,32 @@ constexpr std::array<const char*, std::size(kBombTableEntrys) + 1> MakeAirBombIt
     return items;
 }
 constexpr auto kAirBombItems = MakeAirBombItems();
-static_assert(kAirBombItems.size() == R::kBombNoneItem + 1);
+static_assert(kAirBombItems.size() == AirR::kBombNoneItem + 1);
 
-const R::ComboList kAirComboLists[] = {
+const AirR::ComboList kAirComboLists[] = {
     {1015, kAirNationNames},
     {1016, kAirKindNames},
     {1735, kAirTakeoffNames},
     {1300, kAirRoleNames},
-    {R::kCategory, kAirDevelopmentCategoryNames},
-    {R::kState, kAirStateNames},
+    {AirR::kCategory, kAirDevelopmentCategoryNames},
+    {AirR::kState, kAirStateNames},
 };
 
 } // namespace
 
-std::span<const R::Field> CAirEditRules::PlainFields() { return kAirPlainFields; }
+std::span<const AirR::Field> CAirEditRules::PlainFields() { return kAirPlainFields; }
 
-const R::Field* CAirEditRules::FindPlainField(UINT id) {
+const AirR::Field* CAirEditRules::FindPlainField(UINT id) {
     for (const Field& field : kAirPlainFields)
         if (field.id == id) return &field;
     return nullptr;
 }
 
-const R::MissionControls& CAirEditRules::Mission(int row) { return kAirMissionControls[row]; }
+const AirR::MissionControls& CAirEditRules::Mission(int row) { return kAirMissionControls[row]; }
 
-const R::DateControls& CAirEditRules::Date(int date) { return kAirDateControls[date]; }
+const AirR::DateControls& CAirEditRules::Date(int date) { return kAirDateControls[date]; }
 
-std::span<const R::ComboList> CAirEditRules::ComboLists() { return kAirComboLists; }
+std::span<const AirR::ComboList> CAirEditRules::ComboLists() { return kAirComboLists; }
 
 std::span<const char* const> CAirEditRules::BombItems() { return kAirBombItems; }
 

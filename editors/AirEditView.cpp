@@ -184,10 +184,10 @@ int AirPlainSlot(UINT id) {
     return -1;
 }
 
-CComboBox* AirCombo(CWnd& view, UINT id) { return static_cast<CComboBox*>(view.GetDlgItem(static_cast<int>(id))); }
+CComboBox* AirComboBox(CWnd& view, UINT id) { return static_cast<CComboBox*>(view.GetDlgItem(static_cast<int>(id))); }
 
 void FillAirCombo(CWnd& view, UINT id, std::span<const char* const> items) {
-    CComboBox* combo = AirCombo(view, id);
+    CComboBox* combo = AirComboBox(view, id);
     if (!combo) return;
     combo->ResetContent();
     for (const char* item : items)
@@ -345,7 +345,7 @@ void CAirEditView::OnEditChange(UINT id) {
     case AirRules::kShortName:
         type->m_strShortName = m_strShortName;
         FillTypeCombo();
-        if (CComboBox* combo = AirCombo(*this, AirRules::kTypeCombo)) combo->SetCurSel(GetCurrentIndex());
+        if (CComboBox* combo = AirComboBox(*this, AirRules::kTypeCombo)) combo->SetCurSel(GetCurrentIndex());
         return;
     case AirRules::kRemaining:
         type->m_nDevelopment = m_nRemaining;
