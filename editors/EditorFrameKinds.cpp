@@ -1,5 +1,7 @@
 #include "editors/EditorFrameKinds.h"
 
+#include "editors/AirEditFrame.h"
+#include "editors/AirEditView.h"
 #include "editors/ClassEditFrame.h"
 #include "editors/ClassEditView.h"
 #include "editors/CorpsEditFrame.h"
@@ -12,6 +14,7 @@
 #include "editors/TrainEditView.h"
 #include "editors/WeatherEditFrame.h"
 #include "editors/WeatherEditView.h"
+#include "model/Air.h"
 #include "model/Corps.h"
 
 namespace {
@@ -23,6 +26,7 @@ const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::TechnologyEdit, RUNTIME_CLASS(CTechnologyEditFrame)},
     {PopupKind::TrainEdit, RUNTIME_CLASS(CTrainEditFrame)},
     {PopupKind::WeatherEdit, RUNTIME_CLASS(CWeatherEditFrame)},
+    {PopupKind::AirEdit, RUNTIME_CLASS(CAirEditFrame)},
 };
 
 // F5 on a land-weapon sheet hands the editor the sheet's type.
@@ -33,6 +37,11 @@ void ShowCorpsEditType(CView* view, CObject* object) {
 // The class a data sheet's F5 names.
 void ShowClassInEditor(CView* view, CObject* shipClass) {
     if (auto* editor = dynamic_cast<CClassEditView*>(view)) editor->SelectClassObject(shipClass);
+}
+
+// F5 on an aircraft data sheet: the editor shows the sheet's type.
+void ShowAirEditType(CView* view, CObject* object) {
+    if (auto* editor = dynamic_cast<CAirEditView*>(view)) editor->SelectTypeObject(dynamic_cast<const CAir*>(object));
 }
 
 } // namespace
@@ -53,4 +62,5 @@ void InstallEditorFrames() {
     InstallEditorView(PopupKind::WeatherEdit, RUNTIME_CLASS(CWeatherEditView), nullptr, nullptr);
     InstallEditorView(PopupKind::CorpsEdit, RUNTIME_CLASS(CCorpsEditView), nullptr, &ShowCorpsEditType);
     InstallEditorView(PopupKind::ClassEdit, RUNTIME_CLASS(CClassEditView), nullptr, ShowClassInEditor);
+    InstallEditorView(PopupKind::AirEdit, RUNTIME_CLASS(CAirEditView), nullptr, &ShowAirEditType);
 }

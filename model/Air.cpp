@@ -26,6 +26,9 @@ constexpr int kVersionC47 = 9;               // the flag of the transport type
 constexpr int kVersionScrapTurns = 10;       // the limited- and full-scrap turns
 constexpr int kVersionTotalProduced = 11;    // the count built so far
 
+// The bomb type "なし" as older files stored it in some mission rows.
+constexpr int kOldBombNone = 4;
+
 // "データフリー": the developer sees enemy data in full.
 constexpr int kHiddenTextLength = 8;
 
@@ -120,6 +123,8 @@ void CAir::SerializeMissionRows(CArchive& ar) {
                << std::int32_t{row.m_nRange};
         } else {
             ar >> row.m_nMobility >> row.m_nBombType >> row.m_nBombCount >> row.m_nRange;
+            // Older files kept "なし" as 4 in the reconnaissance and airborne rows.
+            if (row.m_nBombType == kOldBombNone) row.m_nBombType = kBombNone;
         }
     }
 }

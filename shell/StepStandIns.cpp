@@ -21,7 +21,7 @@ constexpr StepStandInRow kRows[] = {
      "画面",
      Player,
      std::nullopt,
-     {PopupKind::BaseEdit, PopupKind::UsaBaseEdit, PopupKind::AirEdit, PopupKind::ShipEdit, PopupKind::TaskForceEdit,
+     {PopupKind::BaseEdit, PopupKind::UsaBaseEdit, PopupKind::ShipEdit, PopupKind::TaskForceEdit,
       PopupKind::SubMarineForceEdit, PopupKind::ShipNameEdit, PopupKind::UsaShipProductEdit,
       PopupKind::UkShipProductEdit, PopupKind::UkSubmarineProductEdit, PopupKind::CountryBaseEdit}},
     {StepStandIn::ScenarioEditorScreen, {ScenarioEditorHub}, "シナリオエディター画面", Player, ScreenKind::ManualEdit},

@@ -242,6 +242,27 @@ TEST_F(AirTest, MissionTableCutShortThrowsAndLeavesTheTableAlone) {
     ExpectSameMissions(target, CAir{});
 }
 
+TEST_F(AirTest, BombTypeFourOfAnOlderFileLoadsAsNone) {
+    // Older files kept "なし" as 4 in the reconnaissance and airborne rows; the bombs 0-3 and
+    // the -1 of the other rows read as they stand.
+    CAir written = MakeDistinctType();
+    const int bombTypes[kMissionCount] = {-1, 0, 1, 3, 4, 4};
+    for (int r = 0; r < kMissionCount; ++r)
+        written.m_missions[r].m_nBombType = bombTypes[r];
+    const int expected[kMissionCount] = {-1, 0, 1, 3, -1, -1};
+
+    CAir loaded;
+    ReadRecord(WriteRecord([&](CArchive& ar) { written.Serialize(ar); }), [&](CArchive& ar) { loaded.Serialize(ar); });
+    CAir fromTable;
+    ReadRecord(WriteRecord([&](CArchive& ar) { written.SerializeMissionTable(ar); }),
+               [&](CArchive& ar) { fromTable.SerializeMissionTable(ar); });
+    for (int r = 0; r < kMissionCount; ++r) {
+        EXPECT_EQ(loaded.m_missions[r].m_nBombType, expected[r]) << "record, row " << r;
+        EXPECT_EQ(fromTable.m_missions[r].m_nBombType, expected[r]) << "fixed-part table, row " << r;
+        EXPECT_EQ(loaded.m_missions[r].m_nBombCount, written.m_missions[r].m_nBombCount) << r;
+    }
+}
+
 // The predecessor's 78-byte record of a type, filled from fixed figures.
 std::array<BYTE, CAir::kRawRecordSize> MakeRawRecord(int role) {
     std::array<BYTE, CAir::kRawRecordSize> raw{};
