@@ -1,15 +1,22 @@
 // The master-data editors' deletions on the opening scenario's whole world: an aircraft type, a
 // land-weapon type and a ship class, each held by every kind of holder the game has, leave no
 // holder behind, and every reference of the world stays whole and the game saves and loads as
-// before. (The counts are not judged: the planted aircraft and cargo need not fit the ship.)
+// before. (The counts are not judged: the planted aircraft and cargo need not fit the ship.) And
+// every type of the world, once it has left its holders, is named by nothing in the saved game.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/WorldInvariants.h"
+#include "document/GameFile.h"
 #include "document/TamrelDoc.h"
+#include "document/TypeForgetting.h"
+#include "platform/Archive.h"
+#include "platform/File.h"
 #include "tests/assets/ScenarioWorldFixture.h"
 #include "tests/support/TypeHolders.h"
 
@@ -32,6 +39,35 @@ protected:
             }
         }
         return best;
+    }
+
+    std::vector<unsigned char> SavedGame() {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            WriteGameArchive(Doc(), ar);
+            ar.Close();
+        }
+        return file.GetData();
+    }
+
+    // Each type in turn leaves its holders; the saved game must then stay the same byte for byte
+    // when a copy of the type takes its place in the array, since a holder still naming it would
+    // be saved with its index the first time and without it the second. This finds a holder that
+    // is saved, whether or not the census and the deletions know its kind.
+    template <class Array, class Forget> void ExpectForgottenTypesUnsaved(Array& array, Forget forget) {
+        for (int i = 0; i < array.GetSize(); ++i) {
+            auto* type = array.GetAtOrNull(i);
+            if (!type) continue;
+            forget(Doc(), type);
+            const std::vector<unsigned char> withType = SavedGame();
+            auto copy = std::make_unique<std::remove_pointer_t<decltype(type)>>();
+            *copy = *type;
+            array.SetAt(i, copy.get());
+            const std::vector<unsigned char> withCopy = SavedGame();
+            array.SetAt(i, type);
+            ASSERT_TRUE(withType == withCopy) << "type " << i << " is still named in the saved game";
+        }
     }
 
     void ExpectWorldWhole() {
@@ -79,6 +115,16 @@ TEST_P(MasterListPurgeWorldTest, DeletedClassLeavesEveryHolder) {
     // The class's ships sail on as class 0.
     EXPECT_TRUE(CollectTypeHolders(Doc()).HoldersOf(heir).contains("ship"));
     ExpectWorldWhole();
+}
+
+// The census's kinds planted as in the tests above, and the world's own holders besides.
+TEST_P(MasterListPurgeWorldTest, NoSavedHolderNamesAForgottenType) {
+    PlantTypesEverywhere(Doc(), Doc().m_AirArray.GetAtOrNull(MostHeld(Doc().m_AirArray)),
+                         Doc().m_CorpsArray.GetAtOrNull(MostHeld(Doc().m_CorpsArray)),
+                         Doc().m_ClassArray.GetAtOrNull(MostHeld(Doc().m_ClassArray)));
+    ExpectForgottenTypesUnsaved(Doc().m_AirArray, &ForgetAirType);
+    ExpectForgottenTypesUnsaved(Doc().m_CorpsArray, &ForgetCorpsType);
+    ExpectForgottenTypesUnsaved(Doc().m_ClassArray, &ForgetClass);
 }
 
 } // namespace
