@@ -1,11 +1,13 @@
 // The master-data editors' list helpers: new types, ships and ship names appended, and deletions
 // that first take the deleted element out of every holder the game has, so no pointer to a deleted
-// type and no number of a deleted ship name is left behind: a deleted type leaves its holders
-// (document/TypeForgetting.h) and the scenario editor's reference copies.
+// type and no number of a deleted ship name is left behind. The windows hear of a type's deletion
+// first, while the type is still whole, so that none shows or keeps it after; then the type leaves
+// its holders (document/TypeForgetting.h) and the scenario editor's reference copies.
 #include <memory>
 
 #include "document/TamrelDoc.h"
 #include "document/TypeForgetting.h"
+#include "model/ObjectChangedNotice.h"
 #include "model/ShipNameArray.h"
 #include "model/ShipNameUse.h"
 #include "model/SwapArrayItems.h"
@@ -38,7 +40,10 @@ void CTamrelDoc::AppendNewShip() { m_ShipArray.Add(std::make_unique<CShip>().rel
 
 bool CTamrelDoc::DeleteAir(int index) {
     if (!CanDeleteFrom(m_AirArray, index)) return false;
-    if (CAir* type = m_AirArray.GetAtOrNull(index)) { ForgetAirType(*this, type); }
+    if (CAir* type = m_AirArray.GetAtOrNull(index)) {
+        NotifyObjectChanged(kObjectChangedTypeRemoving, type, index);
+        ForgetAirType(*this, type);
+    }
     RemoveSnapshotAt(m_AirSnapshot, index);
     m_AirArray.RemoveOwnedElementAt(index);
     return true;
@@ -46,7 +51,10 @@ bool CTamrelDoc::DeleteAir(int index) {
 
 bool CTamrelDoc::DeleteClass(int index) {
     if (!CanDeleteFrom(m_ClassArray, index)) return false;
-    if (CClass* shipClass = m_ClassArray.GetAtOrNull(index)) { ForgetClass(*this, shipClass); }
+    if (CClass* shipClass = m_ClassArray.GetAtOrNull(index)) {
+        NotifyObjectChanged(kObjectChangedTypeRemoving, shipClass, index);
+        ForgetClass(*this, shipClass);
+    }
     RemoveSnapshotAt(m_ClassSnapshot, index);
     m_ClassArray.RemoveOwnedElementAt(index);
     return true;
@@ -54,7 +62,10 @@ bool CTamrelDoc::DeleteClass(int index) {
 
 bool CTamrelDoc::DeleteCorps(int index) {
     if (!CanDeleteFrom(m_CorpsArray, index)) return false;
-    if (CCorps* type = m_CorpsArray.GetAtOrNull(index)) { ForgetCorpsType(*this, type); }
+    if (CCorps* type = m_CorpsArray.GetAtOrNull(index)) {
+        NotifyObjectChanged(kObjectChangedTypeRemoving, type, index);
+        ForgetCorpsType(*this, type);
+    }
     RemoveSnapshotAt(m_CorpsSnapshot, index);
     m_CorpsArray.RemoveOwnedElementAt(index);
     return true;
