@@ -51,23 +51,30 @@ protected:
         return file.GetData();
     }
 
-    // Each type in turn leaves its holders; the saved game must then stay the same byte for byte
-    // when a copy of the type takes its place in the array, since a holder still naming it would
-    // be saved with its index the first time and without it the second. This finds a holder that
-    // is saved, whether or not the census and the deletions know its kind.
-    template <class Array, class Forget> void ExpectForgottenTypesUnsaved(Array& array, Forget forget) {
-        for (int i = 0; i < array.GetSize(); ++i) {
-            auto* type = array.GetAtOrNull(i);
-            if (!type) continue;
-            forget(Doc(), type);
-            const std::vector<unsigned char> withType = SavedGame();
-            auto copy = std::make_unique<std::remove_pointer_t<decltype(type)>>();
-            *copy = *type;
-            array.SetAt(i, copy.get());
-            const std::vector<unsigned char> withCopy = SavedGame();
-            array.SetAt(i, type);
-            ASSERT_TRUE(withType == withCopy) << "type " << i << " is still named in the saved game";
+    // The types first to last - 1 leave their holders; the saved game must then stay the same byte
+    // for byte when copies of them take their places in the array, since a holder still naming one
+    // would be saved with its index the first time and without it the second. This finds a holder
+    // that is saved, whether or not the census and the deletions know its kind.
+    template <class Array, class Forget>
+    void ExpectForgottenTypesUnsaved(Array& array, int first, int last, Forget forget) {
+        using Type = std::remove_pointer_t<decltype(array.GetAtOrNull(0))>;
+        for (int i = first; i < last; ++i) {
+            ASSERT_NE(array.GetAtOrNull(i), nullptr) << i;
+            forget(Doc(), array.GetAtOrNull(i));
         }
+        const std::vector<unsigned char> withTypes = SavedGame();
+        std::vector<Type*> types;
+        std::vector<std::unique_ptr<Type>> copies;
+        for (int i = first; i < last; ++i) {
+            types.push_back(array.GetAtOrNull(i));
+            copies.push_back(std::make_unique<Type>());
+            *copies.back() = *types.back();
+            array.SetAt(i, copies.back().get());
+        }
+        const std::vector<unsigned char> withCopies = SavedGame();
+        for (int i = first; i < last; ++i)
+            array.SetAt(i, types[static_cast<size_t>(i - first)]);
+        EXPECT_TRUE(withTypes == withCopies) << "a type of " << first << " to " << last - 1 << " is still named";
     }
 
     void ExpectWorldWhole() {
@@ -122,9 +129,13 @@ TEST_P(MasterListPurgeWorldTest, NoSavedHolderNamesAForgottenType) {
     PlantTypesEverywhere(Doc(), Doc().m_AirArray.GetAtOrNull(MostHeld(Doc().m_AirArray)),
                          Doc().m_CorpsArray.GetAtOrNull(MostHeld(Doc().m_CorpsArray)),
                          Doc().m_ClassArray.GetAtOrNull(MostHeld(Doc().m_ClassArray)));
-    ExpectForgottenTypesUnsaved(Doc().m_AirArray, &ForgetAirType);
-    ExpectForgottenTypesUnsaved(Doc().m_CorpsArray, &ForgetCorpsType);
-    ExpectForgottenTypesUnsaved(Doc().m_ClassArray, &ForgetClass);
+    CTamrelDoc& doc = Doc();
+    ExpectForgottenTypesUnsaved(doc.m_AirArray, 0, doc.m_AirArray.GetSize(), &ForgetAirType);
+    ExpectForgottenTypesUnsaved(doc.m_CorpsArray, 0, doc.m_CorpsArray.GetSize(), &ForgetCorpsType);
+    // The ships keep a class: every class but the first leaves them to it, then the first to the
+    // second.
+    ExpectForgottenTypesUnsaved(doc.m_ClassArray, 1, doc.m_ClassArray.GetSize(), &ForgetClass);
+    ExpectForgottenTypesUnsaved(doc.m_ClassArray, 0, 1, &ForgetClass);
 }
 
 } // namespace
