@@ -8,6 +8,7 @@
 #include "model/AirArray.h"
 #include "model/AirTables.h"
 #include "model/DibOps.h"
+#include "model/ObjectChangedNotice.h"
 #include "platform/Cursor.h"
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
@@ -293,6 +294,11 @@ void CAirDataView::OnTimer(UINT_PTR idEvent) {
     } else {
         m_repeat.Stop();
     }
+}
+
+void CAirDataView::OnObjectChanged(int kind, CObject* object) {
+    if (kind == kObjectChangedTypeRemoving && object && object == m_pAir) m_repeat.Stop();
+    CloseFrameOnTypeRemoving(*this, kind, object, m_pAir);
 }
 
 void CAirDataView::OnChar(UINT nChar, UINT, UINT) { CloseFrameOnEscapeChar(*this, nChar); }

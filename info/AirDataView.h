@@ -10,11 +10,12 @@
 #include "info/StepRepeat.h"
 #include "model/Picture24.h"
 #include "platform/View.h"
+#include "shell/ObjectChangedListener.h"
 
 class CAir;
 class CAirArray;
 
-class CAirDataView : public CView {
+class CAirDataView : public CView, public IObjectChangedListener {
     DECLARE_DYNCREATE(CAirDataView)
 public:
     CAirDataView();
@@ -29,6 +30,8 @@ public:
     // The type before or after the one shown in the document's array, wrapping at its ends.
     void ShowPrevious();
     void ShowNext();
+    // The type shown being deleted: the sheet goes with its frame.
+    void OnObjectChanged(int kind, CObject* object) override;
 
     // The type shown; set by the main frame before the set-up.
     CAir* m_pAir = nullptr;

@@ -3,6 +3,7 @@
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AirArray.h"
+#include "model/ObjectChangedNotice.h"
 #include "platform/DC.h"
 #include "shell/FrameAccess.h"
 #include "shell/MainFrame.h"
@@ -98,4 +99,8 @@ void CAirListView::FormatCell(int row, int column, CString& text) const {
 void CAirListView::OpenRowSheet(int row) {
     CAir* type = GetRowAir(row);
     if (CMainFrame* frame = GetMainFrame(); frame && type) frame->ShowAirData(type);
+}
+
+void CAirListView::OnObjectChanged(int kind, CObject* object) {
+    if (kind == kObjectChangedTypeRemoving) RemoveRowOf(object);
 }

@@ -3,16 +3,19 @@
 // four pages (basic data, armament and abilities, two pages of mission figures). The page stays
 // for the rest of the run; Esc in the list leaves the window open.
 #include "info/OverviewListView.h"
+#include "shell/ObjectChangedListener.h"
 
 class CAir;
 
-class CAirListView : public COverviewListView {
+class CAirListView : public COverviewListView, public IObjectChangedListener {
     DECLARE_DYNCREATE(CAirListView)
 public:
     // The page shown, kept from one opening to the next.
     static int CurrentPage;
 
     CAir* GetRowAir(int row) const;
+    // An aircraft type being deleted (kind 6): its row goes.
+    void OnObjectChanged(int kind, CObject* object) override;
 
 protected:
     const OverviewListStyle& GetListStyle() const override;

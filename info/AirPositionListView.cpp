@@ -1,6 +1,7 @@
 #include "info/AirPositionListView.h"
 
 #include "document/TamrelDoc.h"
+#include "info/InfoViewHelpers.h"
 #include "info/PositionListStyle.h"
 #include "platform/DC.h"
 
@@ -18,4 +19,9 @@ void CAirPositionListView::SetAirType(CAir* air) {
     if (air == m_pAir) return;
     m_pAir = air;
     RefillRows();
+}
+
+void CAirPositionListView::OnObjectChanged(int kind, CObject* object) {
+    if (CloseFrameOnTypeRemoving(*this, kind, object, m_pAir)) return;
+    CPlaceListView::OnObjectChanged(kind, object);
 }

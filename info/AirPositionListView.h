@@ -10,6 +10,8 @@ class CAirPositionListView : public CPlaceListView {
 public:
     // Another type's places in new rows; the type shown already changes nothing.
     void SetAirType(CAir* air);
+    // The type shown being deleted: the list goes with its frame; the rest as every place list.
+    void OnObjectChanged(int kind, CObject* object) override;
 
     // The type shown; the opener sets it before the set-up.
     CAir* m_pAir = nullptr;

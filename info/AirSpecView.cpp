@@ -1,5 +1,6 @@
 #include "info/AirSpecView.h"
 
+#include "info/InfoViewHelpers.h"
 #include "model/Air.h"
 
 IMPLEMENT_DYNCREATE(CAirSpecView, CDataSheetView)
@@ -15,3 +16,5 @@ void CAirSpecView::SetAir(CAir* object) {
 int CAirSpecView::GetPictureNumber() const { return m_pAir ? m_pAir->m_nPicture : -1; }
 
 int CAirSpecView::GetHistorySection() const { return m_pAir ? m_pAir->m_nHistoryText : -1; }
+
+void CAirSpecView::OnObjectChanged(int kind, CObject* object) { CloseFrameOnTypeRemoving(*this, kind, object, m_pAir); }

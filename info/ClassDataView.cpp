@@ -158,3 +158,7 @@ void CClassDataView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
     OpenDeveloperEditorOnF5(nChar, PopupKind::ClassEdit, m_pClass);
     CView::OnKeyDown(nChar, repeatCount, flags);
 }
+
+void CClassDataView::OnObjectChanged(int kind, CObject* object) {
+    CloseFrameOnTypeRemoving(*this, kind, object, m_pClass);
+}

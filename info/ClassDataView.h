@@ -5,10 +5,11 @@
 // and close the sheet.
 #include "info/ClassSheetTexts.h"
 #include "info/TypeSheetView.h"
+#include "shell/ObjectChangedListener.h"
 
 class CClass;
 
-class CClassDataView : public CTypeSheetView {
+class CClassDataView : public CTypeSheetView, public IObjectChangedListener {
     DECLARE_DYNCREATE(CClassDataView)
 public:
     CClassDataView();
@@ -18,6 +19,8 @@ public:
     void SetClass(CClass* shipClass);
 
     void OnDraw(CDC* dc) override;
+    // The type shown being deleted: the sheet goes with its frame.
+    void OnObjectChanged(int kind, CObject* object) override;
 
     // Set by the main frame before the set-up.
     CClass* m_pClass = nullptr;

@@ -4,6 +4,7 @@
 #include "model/Class.h"
 #include "model/ClassArray.h"
 #include "model/HullTable.h"
+#include "model/ObjectChangedNotice.h"
 #include "platform/DC.h"
 #include "shell/FrameAccess.h"
 #include "shell/MainFrame.h"
@@ -122,4 +123,8 @@ void CClassListView::FormatCell(int row, int column, CString& text) const {
 void CClassListView::OpenRowSheet(int row) {
     CClass* shipClass = GetRowClass(row);
     if (CMainFrame* frame = GetMainFrame(); frame && shipClass) frame->ShowClassData(shipClass);
+}
+
+void CClassListView::OnObjectChanged(int kind, CObject* object) {
+    if (kind == kObjectChangedTypeRemoving) RemoveRowOf(object);
 }

@@ -1,6 +1,7 @@
 #include "info/ClassPositionListView.h"
 
 #include "document/TamrelDoc.h"
+#include "info/InfoViewHelpers.h"
 #include "info/PlaceList.h"
 #include "info/PlaceListView.h"
 #include "info/PositionListStyle.h"
@@ -42,6 +43,7 @@ void CClassPositionListView::SetClass(CClass* shipClass) {
 }
 
 void CClassPositionListView::OnObjectChanged(int kind, CObject* object) {
+    if (CloseFrameOnTypeRemoving(*this, kind, object, m_pClass)) return;
     if (kind != kObjectChangedShipRemoving) return;
     for (int row = 0; row < m_Ships.GetSize(); ++row) {
         if (m_Ships.GetAt(row) != object) continue;

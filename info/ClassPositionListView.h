@@ -13,7 +13,8 @@ class CClassPositionListView : public COverviewListView, public IObjectChangedLi
 public:
     // Collects the ships and inserts a row for each named one; the first row is selected.
     void FillRows() override;
-    // A ship removed (kind 0): its row goes.
+    // A ship removed (kind 0): its row goes. The class shown being deleted: the list goes with its
+    // frame.
     void OnObjectChanged(int kind, CObject* object) override;
     // Another class's ships in new rows; the class shown already changes nothing.
     void SetClass(CClass* shipClass);

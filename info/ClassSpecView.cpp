@@ -1,5 +1,6 @@
 #include "info/ClassSpecView.h"
 
+#include "info/InfoViewHelpers.h"
 #include "model/Class.h"
 
 IMPLEMENT_DYNCREATE(CClassSpecView, CDataSheetView)
@@ -16,3 +17,7 @@ void CClassSpecView::SetClass(CClass* object) {
 int CClassSpecView::GetPictureNumber() const { return m_pClass ? m_pClass->m_nPicture : -1; }
 
 int CClassSpecView::GetHistorySection() const { return m_pClass ? m_pClass->m_nHistorical : -1; }
+
+void CClassSpecView::OnObjectChanged(int kind, CObject* object) {
+    CloseFrameOnTypeRemoving(*this, kind, object, m_pClass);
+}

@@ -152,3 +152,7 @@ void CCorpsDataView::OnKeyDown(UINT nChar, UINT repeatCount, UINT flags) {
     OpenDeveloperEditorOnF5(nChar, PopupKind::CorpsEdit, m_pCorps);
     CView::OnKeyDown(nChar, repeatCount, flags);
 }
+
+void CCorpsDataView::OnObjectChanged(int kind, CObject* object) {
+    CloseFrameOnTypeRemoving(*this, kind, object, m_pCorps);
+}

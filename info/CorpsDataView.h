@@ -6,10 +6,11 @@
 // close the sheet.
 #include "info/CorpsSheetTexts.h"
 #include "info/TypeSheetView.h"
+#include "shell/ObjectChangedListener.h"
 
 class CCorps;
 
-class CCorpsDataView : public CTypeSheetView {
+class CCorpsDataView : public CTypeSheetView, public IObjectChangedListener {
     DECLARE_DYNCREATE(CCorpsDataView)
 public:
     CCorpsDataView();
@@ -19,6 +20,8 @@ public:
     void SetCorps(CCorps* type);
 
     void OnDraw(CDC* dc) override;
+    // The type shown being deleted: the sheet goes with its frame.
+    void OnObjectChanged(int kind, CObject* object) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
     // Set by the main frame before the set-up.

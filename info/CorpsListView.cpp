@@ -72,8 +72,15 @@ void CCorpsListView::FillRows() {
     }
 }
 
-void CCorpsListView::OnObjectChanged(int kind, CObject*) {
+void CCorpsListView::OnObjectChanged(int kind, CObject* object) {
     if (kind == kObjectChangedLandUnits) FillRows();
+    if (kind != kObjectChangedTypeRemoving) return;
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        if (m_rows[row] == object) {
+            m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(row));
+            GetList().DeleteItem(static_cast<int>(row));
+            return;
+        }
 }
 
 CCorps* CCorpsListView::GetRowCorps(int row) const {

@@ -14,7 +14,8 @@ class CCorpsListView : public COverviewListView, public IObjectChangedListener {
 public:
     // Every row again, by the rule above.
     void FillRows() override;
-    // Land units changed (kind 4): the rows are built again.
+    // Land units changed (kind 4): the rows are built again. A type being deleted (kind 6): its row
+    // goes.
     void OnObjectChanged(int kind, CObject* object) override;
 
     CCorps* GetRowCorps(int row) const;

@@ -1,6 +1,7 @@
 #include "info/CorpsPositionListView.h"
 
 #include "document/TamrelDoc.h"
+#include "info/InfoViewHelpers.h"
 #include "info/PositionListStyle.h"
 #include "platform/DC.h"
 
@@ -18,4 +19,9 @@ void CCorpsPositionListView::SetCorps(CCorps* corps) {
     if (corps == m_pCorps) return;
     m_pCorps = corps;
     RefillRows();
+}
+
+void CCorpsPositionListView::OnObjectChanged(int kind, CObject* object) {
+    if (CloseFrameOnTypeRemoving(*this, kind, object, m_pCorps)) return;
+    CPlaceListView::OnObjectChanged(kind, object);
 }

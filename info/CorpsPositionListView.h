@@ -10,6 +10,8 @@ class CCorpsPositionListView : public CPlaceListView {
 public:
     // Another type's places in new rows; the type shown already changes nothing.
     void SetCorps(CCorps* corps);
+    // The type shown being deleted: the list goes with its frame; the rest as every place list.
+    void OnObjectChanged(int kind, CObject* object) override;
 
     // The type shown; the opener sets it before the set-up.
     CCorps* m_pCorps = nullptr;

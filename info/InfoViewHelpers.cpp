@@ -1,6 +1,7 @@
 #include "info/InfoViewHelpers.h"
 
 #include "core/CheckFlags.h"
+#include "model/ObjectChangedNotice.h"
 #include "platform/DC.h"
 #include "platform/FrameWnd.h"
 #include "platform/ListCtrlDefs.h"
@@ -29,6 +30,15 @@ void CloseFrameOnRightClick(CWnd& view, CWnd* /*wnd*/, CPoint point) {
         }
     }
     view.Default();
+}
+
+bool CloseFrameOnTypeRemoving(CWnd& view, int kind, const CObject* object, const CObject* shown) {
+    if (kind != kObjectChangedTypeRemoving || !object || object != shown) return false;
+    // A posted close would leave the sheet to paint the type after it is gone.
+    CFrameWnd* frame = view.GetParentFrame();
+    if (!frame) return false;
+    frame->DestroyWindow();
+    return true;
 }
 
 void CloseFrameOnEscapeChar(CWnd& view, UINT nChar) {

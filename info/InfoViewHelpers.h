@@ -19,6 +19,10 @@ enum class PopupKind : int;
 void CloseFrameOnRightClick(CWnd& view, CWnd* wnd, CPoint point);
 // From the view's WM_CHAR: Esc closes the frame; other characters go to the default handling.
 void CloseFrameOnEscapeChar(CWnd& view, UINT nChar);
+// From the object-changed broadcast of a window that shows one type (a data or history sheet, a
+// position list): when `shown` is the type being deleted, the frame is destroyed at once, and with
+// it the view, which must not be touched after a true answer.
+bool CloseFrameOnTypeRemoving(CWnd& view, int kind, const CObject* object, const CObject* shown);
 // From a list's LVN_KEYDOWN: Esc closes the frame. The notice's answer, always 0.
 LRESULT CloseFrameOnEscapeKey(CWnd& view, const NMLVKEYDOWN& key);
 // From WM_ERASEBKGND of a view that paints its whole client area itself.

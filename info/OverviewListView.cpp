@@ -123,6 +123,14 @@ int COverviewListView::AddRow(DWORD_PTR data) {
     return row;
 }
 
+void COverviewListView::RemoveRowOf(const CObject* object) {
+    for (int row = 0; row < m_list.GetItemCount(); ++row)
+        if (reinterpret_cast<const CObject*>(m_list.GetItemData(row)) == object) {
+            m_list.DeleteItem(row);
+            return;
+        }
+}
+
 CObject* COverviewListView::GetRowObject(int row) const {
     if (row < 0 || row >= m_list.GetItemCount()) return nullptr;
     return reinterpret_cast<CObject*>(m_list.GetItemData(row));

@@ -117,6 +117,8 @@ protected:
 
     // Appends a row with the item data; its index, -1 on failure.
     int AddRow(DWORD_PTR data);
+    // Takes out the row whose item data is the object, when there is one.
+    void RemoveRowOf(const CObject* object);
     // A width in half digit cells: 21 is 10 w + w / 2.
     int HalfCellsWidth(int halfCells) const;
     CTamrelDoc* GetTamrelDoc() const;

@@ -1,5 +1,6 @@
 #include "info/TankSpecView.h"
 
+#include "info/InfoViewHelpers.h"
 #include "model/Corps.h"
 
 IMPLEMENT_DYNCREATE(CTankSpecView, CDataSheetView)
@@ -15,3 +16,7 @@ void CTankSpecView::SetCorps(CCorps* object) {
 int CTankSpecView::GetPictureNumber() const { return m_pCorps ? m_pCorps->m_nPicture : -1; }
 
 int CTankSpecView::GetHistorySection() const { return m_pCorps ? m_pCorps->m_nHistory : -1; }
+
+void CTankSpecView::OnObjectChanged(int kind, CObject* object) {
+    CloseFrameOnTypeRemoving(*this, kind, object, m_pCorps);
+}

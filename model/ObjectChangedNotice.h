@@ -13,6 +13,9 @@ constexpr int kObjectChangedBase = 2;
 constexpr int kObjectChangedLandUnits = 4;
 // A ship left its force for the force's port (it went into a dock).
 constexpr int kObjectChangedShipLeftForce = 3;
+// An aircraft type, ship class or land-weapon type is about to be deleted (the object; extra its
+// index in its array). The windows hear it before the type leaves its holders, and let go of it.
+constexpr int kObjectChangedTypeRemoving = 6;
 
 using ObjectChangedHandler = void (*)(int kind, CObject* object, int extra);
 // Installs the receiver (null: nobody); returns the previous one.

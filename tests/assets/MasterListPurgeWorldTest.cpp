@@ -1,15 +1,22 @@
 // The master-data editors' deletions on the opening scenario's whole world: an aircraft type, a
 // land-weapon type and a ship class, each held by every kind of holder the game has, leave no
 // holder behind, and every reference of the world stays whole and the game saves and loads as
-// before. (The counts are not judged: the planted aircraft and cargo need not fit the ship.)
+// before. (The counts are not judged: the planted aircraft and cargo need not fit the ship.) And
+// every type of the world, once it has left its holders, is named by nothing in the saved game.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/WorldInvariants.h"
+#include "document/GameFile.h"
 #include "document/TamrelDoc.h"
+#include "document/TypeForgetting.h"
+#include "platform/Archive.h"
+#include "platform/File.h"
 #include "tests/assets/ScenarioWorldFixture.h"
 #include "tests/support/TypeHolders.h"
 
@@ -32,6 +39,42 @@ protected:
             }
         }
         return best;
+    }
+
+    std::vector<unsigned char> SavedGame() {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            WriteGameArchive(Doc(), ar);
+            ar.Close();
+        }
+        return file.GetData();
+    }
+
+    // The types first to last - 1 leave their holders; the saved game must then stay the same byte
+    // for byte when copies of them take their places in the array, since a holder still naming one
+    // would be saved with its index the first time and without it the second. This finds a holder
+    // that is saved, whether or not the census and the deletions know its kind.
+    template <class Array, class Forget>
+    void ExpectForgottenTypesUnsaved(Array& array, int first, int last, Forget forget) {
+        using Type = std::remove_pointer_t<decltype(array.GetAtOrNull(0))>;
+        for (int i = first; i < last; ++i) {
+            ASSERT_NE(array.GetAtOrNull(i), nullptr) << i;
+            forget(Doc(), array.GetAtOrNull(i));
+        }
+        const std::vector<unsigned char> withTypes = SavedGame();
+        std::vector<Type*> types;
+        std::vector<std::unique_ptr<Type>> copies;
+        for (int i = first; i < last; ++i) {
+            types.push_back(array.GetAtOrNull(i));
+            copies.push_back(std::make_unique<Type>());
+            *copies.back() = *types.back();
+            array.SetAt(i, copies.back().get());
+        }
+        const std::vector<unsigned char> withCopies = SavedGame();
+        for (int i = first; i < last; ++i)
+            array.SetAt(i, types[static_cast<size_t>(i - first)]);
+        EXPECT_TRUE(withTypes == withCopies) << "a type of " << first << " to " << last - 1 << " is still named";
     }
 
     void ExpectWorldWhole() {
@@ -79,6 +122,20 @@ TEST_P(MasterListPurgeWorldTest, DeletedClassLeavesEveryHolder) {
     // The class's ships sail on as class 0.
     EXPECT_TRUE(CollectTypeHolders(Doc()).HoldersOf(heir).contains("ship"));
     ExpectWorldWhole();
+}
+
+// The census's kinds planted as in the tests above, and the world's own holders besides.
+TEST_P(MasterListPurgeWorldTest, NoSavedHolderNamesAForgottenType) {
+    PlantTypesEverywhere(Doc(), Doc().m_AirArray.GetAtOrNull(MostHeld(Doc().m_AirArray)),
+                         Doc().m_CorpsArray.GetAtOrNull(MostHeld(Doc().m_CorpsArray)),
+                         Doc().m_ClassArray.GetAtOrNull(MostHeld(Doc().m_ClassArray)));
+    CTamrelDoc& doc = Doc();
+    ExpectForgottenTypesUnsaved(doc.m_AirArray, 0, doc.m_AirArray.GetSize(), &ForgetAirType);
+    ExpectForgottenTypesUnsaved(doc.m_CorpsArray, 0, doc.m_CorpsArray.GetSize(), &ForgetCorpsType);
+    // The ships keep a class: every class but the first leaves them to it, then the first to the
+    // second.
+    ExpectForgottenTypesUnsaved(doc.m_ClassArray, 1, doc.m_ClassArray.GetSize(), &ForgetClass);
+    ExpectForgottenTypesUnsaved(doc.m_ClassArray, 0, 1, &ForgetClass);
 }
 
 } // namespace

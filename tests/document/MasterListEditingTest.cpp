@@ -1,6 +1,6 @@
-// The master-data editors' list helpers: a deleted type leaves every holder of the game first, a
-// deleted class hands its ships to class 0 (or 1), and the ships' and schedules' ship-name numbers
-// follow the pool's deletions and swaps.
+// The master-data editors' list helpers: a deleted type leaves every holder of the game first, the
+// windows hearing of it before that, a deleted class hands its ships to class 0 (or 1), and the
+// ships' and schedules' ship-name numbers follow the pool's deletions and swaps.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,6 +12,7 @@
 #include "model/Air.h"
 #include "model/Class.h"
 #include "model/Corps.h"
+#include "model/ObjectChangedNotice.h"
 #include "model/ShipNameArray.h"
 #include "tests/document/GameFileWorld.h"
 #include "tests/support/TypeHolders.h"
@@ -86,6 +87,64 @@ TEST_F(MasterListEditingTest, DeletedTypeLeavesEveryHolder) {
         CheckReferences(doc, breaks);
         CheckSaveRoundTrip(doc, breaks);
         EXPECT_TRUE(breaks.empty()) << DescribeBreaks(breaks);
+    }
+}
+
+// The notice comes once per deletion, naming the type and its index, while the type is still in its
+// array and in every holder; a refused deletion tells nobody.
+TEST_F(MasterListEditingTest, TheWindowsHearOfADeletedTypeWhileItIsStillWhole) {
+    struct Heard {
+        int kind;
+        CObject* object;
+        int extra;
+        std::set<std::string> holders;
+        bool inArray;
+    };
+    struct Case {
+        const char* kind;
+        const std::set<std::string>& holders;
+        CObject* (*at)(CTamrelDoc&, int);
+        int (*count)(const CTamrelDoc&);
+        bool (*remove)(CTamrelDoc&, int);
+    };
+    constexpr int kIndex = 2;
+    const Case cases[] = {
+        {"aircraft type", AirTypeHolderKinds(),
+         [](CTamrelDoc& d, int i) -> CObject* { return d.m_AirArray.GetAtOrNull(i); },
+         [](const CTamrelDoc& d) { return d.m_AirArray.GetSize(); },
+         [](CTamrelDoc& d, int i) { return d.DeleteAir(i); }},
+        {"land-weapon type", CorpsTypeHolderKinds(),
+         [](CTamrelDoc& d, int i) -> CObject* { return d.m_CorpsArray.GetAtOrNull(i); },
+         [](const CTamrelDoc& d) { return d.m_CorpsArray.GetSize(); },
+         [](CTamrelDoc& d, int i) { return d.DeleteCorps(i); }},
+        {"ship class", ClassHolderKinds(),
+         [](CTamrelDoc& d, int i) -> CObject* { return d.m_ClassArray.GetAtOrNull(i); },
+         [](const CTamrelDoc& d) { return d.m_ClassArray.GetSize(); },
+         [](CTamrelDoc& d, int i) { return d.DeleteClass(i); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CTamrelDoc doc;
+        CShipNameArray pool;
+        pool.m_bOwnsElements = 1;
+        BuildGameWorld(doc, pool, kWorld);
+        PlantTypesEverywhere(doc, doc.m_AirArray.GetAtOrNull(kIndex), doc.m_CorpsArray.GetAtOrNull(kIndex),
+                             doc.m_ClassArray.GetAtOrNull(kIndex));
+        CObject* type = c.at(doc, kIndex);
+        std::vector<Heard> heard;
+        CObjectChangedWatch watch([&](int kind, CObject* object, int extra) {
+            heard.push_back(
+                {kind, object, extra, CollectTypeHolders(doc).HoldersOf(object), c.at(doc, extra) == object});
+        });
+        EXPECT_FALSE(c.remove(doc, c.count(doc)));
+        EXPECT_TRUE(heard.empty());
+        ASSERT_TRUE(c.remove(doc, kIndex));
+        ASSERT_EQ(heard.size(), 1U);
+        EXPECT_EQ(heard[0].kind, kObjectChangedTypeRemoving);
+        EXPECT_EQ(heard[0].object, type);
+        EXPECT_EQ(heard[0].extra, kIndex);
+        EXPECT_EQ(heard[0].holders, c.holders);
+        EXPECT_TRUE(heard[0].inArray);
     }
 }
 

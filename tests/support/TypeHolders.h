@@ -1,7 +1,10 @@
 #pragma once
 // Every place of a game that holds an aircraft type, a land-weapon type or a ship class, walked by
 // kind of holder: what a test of a type's deletion looks through afterwards, and before it to
-// make sure the type was held everywhere the test means to look.
+// make sure the type was held everywhere the test means to look. The kinds are those that
+// document/TypeForgetting takes a type out of: a holder kind added to the game joins both. One that
+// is saved with the game and joins neither is found all the same by the saved-game check of
+// tests/assets/MasterListPurgeWorldTest, which names no kind.
 //
 //     const TypeHolders held = CollectTypeHolders(doc);
 //     EXPECT_EQ(held.HoldersOf(type), std::set<std::string>{});
