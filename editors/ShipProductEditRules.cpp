@@ -8,11 +8,6 @@
 #include "model/ShipNameArray.h"
 #include "model/TurnDate.h"
 
-namespace {
-constexpr const char* kScheduleNameNotFixed = "不定";
-constexpr const char* kScheduleClassNone = "なし";
-} // namespace
-
 CUsaShipProductArray* CShipProductEditRules::GetSchedule(CTamrelDoc& doc, int setting) {
     switch (setting) {
     case kUsShips:
@@ -27,13 +22,13 @@ CUsaShipProductArray* CShipProductEditRules::GetSchedule(CTamrelDoc& doc, int se
 }
 
 CString CShipProductEditRules::GetShipNameText(int nameIndex) {
-    return nameIndex == -1 ? CString(kScheduleNameNotFixed) : GetShipNamePoolText(nameIndex);
+    return nameIndex == -1 ? CString(kNameNotFixed) : GetShipNamePoolText(nameIndex);
 }
 
 CString CShipProductEditRules::FormatEntryLine(const CUsaShipProduct& entry) {
     CString date;
     FormatTurn(entry.m_nTurn, date);
-    const CString className = entry.m_pClass ? entry.m_pClass->m_strName : CString(kScheduleClassNone);
+    const CString className = entry.m_pClass ? entry.m_pClass->m_strName : CString(kNoClass);
     CString line;
     line.Format("%-15s 艦型:%-15s %-s", GetShipNameText(entry.m_nShipNameIndex).GetString(), className.GetString(),
                 date.GetString());

@@ -20,6 +20,10 @@ public:
 
     enum class DatePart { Year, Month, Period };
 
+    // The last items of the ship-name and class combos.
+    static constexpr const char* kNameNotFixed = "不定";
+    static constexpr const char* kNoClass = "なし";
+
     // The document's schedule of the setting; null for any other setting.
     static CUsaShipProductArray* GetSchedule(CTamrelDoc& doc, int setting);
 

@@ -109,14 +109,15 @@ void CShipProductEditView::FillShipNameCombo() {
     const int count = GetShipNamePoolSize();
     for (int i = 0; i < count; ++i)
         combo->AddString(GetShipNamePoolText(i));
-    combo->AddString(ScheduleRules::GetShipNameText(-1));
+    combo->AddString(ScheduleRules::kNameNotFixed);
 }
 
 void CShipProductEditView::FillClassCombo() {
     CTamrelDoc* doc = GetTamrelDoc();
     if (!doc) return;
     FillClassNameCombo(*this, *doc, static_cast<int>(kClass));
-    if (auto* combo = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(kClass)))) combo->AddString("なし");
+    if (auto* combo = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(kClass))))
+        combo->AddString(ScheduleRules::kNoClass);
 }
 
 void CShipProductEditView::FillEntryList() {
