@@ -137,7 +137,7 @@ void CEditorFormView::SetSpinnerRange(int count) {
 
 void CEditorFormView::EnableControls(BOOL enable) {
     for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetNextWindow(GW_HWNDNEXT))
-        child->EnableWindow(enable);
+        child->EnableWindow(enable || StaysEnabledWithoutElement(static_cast<UINT>(child->GetDlgCtrlID())));
 }
 
 BOOL CEditorFormView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {

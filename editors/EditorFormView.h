@@ -64,6 +64,8 @@ protected:
     virtual void OnIdOutOfRange(int /*typed*/) {}
     // ＵＰ / ＤＯＷＮ: swaps two neighbouring elements of the array; FALSE when the editor cannot.
     virtual BOOL SwapElements(int /*first*/, int /*second*/) { return FALSE; }
+    // A control that stays enabled while the form has no element (an editor's 追加).
+    virtual bool StaysEnabledWithoutElement(UINT /*id*/) const { return false; }
 
     // Binds the ID edit and the selector combo; an editor binds its own controls after calling it.
     void DoDataExchange(CDataExchange* dx) override;
@@ -81,6 +83,8 @@ protected:
     }
     // Shows the element delta places on; past an end it comes round when wrap, else nothing.
     void StepElement(int delta, bool wrap);
+    // The selector combo filled again with the element names.
+    void FillSelector();
 
     // Bound to the ID edit and the selector combo.
     int m_nIdEdit = 0;
@@ -93,7 +97,6 @@ private:
     void OnDownButton();
     // Swaps the element shown with its neighbour and shows it at its new place.
     void MoveElement(int delta);
-    void FillSelector();
     void SetSpinnerRange(int count);
     void EnableControls(BOOL enable);
 

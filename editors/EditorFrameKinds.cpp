@@ -6,6 +6,9 @@
 #include "editors/ClassEditView.h"
 #include "editors/CorpsEditFrame.h"
 #include "editors/CorpsEditView.h"
+#include "editors/ShipProductEditFrame.h"
+#include "editors/ShipProductEditRules.h"
+#include "editors/ShipProductEditView.h"
 #include "editors/SinarioEditFrame.h"
 #include "editors/SinarioEditView.h"
 #include "editors/TechnologyEditFrame.h"
@@ -27,6 +30,9 @@ const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::TrainEdit, RUNTIME_CLASS(CTrainEditFrame)},
     {PopupKind::WeatherEdit, RUNTIME_CLASS(CWeatherEditFrame)},
     {PopupKind::AirEdit, RUNTIME_CLASS(CAirEditFrame)},
+    {PopupKind::UsaShipProductEdit, RUNTIME_CLASS(CShipProductEditFrame)},
+    {PopupKind::UkShipProductEdit, RUNTIME_CLASS(CShipProductEditFrame)},
+    {PopupKind::UkSubmarineProductEdit, RUNTIME_CLASS(CShipProductEditFrame)},
 };
 
 // F5 on a land-weapon sheet hands the editor the sheet's type.
@@ -42,6 +48,13 @@ void ShowClassInEditor(CView* view, CObject* shipClass) {
 // F5 on an aircraft data sheet: the editor shows the sheet's type.
 void ShowAirEditType(CView* view, CObject* object) {
     if (auto* editor = dynamic_cast<CAirEditView*>(view)) editor->SelectTypeObject(dynamic_cast<const CAir*>(object));
+}
+
+// The schedule editors' form edits the schedule of its kind's setting.
+void PrepareShipProductEditView(CView* view, int setting, CObject* /*object*/) {
+    auto* form = dynamic_cast<CShipProductEditView*>(view);
+    auto* doc = form ? form->GetTamrelDoc() : nullptr;
+    if (doc) form->SetSchedule(CShipProductEditRules::GetSchedule(*doc, setting));
 }
 
 } // namespace
@@ -63,4 +76,7 @@ void InstallEditorFrames() {
     InstallEditorView(PopupKind::CorpsEdit, RUNTIME_CLASS(CCorpsEditView), nullptr, &ShowCorpsEditType);
     InstallEditorView(PopupKind::ClassEdit, RUNTIME_CLASS(CClassEditView), nullptr, ShowClassInEditor);
     InstallEditorView(PopupKind::AirEdit, RUNTIME_CLASS(CAirEditView), nullptr, &ShowAirEditType);
+    for (PopupKind kind :
+         {PopupKind::UsaShipProductEdit, PopupKind::UkShipProductEdit, PopupKind::UkSubmarineProductEdit})
+        InstallEditorView(kind, RUNTIME_CLASS(CShipProductEditView), PrepareShipProductEditView, nullptr);
 }

@@ -21,8 +21,10 @@ void FillAircraftNameCombo(CWnd& form, const CTamrelDoc& doc) {
         combo->AddString(doc.m_AirArray.GetAtOrNull(i)->m_strShortName);
 }
 
-void FillClassNameCombo(CWnd& form, const CTamrelDoc& doc) {
-    CComboBox* combo = EmptiedTypeCombo(form, kClassNameComboId);
+void FillClassNameCombo(CWnd& form, const CTamrelDoc& doc) { FillClassNameCombo(form, doc, kClassNameComboId); }
+
+void FillClassNameCombo(CWnd& form, const CTamrelDoc& doc, int comboId) {
+    CComboBox* combo = EmptiedTypeCombo(form, comboId);
     if (!combo) return;
     for (int i = 0; i < doc.m_ClassArray.GetSize(); ++i)
         combo->AddString(doc.m_ClassArray.GetAtOrNull(i)->m_strName);

@@ -8,3 +8,5 @@ class CWnd;
 void FillAircraftNameCombo(CWnd& form, const CTamrelDoc& doc);
 // Combo 1001 of the form: the name of every ship class.
 void FillClassNameCombo(CWnd& form, const CTamrelDoc& doc);
+// The same into the form's combo comboId.
+void FillClassNameCombo(CWnd& form, const CTamrelDoc& doc, int comboId);

@@ -16,6 +16,7 @@
 #include "model/TurnDate.h"
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
+#include "platform/FrameWnd.h"
 #include "platform/Menu.h"
 #include "resources/ResourceIds.h"
 #include "shell/FrameSheets.h"

@@ -12,6 +12,7 @@
 #include "model/Base.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameSeams.h"
+#include "shell/PopupFrameKinds.h"
 #include "shell/Seam.h"
 #include "shell/StepStandIns.h"
 #include "tests/support/NoticeRecorder.h"
@@ -19,10 +20,15 @@
 namespace {
 
 // Every seam emptied (a seam built with its own folder's dialog keeps it) and the frame's parts
-// taken out, then put back as they were.
+// taken out, then put back as they were, and the pop-up kinds the start-up installs put back too.
 class SeamsEmptied : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Installing is how a kind's classes are read: each is put straight back.
+        for (int k = 0; k < kSeamsPopupKinds; ++k)
+            m_popups.push_back(CPopupFrameKinds::Install(static_cast<PopupKind>(k), {}));
+        for (int k = 0; k < kSeamsPopupKinds; ++k)
+            CPopupFrameKinds::Install(static_cast<PopupKind>(k), m_popups[static_cast<size_t>(k)]);
         m_parts = CMainFrame::s_parts;
         CMainFrame::s_parts = FrameParts{};
         for (SeamBase* seam : GetSeams()) {
@@ -34,9 +40,13 @@ protected:
         CMainFrame::s_parts = m_parts;
         for (const auto& [seam, function] : m_seams)
             seam->SetAny(function);
+        for (int k = 0; k < kSeamsPopupKinds; ++k)
+            CPopupFrameKinds::Install(static_cast<PopupKind>(k), m_popups[static_cast<size_t>(k)]);
     }
 
 private:
+    static constexpr int kSeamsPopupKinds = static_cast<int>(PopupKind::Count);
+    std::vector<PopupFrameClasses> m_popups;
     FrameParts m_parts;
     std::vector<std::pair<SeamBase*, SeamBase::AnyFunction>> m_seams;
 };
