@@ -19,6 +19,8 @@
 #include "editors/CorpsEditFrame.h"
 #include "editors/CorpsEditRules.h"
 #include "editors/CorpsEditView.h"
+#include "editors/ShipProductEditFrame.h"
+#include "editors/ShipProductEditView.h"
 #include "editors/TrainEditFrame.h"
 #include "editors/TrainEditView.h"
 #include "editors/WeatherEditFrame.h"
@@ -26,6 +28,7 @@
 #include "editors/WeatherEditView.h"
 #include "industry/Train.h"
 #include "industry/TrainArray.h"
+#include "industry/UsaShipProduct.h"
 #include "model/Air.h"
 #include "model/Base.h"
 #include "model/Class.h"
@@ -190,6 +193,22 @@ TEST_F(DeveloperEditorsInGameTest, EditsThroughEveryFormAreSavedLoadedBackAndPla
     TypeInto(trains, CTrainEditView::kLineRow, "9");
     ASSERT_EQ(doc.m_TrainArray.GetSize(), railways + 1);
 
+    // A US construction schedule entry: pool name 3, class 1, July 1943, period 4 (turn 193).
+    auto* scheduleFrame =
+        dynamic_cast<CShipProductEditFrame*>(Open(ID_EDIT_US_SHIP_SCHEDULE, &CMainFrame::m_pUsaShipProductEditFrame));
+    ASSERT_NE(scheduleFrame, nullptr);
+    CShipProductEditView& schedule = *scheduleFrame->GetEditView();
+    const int entries = doc.m_UsShipSchedule.GetSize();
+    Press(schedule, CShipProductEditView::kAdd);
+    ASSERT_EQ(doc.m_UsShipSchedule.GetSize(), entries + 1);
+    ChooseItem(schedule, CShipProductEditView::kShipName, 3);
+    ChooseItem(schedule, CShipProductEditView::kClass, 1);
+    TypeInto(schedule, CShipProductEditView::kYear, "1943");
+    TypeInto(schedule, CShipProductEditView::kMonth, "7");
+    TypeInto(schedule, CShipProductEditView::kPeriod, "4");
+    const CString scheduledClass = ClassName(doc.m_ClassArray.GetAtOrNull(1));
+    ASSERT_EQ(doc.m_UsShipSchedule.GetAtOrNull(entries)->m_nTurn, 193);
+
     const std::vector<CString> airNames = Names(doc.m_AirArray, AirName);
     const std::vector<CString> classNames = Names(doc.m_ClassArray, ClassName);
     const std::vector<CString> corpsNames = Names(doc.m_CorpsArray, CorpsName);
@@ -205,6 +224,11 @@ TEST_F(DeveloperEditorsInGameTest, EditsThroughEveryFormAreSavedLoadedBackAndPla
     EXPECT_EQ(doc.GetBaseIndex(railway->m_pBase1), 40);
     EXPECT_EQ(doc.GetBaseIndex(railway->m_pBase2), 41);
     EXPECT_EQ(railway->m_nSection, 9);
+    ASSERT_EQ(doc.m_UsShipSchedule.GetSize(), entries + 1);
+    const CUsaShipProduct* entry = doc.m_UsShipSchedule.GetAtOrNull(entries);
+    EXPECT_EQ(entry->m_nShipNameIndex, 3);
+    EXPECT_EQ(ClassName(entry->m_pClass), scheduledClass);
+    EXPECT_EQ(entry->m_nTurn, 193);
     EXPECT_EQ(Saved("developer-edits-again.save"), saved) << "save, load and save give the same file";
 
     // The game goes on without the deleted types, the world whole after each turn.
