@@ -21,6 +21,7 @@
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/FormInput.h"
 #include "tests/support/Printers.h"
 
 namespace air_edit_view_test {
@@ -77,37 +78,14 @@ protected:
     }
     CAirEditView* View() { return editor->GetEditView(); }
     CWnd* Control(UINT id) { return View()->GetDlgItem(static_cast<int>(id)); }
-    CString Text(UINT id) {
-        CString text;
-        Control(id)->GetWindowText(text);
-        return text;
-    }
+    CString Text(UINT id) { return ControlText(*View(), id); }
     CComboBox* Combo(UINT id) { return static_cast<CComboBox*>(Control(id)); }
     bool Enabled(UINT id) { return Control(id)->IsWindowEnabled() != FALSE; }
-    void TypeInto(UINT id, const char* keys) {
-        CWnd* edit = Control(id);
-        edit->SetFocus();
-        edit->SendMessage(EM_SETSEL, 0, -1);
-        app.H().PumpUntilIdle();
-        app.H().Type(keys);
-    }
+    void TypeInto(UINT id, const char* keys) { TypeIntoControl(app.H(), *View(), id, keys); }
     // A closed combo moves its selection with the arrow keys.
-    void ChooseItem(UINT id, int item) {
-        Combo(id)->SetFocus();
-        app.H().Key(VK_HOME);
-        for (int i = 0; i < item; ++i)
-            app.H().Key(VK_DOWN);
-    }
-    void ClickButton(UINT id) {
-        Control(id)->SetFocus();
-        app.H().Key(VK_SPACE);
-    }
-    std::vector<CString> ComboTexts(UINT id) {
-        std::vector<CString> texts(static_cast<size_t>(Combo(id)->GetCount()));
-        for (size_t i = 0; i < texts.size(); ++i)
-            Combo(id)->GetLBText(static_cast<int>(i), texts[i]);
-        return texts;
-    }
+    void ChooseItem(UINT id, int item) { ChooseComboItem(app.H(), *View(), id, item); }
+    void ClickButton(UINT id) { PressControl(app.H(), *View(), id); }
+    std::vector<CString> ComboTexts(UINT id) { return ::ComboTexts(*View(), id); }
     CAir* TypeAt(int index) { return doc->m_AirArray.GetAtOrNull(index); }
 
     AppStart app;

@@ -29,6 +29,7 @@
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/FormInput.h"
 
 namespace class_edit_view_test {
 
@@ -104,11 +105,7 @@ protected:
         return editor ? editor->GetEditView() : nullptr;
     }
     CWnd* Control(UINT id) { return View()->GetDlgItem(static_cast<int>(id)); }
-    CString Text(UINT id) {
-        CString text;
-        Control(id)->GetWindowText(text);
-        return text;
-    }
+    CString Text(UINT id) { return ControlText(*View(), id); }
     CComboBox* Combo(UINT id) { return static_cast<CComboBox*>(Control(id)); }
     CString ItemText(UINT id, int item) {
         CString text;
@@ -127,26 +124,10 @@ protected:
         static_cast<CSpinButtonCtrl*>(Control(V::kIdSpin))->GetRange32(low, high);
         return {low, high};
     }
-    void TypeInto(UINT id, const char* text) {
-        CWnd* edit = Control(id);
-        edit->SetFocus();
-        edit->SendMessage(EM_SETSEL, 0, -1);
-        app.H().Type(text);
-        app.H().PumpUntilIdle();
-    }
+    void TypeInto(UINT id, const char* text) { TypeIntoControl(app.H(), *View(), id, text); }
     // A closed combo moves its selection with the arrow keys.
-    void ChooseItem(UINT id, int item) {
-        Combo(id)->SetFocus();
-        app.H().Key(VK_HOME);
-        for (int i = 0; i < item; ++i)
-            app.H().Key(VK_DOWN);
-        app.H().PumpUntilIdle();
-    }
-    void ClickButton(UINT id) {
-        Control(id)->SetFocus();
-        app.H().Key(VK_SPACE);
-        app.H().PumpUntilIdle();
-    }
+    void ChooseItem(UINT id, int item) { ChooseComboItem(app.H(), *View(), id, item); }
+    void ClickButton(UINT id) { PressControl(app.H(), *View(), id); }
     void PressCtrl(UINT vk) {
         app.H().KeyDown(VK_CONTROL);
         app.H().Key(vk);

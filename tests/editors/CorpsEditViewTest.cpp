@@ -27,6 +27,7 @@
 #include "shell/PopupFrameKinds.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BaseSheetWorld.h"
+#include "tests/support/FormInput.h"
 #include "tests/support/HomeCountries.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TypeHolders.h"
@@ -82,11 +83,7 @@ protected:
     }
     CWnd* Control(UINT id) { return view->GetDlgItem(static_cast<int>(id)); }
     CComboBox* Combo(UINT id) { return static_cast<CComboBox*>(Control(id)); }
-    CString Text(UINT id) {
-        CString text;
-        Control(id)->GetWindowText(text);
-        return text;
-    }
+    CString Text(UINT id) { return ControlText(*view, id); }
     // The type list's items.
     std::vector<std::string> Listed() {
         std::vector<std::string> names;
@@ -104,25 +101,10 @@ protected:
         return types;
     }
     // The developer selects the edit's text and types over it.
-    void TypeInto(UINT id, const char* keys) {
-        CWnd* edit = Control(id);
-        edit->SetFocus();
-        edit->SendMessage(EM_SETSEL, 0, -1);
-        app.H().PumpUntilIdle();
-        app.H().Type(keys);
-    }
+    void TypeInto(UINT id, const char* keys) { TypeIntoControl(app.H(), *view, id, keys); }
     // A closed combo moves its selection with the arrow keys.
-    void ChooseItem(UINT id, int item) {
-        Combo(id)->SetFocus();
-        app.H().Key(VK_HOME);
-        for (int i = 0; i < item; ++i)
-            app.H().Key(VK_DOWN);
-    }
-    void Press(UINT id) {
-        Control(id)->SetFocus();
-        app.H().Key(VK_SPACE);
-        app.H().PumpUntilIdle();
-    }
+    void ChooseItem(UINT id, int item) { ChooseComboItem(app.H(), *view, id, item); }
+    void Press(UINT id) { PressControl(app.H(), *view, id); }
     void PressCtrl(UINT vk) {
         app.H().KeyDown(VK_CONTROL);
         app.H().Key(vk);

@@ -22,6 +22,7 @@
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
 #include "tests/shell/AppStart.h"
+#include "tests/support/FormInput.h"
 #include "tests/support/Printers.h"
 
 namespace ship_product_edit_view_test {
@@ -93,34 +94,17 @@ protected:
 
     CWnd* Control(UINT id) { return view->GetDlgItem(static_cast<int>(id)); }
     CComboBox* Combo(UINT id) { return static_cast<CComboBox*>(Control(id)); }
-    CString Text(UINT id) {
-        CString text;
-        Control(id)->GetWindowText(text);
-        return text;
-    }
+    CString Text(UINT id) { return ControlText(*view, id); }
     CString EntryLine(int item) {
         CString text;
         Combo(V::kEntryList)->GetLBText(item, text);
         return text;
     }
     // The developer selects the edit's text and types over it, key by key.
-    void TypeInto(UINT id, const char* keys) {
-        auto* edit = static_cast<CEdit*>(Control(id));
-        edit->SetFocus();
-        edit->SetSel(0, -1);
-        app.H().Type(keys);
-    }
+    void TypeInto(UINT id, const char* keys) { TypeIntoControl(app.H(), *view, id, keys); }
     // A closed combo moves its selection with the arrow keys.
-    void ChooseItem(UINT id, int item) {
-        Combo(id)->SetFocus();
-        app.H().Key(VK_HOME);
-        for (int i = 0; i < item; ++i)
-            app.H().Key(VK_DOWN);
-    }
-    void ClickButton(UINT id) {
-        Control(id)->SetFocus();
-        app.H().Key(VK_SPACE);
-    }
+    void ChooseItem(UINT id, int item) { ChooseComboItem(app.H(), *view, id, item); }
+    void ClickButton(UINT id) { PressControl(app.H(), *view, id); }
     // The controls that take input, 追加 last.
     static constexpr std::array<UINT, 11> kInputs = {V::kIdEdit, V::kIdSpinner, V::kEntryList, V::kShipName,
                                                      V::kClass,  V::kYear,      V::kMonth,     V::kPeriod,

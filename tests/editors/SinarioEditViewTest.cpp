@@ -25,6 +25,7 @@
 #include "shell/PopupFrameKinds.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BaseSheetWorld.h"
+#include "tests/support/FormInput.h"
 #include "tests/support/HomeCountries.h"
 
 namespace sinario_edit_view_test {
@@ -76,34 +77,15 @@ protected:
         return editor ? editor->GetEditView() : nullptr;
     }
     CWnd* Control(UINT id) { return View()->GetDlgItem(static_cast<int>(id)); }
-    CString Text(UINT id) {
-        CString text;
-        Control(id)->GetWindowText(text);
-        return text;
-    }
+    CString Text(UINT id) { return ControlText(*View(), id); }
     CComboBox* Combo(UINT id) { return static_cast<CComboBox*>(Control(id)); }
     // The developer selects the edit's text and types over it, key by key.
-    void TypeInto(UINT id, const char* text) {
-        auto* edit = static_cast<CEdit*>(Control(id));
-        edit->SetFocus();
-        edit->SetSel(0, -1);
-        app.H().Type(text);
-    }
+    void TypeInto(UINT id, const char* text) { TypeIntoControl(app.H(), *View(), id, text); }
     // The focus goes on to the next control.
     void LeaveField() { app.H().Key(VK_TAB); }
     // A closed combo moves its selection with the arrow keys.
-    void ChooseItem(UINT id, int item) {
-        CComboBox* combo = Combo(id);
-        combo->SetFocus();
-        app.H().Key(VK_HOME);
-        for (int i = 0; i < item; ++i)
-            app.H().Key(VK_DOWN);
-    }
-    void ClickButton(UINT id) {
-        CWnd* button = Control(id);
-        button->SetFocus();
-        app.H().Key(VK_SPACE);
-    }
+    void ChooseItem(UINT id, int item) { ChooseComboItem(app.H(), *View(), id, item); }
+    void ClickButton(UINT id) { PressControl(app.H(), *View(), id); }
     // The game as a file: what a change to the header would show in.
     std::string Saved() {
         const std::filesystem::path path = std::filesystem::path(app.folder.Path()) / "header-check.sav";

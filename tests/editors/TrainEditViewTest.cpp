@@ -25,6 +25,7 @@
 #include "shell/PopupFrameKinds.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BaseSheetWorld.h"
+#include "tests/support/FormInput.h"
 #include "tests/support/Printers.h"
 
 namespace train_edit_view_test {
@@ -73,11 +74,7 @@ protected:
         return editor ? editor->GetEditView() : nullptr;
     }
     CWnd* Control(UINT id) { return editor->GetEditView()->GetDlgItem(static_cast<int>(id)); }
-    CString Text(UINT id) {
-        CString text;
-        Control(id)->GetWindowText(text);
-        return text;
-    }
+    CString Text(UINT id) { return ControlText(*editor->GetEditView(), id); }
     CComboBox* Combo(UINT id) { return static_cast<CComboBox*>(Control(id)); }
     CString Line(int item) {
         CString text;
@@ -85,14 +82,7 @@ protected:
         return text;
     }
     // The developer selects the edit's text and types over it, key by key.
-    void TypeInto(UINT id, const char* keys) {
-        CWnd* edit = Control(id);
-        edit->SetFocus();
-        edit->SendMessage(EM_SETSEL, 0, -1);
-        app.H().PumpUntilIdle();
-        app.H().Type(keys);
-        app.H().PumpUntilIdle();
-    }
+    void TypeInto(UINT id, const char* keys) { TypeIntoControl(app.H(), *editor->GetEditView(), id, keys); }
     // A closed combo moves its selection with the keys: the first item, then down; End for "なし".
     void ChooseItem(UINT id, int item) {
         Control(id)->SetFocus();
@@ -105,11 +95,7 @@ protected:
         }
         app.H().PumpUntilIdle();
     }
-    void ClickButton(UINT id) {
-        Control(id)->SetFocus();
-        app.H().Key(VK_SPACE);
-        app.H().PumpUntilIdle();
-    }
+    void ClickButton(UINT id) { PressControl(app.H(), *editor->GetEditView(), id); }
     void PressCtrl(UINT vk) {
         app.H().KeyDown(VK_CONTROL);
         app.H().Key(vk);

@@ -13,6 +13,7 @@
 #include "editors/AirEditView.h"
 #include "model/Air.h"
 #include "platform/Menu.h"
+#include "tests/support/FormInput.h"
 #include "tests/support/GameInProgress.h"
 
 namespace {
@@ -25,18 +26,8 @@ protected:
         return app.folder.ReadFile(name);
     }
     CWnd* Control(CAirEditView& view, UINT id) { return view.GetDlgItem(static_cast<int>(id)); }
-    void TypeInto(CAirEditView& view, UINT id, const char* keys) {
-        CWnd* edit = Control(view, id);
-        edit->SetFocus();
-        edit->SendMessage(EM_SETSEL, 0, -1);
-        app.H().PumpUntilIdle();
-        app.H().Type(keys);
-    }
-    void ClickButton(CAirEditView& view, UINT id) {
-        Control(view, id)->SetFocus();
-        app.H().Key(VK_SPACE);
-        app.H().PumpUntilIdle();
-    }
+    void TypeInto(CAirEditView& view, UINT id, const char* keys) { TypeIntoControl(app.H(), view, id, keys); }
+    void ClickButton(CAirEditView& view, UINT id) { PressControl(app.H(), view, id); }
     std::vector<CString> ShortNames() {
         std::vector<CString> names;
         for (int i = 0; i < Doc().m_AirArray.GetSize(); ++i)

@@ -14,6 +14,7 @@
 #include "model/Class.h"
 #include "model/Ship.h"
 #include "platform/View.h"
+#include "tests/support/FormInput.h"
 #include "tests/support/GameInProgress.h"
 #include "tests/support/PlayerInput.h"
 
@@ -26,26 +27,9 @@ protected:
         EXPECT_TRUE(Doc().SaveGameFile(path.c_str()));
         return app.folder.ReadFile(name);
     }
-    void TypeInto(CClassEditView& view, UINT id, const char* keys) {
-        CWnd* edit = view.GetDlgItem(static_cast<int>(id));
-        edit->SetFocus();
-        edit->SendMessage(EM_SETSEL, 0, -1);
-        app.H().PumpUntilIdle();
-        app.H().Type(keys);
-        app.H().PumpUntilIdle();
-    }
-    void ChooseItem(CClassEditView& view, UINT id, int item) {
-        view.GetDlgItem(static_cast<int>(id))->SetFocus();
-        app.H().Key(VK_HOME);
-        for (int i = 0; i < item; ++i)
-            app.H().Key(VK_DOWN);
-        app.H().PumpUntilIdle();
-    }
-    void ClickButton(CClassEditView& view, UINT id) {
-        view.GetDlgItem(static_cast<int>(id))->SetFocus();
-        app.H().Key(VK_SPACE);
-        app.H().PumpUntilIdle();
-    }
+    void TypeInto(CClassEditView& view, UINT id, const char* keys) { TypeIntoControl(app.H(), view, id, keys); }
+    void ChooseItem(CClassEditView& view, UINT id, int item) { ChooseComboItem(app.H(), view, id, item); }
+    void ClickButton(CClassEditView& view, UINT id) { PressControl(app.H(), view, id); }
     CClass* ClassAt(int i) { return Doc().m_ClassArray.GetAtOrNull(i); }
     // The indices of the ships of the class.
     std::vector<int> ShipsOf(const CClass* shipClass) {

@@ -21,6 +21,7 @@
 #include "model/Country.h"
 #include "model/Ship.h"
 #include "platform/Menu.h"
+#include "tests/support/FormInput.h"
 #include "tests/support/GameInProgress.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/TypeHolders.h"
@@ -71,23 +72,9 @@ protected:
         PressKey(app.H().Backend(), VK_F5);
         app.H().PumpUntilIdle();
     }
-    void TypeInto(CCorpsEditView& view, UINT id, const char* keys) {
-        CWnd* edit = view.GetDlgItem(static_cast<int>(id));
-        edit->SetFocus();
-        edit->SendMessage(EM_SETSEL, 0, -1);
-        app.H().PumpUntilIdle();
-        app.H().Type(keys);
-    }
-    void Press(CCorpsEditView& view, UINT id) {
-        view.GetDlgItem(static_cast<int>(id))->SetFocus();
-        app.H().Key(VK_SPACE);
-        app.H().PumpUntilIdle();
-    }
-    CString Text(CCorpsEditView& view, UINT id) {
-        CString text;
-        view.GetDlgItem(static_cast<int>(id))->GetWindowText(text);
-        return text;
-    }
+    void TypeInto(CCorpsEditView& view, UINT id, const char* keys) { TypeIntoControl(app.H(), view, id, keys); }
+    void Press(CCorpsEditView& view, UINT id) { PressControl(app.H(), view, id); }
+    CString Text(CCorpsEditView& view, UINT id) { return ControlText(view, id); }
 };
 
 TEST_F(CorpsEditInGameTest, AFieldAnAddedTypeAndADeletedGarrisonedTypeAreSavedAndLoadedBack) {

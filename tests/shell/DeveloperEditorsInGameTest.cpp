@@ -35,6 +35,7 @@
 #include "model/Corps.h"
 #include "model/Ship.h"
 #include "platform/ComboBox.h"
+#include "tests/support/FormInput.h"
 #include "tests/support/GameInProgress.h"
 #include "tests/support/TypeHolders.h"
 
@@ -55,28 +56,10 @@ protected:
         app.H().PumpUntilIdle();
         return frame->*slot;
     }
-    void TypeInto(CWnd& view, UINT id, const std::string& keys) {
-        CWnd* edit = view.GetDlgItem(static_cast<int>(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->SetFocus();
-        edit->SendMessage(EM_SETSEL, 0, -1);
-        app.H().PumpUntilIdle();
-        app.H().Type(keys.c_str());
-        app.H().PumpUntilIdle();
-    }
+    void TypeInto(CWnd& view, UINT id, const std::string& keys) { TypeIntoControl(app.H(), view, id, keys.c_str()); }
     // A closed list moves its selection with the arrow keys.
-    void ChooseItem(CWnd& view, UINT id, int item) {
-        view.GetDlgItem(static_cast<int>(id))->SetFocus();
-        app.H().Key(VK_HOME);
-        for (int i = 0; i < item; ++i)
-            app.H().Key(VK_DOWN);
-        app.H().PumpUntilIdle();
-    }
-    void Press(CWnd& view, UINT id) {
-        view.GetDlgItem(static_cast<int>(id))->SetFocus();
-        app.H().Key(VK_SPACE);
-        app.H().PumpUntilIdle();
-    }
+    void ChooseItem(CWnd& view, UINT id, int item) { ChooseComboItem(app.H(), view, id, item); }
+    void Press(CWnd& view, UINT id) { PressControl(app.H(), view, id); }
     // The highest index of a type some base holds, by the lists of every base; -1 for none.
     template <class Array, class Held> int LastHeldType(const Array& types, Held held) {
         int last = -1;

@@ -16,6 +16,7 @@
 #include "platform/Edit.h"
 #include "platform/Menu.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/FormInput.h"
 #include "tests/support/GameInProgress.h"
 
 namespace ship_product_edit_in_game_test {
@@ -29,18 +30,8 @@ protected:
         EXPECT_TRUE(Doc().SaveGameFile(path.c_str()));
         return app.folder.ReadFile(name);
     }
-    void TypeInto(V& view, UINT id, const char* keys) {
-        auto* edit = static_cast<CEdit*>(view.GetDlgItem(static_cast<int>(id)));
-        edit->SetFocus();
-        edit->SetSel(0, -1);
-        app.H().Type(keys);
-    }
-    void ChooseItem(V& view, UINT id, int item) {
-        view.GetDlgItem(static_cast<int>(id))->SetFocus();
-        app.H().Key(VK_HOME);
-        for (int i = 0; i < item; ++i)
-            app.H().Key(VK_DOWN);
-    }
+    void TypeInto(V& view, UINT id, const char* keys) { TypeIntoControl(app.H(), view, id, keys); }
+    void ChooseItem(V& view, UINT id, int item) { ChooseComboItem(app.H(), view, id, item); }
 };
 
 TEST_F(ShipProductEditInGameTest, AnEntryAddedAndEditedThroughTheFormIsSavedAndLoadedBack) {

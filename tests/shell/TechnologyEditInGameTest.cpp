@@ -11,6 +11,7 @@
 #include "editors/TechnologyEditRules.h"
 #include "editors/TechnologyEditView.h"
 #include "platform/Menu.h"
+#include "tests/support/FormInput.h"
 #include "tests/support/GameInProgress.h"
 
 namespace {
@@ -22,13 +23,7 @@ protected:
         EXPECT_TRUE(Doc().SaveGameFile(path.c_str()));
         return app.folder.ReadFile(name);
     }
-    void TypeInto(CTechnologyEditView& view, UINT id, const char* keys) {
-        CWnd* edit = view.GetDlgItem(static_cast<int>(id));
-        edit->SetFocus();
-        edit->SendMessage(EM_SETSEL, 0, -1);
-        app.H().PumpUntilIdle();
-        app.H().Type(keys);
-    }
+    void TypeInto(CTechnologyEditView& view, UINT id, const char* keys) { TypeIntoControl(app.H(), view, id, keys); }
 };
 
 TEST_F(TechnologyEditInGameTest, AnEditedDateAndPointsAreSavedAndLoadedBack) {

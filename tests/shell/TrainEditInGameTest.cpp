@@ -12,6 +12,7 @@
 #include "industry/Train.h"
 #include "industry/TrainArray.h"
 #include "platform/Menu.h"
+#include "tests/support/FormInput.h"
 #include "tests/support/GameInProgress.h"
 
 namespace {
@@ -26,26 +27,9 @@ protected:
         return app.folder.ReadFile(name);
     }
     CWnd* Control(TrainV& view, UINT id) { return view.GetDlgItem(static_cast<int>(id)); }
-    void TypeInto(TrainV& view, UINT id, const char* keys) {
-        CWnd* edit = Control(view, id);
-        edit->SetFocus();
-        edit->SendMessage(EM_SETSEL, 0, -1);
-        app.H().PumpUntilIdle();
-        app.H().Type(keys);
-        app.H().PumpUntilIdle();
-    }
-    void ChooseItem(TrainV& view, UINT id, int item) {
-        Control(view, id)->SetFocus();
-        app.H().Key(VK_HOME);
-        for (int i = 0; i < item; ++i)
-            app.H().Key(VK_DOWN);
-        app.H().PumpUntilIdle();
-    }
-    void ClickButton(TrainV& view, UINT id) {
-        Control(view, id)->SetFocus();
-        app.H().Key(VK_SPACE);
-        app.H().PumpUntilIdle();
-    }
+    void TypeInto(TrainV& view, UINT id, const char* keys) { TypeIntoControl(app.H(), view, id, keys); }
+    void ChooseItem(TrainV& view, UINT id, int item) { ChooseComboItem(app.H(), view, id, item); }
+    void ClickButton(TrainV& view, UINT id) { PressControl(app.H(), view, id); }
     int BaseIndexOf(const CBase* base) { return Doc().GetBaseIndex(base); }
 };
 
