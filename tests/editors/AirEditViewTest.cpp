@@ -37,7 +37,7 @@ protected:
         frame = app.Frame();
         doc = frame->GetTamrelDoc();
         ASSERT_NE(doc, nullptr);
-        doc->m_AirArray.RemoveAll();
+        doc->m_AirArray.DeleteOwnedElementsAndValues();
         // A Japanese navy fighter, an American carrier fighter done in March 1944 (period 5) and
         // a heavy bomber.
         zero = AddType("零式艦上戦闘機", "Zero", 0, 2);
@@ -278,7 +278,7 @@ TEST_F(AirEditViewTest, TypesAreAddedMovedAndDeletedButTheLastStays) {
 }
 
 TEST_F(AirEditViewTest, WithoutTypesEveryControlIsDisabledUntilTheGameHasOneAgain) {
-    doc->m_AirArray.RemoveAll();
+    doc->m_AirArray.DeleteOwnedElementsAndValues();
     ASSERT_NE(Open(), nullptr);
     for (UINT id : {AirRules::kName, AirRules::kAppend, AirRules::kIdEdit, AirRules::kCategory, 1049u, 1304u})
         EXPECT_FALSE(Enabled(id)) << id;
