@@ -6,6 +6,8 @@
 #include "editors/ClassEditView.h"
 #include "editors/CorpsEditFrame.h"
 #include "editors/CorpsEditView.h"
+#include "editors/ShipNameEditFrame.h"
+#include "editors/ShipNameEditView.h"
 #include "editors/ShipProductEditFrame.h"
 #include "editors/ShipProductEditRules.h"
 #include "editors/ShipProductEditView.h"
@@ -33,6 +35,7 @@ const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::UsaShipProductEdit, RUNTIME_CLASS(CShipProductEditFrame)},
     {PopupKind::UkShipProductEdit, RUNTIME_CLASS(CShipProductEditFrame)},
     {PopupKind::UkSubmarineProductEdit, RUNTIME_CLASS(CShipProductEditFrame)},
+    {PopupKind::ShipNameEdit, RUNTIME_CLASS(CShipNameEditFrame)},
 };
 
 // F5 on a land-weapon sheet hands the editor the sheet's type.
@@ -76,6 +79,8 @@ void InstallEditorFrames() {
     InstallEditorView(PopupKind::CorpsEdit, RUNTIME_CLASS(CCorpsEditView), nullptr, &ShowCorpsEditType);
     InstallEditorView(PopupKind::ClassEdit, RUNTIME_CLASS(CClassEditView), nullptr, ShowClassInEditor);
     InstallEditorView(PopupKind::AirEdit, RUNTIME_CLASS(CAirEditView), nullptr, &ShowAirEditType);
+    // The pool is the program's own: nothing to hand the view.
+    InstallEditorView(PopupKind::ShipNameEdit, RUNTIME_CLASS(CShipNameEditView), nullptr, nullptr);
     for (PopupKind kind :
          {PopupKind::UsaShipProductEdit, PopupKind::UkShipProductEdit, PopupKind::UkSubmarineProductEdit})
         InstallEditorView(kind, RUNTIME_CLASS(CShipProductEditView), PrepareShipProductEditView, nullptr);
