@@ -116,8 +116,8 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
         }
     }
     // The editors but the scenario header, technology, weather, railway, ship-class, land-weapon and
-    // aircraft-type editors and the three schedule editors.
-    EXPECT_EQ(withoutView, 7);
+    // aircraft-type editors, the three schedule editors and the fleet editor.
+    EXPECT_EQ(withoutView, 6);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::TechnologyEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::ClassEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::SinarioEdit).has_value());
