@@ -10,6 +10,7 @@
 #include "platform/ComboBox.h"
 #include "platform/ControlDefs.h"
 #include "platform/DataExchange.h"
+#include "platform/ListBox.h"
 #include "platform/ResourceTypes.h"
 
 IMPLEMENT_DYNCREATE(CTaskForceEditView, CEditorFormView)
@@ -216,6 +217,34 @@ void CTaskForceEditView::LoadElement(int index) {
     m_bDetected = fleet->m_bDetected;
     m_bDayBattle = fleet->m_bDayBattle;
     m_bStopShort = fleet->m_bStopShort;
+    FillRouteLists(*fleet);
+}
+
+void CTaskForceEditView::FillRouteLists(CTF& fleet) {
+    if (auto* plotted = static_cast<CListBox*>(GetDlgItem(static_cast<int>(TFR::kPlottedRoute)))) {
+        plotted->ResetContent();
+        const CRute& route = fleet.m_Move;
+        plotted->AddString(route.m_pStart ? route.m_pStart->GetDisplayName() : CString("移動元なし"));
+        if (route.GetCount() == 0) plotted->AddString("プロット座標なし");
+        for (int i = 0; i < route.GetCount(); ++i) {
+            CString line;
+            line.Format("X=%3d,Y=%3d", route.GetPoint(i).x, route.GetPoint(i).y);
+            plotted->AddString(line);
+        }
+        plotted->AddString(route.m_pEnd ? route.m_pEnd->GetDisplayName() : CString("移動先なし"));
+    }
+    if (auto* initial = static_cast<CListBox*>(GetDlgItem(static_cast<int>(TFR::kInitialRoutes)))) {
+        initial->ResetContent();
+        for (int i = 0; i < fleet.m_InitialRoutes.GetSize(); ++i) {
+            const CRute* route = fleet.m_InitialRoutes.GetRoute(i);
+            int valueA = 0;
+            int valueB = 0;
+            fleet.m_InitialRoutes.GetRouteValues(i, valueA, valueB);
+            CString line;
+            line.Format("%d,%d,%s", valueA, valueB, route ? route->Format().GetString() : "");
+            initial->AddString(line);
+        }
+    }
 }
 
 void CTaskForceEditView::DoDataExchange(CDataExchange* dx) {

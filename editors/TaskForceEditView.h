@@ -37,6 +37,8 @@ protected:
 
 private:
     CTF* GetFleet(int index) const;
+    // The plotted route and the initial routes of the fleet shown, read-only.
+    void FillRouteLists(CTF& fleet);
 
     CString m_strName;
     int m_nNumber = 0;

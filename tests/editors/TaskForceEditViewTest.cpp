@@ -14,9 +14,11 @@
 #include "editors/TaskForceEditView.h"
 #include "info/InfoViewHelpers.h"
 #include "model/Base.h"
+#include "model/Rute.h"
 #include "model/Ship.h"
 #include "model/TF.h"
 #include "platform/ComboBox.h"
+#include "platform/ListBox.h"
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
@@ -70,6 +72,16 @@ protected:
         app.H().PumpUntilIdle();
         view = editor->GetEditView();
         return view;
+    }
+    std::vector<std::string> ListLines(UINT id) {
+        auto* list = static_cast<CListBox*>(Control(id));
+        std::vector<std::string> lines;
+        for (int i = 0; i < list->GetCount(); ++i) {
+            CString line;
+            list->GetText(i, line);
+            lines.emplace_back(line.GetString());
+        }
+        return lines;
     }
     CWnd* Control(UINT id) { return view->GetDlgItem(static_cast<int>(id)); }
     CComboBox* Combo(UINT id) { return static_cast<CComboBox*>(Control(id)); }
@@ -157,6 +169,26 @@ TEST_F(TaskForceEditViewTest, DeleteGoesThroughTheDocumentAndSortOrdersBySideAnd
     EXPECT_EQ(doc->m_TFArray.GetSize(), 0);
     EXPECT_FALSE(Control(FleetIds::kNumber)->IsWindowEnabled());
     EXPECT_TRUE(Control(FleetIds::kAppend)->IsWindowEnabled());
+}
+
+TEST_F(TaskForceEditViewTest, TheRouteListsShowOnlyTheShownFleetsPlottedAndInitialRoutes) {
+    CTF* sailing = AddFleet(kSideJapan, 0);
+    sailing->m_Move.m_pStart = doc->GetBase(2);
+    sailing->m_Move.AddPoint(CPoint(12, 345));
+    sailing->m_Move.AddPoint(CPoint(7, 8));
+    auto initial = std::make_unique<CRute>();
+    initial->AddPoint(CPoint(1, 2));
+    const std::string initialLine = "3,9," + std::string(initial->Format().GetString());
+    sailing->m_InitialRoutes.AddRoute(initial.release(), 3, 9);
+    AddFleet(kSideJapan, 1);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(ListLines(FleetIds::kPlottedRoute),
+              (std::vector<std::string>{"基地2", "X= 12,Y=345", "X=  7,Y=  8", "移動先なし"}));
+    EXPECT_EQ(ListLines(FleetIds::kInitialRoutes), (std::vector<std::string>{initialLine}));
+    view->ShowFleet(1);
+    EXPECT_EQ(ListLines(FleetIds::kPlottedRoute),
+              (std::vector<std::string>{"移動元なし", "プロット座標なし", "移動先なし"}));
+    EXPECT_TRUE(ListLines(FleetIds::kInitialRoutes).empty());
 }
 
 TEST_F(TaskForceEditViewTest, OpeningAtAFleetShowsThatFleet) {
