@@ -13,6 +13,8 @@
 #include "editors/ShipProductEditView.h"
 #include "editors/SinarioEditFrame.h"
 #include "editors/SinarioEditView.h"
+#include "editors/TaskForceEditFrame.h"
+#include "editors/TaskForceEditView.h"
 #include "editors/TechnologyEditFrame.h"
 #include "editors/TechnologyEditView.h"
 #include "editors/TrainEditFrame.h"
@@ -36,6 +38,7 @@ const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::UkShipProductEdit, RUNTIME_CLASS(CShipProductEditFrame)},
     {PopupKind::UkSubmarineProductEdit, RUNTIME_CLASS(CShipProductEditFrame)},
     {PopupKind::ShipNameEdit, RUNTIME_CLASS(CShipNameEditFrame)},
+    {PopupKind::TaskForceEdit, RUNTIME_CLASS(CTaskForceEditFrame)},
 };
 
 // F5 on a land-weapon sheet hands the editor the sheet's type.
@@ -51,6 +54,11 @@ void ShowClassInEditor(CView* view, CObject* shipClass) {
 // F5 on an aircraft data sheet: the editor shows the sheet's type.
 void ShowAirEditType(CView* view, CObject* object) {
     if (auto* editor = dynamic_cast<CAirEditView*>(view)) editor->SelectTypeObject(dynamic_cast<const CAir*>(object));
+}
+
+// F5 on a fleet sheet or the force list: the editor shows that fleet.
+void ShowTaskForceEditFleet(CView* view, CObject* fleet) {
+    if (auto* editor = dynamic_cast<CTaskForceEditView*>(view)) editor->SelectFleet(fleet);
 }
 
 // The schedule editors' form edits the schedule of its kind's setting.
@@ -81,6 +89,7 @@ void InstallEditorFrames() {
     InstallEditorView(PopupKind::AirEdit, RUNTIME_CLASS(CAirEditView), nullptr, &ShowAirEditType);
     // The pool is the program's own: nothing to hand the view.
     InstallEditorView(PopupKind::ShipNameEdit, RUNTIME_CLASS(CShipNameEditView), nullptr, nullptr);
+    InstallEditorView(PopupKind::TaskForceEdit, RUNTIME_CLASS(CTaskForceEditView), nullptr, &ShowTaskForceEditFleet);
     for (PopupKind kind :
          {PopupKind::UsaShipProductEdit, PopupKind::UkShipProductEdit, PopupKind::UkSubmarineProductEdit})
         InstallEditorView(kind, RUNTIME_CLASS(CShipProductEditView), PrepareShipProductEditView, nullptr);

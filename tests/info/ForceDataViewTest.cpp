@@ -577,20 +577,15 @@ TEST_F(ForceDataViewTest, ARenamedFleetIsAnnouncedToTheMapWindows) {
     EXPECT_EQ(CForceSheetTestEditor::s_heard, expected);
 }
 
-// F5 in the ship list (developer mode): the force's editor at the force, and while the game has
-// no such editor the player is told so.
-TEST_F(ForceDataViewTest, F5OpensTheForceEditorOrSaysItIsMissing) {
+// F5 in the ship list (developer mode): the force's editor at the force. The game has the fleet
+// editor, so no stand-in tells the player it is missing.
+TEST_F(ForceDataViewTest, F5OpensTheFleetEditorAtTheFleet) {
     CTF* fleet = FleetWithShips(kSideJapan, 1);
     ASSERT_NE(fleet, nullptr);
     CForceDataView* view = OpenFleetSheet(fleet);
     ASSERT_NE(view, nullptr);
-    ASSERT_FALSE(CPopupFrameKinds::IsAvailable(PopupKind::TaskForceEdit));
-    NoticeRecorder notices;
+    EXPECT_FALSE(FindPopupStandIn(PopupKind::TaskForceEdit).has_value());
     StartStandInTurn();
-    ClearRunStepStandIns();
-    view->SendMessage(GetTriggerMessage(), kTriggerListRefresh, 0);
-    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::DeveloperEditors});
-    EXPECT_EQ(notices.Texts(), std::vector<std::string>{"艦隊エディット画面は未実装です"});
 
     // With the editor there, it opens as its command opens it and is then shown the force.
     CForceSheetTestEditor::s_shown = nullptr;
