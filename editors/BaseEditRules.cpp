@@ -1,6 +1,8 @@
 #include "editors/BaseEditRules.h"
 
+#include "model/Base.h"
 #include "model/BaseTables.h"
+#include "model/CorpsListPlus.h"
 #include "model/Materials.h"
 
 namespace {
@@ -50,4 +52,17 @@ int CBaseEditRules::CodeOfItem(int item, int names) { return item < 0 || item >=
 int CBaseEditRules::BaseOfTypedId(int typed, int count, int current) {
     if (typed == -1) return count - 1;
     return typed >= 0 && typed < count ? typed : current;
+}
+
+void CBaseEditRules::LoadContinuedFlags(const CBase& base, int& japan, int& allied) {
+    const CCorpsListPlus* attacker = base.GetBattleAttacker();
+    japan = attacker ? attacker->m_bJapanContinued : 0;
+    allied = attacker ? attacker->m_bAlliedContinued : 0;
+}
+
+void CBaseEditRules::StoreContinuedFlag(CBase& base, UINT id, int value) {
+    CCorpsListPlus* attacker = base.GetBattleAttacker();
+    if (!attacker) return;
+    if (id == kJapanContinued) attacker->m_bJapanContinued = value;
+    if (id == kAlliedContinued) attacker->m_bAlliedContinued = value;
 }

@@ -5,6 +5,8 @@
 
 #include "platform/Types.h"
 
+class CBase;
+
 class CBaseEditRules {
 public:
     // The main map's bases; the neighbour, advance and retreat combos list these in both modes.
@@ -24,6 +26,9 @@ public:
     static constexpr UINT kPortSize = 1142;
     static constexpr UINT kEmergence = 1208;
     static constexpr UINT kArea = 1263;
+    // The continued flags of the base's continued land battle.
+    static constexpr UINT kJapanContinued = 1480;
+    static constexpr UINT kAlliedContinued = 1481;
 
     // The names of a code combo in item order, without the "なし" that the material and factory
     // combos add last; the US-mainland bases have six more factory kinds. Empty for any other
@@ -38,4 +43,10 @@ public:
     // The base a typed ID shows: an ID of the array as typed, -1 the last base, any other the
     // current base again.
     static int BaseOfTypedId(int typed, int count, int current);
+    // The Japanese and Allied continued flags of the attacking force of the base's continued land
+    // battle; both 0 when the base holds none.
+    static void LoadContinuedFlags(const CBase& base, int& japan, int& allied);
+    // The flag of the check box id (kJapanContinued or kAlliedContinued) alone; nothing when the
+    // base holds no continued battle.
+    static void StoreContinuedFlag(CBase& base, UINT id, int value);
 };

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "editors/BaseEditRules.h"
+#include "model/Base.h"
+#include "model/CorpsListPlus.h"
 
 namespace {
 
@@ -81,6 +83,29 @@ TEST(BaseEditRulesTest, ATypedIdOfMinusOneShowsTheLastBaseAndOneBeyondShowsTheCu
     };
     for (const auto& c : cases)
         EXPECT_EQ(BaseRules::BaseOfTypedId(c.typed, c.count, c.current), c.shown) << c.typed << " of " << c.count;
+}
+
+TEST(BaseEditRulesTest, EachContinuedBoxSetsOnlyItsSideAndABaseWithoutABattleShowsBothClear) {
+    CBase base;
+    int japan = 1;
+    int allied = 1;
+    BaseRules::StoreContinuedFlag(base, BaseRules::kAlliedContinued, 1);
+    EXPECT_EQ(base.GetBattleAttacker(), nullptr);
+    BaseRules::LoadContinuedFlags(base, japan, allied);
+    EXPECT_EQ(japan, 0);
+    EXPECT_EQ(allied, 0);
+
+    base.EnsureBattleAttacker();
+    BaseRules::StoreContinuedFlag(base, BaseRules::kAlliedContinued, 1);
+    BaseRules::LoadContinuedFlags(base, japan, allied);
+    EXPECT_EQ(japan, 0);
+    EXPECT_EQ(allied, 1);
+
+    BaseRules::StoreContinuedFlag(base, BaseRules::kJapanContinued, 1);
+    BaseRules::StoreContinuedFlag(base, BaseRules::kAlliedContinued, 0);
+    BaseRules::LoadContinuedFlags(base, japan, allied);
+    EXPECT_EQ(japan, 1);
+    EXPECT_EQ(allied, 0);
 }
 
 } // namespace
