@@ -1,5 +1,6 @@
 #include "editors/ShipEditRules.h"
 
+#include "document/TamrelDoc.h"
 #include "model/AirList.h"
 #include "model/CarryList.h"
 #include "model/Class.h"
@@ -36,6 +37,19 @@ void CShipEditRules::ApplyClassLoadLists(CShip& ship) {
         ship.CreateCargoList(shipClass->m_nMaxCargoKinds);
     else
         ship.DeleteCargo();
+}
+
+void CShipEditRules::RecountForceTotals(CTamrelDoc& doc) {
+    doc.RecountShipSteps(nullptr);
+    doc.RecountShipTypes(nullptr);
+    doc.RecountFleetAircraft();
+    doc.RecountSubForceAircraft();
+    doc.RecountFleetCargo();
+    doc.RecountSubForceCargo();
+    doc.UpdateFleetSpeeds();
+    doc.UpdateSubForceSpeeds();
+    doc.UpdateFleetRanges();
+    doc.UpdateSubForceRanges();
 }
 
 int CShipEditRules::GetIndexAfterDelete(int index, int shipsLeft) { return index < shipsLeft ? index : shipsLeft - 1; }

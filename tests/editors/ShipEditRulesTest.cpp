@@ -2,7 +2,9 @@
 // types, "なし"), the load lists a newly chosen class gives and the index shown after a deletion.
 #include <gtest/gtest.h>
 
+#include "document/TamrelDoc.h"
 #include "editors/ShipEditRules.h"
+#include "model/Air.h"
 #include "model/AirList.h"
 #include "model/CarryList.h"
 #include "model/Class.h"
@@ -10,6 +12,7 @@
 #include "model/CorpsArray.h"
 #include "model/Materials.h"
 #include "model/Ship.h"
+#include "model/TF.h"
 
 namespace ship_edit_rules_test {
 
@@ -89,6 +92,30 @@ TEST_F(ShipEditRulesTest, ANewClassGivesEmptyListsOfItsSizesOrTakesThemAway) {
     ship.m_pClass = nullptr; // no class: the lists stay
     Rules::ApplyClassLoadLists(ship);
     EXPECT_TRUE(ship.m_pCargo);
+}
+
+TEST_F(ShipEditRulesTest, AClassWithoutAircraftTakesTheShipsAircraftOffItsFleetsCount) {
+    CTamrelDoc doc;
+    auto* fleet = new CTF;
+    doc.AddFleet(fleet);
+    CClass carrier;
+    carrier.m_nMaxAircraftTypes = 2;
+    CClass destroyer;
+    auto* ship = new CShip;
+    ship->m_pClass = &carrier;
+    ship->m_pLocation = fleet;
+    ship->m_nState = kShipStateNotMoved;
+    doc.m_ShipArray.Add(ship);
+    Rules::ApplyClassLoadLists(*ship);
+    CAir fighter;
+    ship->m_pAirList->AddCount(ship->m_pAirList->FindOrAddSlot(&fighter), CAirList::kNotMoved, 12);
+    Rules::RecountForceTotals(doc);
+    EXPECT_EQ(fleet->m_Totals.m_nCarriedAircraft, 12);
+
+    ship->m_pClass = &destroyer;
+    Rules::ApplyClassLoadLists(*ship);
+    Rules::RecountForceTotals(doc);
+    EXPECT_EQ(fleet->m_Totals.m_nCarriedAircraft, 0);
 }
 
 TEST_F(ShipEditRulesTest, AfterADeletionTheSameIndexOrTheNewLastIsShown) {
