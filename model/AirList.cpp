@@ -255,6 +255,14 @@ int CAirList::GetCount(int slot, int k) const {
     return IsCount(k) ? m_nCount[slot][k] : 0;
 }
 
+void CAirList::SetSlotType(int slot, CAir* type) {
+    if (IsSlot(slot)) m_pAir[slot] = type;
+}
+
+void CAirList::SetCount(int slot, int k, int n) {
+    if (IsSlot(slot) && IsCount(k)) m_nCount[slot][k] = n;
+}
+
 void CAirList::AddCount(int slot, int k, int n) {
     if (!IsSlot(slot) || !IsCount(k)) return;
     int& count = m_nCount[slot][k];

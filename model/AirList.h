@@ -95,6 +95,10 @@ public:
     // Moved aircraft are lost first; -1 loses the whole slot.
     void RemoveLosses(int slot, int n);
     void SwapSlots(int i, int j);
+    // What the developer types into a slot: its type (null empties it, counts kept) and a count as
+    // given. A slot or count index out of range changes nothing.
+    void SetSlotType(int slot, CAir* type);
+    void SetCount(int slot, int k, int n);
     // Empties the type's slot where it is.
     void RemoveType(const CAir* type);
     void FormatCount(int slot, int k, CString& text) const;

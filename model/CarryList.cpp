@@ -31,6 +31,12 @@ bool CCarryList::IsSlotEmpty(int slot) const {
     return !IsSlot(slot) || (m_pCorps[slot] == nullptr && m_nMaterial[slot] == kMaterialNone);
 }
 
+void CCarryList::SetSlotContents(int slot, CCorps* type, int material) {
+    if (!IsSlot(slot)) return;
+    m_pCorps[slot] = type;
+    m_nMaterial[slot] = material;
+}
+
 void CCarryList::EmptySlot(int slot) {
     m_pCorps[slot] = nullptr;
     m_nMaterial[slot] = kMaterialNone;

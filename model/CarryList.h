@@ -93,6 +93,8 @@ public:
     void TraceCargo(int channel, int indent) const;
 
     bool IsSlotEmpty(int slot) const;
+    // What a slot holds, a land-weapon type or a material; the amounts stay. Out of range: nothing.
+    void SetSlotContents(int slot, CCorps* type, int material);
     CCorps* GetCorps(int slot) const { return IsSlot(slot) ? m_pCorps[slot] : nullptr; }
     int GetMaterial(int slot) const { return IsSlot(slot) ? m_nMaterial[slot] : kMaterialNone; }
     int GetSavedIndex(int slot) const { return IsSlot(slot) ? m_nSavedIndex[slot] : -1; }

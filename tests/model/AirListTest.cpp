@@ -117,6 +117,23 @@ TEST_F(AirListTest, CountsSaturateAt999AndStopAtZeroWhenSubtracted) {
     EXPECT_EQ(list.GetCount(9, CAirList::kBoth), 0);
 }
 
+TEST_F(AirListTest, ATypedSlotTypeAndCountAreStoredAsGiven) {
+    CAirList list(3);
+    Load(list, {{m_zero, 5, 3}});
+    list.SetSlotType(0, m_rikko);
+    list.SetSlotType(2, m_p40);                  // below the capacity, behind an empty slot
+    list.SetCount(0, CAirList::kNotMoved, 1200); // no cap, unlike AddCount
+    list.SetCount(2, CAirList::kMoved, -4);
+    list.SetSlotType(9, m_b17);
+    list.SetCount(0, CAirList::kBoth, 7);
+    list.SetCount(-1, CAirList::kMoved, 7);
+    EXPECT_EQ(SlotsOf(list)[0], (Slot{m_rikko, 1200, 3}));
+    EXPECT_EQ(SlotsOf(list)[1], (Slot{nullptr, 0, 0}));
+    EXPECT_EQ(SlotsOf(list)[2], (Slot{m_p40, 0, -4}));
+    list.SetSlotType(0, nullptr);
+    EXPECT_EQ(SlotsOf(list)[0], (Slot{nullptr, 1200, 3}));
+}
+
 TEST_F(AirListTest, SlotsAreClaimedOnlyBelowTheCapacity) {
     CAir* const nine[] = {m_zero, m_rikko, m_floatplane, m_pby, m_p40, m_b17, m_dauntless, m_c47, m_sunderland};
     CAirList full;

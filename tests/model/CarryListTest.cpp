@@ -158,6 +158,16 @@ TEST_F(CarryListTest, AmountsAddAndSubtractWithoutLimits) {
     EXPECT_EQ(text, "-5");
 }
 
+TEST_F(CarryListTest, SettingASlotsContentsKeepsItsAmounts) {
+    CCarryList list;
+    Load(list, {{nullptr, 5, 100, 20}, {m_tank, -1, 3, 1}});
+    list.SetSlotContents(0, m_infantry, -1);
+    list.SetSlotContents(1, nullptr, 2);
+    list.SetSlotContents(8, m_tank, 1); // no such slot
+    list.SetSlotContents(-1, m_tank, 1);
+    EXPECT_EQ(SlotsOf(list), Padded({{m_infantry, -1, 100, 20}, {nullptr, 2, 3, 1}}));
+}
+
 TEST_F(CarryListTest, CompactDropsEmptySlotsAndSlotsThatSumToZero) {
     CCarryList list;
     Load(list,
