@@ -11,6 +11,8 @@
 #include "editors/ShipProductEditView.h"
 #include "editors/SinarioEditFrame.h"
 #include "editors/SinarioEditView.h"
+#include "editors/SubMarineForceEditFrame.h"
+#include "editors/SubMarineForceEditView.h"
 #include "editors/TechnologyEditFrame.h"
 #include "editors/TechnologyEditView.h"
 #include "editors/TrainEditFrame.h"
@@ -19,6 +21,7 @@
 #include "editors/WeatherEditView.h"
 #include "model/Air.h"
 #include "model/Corps.h"
+#include "model/SF.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::UsaShipProductEdit, RUNTIME_CLASS(CShipProductEditFrame)},
     {PopupKind::UkShipProductEdit, RUNTIME_CLASS(CShipProductEditFrame)},
     {PopupKind::UkSubmarineProductEdit, RUNTIME_CLASS(CShipProductEditFrame)},
+    {PopupKind::SubMarineForceEdit, RUNTIME_CLASS(CSubMarineForceEditFrame)},
 };
 
 // F5 on a land-weapon sheet hands the editor the sheet's type.
@@ -48,6 +52,11 @@ void ShowClassInEditor(CView* view, CObject* shipClass) {
 // F5 on an aircraft data sheet: the editor shows the sheet's type.
 void ShowAirEditType(CView* view, CObject* object) {
     if (auto* editor = dynamic_cast<CAirEditView*>(view)) editor->SelectTypeObject(dynamic_cast<const CAir*>(object));
+}
+
+// F5 on a submarine-force sheet: the editor shows the sheet's force.
+void ShowSubForceInEditor(CView* view, CObject* object) {
+    if (auto* editor = dynamic_cast<CSubMarineForceEditView*>(view)) editor->SelectSubForce(dynamic_cast<CSF*>(object));
 }
 
 // The schedule editors' form edits the schedule of its kind's setting.
@@ -76,6 +85,8 @@ void InstallEditorFrames() {
     InstallEditorView(PopupKind::CorpsEdit, RUNTIME_CLASS(CCorpsEditView), nullptr, &ShowCorpsEditType);
     InstallEditorView(PopupKind::ClassEdit, RUNTIME_CLASS(CClassEditView), nullptr, ShowClassInEditor);
     InstallEditorView(PopupKind::AirEdit, RUNTIME_CLASS(CAirEditView), nullptr, &ShowAirEditType);
+    InstallEditorView(PopupKind::SubMarineForceEdit, RUNTIME_CLASS(CSubMarineForceEditView), nullptr,
+                      &ShowSubForceInEditor);
     for (PopupKind kind :
          {PopupKind::UsaShipProductEdit, PopupKind::UkShipProductEdit, PopupKind::UkSubmarineProductEdit})
         InstallEditorView(kind, RUNTIME_CLASS(CShipProductEditView), PrepareShipProductEditView, nullptr);

@@ -115,9 +115,8 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
             EXPECT_EQ(rows, 1) << "kind " << k << " has no view";
         }
     }
-    // The editors but the scenario header, technology, weather, railway, ship-class, land-weapon and
-    // aircraft-type editors and the three schedule editors.
-    EXPECT_EQ(withoutView, 7);
+    // aircraft-type editors, the three schedule editors and the submarine-force editor.
+    EXPECT_EQ(withoutView, 6);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::TechnologyEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::ClassEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::SinarioEdit).has_value());
