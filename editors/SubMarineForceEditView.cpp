@@ -10,6 +10,7 @@
 #include "platform/ComboBox.h"
 #include "platform/ControlDefs.h"
 #include "platform/DataExchange.h"
+#include "platform/ListBox.h"
 #include "platform/ResourceTypes.h"
 
 IMPLEMENT_DYNCREATE(CSubMarineForceEditView, CEditorFormView)
@@ -76,6 +77,22 @@ const DialogTemplate& SubForceEditForm() {
                                      0,
                                      items};
     return form;
+}
+
+// The plotted route, read-only: its start, one line per waypoint, its end.
+void FillSubFormRoute(CWnd& form, CSF& force) {
+    auto* list = static_cast<CListBox*>(form.GetDlgItem(static_cast<int>(SR::kRouteList)));
+    if (!list) return;
+    list->ResetContent();
+    const CRuteMove* route = force.GetRoute();
+    list->AddString(route && route->m_pStart ? route->m_pStart->GetDisplayName() : CString("移動元なし"));
+    if (!route || route->GetCount() == 0) list->AddString("プロット座標なし");
+    for (int i = 0; route && i < route->GetCount(); ++i) {
+        CString line;
+        line.Format("X=%3d,Y=%3d", route->GetPoint(i).x, route->GetPoint(i).y);
+        list->AddString(line);
+    }
+    list->AddString(route && route->m_pEnd ? route->m_pEnd->GetDisplayName() : CString("移動先なし"));
 }
 
 void FillSubFormCombo(CWnd& form, UINT id, std::initializer_list<const char*> names) {
@@ -173,6 +190,7 @@ void CSubMarineForceEditView::LoadElement(int index) {
     m_nReturnX = force->m_ptReturn.x;
     m_nReturnY = force->m_ptReturn.y;
     m_nRouteId = 0;
+    FillSubFormRoute(*this, *force);
 }
 
 void CSubMarineForceEditView::DoDataExchange(CDataExchange* dx) {

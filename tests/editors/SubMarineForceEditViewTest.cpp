@@ -18,6 +18,7 @@
 #include "model/Base.h"
 #include "model/SF.h"
 #include "platform/ComboBox.h"
+#include "platform/ListBox.h"
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
@@ -92,6 +93,17 @@ protected:
         return name.GetString();
     }
 
+    std::vector<std::string> RouteLines() {
+        auto* list = static_cast<CListBox*>(view->GetDlgItem(static_cast<int>(SubIds::kRouteList)));
+        std::vector<std::string> lines;
+        for (int i = 0; list && i < list->GetCount(); ++i) {
+            CString line;
+            list->GetText(i, line);
+            lines.emplace_back(line.GetString());
+        }
+        return lines;
+    }
+
     AppStart app;
     CMainFrame* frame = nullptr;
     CTamrelDoc* doc = nullptr;
@@ -124,6 +136,16 @@ TEST_F(SubMarineForceEditViewTest, TheDebugCommandOpensTheFirstForceWithItsPorts
     EXPECT_EQ(Combo(SubIds::kPortBase)->GetCurSel(), 7);
     EXPECT_EQ(Combo(SubIds::kDestination)->GetCurSel(), ports) << "no destination";
     EXPECT_EQ(Combo(SubIds::kMoveMode)->GetCount(), 14);
+    EXPECT_EQ(RouteLines(), (std::vector<std::string>{"移動元なし", "プロット座標なし", "移動先なし"}));
+}
+
+TEST_F(SubMarineForceEditViewTest, TheRouteListShowsTheEndsAndEachWaypoint) {
+    CSF* force = AddForce(kSideJapan, 0, CPoint(300, 200));
+    force->m_Move.m_pStart = doc->GetBase(3);
+    force->m_Move.AddPoint(CPoint(12, 345));
+    force->m_Move.AddPoint(CPoint(120, 5));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(RouteLines(), (std::vector<std::string>{"基地3", "X= 12,Y=345", "X=120,Y=  5", "移動先なし"}));
 }
 
 TEST_F(SubMarineForceEditViewTest, ThePortListPutsTheForceInPortOffTheMapOrAtSea) {
