@@ -13,6 +13,8 @@
 #include "editors/ShipProductEditView.h"
 #include "editors/SinarioEditFrame.h"
 #include "editors/SinarioEditView.h"
+#include "editors/SubMarineForceEditFrame.h"
+#include "editors/SubMarineForceEditView.h"
 #include "editors/TaskForceEditFrame.h"
 #include "editors/TaskForceEditView.h"
 #include "editors/TechnologyEditFrame.h"
@@ -23,6 +25,7 @@
 #include "editors/WeatherEditView.h"
 #include "model/Air.h"
 #include "model/Corps.h"
+#include "model/SF.h"
 
 namespace {
 
@@ -39,6 +42,7 @@ const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::UkSubmarineProductEdit, RUNTIME_CLASS(CShipProductEditFrame)},
     {PopupKind::ShipNameEdit, RUNTIME_CLASS(CShipNameEditFrame)},
     {PopupKind::TaskForceEdit, RUNTIME_CLASS(CTaskForceEditFrame)},
+    {PopupKind::SubMarineForceEdit, RUNTIME_CLASS(CSubMarineForceEditFrame)},
 };
 
 // F5 on a land-weapon sheet hands the editor the sheet's type.
@@ -59,14 +63,18 @@ void ShowAirEditType(CView* view, CObject* object) {
 // F5 on a fleet sheet or the force list: the editor shows that fleet.
 void ShowTaskForceEditFleet(CView* view, CObject* fleet) {
     if (auto* editor = dynamic_cast<CTaskForceEditView*>(view)) editor->SelectFleet(fleet);
-}
+    // F5 on a submarine-force sheet: the editor shows the sheet's force.
+    void ShowSubForceInEditor(CView * view, CObject * object) {
+        if (auto* editor = dynamic_cast<CSubMarineForceEditView*>(view))
+            editor->SelectSubForce(dynamic_cast<CSF*>(object));
+    }
 
-// The schedule editors' form edits the schedule of its kind's setting.
-void PrepareShipProductEditView(CView* view, int setting, CObject* /*object*/) {
-    auto* form = dynamic_cast<CShipProductEditView*>(view);
-    auto* doc = form ? form->GetTamrelDoc() : nullptr;
-    if (doc) form->SetSchedule(CShipProductEditRules::GetSchedule(*doc, setting));
-}
+    // The schedule editors' form edits the schedule of its kind's setting.
+    void PrepareShipProductEditView(CView * view, int setting, CObject* /*object*/) {
+        auto* form = dynamic_cast<CShipProductEditView*>(view);
+        auto* doc = form ? form->GetTamrelDoc() : nullptr;
+        if (doc) form->SetSchedule(CShipProductEditRules::GetSchedule(*doc, setting));
+    }
 
 } // namespace
 
@@ -90,6 +98,8 @@ void InstallEditorFrames() {
     // The pool is the program's own: nothing to hand the view.
     InstallEditorView(PopupKind::ShipNameEdit, RUNTIME_CLASS(CShipNameEditView), nullptr, nullptr);
     InstallEditorView(PopupKind::TaskForceEdit, RUNTIME_CLASS(CTaskForceEditView), nullptr, &ShowTaskForceEditFleet);
+    InstallEditorView(PopupKind::SubMarineForceEdit, RUNTIME_CLASS(CSubMarineForceEditView), nullptr,
+                      &ShowSubForceInEditor);
     for (PopupKind kind :
          {PopupKind::UsaShipProductEdit, PopupKind::UkShipProductEdit, PopupKind::UkSubmarineProductEdit})
         InstallEditorView(kind, RUNTIME_CLASS(CShipProductEditView), PrepareShipProductEditView, nullptr);

@@ -115,8 +115,8 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
             EXPECT_EQ(rows, 1) << "kind " << k << " has no view";
         }
     }
-    // The developer editors still without a view: BaseEdit, UsaBaseEdit, ShipEdit, SubMarineForceEdit, CountryBaseEdit.
-    EXPECT_EQ(withoutView, 5);
+    // The developer editors still without a view: BaseEdit, UsaBaseEdit, ShipEdit, CountryBaseEdit.
+    EXPECT_EQ(withoutView, 4);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::TechnologyEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::ClassEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::SinarioEdit).has_value());
