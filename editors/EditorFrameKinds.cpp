@@ -6,6 +6,8 @@
 #include "editors/ClassEditView.h"
 #include "editors/CorpsEditFrame.h"
 #include "editors/CorpsEditView.h"
+#include "editors/CountryBaseEditFrame.h"
+#include "editors/CountryBaseEditView.h"
 #include "editors/ShipProductEditFrame.h"
 #include "editors/ShipProductEditRules.h"
 #include "editors/ShipProductEditView.h"
@@ -33,6 +35,7 @@ const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::UsaShipProductEdit, RUNTIME_CLASS(CShipProductEditFrame)},
     {PopupKind::UkShipProductEdit, RUNTIME_CLASS(CShipProductEditFrame)},
     {PopupKind::UkSubmarineProductEdit, RUNTIME_CLASS(CShipProductEditFrame)},
+    {PopupKind::CountryBaseEdit, RUNTIME_CLASS(CCountryBaseEditFrame)},
 };
 
 // F5 on a land-weapon sheet hands the editor the sheet's type.
@@ -73,6 +76,7 @@ void InstallEditorFrames() {
     // The railways are chosen in the form itself.
     InstallEditorView(PopupKind::TrainEdit, RUNTIME_CLASS(CTrainEditView), nullptr, nullptr);
     InstallEditorView(PopupKind::WeatherEdit, RUNTIME_CLASS(CWeatherEditView), nullptr, nullptr);
+    InstallEditorView(PopupKind::CountryBaseEdit, RUNTIME_CLASS(CCountryBaseEditView), nullptr, nullptr);
     InstallEditorView(PopupKind::CorpsEdit, RUNTIME_CLASS(CCorpsEditView), nullptr, &ShowCorpsEditType);
     InstallEditorView(PopupKind::ClassEdit, RUNTIME_CLASS(CClassEditView), nullptr, ShowClassInEditor);
     InstallEditorView(PopupKind::AirEdit, RUNTIME_CLASS(CAirEditView), nullptr, &ShowAirEditType);
