@@ -22,7 +22,7 @@ constexpr StepStandInRow kRows[] = {
      Player,
      std::nullopt,
      {PopupKind::BaseEdit, PopupKind::UsaBaseEdit, PopupKind::ShipEdit, PopupKind::TaskForceEdit,
-      PopupKind::SubMarineForceEdit, PopupKind::ShipNameEdit, PopupKind::CountryBaseEdit}},
+      PopupKind::SubMarineForceEdit, PopupKind::ShipNameEdit}},
     {StepStandIn::ScenarioEditorScreen, {ScenarioEditorHub}, "シナリオエディター画面", Player, ScreenKind::ManualEdit},
     {StepStandIn::ScenarioEditorAirScreen,
      {ScenarioEditorAir},

@@ -115,9 +115,9 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
             EXPECT_EQ(rows, 1) << "kind " << k << " has no view";
         }
     }
-    // The editors but the scenario header, technology, weather, railway, ship-class, land-weapon and
-    // aircraft-type editors and the three schedule editors.
-    EXPECT_EQ(withoutView, 7);
+    // The editors but the scenario header, technology, weather, railway, ship-class, land-weapon,
+    // aircraft-type and country editors and the three schedule editors.
+    EXPECT_EQ(withoutView, 6);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::TechnologyEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::ClassEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::SinarioEdit).has_value());
@@ -125,7 +125,8 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
     EXPECT_FALSE(FindPopupStandIn(PopupKind::AirEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::UkSubmarineProductEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::BaseList).has_value());
-    EXPECT_EQ(FindPopupStandIn(PopupKind::CountryBaseEdit), StepStandIn::DeveloperEditors);
+    EXPECT_FALSE(FindPopupStandIn(PopupKind::CountryBaseEdit).has_value());
+    EXPECT_EQ(FindPopupStandIn(PopupKind::ShipNameEdit), StepStandIn::DeveloperEditors);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::StockList).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::ClassPositionList).has_value());
     for (int k = 0; k < kKinds; ++k)
