@@ -6,6 +6,8 @@
 #include "editors/ClassEditView.h"
 #include "editors/CorpsEditFrame.h"
 #include "editors/CorpsEditView.h"
+#include "editors/CountryBaseEditFrame.h"
+#include "editors/CountryBaseEditView.h"
 #include "editors/ShipNameEditFrame.h"
 #include "editors/ShipNameEditView.h"
 #include "editors/ShipProductEditFrame.h"
@@ -43,6 +45,7 @@ const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::ShipNameEdit, RUNTIME_CLASS(CShipNameEditFrame)},
     {PopupKind::TaskForceEdit, RUNTIME_CLASS(CTaskForceEditFrame)},
     {PopupKind::SubMarineForceEdit, RUNTIME_CLASS(CSubMarineForceEditFrame)},
+    {PopupKind::CountryBaseEdit, RUNTIME_CLASS(CCountryBaseEditFrame)},
 };
 
 // F5 on a land-weapon sheet hands the editor the sheet's type.
@@ -92,6 +95,7 @@ void InstallEditorFrames() {
     // The railways are chosen in the form itself.
     InstallEditorView(PopupKind::TrainEdit, RUNTIME_CLASS(CTrainEditView), nullptr, nullptr);
     InstallEditorView(PopupKind::WeatherEdit, RUNTIME_CLASS(CWeatherEditView), nullptr, nullptr);
+    InstallEditorView(PopupKind::CountryBaseEdit, RUNTIME_CLASS(CCountryBaseEditView), nullptr, nullptr);
     InstallEditorView(PopupKind::CorpsEdit, RUNTIME_CLASS(CCorpsEditView), nullptr, &ShowCorpsEditType);
     InstallEditorView(PopupKind::ClassEdit, RUNTIME_CLASS(CClassEditView), nullptr, ShowClassInEditor);
     InstallEditorView(PopupKind::AirEdit, RUNTIME_CLASS(CAirEditView), nullptr, &ShowAirEditType);

@@ -46,6 +46,9 @@ public:
     }
     // The editor's new row: no type yet.
     int AppendEntry() { return FindOrAddBlank(); }
+    void SetType(int i, TType* type) {
+        if (IsEntry(i)) m_types[static_cast<size_t>(i)] = type;
+    }
     void RemoveEntry(int i) {
         if (!IsEntry(i)) return;
         m_types.erase(m_types.begin() + i);

@@ -21,7 +21,7 @@ constexpr StepStandInRow kRows[] = {
      "画面",
      Player,
      std::nullopt,
-     {PopupKind::BaseEdit, PopupKind::UsaBaseEdit, PopupKind::ShipEdit, PopupKind::CountryBaseEdit}},
+     {PopupKind::BaseEdit, PopupKind::UsaBaseEdit, PopupKind::ShipEdit}},
     {StepStandIn::ScenarioEditorScreen, {ScenarioEditorHub}, "シナリオエディター画面", Player, ScreenKind::ManualEdit},
     {StepStandIn::ScenarioEditorAirScreen,
      {ScenarioEditorAir},
