@@ -66,18 +66,19 @@ void ShowAirEditType(CView* view, CObject* object) {
 // F5 on a fleet sheet or the force list: the editor shows that fleet.
 void ShowTaskForceEditFleet(CView* view, CObject* fleet) {
     if (auto* editor = dynamic_cast<CTaskForceEditView*>(view)) editor->SelectFleet(fleet);
-    // F5 on a submarine-force sheet: the editor shows the sheet's force.
-    void ShowSubForceInEditor(CView * view, CObject * object) {
-        if (auto* editor = dynamic_cast<CSubMarineForceEditView*>(view))
-            editor->SelectSubForce(dynamic_cast<CSF*>(object));
-    }
+}
 
-    // The schedule editors' form edits the schedule of its kind's setting.
-    void PrepareShipProductEditView(CView * view, int setting, CObject* /*object*/) {
-        auto* form = dynamic_cast<CShipProductEditView*>(view);
-        auto* doc = form ? form->GetTamrelDoc() : nullptr;
-        if (doc) form->SetSchedule(CShipProductEditRules::GetSchedule(*doc, setting));
-    }
+// F5 on a submarine-force sheet: the editor shows the sheet's force.
+void ShowSubForceInEditor(CView* view, CObject* object) {
+    if (auto* editor = dynamic_cast<CSubMarineForceEditView*>(view)) editor->SelectSubForce(dynamic_cast<CSF*>(object));
+}
+
+// The schedule editors' form edits the schedule of its kind's setting.
+void PrepareShipProductEditView(CView* view, int setting, CObject* /*object*/) {
+    auto* form = dynamic_cast<CShipProductEditView*>(view);
+    auto* doc = form ? form->GetTamrelDoc() : nullptr;
+    if (doc) form->SetSchedule(CShipProductEditRules::GetSchedule(*doc, setting));
+}
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "model/SinarioHeader.h"
 #include "platform/ControlDefs.h"
 #include "platform/DC.h"
+#include "platform/FrameWnd.h"
 #include "platform/Menu.h"
 #include "platform/WindowDefs.h"
 #include "resources/ResourceIds.h"
