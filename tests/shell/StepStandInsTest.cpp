@@ -125,7 +125,8 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
     EXPECT_FALSE(FindPopupStandIn(PopupKind::UkSubmarineProductEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::BaseList).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::CountryBaseEdit).has_value());
-    EXPECT_EQ(FindPopupStandIn(PopupKind::ShipNameEdit), StepStandIn::DeveloperEditors);
+    EXPECT_FALSE(FindPopupStandIn(PopupKind::ShipNameEdit).has_value());
+    EXPECT_EQ(FindPopupStandIn(PopupKind::ShipEdit), StepStandIn::DeveloperEditors);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::StockList).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::ClassPositionList).has_value());
     for (int k = 0; k < kKinds; ++k)
