@@ -59,6 +59,7 @@ std::vector<DialogItem> MakeSubForceFormItems() {
         {SR::kAttackOrEvade, WC_COMBOBOX, nullptr, kSubFormCombo, 0, {314, 82, 60, 60}},
         {kSubFormNoId, WC_STATIC, "特殊任務", SS_LEFT, 0, {250, 98, 60, 8}},
         {SR::kMissionState, WC_COMBOBOX, nullptr, kSubFormCombo, 0, {314, 96, 60, 80}},
+        {SR::kMissionTarget, WC_EDIT, nullptr, kSubFormEdit, 0, {378, 96, 30, 12}},
         {kSubFormNoId, WC_STATIC, "入港先", SS_LEFT, 0, {250, 112, 60, 8}},
         {SR::kDestination, WC_COMBOBOX, nullptr, kSubFormCombo, 0, {314, 110, 100, 120}},
         {kSubFormNoId, WC_STATIC, "航路", SS_LEFT, 0, {6, 130, 60, 8}},
@@ -118,6 +119,7 @@ ON_CONTROL_RANGE(EN_CHANGE, SR::kPositionX, SR::kPositionY, OnFieldChange)
 ON_CONTROL_RANGE(EN_CHANGE, SR::kDirection, SR::kAmbushCounter, OnFieldChange)
 ON_CONTROL_RANGE(EN_CHANGE, SR::kPatrolRadius, SR::kPatrolRadius, OnFieldChange)
 ON_CONTROL_RANGE(EN_CHANGE, SR::kReturnX, SR::kReturnY, OnFieldChange)
+ON_CONTROL_RANGE(EN_CHANGE, SR::kMissionTarget, SR::kMissionTarget, OnFieldChange)
 ON_CONTROL_RANGE(CBN_SELCHANGE, SR::kMoveMode, SR::kMoveMode, OnFieldChange)
 ON_CONTROL_RANGE(CBN_SELCHANGE, SR::kAttackOrEvade, SR::kAttackOrEvade, OnFieldChange)
 ON_CONTROL_RANGE(CBN_SELCHANGE, SR::kMissionState, SR::kMissionState, OnFieldChange)
@@ -187,6 +189,7 @@ void CSubMarineForceEditView::LoadElement(int index) {
     m_nDestination = SR::PortItem(*doc, force->GetDestination());
     m_nAttackOrEvade = force->m_nEncounterChoice;
     m_nMissionState = force->m_nMissionState;
+    m_nMissionTarget = force->m_nMissionTurns;
     m_nReturnX = force->m_ptReturn.x;
     m_nReturnY = force->m_ptReturn.y;
     m_nRouteId = 0;
@@ -211,6 +214,7 @@ void CSubMarineForceEditView::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, SR::kReturnY, m_nReturnY);
     DDX_CBIndex(dx, SR::kAttackOrEvade, m_nAttackOrEvade);
     DDX_CBIndex(dx, SR::kMissionState, m_nMissionState);
+    DDX_Text(dx, SR::kMissionTarget, m_nMissionTarget);
     DDX_CBIndex(dx, SR::kDestination, m_nDestination);
 }
 
@@ -255,6 +259,7 @@ void CSubMarineForceEditView::OnFieldChange(UINT /*id*/) {
         force->m_ptReturn = CPoint(m_nReturnX, m_nReturnY);
         force->m_nEncounterChoice = m_nAttackOrEvade;
         force->m_nMissionState = m_nMissionState;
+        force->m_nMissionTurns = m_nMissionTarget;
     });
 }
 

@@ -62,5 +62,7 @@ private:
     int m_nReturnY = 0;
     int m_nAttackOrEvade = 0;
     int m_nMissionState = 0;
+    // The mission's count beside its state: the force's only other saved mission number.
+    int m_nMissionTarget = 0;
     int m_nDestination = 0;
 };

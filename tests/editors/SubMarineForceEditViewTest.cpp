@@ -187,6 +187,24 @@ TEST_F(SubMarineForceEditViewTest, ANewNumberRenamesTheForceButShowsItOnlyWhenSh
     EXPECT_EQ(force->m_strName, CString("連合軍第5潜水隊"));
 }
 
+// The mission's state and its count beside it: shown from the force, stored as typed and chosen.
+TEST_F(SubMarineForceEditViewTest, TheMissionStateAndCountAreShownAndStored) {
+    CSF* first = AddForce(kSideJapan, 0, CPoint(-1, -1));
+    first->m_nMissionState = kMissionAction;
+    first->m_nMissionTurns = 3;
+    CSF* second = AddForce(kSideJapan, 1, CPoint(300, 201));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Combo(SubIds::kMissionState)->GetCurSel(), 2);
+    EXPECT_EQ(Text(SubIds::kMissionTarget), CString("3"));
+    PressCtrl(VK_NEXT);
+    EXPECT_EQ(Text(SubIds::kMissionTarget), CString("0"));
+    ChooseItem(SubIds::kMissionState, 3);
+    TypeInto(SubIds::kMissionTarget, "12");
+    EXPECT_EQ(second->m_nMissionState, kMissionReturn);
+    EXPECT_EQ(second->m_nMissionTurns, 12);
+    EXPECT_EQ(first->m_nMissionTurns, 3);
+}
+
 TEST_F(SubMarineForceEditViewTest, TheKeysStopAtBothEnds) {
     AddForce(kSideJapan, 0, CPoint(300, 200));
     AddForce(kSideJapan, 1, CPoint(300, 201));
