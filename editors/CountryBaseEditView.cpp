@@ -1,6 +1,9 @@
 #include "editors/CountryBaseEditView.h"
 
+#include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
+#include "editors/RouteEditDlg.h"
+#include "editors/RouteList.h"
 #include "model/Air.h"
 #include "model/Corps.h"
 #include "model/Country.h"
@@ -9,6 +12,8 @@
 #include "platform/DataExchange.h"
 #include "platform/ListBox.h"
 #include "platform/ResourceTypes.h"
+#include "shell/FrameAccess.h"
+#include "shell/RegisteredMessages.h"
 
 IMPLEMENT_DYNCREATE(CCountryBaseEditView, CEditorFormView)
 
@@ -17,7 +22,7 @@ namespace {
 using CountryV = CCountryBaseEditView;
 
 // Dialog units: the country chosen on top, the home units on the left, the home aircraft on the
-// right, the three numbers at the bottom.
+// right, the three numbers below them and the routes at the bottom.
 constexpr DWORD kCountryFormEditStyle = ES_AUTOHSCROLL | ES_RIGHT | WS_BORDER | WS_TABSTOP;
 constexpr DWORD kCountryFormComboStyle = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 constexpr DWORD kCountryFormListStyle = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
@@ -53,10 +58,15 @@ constexpr DialogItem kCountryFormItems[] = {
     {CountryV::kSunkMerchants, WC_EDIT, nullptr, kCountryFormEditStyle, 0, {146, 156, 40, 12}},
     {kCountryFormNoId, WC_STATIC, "データID", SS_LEFT, 0, {4, 174, 44, 8}},
     {CountryV::kDataId, WC_EDIT, nullptr, kCountryFormEditStyle, 0, {50, 172, 40, 12}},
+    {CountryV::kRouteList, WC_LISTBOX, nullptr, kCountryFormListStyle, 0, {4, 192, 250, 60}},
+    {CountryV::kRouteAdd, WC_BUTTON, "航路追加", kCountryFormButtonStyle, 0, {4, 256, 50, 14}},
+    {CountryV::kRouteDelete, WC_BUTTON, "航路削除", kCountryFormButtonStyle, 0, {58, 256, 50, 14}},
+    {CountryV::kRouteEdit, WC_BUTTON, "航路編集", kCountryFormButtonStyle, 0, {112, 256, 50, 14}},
+    {CountryV::kSubmarineRoutes, WC_BUTTON, "潜水艦ルート", BS_AUTOCHECKBOX | WS_TABSTOP, 0, {170, 258, 84, 10}},
 };
 
 const DialogTemplate kCountryForm{CCountryBaseEditView::kTemplateId,
-                                  {0, 0, 260, 190},
+                                  {0, 0, 260, 276},
                                   "ＭＳ ゴシック",
                                   9,
                                   nullptr,
@@ -72,6 +82,11 @@ CCountryBaseEditView::CCountryBaseEditView()
 }
 
 BEGIN_COMMAND_MAP(CCountryBaseEditView, CEditorFormView)
+ON_LBN_SELCHANGE(CCountryBaseEditView::kRouteList, OnRouteSelect)
+ON_BN_CLICKED(CCountryBaseEditView::kSubmarineRoutes, OnRouteKind)
+ON_BN_CLICKED(CCountryBaseEditView::kRouteAdd, OnRouteAdd)
+ON_BN_CLICKED(CCountryBaseEditView::kRouteDelete, OnRouteDelete)
+ON_BN_CLICKED(CCountryBaseEditView::kRouteEdit, OnRouteEdit)
 ON_LBN_SELCHANGE(CCountryBaseEditView::kCorpsList, OnCorpsSelect)
 ON_BN_CLICKED(CCountryBaseEditView::kCorpsAdd, OnCorpsAdd)
 ON_BN_CLICKED(CCountryBaseEditView::kCorpsDelete, OnCorpsDelete)
@@ -119,8 +134,10 @@ void CCountryBaseEditView::FillLists() {
 
 void CCountryBaseEditView::LoadElement(int index) {
     const CCountry& country = *Country(index);
+    FillRoutes();
     FillCorpsList();
     FillAirList();
+    m_nRoute = -1;
     m_nCorpsEntry = -1;
     m_nAirEntry = -1;
     LoadEntries();
@@ -136,6 +153,32 @@ void CCountryBaseEditView::LoadEntries() {
     m_nCorpsCount = country.m_Corps.GetCount(m_nCorpsEntry);
     m_nAirType = CCountryBaseEditRules::GetAirTypeItem(country.m_Air, m_nAirEntry, doc.m_AirArray);
     m_nAirCount = country.m_Air.GetCount(m_nAirEntry);
+}
+
+CRuteArray* CCountryBaseEditView::Routes() const {
+    CCountry* country = Shown();
+    if (!country) return nullptr;
+    return m_bSubmarine ? &country->m_SubmarineRoutes : &country->m_SurfaceRoutes;
+}
+
+CRute* CCountryBaseEditView::SelectedRoute() const {
+    CRuteArray* routes = Routes();
+    return routes ? routes->GetRoute(m_nRoute) : nullptr;
+}
+
+void CCountryBaseEditView::FillRoutes() {
+    auto* list = static_cast<CListBox*>(GetDlgItem(static_cast<int>(kRouteList)));
+    if (const CRuteArray* routes = Routes(); list && routes) FillRouteList(*list, *routes);
+}
+
+void CCountryBaseEditView::HighlightRoute(const CRute* route, bool send) const {
+    CWnd* main = GetMainFrameWnd();
+    if (!main) return;
+    const auto lParam = reinterpret_cast<LPARAM>(route);
+    if (send)
+        SendStep(*main, TurnStep::EditedRoute, lParam);
+    else
+        PostStep(*main, TurnStep::EditedRoute, lParam);
 }
 
 void CCountryBaseEditView::FillCorpsList() {
@@ -158,6 +201,8 @@ void CCountryBaseEditView::FillAirList() {
 
 void CCountryBaseEditView::DoDataExchange(CDataExchange* dx) {
     CEditorFormView::DoDataExchange(dx);
+    DDX_LBIndex(dx, static_cast<int>(kRouteList), m_nRoute);
+    DDX_Check(dx, static_cast<int>(kSubmarineRoutes), m_bSubmarine);
     DDX_LBIndex(dx, static_cast<int>(kCorpsList), m_nCorpsEntry);
     DDX_CBIndex(dx, static_cast<int>(kCorpsType), m_nCorpsType);
     DDX_TextInRange(dx, static_cast<int>(kCorpsCount), m_nCorpsCount, CCountryBaseEditRules::kCountRange);
@@ -167,6 +212,56 @@ void CCountryBaseEditView::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, static_cast<int>(kEscorts), m_nEscorts);
     DDX_Text(dx, static_cast<int>(kSunkMerchants), m_nSunkMerchants);
     DDX_Text(dx, static_cast<int>(kDataId), m_nDataId);
+}
+
+void CCountryBaseEditView::OnRouteSelect() {
+    if (!ReadForStore()) return;
+    HighlightRoute(SelectedRoute(), false);
+}
+
+void CCountryBaseEditView::OnRouteKind() {
+    if (!ReadForStore()) return;
+    FillRoutes();
+    m_nRoute = -1;
+    HighlightRoute(nullptr, false);
+}
+
+void CCountryBaseEditView::OnRouteAdd() {
+    if (!IsInitialised() || !HasElement()) return;
+    // The kind as the toggle was last read.
+    m_nRoute = AppendEmptyRoute(*Routes(), Shown());
+    FillRoutes();
+    UpdateData(FALSE);
+    HighlightRoute(SelectedRoute(), false);
+}
+
+void CCountryBaseEditView::OnRouteDelete() {
+    if (!ReadForStore() || !SelectedRoute()) return;
+    // The maps let go of the route before it is deleted.
+    HighlightRoute(nullptr, true);
+    CRuteArray& routes = *Routes();
+    routes.RemoveOwnedElementAt(m_nRoute);
+    FillRoutes();
+    m_nRoute = RouteSelectionAfterDelete(m_nRoute, routes.GetSize());
+    UpdateData(FALSE);
+    HighlightRoute(SelectedRoute(), false);
+}
+
+void CCountryBaseEditView::OnRouteEdit() {
+    if (!ReadForStore()) return;
+    CRute* route = SelectedRoute();
+    if (!route) return;
+    CRouteEditDlg dlg(this);
+    dlg.m_pRoute = route;
+    if (dlg.DoModal() == IDOK) {
+        // Keeping the return route in step may delete the copy the maps show.
+        HighlightRoute(nullptr, true);
+        GetTamrelDoc()->UpdateReturnRoute(dlg.GetSavedRoute(), *route, m_bSubmarine);
+        FillRoutes();
+        m_nRoute = Routes()->IndexOfObject(route);
+        UpdateData(FALSE);
+    }
+    HighlightRoute(SelectedRoute(), false);
 }
 
 void CCountryBaseEditView::OnCorpsSelect() {

@@ -1,13 +1,17 @@
 #pragma once
 // The country editor's form (template 151): the document's countries one at a time, each one's
-// home land units and home aircraft (a list of entries, 追加 and 削除, the selected entry's type
-// and count), its escort count, sunk merchant count and data ID, every change stored at once.
-// Showing another country clears both entry selections.
+// sea routes (the surface or the submarine list: 航路追加, 航路削除, 航路編集 through the waypoint
+// dialog, the selected route highlighted on the maps), home land units and home aircraft (a list
+// of entries, 追加 and 削除, the selected entry's type and count), its escort count, sunk merchant
+// count and data ID, every change stored at once. Showing another country clears the route and
+// both entry selections. A route is dropped from the maps before it is deleted.
 #include "editors/CountryBaseEditRules.h"
 #include "editors/EditorFormView.h"
 #include "platform/Types.h"
 
 class CCountry;
+class CRute;
+class CRuteArray;
 
 class CCountryBaseEditView : public CEditorFormView {
     DECLARE_DYNCREATE(CCountryBaseEditView)
@@ -16,6 +20,11 @@ public:
     static constexpr UINT kIdEdit = 1169;
     static constexpr UINT kIdSpinner = 1170;
     static constexpr UINT kSelector = 1171;
+    static constexpr UINT kRouteList = 1172;
+    static constexpr UINT kRouteAdd = 1184;
+    static constexpr UINT kRouteDelete = 1185;
+    static constexpr UINT kRouteEdit = 1186;
+    static constexpr UINT kSubmarineRoutes = 1188;
     static constexpr UINT kCorpsList = 1249;
     static constexpr UINT kCorpsAdd = 1250;
     static constexpr UINT kCorpsDelete = 1251;
@@ -33,6 +42,8 @@ public:
     CCountryBaseEditView();
 
     void ShowCountry(int index) { ShowElement(index); }
+    // The selected line of the route list, -1 for none.
+    int GetRouteIndex() const { return m_nRoute; }
 
 protected:
     int GetElementCount() const override;
@@ -41,6 +52,11 @@ protected:
     void FillLists() override;
     void DoDataExchange(CDataExchange* dx) override;
 
+    afx_msg void OnRouteSelect();
+    afx_msg void OnRouteKind();
+    afx_msg void OnRouteAdd();
+    afx_msg void OnRouteDelete();
+    afx_msg void OnRouteEdit();
     afx_msg void OnCorpsSelect();
     afx_msg void OnCorpsAdd();
     afx_msg void OnCorpsDelete();
@@ -59,11 +75,19 @@ protected:
 private:
     CCountry* Country(int index) const;
     CCountry* Shown() const { return Country(GetCurrentIndex()); }
+    // The shown country's list of the toggle's kind; null without a country.
+    CRuteArray* Routes() const;
+    CRute* SelectedRoute() const;
+    void FillRoutes();
+    // The maps highlight the route (null: none), by a message posted or sent.
+    void HighlightRoute(const CRute* route, bool send) const;
     void FillCorpsList();
     void FillAirList();
     // The selected entries' types and counts into their members.
     void LoadEntries();
 
+    int m_nRoute = -1;
+    int m_bSubmarine = 0;
     int m_nCorpsEntry = -1;
     int m_nCorpsType = -1;
     int m_nCorpsCount = 0;

@@ -125,12 +125,14 @@ private:
 
 public:
     // ---- the route editors' marks on the main map, while it is the active view, and on the
-    // enlarged map: the route, the window its clicks go to and its highlighted point
+    // enlarged map: the route, the window its clicks go to and its highlighted point. A route
+    // dropped leaves the main map behind another screen too, since it may be deleted next.
     static void MapRouteDisplay(CMainFrame& frame, CTamrelDoc&, TurnStep step, LPARAM lParam) {
         IMainMapScreen* map = frame.IsMainMapActive() ? frame.GetMainMapScreen() : nullptr;
         ILargeMapHost* large = frame.GetLargeMap();
         if (step == TurnStep::EditedRoute) {
             const auto* route = reinterpret_cast<const CRute*>(lParam);
+            if (!route) map = frame.GetMainMapScreen();
             if (map) map->SetEditedRoute(route);
             if (large) large->SetEditedRoute(route);
         } else if (step == TurnStep::ClickForwarding) {

@@ -19,6 +19,7 @@
 #include "model/AppHelpers.h"
 #include "model/BasePointArray.h"
 #include "model/Report.h"
+#include "model/Rute.h"
 #include "platform/Cursor.h"
 #include "platform/Menu.h"
 #include "platform/View.h"
@@ -47,9 +48,11 @@ class CRecordingMap : public CView, public CMapScreenCalls {
 public:
     std::vector<int> m_transitions;
     int m_navigationFlag = 0;
+    const CRute* m_pEditedRoute = nullptr;
 
     void OnDraw(CDC*) override {}
     void StartScreenTransition(int kind) override { m_transitions.push_back(kind); }
+    void SetEditedRoute(const CRute* route) override { m_pEditedRoute = route; }
     int GetNavigationFlag() const override { return m_navigationFlag; }
     void SetNavigationFlag(int flag) override { m_navigationFlag = flag; }
 };
@@ -681,6 +684,27 @@ TEST_F(TurnStepsTest, TheChosenScenarioStartsANewGameAndTheDevelopersFileComesFi
         EXPECT_EQ(Header().m_nPhase, TurnPhase::Patrol) << "the first turn waits in its patrol phase";
     }
     DeveloperMode = 0;
+}
+
+// ---- the route editors' highlight
+
+// The US-mainland map, a battle or the save screen in front keep the main map behind them: an
+// editor that drops its route before deleting it must reach the main map there too.
+TEST_F(TurnStepsTest, ARouteDroppedLeavesTheMainMapBehindAnotherScreen) {
+    RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CRecordingMap));
+    RegisterScreenView(ScreenKind::Diplomacy, RUNTIME_CLASS(CPlainScreen));
+    ASSERT_TRUE(frame->SwitchToMainMap());
+    auto* map = dynamic_cast<CRecordingMap*>(frame->m_pMainMapView);
+    ASSERT_NE(map, nullptr);
+    CRute route;
+    SendStep(*frame, TurnStep::EditedRoute, reinterpret_cast<LPARAM>(&route));
+    ASSERT_EQ(map->m_pEditedRoute, &route);
+    ASSERT_TRUE(frame->SwitchToDiplomacyView(1));
+    ASSERT_FALSE(frame->IsMainMapActive());
+    ASSERT_EQ(frame->m_pMainMapView, map);
+
+    SendStep(*frame, TurnStep::EditedRoute);
+    EXPECT_EQ(map->m_pEditedRoute, nullptr);
 }
 
 // ---- every code, and the bound
