@@ -67,7 +67,10 @@ void CMainFrame::OnMasterDataFile(UINT id) {
     for (const MasterFileCommand& command : kCommands) {
         if (command.id != id) continue;
         const CString path = AskPath(*this, command.open, command.extension, command.filter);
-        if (!path.IsEmpty()) (doc->*command.run)(path.GetString());
+        if (path.IsEmpty()) return;
+        // A file read replaces the objects it holds: the route shown on the maps may be one of them.
+        if (command.open) OnTrigger(kRouteDisplayStep, 0);
+        (doc->*command.run)(path.GetString());
         return;
     }
 }

@@ -36,6 +36,7 @@
 #include "tests/support/AlliedPlayerRecorder.h"
 #include "tests/support/MapScreenCalls.h"
 #include "tests/support/NoticeRecorder.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/SeedWhere.h"
 #include "tests/support/StandInRuns.h"
 #include "tests/support/TraceCapture.h"
@@ -704,6 +705,28 @@ TEST_F(TurnStepsTest, ARouteDroppedLeavesTheMainMapBehindAnotherScreen) {
     ASSERT_EQ(frame->m_pMainMapView, map);
 
     SendStep(*frame, TurnStep::EditedRoute);
+    EXPECT_EQ(map->m_pEditedRoute, nullptr);
+}
+
+// A base file read from the Debug menu replaces the bases and their routes: the route the maps
+// show goes first, as it does before an import.
+TEST_F(TurnStepsTest, AMasterFileReadDropsTheRouteTheMapsShow) {
+    RegisterScreenView(ScreenKind::MainMap, RUNTIME_CLASS(CRecordingMap));
+    ASSERT_TRUE(frame->SwitchToMainMap());
+    auto* map = dynamic_cast<CRecordingMap*>(frame->m_pMainMapView);
+    ASSERT_NE(map, nullptr);
+    const std::string file = (std::filesystem::path(m_app.folder.Path()) / "routes.base").string();
+    ASSERT_TRUE(doc->SaveBaseFile(file.c_str()));
+    CRute route;
+    SendStep(*frame, TurnStep::EditedRoute, reinterpret_cast<LPARAM>(&route));
+    ASSERT_EQ(map->m_pEditedRoute, &route);
+
+    m_app.H().AddStep([&] {
+        m_app.H().Backend().InjectText(file.c_str());
+        PressKey(m_app.H().Backend(), VK_RETURN);
+    });
+    frame->SendMessage(WM_COMMAND, ID_BASE_LOAD, 0);
+    m_app.H().PumpUntilIdle();
     EXPECT_EQ(map->m_pEditedRoute, nullptr);
 }
 
