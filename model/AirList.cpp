@@ -570,6 +570,14 @@ bool CAirList::IsKeptByCompact(int slot) const {
     return m_pAir[slot] && static_cast<long long>(m_nCount[slot][kNotMoved]) + m_nCount[slot][kMoved] != 0;
 }
 
+void CAirList::Resize(int capacity) {
+    const int usable = std::clamp(capacity, 0, kMaxSlots);
+    if (usable < UsableSlots()) Compact();
+    for (int slot = usable; slot < kMaxSlots; ++slot)
+        EmptySlot(slot);
+    m_nCapacity = usable;
+}
+
 void CAirList::Compact() {
     int kept = 0;
     for (int slot = 0; slot < kMaxSlots; ++slot) {

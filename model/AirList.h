@@ -163,6 +163,9 @@ public:
     // more per slot moves it with the slot.
     virtual void Compact();
     void ClampAndCompact();
+    // Takes a new capacity (held within 0-9) and keeps what the list holds: a smaller capacity
+    // closes the list up first, and only what still lies beyond it is lost.
+    void Resize(int capacity);
     void DropLowestPriorityType(const CAir* type);
     void SortForAlliedUse(const CAirArray& types);
     // Allied production: Soviet old models become the next model of their line once it is new.

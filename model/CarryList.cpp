@@ -250,6 +250,14 @@ void CCarryList::Compact() {
         EmptySlot(slot);
 }
 
+void CCarryList::Resize(int slotCount) {
+    const int used = std::clamp(slotCount, 0, kMaxSlots);
+    if (used < UsedSlots()) Compact();
+    for (int slot = used; slot < kMaxSlots; ++slot)
+        EmptySlot(slot);
+    m_nSlotCount = used;
+}
+
 void CCarryList::UnloadUnits() {
     for (int slot = 0; slot < kMaxSlots; ++slot) {
         if (m_pCorps[slot]) m_nAmount[slot][kNotMoved] = 0;

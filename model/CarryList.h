@@ -68,6 +68,9 @@ public:
     void ResetMoved();
     // The slots that hold something with a non-zero sum move to the front, in order; the rest empty.
     void Compact();
+    // Takes a new slot count (held within 0-8) and keeps what the list holds: fewer slots close
+    // the list up first, and only what still lies beyond them is lost.
+    void Resize(int slotCount);
     // Troops put ashore: the not-moved units leave, then the list closes up.
     void UnloadUnits();
 

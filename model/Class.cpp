@@ -275,6 +275,7 @@ void CClass::CopyEditableValues(const CClass& other) {
     }
     m_nMaxAircraft = other.m_nMaxAircraft;
     m_nMaxCargo = other.m_nMaxCargo;
+    m_nDivingDepth = other.m_nDivingDepth;
     m_nDevelopmentCost = other.m_nDevelopmentCost;
 }
 

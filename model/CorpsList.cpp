@@ -200,6 +200,14 @@ int CCorpsList::GetCount(int slot, int k) const { return IsSlot(slot) ? CountOf(
 
 void CCorpsList::GetCountText(int slot, int k, CString& text) const { text.Format("%d", GetCount(slot, k)); }
 
+void CCorpsList::SetSlotType(int slot, CCorps* type) {
+    if (IsSlot(slot)) m_pCorps[slot] = type;
+}
+
+void CCorpsList::SetCount(int slot, int k, int n) {
+    if (IsSlot(slot) && IsCount(k)) m_nCount[slot][k] = n;
+}
+
 void CCorpsList::AddCount(int slot, int k, int n) {
     if (IsSlot(slot) && IsCount(k)) AddCapped(m_nCount[slot][k], n);
 }

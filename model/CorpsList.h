@@ -56,6 +56,10 @@ public:
     // --- counts; a slot or selector out of range reads 0 and changes nothing
     int GetCount(int slot, int k) const;
     void GetCountText(int slot, int k, CString& text) const;
+    // What the player's base editor types into a slot: its type (null empties it, counts kept)
+    // and a count as given.
+    void SetSlotType(int slot, CCorps* type);
+    void SetCount(int slot, int k, int n);
     void AddCount(int slot, int k, int n);
     void SubCount(int slot, int k, int n);
     // A shortfall below 0 is taken from the slot's other count, which may go negative.

@@ -301,21 +301,26 @@ void CShip::SerializeLinks(CArchive& ar, const ShipLinkTargets& targets) {
 void CShip::InitFromClass() {
     if (!m_pClass) return;
     m_nAllegiance = m_pClass->m_nNationality == kClassNationJapan ? 0 : 1;
+    ReinitFromClass();
+    if (m_pAirList) m_pAirList->Clear();
+    if (m_pCargo) m_pCargo->Clear();
+}
+
+void CShip::ReinitFromClass() {
+    if (!m_pClass) return;
     m_nUpperSteps = GetFullUpperSteps();
     m_nLowerSteps = GetFullLowerSteps();
     m_nFuel = m_pClass->m_nMaxFuel;
     RefillAmmunition();
     if (const int slots = m_pClass->m_nMaxAircraftTypes; slots > 0) {
         if (!m_pAirList) m_pAirList = std::make_unique<CAirList>(slots);
-        m_pAirList->m_nCapacity = std::clamp(slots, 0, CAirList::kMaxSlots);
-        m_pAirList->Clear();
+        m_pAirList->Resize(slots);
     } else {
         DeleteAirList();
     }
     if (const int slots = m_pClass->m_nMaxCargoKinds; slots > 0) {
         if (!m_pCargo) m_pCargo = std::make_unique<CCarryList>(slots);
-        m_pCargo->m_nSlotCount = std::clamp(slots, 0, CCarryList::kMaxSlots);
-        m_pCargo->Clear();
+        m_pCargo->Resize(slots);
     } else {
         DeleteCargo();
     }

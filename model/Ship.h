@@ -131,6 +131,10 @@ public:
     void SerializeLinks(CArchive& ar);
     void SerializeLinks(CArchive& ar, const ShipLinkTargets& targets);
     void InitFromClass();
+    // The class's figures taken again after the class was edited: full steps, fuel and weapon
+    // uses, the load lists sized to the class. The allegiance stays (a neutral ship of a foreign
+    // class stays neutral) and so does the load: what fits the new sizes stays aboard in order.
+    void ReinitFromClass();
     void RefreshFromClass(bool force);
     void ClearStrengths();
     void CreateAirList(int slots);

@@ -208,7 +208,7 @@ void CShipArray::ReplaceDeletedClass(const CClass* deleted, const CClassArray& c
 
 void CShipArray::ReinitShipsOfClass(const CClass* shipClass) {
     ForEachShip(*this, [shipClass](CShip& ship) {
-        if (ship.m_pClass == shipClass) ship.InitFromClass();
+        if (ship.m_pClass == shipClass) ship.ReinitFromClass();
     });
 }
 

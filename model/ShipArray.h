@@ -82,6 +82,7 @@ public:
     void RemoveAirType(const CAir* type);
     void RemoveCargoType(const CCorps* type);
     void ReplaceDeletedClass(const CClass* deleted, const CClassArray& classes);
+    // Every ship of the class takes its edited figures again (CShip::ReinitFromClass).
     void ReinitShipsOfClass(const CClass* shipClass);
     void DetachFromPoint(const CBasePoint* point);
     void ClearRepairRegistrations(const CShip* ship);

@@ -344,12 +344,13 @@ TEST(ClassEditing, CopyEditableValuesTakesTheEditorsFieldsOnly) {
     target.CopyEditableValues(source);
 
     EXPECT_EQ(target.m_strName, "改大和");
-    EXPECT_EQ((std::array<int, 9>{target.m_nUpperSteps, target.m_nSpeed, target.m_nMaxFuel, target.m_nFuelConsumption,
-                                  target.m_nDeckArmour, target.m_nSideArmour, target.m_nMaxAircraft, target.m_nMaxCargo,
-                                  target.m_nDevelopmentCost}),
-              (std::array<int, 9>{source.m_nUpperSteps, source.m_nSpeed, source.m_nMaxFuel, source.m_nFuelConsumption,
-                                  source.m_nDeckArmour, source.m_nSideArmour, source.m_nMaxAircraft, source.m_nMaxCargo,
-                                  source.m_nDevelopmentCost}));
+    EXPECT_EQ((std::array<int, 10>{target.m_nUpperSteps, target.m_nSpeed, target.m_nMaxFuel, target.m_nFuelConsumption,
+                                   target.m_nDeckArmour, target.m_nSideArmour, target.m_nMaxAircraft,
+                                   target.m_nMaxCargo, target.m_nDivingDepth, target.m_nDevelopmentCost}),
+              (std::array<int, 10>{source.m_nUpperSteps, source.m_nSpeed, source.m_nMaxFuel, source.m_nFuelConsumption,
+                                   source.m_nDeckArmour, source.m_nSideArmour, source.m_nMaxAircraft,
+                                   source.m_nMaxCargo, source.m_nDivingDepth, source.m_nDevelopmentCost}))
+        << "the diving depth too: the editor bounds a foreign submarine's depth by it";
     for (int slot = 0; slot < CClass::kSlotCount; ++slot) {
         EXPECT_EQ(target.m_nWeapon[slot], source.m_nWeapon[slot]);
         EXPECT_EQ(target.m_nCount[slot], source.m_nCount[slot]);

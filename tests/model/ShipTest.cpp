@@ -21,6 +21,7 @@
 #include "model/HullTable.h"
 #include "model/PointIndex.h"
 #include "model/Ship.h"
+#include "model/ShipArray.h"
 #include "model/ShipNameArray.h"
 #include "platform/Document.h"
 #include "platform/Exceptions.h"
@@ -373,11 +374,10 @@ TEST_F(ShipTest, RefuellingFromATankerTakesWhatIsNeededOrWhatIsThere) {
     struct Case {
         int fuel, limit, tankerFuel, result, fuelAfter, tankerAfter;
     } cases[] = {
-        {1000, -1, 500, 1, 1000, 500},                               // full already
-        {600, -1, 500, 1, 1000, 100},  {600, 100, 500, 0, 700, 400}, // the limit keeps it short of full
-        {600, -1, 300, 0, 900, 0},                                   // the tanker runs dry
-        {600, -1, 0, 0, 600, 0},
-        {-150, -1, 2000, 1, 1000, 850}, // a tank that owes 150 takes 1150 to fill
+        {1000, -1, 500, 1, 1000, 500},                                 // full already
+        {600, -1, 500, 1, 1000, 100},  {600, 100, 500, 0, 700, 400},   // the limit keeps it short of full
+        {600, -1, 300, 0, 900, 0},                                     // the tanker runs dry
+        {600, -1, 0, 0, 600, 0},       {-150, -1, 2000, 1, 1000, 850}, // a tank that owes 150 takes 1150 to fill
     };
     for (const Case& c : cases) {
         auto ship = MakeShip(battleship);
@@ -527,6 +527,81 @@ TEST_F(ShipTest, InitFromClassMakesAFreshShipWithTheListsTheClassCallsFor) {
     EXPECT_FALSE(ship.m_pAirList);
     ASSERT_TRUE(ship.m_pCargo);
     EXPECT_EQ(ship.m_pCargo->m_nSlotCount, 4);
+}
+
+// An edited class passes its figures on to its ships; who they serve and what they carry stay.
+TEST_F(ShipTest, ReinitFromClassKeepsTheAllegianceAndTheLoadThatFits) {
+    carrier->m_nNationality = kClassNationThai;
+    CAir* zero = AddAir(kAirNationNavy, 0, 0, "零戦");
+    CAir* val = AddAir(kAirNationNavy, 0, 1, "九九艦爆");
+    CShipArray ships;
+    ships.m_bOwnsElements = 1;
+    auto* neutral = MakeShip(carrier).release();
+    ships.Add(neutral);
+    neutral->m_nAllegiance = 2;
+    neutral->m_nUpperSteps = 3;
+    neutral->m_nFuel = 10;
+    neutral->m_pAirList->SetSlotType(0, zero);
+    neutral->m_pAirList->SetCount(0, CAirList::kNotMoved, 40);
+    neutral->m_pAirList->SetSlotType(2, val);
+    neutral->m_pAirList->SetCount(2, CAirList::kMoved, 12);
+    auto* other = MakeShip(battleship).release();
+    ships.Add(other);
+    other->m_nUpperSteps = 4;
+
+    carrier->m_nUpperSteps = 25;
+    carrier->m_nMaxFuel = 900;
+    carrier->m_nMaxAircraft = 30; // below the 52 aboard
+    ships.ReinitShipsOfClass(carrier);
+    EXPECT_EQ(neutral->m_nAllegiance, 2);
+    EXPECT_EQ(neutral->m_nUpperSteps, 25);
+    EXPECT_EQ(neutral->m_nLowerSteps, 20);
+    EXPECT_EQ(neutral->m_nFuel, 900);
+    ASSERT_TRUE(neutral->m_pAirList);
+    EXPECT_EQ(neutral->m_pAirList->m_nCapacity, 3);
+    EXPECT_EQ(neutral->m_pAirList->GetAir(0), zero);
+    EXPECT_EQ(neutral->m_pAirList->GetCount(0, CAirList::kNotMoved), 40);
+    EXPECT_EQ(neutral->m_pAirList->GetAir(2), val);
+    EXPECT_EQ(neutral->m_pAirList->GetCount(2, CAirList::kMoved), 12);
+    EXPECT_EQ(other->m_nUpperSteps, 4) << "a ship of another class";
+
+    // Fewer slots: the list closes up and keeps both types.
+    carrier->m_nMaxAircraftTypes = 2;
+    neutral->ReinitFromClass();
+    EXPECT_EQ(neutral->m_pAirList->m_nCapacity, 2);
+    EXPECT_EQ(neutral->m_pAirList->GetAir(1), val);
+    EXPECT_EQ(neutral->m_pAirList->GetCount(1, CAirList::kMoved), 12);
+    EXPECT_EQ(neutral->m_pAirList->GetAir(2), nullptr);
+    EXPECT_EQ(neutral->m_pAirList->GetTotal(CAirList::kBoth), 52);
+    carrier->m_nMaxAircraftTypes = 1;
+    neutral->ReinitFromClass();
+    EXPECT_EQ(neutral->m_pAirList->GetTotal(CAirList::kBoth), 40) << "only what fits stays";
+    carrier->m_nMaxAircraftTypes = 0;
+    neutral->ReinitFromClass();
+    EXPECT_FALSE(neutral->m_pAirList);
+}
+
+TEST_F(ShipTest, ReinitFromClassKeepsTheCargoThatFits) {
+    auto ship = MakeShip(transport);
+    ship->m_nAllegiance = 0;
+    ship->m_pCargo->SetSlotContents(0, nullptr, kMaterialIron);
+    ship->m_pCargo->AddAmount(0, CCarryList::kNotMoved, 300);
+    ship->m_pCargo->SetSlotContents(3, nullptr, kMaterialFuel);
+    ship->m_pCargo->AddAmount(3, CCarryList::kMoved, 500);
+    transport->m_nMaxCargo = 100;
+    ship->ReinitFromClass();
+    EXPECT_EQ(ship->m_nAllegiance, 0) << "not the foreign class's side";
+    ASSERT_TRUE(ship->m_pCargo);
+    EXPECT_EQ(ship->m_pCargo->m_nSlotCount, 4);
+    EXPECT_EQ(ship->m_pCargo->GetAmount(0, CCarryList::kNotMoved), 300);
+    EXPECT_EQ(ship->m_pCargo->GetMaterial(3), kMaterialFuel);
+    EXPECT_EQ(ship->m_pCargo->GetAmount(3, CCarryList::kMoved), 500);
+    transport->m_nMaxCargoKinds = 2;
+    ship->ReinitFromClass();
+    EXPECT_EQ(ship->m_pCargo->m_nSlotCount, 2);
+    EXPECT_EQ(ship->m_pCargo->GetMaterial(1), kMaterialFuel);
+    EXPECT_EQ(ship->m_pCargo->GetAmount(1, CCarryList::kMoved), 500);
+    EXPECT_EQ(ship->m_pCargo->GetAmount(3, CCarryList::kBoth), 0);
 }
 
 TEST_F(ShipTest, RefreshFromClassKeepsZerosUnlessForced) {
