@@ -354,18 +354,28 @@ void CShipEditView::LoadElement(int index) {
 void CShipEditView::ShowLoadRows() {
     // Blanking the rows is not the developer's input: no handler hears it.
     const HWND previous = SetNotifyLockout(m_hWnd);
-    for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetNextWindow(GW_HWNDNEXT)) {
-        const auto id = static_cast<UINT>(child->GetDlgCtrlID());
-        const bool air = IsShipEditAirControl(id);
-        if (!air && !IsShipEditCargoControl(id)) continue;
-        const bool listed = air ? m_bHasAir : m_bHasCargo;
-        child->EnableWindow(listed ? TRUE : FALSE);
-        if (listed) continue;
-        if (auto* combo = dynamic_cast<CComboBox*>(child))
-            combo->SetCurSel(-1);
+    const auto show = [this](UINT id, bool listed, bool combo) {
+        CWnd* control = GetDlgItem(static_cast<int>(id));
+        if (!control) return;
+        control->EnableWindow(listed ? TRUE : FALSE);
+        if (listed) return;
+        if (combo)
+            control->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
         else
-            child->SetWindowText("");
+            control->SetWindowText("");
+    };
+    for (std::size_t k = 0; k < Rules::kAirType.size(); ++k) {
+        show(Rules::kAirType[k], m_bHasAir, true);
+        show(Rules::kAirNotMoved[k], m_bHasAir, false);
+        show(Rules::kAirMoved[k], m_bHasAir, false);
     }
+    show(Rules::kAirSlots, m_bHasAir, false);
+    for (std::size_t k = 0; k < Rules::kCargoKind.size(); ++k) {
+        show(Rules::kCargoKind[k], m_bHasCargo, true);
+        show(Rules::kCargoFirst[k], m_bHasCargo, false);
+        show(Rules::kCargoSecond[k], m_bHasCargo, false);
+    }
+    show(Rules::kCargoKinds, m_bHasCargo, false);
     SetNotifyLockout(previous);
 }
 

@@ -234,6 +234,7 @@ TEST_F(ShipEditViewTest, TheListsAndTheFieldsOfTheFirstShip) {
     EXPECT_EQ(Combo(ShipIds::kDockWork)->GetCurSel(), -1);
     EXPECT_EQ(Combo(ShipIds::kLocation)->GetCurSel(), 199) << "なし";
     EXPECT_FALSE(Enabled(ShipIds::kAirType[0]));
+    EXPECT_EQ(Combo(ShipIds::kAirType[0])->GetCurSel(), -1) << "the carrier's type is not left shown";
     EXPECT_EQ(Text(ShipIds::kAirNotMoved[0]), CString());
     EXPECT_EQ(destroyer->m_nDockWork, -1) << "showing writes nothing";
 }
@@ -314,6 +315,29 @@ TEST_F(ShipEditViewTest, TheRefitTurnIsStoredByPartsAndPeriodZeroShowsTheShipAga
     EXPECT_EQ(Text(ShipIds::kRefitPeriod), CString("1"));
     TypeInto(ShipIds::kRefitPeriod, "3");
     EXPECT_EQ(carrier->m_nRefitPermissionTurn, 2);
+}
+
+// The frame activated while a refused value's message box is up (the game went on under it)
+// leaves the form as it is; the next activation shows what changed.
+TEST_F(ShipEditViewTest, AnActivationWhileAValueIsRefusedLeavesTheFormAlone) {
+    ASSERT_NE(Open(), nullptr);
+    CFrameWnd* editor = view->GetParentFrame();
+    CString dockShown;
+    app.H().AddStep([&] {
+        carrier->m_nDockNumber = 77;
+        editor->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+        dockShown = Text(ShipIds::kDockNumber);
+        PressKey(app.H().Backend(), VK_RETURN);
+    });
+    ClearShownMessageBoxes();
+    view->SetDlgItemText(static_cast<int>(ShipIds::kFuel), "1000000");
+    app.H().PumpUntilIdle();
+    ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+    EXPECT_EQ(ShownMessageBoxes()[0].text, CString("-999999 から 999999 までの整数を入力してください。"));
+    EXPECT_EQ(dockShown, CString("0"));
+    EXPECT_EQ(carrier->m_nFuel, 0);
+    editor->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(Text(ShipIds::kDockNumber), CString("77"));
 }
 
 // 直接艦名 shows the own name at once; twelve bytes are a name, thirteen are refused with the
