@@ -455,14 +455,21 @@ TEST_F(ShipEditViewTest, UpAndDownMoveTheShipAndStopAtTheEnds) {
 }
 
 // Ctrl+PgUp shows the next ship and comes round from the last; Ctrl+PgDn the previous one.
-TEST_F(ShipEditViewTest, TheEditorsKeysStepRoundTheShips) {
+TEST_F(ShipEditViewTest, CtrlPageKeysStepRoundTheShips) {
     ASSERT_NE(Open(), nullptr);
-    view->SendMessage(WM_COMMAND, ID_EDITOR_CTRL_PAGE_DOWN, 0);
-    EXPECT_EQ(view->GetCurrentIndex(), 2);
-    view->SendMessage(WM_COMMAND, ID_EDITOR_CTRL_PAGE_UP, 0);
-    EXPECT_EQ(view->GetCurrentIndex(), 0);
-    view->SendMessage(WM_COMMAND, ID_EDITOR_CTRL_PAGE_UP, 0);
-    EXPECT_EQ(view->GetCurrentIndex(), 1);
+    Control(ShipIds::kFuel)->SetFocus();
+    const struct {
+        UINT key;
+        int index;
+    } steps[] = {{VK_NEXT, 2}, {VK_PRIOR, 0}, {VK_PRIOR, 1}, {VK_PRIOR, 2}, {VK_PRIOR, 0}};
+    for (const auto& step : steps) {
+        app.H().KeyDown(VK_CONTROL);
+        app.H().Key(step.key);
+        app.H().KeyUp(VK_CONTROL);
+        app.H().PumpUntilIdle();
+        EXPECT_EQ(view->GetCurrentIndex(), step.index);
+    }
+    EXPECT_EQ(Text(ShipIds::kShownName), CString("翔鶴"));
 }
 
 // 追加 appends a ship with an own name; 削除 goes through the document's removal, which takes the
