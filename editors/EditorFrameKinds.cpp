@@ -8,6 +8,8 @@
 #include "editors/CorpsEditView.h"
 #include "editors/CountryBaseEditFrame.h"
 #include "editors/CountryBaseEditView.h"
+#include "editors/ShipEditFrame.h"
+#include "editors/ShipEditView.h"
 #include "editors/ShipNameEditFrame.h"
 #include "editors/ShipNameEditView.h"
 #include "editors/ShipProductEditFrame.h"
@@ -46,6 +48,7 @@ const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::TaskForceEdit, RUNTIME_CLASS(CTaskForceEditFrame)},
     {PopupKind::SubMarineForceEdit, RUNTIME_CLASS(CSubMarineForceEditFrame)},
     {PopupKind::CountryBaseEdit, RUNTIME_CLASS(CCountryBaseEditFrame)},
+    {PopupKind::ShipEdit, RUNTIME_CLASS(CShipEditFrame)},
 };
 
 // F5 on a land-weapon sheet hands the editor the sheet's type.
@@ -71,6 +74,11 @@ void ShowTaskForceEditFleet(CView* view, CObject* fleet) {
 // F5 on a submarine-force sheet: the editor shows the sheet's force.
 void ShowSubForceInEditor(CView* view, CObject* object) {
     if (auto* editor = dynamic_cast<CSubMarineForceEditView*>(view)) editor->SelectSubForce(dynamic_cast<CSF*>(object));
+}
+
+// F5 on a ship sheet: the editor shows the sheet's ship.
+void ShowShipEditShip(CView* view, CObject* ship) {
+    if (auto* editor = dynamic_cast<CShipEditView*>(view)) editor->SelectShip(ship);
 }
 
 // The schedule editors' form edits the schedule of its kind's setting.
@@ -105,6 +113,7 @@ void InstallEditorFrames() {
     InstallEditorView(PopupKind::TaskForceEdit, RUNTIME_CLASS(CTaskForceEditView), nullptr, &ShowTaskForceEditFleet);
     InstallEditorView(PopupKind::SubMarineForceEdit, RUNTIME_CLASS(CSubMarineForceEditView), nullptr,
                       &ShowSubForceInEditor);
+    InstallEditorView(PopupKind::ShipEdit, RUNTIME_CLASS(CShipEditView), nullptr, &ShowShipEditShip);
     for (PopupKind kind :
          {PopupKind::UsaShipProductEdit, PopupKind::UkShipProductEdit, PopupKind::UkSubmarineProductEdit})
         InstallEditorView(kind, RUNTIME_CLASS(CShipProductEditView), PrepareShipProductEditView, nullptr);

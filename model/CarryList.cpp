@@ -201,6 +201,11 @@ void CCarryList::SubtractAmount(int slot, int k, int n) {
     m_nAmount[slot][k] = Wrap(static_cast<long long>(m_nAmount[slot][k]) - n);
 }
 
+void CCarryList::SetAmount(int slot, int k, int n) {
+    if (!IsSlot(slot) || (k != kNotMoved && k != kMoved)) return;
+    m_nAmount[slot][k] = n;
+}
+
 void CCarryList::Subtract(const CCarryList& other) {
     const int otherUsed = other.UsedSlots();
     for (int from = 0; from < otherUsed; ++from) {

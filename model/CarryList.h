@@ -58,6 +58,8 @@ public:
     void FormatAmount(int slot, int k, CString& text) const;
     void AddAmount(int slot, int k, int n);
     void SubtractAmount(int slot, int k, int n);
+    // What the developer types: an amount as given.
+    void SetAmount(int slot, int k, int n);
     // Takes both amounts of each of other's slots from the slot here with the same contents.
     void Subtract(const CCarryList& other);
     // Empties the slots of the type where they are, over all eight slots.

@@ -5,9 +5,11 @@
 #include "document/TamrelDoc.h"
 #include "editors/ShipEditRules.h"
 #include "model/Air.h"
+#include "model/AirArray.h"
 #include "model/AirList.h"
 #include "model/CarryList.h"
 #include "model/Class.h"
+#include "model/ClassArray.h"
 #include "model/Corps.h"
 #include "model/CorpsArray.h"
 #include "model/Materials.h"
@@ -116,6 +118,42 @@ TEST_F(ShipEditRulesTest, AClassWithoutAircraftTakesTheShipsAircraftOffItsFleets
     Rules::ApplyClassLoadLists(*ship);
     Rules::RecountForceTotals(doc);
     EXPECT_EQ(fleet->m_Totals.m_nCarriedAircraft, 0);
+}
+
+TEST_F(ShipEditRulesTest, AnAircraftSlotsTypeItemReadsBackAndNoneEmptiesTheSlotKeepingItsCounts) {
+    CAirArray airTypes;
+    airTypes.m_bOwnsElements = 1;
+    for (int i = 0; i < 2; ++i)
+        airTypes.Add(new CAir);
+    CAirList aircraft(3);
+    aircraft.SetSlotType(1, airTypes.GetAtOrNull(1));
+    aircraft.SetCount(1, CAirList::kNotMoved, 6);
+    EXPECT_EQ(Rules::GetAirTypeItem(aircraft, 0, airTypes), 2) << "an empty slot shows なし";
+    EXPECT_EQ(Rules::GetAirTypeItem(aircraft, 1, airTypes), 1);
+    Rules::SetAirTypeItem(aircraft, 0, 0, airTypes);
+    EXPECT_EQ(aircraft.GetAir(0), airTypes.GetAtOrNull(0));
+    Rules::SetAirTypeItem(aircraft, 1, 2, airTypes);
+    EXPECT_EQ(aircraft.GetAir(1), nullptr);
+    EXPECT_EQ(aircraft.GetCount(1, CAirList::kNotMoved), 6);
+}
+
+// A class item sets the class with its load lists; "なし" leaves the ship as it was.
+TEST_F(ShipEditRulesTest, ChoosingAClassGivesItsListsAndNoneChangesNothing) {
+    CTamrelDoc doc;
+    auto* carrier = new CClass;
+    carrier->m_nMaxAircraftTypes = 2;
+    doc.m_ClassArray.Add(carrier);
+    auto* cruiser = new CClass;
+    doc.m_ClassArray.Add(cruiser);
+    CShip ship;
+    ship.m_pClass = cruiser;
+    EXPECT_FALSE(Rules::ChooseClass(doc, ship, 2));
+    EXPECT_EQ(ship.m_pClass, cruiser);
+    EXPECT_FALSE(ship.m_pAirList);
+    EXPECT_TRUE(Rules::ChooseClass(doc, ship, 0));
+    EXPECT_EQ(ship.m_pClass, carrier);
+    ASSERT_TRUE(ship.m_pAirList);
+    EXPECT_EQ(ship.m_pAirList->m_nCapacity, 2);
 }
 
 TEST_F(ShipEditRulesTest, AfterADeletionTheSameIndexOrTheNewLastIsShown) {

@@ -37,7 +37,6 @@
 #include "shell/StepStandIns.h"
 #include "shell/TamrelApp.h"
 #include "tests/support/DialogFixture.h"
-#include "tests/support/NoticeRecorder.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedCheckFlag.h"
 
@@ -47,6 +46,18 @@ using namespace ShipDataLayout;
 
 constexpr std::uint32_t kTeal = 0x0D4F5F;
 constexpr std::uint32_t kBlackPixel = 0x000000;
+
+// Another window of the main frame: as the ship editor it notes the ship it is shown.
+class CShipSheetTestEditor : public CView {
+    DECLARE_DYNCREATE(CShipSheetTestEditor)
+public:
+    void OnDraw(CDC*) override {}
+    static inline CObject* s_shown = nullptr;
+};
+IMPLEMENT_DYNCREATE(CShipSheetTestEditor, CView)
+void ShowShipSheetTestEditor(CView*, CObject* ship) { CShipSheetTestEditor::s_shown = ship; }
+const PopupFrameClasses kShipSheetTestEditor{RUNTIME_CLASS(CPopupFrame), RUNTIME_CLASS(CShipSheetTestEditor), nullptr,
+                                             &ShowShipSheetTestEditor};
 
 class ShipDataViewTest : public ModalDialogTest {
 protected:
@@ -387,27 +398,32 @@ TEST_F(ShipDataViewTest, AShipOfASubmarineForceOnAMissionShowsNoRange) {
     EXPECT_EQ(view->GetText(CShipDataView::kTextFuel), "  200/  200") << "the fuel still shows";
 }
 
-// F5 in developer mode: the ship editor at the ship; while the game has none the player is told.
-TEST_F(ShipDataViewTest, F5InDeveloperModeOpensTheShipEditorOrSaysItIsMissing) {
+// F5 in developer mode: the ship editor at the ship. The game has the ship editor, so no stand-in
+// tells the player it is missing; a player's F5 does nothing.
+TEST_F(ShipDataViewTest, F5InDeveloperModeOpensTheShipEditorAtTheShip) {
     CShip* ship = AddCarrier();
     CShipDataView* view = Open(ship);
     ASSERT_NE(view, nullptr);
-    ASSERT_FALSE(CPopupFrameKinds::IsAvailable(PopupKind::ShipEdit));
-    NoticeRecorder notices;
+    EXPECT_FALSE(FindPopupStandIn(PopupKind::ShipEdit).has_value());
+    const PopupFrameClasses previous = CPopupFrameKinds::Install(PopupKind::ShipEdit, kShipSheetTestEditor);
+    CShipSheetTestEditor::s_shown = nullptr;
     StartStandInTurn();
     ClearRunStepStandIns();
     const int developer = DeveloperMode;
     DeveloperMode = 0;
     Press(VK_F5);
     app.H().PumpUntilIdle();
-    EXPECT_TRUE(GetRunStepStandIns().empty()) << "a player's F5 does nothing";
+    EXPECT_EQ(frame->m_pShipEditFrame, nullptr) << "a player's F5 does nothing";
     DeveloperMode = 1;
     Press(VK_F5);
     app.H().PumpUntilIdle();
     DeveloperMode = developer;
-    EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::DeveloperEditors});
-    EXPECT_EQ(notices.Texts(), std::vector<std::string>{"個艦エディット画面は未実装です"});
+    EXPECT_TRUE(GetRunStepStandIns().empty());
+    EXPECT_NE(frame->m_pShipEditFrame, nullptr);
+    EXPECT_EQ(CShipSheetTestEditor::s_shown, ship);
     EXPECT_EQ(view->m_pShip, ship);
+    if (frame->m_pShipEditFrame) frame->m_pShipEditFrame->DestroyWindow();
+    CPopupFrameKinds::Install(PopupKind::ShipEdit, previous);
 }
 
 // The location button opens the sheet of the ship's fleet. A ship sunk while both are open: the

@@ -158,6 +158,17 @@ TEST_F(CarryListTest, AmountsAddAndSubtractWithoutLimits) {
     EXPECT_EQ(text, "-5");
 }
 
+TEST_F(CarryListTest, AnAmountIsSetAsGivenAndANonAmountChangesNothing) {
+    CCarryList list;
+    Load(list, {{nullptr, 5, 100, 20}});
+    list.SetAmount(0, CCarryList::kNotMoved, -7);
+    list.SetAmount(0, CCarryList::kMoved, 9999999);
+    list.SetAmount(0, CCarryList::kBoth, 1); // the sum is read, never set
+    list.SetAmount(8, CCarryList::kNotMoved, 1);
+    list.SetAmount(-1, CCarryList::kNotMoved, 1);
+    EXPECT_EQ(SlotsOf(list), Padded({{nullptr, 5, -7, 9999999}}));
+}
+
 TEST_F(CarryListTest, SettingASlotsContentsKeepsItsAmounts) {
     CCarryList list;
     Load(list, {{nullptr, 5, 100, 20}, {m_tank, -1, 3, 1}});

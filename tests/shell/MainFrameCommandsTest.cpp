@@ -396,7 +396,6 @@ TEST_F(MainFrameCommandsTest, AnEditorWithoutAViewIsOfferedAndTellsThePlayer) {
         const char* text;
     } cases[] = {
         {ID_EDIT_BASE, StepStandIn::DeveloperEditors, "根拠地エディット画面は未実装です"},
-        {ID_EDIT_SHIP, StepStandIn::DeveloperEditors, "個艦エディット画面は未実装です"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
