@@ -633,8 +633,12 @@ void CShipEditView::OnAppend() {
     if (!doc || !IsInitialised()) return;
     doc->AppendNewShip();
     const int added = GetElementCount() - 1;
+    CShip* ship = doc->m_ShipArray.GetAtOrNull(added);
     // A new ship bears its own name, empty until the developer gives one.
-    doc->m_ShipArray.GetAtOrNull(added)->m_nNameId = -1;
+    ship->m_nNameId = -1;
+    // And the first class, with its load lists: a game holding a ship without a class would not
+    // load again.
+    Rules::ChooseClass(*doc, *ship, 0);
     RefreshFromDocument();
     ShowElement(added);
 }

@@ -408,10 +408,13 @@ TEST_F(ShipEditViewTest, FillAndClearFollowTheClass) {
     EXPECT_EQ(carrier->m_nWeaponUses[0], 0);
     EXPECT_EQ(Text(ShipIds::kFuel), CString("0"));
 
-    PressButton(ShipIds::kAppend);
+    // A ship without a class, as an import may leave one.
+    doc->AppendNewShip();
     CShip* added = doc->m_ShipArray.GetAtOrNull(3);
     ASSERT_NE(added, nullptr);
     ASSERT_EQ(added->m_pClass, nullptr);
+    view->RefreshFromDocument();
+    view->ShowShip(3);
     PressButton(ShipIds::kFill);
     EXPECT_EQ(added->m_nFuel, 0);
 }
@@ -472,14 +475,20 @@ TEST_F(ShipEditViewTest, CtrlPageKeysStepRoundTheShips) {
     EXPECT_EQ(Text(ShipIds::kShownName), CString("翔鶴"));
 }
 
-// 追加 appends a ship with an own name; 削除 goes through the document's removal, which takes the
-// ship out of the repair registrations, and shows the new last ship; a single ship stays.
+// 追加 appends a ship with an own name and the first class with its load lists; 削除 goes through the document's
+// removal, which takes the ship out of the repair registrations, and shows the new last ship; a single ship stays.
 TEST_F(ShipEditViewTest, AppendAndDeleteAndTheLastShipStays) {
     transport->m_pRepairShip = destroyer;
     ASSERT_NE(Open(), nullptr);
     PressButton(ShipIds::kAppend);
     ASSERT_EQ(doc->m_ShipArray.GetSize(), 4);
-    EXPECT_EQ(doc->m_ShipArray.GetAtOrNull(3)->m_nNameId, -1);
+    const CShip* added = doc->m_ShipArray.GetAtOrNull(3);
+    EXPECT_EQ(added->m_nNameId, -1);
+    EXPECT_EQ(added->m_pClass, carrierClass);
+    ASSERT_TRUE(added->m_pAirList);
+    EXPECT_EQ(added->m_pAirList->m_nCapacity, 3);
+    EXPECT_FALSE(added->m_pCargo);
+    EXPECT_EQ(Selected(ShipIds::kClass), CString("翔鶴型"));
     EXPECT_EQ(view->GetCurrentIndex(), 3);
     EXPECT_EQ(Combo(ShipIds::kRepairShip)->GetCount(), 5);
     PressButton(ShipIds::kDelete);
