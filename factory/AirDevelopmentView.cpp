@@ -106,7 +106,7 @@ void CAirDevelopmentView::DrawRowPicture(int category) {
     BackgroundChanged(area);
 }
 
-void CAirDevelopmentView::DrawScreen(CDC& canvas, CDC& picture) {
+void CAirDevelopmentView::DrawScreen(CDC& canvas, const CSurface& picture) {
     if (!m_rows) return;
     for (int category = 0; category < CAirDevelopmentRows::kCategoryCount; ++category) {
         const int row = RowOf(category);

@@ -38,7 +38,7 @@ public:
     int RowOf(int category) const;
 
 protected:
-    void DrawScreen(CDC& canvas, CDC& picture) override;
+    void DrawScreen(CDC& canvas, const CSurface& picture) override;
     void UpdateHover(CPoint point) override;
     void OnClick(int button, CPoint point) override;
     void EndStep() override;

@@ -175,7 +175,7 @@ void CAirProductView::UpdateExtensionState() {
     apply.refusal = apply.enabled ? 0 : CAirProductSession::kRefuseNoPattern;
 }
 
-void CAirProductView::DrawScreen(CDC& canvas, CDC& picture) {
+void CAirProductView::DrawScreen(CDC& canvas, const CSurface& picture) {
     CFont* oldFont = canvas.SelectObject(&FontGothic14);
     DrawOpaque(canvas, m_strDate, kDate, DT_LEFT);
     if (m_pSession) {

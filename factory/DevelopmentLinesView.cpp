@@ -34,8 +34,8 @@ constexpr COLORREF kLampOff = RGB(0, 0, 0);
 
 int RollSpeed() { return DevelopmentSpeedFromDraw(RandomBelow(100)); }
 
-void FaceAt(CDC& canvas, CDC& picture, const CRect& face, const CRect& at) {
-    canvas.BitBlt(at.left, at.top, std::min(face.Width(), at.Width()), std::min(face.Height(), at.Height()), &picture,
+void FaceAt(CDC& canvas, const CSurface& picture, const CRect& face, const CRect& at) {
+    canvas.BitBlt(at.left, at.top, std::min(face.Width(), at.Width()), std::min(face.Height(), at.Height()), picture,
                   face.left, face.top, SRCCOPY);
 }
 
@@ -121,7 +121,7 @@ CString CDevelopmentLinesView::GetSpeedText(int line) const {
     return kSpeedTexts[speed >= 0 && speed <= kDevelopmentNoSpeed ? speed : kDevelopmentNoSpeed];
 }
 
-void CDevelopmentLinesView::DrawScreen(CDC& canvas, CDC& picture) {
+void CDevelopmentLinesView::DrawScreen(CDC& canvas, const CSurface& picture) {
     for (int line = 0; line < kDevelopmentLineCount; ++line) {
         DrawLine(canvas, GetNameText(line), Line(kName, line), kStepScreenText);
         DrawLine(canvas, GetPrototypeText(line), Line(kPrototypeDate, line), kStepScreenText);

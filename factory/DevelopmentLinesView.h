@@ -57,7 +57,7 @@ protected:
     // The lines over the document's items, with the header's priority of this screen.
     virtual std::unique_ptr<IDevelopmentLines> MakeLines(CTamrelDoc& doc) = 0;
 
-    void DrawScreen(CDC& canvas, CDC& picture) override;
+    void DrawScreen(CDC& canvas, const CSurface& picture) override;
     void UpdateHover(CPoint point) override;
     void OnClick(int button, CPoint point) override;
     void EndStep() override;

@@ -145,7 +145,7 @@ void CInfProView::ResetChoices() {
     RefreshHover();
 }
 
-void CInfProView::DrawScreen(CDC& canvas, CDC& picture) {
+void CInfProView::DrawScreen(CDC& canvas, const CSurface& picture) {
     CFont* oldFont = canvas.SelectObject(&FontGothic12);
     DrawLine(canvas, m_strDate, kDateText, kStepScreenText);
     for (int row = 0; row < kRows; ++row) {

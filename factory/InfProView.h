@@ -34,7 +34,7 @@ public:
     BOOL IsEndEnabled() const;
 
 protected:
-    void DrawScreen(CDC& canvas, CDC& picture) override;
+    void DrawScreen(CDC& canvas, const CSurface& picture) override;
     void UpdateHover(CPoint point) override;
     void OnClick(int button, CPoint point) override;
     void EndStep() override;

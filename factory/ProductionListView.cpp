@@ -71,7 +71,7 @@ void CProductionListView::OnRevealed() {
     m_pList->SetFocus();
 }
 
-void CProductionListView::DrawScreen(CDC& canvas, CDC&) {
+void CProductionListView::DrawScreen(CDC& canvas, const CSurface&) {
     DrawLine(canvas, m_strDate, kDateText, kStepScreenText);
     for (size_t k = 0; k < m_chart.size() && k < m_lines.size(); ++k) {
         const std::vector<CPoint>& points = m_chart[k];

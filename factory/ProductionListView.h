@@ -47,7 +47,7 @@ protected:
     virtual void ApplyStep() = 0;
     virtual TurnStep NextStep() const = 0;
 
-    void DrawScreen(CDC& canvas, CDC& picture) override;
+    void DrawScreen(CDC& canvas, const CSurface& picture) override;
     void OnClick(int button, CPoint point) override;
     void EndStep() override;
     void OnTrigger(int code, LPARAM lParam) override;

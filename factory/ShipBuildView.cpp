@@ -186,7 +186,7 @@ void CShipBuildView::LoadYardPicture() {
     BackgroundChanged();
 }
 
-void CShipBuildView::DrawScreen(CDC& canvas, CDC& picture) {
+void CShipBuildView::DrawScreen(CDC& canvas, const CSurface& picture) {
     DrawLine(canvas, m_strDate, kDateText, kStepScreenText);
     for (int row = 0; row < GetYardRowCount(); ++row) {
         const bool foreign = m_notJapanese[static_cast<size_t>(row)];

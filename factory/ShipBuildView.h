@@ -46,7 +46,7 @@ public:
     static int StepBarPixels(int done, int full);
 
 protected:
-    void DrawScreen(CDC& canvas, CDC& picture) override;
+    void DrawScreen(CDC& canvas, const CSurface& picture) override;
     void UpdateHover(CPoint point) override;
     void OnClick(int button, CPoint point) override;
     void EndStep() override;

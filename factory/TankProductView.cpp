@@ -461,7 +461,7 @@ void CTankProductView::UpdateHover(CPoint point) {
 
 // --- painting
 
-void CTankProductView::DrawScreen(CDC& canvas, CDC& picture) {
+void CTankProductView::DrawScreen(CDC& canvas, const CSurface& picture) {
     DrawLine(canvas, m_strDate, kDate, kStepScreenText);
     if (m_bAlliedHeld) return;
     DrawLine(canvas, m_strBaseName, kBaseName, kStepScreenText);

@@ -85,7 +85,7 @@ void CTechnologyDevelopmentView::UpdateEstimates() {
     }
 }
 
-void CTechnologyDevelopmentView::DrawScreen(CDC& canvas, CDC& picture) {
+void CTechnologyDevelopmentView::DrawScreen(CDC& canvas, const CSurface& picture) {
     if (m_bSelecting && m_nHovered >= 0) InvertRectangle(canvas, ItemRect(m_nHovered));
     DrawLine(canvas, m_strDate, kDateText, kStepScreenText);
     for (int group = 0; group < kGroups; ++group)

@@ -32,7 +32,7 @@ public:
     const ResearchCompletion& GetLastCompletion() const { return m_completion; }
 
 protected:
-    void DrawScreen(CDC& canvas, CDC& picture) override;
+    void DrawScreen(CDC& canvas, const CSurface& picture) override;
     void UpdateHover(CPoint point) override;
     void OnClick(int button, CPoint point) override;
     void EndStep() override;

@@ -163,6 +163,8 @@ void CMainMapView::SetSpecialAreas(int on) {
 void CMainMapView::SelectMapMode(int mode, bool rebuildNow) {
     CTamrelDoc* doc = Doc();
     if (!doc) return;
+    const CPicture24& ground = doc->m_MapPicture;
+    const unsigned groundChanges = ground.ChangeCount();
     if (mode == kMapModeRailway) {
         doc->SelectRailwayMap();
         doc->SelectRailwayLargeMap();
@@ -179,7 +181,13 @@ void CMainMapView::SelectMapMode(int mode, bool rebuildNow) {
         doc->SelectNormalMap();
         doc->SelectNormalLargeMap();
     }
-    doc->GetMapImage(&m_pGroundHeader, &m_pGroundBits);
+    // The ground is asked for again only when the choice changed it: asking hands the picture out
+    // for writing, which counts as a change and would lay the whole board again. On the same ground
+    // the build redraws only what changed on the board.
+    const bool sameGround = ground.IsLoaded() && !ground.IsShared() && doc->m_nMapMode != kMapModeNone &&
+                            ground.ChangeCount() == groundChanges && ground.Header() == m_pGroundHeader &&
+                            ground.Bits() == m_pGroundBits;
+    if (!sameGround) doc->GetMapImage(&m_pGroundHeader, &m_pGroundBits);
     BuildBoard();
     if (rebuildNow)
         RepaintNow();

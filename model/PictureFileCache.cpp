@@ -9,9 +9,10 @@
 
 namespace {
 
-// Room for the pictures of a few screens and the battle effects drawn again and again; the largest
-// backgrounds are about a megabyte each.
-constexpr size_t kPictureCacheBudget = size_t{32} << 20;
+// Room for the pictures a turn shows: the screens, battles and effects of the first turns of the
+// opening scenario come to about 62 MB (the largest backgrounds about a megabyte each). With half
+// of that they pushed each other out, and most were read again every turn or two.
+constexpr size_t kPictureCacheBudget = size_t{64} << 20;
 
 } // namespace
 

@@ -287,7 +287,7 @@ void CDiplomacyView::RunMenuCommand(int country, DiplomacyCommand command) {
 
 // --- drawing and input
 
-void CDiplomacyView::DrawScreen(CDC& canvas, CDC& picture) {
+void CDiplomacyView::DrawScreen(CDC& canvas, const CSurface& picture) {
     for (int i = 0; i < kCountryButtons; ++i) {
         const StepButton& button = GetButton(i);
         if (!button.enabled) CopyFace(canvas, picture, button.rect, kButtons[static_cast<size_t>(i)].disabledCell);

@@ -52,7 +52,7 @@ public:
     const CString& GetWarWillText() const { return m_strWarWill; }
 
 protected:
-    void DrawScreen(CDC& canvas, CDC& picture) override;
+    void DrawScreen(CDC& canvas, const CSurface& picture) override;
     void UpdateHover(CPoint point) override;
     void OnClick(int button, CPoint point) override;
     void EndStep() override;

@@ -401,7 +401,7 @@ void CEventView::DrawTypePicture(const char* family, int number, const char* bac
 
 // --- drawing and input
 
-void CEventView::DrawScreen(CDC& canvas, CDC&) { m_page.Draw(canvas, Doc()); }
+void CEventView::DrawScreen(CDC& canvas, const CSurface&) { m_page.Draw(canvas, Doc()); }
 
 void CEventView::UpdateHover(CPoint point) {
     if (m_page.FollowHover(point)) InvalidateRect(&m_page.GetOkRect(), FALSE);

@@ -31,6 +31,10 @@ void CopyFace(CDC& to, CDC& picture, const CRect& at, CPoint face) {
     to.BitBlt(at.left, at.top, at.Width(), at.Height(), &picture, face.x, face.y, SRCCOPY);
 }
 
+void CopyFace(CDC& to, const CSurface& picture, const CRect& at, CPoint face) {
+    to.BitBlt(at.left, at.top, at.Width(), at.Height(), picture, face.x, face.y, SRCCOPY);
+}
+
 BOOL FollowHover(CWnd& window, BOOL& hover, const CRect& button, CPoint point) {
     const BOOL inside = button.PtInRect(point) ? TRUE : FALSE;
     if (inside == hover) return FALSE;

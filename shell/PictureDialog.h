@@ -9,6 +9,7 @@
 #include "platform/Geometry.h"
 #include "platform/Types.h"
 
+class CSurface;
 class CWnd;
 
 // Leaves picture without a surface when the file is missing or unreadable.
@@ -22,6 +23,8 @@ void SetUpPictureDialog(CWnd& dialog, const char* pictureFile, CBitmap& picture,
 void SetClientSize(CWnd& window, CSize client);
 // Copies the face at face in the picture over the rectangle at.
 void CopyFace(CDC& to, CDC& picture, const CRect& at, CPoint face);
+// The same from a converted picture that is only read.
+void CopyFace(CDC& to, const CSurface& picture, const CRect& at, CPoint face);
 // The hover flag follows whether the point lies in the button; a change repaints the button.
 // TRUE when it changed.
 BOOL FollowHover(CWnd& window, BOOL& hover, const CRect& button, CPoint point);

@@ -9,11 +9,13 @@
 #include "model/RefusalTexts.h"
 #include "platform/Cursor.h"
 #include "platform/PaintDC.h"
+#include "platform/Surface.h"
 #include "platform/WinApp.h"
 #include "shell/FrameAccess.h"
 #include "shell/MessageDlg.h"
 #include "shell/PictureDialog.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/StepScreenBackgrounds.h"
 #include "shell/TamrelApp.h"
 #include "shell/WindowHelpers.h"
 
@@ -39,21 +41,30 @@ bool CStepScreenView::LoadBackground(const char* fileName, CSize atLeast) {
 void CStepScreenView::BackgroundChanged() {
     // Converted when first painted: a screen that composes its background after loading it
     // converts the picture once.
-    m_screen.DeleteObject();
+    m_screen.reset();
+    m_ownScreen.DeleteObject();
     m_bScreenStale = m_background.IsLoaded();
 }
 
 void CStepScreenView::ConvertStaleScreen() {
     if (!m_bScreenStale) return;
     m_bScreenStale = false;
-    if (m_background.IsLoaded()) m_screen.CreateFromDib(m_background.Info(), std::as_const(m_background).Bits());
+    if (!m_background.IsLoaded()) return;
+    // The background as its file holds it is shared with the screens before and after; a
+    // composed one is the screen's own.
+    if (m_background.IsShared()) {
+        m_screen = CStepScreenBackgrounds::Instance().Converted(m_background);
+    } else if (m_ownScreen.CreateFromDib(m_background.Info(), std::as_const(m_background).Bits())) {
+        m_screen = m_ownScreen.GetSharedSurface();
+    }
 }
 
 void CStepScreenView::BackgroundChanged(const CRect& area) {
     if (m_bScreenStale) return;
-    if (!m_screen.GetSafeHandle() || !m_background.IsLoaded()) return BackgroundChanged();
+    // Only the screen's own conversion changes in place; a shared one is made again as its own.
+    if (!m_ownScreen.GetSafeHandle() || !m_background.IsLoaded()) return BackgroundChanged();
     // A converted picture of another size is made again whole.
-    m_screen.UpdateFromDibRows(m_background.Info(), std::as_const(m_background).Bits(), area.top, area.bottom);
+    m_ownScreen.UpdateFromDibRows(m_background.Info(), std::as_const(m_background).Bits(), area.top, area.bottom);
 }
 
 void CStepScreenView::CopyWithinBackground(const CRect& from, const CRect& to) {
@@ -110,14 +121,12 @@ void CStepScreenView::OnDraw(CDC* dc) {
     const int saved = dc->SaveDC();
     dc->IntersectClipRect(area);
     ConvertStaleScreen();
-    CDC picture;
-    picture.CreateCompatibleDC(dc);
-    CBitmap* old = m_screen.GetSafeHandle() ? picture.SelectObject(&m_screen) : nullptr;
-    if (old) {
+    static const CSurface kNoPicture;
+    const CSurface& picture = m_screen ? *m_screen : kNoPicture;
+    if (m_screen) {
         // Black where the picture does not reach.
-        const CSize pictureSize = m_screen.GetSize();
-        if (pictureSize.cx < shown.cx || pictureSize.cy < shown.cy) dc->FillSolidRect(area, RGB(0, 0, 0));
-        dc->BitBlt(area.left, area.top, area.Width(), area.Height(), &picture, area.left, area.top, SRCCOPY);
+        if (picture.Width() < shown.cx || picture.Height() < shown.cy) dc->FillSolidRect(area, RGB(0, 0, 0));
+        dc->BitBlt(area.left, area.top, area.Width(), area.Height(), picture, area.left, area.top, SRCCOPY);
     } else {
         dc->FillSolidRect(area, RGB(0, 0, 0));
     }
@@ -126,15 +135,14 @@ void CStepScreenView::OnDraw(CDC* dc) {
         dc->FillSolidRect(CRect(0, kStepScreenStripTop, shown.cx, shown.cy), RGB(0, 0, 0));
     for (int i = 0; i < m_buttons.GetCount(); ++i) {
         const StepButton& button = m_buttons[i];
-        if (button.hover && button.enabled && old) CopyFace(*dc, picture, button.drawn, button.face);
+        if (button.hover && button.enabled && m_screen) CopyFace(*dc, picture, button.drawn, button.face);
     }
     DrawScreen(*dc, picture);
     DrawLine(*dc, GetRefusalText(m_nNotice), m_noticeLine, kStepScreenNotice);
-    if (old) picture.SelectObject(old);
     dc->RestoreDC(saved);
 }
 
-void CStepScreenView::DrawScreen(CDC&, CDC&) {}
+void CStepScreenView::DrawScreen(CDC&, const CSurface&) {}
 
 CTamrelDoc* CStepScreenView::Doc() const {
     if (auto* doc = dynamic_cast<CTamrelDoc*>(GetDocument())) return doc;

@@ -13,6 +13,8 @@
 // with PostNextStep, which stops the reveal's timer first: stopping a timer drops every queued
 // TRIGGER, the posted step with it. A screen that closes with the black wipe hands on with
 // PostNextStepAfterWipe instead.
+#include <memory>
+
 #include "core/TurnSteps.h"
 #include "model/Picture24.h"
 #include "platform/DC.h"
@@ -24,6 +26,7 @@
 
 class CFont;
 class CPicture24;
+class CSurface;
 class CTamrelDoc;
 struct MessageContentRecord;
 
@@ -94,8 +97,8 @@ protected:
 
     // ---- what the screen does
     // The picture is drawn; the screen adds its texts and marks (the lit faces and the notice
-    // line follow).
-    virtual void DrawScreen(CDC& canvas, CDC& picture);
+    // line follow). The converted picture, whose faces the screen copies, is only read.
+    virtual void DrawScreen(CDC& canvas, const CSurface& picture);
     // The mouse moved (input accepted): by default the buttons follow and the notice is that of
     // the button under the mouse.
     virtual void UpdateHover(CPoint point);
@@ -146,7 +149,11 @@ private:
     void ConvertStaleScreen();
 
     CPicture24 m_background;
-    CBitmap m_screen;            // the background converted for drawing
+    // The background converted for drawing: shared by every screen on the same reading of an
+    // unchanged file (shell/StepScreenBackgrounds.h), or the screen's own conversion of a background
+    // it composed. Only read.
+    std::shared_ptr<const CSurface> m_screen;
+    CBitmap m_ownScreen;         // the conversion of a composed background
     bool m_bScreenStale = false; // the background changed whole and is not converted yet
     CStepScreenButtons m_buttons;
     CScreenWipe m_wipe;

@@ -2,9 +2,11 @@
 // the canvas, the wipes and the steps they post, the blink, the scales and the plotting cursor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -511,6 +513,62 @@ TEST_F(MainMapViewTest, ABoardBuiltAgainShowsWhatAWholeRepaintShows) {
         EXPECT_TRUE(built == whole) << "the window after the build differs from a whole repaint";
     }
     SaveOnFailure("ABoardBuiltAgainShowsWhatAWholeRepaintShows");
+}
+
+// Every phase step chooses its ground again: the same ground keeps the board and redraws only what
+// changed on it, another ground lays the whole board. Either way the board is the one a whole
+// build gives.
+TEST_F(MainMapViewTest, ChoosingTheShownGroundAgainRedrawsOnlyWhatChangedOnTheBoard) {
+    CBase* base = doc->m_BaseArray.GetAtOrNull(5);
+    ASSERT_NE(base, nullptr);
+    auto boardBytes = [&] {
+        const BYTE* bits = view->GetBoardBits();
+        return std::vector<BYTE>(bits, bits + GetDibStride(view->GetBoardHeader()) * kClientHeight);
+    };
+    // A pixel put on the board away from every change: a build that laid the whole board would
+    // cover it with the ground.
+    const CPoint stray(base->GetPosition().x < kMapWidth / 2 ? 700 : 100, 400);
+    const size_t strayAt = GetDibPixelOffset(view->GetBoardHeader(), stray);
+    constexpr BYTE kStrayBytes[] = {0x01, 0x02, 0xFE};
+    struct Choice {
+        const char* what;
+        std::function<void()> change;
+        int mode; // normal or railway
+        bool boardKept;
+    };
+    auto choose = [&](int mode) {
+        if (mode == kMapModeRailway)
+            view->SelectRailwayMapQuiet();
+        else
+            view->SelectNormalMapQuiet();
+    };
+    const Choice choices[] = {
+        {"the same ground, nothing changed", [] {}, kMapModeNormal, true},
+        {"the same ground, a command used", [&] { --doc->m_SinarioHeader.m_nCommandsLeft; }, kMapModeNormal, true},
+        {"the same ground, a base changes sides",
+         [&] { base->SetOwner(base->GetSide() == kSideJapan ? kSideAllied : kSideJapan); }, kMapModeNormal, true},
+        {"the railway ground", [] {}, kMapModeRailway, false},
+        {"the railway ground again, the phase moved on", [&] { doc->m_SinarioHeader.m_nPhase = TurnPhase::Materials; },
+         kMapModeRailway, true},
+        {"the normal ground", [] {}, kMapModeNormal, false},
+    };
+    choose(kMapModeNormal);
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.what);
+        std::copy(std::begin(kStrayBytes), std::end(kStrayBytes), const_cast<BYTE*>(view->GetBoardBits()) + strayAt);
+        choice.change();
+        choose(choice.mode);
+        ASSERT_EQ(doc->m_nMapMode, choice.mode);
+        std::vector<BYTE> built = boardBytes();
+        const bool strayKept = std::equal(std::begin(kStrayBytes), std::end(kStrayBytes), built.begin() + strayAt);
+        EXPECT_EQ(strayKept, choice.boardKept);
+        // Handing the ground out for writing makes the next build lay all of it.
+        (void)doc->m_MapPicture.Bits();
+        view->RefreshBoard();
+        const std::vector<BYTE> whole = boardBytes();
+        if (strayKept) std::copy_n(whole.begin() + strayAt, 3, built.begin() + strayAt);
+        EXPECT_TRUE(built == whole) << "the board differs from a whole build";
+    }
 }
 
 TEST_F(MainMapViewTest, TheMouseMovesThePlottedLegsCursorOnlyWhenItChanges) {

@@ -14,6 +14,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MessageDlg.h"
 #include "shell/ScreenViewRegistry.h"
+#include "shell/StepScreenBackgrounds.h"
 #include "shell/StepScreenView.h"
 #include "tests/shell/AppStart.h"
 #include "tests/support/BmpFile.h"
@@ -77,7 +78,7 @@ protected:
             SetNotice(kKitModeNotice);
         }
     }
-    void DrawScreen(CDC& canvas, CDC&) override { canvas.FillSolidRect(kKitMark, RGB(0, 0, 255)); }
+    void DrawScreen(CDC& canvas, const CSurface&) override { canvas.FillSolidRect(kKitMark, RGB(0, 0, 255)); }
     void UpdateHover(CPoint point) override {
         if (m_bMode) return;
         CStepScreenView::UpdateHover(point);
@@ -331,6 +332,35 @@ TEST_F(StepScreenViewTest, TheAnnouncementBoxTakesTheScreensMeasureAndPainting) 
     EXPECT_EQ(FrameSteps(), std::vector<TurnStep>{TurnStep::Processing});
     // The end put out the button it came from.
     EXPECT_FALSE(view->Buttons()[view->m_nEnd].hover);
+}
+
+// Two screens on one unchanged picture show one conversion of it; a picture replaced under the
+// running game is converted again and shown.
+TEST_F(StepScreenViewTest, ScreensOnOnePictureShareOneConversionUntilItIsReplaced) {
+    ScopedCheckFlag noEffect(NOEFFECT);
+    const CStepScreenBackgrounds& backgrounds = CStepScreenBackgrounds::Instance();
+    const long before = backgrounds.Conversions();
+    CKitTestScreen* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Pixel(view, CPoint(10, 10)), kKitScreenColor);
+    ASSERT_TRUE(frame->SwitchToMakeProductView());
+    app.H().PumpUntilIdle();
+    auto* next = dynamic_cast<CKitTestScreen*>(frame->GetActiveView());
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, view);
+    EXPECT_EQ(Pixel(next, CPoint(10, 10)), kKitScreenColor);
+    app.H().MoveMouse(next, kKitEndButton.CenterPoint());
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(Pixel(next, kKitEndButton.CenterPoint()), kKitEndFace) << "the lit face comes from the shared picture";
+    EXPECT_EQ(backgrounds.Conversions() - before, 1);
+
+    app.folder.WriteFile(kKitPicture, MakeBmp24(800, 569, [](int x, int y) {
+                             return y < kStepScreenStripTop ? 0x605040u : KitPictureColor(x, y);
+                         }));
+    CKitTestScreen* replaced = Open();
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(Pixel(replaced, CPoint(10, 10)), 0x605040u);
+    EXPECT_EQ(backgrounds.Conversions() - before, 2);
 }
 
 // A table row lower than the screens' 16-pixel font (the shipyard's rows are 15): its text shows
