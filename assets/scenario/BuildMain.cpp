@@ -15,6 +15,7 @@
 #include "assets/scenario/AirRows.h"
 #include "assets/scenario/BaseLinkRows.h"
 #include "assets/scenario/BaseRows.h"
+#include "assets/scenario/BaseSideRows.h"
 #include "assets/scenario/ClassRows.h"
 #include "assets/scenario/CorpsRows.h"
 #include "assets/scenario/CountryRows.h"
@@ -24,6 +25,7 @@
 #include "assets/scenario/RouteRows.h"
 #include "assets/scenario/ScenarioHeaders.h"
 #include "assets/scenario/ScheduleRows.h"
+#include "assets/scenario/ShipLifeRows.h"
 #include "assets/scenario/ShipNameRows.h"
 #include "assets/scenario/ShipRows.h"
 #include "assets/scenario/Table.h"
@@ -61,6 +63,7 @@ struct TypeRows {
 struct WorldRows {
     const std::string& tables;
     const CBaseRows& bases;
+    const CBaseSideRows& sides;
     const CUsBaseRows& usBases;
     const CBaseLinkRows& links;
     const CGarrisonRows& garrisons;
@@ -91,12 +94,14 @@ std::vector<CPoint> CourseBySea(const mapgen::SeaChart& chart, CPoint from, cons
     return course;
 }
 
-// Fills the world into a game that holds the type data. Each step may refer to what the steps
-// before it made: bases first, then the US mainland and the links between bases, the garrisons,
+// Fills the world into a game that holds the type data and the header: the world of the header's
+// first turn. Each step may refer to what the steps before it made: bases first, with the sides of
+// the date, then the US mainland and the links between bases, the garrisons,
 // the countries, the routes, the forces and ships, and last the railways, schedules, technology
 // and weather.
 void FillWorld(const WorldRows& world, int scenario, CTamrelDoc& doc) {
     world.bases.Fill(doc.m_BaseArray);
+    world.sides.Fill(doc.m_BaseArray, doc.m_SinarioHeader.m_nFirstTurn);
     world.usBases.Fill(doc);
     world.links.Fill(doc);
     world.garrisons.Fill(doc);
@@ -196,19 +201,21 @@ int main(int argc, char** argv) {
         const CForceRows forces(
             {CTable::ReadFile(tables + "/forces_japan.tsv"), CTable::ReadFile(tables + "/forces_allied.tsv")});
         const CShipRows ships(
-            {CTable::ReadFile(tables + "/ships_japan.tsv"), CTable::ReadFile(tables + "/ships_allied.tsv")});
+            {CTable::ReadFile(tables + "/ships_japan.tsv"), CTable::ReadFile(tables + "/ships_allied.tsv")},
+            CShipLifeRows(CTable::ReadFile(tables + "/shiplives.tsv")));
         mapgen::LandRaster land;
         if (!land.Read(argv[3])) {
             std::fprintf(stderr, "%s: no land raster\n", argv[3]);
             return 1;
         }
         const CBaseRows bases(CTable::ReadFile(tables + "/bases.tsv"), mapgen::BuildLandMask(land));
+        const CBaseSideRows sides(CTable::ReadFile(tables + "/basesides.tsv"));
         const CRailwayRows railways(CTable::ReadFile(tables + "/railways.tsv"));
         const CScheduleRows schedules(CTable::ReadFile(tables + "/schedules.tsv"));
         const CTechnologyRows technology(CTable::ReadFile(tables + "/technology.tsv"));
         const CWeatherRows weather(CTable::ReadFile(tables + "/weather.tsv"));
-        const WorldRows world{tables, bases, usBases, links,    garrisons, countries,  routes,
-                              forces, ships, land,    railways, schedules, technology, weather};
+        const WorldRows world{tables, bases, sides, usBases,  links,     garrisons,  countries, routes,
+                              forces, ships, land,  railways, schedules, technology, weather};
         PoolOwner pool;
         for (int row = 0; row < headers.GetRowCount(); ++row)
             if (!BuildScenario(headers, row, types, world, folder)) return 1;
