@@ -104,7 +104,7 @@ void FillWorld(const WorldRows& world, int scenario, CTamrelDoc& doc) {
     world.sides.Fill(doc.m_BaseArray, doc.m_SinarioHeader.m_nFirstTurn);
     world.usBases.Fill(doc);
     world.links.Fill(doc);
-    world.garrisons.Fill(doc);
+    world.garrisons.Fill(doc, scenario);
     world.countries.Fill(doc);
     const mapgen::SeaChart chart = CRouteRows::MakeChart(doc, world.land);
     world.routes.Fill(doc, chart);
