@@ -30,6 +30,7 @@
 #include "assets/scenario/ShipRows.h"
 #include "assets/scenario/Table.h"
 #include "assets/scenario/TechnologyRows.h"
+#include "assets/scenario/TypeService.h"
 #include "assets/scenario/UsBaseRows.h"
 #include "assets/scenario/WeatherRows.h"
 #include "document/TamrelDoc.h"
@@ -97,8 +98,8 @@ std::vector<CPoint> CourseBySea(const mapgen::SeaChart& chart, CPoint from, cons
 // Fills the world into a game that holds the type data and the header: the world of the header's
 // first turn. Each step may refer to what the steps before it made: bases first, with the sides of
 // the date, then the US mainland and the links between bases, the garrisons,
-// the countries, the routes, the forces and ships, and last the railways, schedules, technology
-// and weather.
+// the countries, the routes, the forces and ships, and last the railways, schedules, technology,
+// the foreign types in service and the weather.
 void FillWorld(const WorldRows& world, int scenario, CTamrelDoc& doc) {
     world.bases.Fill(doc.m_BaseArray);
     world.sides.Fill(doc.m_BaseArray, doc.m_SinarioHeader.m_nFirstTurn);
@@ -119,6 +120,7 @@ void FillWorld(const WorldRows& world, int scenario, CTamrelDoc& doc) {
     world.railways.Fill(doc, scenario);
     world.schedules.Fill(doc, scenario);
     world.technology.Fill(doc.m_Technology, doc.m_SinarioHeader.m_nFirstTurn);
+    BringTypesIntoService(doc.m_AirArray, doc.m_CorpsArray, doc.m_SinarioHeader.m_nFirstTurn);
     world.weather.Fill(doc.m_Weather);
 }
 
