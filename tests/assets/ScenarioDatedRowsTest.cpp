@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assets/scenario/BaseSideRows.h"
 #include "assets/scenario/RowScenarios.h"
@@ -221,6 +222,57 @@ TEST(ScenarioShipLifeRowsTest, RefusesLivesTheBuilderCouldNotHoldTo) {
             Refusal([&] { CShipLifeRows read(CTable::Parse(kLifeHead + DatedU8(c.rows), "l.tsv")); });
         EXPECT_TRUE(message.starts_with(DatedU8(c.expected)))
             << "wanted " << DatedU8(c.expected) << "\ngot " << message;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The table of changes, applied to the bases of 8 December 1941 on each scenario's first turn:
+// the bases each start's victory conditions turn on are held by the side of that date.
+TEST(ScenarioBaseSideTableTest, EachStartFindsTheSidesOfItsDate) {
+    const CTable bases = ReadScenarioTable("bases.tsv");
+    const CTable headers = ReadScenarioTable("scenarios.tsv");
+    const CBaseSideRows changes(ReadScenarioTable("basesides.tsv"));
+    struct Case {
+        int scenario;
+        std::vector<const char*> japanese;
+        std::vector<const char*> allied;
+    };
+    const Case cases[] = {
+        {1, {"ﾄﾗｯｸ", "ﾊﾉｲ"}, {"ｼﾝｶﾞﾎﾟｰﾙ", "ﾏﾆﾗ", "ﾗﾊﾞｳﾙ", "ｳｪｰｸ", "ｸﾞｧﾑ", "香港"}},
+        {2,
+         {"ｼﾝｶﾞﾎﾟｰﾙ", "ﾏﾆﾗ", "ﾗﾊﾞｳﾙ", "ﾊﾞﾝｺｸ", "ﾗﾝｸﾞｰﾝ", "ｼﾞｬｶﾙﾀ"},
+         {"ﾎﾟｰﾄﾓﾚｽﾋﾞｰ", "ﾐｯﾄﾞｳｪｰ", "ｷｽｶ", "ﾐｲﾄｷｰﾅ", "ｶﾞﾀﾞﾙｶﾅﾙ", "ﾏﾝﾀﾞﾚｰ"}},
+        {3, {"ｶﾞﾀﾞﾙｶﾅﾙ", "ｷｽｶ", "ﾌﾞﾅ", "ｱｯﾂ"}, {"ﾆｭｰｼﾞｮｰｼﾞｱ", "ﾐﾙﾝ湾"}},
+        {4, {"ｻｲﾊﾟﾝ", "ｸﾞｧﾑ", "ﾄﾗｯｸ", "ｳﾙｼｰ", "ｳｪｰｸ", "ﾋﾞｱｸ"}, {"ｸｪｾﾞﾘﾝ", "ｴﾆｳｪﾄｸ", "ﾎﾗﾝｼﾞｬ", "ﾀﾗﾜ"}},
+        {10, {"ｻｲﾊﾟﾝ", "ﾋﾞｱｸ"}, {"ｸｪｾﾞﾘﾝ"}},
+        {5, {"東京", "京城", "香港", "ｼﾝｶﾞﾎﾟｰﾙ"}, {"沖縄", "ﾎﾛﾑｼﾛ", "ﾊﾙﾋﾟﾝ", "ｳﾗｼﾞｵｽﾄｯｸ", "ﾏﾆﾗ", "平壌"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scenario " + std::to_string(c.scenario));
+        CBaseArray array;
+        for (int row = 0; row < bases.GetRowCount(); ++row) {
+            auto base = std::make_unique<CBase>();
+            base->SetName(bases.GetText(row, "name"));
+            base->SetOwner(bases.GetInt(row, "side", kSideJapan, kSideDemilitarised));
+            array.Add(base.release());
+        }
+        changes.Fill(array, headers.GetTurn(c.scenario - 1, "first"));
+        for (const char* name : c.japanese) {
+            ASSERT_NE(array.FindByName(name), nullptr) << name;
+            EXPECT_EQ(array.FindByName(name)->GetSide(), kSideJapan) << name;
+        }
+        for (const char* name : c.allied) {
+            ASSERT_NE(array.FindByName(name), nullptr) << name;
+            EXPECT_EQ(array.FindByName(name)->GetSide(), kSideAllied) << name;
+        }
+        // The last scenario is won with more than 16 home bases at its end: Japan opens it with more.
+        int home = 0;
+        for (int row = 0; row < bases.GetRowCount(); ++row)
+            if (bases.GetInt(row, "region", 0, 17) == 0 && array.GetAtOrNull(row)->GetSide() == kSideJapan) ++home;
+        EXPECT_GT(home, 16);
     }
 }
 
