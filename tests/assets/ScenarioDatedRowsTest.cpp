@@ -171,29 +171,32 @@ TEST_F(ScenarioBaseSideRowsTest, RefusesRowsOutOfOrderAndBasesThatAreNone) {
 const std::string kLifeHead = "name\tcommissioned\tlost\tnote\n";
 
 // 伊68号 became 伊168号 on 20 May 1942 (lost 27 July 1943); Lexington was sunk on 8 May 1942, 大鳳
-// commissioned on 7 March 1944 and sunk on 19 June 1944.
+// commissioned on 7 March 1944 and sunk on 19 June 1944; the carrier Yorktown was sunk on 7 June
+// 1942, and the Essex that took her name commissioned on 15 April 1943.
 const std::string kLives = DatedU8(u8"伊68号\t\t1942-5-7\t\n"
                                    u8"伊168号\t1942-5-7\t1943-7-9\t\n"
                                    u8"ﾚｷｼﾝﾄﾝ\t\t1942-5-3\t\n"
-                                   u8"大鳳\t1944-3-3\t1944-6-7\t\n");
+                                   u8"大鳳\t1944-3-3\t1944-6-7\t\n"
+                                   u8"ﾖｰｸﾀｳﾝ\t\t1942-6-3\t\n"
+                                   u8"ﾖｰｸﾀｳﾝ\t1943-4-5\t\t\n");
 
 TEST(ScenarioShipLifeRowsTest, PlacesAShipOnlyInsideItsLife) {
     const CShipLifeRows lives(CTable::Parse(kLifeHead + kLives, "l.tsv"));
-    const CTable ships =
-        CTable::Parse(DatedU8(u8"name\tscenarios\n伊68号\t\n伊168号\t\nﾚｷｼﾝﾄﾝ\t\n大鳳\t\n長門\t\n\t\n"), "ships.tsv");
+    const CTable ships = CTable::Parse(
+        DatedU8(u8"name\tscenarios\n伊68号\t\n伊168号\t\nﾚｷｼﾝﾄﾝ\t\n大鳳\t\n長門\t\n\t\nﾖｰｸﾀｳﾝ\t\n"), "ships.tsv");
     struct Case {
         int firstTurn;
-        bool placed[6];
+        bool placed[7];
     };
     const Case cases[] = {
-        {kTurnOf1941Dec1, {true, false, true, false, true, true}},
-        {kTurnOf1942May1, {true, false, true, false, true, true}}, // Lexington afloat on 1 May 1942
-        {kTurnOf1942Aug1, {false, true, false, false, true, true}},
-        {kTurnOf1944May9, {false, false, false, true, true, true}},
-        {kTurnOf1945Oct10, {false, false, false, false, true, true}},
+        {kTurnOf1941Dec1, {true, false, true, false, true, true, true}},
+        {kTurnOf1942May1, {true, false, true, false, true, true, true}}, // Lexington afloat on 1 May 1942
+        {kTurnOf1942Aug1, {false, true, false, false, true, true, false}},
+        {kTurnOf1944May9, {false, false, false, true, true, true, true}},
+        {kTurnOf1945Oct10, {false, false, false, false, true, true, true}},
     };
     for (const Case& c : cases)
-        for (int row = 0; row < 6; ++row)
+        for (int row = 0; row < 7; ++row)
             EXPECT_EQ(Refusal([&] { lives.Check(ships, row, 2, c.firstTurn); }) == "accepted", c.placed[row])
                 << "row " << row << " on turn " << c.firstTurn;
     EXPECT_EQ(Refusal([&] { lives.Check(ships, 3, 1, kTurnOf1941Dec1); }),
@@ -211,7 +214,11 @@ TEST(ScenarioShipLifeRowsTest, RefusesLivesTheBuilderCouldNotHoldTo) {
     };
     const Case cases[] = {
         {u8"\t\t1942-5-3\t\n", u8"l.tsv:2: column 'name': every life names its ship"},
-        {u8"大鳳\t1944-3-3\t\t\n大鳳\t1944-3-3\t\t\n", u8"l.tsv:3: column 'name': '大鳳' has a life on line 2 already"},
+        {u8"大鳳\t1944-3-3\t\t\n大鳳\t1944-3-3\t\t\n",
+         u8"l.tsv:3: column 'commissioned': the ship named '大鳳' on line 2 is afloat still"},
+        {u8"ﾖｰｸﾀｳﾝ\t\t1942-6-3\t\nﾖｰｸﾀｳﾝ\t1942-6-2\t\t\n",
+         u8"l.tsv:3: column 'commissioned': the ship named 'ﾖｰｸﾀｳﾝ' on line 2 is afloat still"},
+        {u8"ﾖｰｸﾀｳﾝ\t\t1942-6-3\t\nﾖｰｸﾀｳﾝ\t1943-4-5\t\t\n", u8"accepted"},
         {u8"大鳳\t1944-6-7\t1944-3-3\t\n", u8"l.tsv:2: column 'lost': a ship is lost after its commissioning"},
         {u8"大鳳\t1944-6-7\t1944-6-7\t\n", u8"l.tsv:2: column 'lost': a ship is lost after its commissioning"},
         {u8"大鳳\t1944-13-1\t\t\n", u8"l.tsv:2: column 'commissioned': '1944-13-1'"},
