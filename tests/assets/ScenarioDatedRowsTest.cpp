@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -280,6 +282,30 @@ TEST(ScenarioBaseSideTableTest, EachStartFindsTheSidesOfItsDate) {
         for (int row = 0; row < bases.GetRowCount(); ++row)
             if (bases.GetInt(row, "region", 0, 17) == 0 && array.GetAtOrNull(row)->GetSide() == kSideJapan) ++home;
         EXPECT_GT(home, 16);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A life whose name no ship bears would hold no ship to anything: every name is one the ship rows,
+// the schedules or the name pool write, or a numbered submarine's.
+TEST(ScenarioShipLifeTableTest, EveryLifeNamesAShipOfTheTables) {
+    std::set<std::string> names;
+    for (const char* file : {"ships_japan.tsv", "ships_allied.tsv", "schedules.tsv", "shipnames.tsv"}) {
+        const CTable table = ReadScenarioTable(file);
+        for (int row = 0; row < table.GetRowCount(); ++row)
+            names.insert(table.GetCell(row, "name"));
+    }
+    const std::regex numbered(DatedU8(u8"^(伊|呂|波)[0-9]+号$"));
+    const CTable lives = ReadScenarioTable("shiplives.tsv");
+    ASSERT_GT(lives.GetRowCount(), 0);
+    const CShipLifeRows read(lives);
+    for (int row = 0; row < lives.GetRowCount(); ++row) {
+        const std::string& name = lives.GetCell(row, "name");
+        EXPECT_TRUE(names.contains(name) || std::regex_match(name, numbered))
+            << "shiplives.tsv:" << lives.GetLine(row) << ": " << name;
     }
 }
 
