@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "assets/scenario/GarrisonRows.h"
 #include "assets/scenario/RailwayRows.h"
 #include "assets/scenario/RouteRows.h"
+#include "assets/scenario/RowScenarios.h"
 #include "assets/scenario/ScenarioHeaders.h"
 #include "assets/scenario/ScheduleRows.h"
 #include "assets/scenario/ShipLifeRows.h"
@@ -60,15 +63,20 @@ struct TypeRows {
     const CClassRows& classes;
 };
 
-// The world of December 1941, read once and filled into each scenario that holds a world.
+// The rows of the tables each start places anew, read for one scenario from its rows.
+struct StartRows {
+    std::unique_ptr<CBaseLinkRows> links;
+    std::unique_ptr<CCountryRows> countries;
+};
+
+// The world tables, read once and filled into each scenario that holds a world.
 struct WorldRows {
     const std::string& tables;
     const CBaseRows& bases;
     const CBaseSideRows& sides;
     const CUsBaseRows& usBases;
-    const CBaseLinkRows& links;
+    const std::map<int, StartRows>& starts; // by scenario
     const CGarrisonRows& garrisons;
-    const CCountryRows& countries;
     const CRouteRows& routes;
     const CForceRows& forces;
     const CShipRows& ships;
@@ -104,9 +112,10 @@ void FillWorld(const WorldRows& world, int scenario, CTamrelDoc& doc) {
     world.bases.Fill(doc.m_BaseArray);
     world.sides.Fill(doc.m_BaseArray, doc.m_SinarioHeader.m_nFirstTurn);
     world.usBases.Fill(doc);
-    world.links.Fill(doc);
+    const StartRows& start = world.starts.at(scenario);
+    start.links->Fill(doc);
     world.garrisons.Fill(doc, scenario);
-    world.countries.Fill(doc);
+    start.countries->Fill(doc);
     const mapgen::SeaChart chart = CRouteRows::MakeChart(doc, world.land);
     world.routes.Fill(doc, chart);
     const ForceKeys forces = world.forces.Fill(
@@ -196,9 +205,17 @@ int main(int argc, char** argv) {
         const CClassRows classes(CTable::ReadFile(tables + "/classes.tsv"), GetBuiltInHullTable());
         const TypeRows types{names, corps, air, classes};
         const CUsBaseRows usBases(CTable::ReadFile(tables + "/usbases.tsv"), corps, air);
-        const CBaseLinkRows links(CTable::ReadFile(tables + "/baselinks.tsv"));
         const CGarrisonRows garrisons(CTable::ReadFile(tables + "/garrisons.tsv"), corps, air);
-        const CCountryRows countries(CTable::ReadFile(tables + "/countries.tsv"), corps, air);
+        const CTable linkTable = CTable::ReadFile(tables + "/baselinks.tsv");
+        const CTable countryTable = CTable::ReadFile(tables + "/countries.tsv");
+        std::map<int, StartRows> starts;
+        for (int row = 0; row < headers.GetRowCount(); ++row) {
+            if (!ScenarioHasWorld(headers, row)) continue;
+            const int scenario = GetScenarioNumber(headers, row);
+            starts[scenario] =
+                StartRows{std::make_unique<CBaseLinkRows>(SelectPlacedRows(linkTable, scenario)),
+                          std::make_unique<CCountryRows>(SelectPlacedRows(countryTable, scenario), corps, air)};
+        }
         const CRouteRows routes(CTable::ReadFile(tables + "/routes.tsv"));
         const CForceRows forces(
             {CTable::ReadFile(tables + "/forces_japan.tsv"), CTable::ReadFile(tables + "/forces_allied.tsv")});
@@ -216,7 +233,7 @@ int main(int argc, char** argv) {
         const CScheduleRows schedules(CTable::ReadFile(tables + "/schedules.tsv"));
         const CTechnologyRows technology(CTable::ReadFile(tables + "/technology.tsv"));
         const CWeatherRows weather(CTable::ReadFile(tables + "/weather.tsv"));
-        const WorldRows world{tables, bases, sides, usBases,  links,     garrisons,  countries, routes,
+        const WorldRows world{tables, bases, sides, usBases,  starts,    garrisons,  routes,
                               forces, ships, land,  railways, schedules, technology, weather};
         PoolOwner pool;
         for (int row = 0; row < headers.GetRowCount(); ++row)

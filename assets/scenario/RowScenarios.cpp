@@ -77,3 +77,10 @@ bool RowPlacedIn(const CTable& table, int row, int scenario) {
     if (table.GetCell(row, kColumn).empty()) return GetStartGroup(scenario) == GetStartGroup(kOpeningScenario);
     return RowBelongsTo(table, row, scenario);
 }
+
+CTable SelectPlacedRows(const CTable& table, int scenario) {
+    table.RequireColumns({kColumn});
+    for (int row = 0; row < table.GetRowCount(); ++row)
+        CheckPlacedRowScenarios(table, row);
+    return table.SelectRows([&](int row) { return RowPlacedIn(table, row, scenario); });
+}

@@ -21,3 +21,6 @@ void CheckPlacedRowScenarios(const CTable& table, int row);
 // Whether a row of a placing table belongs to the scenario: an empty cell belongs to the opening
 // group; the cell must have passed CheckPlacedRowScenarios.
 bool RowPlacedIn(const CTable& table, int row, int scenario);
+// The rows of a placing table that belong to the scenario, as a table of their own (each row on its
+// line of the file); refuses the table as CheckPlacedRowScenarios does.
+CTable SelectPlacedRows(const CTable& table, int scenario);

@@ -82,6 +82,30 @@ TEST(ScenarioStartGroupTest, RefusesAPlacedRowOfTwoStartDates) {
     EXPECT_EQ(Refusal([&] { CheckRowScenarios(dated, 0); }), "accepted");
 }
 
+// A table each start places anew is read per scenario from its rows, each on its line of the file.
+TEST(ScenarioStartGroupTest, SelectsTheRowsOfOneScenarioOnTheirLines) {
+    const CTable table = CTable::Parse("# a comment\nindex\tscenarios\n0\t\n0\t2\n1\t\n1\t2\n0\t4,10\n", "c.tsv");
+    struct Case {
+        int scenario;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {{1, {3, 5}}, {7, {3, 5}}, {2, {4, 6}}, {10, {7}}, {3, {}}};
+    for (const Case& c : cases) {
+        const CTable selected = SelectPlacedRows(table, c.scenario);
+        std::vector<int> lines;
+        for (int row = 0; row < selected.GetRowCount(); ++row)
+            lines.push_back(selected.GetLine(row));
+        EXPECT_EQ(lines, c.lines) << "scenario " << c.scenario;
+        if (!lines.empty()) {
+            // The row's index counts within the selection.
+            EXPECT_EQ(Refusal([&] { selected.CheckRowIndex(0, "index"); }), "accepted");
+        }
+    }
+    const CTable mixed = CTable::Parse("index\tscenarios\n0\t1,2\n", "c.tsv");
+    EXPECT_EQ(Refusal([&] { SelectPlacedRows(mixed, 1); }),
+              "c.tsv:2: column 'scenarios': scenarios 1 and 2 open on different dates; give each start its own row");
+}
+
 // --- base sides
 
 const std::string kSideHead = "name\tside\tdate\tnote\n";
