@@ -67,6 +67,7 @@ struct TypeRows {
 struct StartRows {
     std::unique_ptr<CBaseLinkRows> links;
     std::unique_ptr<CCountryRows> countries;
+    std::unique_ptr<CWeatherRows> weather;
 };
 
 // The world tables, read once and filled into each scenario that holds a world.
@@ -84,7 +85,6 @@ struct WorldRows {
     const CRailwayRows& railways;
     const CScheduleRows& schedules;
     const CTechnologyRows& technology;
-    const CWeatherRows& weather;
 };
 
 // The course from a cell at sea to where ships reach the target: a base's anchorage, or the map
@@ -130,7 +130,7 @@ void FillWorld(const WorldRows& world, int scenario, CTamrelDoc& doc) {
     world.schedules.Fill(doc, scenario);
     world.technology.Fill(doc.m_Technology, doc.m_SinarioHeader.m_nFirstTurn);
     BringTypesIntoService(doc.m_AirArray, doc.m_CorpsArray, doc.m_SinarioHeader.m_nFirstTurn);
-    world.weather.Fill(doc.m_Weather);
+    start.weather->Fill(doc.m_Weather);
 }
 
 std::string ReadBytes(const std::string& path) {
@@ -208,13 +208,15 @@ int main(int argc, char** argv) {
         const CGarrisonRows garrisons(CTable::ReadFile(tables + "/garrisons.tsv"), corps, air);
         const CTable linkTable = CTable::ReadFile(tables + "/baselinks.tsv");
         const CTable countryTable = CTable::ReadFile(tables + "/countries.tsv");
+        const CTable weatherTable = CTable::ReadFile(tables + "/weather.tsv");
         std::map<int, StartRows> starts;
         for (int row = 0; row < headers.GetRowCount(); ++row) {
             if (!ScenarioHasWorld(headers, row)) continue;
             const int scenario = GetScenarioNumber(headers, row);
             starts[scenario] =
                 StartRows{std::make_unique<CBaseLinkRows>(SelectPlacedRows(linkTable, scenario)),
-                          std::make_unique<CCountryRows>(SelectPlacedRows(countryTable, scenario), corps, air)};
+                          std::make_unique<CCountryRows>(SelectPlacedRows(countryTable, scenario), corps, air),
+                          std::make_unique<CWeatherRows>(SelectPlacedRows(weatherTable, scenario))};
         }
         const CRouteRows routes(CTable::ReadFile(tables + "/routes.tsv"));
         const CForceRows forces(
@@ -232,9 +234,8 @@ int main(int argc, char** argv) {
         const CRailwayRows railways(CTable::ReadFile(tables + "/railways.tsv"));
         const CScheduleRows schedules(CTable::ReadFile(tables + "/schedules.tsv"));
         const CTechnologyRows technology(CTable::ReadFile(tables + "/technology.tsv"));
-        const CWeatherRows weather(CTable::ReadFile(tables + "/weather.tsv"));
-        const WorldRows world{tables, bases, sides, usBases,  starts,    garrisons,  routes,
-                              forces, ships, land,  railways, schedules, technology, weather};
+        const WorldRows world{tables, bases, sides, usBases,  starts,    garrisons, routes,
+                              forces, ships, land,  railways, schedules, technology};
         PoolOwner pool;
         for (int row = 0; row < headers.GetRowCount(); ++row)
             if (!BuildScenario(headers, row, types, world, folder)) return 1;
