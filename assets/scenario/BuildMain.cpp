@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "assets/scenario/AirRows.h"
 #include "assets/scenario/BaseLinkRows.h"
 #include "assets/scenario/BaseRows.h"
+#include "assets/scenario/BaseSideRows.h"
 #include "assets/scenario/ClassRows.h"
 #include "assets/scenario/CorpsRows.h"
 #include "assets/scenario/CountryRows.h"
@@ -22,12 +25,15 @@
 #include "assets/scenario/GarrisonRows.h"
 #include "assets/scenario/RailwayRows.h"
 #include "assets/scenario/RouteRows.h"
+#include "assets/scenario/RowScenarios.h"
 #include "assets/scenario/ScenarioHeaders.h"
 #include "assets/scenario/ScheduleRows.h"
+#include "assets/scenario/ShipLifeRows.h"
 #include "assets/scenario/ShipNameRows.h"
 #include "assets/scenario/ShipRows.h"
 #include "assets/scenario/Table.h"
 #include "assets/scenario/TechnologyRows.h"
+#include "assets/scenario/TypeService.h"
 #include "assets/scenario/UsBaseRows.h"
 #include "assets/scenario/WeatherRows.h"
 #include "document/TamrelDoc.h"
@@ -57,14 +63,21 @@ struct TypeRows {
     const CClassRows& classes;
 };
 
-// The world of December 1941, read once and filled into each scenario that holds a world.
+// The rows of the tables each start places anew, read for one scenario from its rows.
+struct StartRows {
+    std::unique_ptr<CBaseLinkRows> links;
+    std::unique_ptr<CCountryRows> countries;
+    std::unique_ptr<CWeatherRows> weather;
+};
+
+// The world tables, read once and filled into each scenario that holds a world.
 struct WorldRows {
     const std::string& tables;
     const CBaseRows& bases;
+    const CBaseSideRows& sides;
     const CUsBaseRows& usBases;
-    const CBaseLinkRows& links;
+    const std::map<int, StartRows>& starts; // by scenario
     const CGarrisonRows& garrisons;
-    const CCountryRows& countries;
     const CRouteRows& routes;
     const CForceRows& forces;
     const CShipRows& ships;
@@ -72,7 +85,6 @@ struct WorldRows {
     const CRailwayRows& railways;
     const CScheduleRows& schedules;
     const CTechnologyRows& technology;
-    const CWeatherRows& weather;
 };
 
 // The course from a cell at sea to where ships reach the target: a base's anchorage, or the map
@@ -91,16 +103,19 @@ std::vector<CPoint> CourseBySea(const mapgen::SeaChart& chart, CPoint from, cons
     return course;
 }
 
-// Fills the world into a game that holds the type data. Each step may refer to what the steps
-// before it made: bases first, then the US mainland and the links between bases, the garrisons,
-// the countries, the routes, the forces and ships, and last the railways, schedules, technology
-// and weather.
+// Fills the world into a game that holds the type data and the header: the world of the header's
+// first turn. Each step may refer to what the steps before it made: bases first, with the sides of
+// the date, then the US mainland and the links between bases, the garrisons,
+// the countries, the routes, the forces and ships, and last the railways, schedules, technology,
+// the foreign types in service and the weather.
 void FillWorld(const WorldRows& world, int scenario, CTamrelDoc& doc) {
     world.bases.Fill(doc.m_BaseArray);
+    world.sides.Fill(doc.m_BaseArray, doc.m_SinarioHeader.m_nFirstTurn);
     world.usBases.Fill(doc);
-    world.links.Fill(doc);
-    world.garrisons.Fill(doc);
-    world.countries.Fill(doc);
+    const StartRows& start = world.starts.at(scenario);
+    start.links->Fill(doc);
+    world.garrisons.Fill(doc, scenario);
+    start.countries->Fill(doc);
     const mapgen::SeaChart chart = CRouteRows::MakeChart(doc, world.land);
     world.routes.Fill(doc, chart);
     const ForceKeys forces = world.forces.Fill(
@@ -114,7 +129,8 @@ void FillWorld(const WorldRows& world, int scenario, CTamrelDoc& doc) {
     world.railways.Fill(doc, scenario);
     world.schedules.Fill(doc, scenario);
     world.technology.Fill(doc.m_Technology, doc.m_SinarioHeader.m_nFirstTurn);
-    world.weather.Fill(doc.m_Weather);
+    BringTypesIntoService(doc.m_AirArray, doc.m_CorpsArray, doc.m_SinarioHeader.m_nFirstTurn);
+    start.weather->Fill(doc.m_Weather);
 }
 
 std::string ReadBytes(const std::string& path) {
@@ -189,26 +205,37 @@ int main(int argc, char** argv) {
         const CClassRows classes(CTable::ReadFile(tables + "/classes.tsv"), GetBuiltInHullTable());
         const TypeRows types{names, corps, air, classes};
         const CUsBaseRows usBases(CTable::ReadFile(tables + "/usbases.tsv"), corps, air);
-        const CBaseLinkRows links(CTable::ReadFile(tables + "/baselinks.tsv"));
         const CGarrisonRows garrisons(CTable::ReadFile(tables + "/garrisons.tsv"), corps, air);
-        const CCountryRows countries(CTable::ReadFile(tables + "/countries.tsv"), corps, air);
+        const CTable linkTable = CTable::ReadFile(tables + "/baselinks.tsv");
+        const CTable countryTable = CTable::ReadFile(tables + "/countries.tsv");
+        const CTable weatherTable = CTable::ReadFile(tables + "/weather.tsv");
+        std::map<int, StartRows> starts;
+        for (int row = 0; row < headers.GetRowCount(); ++row) {
+            if (!ScenarioHasWorld(headers, row)) continue;
+            const int scenario = GetScenarioNumber(headers, row);
+            starts[scenario] =
+                StartRows{std::make_unique<CBaseLinkRows>(SelectPlacedRows(linkTable, scenario)),
+                          std::make_unique<CCountryRows>(SelectPlacedRows(countryTable, scenario), corps, air),
+                          std::make_unique<CWeatherRows>(SelectPlacedRows(weatherTable, scenario))};
+        }
         const CRouteRows routes(CTable::ReadFile(tables + "/routes.tsv"));
         const CForceRows forces(
             {CTable::ReadFile(tables + "/forces_japan.tsv"), CTable::ReadFile(tables + "/forces_allied.tsv")});
         const CShipRows ships(
-            {CTable::ReadFile(tables + "/ships_japan.tsv"), CTable::ReadFile(tables + "/ships_allied.tsv")});
+            {CTable::ReadFile(tables + "/ships_japan.tsv"), CTable::ReadFile(tables + "/ships_allied.tsv")},
+            CShipLifeRows(CTable::ReadFile(tables + "/shiplives.tsv")));
         mapgen::LandRaster land;
         if (!land.Read(argv[3])) {
             std::fprintf(stderr, "%s: no land raster\n", argv[3]);
             return 1;
         }
         const CBaseRows bases(CTable::ReadFile(tables + "/bases.tsv"), mapgen::BuildLandMask(land));
+        const CBaseSideRows sides(CTable::ReadFile(tables + "/basesides.tsv"));
         const CRailwayRows railways(CTable::ReadFile(tables + "/railways.tsv"));
         const CScheduleRows schedules(CTable::ReadFile(tables + "/schedules.tsv"));
         const CTechnologyRows technology(CTable::ReadFile(tables + "/technology.tsv"));
-        const CWeatherRows weather(CTable::ReadFile(tables + "/weather.tsv"));
-        const WorldRows world{tables, bases, usBases, links,    garrisons, countries,  routes,
-                              forces, ships, land,    railways, schedules, technology, weather};
+        const WorldRows world{tables, bases, sides, usBases,  starts,    garrisons, routes,
+                              forces, ships, land,  railways, schedules, technology};
         PoolOwner pool;
         for (int row = 0; row < headers.GetRowCount(); ++row)
             if (!BuildScenario(headers, row, types, world, folder)) return 1;

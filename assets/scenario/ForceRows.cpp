@@ -60,7 +60,7 @@ void CheckRow(const CTable& table, int row) {
     }
     if (kind == "submarine" && !table.GetCell(row, "target").empty())
         table.Fail(row, "target", "a submarine force heads for its port; it has no target");
-    CheckRowScenarios(table, row);
+    CheckPlacedRowScenarios(table, row);
 }
 
 } // namespace
@@ -108,7 +108,7 @@ ForceKeys CForceRows::Fill(CTamrelDoc& doc, int scenario, const SeaTest& isSea, 
     for (const Row& at : m_rows) {
         const CTable& table = m_tables[at.table];
         const int row = at.row;
-        if (!RowBelongsTo(table, row, scenario)) continue;
+        if (!RowPlacedIn(table, row, scenario)) continue;
         const bool fleet = IsFleetRow(table, row);
         const int order = OrderKey(table, row);
         int& last = lastOrder[fleet ? 0 : 1];

@@ -1,10 +1,12 @@
 #include "assets/scenario/GarrisonRows.h"
 
 #include <set>
+#include <utility>
 
 #include "assets/scenario/AirRows.h"
 #include "assets/scenario/CellList.h"
 #include "assets/scenario/CorpsRows.h"
+#include "assets/scenario/RowScenarios.h"
 #include "document/TamrelDoc.h"
 #include "model/Air.h"
 #include "model/AirArray.h"
@@ -23,6 +25,8 @@
 namespace {
 
 constexpr int kMaxNameBytes = 12;
+constexpr int kFirstScenarioId = 1;
+constexpr int kLastScenarioId = 10;
 // Every load clears the Sunderlands at these and along their air-advance chains.
 constexpr const char* kSunderlandFreeChains[] = {"ﾊﾙﾏﾍﾗ", "ﾀﾞﾊﾞｵ"};
 
@@ -45,13 +49,17 @@ std::set<const CBase*> SunderlandFreeBases(const CBaseArray& bases) {
 } // namespace
 
 CGarrisonRows::CGarrisonRows(const CTable& table, const CCorpsRows& corps, const CAirRows& air) : m_table(table) {
-    m_table.RequireColumns({"name", "air", "land"});
-    std::set<std::string> names;
+    m_table.RequireColumns({"name", "air", "land", "scenarios"});
+    std::set<std::pair<std::string, int>> placed; // name, scenario
     for (int row = 0; row < m_table.GetRowCount(); ++row) {
         Row r;
         if (m_table.GetText(row, "name", kMaxNameBytes).IsEmpty()) m_table.Fail(row, "name", "a row needs a base");
         r.name = m_table.GetCell(row, "name");
-        if (!names.insert(r.name).second) m_table.Fail(row, "name", "'" + r.name + "' has a row already");
+        CheckPlacedRowScenarios(m_table, row);
+        for (int scenario = kFirstScenarioId; scenario <= kLastScenarioId; ++scenario)
+            if (RowPlacedIn(m_table, row, scenario) && !placed.emplace(r.name, scenario).second)
+                m_table.Fail(row, "name",
+                             "'" + r.name + "' has a row of scenario " + std::to_string(scenario) + " already");
         r.air = ReadTypeCounts(m_table, row, "air", air, "aircraft type", CAirList::kMaxSlots, CAirList::kMaxCount);
         r.land = ReadTypeCounts(m_table, row, "land", corps, "land-weapon type", CCorpsList::kMaxSlots,
                                 CCorpsList::kMaxCount);
@@ -59,11 +67,12 @@ CGarrisonRows::CGarrisonRows(const CTable& table, const CCorpsRows& corps, const
     }
 }
 
-void CGarrisonRows::Fill(CTamrelDoc& doc) const {
+void CGarrisonRows::Fill(CTamrelDoc& doc, int scenario) const {
     const std::set<const CBase*> sunderlandFree = SunderlandFreeBases(doc.m_BaseArray);
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const Row& r = m_rows[i];
         const int row = static_cast<int>(i);
+        if (!RowPlacedIn(m_table, row, scenario)) continue;
         CBase* base = doc.m_BaseArray.FindByName(ToGameText(r.name));
         if (!base) m_table.Fail(row, "name", "no main base is named '" + r.name + "'");
         const bool japanese = base->GetOwner() == kSideJapan;

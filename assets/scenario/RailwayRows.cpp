@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "assets/scenario/RowDates.h"
 #include "assets/scenario/RowScenarios.h"
 #include "document/TamrelDoc.h"
 #include "industry/RailSections.h"
@@ -16,7 +17,7 @@ constexpr int kNameBytes = 12;
 } // namespace
 
 CRailwayRows::CRailwayRows(CTable table) : m_table(std::move(table)) {
-    m_table.RequireColumns({"section", "base1", "base2", "scenarios"});
+    m_table.RequireColumns({"section", "base1", "base2", "opened", "scenarios"});
     const int lastSection = static_cast<int>(GetRailSections().size()) - 1;
     for (int row = 0; row < m_table.GetRowCount(); ++row) {
         const int section = m_table.GetInt(row, "section", 0, lastSection);
@@ -26,6 +27,7 @@ CRailwayRows::CRailwayRows(CTable table) : m_table(std::move(table)) {
             m_table.Fail(row, "section",
                          "section " + std::to_string(section) + " does not join " + m_table.GetCell(row, "base1") +
                              " and " + m_table.GetCell(row, "base2"));
+        if (!m_table.GetCell(row, "opened").empty()) m_table.GetTurn(row, "opened");
         CheckRowScenarios(m_table, row);
     }
 }
@@ -33,6 +35,7 @@ CRailwayRows::CRailwayRows(CTable table) : m_table(std::move(table)) {
 void CRailwayRows::Fill(CTamrelDoc& doc, int scenario) const {
     for (int row = 0; row < m_table.GetRowCount(); ++row) {
         if (!RowBelongsTo(m_table, row, scenario)) continue;
+        if (!HoldsAtStart(m_table, row, "opened", doc.m_SinarioHeader.m_nFirstTurn)) continue;
         CBase* ends[2] = {};
         const char* columns[] = {"base1", "base2"};
         for (int i = 0; i < 2; ++i) {

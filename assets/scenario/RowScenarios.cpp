@@ -10,6 +10,9 @@ namespace {
 constexpr const char* kColumn = "scenarios";
 constexpr int kFirstScenario = 1;
 constexpr int kLastScenario = 10;
+// The start group of each scenario id from 1.
+constexpr int kStartGroups[] = {0, 1, 2, 3, 4, 0, 0, 0, 0, 3};
+constexpr int kOpeningScenario = 1;
 
 // The ids of the cell in their order; -1 for an item that is no id.
 std::vector<int> ReadIds(std::string_view cell) {
@@ -51,4 +54,33 @@ bool RowBelongsTo(const CTable& table, int row, int scenario) {
     for (int id : ReadIds(cell))
         if (id == scenario) return true;
     return false;
+}
+
+int GetStartGroup(int scenario) {
+    if (scenario < kFirstScenario || scenario > kLastScenario) return -1;
+    return kStartGroups[scenario - kFirstScenario];
+}
+
+void CheckPlacedRowScenarios(const CTable& table, int row) {
+    CheckRowScenarios(table, row);
+    const std::string& cell = table.GetCell(row, kColumn);
+    if (cell.empty()) return;
+    const std::vector<int> ids = ReadIds(cell);
+    for (int id : ids)
+        if (GetStartGroup(id) != GetStartGroup(ids.front()))
+            table.Fail(row, kColumn,
+                       "scenarios " + std::to_string(ids.front()) + " and " + std::to_string(id) +
+                           " open on different dates; give each start its own row");
+}
+
+bool RowPlacedIn(const CTable& table, int row, int scenario) {
+    if (table.GetCell(row, kColumn).empty()) return GetStartGroup(scenario) == GetStartGroup(kOpeningScenario);
+    return RowBelongsTo(table, row, scenario);
+}
+
+CTable SelectPlacedRows(const CTable& table, int scenario) {
+    table.RequireColumns({kColumn});
+    for (int row = 0; row < table.GetRowCount(); ++row)
+        CheckPlacedRowScenarios(table, row);
+    return table.SelectRows([&](int row) { return RowPlacedIn(table, row, scenario); });
 }

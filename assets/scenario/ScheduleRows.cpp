@@ -53,6 +53,8 @@ void CScheduleRows::Fill(CTamrelDoc& doc, int scenario) const {
     CUsaShipProductArray* schedules[] = {&doc.m_UsShipSchedule, &doc.m_UkShipSchedule, &doc.m_UkSubmarineSchedule};
     for (int row = 0; row < m_table.GetRowCount(); ++row) {
         if (!RowBelongsTo(m_table, row, scenario)) continue;
+        // A ship due by the first turn is afloat: the ship rows place it.
+        if (m_table.GetTurn(row, "due") <= doc.m_SinarioHeader.m_nFirstTurn) continue;
         const int schedule = GetSchedule(m_table, row);
         CClass* shipClass = doc.m_ClassArray.FindByName(m_table.GetText(row, "class"));
         if (!shipClass) m_table.Fail(row, "class", "no class is called " + m_table.GetCell(row, "class"));

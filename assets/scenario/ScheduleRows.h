@@ -12,7 +12,8 @@ public:
     // unknown schedule, a malformed date or scenario list.
     explicit CScheduleRows(CTable table);
 
-    // Appends the scenario's entries to doc's three schedules in row order, none built. doc holds
+    // Appends the scenario's entries due after its first turn (doc's header) to doc's three
+    // schedules in row order, none built: a ship due by then is afloat. doc holds
     // the classes and the program's pool the names. Throws CTableError for a class doc does not
     // have, one of another navy than its schedule builds (US classes for us, other Allied classes
     // for uk, their submarines for uksub), or a name that is no pool entry of the name type the

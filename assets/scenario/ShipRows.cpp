@@ -299,7 +299,8 @@ void LoadCargo(const CTamrelDoc& doc, const CTable& table, int row, CShip& ship)
 
 } // namespace
 
-CShipRows::CShipRows(std::vector<CTable> tables) : m_tables(std::move(tables)) {
+CShipRows::CShipRows(std::vector<CTable> tables, CShipLifeRows lives)
+    : m_tables(std::move(tables)), m_lives(std::move(lives)) {
     for (size_t t = 0; t < m_tables.size(); ++t) {
         const CTable& table = m_tables[t];
         table.RequireColumns({"name", "class", "location", "refit", "air", "cargo", "scenarios"});
@@ -310,7 +311,7 @@ CShipRows::CShipRows(std::vector<CTable> tables) : m_tables(std::move(tables)) {
             if (!table.GetCell(row, "refit").empty()) table.GetTurn(row, "refit");
             ReadAir(table, row);
             ReadCargo(table, row);
-            CheckRowScenarios(table, row);
+            CheckPlacedRowScenarios(table, row);
             m_rows.push_back(Row{t, row});
         }
     }
@@ -322,7 +323,8 @@ void CShipRows::Fill(CTamrelDoc& doc, int scenario, const CForceRows& forceRows,
     for (const Row& at : m_rows) {
         const CTable& table = m_tables[at.table];
         const int row = at.row;
-        if (!RowBelongsTo(table, row, scenario)) continue;
+        if (!RowPlacedIn(table, row, scenario)) continue;
+        m_lives.Check(table, row, scenario, doc.m_SinarioHeader.m_nFirstTurn);
         CClass* shipClass = doc.m_ClassArray.FindByName(table.GetText(row, "class"));
         if (!shipClass) table.Fail(row, "class", "no class is named '" + table.GetCell(row, "class") + "'");
 

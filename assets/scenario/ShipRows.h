@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/scenario/ForceRows.h"
+#include "assets/scenario/ShipLifeRows.h"
 #include "assets/scenario/Table.h"
 
 class CTamrelDoc;
@@ -12,8 +13,9 @@ class CShipRows {
 public:
     // Columns name, class, location, refit, air, cargo, scenarios, each table in its turn (the
     // Japanese ships first). Throws CTableError for a cell the game could not use: a malformed
-    // refit date, aircraft list, cargo list (more than 8 items, an amount below 1) or scenario list.
-    explicit CShipRows(std::vector<CTable> tables);
+    // refit date, aircraft list, cargo list (more than 8 items, an amount below 1) or scenario list
+    // (one start group a row). lives are the ships' commissionings and losses.
+    explicit CShipRows(std::vector<CTable> tables, CShipLifeRows lives = {});
     CShipRows(const CShipRows&) = delete;
     CShipRows& operator=(const CShipRows&) = delete;
 
@@ -31,6 +33,8 @@ public:
     // ships draw from), of any Japanese type for a Japanese one (the type of its ship type first).
     // A class with a numbered series takes "prefix" + number + "号" as written, or with an empty
     // name the lowest number that no ship of its side bears yet.
+    //
+    // A ship whose life does not hold on the scenario's first turn (doc's header) is refused.
     void Fill(CTamrelDoc& doc, int scenario, const CForceRows& forceRows, const ForceKeys& forces) const;
 
 private:
@@ -40,5 +44,6 @@ private:
     };
 
     std::vector<CTable> m_tables;
+    CShipLifeRows m_lives;
     std::vector<Row> m_rows;
 };

@@ -45,6 +45,16 @@ public:
     // game turn it falls on; dates before the opening turn are refused.
     int GetTurn(int row, const char* column) const;
 
+    // The rows keep says yes to, as a table of their own: the same name and columns, each row on
+    // its line of the file, so errors still point into it.
+    template <typename Keep> CTable SelectRows(Keep keep) const {
+        CTable selected = *this;
+        selected.m_rows.clear();
+        for (int row = 0; row < GetRowCount(); ++row)
+            if (keep(row)) selected.m_rows.push_back(m_rows[static_cast<size_t>(row)]);
+        return selected;
+    }
+
     // Refuses a row whose number in the column is not its place: tables whose records are kept by
     // index count 0, 1, 2, ... without gaps.
     void CheckRowIndex(int row, const char* column) const;

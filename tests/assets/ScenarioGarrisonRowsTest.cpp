@@ -46,8 +46,15 @@ protected:
         return added;
     }
 
-    CGarrisonRows Rows(const std::string& rows) const {
-        return CGarrisonRows(CTable::Parse("name\tair\tland\tnote\n" + rows, "g.tsv"), m_corps, m_air);
+    // Rows of the opening: the scenarios cell, last, stays empty.
+    CGarrisonRows Rows(std::string rows) const {
+        for (size_t at = rows.find('\n'); at != std::string::npos; at = rows.find('\n', at + 2))
+            rows.insert(at, "\t");
+        return RowsOfStarts(rows);
+    }
+    // Rows with their scenarios cell, last.
+    CGarrisonRows RowsOfStarts(const std::string& rows) const {
+        return CGarrisonRows(CTable::Parse("name\tair\tland\tnote\tscenarios\n" + rows, "g.tsv"), m_corps, m_air);
     }
 
     CCorpsRows m_corps;
@@ -61,7 +68,7 @@ TEST_F(ScenarioGarrisonRowsTest, PutsTheUnitsIntoTheNamedBasesAsNotMoved) {
     CBase* empty = AddBase("東京", kSideJapan, 2, 400, 0);
     Rows(Utf8(u8"高雄\t零戦21型:90;一式陸攻:54;九七大艇:4\t攻撃部隊:40;97式ﾁﾊ:12\tthe 11th Air Fleet\n"
               u8"ﾏﾆﾗ\tPBY:28;P40:60\t守備部隊:120;M3軽戦:54\t\n"))
-        .Fill(m_doc);
+        .Fill(m_doc, 1);
 
     ASSERT_EQ(takao->m_AirList.GetAir(0), m_doc.m_AirArray.FindByShortName("零戦21型"));
     EXPECT_EQ(takao->m_AirList.GetCount(0, CAirList::kNotMoved), 90);
@@ -75,6 +82,37 @@ TEST_F(ScenarioGarrisonRowsTest, PutsTheUnitsIntoTheNamedBasesAsNotMoved) {
     EXPECT_EQ(manila->m_CorpsList.GetTotal(CCorpsList::kNotMoved), 174);
     EXPECT_EQ(empty->m_AirList.GetTotal(CAirList::kBoth), 0);
     EXPECT_EQ(empty->m_CorpsList.GetTotal(CCorpsList::kBoth), 0);
+}
+
+// Each start places its own garrisons: the opening's rows (empty cell) in 1, 6, 7, 8 and 9, the
+// rows of 2 in 2 only; a base has one row a scenario.
+TEST_F(ScenarioGarrisonRowsTest, EachStartPlacesItsOwnRows) {
+    CBase* manila = AddBase("ﾏﾆﾗ", kSideAllied, 2, 100, 3);
+    const CGarrisonRows rows = RowsOfStarts(Utf8(u8"ﾏﾆﾗ\t\t守備部隊:120\t\t\n"
+                                                 u8"ﾏﾆﾗ\t\t守備部隊:30\t\t2\n"));
+    struct Case {
+        int scenario;
+        int units;
+    };
+    for (const Case c : {Case{1, 120}, Case{7, 120}, Case{2, 30}, Case{3, 0}}) {
+        manila->m_CorpsList = CCorpsList();
+        rows.Fill(m_doc, c.scenario);
+        EXPECT_EQ(manila->m_CorpsList.GetTotal(CCorpsList::kBoth), c.units) << "scenario " << c.scenario;
+    }
+    struct Refused {
+        std::u8string rows;
+        std::u8string message;
+    };
+    const Refused refused[] = {
+        {u8"ﾏﾆﾗ\t\t\t\t\nﾏﾆﾗ\t\t\t\t7\n", u8"g.tsv:3: column 'name': 'ﾏﾆﾗ' has a row of scenario 7 already"},
+        {u8"ﾏﾆﾗ\t\t\t\t4,10\nﾏﾆﾗ\t\t\t\t10\n", u8"g.tsv:3: column 'name': 'ﾏﾆﾗ' has a row of scenario 10 already"},
+        {u8"ﾏﾆﾗ\t\t\t\t2,3\n",
+         u8"g.tsv:2: column 'scenarios': scenarios 2 and 3 open on different dates; give each start its own row"},
+        {u8"ﾏﾆﾗ\t\t\t\t1,6,8,9\nﾏﾆﾗ\t\t\t\t7\n", u8"accepted"},
+    };
+    for (const Refused& r : refused)
+        EXPECT_EQ(Refusal([&] { RowsOfStarts(Utf8(r.rows.c_str())); }), Utf8(r.message.c_str()))
+            << Utf8(r.rows.c_str());
 }
 
 TEST_F(ScenarioGarrisonRowsTest, RefusesRowsNoBaseCouldHold) {
@@ -94,7 +132,7 @@ TEST_F(ScenarioGarrisonRowsTest, RefusesRowsNoBaseCouldHold) {
         {Utf8(u8"高雄\t\t攻撃部隊:1;守備部隊:1;工兵部隊:1;整備部隊:1;民兵部隊:1;空挺部隊:1;治安部隊:1;"
               u8"95式ﾊｺﾞ:1;97式ﾁﾊ:1\t\n"),
          "g.tsv:2: column 'land': 9 items; the game holds 8"},
-        {Utf8(u8"高雄\t\t\t\n高雄\t\t\t\n"), Utf8(u8"g.tsv:3: column 'name': '高雄' has a row already")},
+        {Utf8(u8"高雄\t\t\t\n高雄\t\t\t\n"), Utf8(u8"g.tsv:3: column 'name': '高雄' has a row of scenario 1 already")},
         {"\t\t\t\n", "g.tsv:2: column 'name': a row needs a base"},
     };
     for (const Case& c : cases)
@@ -138,7 +176,7 @@ TEST_F(ScenarioGarrisonRowsTest, RefusesUnitsTheBaseCannotHold) {
     // ｾﾌﾞ lies on ﾀﾞﾊﾞｵ's air-advance chain.
     davao->m_pAirAdvance[0] = cebu;
     for (const Case& c : cases)
-        EXPECT_EQ(Refusal([&] { Rows(c.rows).Fill(m_doc); }), c.message) << c.rows;
+        EXPECT_EQ(Refusal([&] { Rows(c.rows).Fill(m_doc, 1); }), c.message) << c.rows;
 }
 
 } // namespace

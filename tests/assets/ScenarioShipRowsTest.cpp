@@ -12,6 +12,7 @@
 #include "assets/scenario/ClassRows.h"
 #include "assets/scenario/CorpsRows.h"
 #include "assets/scenario/ForceRows.h"
+#include "assets/scenario/ShipLifeRows.h"
 #include "assets/scenario/ShipNameRows.h"
 #include "assets/scenario/ShipRows.h"
 #include "assets/scenario/Table.h"
@@ -143,10 +144,11 @@ protected:
         return base;
     }
 
-    // Fills the forces and ships of the scenario as the builder does.
-    void Fill(const std::string& forces, const std::string& ships, int scenario) {
+    // Fills the forces and ships of the scenario as the builder does, with the ships' lives.
+    void Fill(const std::string& forces, const std::string& ships, int scenario,
+              const std::string& lives = "name\tcommissioned\tlost\n") {
         const CForceRows forceRows({CTable::Parse(forces, "forces.tsv")});
-        const CShipRows shipRows({CTable::Parse(ships, "ships.tsv")});
+        const CShipRows shipRows({CTable::Parse(ships, "ships.tsv")}, CShipLifeRows(CTable::Parse(lives, "l.tsv")));
         const ForceKeys made = forceRows.Fill(*m_doc, scenario, IsSeaCell, CourseTo);
         shipRows.Fill(*m_doc, scenario, forceRows, made);
         forceRows.CheckManned(*m_doc, made);
@@ -256,6 +258,34 @@ TEST_F(ShipRowsTest, ScenarioRowsJoinOnlyTheirScenario) {
     EXPECT_EQ(allied->GetMoveMode(), kMoveModeAlliedTransfer);
 }
 
+// Each start places its own rows: an empty cell is the opening's, scenario 2 (1 May 1942) takes only
+// its own; and a ship is placed only inside its life.
+TEST_F(ShipRowsTest, EachStartPlacesItsOwnRowsInsideTheShipsLives) {
+    const std::string forces = kForces + Utf8(u8"J-A2\tfleet\t0\t0\t\t呉\t\t\t0\t\t2\t\n"
+                                              u8"J-S2\tsubmarine\t0\t0\t\t呉\t\t\t0\t\t2\t\n");
+    const std::string ships = kShips + Utf8(u8"加賀\t加賀\tJ-A2\t\t\t\t2\t\n"
+                                            u8"伊68号\t伊15\tJ-S2\t\t\t\t2\t\n");
+    m_doc->m_SinarioHeader.m_nFirstTurn = 50; // 1942-5-1
+    Fill(forces, ships, 2);
+    ASSERT_EQ(m_doc->m_ShipArray.GetSize(), 2);
+    ASSERT_EQ(m_doc->m_TFArray.GetSize(), 1);
+    ASSERT_EQ(m_doc->m_SFArray.GetSize(), 1);
+    EXPECT_EQ(NameOf(Ship(0)), "加賀");
+    EXPECT_EQ(Ship(0)->m_pLocation, m_doc->m_TFArray.GetAtOrNull(0));
+    EXPECT_EQ(NameOf(Ship(1)), "伊68号");
+
+    // 加賀 was sunk at Midway on 4 June 1942 (1942-6-2): scenario 3 (1 August 1942) cannot place her.
+    const std::string lives = Utf8(u8"name\tcommissioned\tlost\n加賀\t\t1942-6-2\n");
+    MakeGame();
+    m_doc->m_SinarioHeader.m_nFirstTurn = 80; // 1942-8-1
+    EXPECT_EQ(Refusal([&] { Fill(forces, WithCell(ships, 11, "scenarios", "3"), 3, lives); }),
+              "ships.tsv:11: column 'scenarios': scenario 3 opens after the ship's loss on 1942-6-2 (l.tsv:2)");
+    MakeGame();
+    m_doc->m_SinarioHeader.m_nFirstTurn = 50;
+    Fill(forces, ships, 2, lives);
+    EXPECT_EQ(m_doc->m_ShipArray.GetSize(), 2);
+}
+
 // One cell changed in the tables above, and the refusal it brings.
 struct RefusalCase {
     bool forceTable; // the cell is in the force table, else in the ship table
@@ -290,6 +320,8 @@ TEST_F(ShipRowsTest, RefusesWhatTheGameCouldNotUse) {
         {true, 5, "scenarios", "7,x", 7,
          "forces.tsv:5: column 'scenarios': '7,x' is no comma list of scenario ids 1-10"},
         {true, 5, "scenarios", "7,7", 7, "forces.tsv:5: column 'scenarios': scenario 7 is listed twice"},
+        {true, 5, "scenarios", "7,10", 7,
+         "forces.tsv:5: column 'scenarios': scenarios 7 and 10 open on different dates; give each start its own row"},
         {true, 2, "x", "5", 1, "forces.tsv:2: column 'x': (5, 20) is no sea cell"},
         {true, 2, "target", "country:0", 1,
          "forces.tsv:2: column 'target': no sea path leads from (10, 20) to the target"},

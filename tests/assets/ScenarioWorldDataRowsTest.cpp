@@ -45,7 +45,7 @@ void ExpectRefusals(const std::vector<std::pair<std::string, std::string>>& case
 
 // --- railways
 
-const std::string kRailHead = "section\tbase1\tbase2\tscenarios\tnote\n";
+const std::string kRailHead = "section\tbase1\tbase2\tscenarios\tnote\topened\n";
 
 CBase* AddBase(CTamrelDoc& doc, const char* name) {
     auto base = std::make_unique<CBase>();
@@ -57,7 +57,7 @@ CBase* AddBase(CTamrelDoc& doc, const char* name) {
 
 TEST(ScenarioRailwayRowsTest, LaysTheScenariosRailwaysWithTheirSections) {
     // Section 31 is written ﾊﾞｷﾞｵ-ﾏﾆﾗ in the game's table; either order names it.
-    const CRailwayRows rows(CTable::Parse(kRailHead + U(u8"1\tﾊｲﾗﾙ\tﾁﾁﾊﾙ\t\tx\n31\tﾏﾆﾗ\tﾊﾞｷﾞｵ\t7\t\n"), "r.tsv"));
+    const CRailwayRows rows(CTable::Parse(kRailHead + U(u8"1\tﾊｲﾗﾙ\tﾁﾁﾊﾙ\t\tx\t\n31\tﾏﾆﾗ\tﾊﾞｷﾞｵ\t7\t\t\n"), "r.tsv"));
     CTamrelDoc doc;
     CBase* hailar = AddBase(doc, "ﾊｲﾗﾙ");
     CBase* qiqihar = AddBase(doc, "ﾁﾁﾊﾙ");
@@ -83,10 +83,10 @@ TEST(ScenarioRailwayRowsTest, LaysTheScenariosRailwaysWithTheirSections) {
 TEST(ScenarioRailwayRowsTest, RefusesPairsTheSectionTableDoesNotHave) {
     ExpectRefusals(
         {
-            {U(u8"42\tﾊｲﾗﾙ\tﾁﾁﾊﾙ\t\t\n"), "r.tsv:2: column 'section': 42 lies outside 0..41"},
-            {U(u8"2\tﾊｲﾗﾙ\tﾁﾁﾊﾙ\t\t\n"), U(u8"r.tsv:2: column 'section': section 2 does not join ﾊｲﾗﾙ and ﾁﾁﾊﾙ")},
-            {U(u8"1\tﾊｲﾗﾙ\tﾊｲﾗﾙ\t\t\n"), U(u8"r.tsv:2: column 'section': section 1 does not join ﾊｲﾗﾙ and ﾊｲﾗﾙ")},
-            {U(u8"1\tﾊｲﾗﾙ\tﾁﾁﾊﾙ\t11\t\n"), "r.tsv:2: column 'scenarios': '11' is no comma list"},
+            {U(u8"42\tﾊｲﾗﾙ\tﾁﾁﾊﾙ\t\t\t\n"), "r.tsv:2: column 'section': 42 lies outside 0..41"},
+            {U(u8"2\tﾊｲﾗﾙ\tﾁﾁﾊﾙ\t\t\t\n"), U(u8"r.tsv:2: column 'section': section 2 does not join ﾊｲﾗﾙ and ﾁﾁﾊﾙ")},
+            {U(u8"1\tﾊｲﾗﾙ\tﾊｲﾗﾙ\t\t\t\n"), U(u8"r.tsv:2: column 'section': section 1 does not join ﾊｲﾗﾙ and ﾊｲﾗﾙ")},
+            {U(u8"1\tﾊｲﾗﾙ\tﾁﾁﾊﾙ\t11\t\t\n"), "r.tsv:2: column 'scenarios': '11' is no comma list"},
         },
         [](const std::string& rows) { CRailwayRows read(CTable::Parse(kRailHead + rows, "r.tsv")); });
 }
@@ -94,11 +94,31 @@ TEST(ScenarioRailwayRowsTest, RefusesPairsTheSectionTableDoesNotHave) {
 TEST(ScenarioRailwayRowsTest, RefusesEndsThatAreNoBaseAndALineLaidTwice) {
     CTamrelDoc doc;
     AddBase(doc, "ﾊｲﾗﾙ");
-    const CRailwayRows missing(CTable::Parse(kRailHead + U(u8"1\tﾊｲﾗﾙ\tﾁﾁﾊﾙ\t\t\n"), "r.tsv"));
+    const CRailwayRows missing(CTable::Parse(kRailHead + U(u8"1\tﾊｲﾗﾙ\tﾁﾁﾊﾙ\t\t\t\n"), "r.tsv"));
     EXPECT_EQ(Refusal([&] { missing.Fill(doc, 1); }), U(u8"r.tsv:2: column 'base2': no main-map base is called ﾁﾁﾊﾙ"));
     AddBase(doc, "ﾁﾁﾊﾙ");
-    const CRailwayRows twice(CTable::Parse(kRailHead + U(u8"1\tﾊｲﾗﾙ\tﾁﾁﾊﾙ\t\t\n1\tﾁﾁﾊﾙ\tﾊｲﾗﾙ\t\t\n"), "r.tsv"));
+    const CRailwayRows twice(CTable::Parse(kRailHead + U(u8"1\tﾊｲﾗﾙ\tﾁﾁﾊﾙ\t\t\t\n1\tﾁﾁﾊﾙ\tﾊｲﾗﾙ\t\t\t\n"), "r.tsv"));
     EXPECT_EQ(Refusal([&] { twice.Fill(doc, 1); }), "r.tsv:3: column 'section': the railway is already laid");
+}
+
+TEST(ScenarioRailwayRowsTest, LaysALineFromTheTurnAfterItsOpening) {
+    // The Burma Railway, section 17, was finished on 17 October 1943: 1943-10-6, turn 225.
+    const CRailwayRows rows(CTable::Parse(kRailHead + U(u8"17\tｻｲﾖｸ\tﾓｰﾙﾒﾝ\t\t\t1943-10-6\n"), "r.tsv"));
+    struct Case {
+        int firstTurn;
+        int laid;
+    };
+    const Case cases[] = {{0, 0}, {224, 0}, {225, 0}, {226, 1}, {298, 1}};
+    for (const Case& c : cases) {
+        CTamrelDoc doc;
+        doc.m_SinarioHeader.m_nFirstTurn = c.firstTurn;
+        AddBase(doc, "ｻｲﾖｸ");
+        AddBase(doc, "ﾓｰﾙﾒﾝ");
+        rows.Fill(doc, 4);
+        EXPECT_EQ(doc.m_TrainArray.GetSize(), c.laid) << "first turn " << c.firstTurn;
+    }
+    ExpectRefusals({{U(u8"17\tｻｲﾖｸ\tﾓｰﾙﾒﾝ\t\t\t1943-10\n"), "r.tsv:2: column 'opened': '1943-10' is no date"}},
+                   [](const std::string& text) { CRailwayRows read(CTable::Parse(kRailHead + text, "r.tsv")); });
 }
 
 // --- schedules
@@ -168,6 +188,19 @@ TEST_F(ScenarioScheduleRowsTest, FillsTheThreeSchedulesInRowOrder) {
     ASSERT_EQ(variant.m_UkShipSchedule.GetSize(), 1);
     EXPECT_EQ(variant.m_UkShipSchedule.GetAtOrNull(0)->m_nClassIndex, 2);
     EXPECT_EQ(variant.m_UkShipSchedule.GetAtOrNull(0)->m_nShipNameIndex, -1);
+}
+
+// A scenario that opens later takes the entries due after its first turn: a ship due by then is
+// afloat, placed by the ship rows.
+TEST_F(ScenarioScheduleRowsTest, TakesTheEntriesDueAfterTheFirstTurn) {
+    const CScheduleRows rows(CTable::Parse(kScheduleHead + U(u8"us\tﾍﾚﾅ\tﾍﾚﾅ級\t1942-4-10\t\t\n"
+                                                             u8"us\t\tﾍﾚﾅ級\t1942-5-1\t\t\n"
+                                                             u8"us\t\tﾍﾚﾅ級\t1942-5-2\t\t\n"),
+                                           "s.tsv"));
+    m_doc.m_SinarioHeader.m_nFirstTurn = 50; // 1942-5-1
+    rows.Fill(m_doc, 2);
+    ASSERT_EQ(m_doc.m_UsShipSchedule.GetSize(), 1);
+    EXPECT_EQ(m_doc.m_UsShipSchedule.GetAtOrNull(0)->m_nTurn, 51);
 }
 
 TEST_F(ScenarioScheduleRowsTest, RefusesRowsTheYardsCouldNotBuild) {

@@ -126,4 +126,48 @@ TEST_P(ScenarioWorldSetupTest, NewGameSetUpLeavesAWorldWhoseForcesAreMannedAndAt
     }
 }
 
+// The Allied forces each set-up type names by their place among the Allied forces: the first
+// submarine forces it sends on patrol and the first fleets it sends towards a target.
+struct NamedForces {
+    int type;
+    int submarineForces;
+    int fleets;
+};
+constexpr NamedForces kSetUpNames[] = {{1, 17, 0}, {2, 10, 0}, {3, 13, 2}, {4, 15, 9}, {5, 10, 12}};
+
+// The set-up skips a force it cannot find or a route it cannot take without a word, so the file
+// holds every force its type names, and each ends the set-up with a route (a fleet with its target
+// too).
+TEST_P(ScenarioWorldSetupTest, SetUpFindsEveryForceItsTypeNames) {
+    CTamrelDoc doc;
+    ASSERT_EQ(doc.LoadScenarioFile(File().c_str()), 1);
+    const int type = doc.m_SinarioHeader.m_nSinarioType;
+    const auto named = std::find_if(std::begin(kSetUpNames), std::end(kSetUpNames),
+                                    [type](const NamedForces& n) { return n.type == type; });
+    if (named == std::end(kSetUpNames)) {
+        EXPECT_GT(type, kLastSetUpType) << "a set-up type without its named forces";
+        return;
+    }
+    SeedRandom(1);
+    doc.SetupNewGame();
+    std::vector<const CSF*> subs;
+    for (int i = 0; i < doc.m_SFArray.GetSize(); ++i)
+        if (const CSF* force = doc.m_SFArray.GetAtOrNull(i); force->IsAllied()) subs.push_back(force);
+    std::vector<const CTF*> fleets;
+    for (int i = 0; i < doc.m_TFArray.GetSize(); ++i)
+        if (const CTF* fleet = doc.m_TFArray.GetAtOrNull(i); fleet->IsAllied()) fleets.push_back(fleet);
+    ASSERT_GE(static_cast<int>(subs.size()), named->submarineForces) << "Allied submarine forces of type " << type;
+    ASSERT_GE(static_cast<int>(fleets.size()), named->fleets) << "Allied fleets of type " << type;
+    for (int k = 0; k < named->submarineForces; ++k) {
+        const CSF* force = subs[static_cast<size_t>(k)];
+        EXPECT_GE(force->m_Move.GetCount(), 2) << "Allied submarine force " << k << " has no route";
+        EXPECT_EQ(force->m_nMoveMode, kPatrolMode) << "Allied submarine force " << k;
+    }
+    for (int k = 0; k < named->fleets; ++k) {
+        const CTF* fleet = fleets[static_cast<size_t>(k)];
+        EXPECT_GE(fleet->m_Move.GetCount(), 2) << "Allied fleet " << k << " has no route";
+        EXPECT_NE(fleet->m_pTarget, nullptr) << "Allied fleet " << k << " has no target";
+    }
+}
+
 } // namespace
