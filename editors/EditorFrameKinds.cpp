@@ -2,6 +2,8 @@
 
 #include "editors/AirEditFrame.h"
 #include "editors/AirEditView.h"
+#include "editors/BaseEditFrame.h"
+#include "editors/BaseEditView.h"
 #include "editors/ClassEditFrame.h"
 #include "editors/ClassEditView.h"
 #include "editors/CorpsEditFrame.h"
@@ -46,6 +48,8 @@ const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::TaskForceEdit, RUNTIME_CLASS(CTaskForceEditFrame)},
     {PopupKind::SubMarineForceEdit, RUNTIME_CLASS(CSubMarineForceEditFrame)},
     {PopupKind::CountryBaseEdit, RUNTIME_CLASS(CCountryBaseEditFrame)},
+    {PopupKind::BaseEdit, RUNTIME_CLASS(CBaseEditFrame)},
+    {PopupKind::UsaBaseEdit, RUNTIME_CLASS(CBaseEditFrame)},
 };
 
 // F5 on a land-weapon sheet hands the editor the sheet's type.
@@ -71,6 +75,16 @@ void ShowTaskForceEditFleet(CView* view, CObject* fleet) {
 // F5 on a submarine-force sheet: the editor shows the sheet's force.
 void ShowSubForceInEditor(CView* view, CObject* object) {
     if (auto* editor = dynamic_cast<CSubMarineForceEditView*>(view)) editor->SelectSubForce(dynamic_cast<CSF*>(object));
+}
+
+// The US-mainland base editor's kind has setting 1.
+void PrepareBaseEditView(CView* view, int setting, CObject* /*object*/) {
+    if (auto* form = dynamic_cast<CBaseEditView*>(view)) form->SetUsMainlandMode(setting == 1);
+}
+
+// F5 on a base sheet: the editor shows the sheet's base.
+void ShowBaseInEditor(CView* view, CObject* base) {
+    if (auto* editor = dynamic_cast<CBaseEditView*>(view)) editor->SelectBase(base);
 }
 
 // The schedule editors' form edits the schedule of its kind's setting.
@@ -105,6 +119,8 @@ void InstallEditorFrames() {
     InstallEditorView(PopupKind::TaskForceEdit, RUNTIME_CLASS(CTaskForceEditView), nullptr, &ShowTaskForceEditFleet);
     InstallEditorView(PopupKind::SubMarineForceEdit, RUNTIME_CLASS(CSubMarineForceEditView), nullptr,
                       &ShowSubForceInEditor);
+    for (PopupKind kind : {PopupKind::BaseEdit, PopupKind::UsaBaseEdit})
+        InstallEditorView(kind, RUNTIME_CLASS(CBaseEditView), PrepareBaseEditView, &ShowBaseInEditor);
     for (PopupKind kind :
          {PopupKind::UsaShipProductEdit, PopupKind::UkShipProductEdit, PopupKind::UkSubmarineProductEdit})
         InstallEditorView(kind, RUNTIME_CLASS(CShipProductEditView), PrepareShipProductEditView, nullptr);

@@ -15,13 +15,8 @@ using enum StandInReport;
 using enum TurnStep;
 
 constexpr StepStandInRow kRows[] = {
-    // Named by the editor's title: "根拠地エディット画面".
-    {StepStandIn::DeveloperEditors,
-     {},
-     "画面",
-     Player,
-     std::nullopt,
-     {PopupKind::BaseEdit, PopupKind::UsaBaseEdit, PopupKind::ShipEdit}},
+    // Named by the editor's title: "個艦エディット画面".
+    {StepStandIn::DeveloperEditors, {}, "画面", Player, std::nullopt, {PopupKind::ShipEdit}},
     {StepStandIn::ScenarioEditorScreen, {ScenarioEditorHub}, "シナリオエディター画面", Player, ScreenKind::ManualEdit},
     {StepStandIn::ScenarioEditorAirScreen,
      {ScenarioEditorAir},

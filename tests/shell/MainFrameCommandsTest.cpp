@@ -395,7 +395,6 @@ TEST_F(MainFrameCommandsTest, AnEditorWithoutAViewIsOfferedAndTellsThePlayer) {
         StepStandIn row;
         const char* text;
     } cases[] = {
-        {ID_EDIT_BASE, StepStandIn::DeveloperEditors, "根拠地エディット画面は未実装です"},
         {ID_EDIT_SHIP, StepStandIn::DeveloperEditors, "個艦エディット画面は未実装です"},
     };
     for (const auto& c : cases) {

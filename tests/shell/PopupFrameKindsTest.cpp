@@ -111,15 +111,15 @@ TEST_F(PopupFrameKindsTest, AKindOpensOneFrameThatASecondCommandOnlyBringsForwar
     // Without its classes the editor is offered through its stand-in row: chosen, it tells the
     // player and opens nothing.
     {
-        EXPECT_TRUE(Enabled(ID_EDIT_BASE)) << "the base editor's stand-in row";
+        EXPECT_TRUE(Enabled(ID_EDIT_SHIP)) << "the ship editor's stand-in row";
         NoticeRecorder notices;
         ClearRunStepStandIns();
         StartStandInTurn();
-        Command(ID_EDIT_BASE);
-        EXPECT_EQ(frame->m_pBaseEditFrame, nullptr);
+        Command(ID_EDIT_SHIP);
+        EXPECT_EQ(frame->m_pShipEditFrame, nullptr);
         EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::DeveloperEditors});
         ASSERT_EQ(notices.Count(), 1u);
-        EXPECT_EQ(notices.Notices()[0].text, CString("根拠地エディット画面は未実装です"));
+        EXPECT_EQ(notices.Notices()[0].text, CString("個艦エディット画面は未実装です"));
         ClearRunStepStandIns();
     }
 

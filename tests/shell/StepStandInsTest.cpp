@@ -115,8 +115,8 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
             EXPECT_EQ(rows, 1) << "kind " << k << " has no view";
         }
     }
-    // The developer editors still without a view: BaseEdit, UsaBaseEdit, ShipEdit.
-    EXPECT_EQ(withoutView, 3);
+    // The developer editor still without a view: ShipEdit.
+    EXPECT_EQ(withoutView, 1);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::TechnologyEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::ClassEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::SinarioEdit).has_value());
@@ -126,6 +126,8 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
     EXPECT_FALSE(FindPopupStandIn(PopupKind::BaseList).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::CountryBaseEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::ShipNameEdit).has_value());
+    EXPECT_FALSE(FindPopupStandIn(PopupKind::BaseEdit).has_value());
+    EXPECT_FALSE(FindPopupStandIn(PopupKind::UsaBaseEdit).has_value());
     EXPECT_EQ(FindPopupStandIn(PopupKind::ShipEdit), StepStandIn::DeveloperEditors);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::StockList).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::ClassPositionList).has_value());
