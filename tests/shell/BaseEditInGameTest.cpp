@@ -149,4 +149,29 @@ TEST_F(BaseEditInGameTest, EditsAndARouteClickedOnTheMapAreSavedLoadedBackAndPla
     EXPECT_TRUE(outcome.AllWhole()) << outcome.Describe();
 }
 
+TEST_F(BaseEditInGameTest, ClosingTheEditorWhileAnotherScreenIsUpStillTakesTheRouteOffTheMainMap) {
+    ASSERT_TRUE(StartGame(kOpeningScenario, 7, false, "-qelt"));
+    ASSERT_TRUE(EndPhasesUntil(TurnPhase::Operation));
+    CMainFrame* frame = app.Frame();
+    auto* map = dynamic_cast<CMainMapView*>(frame->GetActiveView());
+    ASSERT_NE(map, nullptr);
+    frame->SendMessage(WM_COMMAND, ID_EDIT_BASE, 0);
+    app.H().PumpUntilIdle();
+    auto* editor = dynamic_cast<CBaseEditFrame*>(frame->m_pBaseEditFrame);
+    ASSERT_NE(editor, nullptr);
+    CBaseEditView* view = editor->GetEditView();
+    ASSERT_NE(view, nullptr);
+    PressControl(app.H(), *view, BaseForm::kAddRoute);
+    app.H().PumpUntilIdle();
+    ASSERT_NE(map->GetEditedRoute(), nullptr);
+
+    // The data screen stands in the main map's place: the map is not the active view.
+    frame->SendMessage(WM_COMMAND, ID_DATA_LOAD, 0);
+    app.H().PumpUntilIdle();
+    ASSERT_FALSE(frame->IsMainMapActive());
+    editor->SendMessage(WM_CLOSE);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(map->GetEditedRoute(), nullptr) << "the map would keep a route it cannot know is gone";
+}
+
 } // namespace base_edit_in_game_test
