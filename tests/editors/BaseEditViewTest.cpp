@@ -283,6 +283,7 @@ TEST_F(BaseEditViewTest, AddedAndDeletedRoutesKeepTheSelectionOnAListLine) {
     EXPECT_EQ(added->m_pEnd, nullptr);
     EXPECT_EQ(added->GetCount(), 0);
     EXPECT_EQ(RouteLines()[1], std::string(added->Format().GetString()));
+    EXPECT_EQ(RouteLines()[1].rfind("基地4", 0), 0u) << "the start's name first";
     EXPECT_NE(RouteLines()[1].find("なし"), std::string::npos);
     EXPECT_EQ(List(BaseEditFormV::kRouteList)->GetCurSel(), 1);
 

@@ -119,6 +119,20 @@ TEST_F(BaseEditInGameTest, EditsAndARouteClickedOnTheMapAreSavedLoadedBackAndPla
     ASSERT_EQ(kure->m_SurfaceRutes.GetSize(), kureRoutes + 1);
     EXPECT_EQ(map->GetEditedRoute(), route) << "the new last line";
 
+    // The submarine list: the toggle lets go of the highlight; a route added there and deleted
+    // again leaves the new last line highlighted, or none when it was the only one.
+    const int submarineRoutes = kure->m_SubmarineRutes.GetSize();
+    PressControl(app.H(), *view, BaseForm::kSubmarineRoutes);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(map->GetEditedRoute(), nullptr);
+    PressControl(app.H(), *view, BaseForm::kAddRoute);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(map->GetEditedRoute(), kure->m_SubmarineRutes.GetRoute(submarineRoutes));
+    PressControl(app.H(), *view, BaseForm::kDeleteRoute);
+    app.H().PumpUntilIdle();
+    ASSERT_EQ(kure->m_SubmarineRutes.GetSize(), submarineRoutes);
+    EXPECT_EQ(map->GetEditedRoute(), submarineRoutes ? kure->m_SubmarineRutes.GetRoute(submarineRoutes - 1) : nullptr);
+
     // Closing the editor takes the highlight off the map.
     editor->SendMessage(WM_CLOSE);
     app.H().PumpUntilIdle();
