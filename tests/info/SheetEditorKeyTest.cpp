@@ -185,7 +185,7 @@ TEST_F(SheetEditorKeyTest, F5InDeveloperModeOpensTheEditorAtTheSheetsObjectAndHa
 
 TEST_F(SheetEditorKeyTest, F5WithoutTheEditorTellsThePlayerItsName) {
     // Null: the game has that editor, and no stand-in for it.
-    const char* const told[] = {nullptr, nullptr, nullptr, "根拠地エディット画面は未実装です"};
+    const char* const told[] = {nullptr, nullptr, nullptr, nullptr};
     const std::vector<SheetCase> cases = Cases();
     ASSERT_EQ(cases.size(), std::size(told));
     for (size_t i = 0; i < cases.size(); ++i) {
