@@ -1,8 +1,10 @@
 #include "editors/BaseEditRules.h"
 
+#include "model/AirList.h"
 #include "model/Base.h"
 #include "model/BaseTables.h"
 #include "model/CorpsListPlus.h"
+#include "model/LoadedRange.h"
 #include "model/Materials.h"
 
 namespace {
@@ -16,6 +18,18 @@ constexpr const char* kBaseEditRegionNames[kRegionCount] = {
 constexpr int kBaseEditMainFactoryKinds = 9;
 
 } // namespace
+
+const EditorValueRange CBaseEditRules::kAirfieldRange{0, CBase::kMaxLoadedAirfield};
+const EditorValueRange CBaseEditRules::kFortificationRange{0, CBase::kMaxFortification};
+const EditorValueRange CBaseEditRules::kPublicOrderRange{0, CBase::kMaxPublicOrder};
+const EditorValueRange CBaseEditRules::kAircraftCountRange{-CAirList::kMaxLoadedCount, CAirList::kMaxLoadedCount};
+const EditorValueRange CBaseEditRules::kUnitCountRange{-CCorpsList::kMaxLoadedCount, CCorpsList::kMaxLoadedCount};
+const EditorValueRange CBaseEditRules::kCellXRange{0, kMapCellsX - 1};
+const EditorValueRange CBaseEditRules::kCellYRange{0, kMapCellsY - 1};
+
+bool CBaseEditRules::IsKeptPosition(CPoint point) {
+    return IsMapCell(point) || point == CPoint(-1, -1) || point == CPoint(kNotPlaced, kNotPlaced);
+}
 
 std::span<const char* const> CBaseEditRules::ComboNames(UINT id, bool usMainland) {
     switch (id) {

@@ -3,6 +3,8 @@
 // "なし" item that stands for no material or no factory, and which base a typed ID shows.
 #include <span>
 
+#include "editors/EditorValueRange.h"
+#include "platform/Geometry.h"
 #include "platform/Types.h"
 
 class CBase;
@@ -29,6 +31,18 @@ public:
     // The continued flags of the base's continued land battle.
     static constexpr UINT kJapanContinued = 1480;
     static constexpr UINT kAlliedContinued = 1481;
+
+    // The load ranges of the base's numbers a file keeps only within a range.
+    static const EditorValueRange kAirfieldRange;
+    static const EditorValueRange kFortificationRange;
+    static const EditorValueRange kPublicOrderRange;
+    static const EditorValueRange kAircraftCountRange;
+    static const EditorValueRange kUnitCountRange;
+    static const EditorValueRange kCellXRange;
+    static const EditorValueRange kCellYRange;
+
+    // A position a file keeps: a cell of the grid, (-1, -1) or the mark of an object not placed.
+    static bool IsKeptPosition(CPoint point);
 
     // The names of a code combo in item order, without the "なし" that the material and factory
     // combos add last; the US-mainland bases have six more factory kinds. Empty for any other

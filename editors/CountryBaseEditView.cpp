@@ -12,6 +12,7 @@
 #include "platform/DataExchange.h"
 #include "platform/ListBox.h"
 #include "platform/ResourceTypes.h"
+#include "platform/SpinButtonCtrl.h"
 #include "shell/FrameAccess.h"
 #include "shell/RegisteredMessages.h"
 

@@ -2,6 +2,8 @@
 
 #include "editors/AirEditFrame.h"
 #include "editors/AirEditView.h"
+#include "editors/BaseEditFrame.h"
+#include "editors/BaseEditView.h"
 #include "editors/ClassEditFrame.h"
 #include "editors/ClassEditView.h"
 #include "editors/CorpsEditFrame.h"
@@ -49,6 +51,8 @@ const PopupFrameClassRow kEditorKinds[] = {
     {PopupKind::SubMarineForceEdit, RUNTIME_CLASS(CSubMarineForceEditFrame)},
     {PopupKind::CountryBaseEdit, RUNTIME_CLASS(CCountryBaseEditFrame)},
     {PopupKind::ShipEdit, RUNTIME_CLASS(CShipEditFrame)},
+    {PopupKind::BaseEdit, RUNTIME_CLASS(CBaseEditFrame)},
+    {PopupKind::UsaBaseEdit, RUNTIME_CLASS(CBaseEditFrame)},
 };
 
 // F5 on a land-weapon sheet hands the editor the sheet's type.
@@ -79,6 +83,16 @@ void ShowSubForceInEditor(CView* view, CObject* object) {
 // F5 on a ship sheet: the editor shows the sheet's ship.
 void ShowShipEditShip(CView* view, CObject* ship) {
     if (auto* editor = dynamic_cast<CShipEditView*>(view)) editor->SelectShip(ship);
+}
+
+// The US-mainland base editor's kind has setting 1.
+void PrepareBaseEditView(CView* view, int setting, CObject* /*object*/) {
+    if (auto* form = dynamic_cast<CBaseEditView*>(view)) form->SetUsMainlandMode(setting == 1);
+}
+
+// F5 on a base sheet: the editor shows the sheet's base.
+void ShowBaseInEditor(CView* view, CObject* base) {
+    if (auto* editor = dynamic_cast<CBaseEditView*>(view)) editor->SelectBase(base);
 }
 
 // The schedule editors' form edits the schedule of its kind's setting.
@@ -114,6 +128,8 @@ void InstallEditorFrames() {
     InstallEditorView(PopupKind::SubMarineForceEdit, RUNTIME_CLASS(CSubMarineForceEditView), nullptr,
                       &ShowSubForceInEditor);
     InstallEditorView(PopupKind::ShipEdit, RUNTIME_CLASS(CShipEditView), nullptr, &ShowShipEditShip);
+    for (PopupKind kind : {PopupKind::BaseEdit, PopupKind::UsaBaseEdit})
+        InstallEditorView(kind, RUNTIME_CLASS(CBaseEditView), PrepareBaseEditView, &ShowBaseInEditor);
     for (PopupKind kind :
          {PopupKind::UsaShipProductEdit, PopupKind::UkShipProductEdit, PopupKind::UkSubmarineProductEdit})
         InstallEditorView(kind, RUNTIME_CLASS(CShipProductEditView), PrepareShipProductEditView, nullptr);

@@ -81,6 +81,8 @@ public:
     void SelectNormalMapQuiet() override;
     void SelectRailwayMapQuiet() override;
     void SetEditedRoute(const CRute* route) override;
+    // The route an editor has the map highlight, null for none.
+    const CRute* GetEditedRoute() const { return m_pEditedRoute; }
     void SetClickForwardingWindow(CWnd* window) override { m_pClickForwarding = window; }
     void SetEditedRoutePoint(int index) override;
     void BlinkMarker(CBasePoint* object) override;

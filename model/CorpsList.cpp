@@ -17,9 +17,6 @@ IMPLEMENT_SERIAL(CCorpsList, CObject, 1)
 namespace {
 
 constexpr int kMilitiaKind = 4;
-// A saved count lies within this either way: additions stop at kMaxCount and losses take a count
-// below 0 only until the repairs clamp it, never by a hundred times the cap.
-constexpr int kMaxLoadedCount = 99999;
 constexpr int kTroopTankKind = 4; // "部隊": a foot unit, not a tank
 constexpr int kSovietNation = 2;
 constexpr int kUpgradeTraceFlag = 11;

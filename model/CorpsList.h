@@ -20,6 +20,9 @@ public:
     static constexpr int kMaxSlots = 8;
     // Adding to a count stops here; subtracting has no floor (the load repairs clamp negatives).
     static constexpr int kMaxCount = 999;
+    // A saved count lies within this either way: additions stop at kMaxCount and losses take a
+    // count below 0 only until the repairs clamp it, never by a hundred times the cap.
+    static constexpr int kMaxLoadedCount = 99999;
     // Count selectors: not moved, moved, or both added together.
     static constexpr int kNotMoved = 0;
     static constexpr int kMoved = 1;

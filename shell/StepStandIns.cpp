@@ -15,8 +15,6 @@ using enum StandInReport;
 using enum TurnStep;
 
 constexpr StepStandInRow kRows[] = {
-    // Named by the editor's title: "根拠地エディット画面".
-    {StepStandIn::DeveloperEditors, {}, "画面", Player, std::nullopt, {PopupKind::BaseEdit, PopupKind::UsaBaseEdit}},
     {StepStandIn::ScenarioEditorScreen, {ScenarioEditorHub}, "シナリオエディター画面", Player, ScreenKind::ManualEdit},
     {StepStandIn::ScenarioEditorAirScreen,
      {ScenarioEditorAir},

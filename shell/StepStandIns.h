@@ -17,8 +17,6 @@
 enum class PopupKind : int;
 
 enum class StepStandIn : int {
-    // The developer's editors.
-    DeveloperEditors, // an editor of the Debug menu, or a sheet's F5 in developer mode: no editor opens
     // The scenario editor: the hub, then its five pages.
     ScenarioEditorScreen,      // the turn starts instead
     ScenarioEditorAirScreen,   // back to the hub

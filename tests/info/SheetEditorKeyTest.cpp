@@ -1,7 +1,7 @@
 // F5 on the aircraft, ship-class, land-weapon and base data sheets: in developer mode it opens the
 // developer editor of the sheet's kind as the Debug command opens it and then shows it the sheet's
 // object; an editor already open is handed the object; a player's F5 does nothing; and while the
-// game has no such editor, the player is told so by the editor's name.
+// editor's classes were not installed, the player is told so by the editor's name.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -183,23 +183,22 @@ TEST_F(SheetEditorKeyTest, F5InDeveloperModeOpensTheEditorAtTheSheetsObjectAndHa
     }
 }
 
-TEST_F(SheetEditorKeyTest, F5WithoutTheEditorTellsThePlayerItsName) {
-    // Null: the game has that editor, and no stand-in for it.
-    const char* const told[] = {nullptr, nullptr, nullptr, "根拠地エディット画面は未実装です"};
+// Every sheet's editor is in the game; one whose classes were not installed is a fault the player
+// is told of by the editor's name, and nothing opens.
+TEST_F(SheetEditorKeyTest, F5WithoutTheEditorInstalledTellsThePlayerItsName) {
+    const char* const told[] = {"航空機エディットの画面は未実装です", "艦型エディットの画面は未実装です",
+                                "陸戦兵器エディットの画面は未実装です", "根拠地エディットの画面は未実装です"};
     const std::vector<SheetCase> cases = Cases();
     ASSERT_EQ(cases.size(), std::size(told));
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
-        if (!told[i]) {
-            EXPECT_FALSE(FindPopupStandIn(cases[i].editor).has_value());
-            continue;
-        }
+        EXPECT_FALSE(FindPopupStandIn(cases[i].editor).has_value());
         ASSERT_FALSE(CPopupFrameKinds::IsAvailable(cases[i].editor));
         NoticeRecorder notices;
         StartStandInTurn();
         ClearRunStepStandIns();
         PressF5On(cases[i], cases[i].first);
-        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::DeveloperEditors});
+        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::ScreenWithoutView});
         EXPECT_EQ(notices.Texts(), std::vector<std::string>{told[i]});
         EXPECT_EQ(Slot(cases[i].editor), nullptr);
         Close(cases[i].sheet);

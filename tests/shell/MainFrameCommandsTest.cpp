@@ -385,29 +385,21 @@ TEST_F(MainFrameCommandsTest, SaveLoadAndSettingsAreOfferedByScreenPhaseAndBusyS
     }
 }
 
-// The editors the game has no view of yet are offered; choosing one tells the player through its
-// stand-in row, named by the frame's title, and opens nothing.
-TEST_F(MainFrameCommandsTest, AnEditorWithoutAViewIsOfferedAndTellsThePlayer) {
+// An editor whose classes the program did not install is not offered: greyed, its command opens
+// nothing and tells nothing.
+TEST_F(MainFrameCommandsTest, AnEditorNotInstalledIsNotOffered) {
     Start();
     OpenMap(TurnPhase::Operation);
-    const struct {
-        UINT id;
-        StepStandIn row;
-        const char* text;
-    } cases[] = {
-        {ID_EDIT_BASE, StepStandIn::DeveloperEditors, "根拠地エディット画面は未実装です"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_TRUE(Enabled(c.id));
+    for (UINT id : {static_cast<UINT>(ID_EDIT_BASE), static_cast<UINT>(ID_EDIT_SHIP)}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(Enabled(id));
         NoticeRecorder notices;
         ClearRunStepStandIns();
         StartStandInTurn();
-        Command(c.id);
-        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{c.row});
-        ASSERT_EQ(notices.Count(), 1u);
-        EXPECT_EQ(notices.Notices()[0].text, CString(c.text));
-        EXPECT_EQ(frame->*CPopupFrameKinds::FindByCommand(c.id)->slot, nullptr) << "no frame is kept";
+        Command(id);
+        EXPECT_TRUE(GetRunStepStandIns().empty());
+        EXPECT_EQ(notices.Count(), 0u);
+        EXPECT_EQ(frame->*CPopupFrameKinds::FindByCommand(id)->slot, nullptr);
     }
     ClearRunStepStandIns();
 }

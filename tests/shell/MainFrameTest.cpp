@@ -145,7 +145,7 @@ TEST(MainFrameTest, CommandsWithoutAHandlerAreGreyedWhenTheirMenuOpens) {
         {5, ID_HELP_ABOUT, true},
         {5, ID_ADVICE, true},
         // An editor the game has no view of yet is offered; its stand-in row tells the player.
-        {6, ID_EDIT_BASE, true},
+        {6, ID_EDIT_SHIP, true},
         {6, ID_CHECK_FLAGS, true},
     };
     for (const auto& c : cases) {

@@ -108,19 +108,15 @@ protected:
 };
 
 TEST_F(PopupFrameKindsTest, AKindOpensOneFrameThatASecondCommandOnlyBringsForward) {
-    // Without its classes the editor is offered through its stand-in row: chosen, it tells the
-    // player and opens nothing.
+    // Without its classes an editor is not offered: its command is greyed and opens nothing.
     {
-        EXPECT_TRUE(Enabled(ID_EDIT_BASE)) << "the base editor's stand-in row";
+        EXPECT_FALSE(Enabled(ID_EDIT_SHIP));
         NoticeRecorder notices;
         ClearRunStepStandIns();
-        StartStandInTurn();
-        Command(ID_EDIT_BASE);
-        EXPECT_EQ(frame->m_pBaseEditFrame, nullptr);
-        EXPECT_EQ(GetRunStepStandIns(), std::vector<StepStandIn>{StepStandIn::DeveloperEditors});
-        ASSERT_EQ(notices.Count(), 1u);
-        EXPECT_EQ(notices.Notices()[0].text, CString("根拠地エディット画面は未実装です"));
-        ClearRunStepStandIns();
+        Command(ID_EDIT_SHIP);
+        EXPECT_EQ(frame->m_pShipEditFrame, nullptr);
+        EXPECT_TRUE(GetRunStepStandIns().empty());
+        EXPECT_EQ(notices.Count(), 0u);
     }
 
     ScopedKinds kinds{PopupKind::AirEdit};

@@ -115,8 +115,8 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
             EXPECT_EQ(rows, 1) << "kind " << k << " has no view";
         }
     }
-    // The developer editors still without a view: BaseEdit, UsaBaseEdit.
-    EXPECT_EQ(withoutView, 2);
+    // Every kind has its view: no row stands in for a window.
+    EXPECT_EQ(withoutView, 0);
     EXPECT_FALSE(FindPopupStandIn(PopupKind::TechnologyEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::ClassEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::SinarioEdit).has_value());
@@ -127,7 +127,8 @@ TEST(StepStandInTableTest, EveryPopupKindWithoutAViewIsListedByExactlyOneRow) {
     EXPECT_FALSE(FindPopupStandIn(PopupKind::CountryBaseEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::ShipNameEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::ShipEdit).has_value());
-    EXPECT_EQ(FindPopupStandIn(PopupKind::BaseEdit), StepStandIn::DeveloperEditors);
+    EXPECT_FALSE(FindPopupStandIn(PopupKind::BaseEdit).has_value());
+    EXPECT_FALSE(FindPopupStandIn(PopupKind::UsaBaseEdit).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::StockList).has_value());
     EXPECT_FALSE(FindPopupStandIn(PopupKind::ClassPositionList).has_value());
     for (int k = 0; k < kKinds; ++k)
@@ -142,7 +143,6 @@ TEST(StepStandInRunTest, EachRowIsRecordedAndReportedAsItsRowSays) {
         const char* trace;  // null: none
     } cases[] = {
         {StepStandIn::ScenarioEditorScreen, "海軍", "海軍シナリオエディター画面は未実装です", nullptr},
-        {StepStandIn::DeveloperEditors, "根拠地エディット", "根拠地エディット画面は未実装です", nullptr},
         {StepStandIn::StepWithoutHandler, "ステップ200", nullptr, "ステップ200の処理は未実装です"},
         {StepStandIn::ScreenWithoutView, "タイトル", "タイトルの画面は未実装です", nullptr},
     };
@@ -175,14 +175,14 @@ TEST(StepStandInRunTest, EachTextIsToldOnceATurnAndAgainTheNextTurn) {
     ClearRunStepStandIns();
     StartStandInTurn();
     for (int press = 0; press < 4; ++press)
-        RunStepStandIn(StepStandIn::DeveloperEditors, "根拠地エディット");
+        RunStepStandIn(StepStandIn::ScreenWithoutView, "根拠地エディット");
     RunStepStandIn(StepStandIn::ScenarioEditorScreen, "海軍");
     RunStepStandIn(StepStandIn::ScenarioEditorScreen, "海軍");
     RunScreenStandIn(ScreenKind::ManualEdit, "陸軍");
     RunScreenStandIn(ScreenKind::ManualEdit, "陸軍");
     RunStepStandIn(StepStandIn::StepWithoutHandler, "ステップ200");
     RunStepStandIn(StepStandIn::StepWithoutHandler, "ステップ200");
-    const std::vector<CString> firstTurn = {"根拠地エディット画面は未実装です",
+    const std::vector<CString> firstTurn = {"根拠地エディットの画面は未実装です",
                                             "海軍シナリオエディター画面は未実装です",
                                             "陸軍シナリオエディター画面は未実装です"};
     std::vector<CString> told;
@@ -193,22 +193,22 @@ TEST(StepStandInRunTest, EachTextIsToldOnceATurnAndAgainTheNextTurn) {
     EXPECT_EQ(traces.Lines(kStandInTraceChannel).size(), 2u) << "the developer's trace has every run";
 
     StartStandInTurn();
-    RunStepStandIn(StepStandIn::DeveloperEditors, "根拠地エディット");
-    RunStepStandIn(StepStandIn::DeveloperEditors, "根拠地エディット");
+    RunStepStandIn(StepStandIn::ScreenWithoutView, "根拠地エディット");
+    RunStepStandIn(StepStandIn::ScreenWithoutView, "根拠地エディット");
     ASSERT_EQ(notices.Count(), 4u) << "told again the next turn, once";
-    EXPECT_EQ(notices.Notices()[3].text, CString("根拠地エディット画面は未実装です"));
+    EXPECT_EQ(notices.Notices()[3].text, CString("根拠地エディットの画面は未実装です"));
     ClearRunStepStandIns();
 }
 
 TEST(StepStandInRunTest, TheRowsRunAreKeptInOrderUntilCleared) {
     NoticeRecorder notices;
     ClearRunStepStandIns();
-    RunStepStandIn(StepStandIn::DeveloperEditors, "根拠地エディット");
+    RunStepStandIn(StepStandIn::ScreenWithoutView, "根拠地エディット");
     RunStepStandIn(StepStandIn::ScenarioEditorScreen);
-    RunStepStandIn(StepStandIn::DeveloperEditors, "根拠地エディット");
+    RunStepStandIn(StepStandIn::ScreenWithoutView, "根拠地エディット");
     EXPECT_EQ(GetRunStepStandIns(),
-              (std::vector<StepStandIn>{StepStandIn::DeveloperEditors, StepStandIn::ScenarioEditorScreen,
-                                        StepStandIn::DeveloperEditors}));
+              (std::vector<StepStandIn>{StepStandIn::ScreenWithoutView, StepStandIn::ScenarioEditorScreen,
+                                        StepStandIn::ScreenWithoutView}));
     ClearRunStepStandIns();
     EXPECT_TRUE(GetRunStepStandIns().empty());
 }
