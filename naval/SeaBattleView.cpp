@@ -49,14 +49,6 @@ constexpr COLORREF kEndMarkerColor = RGB(255, 64, 64);
 constexpr COLORREF kMovingMarkerColor = RGB(255, 255, 0);
 
 // The client place of a line position.
-// Copies the sheet's cell keyed to the point of the scene, only where it falls inside the area.
-void CopySeaSceneCell(const CPicture24& sheet, CPicture24& scene, const CRect& cell, CPoint to, const CRect& area) {
-    const CRect placed = CRect(to, cell.Size()) & area;
-    if (placed.IsRectEmpty()) return;
-    const CRect from(CPoint(cell.left + placed.left - to.x, cell.top + placed.top - to.y), placed.Size());
-    CopyDibRectKeyedTo(sheet.Header(), scene.Header(), sheet.Bits(), scene.Bits(), from, placed.TopLeft(), kKeyColor);
-}
-
 CPoint LinePosition(int side, int position) {
     const int left = kSideLeft[side];
     const int group = position / CShipArray::kBattleLineSlots;
@@ -142,7 +134,7 @@ void CSeaBattleView::DrawLine(int side, const CRect& area) {
         const CPicture24& sheet = m_symbols[mirrored][level];
         const int row = GetSymbolRow(*ship);
         if ((row + 1) * kSymbolSize.cy <= sheet.Height())
-            CopySeaSceneCell(sheet, m_scene, SymbolCell(row, kSymbolSize), at, area);
+            CopyBattleSceneCell(sheet, m_scene, SymbolCell(row, kSymbolSize), at, area);
         // The mark of the same row stands 11 pixels left of the symbol, cut at the screen's edges.
         const CPicture24& marks = m_marks[mirrored];
         if (marks.IsLoaded()) {
@@ -152,14 +144,14 @@ void CSeaBattleView::DrawLine(int side, const CRect& area) {
             cell.left += cutLeft;
             cell.right -= std::max(0, to.x + kMarkSize.cx - kClientSize.cx);
             to.x += cutLeft;
-            if (!cell.IsRectEmpty()) CopySeaSceneCell(marks, m_scene, cell, to, area);
+            if (!cell.IsRectEmpty()) CopyBattleSceneCell(marks, m_scene, cell, to, area);
         }
     }
 }
 
-CSeaBattleView::SceneLine CSeaBattleView::SceneContent(int side) const {
-    SceneLine content;
-    content.facesEnemy = FacesEnemy(side);
+BattleSceneLine CSeaBattleView::SceneContent(int side) const {
+    BattleSceneLine content;
+    content.facing = FacesEnemy(side);
     const CShipArray& line = m_rules.GetLine(side);
     content.places.resize(static_cast<size_t>(std::max(0, line.GetSize())));
     for (int position = 0; position < line.GetSize(); ++position) {
@@ -192,13 +184,15 @@ void CSeaBattleView::ComposeArea(const CRect& area) {
 }
 
 std::vector<CRect> CSeaBattleView::ComposeScene() {
-    SceneLine content[2] = {SceneContent(kSideJapanese), SceneContent(kSideAlliedIndex)};
+    BattleSceneLine content[2] = {SceneContent(kSideJapanese), SceneContent(kSideAlliedIndex)};
     std::vector<CRect> areas;
     if (!m_sceneBitmap.GetSafeHandle()) {
         // The first composition, or the background missing: the whole scene.
         for (int side : {kSideJapanese, kSideAlliedIndex})
             m_composedLines[side] = std::move(content[side]);
-        areas.push_back(CRect(CPoint(0, 0), kClientSize));
+        CRect client;
+        GetClientRect(&client);
+        areas.push_back(client);
         if (!m_scene.CopyFrom(m_background)) return areas;
         const CRect scene(0, 0, m_scene.Width(), m_scene.Height());
         if (m_diagram.IsLoaded())
@@ -214,15 +208,8 @@ std::vector<CRect> CSeaBattleView::ComposeScene() {
     // a whole composition, so the areas of neighbouring places may overlap.
     const CRect scene(0, 0, m_scene.Width(), m_scene.Height());
     for (int side : {kSideJapanese, kSideAlliedIndex}) {
-        const SceneLine& was = m_composedLines[side];
-        const SceneLine& now = content[side];
-        const size_t count = std::max(was.places.size(), now.places.size());
-        for (size_t position = 0; position < count; ++position) {
-            const ScenePlace before = position < was.places.size() ? was.places[position] : ScenePlace{};
-            const ScenePlace after = position < now.places.size() ? now.places[position] : ScenePlace{};
-            const bool turned = was.facesEnemy != now.facesEnemy && (before.ship || after.ship);
-            if (!turned && before == after) continue;
-            const CRect area = PlaceArea(side, static_cast<int>(position)) & scene;
+        for (int position : content[side].ChangedSince(m_composedLines[side])) {
+            const CRect area = PlaceArea(side, position) & scene;
             if (!area.IsRectEmpty()) areas.push_back(area);
         }
         m_composedLines[side] = std::move(content[side]);

@@ -11,6 +11,7 @@
 #include "model/Picture24.h"
 #include "model/StringArrayPlus.h"
 #include "naval/SeaBattleRules.h"
+#include "shell/BattleSceneLine.h"
 #include "shell/BattleScreenView.h"
 #include "shell/ScreenInputs.h"
 #include "shell/Seam.h"
@@ -63,25 +64,12 @@ private:
     void OnHitWindowClosed() override;
     void OnApproachTick() override;
 
-    // What the scene shows of a line: the side's facing and each place's ship, damage level and
-    // symbol row.
-    struct ScenePlace {
-        const CShip* ship = nullptr;
-        int level = 0;
-        int row = 0;
-        bool operator==(const ScenePlace&) const = default;
-    };
-    struct SceneLine {
-        bool facesEnemy = true;
-        std::vector<ScenePlace> places;
-    };
-
     void LoadPictures();
     // Composes again what the lines changed since the scene was last composed: the whole scene the
     // first time, afterwards only the places whose content changed. Returns the areas composed
     // again, which the view repaints; none when nothing changed.
     std::vector<CRect> ComposeScene();
-    SceneLine SceneContent(int side) const;
+    BattleSceneLine SceneContent(int side) const;
     // What a place's ship covers: its symbol, its mark and, for a large warship, its name label.
     static CRect PlaceArea(int side, int position);
     // Puts the background, the diagram and the lines back over the area of the scene.
@@ -123,7 +111,7 @@ private:
     CPicture24 m_symbols[2][4]; // [mirrored][damage level]
     CPicture24 m_marks[2];      // [mirrored]
     CPicture24 m_scene;
-    SceneLine m_composedLines[2];
+    BattleSceneLine m_composedLines[2];
 
     CStringArrayPlus m_log;
 };
