@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "core/CheckFlags.h"
 #include "document/TamrelDoc.h"
@@ -92,23 +93,39 @@ void CSSBattleView::LoadPictures() {
         MirrorDib(m_marksMirror.Header(), m_marksMirror.Bits());
 }
 
-void CSSBattleView::ComposeScene() {
-    m_sceneBitmap.DeleteObject();
-    if (!m_background.Covers(kScreenSize)) return;
-    // A copy of the background takes the symbols; the background itself stays clean.
-    const CPicture24& background = m_background;
-    std::vector<BYTE> bits(background.Bits(), background.Bits() + background.BitsSize());
+BattleSceneLine CSSBattleView::SceneContent(int line) const {
+    BattleSceneLine content;
+    // The escorts face left, towards the boats; the boats face them unless they turn away.
+    content.facing = line == 0 || m_rules.IsEvading();
+    const CShipArray& ships = line == 0 ? m_rules.GetEscortLine() : m_rules.GetSubLine();
+    const int slots = line == 0 ? CSSBattleRules::kEscortLineSlots : CSSBattleRules::kSubLineSlots;
+    const int count = std::clamp(ships.GetSize(), 0, slots);
+    content.places.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        if (const CShip* ship = ships.GetAtOrNull(i))
+            content.places[static_cast<size_t>(i)] = {ship, std::clamp(ship->GetDamageLevel(), 0, 3), SymbolRow(*ship)};
+    return content;
+}
+
+CRect CSSBattleView::PlaceArea(int line, int position) {
+    const CRect place = line == 0 ? EscortPlace(position) : SubPlace(position);
+    CRect area = place;
+    area.UnionRect(area, CRect(CPoint(place.left - kMarkOffset, place.top), kMarkSize));
+    area.UnionRect(area, CRect(CPoint(place.left, place.bottom + 1), kLabelSize));
+    return area;
+}
+
+void CSSBattleView::DrawLines(const CRect& area) {
     const auto drawShip = [&](const CShip& ship, const CRect& place, bool faceLeft) {
         const int level = std::clamp(ship.GetDamageLevel(), 0, 3);
         const CPicture24& sheet = faceLeft ? m_symbolsMirror[level] : m_symbols[level];
         const CPicture24& marks = faceLeft ? m_marksMirror : m_marks;
         const int row = SymbolRow(ship);
         if (marks.Height() >= (row + 1) * kMarkSize.cy)
-            CopyDibRectKeyedTo(marks.Header(), m_background.Header(), marks.Bits(), bits.data(),
-                               SymbolCell(row, kMarkSize), CPoint(place.left - kMarkOffset, place.top), kKeyColor);
+            CopyBattleSceneCell(marks, m_scene, SymbolCell(row, kMarkSize), CPoint(place.left - kMarkOffset, place.top),
+                                area);
         if (sheet.Height() >= (row + 1) * kSymbolSize.cy)
-            CopyDibRectKeyedTo(sheet.Header(), m_background.Header(), sheet.Bits(), bits.data(),
-                               SymbolCell(row, kSymbolSize), place.TopLeft(), kKeyColor);
+            CopyBattleSceneCell(sheet, m_scene, SymbolCell(row, kSymbolSize), place.TopLeft(), area);
     };
     const CShipArray& escorts = m_rules.GetEscortLine();
     for (int i = 0; i < escorts.GetSize() && i < CSSBattleRules::kEscortLineSlots; ++i)
@@ -116,7 +133,47 @@ void CSSBattleView::ComposeScene() {
     const CShipArray& subs = m_rules.GetSubLine();
     for (int i = 0; i < subs.GetSize() && i < CSSBattleRules::kSubLineSlots; ++i)
         if (const CShip* ship = subs.GetAtOrNull(i)) drawShip(*ship, SubPlace(i), m_rules.IsEvading());
-    m_sceneBitmap.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_background.Header()), bits.data());
+}
+
+std::vector<CRect> CSSBattleView::ComposeScene() {
+    BattleSceneLine content[2] = {SceneContent(0), SceneContent(1)};
+    std::vector<CRect> areas;
+    if (!m_sceneBitmap.GetSafeHandle()) {
+        // The first composition, or the background missing: the whole scene. A copy of the
+        // background takes the symbols; the background itself stays clean.
+        for (int line : {0, 1})
+            m_composedLines[line] = std::move(content[line]);
+        CRect client;
+        GetClientRect(&client);
+        areas.push_back(client);
+        if (!m_background.Covers(kScreenSize) || !m_scene.CopyFrom(m_background)) return areas;
+        DrawLines(CRect(0, 0, m_scene.Width(), m_scene.Height()));
+        m_sceneBitmap.CreateFromDib(m_scene.Info(), std::as_const(m_scene).Bits());
+        return areas;
+    }
+    // A changed place is put together again from the background up, in the order of a whole
+    // composition, so the areas of neighbouring places may overlap.
+    const CRect scene(0, 0, m_scene.Width(), m_scene.Height());
+    for (int line : {0, 1}) {
+        for (int position : content[line].ChangedSince(m_composedLines[line])) {
+            const CRect area = PlaceArea(line, position) & scene;
+            if (!area.IsRectEmpty()) areas.push_back(area);
+        }
+        m_composedLines[line] = std::move(content[line]);
+    }
+    for (const CRect& area : areas) {
+        CopyDibRect(std::as_const(m_background).Header(), m_scene.Header(), std::as_const(m_background).Bits(),
+                    m_scene.Bits(), area, area);
+        DrawLines(area);
+        m_sceneBitmap.UpdateFromDibRows(m_scene.Info(), std::as_const(m_scene).Bits(), area.top, area.bottom);
+    }
+    return areas;
+}
+
+void CSSBattleView::RecomposeWholeScene() {
+    m_sceneBitmap.DeleteObject();
+    ComposeScene();
+    Invalidate(FALSE);
 }
 
 const CStringArrayPlus& CSSBattleView::PanelLog() const { return m_rules.GetLog(); }
@@ -199,8 +256,9 @@ void CSSBattleView::OpenFireHitWindow() {
 
 void CSSBattleView::OnHitWindowClosed() {
     const SSBattleStep step = m_rules.AfterHitWindow();
-    ComposeScene();
-    Invalidate(FALSE);
+    // Only what the fire changed of the lines is repainted, besides what the window covered.
+    for (const CRect& area : ComposeScene())
+        InvalidateRect(&area, FALSE);
     Act(step);
 }
 

@@ -121,7 +121,7 @@ bool CSeaBattleView::FacesEnemy(int side) const {
     return !(m_bDay && force && force->m_nEncounterChoice == kEvade);
 }
 
-void CSeaBattleView::DrawLine(int side) {
+void CSeaBattleView::DrawLine(int side, const CRect& area) {
     const CShipArray& line = m_rules.GetLine(side);
     // The symbols face right in the sheets: Japan, on the left, faces the enemy as drawn.
     const bool facesRight = (side == kSideJapanese) == FacesEnemy(side);
@@ -134,8 +134,7 @@ void CSeaBattleView::DrawLine(int side) {
         const CPicture24& sheet = m_symbols[mirrored][level];
         const int row = GetSymbolRow(*ship);
         if ((row + 1) * kSymbolSize.cy <= sheet.Height())
-            CopyDibRectKeyedTo(sheet.Header(), m_scene.Header(), sheet.Bits(), m_scene.Bits(),
-                               SymbolCell(row, kSymbolSize), at, kKeyColor);
+            CopyBattleSceneCell(sheet, m_scene, SymbolCell(row, kSymbolSize), at, area);
         // The mark of the same row stands 11 pixels left of the symbol, cut at the screen's edges.
         const CPicture24& marks = m_marks[mirrored];
         if (marks.IsLoaded()) {
@@ -145,42 +144,88 @@ void CSeaBattleView::DrawLine(int side) {
             cell.left += cutLeft;
             cell.right -= std::max(0, to.x + kMarkSize.cx - kClientSize.cx);
             to.x += cutLeft;
-            if (!cell.IsRectEmpty())
-                CopyDibRectKeyedTo(marks.Header(), m_scene.Header(), marks.Bits(), m_scene.Bits(), cell, to, kKeyColor);
+            if (!cell.IsRectEmpty()) CopyBattleSceneCell(marks, m_scene, cell, to, area);
         }
     }
 }
 
-std::vector<std::intptr_t> CSeaBattleView::SceneContent() const {
-    std::vector<std::intptr_t> content;
-    for (int side : {kSideJapanese, kSideAlliedIndex}) {
-        const CShipArray& line = m_rules.GetLine(side);
-        content.push_back(FacesEnemy(side) ? 1 : 0);
-        content.push_back(line.GetSize());
-        for (int position = 0; position < line.GetSize(); ++position) {
-            const CShip* ship = line.GetAtOrNull(position);
-            content.push_back(reinterpret_cast<std::intptr_t>(ship));
-            if (!ship) continue;
-            content.push_back(std::clamp(ship->GetDamageLevel(), 0, kSymbolPictureCount - 1));
-            content.push_back(GetSymbolRow(*ship));
-        }
+BattleSceneLine CSeaBattleView::SceneContent(int side) const {
+    BattleSceneLine content;
+    content.facing = FacesEnemy(side);
+    const CShipArray& line = m_rules.GetLine(side);
+    content.places.resize(static_cast<size_t>(std::max(0, line.GetSize())));
+    for (int position = 0; position < line.GetSize(); ++position) {
+        const CShip* ship = line.GetAtOrNull(position);
+        if (!ship) continue;
+        content.places[static_cast<size_t>(position)] = {
+            ship, std::clamp(ship->GetDamageLevel(), 0, kSymbolPictureCount - 1), GetSymbolRow(*ship)};
     }
     return content;
 }
 
-bool CSeaBattleView::ComposeScene() {
-    std::vector<std::intptr_t> content = SceneContent();
-    if (m_sceneBitmap.GetSafeHandle() && content == m_composedContent) return false;
-    m_composedContent = std::move(content);
-    m_sceneBitmap.DeleteObject();
-    if (!m_scene.CopyFrom(m_background)) return true;
-    if (m_diagram.IsLoaded())
+CRect CSeaBattleView::PlaceArea(int side, int position) {
+    const CPoint at = LinePosition(side, position);
+    CRect area(at, kSymbolSize);
+    area.UnionRect(area, CRect(CPoint(at.x - kMarkOffset, at.y), kMarkSize) & CRect(CPoint(0, 0), kClientSize));
+    if (position < CShipArray::kBattleLineSlots)
+        area.UnionRect(area, CRect(CPoint(at.x + kNameLabelOffsetX, at.y + 2), kNameLabelSize));
+    return area;
+}
+
+void CSeaBattleView::ComposeArea(const CRect& area) {
+    CopyDibRect(std::as_const(m_background).Header(), m_scene.Header(), std::as_const(m_background).Bits(),
+                m_scene.Bits(), area, area);
+    const CRect diagram = CRect(kDiagramAt, kDiagramSize) & area;
+    if (m_diagram.IsLoaded() && !diagram.IsRectEmpty())
         CopyDibRect(std::as_const(m_diagram).Header(), m_scene.Header(), std::as_const(m_diagram).Bits(),
-                    m_scene.Bits(), CRect(CPoint(0, 0), kDiagramSize), CRect(kDiagramAt, kDiagramSize));
-    DrawLine(kSideJapanese);
-    DrawLine(kSideAlliedIndex);
-    m_sceneBitmap.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_scene.Header()), m_scene.Bits());
-    return true;
+                    m_scene.Bits(), diagram - kDiagramAt, diagram);
+    DrawLine(kSideJapanese, area);
+    DrawLine(kSideAlliedIndex, area);
+}
+
+std::vector<CRect> CSeaBattleView::ComposeScene() {
+    BattleSceneLine content[2] = {SceneContent(kSideJapanese), SceneContent(kSideAlliedIndex)};
+    std::vector<CRect> areas;
+    if (!m_sceneBitmap.GetSafeHandle()) {
+        // The first composition, or the background missing: the whole scene.
+        for (int side : {kSideJapanese, kSideAlliedIndex})
+            m_composedLines[side] = std::move(content[side]);
+        CRect client;
+        GetClientRect(&client);
+        areas.push_back(client);
+        if (!m_scene.CopyFrom(m_background)) return areas;
+        const CRect scene(0, 0, m_scene.Width(), m_scene.Height());
+        if (m_diagram.IsLoaded())
+            CopyDibRect(std::as_const(m_diagram).Header(), m_scene.Header(), std::as_const(m_diagram).Bits(),
+                        m_scene.Bits(), CRect(CPoint(0, 0), kDiagramSize), CRect(kDiagramAt, kDiagramSize));
+        DrawLine(kSideJapanese, scene);
+        DrawLine(kSideAlliedIndex, scene);
+        m_sceneBitmap.CreateFromDib(reinterpret_cast<const BITMAPINFO*>(m_scene.Header()), m_scene.Bits());
+        return areas;
+    }
+    // A place changed when it shows another ship, damage level or row, or its side turned round
+    // with a ship there; its area is put together again from the background up, in the order of
+    // a whole composition, so the areas of neighbouring places may overlap.
+    const CRect scene(0, 0, m_scene.Width(), m_scene.Height());
+    for (int side : {kSideJapanese, kSideAlliedIndex}) {
+        for (int position : content[side].ChangedSince(m_composedLines[side])) {
+            const CRect area = PlaceArea(side, position) & scene;
+            if (!area.IsRectEmpty()) areas.push_back(area);
+        }
+        m_composedLines[side] = std::move(content[side]);
+    }
+    for (const CRect& area : areas) {
+        ComposeArea(area);
+        m_sceneBitmap.UpdateFromDibRows(reinterpret_cast<const BITMAPINFO*>(std::as_const(m_scene).Header()),
+                                        std::as_const(m_scene).Bits(), area.top, area.bottom);
+    }
+    return areas;
+}
+
+void CSeaBattleView::RecomposeWholeScene() {
+    m_sceneBitmap.DeleteObject();
+    ComposeScene();
+    Invalidate(FALSE);
 }
 
 // --- set-up
@@ -229,8 +274,7 @@ void CSeaBattleView::DrawLayers(CDC& dc) {
     // The markers: the last round's over the scale, the current round's under it.
     const int endX = kDiagramAt.x + kMarkerFirstX + kMarkerStep * (m_rules.GetRounds() - 1);
     dc.FillSolidRect(CRect(CPoint(endX, kDiagramAt.y + kEndMarkerY), kMarkerSize), kEndMarkerColor);
-    dc.FillSolidRect(CRect(CPoint(GetMovingMarkerX(), kDiagramAt.y + kMovingMarkerY), kMarkerSize),
-                     kMovingMarkerColor);
+    dc.FillSolidRect(CRect(CPoint(GetMovingMarkerX(), kDiagramAt.y + kMovingMarkerY), kMarkerSize), kMovingMarkerColor);
     DrawTexts(dc);
 }
 
@@ -321,7 +365,8 @@ void CSeaBattleView::BeginResolution() {
 
 void CSeaBattleView::ResolveNextStep() {
     if (!m_rules.ResolveNextFire(m_log)) return EndRoundStep();
-    ShowLogPanel(m_rules.GetCurrentFire().attackerSide == kSideJapanese ? PanelPlace::LowerLeft : PanelPlace::UpperRight);
+    ShowLogPanel(m_rules.GetCurrentFire().attackerSide == kSideJapanese ? PanelPlace::LowerLeft
+                                                                        : PanelPlace::UpperRight);
 }
 
 void CSeaBattleView::PlaySalvo(int side) {
@@ -345,7 +390,8 @@ void CSeaBattleView::OpenDamageWindow() {
 void CSeaBattleView::OnHitWindowClosed() {
     m_rules.AfterDamage(m_rules.GetCurrentFire().target, m_rules.GetCurrentFire().weapon);
     // A fire that changed no line leaves the view to repaint only what the window covered.
-    if (ComposeScene()) Invalidate(FALSE);
+    for (const CRect& area : ComposeScene())
+        InvalidateRect(&area, FALSE);
     ResolveNextStep();
 }
 
@@ -381,15 +427,13 @@ void CSeaBattleView::OnApproachTick() {
 
 void CSeaBattleView::AdvanceRoundStep() {
     m_rules.AdvanceRound();
-    if (ComposeScene()) {
-        Invalidate(FALSE);
-    } else {
-        // The lines as they were: only the round, the range and the marker over the new round change.
-        const CRect diagram(kDiagramAt, kDiagramSize);
-        InvalidateRect(&diagram, FALSE);
-        InvalidateRect(&kRoundValue, FALSE);
-        InvalidateRect(&kRangeValue, FALSE);
-    }
+    // Besides what the lines changed, only the round, the range and the marker over the new round change.
+    for (const CRect& area : ComposeScene())
+        InvalidateRect(&area, FALSE);
+    const CRect diagram(kDiagramAt, kDiagramSize);
+    InvalidateRect(&diagram, FALSE);
+    InvalidateRect(&kRoundValue, FALSE);
+    InvalidateRect(&kRangeValue, FALSE);
     StartRound();
 }
 

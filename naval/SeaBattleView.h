@@ -6,12 +6,12 @@
 // hit window; between rounds the fleets close in on the range diagram. When a side has no ship
 // left or the last round is over, the continue button posts TurnStep::SeaBattleOver to the main frame with the
 // forces that have no ship left.
-#include <cstdint>
 #include <vector>
 
 #include "model/Picture24.h"
 #include "model/StringArrayPlus.h"
 #include "naval/SeaBattleRules.h"
+#include "shell/BattleSceneLine.h"
 #include "shell/BattleScreenView.h"
 #include "shell/ScreenInputs.h"
 #include "shell/Seam.h"
@@ -48,6 +48,9 @@ public:
     bool FacesEnemy(int side) const;
     // The symbol row a ship shows.
     static int GetSymbolRow(const CShip& ship);
+    // Composes the whole scene afresh and repaints the whole view, as the opening did: what the
+    // partial recompositions must equal.
+    void RecomposeWholeScene();
 
 protected:
     void OnRButtonDown(UINT flags, CPoint point) override;
@@ -62,13 +65,16 @@ private:
     void OnApproachTick() override;
 
     void LoadPictures();
-    // Composes the scene again when what it shows of the lines changed since it was last
-    // composed; true when it did.
-    bool ComposeScene();
-    // What the scene shows of the lines: each side's facing, then each place's ship, damage level
-    // and symbol row.
-    std::vector<std::intptr_t> SceneContent() const;
-    void DrawLine(int side);
+    // Composes again what the lines changed since the scene was last composed: the whole scene the
+    // first time, afterwards only the places whose content changed. Returns the areas composed
+    // again, which the view repaints; none when nothing changed.
+    std::vector<CRect> ComposeScene();
+    BattleSceneLine SceneContent(int side) const;
+    // What a place's ship covers: its symbol, its mark and, for a large warship, its name label.
+    static CRect PlaceArea(int side, int position);
+    // Puts the background, the diagram and the lines back over the area of the scene.
+    void ComposeArea(const CRect& area);
+    void DrawLine(int side, const CRect& area);
     void DrawTexts(CDC& dc);
 
     // The steps of a round.
@@ -105,7 +111,7 @@ private:
     CPicture24 m_symbols[2][4]; // [mirrored][damage level]
     CPicture24 m_marks[2];      // [mirrored]
     CPicture24 m_scene;
-    std::vector<std::intptr_t> m_composedContent;
+    BattleSceneLine m_composedLines[2];
 
     CStringArrayPlus m_log;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
@@ -106,6 +107,32 @@ protected:
         EXPECT_TRUE(app.Frame()->SwitchToSeaBattleView(japanese, allied, 0, 19, day, 0));
         app.H().PumpUntilIdle();
         return dynamic_cast<CSeaBattleView*>(app.Frame()->m_pSeaBattleView);
+    }
+
+    // Pictures in which every place of the scene tells where it came from: a background of its
+    // own colour at each pixel; symbols of a colour for each damage level and row, running across
+    // each cell, so a mirrored one differs; marks keyed but for their first 20 columns; every
+    // fourth pixel of a symbol the key.
+    void WriteScenePictures() {
+        using namespace ShipSymbolLayout;
+        app.folder.WriteFile(kBackgroundDay, MakeBmp24(kClientSize.cx, kClientSize.cy, [](int x, int y) {
+                                 return static_cast<std::uint32_t>(((x * 5) & 0xFF) << 16 | ((y * 3) & 0xFF) << 8 |
+                                                                   ((x + y) & 0xFF));
+                             }));
+        for (int level = 0; level < kSymbolPictureCount; ++level) {
+            CString name;
+            name.Format(kSymbolPicture, level + 1);
+            app.folder.WriteFile(name.GetString(),
+                                 MakeBmp24(kSymbolSheetSize.cx, kSymbolSheetSize.cy, [level](int x, int y) {
+                                     if ((x + y) % 4 == 0) return static_cast<std::uint32_t>(kKeyColor);
+                                     return static_cast<std::uint32_t>(0x800000 | (level * 60) << 8 |
+                                                                       (((y / kSymbolSize.cy) * 8 + x * 3) & 0xFF));
+                                 }));
+        }
+        app.folder.WriteFile(kMarkPicture, MakeBmp24(kMarkSheetSize.cx, kMarkSheetSize.cy, [](int x, int y) {
+                                 if (x >= 20) return static_cast<std::uint32_t>(kKeyColor);
+                                 return static_cast<std::uint32_t>(0x400000 | ((y / kMarkSize.cy) * 8) << 8 | x * 4);
+                             }));
     }
 
     CTF* japanese = nullptr;
@@ -334,6 +361,108 @@ TEST_F(SeaBattleViewTest, EachPanelClosedAndOpenedElsewhereShowsWhatAWholePaintS
         },
         40);
     EXPECT_GE(places.size(), 3u) << "the panel stood in the middle and in both quarters";
+    EXPECT_GE(check.ticks, 5);
+    EXPECT_EQ(check.firstMismatch, 0) << "after step " << check.firstMismatch << " at (" << check.where.x << ", "
+                                      << check.where.y << ")";
+}
+
+// The lines change between rounds (a ship damaged, another symbol row, a fleet turning away,
+// places on both sides at once): the view composes only the changed places again, and what it
+// shows then is what the whole scene composed afresh shows.
+TEST_F(SeaBattleViewTest, EachLineChangeBetweenRoundsShowsWhatAWholeCompositionShows) {
+    WriteScenePictures();
+    OptionAnimationSkipBitmap = 0;
+    // Unarmed ships: the rounds pass without fire, and the lines change only as each case does.
+    CShip* japaneseLarge = AddShip(japanese, kBattleship, 0, kWeaponNone, 0);
+    CShip* japaneseSmall = AddShip(japanese, kDestroyer, 1, kWeaponNone, 0);
+    AddShip(japanese, kDestroyer, 1, kWeaponNone, 0);
+    CShip* alliedLarge = AddShip(allied, kBattleship, 0, kWeaponNone, 0);
+    CShip* alliedSmall = AddShip(allied, kDestroyer, 1, kWeaponNone, 0);
+    CSeaBattleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsApproaching());
+    const auto damage = [](CShip* ship) {
+        ship->m_nUpperSteps = 0;
+        ship->m_nLowerSteps = 1;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        // The top left of a symbol the change shows in.
+        CPoint symbol;
+    };
+    const Case cases[] = {
+        {"a large Japanese warship heavily damaged", [&] { damage(japaneseLarge); }, CPoint(kSideLeft[0], kLinesTop)},
+        {"the first small Japanese ship, its mark cut at the screen's edge, heavily damaged",
+         [&] { damage(japaneseSmall); }, CPoint(kSideLeft[0], kSmallTop)},
+        {"an Allied destroyer showing another symbol row", [&] { alliedSmall->m_pClass->m_nMiniPicture = 7; },
+         CPoint(kSideLeft[1], kSmallTop)},
+        {"the Japanese fleet turning away", [&] { japanese->m_nEncounterChoice = 2; },
+         CPoint(kSideLeft[0], kSmallTop + kRowPitch)},
+        {"places of both sides at once",
+         [&] {
+             damage(alliedLarge);
+             japaneseLarge->m_pClass->m_nMiniPicture = 3;
+         },
+         CPoint(kSideLeft[1], kLinesTop)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int round = view->Rules().GetRound();
+        app.H().PumpUntilIdle();
+        const std::vector<std::uint32_t> before = WipeFramesClientPixels(app.H(), *view);
+        c.change();
+        for (int tick = 0; tick < 40 && view->Rules().GetRound() == round; ++tick)
+            app.H().AdvanceTime(CSeaBattleView::kApproachPeriodMs);
+        ASSERT_EQ(view->Rules().GetRound(), round + 1);
+        app.H().PumpUntilIdle();
+        WipeFrameCheck check;
+        CompareWithWholePaint(app.H(), *view, 1, check, [&] { view->RecomposeWholeScene(); });
+        EXPECT_EQ(check.firstMismatch, 0) << "at (" << check.where.x << ", " << check.where.y << ")";
+        // The change shows in the symbol.
+        int changed = 0;
+        for (int y = c.symbol.y; y < c.symbol.y + ShipSymbolLayout::kSymbolSize.cy; ++y)
+            for (int x = c.symbol.x; x < c.symbol.x + ShipSymbolLayout::kSymbolSize.cx; ++x) {
+                const size_t at = static_cast<size_t>(y) * kClientSize.cx + static_cast<size_t>(x);
+                if (at < before.size() && at < check.lastFrame.size() && before[at] != check.lastFrame[at]) ++changed;
+            }
+        EXPECT_GT(changed, 0);
+    }
+}
+
+// A played round whose fires damage and sink ships: after each step the view shows what the
+// whole scene composed afresh shows, the places of the sunk ships emptied.
+TEST_F(SeaBattleViewTest, EachFireThatDamagesOrSinksShowsWhatAWholeCompositionShows) {
+    WriteScenePictures();
+    OptionAnimationSkipBitmap = 1;
+    AddShip(japanese, kBattleship, 0, kGun51, 9);
+    AddShip(japanese, kBattleship, 0, kGun51, 9);
+    AddShip(allied, kBattleship, 0, kGun51, 9);
+    for (int i = 0; i < 3; ++i)
+        AddShip(allied, kDestroyer, 1, kWeaponNone, 0, 1);
+    CSeaBattleView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const auto inRoundOne = [&] {
+        return view->Rules().GetRound() == 1 && view->Rules().GetPhase() < CSeaBattleRules::kPhaseAnnihilated &&
+               (view->IsPanelShown() || view->GetDamageWnd());
+    };
+    const WipeFrameCheck check = PlayStepsAgainstWholePaints(
+        app.H(), *view, inRoundOne,
+        [&] {
+            app.H().Key(VK_RETURN);
+            app.H().PumpUntilIdle();
+        },
+        80,
+        [&] {
+            // While a hit window is open the scene still shows the lines before its fire: they are
+            // composed again when it closes.
+            if (!view->GetDamageWnd()) view->RecomposeWholeScene();
+        });
+    int emptied = 0;
+    const CShipArray& line = view->Rules().GetLine(1);
+    for (int position = 0; position < line.GetSize(); ++position)
+        if (!line.GetAtOrNull(position)) ++emptied;
+    EXPECT_GE(emptied, 1) << "a ship was sunk";
     EXPECT_GE(check.ticks, 5);
     EXPECT_EQ(check.firstMismatch, 0) << "after step " << check.firstMismatch << " at (" << check.where.x << ", "
                                       << check.where.y << ")";

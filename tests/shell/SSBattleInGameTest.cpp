@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/TamrelDoc.h"
@@ -32,6 +33,7 @@
 #include "shell/StepStandIns.h"
 #include "shell/TabComboBox.h"
 #include "tests/support/GameInProgress.h"
+#include "tests/support/WipeFrames.h"
 
 namespace {
 
@@ -401,6 +403,68 @@ TEST_F(SSBattleInGameTest, JapaneseEscortsOrderTheirDepthChargesInTheDialog) {
     CString line;
     line.Format("爆雷 × %d投下！", throwers);
     EXPECT_EQ(*view->Rules().GetLog().GetAt(0), line);
+}
+
+// After every hit the screen composes again only the places whose ships changed: at each panel
+// what it shows is what the whole scene composed afresh shows. The boats sink a lone warship
+// standing in the line's first place, clear of the panels.
+TEST_F(SSBattleInGameTest, AfterEachHitTheScreenShowsWhatAWholeCompositionShows) {
+    StartGame();
+    if (HasFatalFailure()) return;
+    CSF* subs = FindSubmarines(true, [](const CShipArray& boats) { return UsableTorpedoMounts(boats) >= 12; });
+    ASSERT_NE(subs, nullptr);
+    // An American cruiser or battleship at its last hull step, in the line's first place, clear
+    // of the panels; the boats hit it at least once (as above).
+    CShip* escort = nullptr;
+    for (int i = 0; i < doc->m_ShipArray.GetSize() && !escort; ++i) {
+        CShip* ship = doc->m_ShipArray.GetAtOrNull(i);
+        const int category = ship && ship->m_pClass ? ship->m_pClass->GetRoleCategory() : -1;
+        if (ship && ship->m_nAllegiance == 1 && ship->IsAfloat() &&
+            (category == kShipCategoryCruiser || category == kShipCategoryBattleship))
+            escort = ship;
+    }
+    ASSERT_NE(escort, nullptr);
+    escort->m_nLowerSteps = 1;
+    doc->m_SinarioHeader.HitRateLevel(4, 0) = 2;
+    doc->m_SinarioHeader.m_bYearModifier = 1;
+    doc->m_Technology.m_Research[2][4].m_nRemaining = 0;
+    CTF* escorts = AloneAtSea(escort, *subs);
+    subs->m_nEncounterChoice = CSSBattleRules::kChoiceAttack;
+    ClearRunStepStandIns();
+    CSSBattleView* view = OpenBattle(escorts, subs, 0, 0);
+    ASSERT_NE(view, nullptr);
+    int hits = 0, panels = 0, dialogs = 0;
+    WipeFrameCheck check;
+    // What the lines show at the first panel, and whether a later one showed something else.
+    const auto shown = [&] {
+        std::vector<std::pair<const CShip*, int>> places;
+        for (const CShipArray* line : {&view->Rules().GetEscortLine(), &view->Rules().GetSubLine()})
+            for (int i = 0; i < line->GetSize(); ++i) {
+                const CShip* ship = line->GetAtOrNull(i);
+                places.emplace_back(ship, ship ? ship->GetDamageLevel() : -1);
+            }
+        return places;
+    };
+    std::vector<std::pair<const CShip*, int>> first;
+    bool linesChanged = false;
+    PlayBattle(
+        view,
+        [&] {
+            if (panels == 0) first = shown();
+            linesChanged = linesChanged || shown() != first;
+            CompareWithWholePaint(app.H(), *view, ++panels, check, [&] { view->RecomposeWholeScene(); });
+            if (view->Rules().GetPhase() == CSSBattleRules::kPhaseSurprise)
+                app.H().AddStep([&dialogs] { AnswerTorpedoDialog(dialogs); });
+        },
+        [&](CShipDamageWnd&) { ++hits; });
+    EXPECT_EQ(frame->m_pSSBattleView, nullptr) << "the battle ended";
+    EXPECT_GE(hits, 1);
+    EXPECT_GE(panels, 3);
+    EXPECT_TRUE(linesChanged);
+    EXPECT_EQ(check.firstMismatch, 0) << "at panel " << check.firstMismatch << ", (" << check.where.x << ", "
+                                      << check.where.y << ")";
+    for (int i = 0; i < doc->m_ShipArray.GetSize(); ++i)
+        EXPECT_NE(doc->m_ShipArray.GetAtOrNull(i), escort) << "the warship was sunk";
 }
 
 } // namespace

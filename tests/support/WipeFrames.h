@@ -46,9 +46,12 @@ inline std::vector<std::uint32_t> WipeFramesClientPixels(CHeadlessHarness& harne
 
 // After the view painted what a step changed: reads its client area, paints the whole client at
 // once and reads again. The first step whose two readings differ is kept, with a pixel that did.
-inline void CompareWithWholePaint(CHeadlessHarness& harness, CWnd& view, int step, WipeFrameCheck& check) {
+// beforeWhole, when given, runs between the two readings (a view composing its whole scene afresh).
+inline void CompareWithWholePaint(CHeadlessHarness& harness, CWnd& view, int step, WipeFrameCheck& check,
+                                  const std::function<void()>& beforeWhole = {}) {
     CSize size;
     check.lastFrame = WipeFramesClientPixels(harness, view, &size);
+    if (beforeWhole) beforeWhole();
     // The children too: the view paints over them.
     view.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     harness.PumpUntilIdle();
@@ -77,15 +80,17 @@ inline WipeFrameCheck PlayTicksAgainstWholePaints(CHeadlessHarness& harness, CWn
 }
 
 // Takes steps (a key, a tick; each lets the program run until it waits) while running() answers
-// true, at most maxSteps of them, each against a whole paint; `ticks` counts the steps.
+// true, at most maxSteps of them, each against a whole paint (beforeWhole as above); `ticks` counts
+// the steps.
 inline WipeFrameCheck PlayStepsAgainstWholePaints(CHeadlessHarness& harness, CWnd& view,
                                                   const std::function<bool()>& running,
-                                                  const std::function<void()>& step, int maxSteps) {
+                                                  const std::function<void()>& step, int maxSteps,
+                                                  const std::function<void()>& beforeWhole = {}) {
     WipeFrameCheck check;
     while (running() && check.ticks < maxSteps) {
         step();
         ++check.ticks;
-        CompareWithWholePaint(harness, view, check.ticks, check);
+        CompareWithWholePaint(harness, view, check.ticks, check, beforeWhole);
     }
     return check;
 }
