@@ -27,9 +27,7 @@ const EditorValueRange CBaseEditRules::kUnitCountRange{-CCorpsList::kMaxLoadedCo
 const EditorValueRange CBaseEditRules::kCellXRange{0, kMapCellsX - 1};
 const EditorValueRange CBaseEditRules::kCellYRange{0, kMapCellsY - 1};
 
-bool CBaseEditRules::IsKeptPosition(CPoint point) {
-    return IsMapCell(point) || point == CPoint(-1, -1) || point == CPoint(kNotPlaced, kNotPlaced);
-}
+bool CBaseEditRules::IsKeptPosition(CPoint point) { return ::IsKeptPosition(point); }
 
 std::span<const char* const> CBaseEditRules::ComboNames(UINT id, bool usMainland) {
     switch (id) {

@@ -265,25 +265,6 @@ void FillBaseCombo(CWnd& form, UINT id, const std::vector<CString>& names) {
 // The item of a reference among count candidates: its index, or the "なし" after them.
 int BaseEditReferenceItem(int index, int count) { return index >= 0 && index < count ? index : count; }
 
-// A coordinate of a position a file must keep: the typed value is taken only when it and the other
-// coordinate make a position the loader accepts; otherwise it is refused, naming the grid's range.
-void DDX_BaseCoordinate(CDataExchange* dx, int id, int& value, int other, bool x) {
-    if (!dx->m_bSaveAndValidate) {
-        DDX_Text(dx, id, value);
-        return;
-    }
-    int typed = value;
-    DDX_Text(dx, id, typed);
-    const CPoint point = x ? CPoint(typed, other) : CPoint(other, typed);
-    if (!CBaseEditRules::IsKeptPosition(point)) {
-        AfxMessageBox(FormatValueRangeMessage(x ? CBaseEditRules::kCellXRange : CBaseEditRules::kCellYRange), MB_OK);
-        CDataExchange restore(dx->m_pDlgWnd, FALSE);
-        DDX_Text(&restore, id, value);
-        dx->Fail();
-    }
-    value = typed;
-}
-
 template <size_t N> int IndexOfId(const UINT (&ids)[N], UINT id) {
     const auto* found = std::find(std::begin(ids), std::end(ids), id);
     return found == std::end(ids) ? -1 : static_cast<int>(found - std::begin(ids));
@@ -479,10 +460,10 @@ void CBaseEditView::DoDataExchange(CDataExchange* dx) {
     DDX_CBIndex(dx, Ids::kPortSize, m_nPortSize);
     DDX_CBIndex(dx, kOwner, m_nOwner);
     DDX_Check(dx, kScouted, m_bScouted);
-    DDX_BaseCoordinate(dx, kPositionX, m_nX, m_nY, true);
-    DDX_BaseCoordinate(dx, kPositionY, m_nY, m_nX, false);
-    DDX_BaseCoordinate(dx, kOffshoreX, m_nOffshoreX, m_nOffshoreY, true);
-    DDX_BaseCoordinate(dx, kOffshoreY, m_nOffshoreY, m_nOffshoreX, false);
+    DDX_PositionCoordinate(dx, kPositionX, m_nX, m_nY, true);
+    DDX_PositionCoordinate(dx, kPositionY, m_nY, m_nX, false);
+    DDX_PositionCoordinate(dx, kOffshoreX, m_nOffshoreX, m_nOffshoreY, true);
+    DDX_PositionCoordinate(dx, kOffshoreY, m_nOffshoreY, m_nOffshoreX, false);
     DDX_CBIndex(dx, Ids::kMinedMaterial, m_nResource);
     DDX_Text(dx, kMiningScale, m_nMiningScale);
     DDX_CBIndex(dx, Ids::kFactoryKind, m_nFactory);
@@ -542,8 +523,8 @@ void CBaseEditView::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, kSectorNumber, m_nSectorNumber);
     DDX_Check(dx, kFleetIntercept, m_bFleetIntercept);
     DDX_Text(dx, kInterceptRange, m_nInterceptRange);
-    DDX_BaseCoordinate(dx, kInterceptX, m_nInterceptX, m_nInterceptY, true);
-    DDX_BaseCoordinate(dx, kInterceptY, m_nInterceptY, m_nInterceptX, false);
+    DDX_PositionCoordinate(dx, kInterceptX, m_nInterceptX, m_nInterceptY, true);
+    DDX_PositionCoordinate(dx, kInterceptY, m_nInterceptY, m_nInterceptX, false);
     DDX_Text(dx, kReinforceLevel, m_nReinforceLevel);
     DDX_Text(dx, kLandingLevel, m_nLandingLevel);
     DDX_LBIndex(dx, kRouteList, m_nRoute);

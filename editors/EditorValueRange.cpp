@@ -4,6 +4,7 @@
 
 #include "model/Base.h"
 #include "model/BasePoint.h"
+#include "model/LoadedRange.h"
 #include "model/TurnDate.h"
 #include "model/Weather.h"
 #include "platform/DataExchange.h"
@@ -45,4 +46,25 @@ void DDX_TextInRange(CDataExchange* dx, int id, int& value, EditorValueRange ran
 void DDX_TextClamped(CDataExchange* dx, int id, int& value, EditorValueRange range) {
     DDX_Text(dx, id, value);
     if (dx->m_bSaveAndValidate) value = ClampToValueRange(value, range);
+}
+
+bool IsKeptPosition(CPoint point) {
+    return IsMapCell(point) || point == CPoint(-1, -1) || point == CPoint(kNotPlaced, kNotPlaced);
+}
+
+void DDX_PositionCoordinate(CDataExchange* dx, int id, int& value, int other, bool x) {
+    if (!dx->m_bSaveAndValidate) {
+        DDX_Text(dx, id, value);
+        return;
+    }
+    int typed = value;
+    DDX_Text(dx, id, typed);
+    if (!IsKeptPosition(x ? CPoint(typed, other) : CPoint(other, typed))) {
+        const EditorValueRange cells{0, (x ? kMapCellsX : kMapCellsY) - 1};
+        AfxMessageBox(FormatValueRangeMessage(cells), MB_OK);
+        CDataExchange restore(dx->m_pDlgWnd, FALSE);
+        DDX_Text(&restore, id, value);
+        dx->Fail();
+    }
+    value = typed;
 }

@@ -4,6 +4,7 @@
 // refuses text that is no number (a message naming the range, the focus back on the edit, the
 // member and so the object keeping their value), or clamps it to the nearer end. A field without
 // a load range stores any integer. So whatever the editors write, a save loads again.
+#include "platform/Geometry.h"
 #include "platform/String.h"
 
 class CDataExchange;
@@ -33,3 +34,10 @@ CString FormatValueRangeMessage(EditorValueRange range);
 void DDX_TextInRange(CDataExchange* dx, int id, int& value, EditorValueRange range);
 // An int edit whose value outside the range is stored as the nearer end; the edit keeps the text.
 void DDX_TextClamped(CDataExchange* dx, int id, int& value, EditorValueRange range);
+
+// A map position a file keeps: a cell of the map, off the map (-1, -1) or not yet placed.
+bool IsKeptPosition(CPoint point);
+// One coordinate of such a position, `other` the other one: on save the typed value is taken only
+// when the two make a kept position; otherwise it is refused as DDX_TextInRange refuses, the
+// message naming the map's cells along that axis.
+void DDX_PositionCoordinate(CDataExchange* dx, int id, int& value, int other, bool x);

@@ -1,5 +1,7 @@
 #include "editors/SubMarineForceEditView.h"
 
+#include "editors/EditorValueRange.h"
+
 #include <vector>
 
 #include "document/TamrelDoc.h"
@@ -201,8 +203,8 @@ void CSubMarineForceEditView::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, SR::kName, m_strName);
     DDX_Text(dx, SR::kNumber, m_nNumber);
     DDX_CBIndex(dx, SR::kSide, m_nSide);
-    DDX_Text(dx, SR::kPositionX, m_nPositionX);
-    DDX_Text(dx, SR::kPositionY, m_nPositionY);
+    DDX_PositionCoordinate(dx, SR::kPositionX, m_nPositionX, m_nPositionY, true);
+    DDX_PositionCoordinate(dx, SR::kPositionY, m_nPositionY, m_nPositionX, false);
     DDX_CBIndex(dx, SR::kPortBase, m_nPortBase);
     DDX_CBIndex(dx, SR::kMoveMode, m_nMoveMode);
     DDX_Text(dx, SR::kRouteId, m_nRouteId);
@@ -210,8 +212,8 @@ void CSubMarineForceEditView::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, SR::kDirection, m_nDirection);
     DDX_Text(dx, SR::kAmbushCounter, m_nAmbushCounter);
     DDX_Text(dx, SR::kPatrolRadius, m_nPatrolRadius);
-    DDX_Text(dx, SR::kReturnX, m_nReturnX);
-    DDX_Text(dx, SR::kReturnY, m_nReturnY);
+    DDX_PositionCoordinate(dx, SR::kReturnX, m_nReturnX, m_nReturnY, true);
+    DDX_PositionCoordinate(dx, SR::kReturnY, m_nReturnY, m_nReturnX, false);
     DDX_CBIndex(dx, SR::kAttackOrEvade, m_nAttackOrEvade);
     DDX_CBIndex(dx, SR::kMissionState, m_nMissionState);
     DDX_Text(dx, SR::kMissionTarget, m_nMissionTarget);

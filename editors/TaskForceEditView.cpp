@@ -1,5 +1,7 @@
 #include "editors/TaskForceEditView.h"
 
+#include "editors/EditorValueRange.h"
+
 #include <vector>
 
 #include "document/TamrelDoc.h"
@@ -252,8 +254,8 @@ void CTaskForceEditView::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, TFR::kName, m_strName);
     DDX_Text(dx, TFR::kNumber, m_nNumber);
     DDX_CBIndex(dx, TFR::kSide, m_nSide);
-    DDX_Text(dx, TFR::kPositionX, m_nX);
-    DDX_Text(dx, TFR::kPositionY, m_nY);
+    DDX_PositionCoordinate(dx, TFR::kPositionX, m_nX, m_nY, true);
+    DDX_PositionCoordinate(dx, TFR::kPositionY, m_nY, m_nX, false);
     DDX_CBIndex(dx, TFR::kPort, m_nPort);
     DDX_CBIndex(dx, TFR::kMoveMode, m_nMoveMode);
     DDX_Text(dx, TFR::kRouteId, m_nRouteId);

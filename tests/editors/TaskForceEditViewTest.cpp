@@ -19,6 +19,7 @@
 #include "model/TF.h"
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
+#include "platform/MessageBox.h"
 #include "resources/ResourceIds.h"
 #include "shell/MainFrame.h"
 #include "shell/PopupFrameKinds.h"
@@ -189,6 +190,37 @@ TEST_F(TaskForceEditViewTest, TheRouteListsShowOnlyTheShownFleetsPlottedAndIniti
     EXPECT_EQ(ListLines(FleetIds::kPlottedRoute),
               (std::vector<std::string>{"移動元なし", "プロット座標なし", "移動先なし"}));
     EXPECT_TRUE(ListLines(FleetIds::kInitialRoutes).empty());
+}
+
+// A position a saved game could not hold is refused, naming the map's cells; one it holds is taken.
+TEST_F(TaskForceEditViewTest, APositionOffTheMapsCellsIsRefused) {
+    CTF* fleet = AddFleet(kSideJapan, 0);
+    ASSERT_NE(Open(), nullptr);
+    const struct {
+        UINT id;
+        const char* typed;
+        CPoint kept;
+        const char* told; // null: taken
+    } cases[] = {
+        {FleetIds::kPositionX, "799", CPoint(799, 200), nullptr},
+        {FleetIds::kPositionX, "800", CPoint(799, 200), "0 から 799 までの整数を入力してください。"},
+        {FleetIds::kPositionY, "500", CPoint(799, 200), "0 から 499 までの整数を入力してください。"},
+        {FleetIds::kPositionY, "499", CPoint(799, 499), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ClearShownMessageBoxes();
+        ScriptMessageBoxAnswers({IDOK});
+        view->SetDlgItemText(static_cast<int>(c.id), c.typed);
+        app.H().PumpUntilIdle();
+        EXPECT_EQ(fleet->GetPosition(), c.kept);
+        if (c.told) {
+            ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+            EXPECT_EQ(ShownMessageBoxes()[0].text, c.told);
+        } else {
+            EXPECT_TRUE(ShownMessageBoxes().empty());
+        }
+    }
 }
 
 TEST_F(TaskForceEditViewTest, OpeningAtAFleetShowsThatFleet) {
