@@ -39,6 +39,9 @@ public:
     // The lists filled again from the document and the element shown again (the last one when the
     // array has become shorter, the first when there was none); the form disabled without one.
     void RefreshFromDocument();
+    // The refresh when the frame comes back to the front: RefreshFromDocument unless the editor
+    // says otherwise.
+    virtual void RefreshOnActivation() { RefreshFromDocument(); }
 
     // The element shown, -1 for none.
     int GetCurrentIndex() const { return m_nCurrent; }

@@ -29,5 +29,5 @@ void CEditorFrame::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     // Coming back to the frame, not leaving it.
     if (state != WA_ACTIVE && state != WA_CLICKACTIVE) return;
     CEditorFormView* view = GetEditorView();
-    if (view && view->IsInitialised()) view->RefreshFromDocument();
+    if (view && view->IsInitialised()) view->RefreshOnActivation();
 }

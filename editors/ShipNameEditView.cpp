@@ -145,3 +145,8 @@ void CShipNameEditView::OnDelete() {
 }
 
 void CShipNameEditView::OnCheck() { GetShipNamePool().CheckDuplicates(); }
+
+void CShipNameEditView::RefreshOnActivation() {
+    if (GetCurrentIndex() >= GetElementCount() && GetElementCount() > 0) ShowElement(0);
+    RefreshFromDocument();
+}

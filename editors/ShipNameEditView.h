@@ -32,6 +32,10 @@ public:
 
     void ShowName(int index) { ShowElement(index); }
 
+    // Back at the front: an entry shown past the end of a pool that became shorter meanwhile gives
+    // way to the first.
+    void RefreshOnActivation() override;
+
 protected:
     int GetElementCount() const override;
     void LoadElement(int index) override;

@@ -119,6 +119,26 @@ TEST_F(ShipNameEditViewTest, ShowsTheFirstEntryAndListsEveryEntryWithItsUseCount
     EXPECT_EQ(Selected(NameView::kType), 2);
 }
 
+// Back at the front after the pool became shorter elsewhere: the entry shown past its end gives
+// way to the first; one still inside stays.
+TEST_F(ShipNameEditViewTest, ComingBackAfterThePoolShrankShowsTheFirstEntry) {
+    ASSERT_NE(Open(), nullptr);
+    TypeInto(NameView::kIdEdit, "11");
+    ASSERT_EQ(View()->GetCurrentIndex(), 11);
+    doc->DeleteShipName(11);
+    doc->DeleteShipName(10);
+    editor->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(View()->GetCurrentIndex(), 0);
+    EXPECT_EQ(Text(NameView::kName), CString("大和"));
+
+    TypeInto(NameView::kIdEdit, "7");
+    doc->DeleteShipName(9);
+    editor->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+    app.H().PumpUntilIdle();
+    EXPECT_EQ(View()->GetCurrentIndex(), 7);
+}
+
 TEST_F(ShipNameEditViewTest, DeletingAnEntryMovesTheShipsAboveItDownAndLeavesNumberedNames) {
     CShip* onFifth = AddShip(5);
     CShip* onSixth = AddShip(6);

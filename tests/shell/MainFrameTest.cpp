@@ -144,8 +144,9 @@ TEST(MainFrameTest, CommandsWithoutAHandlerAreGreyedWhenTheirMenuOpens) {
         {3, ID_ALL_CONSTRUCTION_DUTY, false},
         {5, ID_HELP_ABOUT, true},
         {5, ID_ADVICE, true},
-        // An editor the game has no view of yet is offered; its stand-in row tells the player.
-        {6, ID_EDIT_SHIP, true},
+        // An editor whose classes the program did not install (this start installs none) is not
+        // offered.
+        {6, ID_EDIT_SHIP, false},
         {6, ID_CHECK_FLAGS, true},
     };
     for (const auto& c : cases) {
