@@ -11,6 +11,20 @@
 #include "platform/GdiObjects.h"
 #include "platform/LargeBlocks.h"
 
+namespace {
+
+// Every byte of a bits block that a reader may reach: every padded row, or the header's image size
+// when that is more. A stride taken from the image size can fall short of the padded row, so a
+// block of that many rows is too small for a file read into it.
+size_t PictureBitsBlockBytes(const BITMAPINFOHEADER& header) {
+    const auto height = static_cast<size_t>(std::abs(header.biHeight));
+    const size_t strideRows = static_cast<size_t>(GetDibStride(&header)) * height;
+    const size_t paddedRows = (static_cast<size_t>(header.biWidth) * header.biBitCount + 31) / 32 * 4 * height;
+    return std::max({strideRows, paddedRows, static_cast<size_t>(header.biSizeImage)});
+}
+
+} // namespace
+
 CPicture24::CPicture24(CPicture24&& other) noexcept
     : m_header(std::exchange(other.m_header, nullptr)), m_bits(std::exchange(other.m_bits, nullptr)),
       m_shared(std::move(other.m_shared)), m_nChanges(other.m_nChanges + 1) {
@@ -78,7 +92,7 @@ bool CPicture24::CopyFrom(const CPicture24& other) {
     const int paletteEntries = GetDibPaletteSize(other.m_header);
     const size_t headerSize =
         sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * static_cast<size_t>(std::max(paletteEntries, 0));
-    const size_t bitsSize = other.BitsSize();
+    const size_t bitsSize = PictureBitsBlockBytes(*other.m_header);
     m_header = static_cast<BITMAPINFOHEADER*>(std::malloc(headerSize));
     m_bits = static_cast<BYTE*>(TakeMallocBlock(std::max<size_t>(bitsSize, 1)));
     if (!m_header || !m_bits) {

@@ -137,6 +137,14 @@ TEST_F(PictureFileCacheTest, AHolderThatTakesItsOwnCopyGetsEveryPaddedRowEvenWhe
     ASSERT_TRUE(picture.Reload("odd.bmp"));
     EXPECT_FALSE(picture.IsShared());
     EXPECT_EQ(std::as_const(picture).Bits()[31], 7) << "the top row's last index, stored last";
+
+    // A copy holds every row as well, and a reading of the file fills it (the sanitizer build
+    // reports a copy of the image size's rows alone).
+    CPicture24 copy;
+    ASSERT_TRUE(copy.CopyFrom(picture));
+    EXPECT_EQ(std::as_const(copy).Bits()[31], 7);
+    ASSERT_TRUE(copy.Reload("odd.bmp"));
+    EXPECT_EQ(std::as_const(copy).Bits()[31], 7);
 }
 
 } // namespace
