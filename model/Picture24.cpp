@@ -82,7 +82,22 @@ void CPicture24::TakeOwnCopy() {
 bool CPicture24::Reload(const char* name) {
     ++m_nChanges;
     if (m_shared) TakeOwnCopy();
-    return IsLoaded() && LoadBitmapFileInto(m_header, m_bits, MakeAppPath(name)) != 0;
+    if (!IsLoaded()) return false;
+    // The picture cache's reading of the file, read again only when the file changed.
+    const std::shared_ptr<const PictureBlocks> read = CPictureFileCache::Instance().Get(MakeAppPath(name));
+    if (!read) return false;
+    const BITMAPINFOHEADER& from = *read->header;
+    const BITMAPINFOHEADER& held = *m_header;
+    // Both hold their rows bottom-up; a palette comes only with 1, 4 and 8 bits a pixel.
+    if (from.biWidth != held.biWidth || from.biHeight != held.biHeight || from.biBitCount != held.biBitCount ||
+        GetDibPaletteSize(&from) != GetDibPaletteSize(&held))
+        return false;
+    // The held bits block covers the rows and the image size of the picture it was made for.
+    const size_t wanted = read->BitsBytes();
+    if (wanted > PictureBitsBlockBytes(held)) return false;
+    std::memcpy(m_header, read->header, read->HeaderBytes());
+    std::memcpy(m_bits, read->bits, wanted);
+    return true;
 }
 
 bool CPicture24::CopyFrom(const CPicture24& other) {
