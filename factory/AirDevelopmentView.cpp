@@ -236,7 +236,8 @@ void CAirDevelopmentView::PrepareAnnouncement(const CAirDevelopmentRows::Announc
         if (!type) return;
         LoadSymbol(type, picture);
         if (!picture.IsLoaded() || !m_blank.IsLoaded()) return;
-        const CRect rect(0, 0, std::min(picture.Width(), m_blank.Width()), std::min(picture.Height(), m_blank.Height()));
+        const CRect rect(0, 0, std::min(picture.Width(), m_blank.Width()),
+                         std::min(picture.Height(), m_blank.Height()));
         CopyDibRectIntoKey(m_blank.Header(), picture.Header(), m_blank.Bits(), picture.Bits(), rect, rect, kKeyColor);
     };
     prepare(announcement.m_pType, m_typePicture);
@@ -273,10 +274,10 @@ void CAirDevelopmentView::PaintContent(int contentId, CDC& dc, CFont& font, cons
         dc.SelectObject(old);
     };
     const int typeHeight = m_typePicture.Height();
-    DrawPicture(dc, m_typePicture, rect.TopLeft());
+    DrawPicture(dc, m_typePicture, m_typeConverted, rect.TopLeft());
     if (!lines.empty()) line(lines[0], rect.top + typeHeight + cell.cy);
     if (contentId != kFinishedContent || !m_announcement.m_pNext || lines.size() < 2) return;
-    DrawPicture(dc, m_nextPicture, CPoint(rect.left, rect.top + typeHeight + 3 * cell.cy));
+    DrawPicture(dc, m_nextPicture, m_nextConverted, CPoint(rect.left, rect.top + typeHeight + 3 * cell.cy));
     line(lines[1], rect.top + typeHeight + 4 * cell.cy + m_nextPicture.Height());
 }
 

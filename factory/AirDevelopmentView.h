@@ -10,6 +10,7 @@
 #include "industry/AirDevelopmentRows.h"
 #include "model/Picture24.h"
 #include "model/RandomSource.h"
+#include "shell/ConvertedPicture.h"
 #include "shell/ScreenInputs.h"
 #include "shell/StepScreenView.h"
 
@@ -74,4 +75,7 @@ private:
     CAirDevelopmentRows::Announcement m_announcement;
     CPicture24 m_typePicture;
     CPicture24 m_nextPicture;
+    // Their conversions, kept for the box's next paint.
+    CConvertedPicture m_typeConverted;
+    CConvertedPicture m_nextConverted;
 };

@@ -313,14 +313,14 @@ void CDevelopmentLinesView::PaintContent(int contentId, CDC& dc, CFont& font, co
         dc.SelectObject(old);
     };
     int top = rect.top;
-    DrawPicture(dc, m_newsSymbols[0], CPoint(rect.left, top));
+    DrawPicture(dc, m_newsSymbols[0], m_newsConverted[0], CPoint(rect.left, top));
     top += m_newsSymbols[0].Height() + cell.cy;
     CString text;
     text.Format(contentId == kFinishedContent ? "%s開発完了" : m_texts.prototypeLine, m_news.title.GetString());
     line(text, top);
     if (contentId != kFinishedContent || !m_news.hasNext) return;
     top += 2 * cell.cy;
-    DrawPicture(dc, m_newsSymbols[1], CPoint(rect.left, top));
+    DrawPicture(dc, m_newsSymbols[1], m_newsConverted[1], CPoint(rect.left, top));
     top += m_newsSymbols[1].Height() + cell.cy;
     text.Format("%s開発開始", m_news.nextTitle.GetString());
     line(text, top);

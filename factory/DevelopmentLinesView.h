@@ -13,21 +13,22 @@
 #include "industry/DevelopmentLines.h"
 #include "model/Picture24.h"
 #include "platform/String.h"
+#include "shell/ConvertedPicture.h"
 #include "shell/StepScreenView.h"
 
 class CTamrelDoc;
 
 // What tells one development screen from the other.
 struct DevelopmentScreenTexts {
-    const char* picture;         // the background with its strip
-    const char* symbolPattern;   // "%d": the item's picture number
-    int priorityNotice;          // the notice line in the priority mode
-    int stopNotice;              // in the stop mode
-    const char* prototypeDone;   // the prototype date's text once it is done
+    const char* picture;          // the background with its strip
+    const char* symbolPattern;    // "%d": the item's picture number
+    int priorityNotice;           // the notice line in the priority mode
+    int stopNotice;               // in the stop mode
+    const char* prototypeDone;    // the prototype date's text once it is done
     const char* prototypeCaption; // the box's caption for a prototype (basic design)
-    const char* prototypeLine;   // "%s...": the box's line for a prototype
-    const char* notReady;        // a stop refused before the prototype
-    TurnStep next;               // posted at the end
+    const char* prototypeLine;    // "%s...": the box's line for a prototype
+    const char* notReady;         // a stop refused before the prototype
+    TurnStep next;                // posted at the end
 };
 
 class CDevelopmentLinesView : public CStepScreenView {
@@ -90,4 +91,6 @@ private:
     bool m_bHaveNews = false;
     // The symbols of the box being shown, their green filled from the backdrop.
     CPicture24 m_newsSymbols[2];
+    // Their conversions, kept for the box's next paint.
+    CConvertedPicture m_newsConverted[2];
 };

@@ -11,6 +11,20 @@
 #include "platform/GdiObjects.h"
 #include "platform/LargeBlocks.h"
 
+namespace {
+
+// Every byte of a bits block that a reader may reach: every padded row, or the header's image size
+// when that is more. A stride taken from the image size can fall short of the padded row, so a
+// block of that many rows is too small for a file read into it.
+size_t PictureBitsBlockBytes(const BITMAPINFOHEADER& header) {
+    const auto height = static_cast<size_t>(std::abs(header.biHeight));
+    const size_t strideRows = static_cast<size_t>(GetDibStride(&header)) * height;
+    const size_t paddedRows = (static_cast<size_t>(header.biWidth) * header.biBitCount + 31) / 32 * 4 * height;
+    return std::max({strideRows, paddedRows, static_cast<size_t>(header.biSizeImage)});
+}
+
+} // namespace
+
 CPicture24::CPicture24(CPicture24&& other) noexcept
     : m_header(std::exchange(other.m_header, nullptr)), m_bits(std::exchange(other.m_bits, nullptr)),
       m_shared(std::move(other.m_shared)), m_nChanges(other.m_nChanges + 1) {
@@ -68,7 +82,22 @@ void CPicture24::TakeOwnCopy() {
 bool CPicture24::Reload(const char* name) {
     ++m_nChanges;
     if (m_shared) TakeOwnCopy();
-    return IsLoaded() && LoadBitmapFileInto(m_header, m_bits, MakeAppPath(name)) != 0;
+    if (!IsLoaded()) return false;
+    // The picture cache's reading of the file, read again only when the file changed.
+    const std::shared_ptr<const PictureBlocks> read = CPictureFileCache::Instance().Get(MakeAppPath(name));
+    if (!read) return false;
+    const BITMAPINFOHEADER& from = *read->header;
+    const BITMAPINFOHEADER& held = *m_header;
+    // Both hold their rows bottom-up; a palette comes only with 1, 4 and 8 bits a pixel.
+    if (from.biWidth != held.biWidth || from.biHeight != held.biHeight || from.biBitCount != held.biBitCount ||
+        GetDibPaletteSize(&from) != GetDibPaletteSize(&held))
+        return false;
+    // The held bits block covers the rows and the image size of the picture it was made for.
+    const size_t wanted = read->BitsBytes();
+    if (wanted > PictureBitsBlockBytes(held)) return false;
+    std::memcpy(m_header, read->header, read->HeaderBytes());
+    std::memcpy(m_bits, read->bits, wanted);
+    return true;
 }
 
 bool CPicture24::CopyFrom(const CPicture24& other) {
@@ -78,7 +107,7 @@ bool CPicture24::CopyFrom(const CPicture24& other) {
     const int paletteEntries = GetDibPaletteSize(other.m_header);
     const size_t headerSize =
         sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * static_cast<size_t>(std::max(paletteEntries, 0));
-    const size_t bitsSize = other.BitsSize();
+    const size_t bitsSize = PictureBitsBlockBytes(*other.m_header);
     m_header = static_cast<BITMAPINFOHEADER*>(std::malloc(headerSize));
     m_bits = static_cast<BYTE*>(TakeMallocBlock(std::max<size_t>(bitsSize, 1)));
     if (!m_header || !m_bits) {

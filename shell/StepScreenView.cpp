@@ -149,17 +149,13 @@ CTamrelDoc* CStepScreenView::Doc() const {
     return GetFrameDocument();
 }
 
-void CStepScreenView::DrawPicture(CDC& dc, const CPicture24& picture, CPoint at) {
+void CStepScreenView::DrawPicture(CDC& dc, const CPicture24& picture, CConvertedPicture& converted, CPoint at) {
     if (!picture.IsLoaded()) return;
     // A picture outside what the paint may change is not converted.
     if (!dc.RectVisible(CRect(at, CSize(picture.Width(), picture.Height())))) return;
-    CBitmap bitmap;
-    if (!bitmap.CreateFromDib(picture.Info(), picture.Bits())) return;
-    CDC source;
-    source.CreateCompatibleDC(&dc);
-    CBitmap* old = source.SelectObject(&bitmap);
-    dc.BitBlt(at.x, at.y, picture.Width(), picture.Height(), &source, 0, 0, SRCCOPY);
-    source.SelectObject(old);
+    const CSurface* pixels = converted.Of(picture);
+    if (!pixels) return;
+    dc.BitBlt(at.x, at.y, picture.Width(), picture.Height(), *pixels, 0, 0, SRCCOPY);
 }
 
 void CStepScreenView::DrawLine(CDC& dc, const CString& text, const CRect& rect, COLORREF color, UINT align) {

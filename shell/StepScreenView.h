@@ -21,6 +21,7 @@
 #include "platform/GdiObjects.h"
 #include "platform/Geometry.h"
 #include "platform/View.h"
+#include "shell/ConvertedPicture.h"
 #include "shell/ScreenWipe.h"
 #include "shell/StepScreenButtons.h"
 
@@ -123,8 +124,10 @@ protected:
 
     // The game the screen shows: the view's document, else the main frame's.
     CTamrelDoc* Doc() const;
-    // The picture copied with its top left at the point; nothing when none is held.
-    static void DrawPicture(CDC& dc, const CPicture24& picture, CPoint at);
+    // The picture copied with its top left at the point; nothing when none is held. Its conversion
+    // to the screen's pixels is kept in converted (one for each picture the screen holds) for the
+    // next paint.
+    static void DrawPicture(CDC& dc, const CPicture24& picture, CConvertedPicture& converted, CPoint at);
     // Texts: one line, vertically centred, transparent.
     static void DrawLine(CDC& dc, const CString& text, const CRect& rect, COLORREF color, UINT align = DT_LEFT);
     static void InvertRectangle(CDC& dc, const CRect& rect);

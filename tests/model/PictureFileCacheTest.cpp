@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,6 +139,68 @@ TEST_F(PictureFileCacheTest, AHolderThatTakesItsOwnCopyGetsEveryPaddedRowEvenWhe
     ASSERT_TRUE(picture.Reload("odd.bmp"));
     EXPECT_FALSE(picture.IsShared());
     EXPECT_EQ(std::as_const(picture).Bits()[31], 7) << "the top row's last index, stored last";
+
+    // A copy holds every row as well, and a reading of the file fills it (the sanitizer build
+    // reports a copy of the image size's rows alone).
+    CPicture24 copy;
+    ASSERT_TRUE(copy.CopyFrom(picture));
+    EXPECT_EQ(std::as_const(copy).Bits()[31], 7);
+    ASSERT_TRUE(copy.Reload("odd.bmp"));
+    EXPECT_EQ(std::as_const(copy).Bits()[31], 7);
+}
+
+// An 8-bit picture of 8 x 4 whose header's image size, 25, falls short of its 32 bytes of rows.
+std::string CachedShortImageSizeFile(int shift) {
+    std::string file = MakeBmp8(8, 4, [shift](int x, int y) { return (x + 8 * y + shift) & 0xFF; });
+    const std::uint32_t imageSize = 25;
+    for (int i = 0; i < 4; ++i)
+        file[34 + i] = static_cast<char>((imageSize >> (8 * i)) & 0xFF);
+    return file;
+}
+
+TEST_F(PictureFileCacheTest, ReloadTakesAnUnchangedFileFromTheCacheWithTheBytesAReadOfTheFileGives) {
+    const struct {
+        const char* what;
+        std::string first;
+        std::string second;
+        size_t headerBytes;
+    } cases[] = {
+        {"24 bits", CachedPictureFile(4, 2, 0x102030), CachedPictureFile(4, 2, 0x405060), 40},
+        {"8 bits with a palette", MakeBmp8(4, 5, [](int x, int) { return x; }),
+         MakeBmp8(4, 5, [](int x, int y) { return x + 7 * y; }), 40 + 256 * 4},
+        {"an image size short of the rows", CachedShortImageSizeFile(0), CachedShortImageSizeFile(3), 40 + 256 * 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("map.bmp", c.first);
+        Write("next.bmp", c.second);
+        CPicture24 picture;
+        ASSERT_TRUE(picture.LoadAnyDepth("map.bmp"));
+        // What reading the file itself into blocks of the same picture gives.
+        CPicture24 fromFile;
+        ASSERT_TRUE(fromFile.CopyFrom(picture));
+        ASSERT_EQ(LoadBitmapFileInto(fromFile.Header(), fromFile.Bits(), MakeAppPath("next.bmp")), 1);
+
+        const long before = Reads();
+        ASSERT_TRUE(picture.Reload("next.bmp"));
+        EXPECT_EQ(Reads() - before, 1) << "the first reading of the file";
+        ASSERT_TRUE(picture.Reload("map.bmp"));
+        ASSERT_TRUE(picture.Reload("next.bmp"));
+        EXPECT_EQ(Reads() - before, 1) << "unchanged files come from the cache";
+        const CPicture24& held = picture;
+        const CPicture24& expected = fromFile;
+        ASSERT_EQ(held.BitsSize(), expected.BitsSize());
+        EXPECT_EQ(std::memcmp(held.Header(), expected.Header(), c.headerBytes), 0);
+        EXPECT_EQ(std::memcmp(held.Bits(), expected.Bits(), held.BitsSize()), 0);
+
+        // A file replaced under the running game is read again.
+        Write("next.bmp", c.first);
+        ASSERT_TRUE(picture.Reload("next.bmp"));
+        EXPECT_EQ(Reads() - before, 2);
+        CPicture24 first;
+        ASSERT_TRUE(first.LoadAnyDepth("map.bmp"));
+        EXPECT_EQ(std::memcmp(held.Bits(), std::as_const(first).Bits(), held.BitsSize()), 0);
+    }
 }
 
 } // namespace
