@@ -120,6 +120,7 @@ const std::string kSides = DatedU8(u8"ﾏﾆﾗ\t0\t1942-1-1\t\n"
 class ScenarioBaseSideRowsTest : public testing::Test {
 protected:
     ScenarioBaseSideRowsTest() {
+        m_bases.m_bOwnsElements = 1;
         m_manila = AddBase("ﾏﾆﾗ", kSideAllied);
         m_singapore = AddBase("ｼﾝｶﾞﾎﾟｰﾙ", kSideAllied);
         m_biak = AddBase("ﾋﾞｱｸ", kSideJapan);
@@ -286,6 +287,7 @@ TEST(ScenarioBaseSideTableTest, EachStartFindsTheSidesOfItsDate) {
     for (const Case& c : cases) {
         SCOPED_TRACE("scenario " + std::to_string(c.scenario));
         CBaseArray array;
+        array.m_bOwnsElements = 1;
         for (int row = 0; row < bases.GetRowCount(); ++row) {
             auto base = std::make_unique<CBase>();
             base->SetName(bases.GetText(row, "name"));

@@ -19,6 +19,8 @@ using Rules = CCountryBaseEditRules;
 class CountryBaseEditRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        corpsTypes.m_bOwnsElements = 1;
+        airTypes.m_bOwnsElements = 1;
         for (const char* name : {"歩兵", "戦車", "砲兵"}) {
             auto type = std::make_unique<CCorps>();
             type->m_strName = name;
@@ -85,6 +87,7 @@ TEST_F(CountryBaseEditRulesTest, TheTypeComboShowsTheTypesIndexAndSetsTheChosenT
     }
 
     CAirArray otherTypes;
+    otherTypes.m_bOwnsElements = 1;
     otherTypes.Add(new CAir);
     air.FindOrAddType(otherTypes.GetAtOrNull(0));
     EXPECT_EQ(Rules::GetAirTypeItem(air, 0, airTypes), -1) << "a type of no item";
