@@ -17,8 +17,7 @@
 enum class PopupKind : int;
 
 enum class StepStandIn : int {
-    // The scenario editor: the hub, then its five pages.
-    ScenarioEditorScreen,      // the turn starts instead
+    // The scenario editor's five pages.
     ScenarioEditorAirScreen,   // back to the hub
     ScenarioEditorCorpsScreen, // back to the hub
     ScenarioEditorClassScreen, // back to the hub
