@@ -6,6 +6,7 @@
 #include "airops/DogFightView.h"
 #include "app/FrameParts.h"
 #include "editors/EditorFrameKinds.h"
+#include "editors/ManualAirEditView.h"
 #include "editors/ManualEditView.h"
 #include "editors/OptionView.h"
 #include "factory/AirDevelopmentView.h"
@@ -82,6 +83,7 @@ void RegisterGameScreenViews() {
     RegisterScreenView(ScreenKind::Event, RUNTIME_CLASS(CEventView));
     RegisterScreenView(ScreenKind::Diplomacy, RUNTIME_CLASS(CDiplomacyView));
     RegisterScreenView(ScreenKind::ManualEdit, RUNTIME_CLASS(CManualEditView));
+    RegisterScreenView(ScreenKind::ManualAirEdit, RUNTIME_CLASS(CManualAirEditView));
 }
 
 void InstallGamePopups() {

@@ -17,8 +17,7 @@
 enum class PopupKind : int;
 
 enum class StepStandIn : int {
-    // The scenario editor's five pages.
-    ScenarioEditorAirScreen,   // back to the hub
+    // The scenario editor's pages still to come.
     ScenarioEditorCorpsScreen, // back to the hub
     ScenarioEditorClassScreen, // back to the hub
     ScenarioEditorShipScreen,  // back to the hub

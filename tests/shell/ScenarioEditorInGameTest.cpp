@@ -1,13 +1,18 @@
 // The scenario editor in a new game of scenario 1: the player answers Yes to the editor question
-// after the start dialogs, gives the US aircraft plants a new output on the hub, visits a page and
-// comes back, and leaves with "エディター終了"; the first turn starts with the game marked as
-// edited, and a saved game loads with the mark and the output back and saves to the same bytes.
+// after the start dialogs, gives the US factories of one kind a new output on the hub, changes a
+// Japanese aircraft type's man-hours on the aircraft page and comes back, and leaves with
+// "エディター終了"; the first turn starts with the game marked as edited, and a saved game loads
+// with the mark and the edits back and saves to the same bytes.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/TurnPhases.h"
+#include "editors/ManualAirEditRules.h"
+#include "editors/ManualAirEditView.h"
 #include "editors/ManualEditView.h"
+#include "model/Air.h"
+#include "model/AirTables.h"
 #include "model/Base.h"
 #include "tests/support/FormInput.h"
 #include "tests/support/GameInProgress.h"
@@ -77,11 +82,23 @@ TEST_F(ScenarioEditorInGameTest, AnEditedNewGameStartsMarkedAndSavesAndLoadsWith
     app.H().PumpUntilIdle();
     EXPECT_EQ(CountBases(factory, 321), bases) << "every base of the kind";
 
-    // A page and back: the hub is built again from the document.
+    // The aircraft page: the first Japanese type's man-hours, then back to the hub, which is built
+    // again from the document.
     PressControl(app.H(), *hub, 1505);
-    app.H().PumpUntilIdle();
+    auto* airPage = dynamic_cast<CManualAirEditView*>(app.Frame()->GetActiveView());
+    ASSERT_NE(airPage, nullptr) << "the aircraft page";
+    int japanese = -1;
+    for (int i = 0; i < doc.m_AirArray.GetSize() && japanese < 0; ++i)
+        if (doc.m_AirArray.GetAtOrNull(i)->m_nNationality <= kAirNationArmy) japanese = i;
+    ASSERT_GE(japanese, 0);
+    airPage->LoadAir(japanese);
+    const UINT manHours = CManualAirEditRules::GetFieldControl(CManualAirEditRules::ManHours).id;
+    TypeIntoControl(app.H(), *airPage, manHours, "77");
+    PressControl(app.H(), *airPage, CManualAirEditRules::kReturnToHub);
+    EXPECT_EQ(doc.m_AirArray.GetAtOrNull(japanese)->m_nManHours, 77);
     hub = ShownHub();
     ASSERT_NE(hub, nullptr) << "back on the hub";
+    EXPECT_EQ(app.Frame()->m_pManualAirEditView, nullptr) << "the page is gone";
     EXPECT_EQ(ControlText(*hub, edit), CString("321"));
 
     PressControl(app.H(), *hub, Hub::kEndEditingButton);
@@ -99,6 +116,7 @@ TEST_F(ScenarioEditorInGameTest, AnEditedNewGameStartsMarkedAndSavesAndLoadsWith
     ASSERT_NE(Doc().LoadGameFile((app.folder / "edited.save").c_str()), 0);
     EXPECT_EQ(Doc().m_SinarioHeader.m_bEditorUsed, 1);
     EXPECT_EQ(CountBases(factory, output), bases);
+    EXPECT_EQ(Doc().m_AirArray.GetAtOrNull(japanese)->m_nManHours, 77);
     EXPECT_EQ(Saved("edited-again.save"), saved) << "save, load and save give the same bytes";
 }
 

@@ -59,8 +59,8 @@ TEST_F(GameScreensRegistered, EveryScreenWithoutAViewHasExactlyOneRowAndNoOtherS
             EXPECT_EQ(rows, 1) << "screen " << k << " has no view";
         }
     }
-    // 34 screens, 29 of them with a view.
-    EXPECT_EQ(withoutView, 5);
+    // 34 screens, 30 of them with a view.
+    EXPECT_EQ(withoutView, 4);
 }
 
 TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheScreen) {
@@ -71,8 +71,8 @@ TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheSc
     } cases[] = {
         {ScreenKind::ManualCorpsEdit, StepStandIn::ScenarioEditorCorpsScreen,
          "シナリオエディター（陸戦兵器）画面は未実装です"},
-        {ScreenKind::ManualAirEdit, StepStandIn::ScenarioEditorAirScreen,
-         "シナリオエディター（航空機）画面は未実装です"},
+        {ScreenKind::ManualClassEdit, StepStandIn::ScenarioEditorClassScreen,
+         "シナリオエディター（艦型）画面は未実装です"},
         {ScreenKind::ManualShipEdit, StepStandIn::ScenarioEditorShipScreen,
          "シナリオエディター（個艦）画面は未実装です"},
         // A screen the program has: only an unregistered view gets here.
