@@ -8,7 +8,7 @@
 // values.
 #include <vector>
 
-#include "editors/ManualEditBounds.h"
+#include "editors/ManualFieldBounds.h"
 #include "platform/Types.h"
 
 class CAir;
@@ -64,10 +64,11 @@ public:
     static constexpr int kFlagCount = 3;
     static constexpr int kBombRowCount = 2;
 
-    // A checked edit: its control and its refusal message.
+    // A checked edit: its control, its refusal message and the bound its single "%s" names.
     struct FieldControl {
         UINT id;
         const char* message;
+        ManualNamedBound named;
     };
     static const FieldControl& GetFieldControl(int field);
     // The field of a checked edit; -1 for any other control.
@@ -78,7 +79,7 @@ public:
     // the special flags that may change, and the bomb types each bomb row's combo offers, in
     // its order (kBombNone for "なし").
     struct Layout {
-        ManualEditBounds bounds[kFieldCount] = {};
+        ManualFieldBounds bounds[kFieldCount] = {};
         bool open[kFieldCount] = {};
         bool flagOpen[kFlagCount] = {};
         bool rowOpen[kBombRowCount] = {};

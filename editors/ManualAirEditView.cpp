@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "document/TamrelDoc.h"
 #include "editors/TypeNameCombos.h"
@@ -250,7 +251,10 @@ void CManualAirEditView::OnShortNameChange() {
 void CManualAirEditView::OnKillFocusField(UINT id) {
     const int field = Rules::FindField(id);
     if (field < 0) return;
-    if (!ValidateField(id, m_anValue[field], m_layout.bounds[field], Rules::GetFieldControl(field).message)) return;
+    const Rules::FieldControl& control = Rules::GetFieldControl(field);
+    const std::optional<ManualFieldBounds> bounds =
+        m_layout.open[field] ? std::optional<ManualFieldBounds>(m_layout.bounds[field]) : std::nullopt;
+    if (!ValidateField(id, m_anValue[field], bounds, control.message, control.named)) return;
     if (CAir* type = CurrentType()) Rules::Store(*type, field, m_anValue[field]);
 }
 

@@ -14,20 +14,23 @@ CManualEditPage::CManualEditPage(UINT templateId, RightClick rightClick)
 
 CTamrelDoc* CManualEditPage::GetTamrelDoc() const { return dynamic_cast<CTamrelDoc*>(GetDocument()); }
 
-bool CManualEditPage::ValidateField(UINT id, const int& value, ManualEditBounds bounds, const char* message) {
+bool CManualEditPage::ValidateField(UINT id, const int& value, const std::optional<ManualFieldBounds>& bounds,
+                                    const char* message, ManualNamedBound named) {
     if (m_bValidationSuspended) return false;
     const int item = static_cast<int>(id);
     // Letters read as 0 and stay 0 in the edit, so the form's exchange never refuses this field.
     SetDlgItemInt(item, GetDlgItemInt(item, nullptr, TRUE), TRUE);
     if (!UpdateData(TRUE)) return false;
-    if (IsWithinBounds(value, bounds)) return true;
+    const ManualEditVerdict verdict = CheckManualValue(bounds, value, message, named);
+    if (verdict.accepted) return true;
+    if (verdict.message.IsEmpty()) return false;
     // While the box is up, and while the focus comes back here, the other edits losing it are not
     // checked (the window layer holds back a kill-focus inside another's handler), so two bad
     // values never bounce the focus between them.
     CMessageDlg box(this);
     box.m_nStyle = 0;
     box.m_nDefaultButton = IDOK;
-    box.m_strText = FormatBoundsMessage(message, bounds);
+    box.m_strText = verdict.message;
     box.DoModal();
     if (CWnd* edit = GetDlgItem(item)) edit->SetFocus();
     return false;

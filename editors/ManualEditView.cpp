@@ -24,7 +24,7 @@ constexpr HubOutputRow kHubOutputRows[CManualEditView::kOutputCount] = {
     {8, "戦車"}, {10, "小型艦建造"}, {11, "潜水艦建造"}, {12, "大型航空機"}, {13, "中型航空機"}, {14, "小型航空機"},
 };
 
-constexpr ManualEditBounds kHubOutputBounds{0, 999};
+constexpr ManualFieldBounds kHubOutputBounds{0, 999};
 constexpr const char* kHubOutputMessage = "生産力は０から９９９の範囲に設定してください";
 
 struct HubPageButton {
@@ -151,7 +151,7 @@ void CManualEditView::DoDataExchange(CDataExchange* dx) {
 
 void CManualEditView::OnKillFocusFactoryOutput(UINT id) {
     const int slot = static_cast<int>(id - kFirstOutputEdit);
-    if (!ValidateField(id, m_anOutput[slot], kHubOutputBounds, kHubOutputMessage)) return;
+    if (!ValidateField(id, m_anOutput[slot], kHubOutputBounds, kHubOutputMessage, ManualNamedBound::Low)) return;
     // Every base of the kind takes it, even when it is the value shown: the bases may differ.
     if (CTamrelDoc* doc = GetTamrelDoc())
         doc->m_UsMainlandBaseArray.SetFactoryScaleByType(kHubOutputRows[slot].factoryType, m_anOutput[slot]);

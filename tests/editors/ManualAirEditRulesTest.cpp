@@ -52,9 +52,9 @@ TEST(ManualAirEditRulesTest, AnAlliedTypeIsBoundedByItsEntryValuesAndAJapaneseOn
     const Rules::Layout japanese = Rules::Load(army, &army);
     const struct {
         Rules::Field field;
-        ManualEditBounds alliedBounds;
+        ManualFieldBounds alliedBounds;
         bool alliedOpen;
-        ManualEditBounds japaneseBounds;
+        ManualFieldBounds japaneseBounds;
     } cases[] = {
         {Rules::ManHours, {1, 99}, false, {1, 99}},
         {Rules::Iron, {0, 99}, false, {0, 99}},
@@ -77,17 +77,18 @@ TEST(ManualAirEditRulesTest, AnAlliedTypeIsBoundedByItsEntryValuesAndAJapaneseOn
         EXPECT_EQ(japanese.bounds[f].low, c.japaneseBounds.low) << f;
         EXPECT_EQ(japanese.bounds[f].high, c.japaneseBounds.high) << f;
     }
-    // Failure rate 20 at entry: 20 passes, 21 not; a Japanese type goes to 99.
-    EXPECT_TRUE(IsWithinBounds(20, allied.bounds[Rules::FailureRate]));
-    EXPECT_FALSE(IsWithinBounds(21, allied.bounds[Rules::FailureRate]));
-    EXPECT_TRUE(IsWithinBounds(99, japanese.bounds[Rules::FailureRate]));
+    // Failure rate 20 at entry: 20 passes, 21 not, naming twenty; a Japanese type goes to 99.
+    const auto check = [](const Rules::Layout& layout, Rules::Field field, int value) {
+        const Rules::FieldControl& control = Rules::GetFieldControl(field);
+        return CheckManualValue(layout.bounds[field], value, control.message, control.named);
+    };
+    EXPECT_TRUE(check(allied, Rules::FailureRate, 20).accepted);
+    EXPECT_EQ(check(allied, Rules::FailureRate, 21).message, CString("故障率は０から２０の範囲に設定してください"));
+    EXPECT_TRUE(check(japanese, Rules::FailureRate, 99).accepted);
     // Fixed gun 6 at entry: 5 refused, naming six.
-    EXPECT_FALSE(IsWithinBounds(5, allied.bounds[Rules::FixedGun]));
-    EXPECT_EQ(FormatBoundsMessage(Rules::GetFieldControl(Rules::FixedGun).message, allied.bounds[Rules::FixedGun]),
-              CString("固定銃火力は６から９９の範囲に設定してください"));
-    EXPECT_EQ(
-        FormatBoundsMessage(Rules::GetFieldControl(Rules::FailureRate).message, allied.bounds[Rules::FailureRate]),
-        CString("故障率は０から２０の範囲に設定してください"));
+    EXPECT_EQ(check(allied, Rules::FixedGun, 5).message, CString("固定銃火力は６から９９の範囲に設定してください"));
+    EXPECT_EQ(check(allied, Rules::MoveRange, 1999).message,
+              CString("航続距離は２０００から３００００の範囲に設定してください"));
     // Rows the fighter could not fly at entry stay closed; the bomber had no interception.
     EXPECT_FALSE(allied.open[Rules::Bomb2Mobility]);
     EXPECT_FALSE(allied.open[Rules::ReconRange]);
