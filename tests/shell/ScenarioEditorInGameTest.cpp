@@ -100,6 +100,16 @@ TEST_F(ScenarioEditorInGameTest, AnEditedNewGameStartsMarkedAndSavesAndLoadsWith
     ASSERT_NE(hub, nullptr) << "back on the hub";
     EXPECT_EQ(app.Frame()->m_pManualAirEditView, nullptr) << "the page is gone";
     EXPECT_EQ(ControlText(*hub, edit), CString("321"));
+    // Visited again, the page starts at its first type, as the document holds it now.
+    PressControl(app.H(), *hub, 1505);
+    airPage = dynamic_cast<CManualAirEditView*>(app.Frame()->GetActiveView());
+    ASSERT_NE(airPage, nullptr);
+    EXPECT_EQ(airPage->GetCurrentIndex(), 0);
+    airPage->LoadAir(japanese);
+    EXPECT_EQ(ControlText(*airPage, manHours), CString("77"));
+    PressControl(app.H(), *airPage, CManualAirEditRules::kReturnToHub);
+    hub = ShownHub();
+    ASSERT_NE(hub, nullptr);
 
     PressControl(app.H(), *hub, Hub::kEndEditingButton);
     ASSERT_TRUE(RunUntilPlayerWaits()) << "phase " << header.m_nPhase;
