@@ -6,6 +6,8 @@
 #include "airops/DogFightView.h"
 #include "app/FrameParts.h"
 #include "editors/EditorFrameKinds.h"
+#include "editors/ManualAirEditView.h"
+#include "editors/ManualEditView.h"
 #include "editors/OptionView.h"
 #include "factory/AirDevelopmentView.h"
 #include "factory/AirProductView.h"
@@ -80,6 +82,8 @@ void RegisterGameScreenViews() {
     CShipBuildView::s_pfnDockWorkDialog = &CDockWorkDlg::Run;
     RegisterScreenView(ScreenKind::Event, RUNTIME_CLASS(CEventView));
     RegisterScreenView(ScreenKind::Diplomacy, RUNTIME_CLASS(CDiplomacyView));
+    RegisterScreenView(ScreenKind::ManualEdit, RUNTIME_CLASS(CManualEditView));
+    RegisterScreenView(ScreenKind::ManualAirEdit, RUNTIME_CLASS(CManualAirEditView));
 }
 
 void InstallGamePopups() {

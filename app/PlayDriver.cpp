@@ -35,9 +35,10 @@ struct KnownQuestion {
     const char* start; // the text begins with this
     int answer;
 };
+constexpr const char* kEditorQuestion = "シナリオエディターを使用しますか？";
 constexpr KnownQuestion kKnownQuestions[] = {
     {"作戦フェイズを終了しますか？", IDYES},
-    {"シナリオエディターを使用しますか？", IDNO},
+    {kEditorQuestion, IDNO},
     {"シナリオの最終ターンが終了しました。", IDNO},
     // Raises left unspent are given up: the player who ends every step spends none.
     {"民度上昇回数にはまだ残りがあります。", IDYES},
@@ -47,10 +48,13 @@ constexpr KnownQuestion kKnownQuestions[] = {
     {"５級道路の為、移動量の半分が損失します", IDYES},
 };
 
-int AnswerFor(const CMessageDlg& box) {
+bool StartsWith(const char* text, const char* start) { return std::strncmp(text, start, std::strlen(start)) == 0; }
+
+int AnswerFor(const CMessageDlg& box, bool useEditor) {
     const char* text = box.m_strText.GetString();
+    if (useEditor && StartsWith(text, kEditorQuestion)) return IDYES;
     for (const KnownQuestion& q : kKnownQuestions)
-        if (std::strncmp(text, q.start, std::strlen(q.start)) == 0) return q.answer;
+        if (StartsWith(text, q.start)) return q.answer;
     if (box.m_nStyle == 0) return IDOK;
     return box.m_nDefaultButton == IDYES ? IDYES : IDNO;
 }
@@ -120,7 +124,7 @@ void CPlayDriver::AnswerModal() {
     // The next wait gets its answer too, whoever opens it.
     OfferAnswer();
     if (auto* box = dynamic_cast<CMessageDlg*>(active)) {
-        const int answer = AnswerFor(*box);
+        const int answer = AnswerFor(*box, m_bUseScenarioEditor);
         m_answered.push_back(std::string(box->m_strCaption.GetString()) + ": " + box->m_strText.GetString() + " -> " +
                              std::to_string(answer));
         ++m_inputs.boxes;
@@ -188,6 +192,12 @@ CStepScreenView* CPlayDriver::KeptScreen() const {
     return screen;
 }
 
+bool CPlayDriver::EditorHubWaits() const {
+    CMainFrame* frame = Frame();
+    return m_bUseScenarioEditor && frame && frame->m_pManualEditView &&
+           frame->GetActiveView() == frame->m_pManualEditView;
+}
+
 bool CPlayDriver::EndStepScreen() {
     CMainFrame* frame = Frame();
     auto* screen = dynamic_cast<CStepScreenView*>(frame ? frame->GetActiveView() : nullptr);
@@ -227,7 +237,7 @@ bool CPlayDriver::RunUntilPlayerWaits() {
             m_lastStop = DescribeEnding();
             return false;
         }
-        if (!frame->IsBusy() || KeptScreen()) return true;
+        if (!frame->IsBusy() || KeptScreen() || EditorHubWaits()) return true;
         // The settings screen of a new game waits for its bottom button, which it has put under the
         // pointer by the end of its wipe, and the special-mission screen for the OK of each message,
         // which it puts under the pointer; a click before then is ignored.

@@ -3,12 +3,12 @@
 // a scenario as the selection screen does (the scenario-chosen step), then, whenever the frame waits for the
 // player in a phase (not busy), gives the phase-end command ID_PHASE_END. Every modal box or dialog that
 // comes up on the way is answered as that player would: the operation phase's end is confirmed,
-// the scenario editor and the campaign are declined, every other box and dialog takes its default
-// (Enter). A sea or submarine battle that a move runs into is fought through: the player goes on
-// (Enter) from every panel and every settled hit window. After each turn the world invariants are
-// checked, and so are the Allied computer player's answers against the steps its rules posted: a
-// turn with a rule that answered otherwise is reported broken, and a play that stopped names such
-// answers in its reason.
+// the scenario editor (unless the player is set to take it) and the campaign are declined, every
+// other box and dialog takes its default (Enter). A sea or submarine battle that a move runs into
+// is fought through: the player goes on (Enter) from every panel and every settled hit window.
+// After each turn the world invariants are checked, and so are the Allied computer player's
+// answers against the steps its rules posted: a turn with a rule that answered otherwise is
+// reported broken, and a play that stopped names such answers in its reason.
 //
 //     AppStart app;
 //     app.Start();
@@ -92,6 +92,10 @@ public:
     // every other step screen is ended as ever. Null when the play stops or the turns pass first.
     CStepScreenView* PlayUntilStepScreen(const CRuntimeClass* screenClass, int turns = 2);
 
+    // Whether the player takes the scenario editor a new game offers (declined unless set); set
+    // before StartScenario, which then stops on the editor's hub and leaves it to the caller.
+    void SetUseScenarioEditor(bool use) { m_bUseScenarioEditor = use; }
+
     // Whether the world is checked after each turn (on unless a benchmark times the turns alone).
     void SetCheckWorld(bool check) { m_bCheckWorld = check; }
 
@@ -138,6 +142,8 @@ private:
     bool EndStepScreen();
     // The step screen of the class PlayUntilStepScreen looks for, when it is up and waits.
     CStepScreenView* KeptScreen() const;
+    // The scenario editor's hub is up for the player who took the editor.
+    bool EditorHubWaits() const;
     // One modal wait: answers the active box or dialog, then offers itself for the next wait.
     void AnswerModal();
     void OfferAnswer();
@@ -150,6 +156,7 @@ private:
     // Shared with the offered answer, which may outlive the driver in the back end's queue.
     std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
     bool m_bCheckWorld = true;
+    bool m_bUseScenarioEditor = false;
     int m_nRegularPatrols = 0;
     int m_nRegisteredPatrols = 0;
     // A dialog is known by its window handle, never given twice; its address may be.

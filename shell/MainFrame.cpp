@@ -21,6 +21,7 @@
 #include "shell/MessageDlg.h"
 #include "shell/PopupFrameKinds.h"
 #include "shell/RegisteredMessages.h"
+#include "shell/ScreenInputs.h"
 #include "shell/WindowHelpers.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
@@ -187,12 +188,20 @@ BOOL CMainFrame::DestroyWindow() {
 }
 
 void CMainFrame::OnClose() {
+    // A scenario editor page would check the edit the question takes the focus from; on Yes it
+    // stays quiet while the program closes.
+    auto* page = dynamic_cast<IManualEditScreen*>(GetActiveView());
+    if (page) page->SetValidationSuspended(1);
     CMessageDlg dlg(this);
     dlg.m_nStyle = 1;
     dlg.m_strCaption = "終了";
     dlg.m_strText = "ゲームを終了しますか？";
     dlg.m_nDefaultButton = IDNO;
-    if (dlg.DoModal() != IDYES) return;
+    if (dlg.DoModal() != IDYES) {
+        // Asked again: the question's modal loop may have switched the page.
+        if (auto* shown = dynamic_cast<IManualEditScreen*>(GetActiveView())) shown->SetValidationSuspended(0);
+        return;
+    }
     // The main map would veto the end during a screen transition; until it exists, nothing does.
     CFrameWnd::OnClose();
 }

@@ -172,8 +172,12 @@ public:
         question.style = 1;
         question.defaultButton = kNoticeNo;
         question.caption = "シナリオエディター";
-        question.text = "シナリオエディターを使用しますか？\n\n警告：シナリオエディターを使用すると\n　　　エンディン"
-                        "グメッセージが表示されなくなります\n　　　最初は使用しないで";
+        question.text = "シナリオエディターを使用しますか？\n"
+                        "\n"
+                        "警告：シナリオエディターを使用すると\n"
+                        "　　　エンディングメッセージが表示されなくなります\n"
+                        "　　　最初は使用しないでプレイする事をお勧めします\n"
+                        "　　　またエディタ使用時の諸注意はメニューから[ﾍﾙﾌﾟ]-[ｱﾄﾞﾊﾞｲｽ]をご覧下さい";
         if (ShowNotice(question) == kNoticeYes) {
             doc.SnapshotMasterData();
             PostStep(frame, TurnStep::ScenarioEditorHub);

@@ -122,3 +122,12 @@ public:
     virtual ~IEndingScreen() = default;
     virtual void SetEndingKind(int kind) = 0;
 };
+
+// The scenario editor's hub and pages: while the main frame asks whether to end the game, the
+// page's edits are not checked as they lose the focus, so the focus the question takes raises no
+// range message; 1 suspended, 0 checking again.
+class IManualEditScreen {
+public:
+    virtual ~IManualEditScreen() = default;
+    virtual void SetValidationSuspended(int suspended) = 0;
+};

@@ -15,12 +15,6 @@ using enum StandInReport;
 using enum TurnStep;
 
 constexpr StepStandInRow kRows[] = {
-    {StepStandIn::ScenarioEditorScreen, {ScenarioEditorHub}, "シナリオエディター画面", Player, ScreenKind::ManualEdit},
-    {StepStandIn::ScenarioEditorAirScreen,
-     {ScenarioEditorAir},
-     "シナリオエディター（航空機）画面",
-     Player,
-     ScreenKind::ManualAirEdit},
     {StepStandIn::ScenarioEditorCorpsScreen,
      {ScenarioEditorCorps},
      "シナリオエディター（陸戦兵器）画面",

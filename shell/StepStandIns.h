@@ -17,9 +17,7 @@
 enum class PopupKind : int;
 
 enum class StepStandIn : int {
-    // The scenario editor: the hub, then its five pages.
-    ScenarioEditorScreen,      // the turn starts instead
-    ScenarioEditorAirScreen,   // back to the hub
+    // The scenario editor's pages still to come.
     ScenarioEditorCorpsScreen, // back to the hub
     ScenarioEditorClassScreen, // back to the hub
     ScenarioEditorShipScreen,  // back to the hub

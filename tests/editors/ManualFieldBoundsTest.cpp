@@ -28,6 +28,22 @@ TEST(ManualFieldBoundsTest, TheMessageNamesTheBoundItsFieldDependsOn) {
          ManualNamedBound::Low,
          {0, 999},
          "陣地は０から９９９の範囲に設定してください"},
+        {"故障率は０から%sの範囲に設定してください",
+         ManualNamedBound::High,
+         {0, 15},
+         "故障率は０から１５の範囲に設定してください"},
+        {"固定銃火力は%sから９９の範囲に設定してください",
+         ManualNamedBound::Low,
+         {6, 99},
+         "固定銃火力は６から９９の範囲に設定してください"},
+        {"航続距離は%sから%sの範囲に設定してください",
+         ManualNamedBound::Low,
+         {1200, 30000},
+         "航続距離は１２００から３００００の範囲に設定してください"},
+        {"飛行場能力は０から%sの範囲に設定してください",
+         ManualNamedBound::High,
+         {0, 300},
+         "飛行場能力は０から３００の範囲に設定してください"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -47,6 +63,18 @@ TEST(ManualFieldBoundsTest, BothBoundsAreInsideAndAClosedFieldTakesNothingWithou
         EXPECT_FALSE(verdict.accepted) << value;
         EXPECT_EQ(verdict.message, CString("潜航深度は４から７")) << value;
     }
+    const struct {
+        int value;
+        ManualFieldBounds bounds;
+        bool inside;
+    } edges[] = {
+        {0, {0, 999}, true},   {999, {0, 999}, true},  {1000, {0, 999}, false},
+        {-1, {0, 999}, false}, {20, {0, 20}, true},    {21, {0, 20}, false},
+        {300, {0, 300}, true}, {301, {0, 300}, false}, {7, {7, 7}, true},
+    };
+    for (const auto& e : edges)
+        EXPECT_EQ(CheckManualValue(e.bounds, e.value, "", ManualNamedBound::Low).accepted, e.inside)
+            << e.value << " in " << e.bounds.low << ".." << e.bounds.high;
     const ManualEditVerdict closed = CheckManualValue(std::nullopt, 5, "潜航深度は%sから７", ManualNamedBound::Low);
     EXPECT_FALSE(closed.accepted);
     EXPECT_TRUE(closed.message.IsEmpty());

@@ -59,8 +59,8 @@ TEST_F(GameScreensRegistered, EveryScreenWithoutAViewHasExactlyOneRowAndNoOtherS
             EXPECT_EQ(rows, 1) << "screen " << k << " has no view";
         }
     }
-    // 34 screens, 28 of them with a view.
-    EXPECT_EQ(withoutView, 6);
+    // 34 screens, 30 of them with a view.
+    EXPECT_EQ(withoutView, 4);
 }
 
 TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheScreen) {
@@ -69,9 +69,10 @@ TEST_F(GameScreensRegistered, ASwitchToAScreenWithoutAViewRunsItsRowOrNamesTheSc
         StepStandIn row;
         const char* text;
     } cases[] = {
-        {ScreenKind::ManualEdit, StepStandIn::ScenarioEditorScreen, "シナリオエディター画面は未実装です"},
-        {ScreenKind::ManualAirEdit, StepStandIn::ScenarioEditorAirScreen,
-         "シナリオエディター（航空機）画面は未実装です"},
+        {ScreenKind::ManualCorpsEdit, StepStandIn::ScenarioEditorCorpsScreen,
+         "シナリオエディター（陸戦兵器）画面は未実装です"},
+        {ScreenKind::ManualClassEdit, StepStandIn::ScenarioEditorClassScreen,
+         "シナリオエディター（艦型）画面は未実装です"},
         {ScreenKind::ManualShipEdit, StepStandIn::ScenarioEditorShipScreen,
          "シナリオエディター（個艦）画面は未実装です"},
         // A screen the program has: only an unregistered view gets here.
@@ -142,7 +143,7 @@ TEST(StepStandInRunTest, EachRowIsRecordedAndReportedAsItsRowSays) {
         const char* notice; // null: none
         const char* trace;  // null: none
     } cases[] = {
-        {StepStandIn::ScenarioEditorScreen, "海軍", "海軍シナリオエディター画面は未実装です", nullptr},
+        {StepStandIn::ScenarioEditorCorpsScreen, "海軍", "海軍シナリオエディター（陸戦兵器）画面は未実装です", nullptr},
         {StepStandIn::StepWithoutHandler, "ステップ200", nullptr, "ステップ200の処理は未実装です"},
         {StepStandIn::ScreenWithoutView, "タイトル", "タイトルの画面は未実装です", nullptr},
     };
@@ -176,15 +177,15 @@ TEST(StepStandInRunTest, EachTextIsToldOnceATurnAndAgainTheNextTurn) {
     StartStandInTurn();
     for (int press = 0; press < 4; ++press)
         RunStepStandIn(StepStandIn::ScreenWithoutView, "根拠地エディット");
-    RunStepStandIn(StepStandIn::ScenarioEditorScreen, "海軍");
-    RunStepStandIn(StepStandIn::ScenarioEditorScreen, "海軍");
-    RunScreenStandIn(ScreenKind::ManualEdit, "陸軍");
-    RunScreenStandIn(ScreenKind::ManualEdit, "陸軍");
+    RunStepStandIn(StepStandIn::ScenarioEditorCorpsScreen, "海軍");
+    RunStepStandIn(StepStandIn::ScenarioEditorCorpsScreen, "海軍");
+    RunScreenStandIn(ScreenKind::ManualCorpsEdit, "陸軍");
+    RunScreenStandIn(ScreenKind::ManualCorpsEdit, "陸軍");
     RunStepStandIn(StepStandIn::StepWithoutHandler, "ステップ200");
     RunStepStandIn(StepStandIn::StepWithoutHandler, "ステップ200");
     const std::vector<CString> firstTurn = {"根拠地エディットの画面は未実装です",
-                                            "海軍シナリオエディター画面は未実装です",
-                                            "陸軍シナリオエディター画面は未実装です"};
+                                            "海軍シナリオエディター（陸戦兵器）画面は未実装です",
+                                            "陸軍シナリオエディター（陸戦兵器）画面は未実装です"};
     std::vector<CString> told;
     for (const auto& notice : notices.Notices())
         told.push_back(notice.text);
@@ -204,10 +205,10 @@ TEST(StepStandInRunTest, TheRowsRunAreKeptInOrderUntilCleared) {
     NoticeRecorder notices;
     ClearRunStepStandIns();
     RunStepStandIn(StepStandIn::ScreenWithoutView, "根拠地エディット");
-    RunStepStandIn(StepStandIn::ScenarioEditorScreen);
+    RunStepStandIn(StepStandIn::ScenarioEditorCorpsScreen);
     RunStepStandIn(StepStandIn::ScreenWithoutView, "根拠地エディット");
     EXPECT_EQ(GetRunStepStandIns(),
-              (std::vector<StepStandIn>{StepStandIn::ScreenWithoutView, StepStandIn::ScenarioEditorScreen,
+              (std::vector<StepStandIn>{StepStandIn::ScreenWithoutView, StepStandIn::ScenarioEditorCorpsScreen,
                                         StepStandIn::ScreenWithoutView}));
     ClearRunStepStandIns();
     EXPECT_TRUE(GetRunStepStandIns().empty());

@@ -16,6 +16,7 @@
 #include "core/TurnSteps.h"
 #include "document/TamrelDoc.h"
 #include "editors/OptionView.h"
+#include "model/Air.h"
 #include "model/AppHelpers.h"
 #include "model/BasePointArray.h"
 #include "model/Report.h"
@@ -231,12 +232,16 @@ TEST_F(TurnStepsTest, TheTurnStartAndTheSpecialMissionsShowTheTurnStepScreensMen
 }
 
 TEST_F(TurnStepsTest, TheStartDialogsSetTheCommandsATurnAndAskAboutTheEditorBeforeTheFirstTurn) {
+    // One aircraft type: Yes takes its entry copy, No none.
+    doc->m_AirArray.Add(new CAir);
     const struct {
         int answer;
         TurnStep next;
-    } cases[] = {{kNoticeNo, TurnStep::TurnStart}, {kNoticeYes, TurnStep::ScenarioEditorHub}};
+        int copies;
+    } cases[] = {{kNoticeNo, TurnStep::TurnStart, 0}, {kNoticeYes, TurnStep::ScenarioEditorHub, 1}};
     for (const auto& c : cases) {
         m_told->Clear();
+        doc->m_AirSnapshot.DeleteOwnedElementsAndValues();
         m_told->AnswerQuestions(c.answer);
         Header().m_nCommandsPerTurn = 7;
         Header().m_nEndingBaseReference = 99;
@@ -245,11 +250,16 @@ TEST_F(TurnStepsTest, TheStartDialogsSetTheCommandsATurnAndAskAboutTheEditorBefo
         EXPECT_EQ(ran[1].step, c.next);
         EXPECT_EQ(Header().m_nCommandsPerTurn, 30) << "the dialog's first choice";
         EXPECT_EQ(Header().m_nEndingBaseReference, 0) << "no Japanese base in an empty world";
+        EXPECT_EQ(doc->m_AirSnapshot.GetSize(), c.copies);
+        EXPECT_EQ(Header().m_bEditorUsed, 0) << "only the end of editing marks the game";
         const std::vector<std::string> questions = m_told->Questions();
         ASSERT_EQ(questions.size(), 1u);
-        EXPECT_EQ(questions[0],
-                  "シナリオエディターを使用しますか？\n\n警告：シナリオエディターを使用すると\n　　　エンディングメッ"
-                  "セージが表示されなくなります\n　　　最初は使用しないで");
+        EXPECT_EQ(questions[0], "シナリオエディターを使用しますか？\n"
+                                "\n"
+                                "警告：シナリオエディターを使用すると\n"
+                                "　　　エンディングメッセージが表示されなくなります\n"
+                                "　　　最初は使用しないでプレイする事をお勧めします\n"
+                                "　　　またエディタ使用時の諸注意はメニューから[ﾍﾙﾌﾟ]-[ｱﾄﾞﾊﾞｲｽ]をご覧下さい");
         for (const RecordedNotice& notice : m_told->Notices())
             if (notice.style == 1) {
                 EXPECT_EQ(notice.caption, CString("シナリオエディター")) << "the question is titled";
