@@ -24,10 +24,6 @@ const EditorValueRange CBaseEditRules::kFortificationRange{0, CBase::kMaxFortifi
 const EditorValueRange CBaseEditRules::kPublicOrderRange{0, CBase::kMaxPublicOrder};
 const EditorValueRange CBaseEditRules::kAircraftCountRange{-CAirList::kMaxLoadedCount, CAirList::kMaxLoadedCount};
 const EditorValueRange CBaseEditRules::kUnitCountRange{-CCorpsList::kMaxLoadedCount, CCorpsList::kMaxLoadedCount};
-const EditorValueRange CBaseEditRules::kCellXRange{0, kMapCellsX - 1};
-const EditorValueRange CBaseEditRules::kCellYRange{0, kMapCellsY - 1};
-
-bool CBaseEditRules::IsKeptPosition(CPoint point) { return ::IsKeptPosition(point); }
 
 std::span<const char* const> CBaseEditRules::ComboNames(UINT id, bool usMainland) {
     switch (id) {

@@ -38,11 +38,6 @@ public:
     static const EditorValueRange kPublicOrderRange;
     static const EditorValueRange kAircraftCountRange;
     static const EditorValueRange kUnitCountRange;
-    static const EditorValueRange kCellXRange;
-    static const EditorValueRange kCellYRange;
-
-    // A position a file keeps: a cell of the grid, (-1, -1) or the mark of an object not placed.
-    static bool IsKeptPosition(CPoint point);
 
     // The names of a code combo in item order, without the "なし" that the material and factory
     // combos add last; the US-mainland bases have six more factory kinds. Empty for any other
